@@ -1,0 +1,137 @@
+#pragma once
+
+// CArchive writes a graph of CObjects to a byte device and reads it back.
+// Each object is written once, behind a tag naming its class; later
+// references to the same object or class are small indices into one shared
+// index space (0 is null). The byte layout is fixed: every assignment file,
+// undo snapshot and deep copy goes through it.
+//
+// Loading treats the bytes as untrusted: a short read, a length or count that
+// the remaining data cannot hold, nesting beyond a cap, and an object of the
+// wrong class all raise an MArchiveException instead of loading zeros.
+
+#include "cobject.h"
+#include "mexception.h"
+
+#include <QDataStream>
+#include <QHash>
+#include <QVector>
+
+class QIODevice;
+
+enum MArchiveMode { kArchiveStore = 0, kArchiveLoad = 1, kArchiveClosed = 2 };
+enum MArchiveEntryKind { kEntryNull = 0, kEntryClass = 1, kEntryObject = 2 };
+
+class CArchive : public CObject
+{
+public:
+    static constexpr qint32 kMapLimit = 0x3FFFFFFE;
+    static constexpr qint64 kMaxStringLength = 256 * 1024 * 1024;
+    static constexpr qint64 kMaxCount = kMapLimit;
+    static constexpr int kMaxNesting = 256;
+    static constexpr int kMaxClassNameLength = 63;
+
+    CArchive(QIODevice* device, int mode);
+    ~CArchive() override;
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    void close();
+
+    int getMode() const { return m_mode; }
+    // Any mode but storing counts as loading.
+    bool isLoading() const { return m_mode != kArchiveStore; }
+    bool isStoring() const { return m_mode == kArchiveStore; }
+    // While a loaded object's Serialize runs: the schema stored for its class.
+    int getObjectSchema() const { return m_currentSchema; }
+    int getMapCount() const { return m_mapCount; }
+
+    // Primitives, little-endian, without separators.
+    CArchive& writeInt8(qint8 v);
+    CArchive& writeInt16(qint16 v);
+    CArchive& writeInt32(qint32 v);
+    CArchive& writeInt64(qint64 v);
+    CArchive& writeDouble(double v);
+    CArchive& writeBool(bool v);
+    CArchive& writeRawData(const char* data, int n);
+    CArchive& writeCount(quint32 n);
+
+    CArchive& readInt8(qint8& v);
+    CArchive& readInt16(qint16& v);
+    CArchive& readInt32(qint32& v);
+    CArchive& readLong(long& v);
+    CArchive& readInt64(qint64& v);
+    CArchive& readDouble(double& v);
+    CArchive& readBool(bool& v);
+    int readRawData(char* data, int n);
+    // A count is checked against the bytes left: every counted element takes
+    // at least one byte.
+    CArchive& readCount(quint32& n);
+    quint32 readCount();
+
+    // Object graph.
+    void WriteObject(const CObject* obj);
+    CObject* ReadObject(CRuntimeClass* expected);
+    void WriteClass(CRuntimeClass* cls);
+    CRuntimeClass* ReadClass(CRuntimeClass* expected, int* schema, int* objectIndex);
+
+    // Untrusted sizes: throws unless n bytes can still be read and n <= cap.
+    void ensureReadable(qint64 n, qint64 cap);
+    // Bytes left on the device, or -1 when the device cannot tell.
+    qint64 bytesRemaining() const;
+
+    // Nested records read in place (trees stored inside their holders) take
+    // part in the same nesting cap as nested objects.
+    class NestingGuard
+    {
+    public:
+        explicit NestingGuard(CArchive& ar);
+        ~NestingGuard();
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        CArchive& m_ar;
+    };
+
+    // Every object this archive created while loading and has not released
+    // itself; for callers whose objects do not own one another.
+    QList<CObject*> createdObjects() const;
+
+private:
+    template <typename T>
+    CArchive& writeValue(T v);
+    template <typename T>
+    CArchive& readValue(T& v);
+    void requireLoading() const;
+    void requireStoring() const;
+    void checkRead();
+    void checkWrite();
+    void initStoreMap();
+    void initLoadArray();
+    void addStoreEntry(const void* key);
+    void addLoadEntry(void* entry, MArchiveEntryKind kind);
+    CRuntimeClass* loadClassRecord(quint32* storedSchema);
+    [[noreturn]] static void throwShortRead();
+
+    int m_mode;
+    qint32 m_mapCount;
+    int m_currentSchema;
+    int m_nesting;
+    QHash<const void*, qint32> m_storeMap;
+    QVector<void*> m_loadArray;
+    QVector<quint8> m_entryKinds;
+    QHash<const CRuntimeClass*, quint32> m_schemaMap;
+    QIODevice* m_device;
+    QDataStream m_stream;
+};
+
+CArchive& operator<<(CArchive& ar, const CObject* obj);
+CArchive& operator>>(CArchive& ar, CObject*& obj);
+
+// The toolkit's compression of a byte array (a 4-byte big-endian length of the
+// uncompressed data, then a zlib stream) and its inverse. The inverse refuses
+// a declared length that no deflate stream of that size could produce, and
+// returns an empty array for damaged data.
+QByteArray qCompressBytes(const QByteArray& data, int level = -1);
+QByteArray qUncompressBytes(const QByteArray& data);

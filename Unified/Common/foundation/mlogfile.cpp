@@ -1,0 +1,251 @@
+#include "mlogfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<MLogFile*> g_messageTarget{ nullptr };
+// Guards the message handler's text building; taken with a time-out so a
+// message raised while the handler runs cannot deadlock it.
+QMutex g_handlerMutex;
+
+constexpr int kHandlerLockMs = 20;
+const char kTrimNotice[] = "...Beginning has been removed...\n--------------------------------\n";
+
+} // namespace
+
+MLogFile::MLogFile(const CString& fileName, int minimumLevel, bool timeStamps)
+    : m_fileName(fileName)
+    , m_minimumLevel(minimumLevel)
+    , m_lineLimit(kDefaultLineLimit)
+    , m_timeStamps(timeStamps)
+{
+}
+
+MLogFile::~MLogFile()
+{
+    // The handler must never write through a log that is gone.
+    MLogFile* self = this;
+    g_messageTarget.compare_exchange_strong(self, nullptr);
+}
+
+const char* MLogFile::levelTag(int level)
+{
+    switch (level) {
+    case kLogDebug:
+        return "(D) ";
+    case kLogInfo:
+        return "(I) ";
+    case kLogWarning:
+        return "(W) ";
+    case kLogError:
+        return "(!) ";
+    default:
+        return "    ";
+    }
+}
+
+bool MLogFile::removeFromPrefix(const CString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (m_prefix.endsWith(text.constData())) {
+        m_prefix.chop(text.getLength());
+        return true;
+    }
+    addFormatted(kLogWarning, "%s: Unable to find '%s' at end of '%s'", "MLogFile::removeFromPrefix",
+                 text.constData(), m_prefix.constData());
+    return false;
+}
+
+bool MLogFile::addFormatted(int level, const char* format, ...)
+{
+    if (level < m_minimumLevel)
+        return true;
+    CString text;
+    va_list args;
+    va_start(args, format);
+    text.formatV(format, args);
+    va_end(args);
+    return add(level, text, true);
+}
+
+bool MLogFile::add(int level, CString text, bool reportErrors)
+{
+    if (level < m_minimumLevel)
+        return true;
+    {
+        QMutexLocker lock(&m_depthMutex);
+        if (m_depth >= kMaxDepth)
+            return false;
+        ++m_depth;
+    }
+
+    text.trim('\n');
+    CString line(levelTag(level));
+    line += m_prefix;
+    line += text;
+    line += '\n';
+    QByteArray bytes(line.constData(), line.getLength());
+    if (m_timeStamps)
+        bytes.prepend(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss  ")).toUtf8());
+
+    const bool written = writeLine(bytes, reportErrors);
+
+    QMutexLocker lock(&m_depthMutex);
+    --m_depth;
+    return written;
+}
+
+bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
+{
+    QMutexLocker fileLock(&m_fileMutex);
+    const QString path = m_fileName.toQString();
+    const QString dirPath = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(dirPath)) {
+        if (reportErrors) {
+            CString message;
+            message.format("Failed to create path: %s", CString(dirPath).constData());
+            add(kLogError, message, false);
+        }
+        return false;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        if (reportErrors) {
+            CString message;
+            message.format("%s: Error opening file (%s: %s) to record '%s'", "MLogFile::add",
+                           m_fileName.constData(), CString(file.errorString()).constData(),
+                           CString(line).constData());
+            add(kLogError, message, false);
+        }
+        m_knownSize = -1;
+        return false;
+    }
+    const qint64 sizeBefore = file.size();
+    file.seek(file.size());
+    file.write(line);
+    file.close();
+    if (m_knownSize >= 0 && sizeBefore == m_knownSize) {
+        m_knownSize = sizeBefore + line.size();
+        m_knownLines += line.count('\n');
+    } else {
+        m_knownSize = -1;
+    }
+
+    enforceMaxFileLength(reportErrors);
+    return true;
+}
+
+void MLogFile::enforceMaxFileLength(bool reportErrors)
+{
+    QMutexLocker fileLock(&m_fileMutex);
+    const QString path = m_fileName.toQString();
+    if (m_knownSize >= 0 && QFileInfo(path).size() == m_knownSize && m_knownLines <= m_lineLimit)
+        return;
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (reportErrors) {
+            CString message;
+            message.format("%s: Error opening file to count number of lines (%s: %s)",
+                           "MLogFile::enforceMaxFileLength", m_fileName.constData(),
+                           CString(file.errorString()).constData());
+            add(kLogError, message, false);
+        }
+        m_knownSize = -1;
+        return;
+    }
+    const QByteArray contents = file.readAll();
+    file.close();
+
+    const qint64 lines = contents.count('\n');
+    if (lines <= m_lineLimit) {
+        m_knownSize = contents.size();
+        m_knownLines = lines;
+        return;
+    }
+
+    // Keep exactly the last m_lineLimit lines: the bytes after the
+    // (lines - limit)-th newline.
+    qint64 skip = lines - m_lineLimit;
+    int cut = 0;
+    while (skip > 0) {
+        cut = contents.indexOf('\n', cut) + 1;
+        --skip;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        if (reportErrors) {
+            CString message;
+            message.format("%s: Error opening file to rewrite with fewer lines (%s: %s)",
+                           "MLogFile::enforceMaxFileLength", m_fileName.constData(),
+                           CString(file.errorString()).constData());
+            add(kLogError, message, false);
+        }
+        m_knownSize = -1;
+        return;
+    }
+    const QByteArray kept = contents.mid(cut);
+    file.write(kTrimNotice);
+    file.write(kept);
+    file.close();
+    m_knownSize = qint64(sizeof(kTrimNotice) - 1) + kept.size();
+    m_knownLines = 2 + m_lineLimit;
+}
+
+void MLogFile::installMessageHandler()
+{
+    g_messageTarget.store(this);
+    qInstallMessageHandler(&MLogFile::logQtMessage);
+}
+
+MLogFile* MLogFile::messageTarget()
+{
+    return g_messageTarget.load();
+}
+
+void MLogFile::logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!g_handlerMutex.tryLock(kHandlerLockMs))
+        return;
+    const QString file = context.file ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
+    QString text;
+    if (file.isEmpty() && context.line <= 0)
+        text = QStringLiteral("%1").arg(message);
+    else if (context.line <= 0)
+        text = QStringLiteral("%1    (%2)").arg(message, file);
+    else if (!file.isEmpty())
+        text = QStringLiteral("%1    (%2:%3)").arg(message, file).arg(context.line);
+    else
+        text = QStringLiteral("%1    (line %2)").arg(message).arg(context.line);
+    const bool fromToolkit = !file.isEmpty() ? file.startsWith(QLatin1Char('Q'), Qt::CaseInsensitive)
+                                             : message.startsWith(QLatin1Char('q'), Qt::CaseInsensitive);
+    g_handlerMutex.unlock();
+
+    int level;
+    switch (type) {
+    case QtDebugMsg:
+        level = fromToolkit ? kLogInfo : kLogDebug;
+        break;
+    case QtInfoMsg:
+        level = kLogInfo;
+        break;
+    case QtWarningMsg:
+        level = kLogWarning;
+        break;
+    default:
+        // Critical messages are logged and the program carries on: a
+        // toolkit complaint is no reason to lose the user's open work.
+        // After a fatal message the toolkit ends the process itself.
+        level = kLogError;
+        break;
+    }
+    if (MLogFile* log = g_messageTarget.load())
+        log->add(level, CString(text), false);
+}

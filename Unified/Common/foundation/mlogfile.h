@@ -1,0 +1,74 @@
+#pragma once
+
+// The program log: one plain-text file, opened and closed for every line,
+// trimmed to its last 10000 lines, and fed with the toolkit's own messages
+// through an installed handler.
+
+#include "cstring.h"
+
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QtGlobal>
+
+enum MLogLevel { kLogDebug = 0, kLogInfo = 1, kLogWarning = 2, kLogError = 3 };
+
+class MLogFile
+{
+public:
+    static constexpr int kDefaultLineLimit = 10000;
+    static constexpr int kMaxDepth = 2;
+
+    MLogFile(const CString& fileName, int minimumLevel, bool timeStamps);
+    ~MLogFile();
+    MLogFile(const MLogFile&) = delete;
+    MLogFile& operator=(const MLogFile&) = delete;
+
+    const CString& fileName() const { return m_fileName; }
+    void setFileName(const CString& fileName) { m_fileName = fileName; }
+    int minimumLevel() const { return m_minimumLevel; }
+    void setMinimumLevel(int level) { m_minimumLevel = level; }
+    int lineLimit() const { return m_lineLimit; }
+    void setLineLimit(int limit) { m_lineLimit = limit; }
+    void setTimeStamps(bool on) { m_timeStamps = on; }
+
+    // Indentation placed between the level tag and every line's text; nested
+    // steps append three blanks and remove them afterwards.
+    CString m_prefix;
+    bool removeFromPrefix(const CString& text);
+
+    bool add(int level, CString text, bool reportErrors);
+    bool addFormatted(int level, const char* format, ...)
+#if defined(__GNUC__)
+        __attribute__((format(printf, 3, 4)))
+#endif
+        ;
+    void enforceMaxFileLength(bool reportErrors);
+
+    // Routes the toolkit's messages into this log.
+    void installMessageHandler();
+    static void logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    // The log that the message handler writes to; null until one is installed.
+    static MLogFile* messageTarget();
+
+protected:
+    // The number of add calls in progress; at most two run at once, which is
+    // what keeps the error reports that add logs itself from recursing.
+    int m_depth = 0;
+
+private:
+    static const char* levelTag(int level);
+    bool writeLine(const QByteArray& line, bool reportErrors);
+
+    CString m_fileName;
+    int m_minimumLevel;
+    int m_lineLimit;
+    bool m_timeStamps;
+    QMutex m_depthMutex;
+    // One writer at a time keeps appends and trims whole; recursive because
+    // an error report is logged from inside a write.
+    QRecursiveMutex m_fileMutex;
+    // Newline count and size of the file as this log last left it, so that
+    // the trim check does not reread a file that only it has touched.
+    qint64 m_knownSize = -1;
+    qint64 m_knownLines = 0;
+};

@@ -1,0 +1,263 @@
+#include "staticsetup.h"
+
+#include "mapplication.h"
+
+#include "foundation/cobject.h"
+#include "foundation/cptrlist.h"
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+// Every persistent class by the name stored in saved files, in registration
+// order. The names are the stored identity of every object and never change,
+// misspellings included. A class fills in its record when it is built.
+const MClassTableRow kClassTable[] = {
+    { "CObject", &CObject::classRecord },
+    { "CObList", &CObList::classRecord },
+    { "MMathObject", nullptr },
+    { "MSummation", nullptr },
+    { "MMatrix", nullptr },
+    { "MIntegral", nullptr },
+    { "MEvaluation", nullptr },
+    { "MPoint", nullptr },
+    { "MVector", nullptr },
+    { "MFancyText", nullptr },
+    { "MOrderedPair", nullptr },
+    { "MOrderedNTuple", nullptr },
+    { "MLinearEquation", nullptr },
+    { "MGraphFeature", nullptr },
+    { "MVerticalLine", nullptr },
+    { "MGraphFunction", nullptr },
+    { "MGraphPoint", nullptr },
+    { "MElementStyle", nullptr },
+    { "MSimpleLineSegment", nullptr },
+    { "MSimpleCircle", nullptr },
+    { "MSimpleEllipse", nullptr },
+    { "MSimpleArc", nullptr },
+    { "MSimpleBezierFigure", nullptr },
+    { "MSimplePolygon", nullptr },
+    { "MSimplePolyLine", nullptr },
+    { "MLabel", nullptr },
+    { "MVerticalList", nullptr },
+    { "MPointElement", nullptr },
+    { "MShape", nullptr },
+    { "MLineSegment", nullptr },
+    { "MTriangle", nullptr },
+    { "MPolygon", nullptr },
+    { "MArc", nullptr },
+    { "MCircle", nullptr },
+    { "MRectangularPyramid", nullptr },
+    { "MRectangularPrism", nullptr },
+    { "MRectangle", nullptr },
+    { "MParallelAndTransversal", nullptr },
+    { "MPrism", nullptr },
+    { "MPyramid", nullptr },
+    { "MTrapezoid", nullptr },
+    { "MParallelogram", nullptr },
+    { "MQuadrilateral", nullptr },
+    { "MSquare", nullptr },
+    { "MSpiral", nullptr },
+    { "MSphere", nullptr },
+    { "MRhombus", nullptr },
+    { "MCylinder", nullptr },
+    { "MCone", nullptr },
+    { "MBezierFigure", nullptr },
+    { "MPolyLine", nullptr },
+    { "M3DGraph", nullptr },
+    { "MParabola", nullptr },
+    { "MHyperbola", nullptr },
+    { "MEllipse", nullptr },
+    { "MConicCircle", nullptr },
+    { "MMathSet", nullptr },
+    { "MGeometryGraph", nullptr },
+    { "MPolygonPyramidEx", nullptr },
+    { "MPolygonPrismEx", nullptr },
+    { "MKite", nullptr },
+    { "MTriangularPrismEx", nullptr },
+    { "MRectangularPyramidEx", nullptr },
+    { "MRectangularPrismEx", nullptr },
+    { "MTriangularPyramidEx", nullptr },
+    { "MGraph", nullptr },
+    { "MLineGraph", nullptr },
+    { "MInterval", nullptr },
+    { "MCompoundInequality", nullptr },
+    { "MMathList", nullptr },
+    { "MMFCDocument", nullptr },
+    { "MReadOnlyGenerator", nullptr },
+    { "MExpQuestion", nullptr },
+    { "MHeading", nullptr },
+    { "MLinearInequality", nullptr },
+    { "MSciNumber", nullptr },
+    { "MCustomQuestionGenerator", nullptr },
+    { "MVectorVar", nullptr },
+    { "MExpVector2D", nullptr },
+    { "MExpVector3D", nullptr },
+    { "MFactorGenerator", nullptr },
+    { "MAbsValueEquationsGenerator", nullptr },
+    { "MAbsValueInequalitiesGenerator", nullptr },
+    { "MVerbalExpressionGenerator", nullptr },
+    { "MAddRadicalsGenerator", nullptr },
+    { "MAddPolynomialGenerator", nullptr },
+    { "MGraphAbsGenerator", nullptr },
+    { "MOrderOfOpGenerator", nullptr },
+    { "MDistributivePropGenerator", nullptr },
+    { "MNumberSetsGenerator", nullptr },
+    { "MAddRationalGenerator", nullptr },
+    { "MMultiplyRationalGenerator", nullptr },
+    { "MDivideRationalGenerator", nullptr },
+    { "MOneStepEquationsGenerator", nullptr },
+    { "MTwoStepEquationsGenerator", nullptr },
+    { "MMultiStepEquationsGenerator", nullptr },
+    { "MMixtureGenerator", nullptr },
+    { "MGraphInequalitiesGenerator", nullptr },
+    { "MOneStepInequalitiesGenerator", nullptr },
+    { "MTwoStepInequalitiesGenerator", nullptr },
+    { "MMultiStepInequalitiesGenerator", nullptr },
+    { "MCompoundInequalitiesGenerator", nullptr },
+    { "MProportionsGenerator", nullptr },
+    { "MPercentGenerator", nullptr },
+    { "MPercentChangeGenerator", nullptr },
+    { "MSlopeGenerator", nullptr },
+    { "MMakeSlopeGenerator", nullptr },
+    { "MGraphLineGenerator", nullptr },
+    { "MLinearEquationsGenerator", nullptr },
+    { "MGraphLinearInequalityGenerator", nullptr },
+    { "MDistanceRateTimeGenerator", nullptr },
+    { "MWorkGenerator", nullptr },
+    { "MEqSystemGraphingGenerator", nullptr },
+    { "MExponentGenerator", nullptr },
+    { "MGraphExponentialGenerator", nullptr },
+    { "MScientificNotationGenerator", nullptr },
+    { "MSciNotOperationsGenerator", nullptr },
+    { "MEqSystemEliminationGenerator", nullptr },
+    { "MEqSystemSubstitutionGenerator", nullptr },
+    { "MInequalitySystemsGenerator", nullptr },
+    { "MEqSystemWordsGenerator", nullptr },
+    { "MNamingPolyGenerator", nullptr },
+    { "MDividePolyGenerator", nullptr },
+    { "MMultiplyPolyGenerator", nullptr },
+    { "MMultiplyPolySpecialGenerator", nullptr },
+    { "MFactorCommonFactorGenerator", nullptr },
+    { "MFactorSpecialGenerator", nullptr },
+    { "MFactorByGroupingGenerator", nullptr },
+    { "MGraphQuadraticGenerator", nullptr },
+    { "MSolveQuadWithRootsGenerator", nullptr },
+    { "MSolveQuadFactorGenerator", nullptr },
+    { "MSolveQuadFormulaGenerator", nullptr },
+    { "MDescriminantGenerator", nullptr },
+    { "MSolveQuadCompleteSquareGenerator", nullptr },
+    { "MCompleteSquareGenerator", nullptr },
+    { "MSimplifyRadicalGenerator", nullptr },
+    { "MDistanceGenerator", nullptr },
+    { "MMidpointGenerator", nullptr },
+    { "MMultiplyRadicalsGenerator", nullptr },
+    { "MDivideRadicalsGenerator", nullptr },
+    { "MRadicalEquationGenerator", nullptr },
+    { "MSimplifyRationalExpGenerator", nullptr },
+    { "MMultRationalExpGenerator", nullptr },
+    { "MAddRationalExpGenerator", nullptr },
+    { "MRationalEquationsGenerator", nullptr },
+    { "MFindTrigRatiosGenerator", nullptr },
+    { "MInverseTrigGenerator", nullptr },
+    { "MFindSideTrigGenerator", nullptr },
+    { "MDivideRationalExpGenerator", nullptr },
+    { "MDivideSciNotGenerator", nullptr },
+    { "MSciNotPowersGenerator", nullptr },
+    { "MInequalityForGraphGenerator", nullptr },
+    { "MGraphQuadraticInequalityGenerator", nullptr },
+    { "MRepresentingDataGenerator", nullptr },
+    { "MCenterAndSpreadGenerator", nullptr },
+    { "MScatterPlotsGenerator", nullptr },
+    { "MApplyingStatModelsGenerator", nullptr },
+    { "MLiteralEquationsGenerator", nullptr },
+    { "MStemLeafPlotGenerator", nullptr },
+    { "MBoxWhiskersPlotGenerator", nullptr },
+    { "MHistogramGenerator", nullptr },
+    { "MModeGenerator", nullptr },
+    { "MMedianGenerator", nullptr },
+    { "MMeanGenerator", nullptr },
+    { "MQuartilesGenerator", nullptr },
+    { "MInterquartileRangeGenerator", nullptr },
+    { "MStandardDeviationGenerator", nullptr },
+    { "MReadingDotPlotGenerator", nullptr },
+    { "MReadingStemAndLeafPlotGenerator", nullptr },
+    { "MReadingBarGraphGenerator", nullptr },
+    { "MReadingLineGraphGenerator", nullptr },
+    { "MReadingFrequencyTableGenerator", nullptr },
+    { "MCorrelationGenerator", nullptr },
+    { "MFindLinearRegressionGenerator", nullptr },
+    { "MEvaluatingExpressionsGenerator", nullptr },
+};
+
+constexpr int kClassTableSize = int(sizeof(kClassTable) / sizeof(kClassTable[0]));
+
+int rowIndex(const char* name)
+{
+    for (int i = 0; i < kClassTableSize; ++i) {
+        if (std::strcmp(kClassTable[i].name, name) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Builds (and so registers) the records of the rows from first to last, inclusive.
+void registerRows(const char* first, const char* last)
+{
+    const int from = rowIndex(first);
+    const int to = rowIndex(last);
+    for (int i = from; i >= 0 && i <= to; ++i) {
+        if (kClassTable[i].record)
+            kClassTable[i].record();
+    }
+}
+
+MApplication& applicationObject()
+{
+    // Destroyed at exit after main returns, in reverse order of construction.
+    static MApplication app;
+    return app;
+}
+
+void buildEverything()
+{
+    // The locks of the random choices, of the log's message handler, of the
+    // generator options and of the title-case phrases are constant-initialised
+    // mutexes owned by their own code; they exist before anything runs.
+    registerRows("CObject", "CObList");
+    applicationObject();
+    registerRows("MMathObject", "MMathObject");
+    registerRows("MSummation", "MMathList");
+    registerRows("MMFCDocument", "MCustomQuestionGenerator");
+    registerRows("MVectorVar", "MExpVector3D");
+    registerRows("MFactorGenerator", "MEvaluatingExpressionsGenerator");
+}
+
+} // namespace
+
+void runStaticSetUp()
+{
+    static std::once_flag once;
+    std::call_once(once, buildEverything);
+}
+
+int classTableSize()
+{
+    return kClassTableSize;
+}
+
+const MClassTableRow& classTableRow(int index)
+{
+    return kClassTable[index];
+}
+
+void registerClassRecords()
+{
+    for (const MClassTableRow& row : kClassTable) {
+        if (row.record) {
+            CRuntimeClass* record = row.record();
+            registerRuntimeClass(record->className(), record);
+        }
+    }
+}

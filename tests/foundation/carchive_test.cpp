@@ -1,0 +1,320 @@
+#include "testobjects.h"
+#include "support/archivetesting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const char kObListClass[] = "FF FF 00 00 07 00 43 4F 62 4C 69 73 74";
+
+class CArchiveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { registerTestObjects(); }
+};
+
+// Loads bytes and releases whatever was created, keeping only the outcome.
+template <typename Exception>
+void expectLoadThrows(const QByteArray& bytes)
+{
+    loadWith(bytes, [](CArchive& ar) {
+        EXPECT_THROW(
+            {
+                try {
+                    ar.ReadObject(nullptr);
+                } catch (...) {
+                    releaseCreated(ar);
+                    throw;
+                }
+            },
+            Exception);
+    });
+}
+
+} // namespace
+
+TEST_F(CArchiveTest, WorkedListExampleByteForByte)
+{
+    CObList inner;
+    CObList outer;
+    outer.addTail(&inner);
+    outer.addTail(static_cast<CObject*>(nullptr));
+    outer.addTail(&inner);
+
+    const QByteArray bytes = storeObject(&outer);
+    EXPECT_EQ(bytes.size(), 23);
+    EXPECT_EQ(hexBytes(bytes), "FF FF 00 00 07 00 43 4F 62 4C 69 73 74 03 00 01 80 00 00 00 00 03 00");
+
+    std::unique_ptr<CObject> loaded(loadObject(bytes));
+    auto* list = dynamic_cast<CObList*>(loaded.get());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getCount(), 3);
+    CObject* first = list->getAt(list->findIndex(0));
+    EXPECT_EQ(list->getAt(list->findIndex(1)), nullptr);
+    EXPECT_EQ(list->getAt(list->findIndex(2)), first);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getRuntimeClass(), CObList::classRecord());
+    delete first;
+}
+
+TEST_F(CArchiveTest, NullReference)
+{
+    EXPECT_EQ(hexBytes(storeObject(nullptr)), "00 00");
+    EXPECT_EQ(loadObject(fromHex("00 00")), nullptr);
+}
+
+TEST_F(CArchiveTest, CountForms)
+{
+    EXPECT_EQ(hexBytes(storeWith([](CArchive& ar) { ar.writeCount(0xFFFF); })), "FF FF FF FF 00 00");
+    EXPECT_EQ(hexBytes(storeWith([](CArchive& ar) { ar.writeCount(0xFFFE); })), "FE FF");
+    quint32 n = 0;
+    QByteArray bytes = fromHex("FF FF 03 00 00 00");
+    bytes.append(3, 'x');
+    loadWith(bytes, [&](CArchive& ar) { ar.readCount(n); });
+    EXPECT_EQ(n, 3u);
+}
+
+TEST_F(CArchiveTest, PrimitivesRoundTrip)
+{
+    const QByteArray bytes = storeWith([](CArchive& ar) {
+        ar.writeInt8(-5).writeInt16(-300).writeInt32(123456789).writeInt64(-9876543210LL);
+        ar.writeDouble(-0.125).writeBool(true);
+    });
+    EXPECT_EQ(bytes.size(), 1 + 2 + 4 + 8 + 8 + 1);
+    EXPECT_EQ(hexBytes(bytes.mid(3, 4)), "15 CD 5B 07"); // little-endian
+    loadWith(bytes, [](CArchive& ar) {
+        qint8 a;
+        qint16 b;
+        long c;
+        qint64 d;
+        double e;
+        bool f;
+        ar.readInt8(a).readInt16(b).readLong(c).readInt64(d).readDouble(e).readBool(f);
+        EXPECT_EQ(a, -5);
+        EXPECT_EQ(b, -300);
+        EXPECT_EQ(c, 123456789);
+        EXPECT_EQ(d, -9876543210LL);
+        EXPECT_EQ(e, -0.125);
+        EXPECT_TRUE(f);
+    });
+    loadWith(fromHex("07"), [](CArchive& ar) {
+        bool b = false;
+        ar.readBool(b);
+        EXPECT_TRUE(b);
+    });
+}
+
+TEST_F(CArchiveTest, LargeIndicesUseTheEscapeTag)
+{
+    // Object k gets index k + 2 (0 is null, 1 the class).
+    std::vector<std::unique_ptr<CObList>> lists(0x7FFE);
+    for (auto& l : lists)
+        l = std::make_unique<CObList>();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        for (auto& l : lists)
+            ar.WriteObject(l.get());
+        ar.WriteObject(lists[0x7FFC].get());
+        ar.WriteObject(lists[0x7FFD].get());
+    });
+    EXPECT_EQ(hexBytes(bytes.right(8)), "FE 7F FF 7F FF 7F 00 00");
+}
+
+TEST_F(CArchiveTest, LargeClassTagReads)
+{
+    const QByteArray bytes = fromHex(kObListClass) + fromHex("00 00 FF 7F 01 00 00 80 00 00");
+    loadWith(bytes, [](CArchive& ar) {
+        std::unique_ptr<CObject> a(ar.ReadObject(nullptr));
+        std::unique_ptr<CObject> b(ar.ReadObject(nullptr));
+        ASSERT_NE(b, nullptr);
+        EXPECT_NE(a, b);
+        EXPECT_EQ(b->getRuntimeClass(), CObList::classRecord());
+    });
+}
+
+TEST_F(CArchiveTest, IndexErrors)
+{
+    expectLoadThrows<MArchiveInvalidIndex>(fromHex("00 80"));
+    expectLoadThrows<MArchiveInvalidIndex>(fromHex("05 00"));
+    expectLoadThrows<MArchiveInvalidIndex>(fromHex("05 80"));
+    // An empty list at 2, then a class tag naming it, then an object tag naming the class.
+    const QByteArray list = fromHex(kObListClass) + fromHex("00 00");
+    loadWith(list + fromHex("02 80"), [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        EXPECT_THROW(ar.ReadObject(nullptr), MArchiveBadIndex);
+    });
+    loadWith(list + fromHex("01 00"), [](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        EXPECT_THROW(ar.ReadObject(nullptr), MArchiveBadIndex);
+    });
+    loadWith(fromHex("02 00"), [](CArchive& ar) {
+        EXPECT_THROW(ar.ReadClass(nullptr, nullptr, nullptr), MArchiveUnexpectedTagType);
+    });
+}
+
+TEST_F(CArchiveTest, UnknownClasses)
+{
+    QByteArray longName = fromHex("FF FF 01 00 40 00");
+    longName.append(64, 'M');
+    expectLoadThrows<MArchiveUnknownClass>(longName);
+    QByteArray unregistered = fromHex("FF FF 01 00 0D 00");
+    unregistered.append("MConicSection");
+    expectLoadThrows<MArchiveUnknownClass>(unregistered);
+    expectLoadThrows<MArchiveUnknownClass>(fromHex("FF FF 00 00 07 00 43 4F 62")); // name cut short
+    QByteArray caseDiffers = fromHex("FF FF 00 00 07 00");
+    caseDiffers.append("coblist");
+    expectLoadThrows<MArchiveUnknownClass>(caseDiffers);
+}
+
+TEST_F(CArchiveTest, SchemaRules)
+{
+    QByteArray wrongSchema = fromHex("FF FF 02 00 0B 00");
+    wrongSchema.append("MTestRecord");
+    expectLoadThrows<MArchiveUnknownSchema>(wrongSchema);
+
+    // The versionable class accepts schema 2 and reports it for later references too.
+    QByteArray versioned = fromHex("FF FF 02 00 0E 00");
+    versioned.append("MTestVersioned");
+    versioned.append(fromHex("01 80"));
+    loadWith(versioned, [](CArchive& ar) {
+        std::unique_ptr<CObject> a(ar.ReadObject(nullptr));
+        std::unique_ptr<CObject> b(ar.ReadObject(nullptr));
+        EXPECT_EQ(static_cast<MTestVersioned*>(a.get())->loadedSchema, 2);
+        EXPECT_EQ(static_cast<MTestVersioned*>(b.get())->loadedSchema, 2);
+        EXPECT_EQ(ar.getObjectSchema(), -1);
+    });
+
+    // A stored CObject passes the schema test but makes no object.
+    QByteArray root = fromHex("FF FF FF FF 07 00");
+    root.append("CObject");
+    expectLoadThrows<MArchiveCreateObjectFailed>(root);
+}
+
+TEST_F(CArchiveTest, WrongModeAndInvalidClasses)
+{
+    loadWith(QByteArray(), [](CArchive& ar) {
+        EXPECT_THROW(ar.WriteClass(CObList::classRecord()), MArchiveWrongMode);
+        EXPECT_THROW(ar.writeInt32(1), MArchiveWrongMode);
+    });
+    storeWith([](CArchive& ar) {
+        EXPECT_THROW(ar.ReadObject(nullptr), MArchiveWrongMode);
+        EXPECT_THROW(ar.WriteClass(nullptr), MArchiveNullClass);
+        MTestTransient transient;
+        EXPECT_THROW(ar.WriteObject(&transient), MArchiveInvalidSchema);
+    });
+    loadWith(fromHex("00 00"), [](CArchive& ar) {
+        EXPECT_THROW(ar.ReadObject(MTestTransient::classRecord()), MArchiveInvalidSchema);
+    });
+}
+
+TEST_F(CArchiveTest, SharedObjectsAndCyclesSurvive)
+{
+    MTestRecord shared;
+    shared.number = 42;
+    shared.text = "shared";
+    MTestRecord holder;
+    holder.ratio = 2.5;
+    holder.flag = true;
+    holder.link = &shared;
+    holder.children.addTail(&shared);
+    holder.children.addTail(&holder); // refers to itself
+
+    const QByteArray bytes = storeObject(&holder);
+    // "shared" is written once.
+    EXPECT_EQ(bytes.count("shared"), 1);
+
+    loadWith(bytes, [](CArchive& ar) {
+        CObject* obj = ar.ReadObject(MTestRecord::classRecord());
+        auto* h = dynamic_cast<MTestRecord*>(obj);
+        ASSERT_NE(h, nullptr);
+        EXPECT_EQ(h->ratio, 2.5);
+        EXPECT_TRUE(h->flag);
+        EXPECT_EQ(h->loadedSchema, 1);
+        auto* s = dynamic_cast<MTestRecord*>(h->link);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->number, 42);
+        EXPECT_EQ(s->text, "shared");
+        ASSERT_EQ(h->children.getCount(), 2);
+        EXPECT_EQ(h->children.getAt(h->children.getHeadPosition()), s);
+        EXPECT_EQ(h->children.getAt(h->children.getTailPosition()), h);
+        releaseCreated(ar);
+    });
+}
+
+TEST_F(CArchiveTest, ExpectedClassIsEnforced)
+{
+    CObList list;
+    const QByteArray bytes = storeObject(&list);
+    loadWith(bytes, [](CArchive& ar) {
+        EXPECT_THROW(ar.ReadObject(MTestRecord::classRecord()), MArchiveException);
+        EXPECT_TRUE(ar.createdObjects().isEmpty()); // refused before creation
+    });
+    std::unique_ptr<CObject> asObject(loadObject(bytes, CObject::classRecord()));
+    EXPECT_NE(asObject, nullptr);
+}
+
+TEST_F(CArchiveTest, NestingIsCapped)
+{
+    auto nestedLists = [](int depth) {
+        QByteArray bytes = fromHex(kObListClass);
+        for (int i = 1; i < depth; ++i)
+            bytes += fromHex("01 00 01 80");
+        bytes += fromHex("00 00");
+        return bytes;
+    };
+    loadWith(nestedLists(CArchive::kMaxNesting), [](CArchive& ar) {
+        EXPECT_NO_THROW(ar.ReadObject(nullptr));
+        EXPECT_EQ(ar.createdObjects().size(), CArchive::kMaxNesting);
+        releaseCreated(ar);
+    });
+    expectLoadThrows<MArchiveException>(nestedLists(CArchive::kMaxNesting + 1));
+}
+
+TEST_F(CArchiveTest, ShortReadsAndOversizedCountsThrow)
+{
+    loadWith(fromHex("01 02"), [](CArchive& ar) {
+        qint32 v;
+        EXPECT_THROW(ar.readInt32(v), MArchiveException);
+    });
+    loadWith(fromHex("10 00 01"), [](CArchive& ar) { EXPECT_THROW(ar.readCount(), MArchiveException); });
+    // A list announcing more elements than there are bytes.
+    expectLoadThrows<MArchiveException>(fromHex(kObListClass) + fromHex("FF FF 00 00 00 10"));
+    // A truncated list fails rather than loading null elements.
+    expectLoadThrows<MArchiveException>(fromHex(kObListClass) + fromHex("02 00 00 00"));
+}
+
+TEST_F(CArchiveTest, ObjectListLoadingAppends)
+{
+    CObList a, b, c;
+    CObList stored;
+    stored.addTail(&a);
+    stored.addTail(&b);
+    stored.addTail(&c);
+    const QByteArray bytes = storeWith([&](CArchive& ar) { stored.Serialize(ar); });
+    EXPECT_EQ(hexBytes(bytes.left(2)), "03 00");
+
+    CObList target;
+    CObList x, y;
+    target.addTail(&x);
+    target.addTail(&y);
+    loadWith(bytes, [&](CArchive& ar) {
+        target.Serialize(ar);
+        EXPECT_EQ(target.getCount(), 5);
+        releaseCreated(ar);
+    });
+}
+
+TEST_F(CArchiveTest, CompressionHelpers)
+{
+    const QByteArray data(5000, 'a');
+    const QByteArray packed = qCompressBytes(data, 9);
+    EXPECT_LT(packed.size(), data.size());
+    EXPECT_EQ(qUncompressBytes(packed), data);
+    // A declared size that no stream of this length could produce is refused.
+    QByteArray lying = packed;
+    lying[0] = char(0x7F);
+    EXPECT_TRUE(qUncompressBytes(lying).isEmpty());
+    EXPECT_TRUE(qUncompressBytes(QByteArray("ab")).isEmpty());
+}

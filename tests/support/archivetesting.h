@@ -1,0 +1,21 @@
+#pragma once
+
+// Helpers for tests that store objects and read them back through an archive.
+
+#include "foundation/carchive.h"
+
+#include <QByteArray>
+
+#include <functional>
+
+// Runs fn on a storing archive over a memory buffer and returns the bytes.
+QByteArray storeWith(const std::function<void(CArchive&)>& fn);
+// Runs fn on a loading archive over the bytes.
+void loadWith(const QByteArray& bytes, const std::function<void(CArchive&)>& fn);
+
+QByteArray storeObject(const CObject* obj);
+CObject* loadObject(const QByteArray& bytes, CRuntimeClass* expected = nullptr);
+
+// "FF FF 00 00" style text of bytes, for readable byte-for-byte checks.
+QByteArray hexBytes(const QByteArray& bytes);
+QByteArray fromHex(const char* spacedHex);

@@ -1,0 +1,73 @@
+#include "ui/mapplication.h"
+#include "ui/staticsetup.h"
+
+#include "foundation/cobject.h"
+
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
+{
+    ASSERT_EQ(classTableSize(), 175);
+    EXPECT_STREQ(classTableRow(0).name, "CObject");
+    EXPECT_STREQ(classTableRow(1).name, "CObList");
+    EXPECT_STREQ(classTableRow(174).name, "MEvaluatingExpressionsGenerator");
+    QStringList names;
+    for (int i = 0; i < classTableSize(); ++i)
+        names << QString::fromLatin1(classTableRow(i).name);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_TRUE(names.contains(QStringLiteral("MDescriminantGenerator"))); // stored spelling
+}
+
+TEST(StaticSetUpTest, BuiltClassesAreRegistered)
+{
+    // Grows as the classes of the system are built.
+    const QStringList expected = { "CObject", "CObList" };
+    QStringList registered;
+    for (int i = 0; i < classTableSize(); ++i) {
+        const MClassTableRow& row = classTableRow(i);
+        CRuntimeClass* record = findRuntimeClass(row.name);
+        EXPECT_EQ(record != nullptr, row.record != nullptr) << row.name;
+        if (!record)
+            continue;
+        registered << QString::fromLatin1(row.name);
+        EXPECT_EQ(record, row.record());
+        EXPECT_EQ(record->getClassName(), row.name);
+        std::unique_ptr<CObject> made(record->CreateObject());
+        if (made) {
+            EXPECT_EQ(made->getRuntimeClass(), record) << row.name;
+        }
+    }
+    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(findRuntimeClass("MConicSection"), nullptr);
+}
+
+TEST(StaticSetUpTest, RunningTwiceChangesNothing)
+{
+    MApplication* app = MApplication::instance();
+    ASSERT_NE(app, nullptr);
+    runStaticSetUp();
+    EXPECT_EQ(MApplication::instance(), app);
+}
+
+TEST(StaticSetUpTest, InitializeWritesTheRunHeader)
+{
+    MApplication* app = MApplication::instance();
+    EXPECT_EQ(app->log().fileName(), "Set_Below.txt");
+    app->initialize();
+    ASSERT_TRUE(app->logFilePath().endsWith(QStringLiteral("/debug.log")));
+    QFile file(app->logFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) ") + QString(75, QLatin1Char('-'))));
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) Omnaro Algebra 1 - v2.52\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) Built with Qt ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) Running on Qt ")));
+    qInstallMessageHandler(nullptr);
+    file.close();
+    QFile::remove(app->logFilePath());
+}
