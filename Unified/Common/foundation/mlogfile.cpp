@@ -152,13 +152,8 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        if (reportErrors) {
-            CString message;
-            message.format("%s: Error opening file to count number of lines (%s: %s)",
-                           "MLogFile::enforceMaxFileLength", m_fileName.constData(),
-                           CString(file.errorString()).constData());
-            add(kLogError, message, false);
-        }
+        if (reportErrors)
+            reportTrimError("%s: Error opening file to count number of lines (%s: %s)", file);
         m_knownSize = -1;
         return;
     }
@@ -181,13 +176,8 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
         --skip;
     }
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        if (reportErrors) {
-            CString message;
-            message.format("%s: Error opening file to rewrite with fewer lines (%s: %s)",
-                           "MLogFile::enforceMaxFileLength", m_fileName.constData(),
-                           CString(file.errorString()).constData());
-            add(kLogError, message, false);
-        }
+        if (reportErrors)
+            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", file);
         m_knownSize = -1;
         return;
     }
@@ -197,6 +187,14 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
     file.close();
     m_knownSize = qint64(sizeof(kTrimNotice) - 1) + kept.size();
     m_knownLines = 2 + m_lineLimit;
+}
+
+void MLogFile::reportTrimError(const char* format, const QFile& file)
+{
+    CString message;
+    message.format(format, "MLogFile::enforceMaxFileLength", m_fileName.constData(),
+                   CString(file.errorString()).constData());
+    add(kLogError, message, false);
 }
 
 void MLogFile::installMessageHandler()

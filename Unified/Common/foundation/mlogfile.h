@@ -10,6 +10,8 @@
 #include <QRecursiveMutex>
 #include <QtGlobal>
 
+class QFile;
+
 enum MLogLevel { kLogDebug = 0, kLogInfo = 1, kLogWarning = 2, kLogError = 3 };
 
 class MLogFile
@@ -58,6 +60,7 @@ protected:
 private:
     static const char* levelTag(int level);
     bool writeLine(const QByteArray& line, bool reportErrors);
+    void reportTrimError(const char* format, const QFile& file);
 
     CString m_fileName;
     int m_minimumLevel;
