@@ -1,0 +1,30 @@
+#pragma once
+
+// TEMPORARY stand-ins for shared utility routines that the utility library
+// does not offer yet (byte utilities and the electronic-output notice). They
+// follow the routines' documented behaviour and live in their own namespace
+// so that they never clash with the real ones; when the utility library
+// provides them, callers switch over and this file goes.
+
+#include "foundation/mintgeometry.h"
+#include "foundation/mtextextent.h"
+
+#include <QColor>
+#include <QString>
+
+class CObject;
+class QBuffer;
+class QFont;
+class QPainter;
+
+namespace docstandin {
+
+// A new buffer holding a copy of the given buffer's bytes, opened read-write
+// at position 0; the caller owns it.
+QBuffer* openBufferOn(const QBuffer& buffer);
+
+// A deep copy made by storing the object into a memory archive and reading it
+// back; null for null. Exceptions of the archive reach the caller.
+CObject* cloneByArchive(const CObject* object);
+
+} // namespace docstandin
