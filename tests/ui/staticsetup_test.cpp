@@ -26,7 +26,7 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject", "CObList" };
+    const QStringList expected = { "CObject", "CObList", "MHeading" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);

@@ -9,6 +9,8 @@
 #include "foundation/mintgeometry.h"
 #include "foundation/mtextextent.h"
 
+#include "foundation/mexception.h"
+
 #include <QColor>
 #include <QString>
 
@@ -26,5 +28,31 @@ QBuffer* openBufferOn(const QBuffer& buffer);
 // A deep copy made by storing the object into a memory archive and reading it
 // back; null for null. Exceptions of the archive reach the caller.
 CObject* cloneByArchive(const CObject* object);
+
+// Raised by a Serialize that meets a stored version newer than it knows.
+class MLoadingFutureVersionException : public MException
+{
+public:
+    explicit MLoadingFutureVersionException(const QString& message) : MException(message) {}
+    void raise() const override { throw *this; }
+    MLoadingFutureVersionException* clone() const override { return new MLoadingFutureVersionException(*this); }
+};
+
+[[noreturn]] void throwLoadingFutureVersion();
+
+// True when the text, upper-cased and stripped of blanks and of "-", "_",
+// "." and "+", holds one of the known copyright marks.
+bool containsCopyrightMark(CString text);
+
+// True when the painter paints into a PDF writer or another PDF engine.
+bool isElectronicOutput(QPainter* painter);
+
+// The text character by character from the pen position with one random
+// filler letter before every character but the first, moving the position
+// right; the right-aligned form ends the same sequence at the position.
+MTextExtent drawInterleavedText(QPainter* painter, const QFont& font, const QString& text,
+                                MIntPoint& position, const QColor& ink, const QColor& filler);
+MTextExtent drawInterleavedTextRightAligned(QPainter* painter, const QFont& font, const QString& text,
+                                            MIntPoint& position, const QColor& ink, const QColor& filler);
 
 } // namespace docstandin
