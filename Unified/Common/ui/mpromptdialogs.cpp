@@ -14,6 +14,25 @@
 
 namespace {
 
+// The toolkit's integer validator lets a number above the maximum through as
+// intermediate while it has no more digits than the maximum; the field must
+// refuse such a keystroke, so those numbers count as invalid here.
+class BoundedIntValidator : public QIntValidator
+{
+public:
+    BoundedIntValidator(int bottom, int top, QObject* parent) : QIntValidator(bottom, top, parent) {}
+
+    State validate(QString& input, int& position) const override
+    {
+        const State state = QIntValidator::validate(input, position);
+        if (state != Intermediate)
+            return state;
+        bool isNumber = false;
+        const int value = input.toInt(&isNumber);
+        return isNumber && value > top() ? Invalid : state;
+    }
+};
+
 // The notices' "Don't show this again": the preference is written, and saved
 // at once, only when the answer changes it.
 void storeNoticeChoice(qint32 MPreferences::*field, bool showNotice)
@@ -36,7 +55,7 @@ MQueryNumQuestionsDlg::MQueryNumQuestionsDlg(QWidget* parent)
     , m_errorShown(false)
 {
     m_ui->setupUi(this);
-    m_validator = new QIntValidator(1, 100, this);
+    m_validator = new BoundedIntValidator(1, 100, this);
     m_ui->numQuestions->setValidator(m_validator);
     m_ui->errorMsg->setText(QString());
 }
