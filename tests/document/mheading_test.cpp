@@ -6,6 +6,7 @@
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "util/fonts.h"
+#include "util/mloadingfutureversionexception.h"
 #include "util/paintingtesting.h"
 #include "util/textrun.h"
 
@@ -129,7 +130,7 @@ TEST(HeadingTest, VersionsAndMissingKeys)
     EXPECT_TRUE(heading == expected);
 
     const QByteArray future = storeWith([](CArchive& ar) { ar.writeInt32(2); });
-    EXPECT_THROW(loadWith(future, [&](CArchive& ar) { heading.Serialize(ar); }), MException);
+    EXPECT_THROW(loadWith(future, [&](CArchive& ar) { heading.Serialize(ar); }), MLoadingFutureVersionException);
     try {
         loadWith(future, [&](CArchive& ar) { heading.Serialize(ar); });
     } catch (const MException& e) {
@@ -245,6 +246,15 @@ TEST_F(HeadingLayoutTest, TitleWidthsFollowTheirFonts)
     EXPECT_EQ(h.draw(canvas.get(), origin, 1).width(), 0); // measuring notes the starts only
     EXPECT_EQ(h.draw(canvas.get(), origin, 0).width(),
               std::max(width(defaultFont(), "Algebra 1"), width(headingFont(), "Assignment")));
+}
+
+TEST_F(HeadingLayoutTest, IsAPrintableWithoutMarkup)
+{
+    MHeading h = fullHeading();
+    MPrintable& printable = h;
+    EXPECT_FALSE(printable.canWriteMarkup(0));
+    EXPECT_TRUE(printable.getDelimitedMarkup(2).isEmpty());
+    EXPECT_EQ(printable.measure().height(), 3 * kLine + kGap);
 }
 
 TEST_F(HeadingLayoutTest, NoticeOnlyOnElectronicOutput)

@@ -6,6 +6,7 @@
 
 #include "foundation/carchive.h"
 #include "util/fonts.h"
+#include "util/mloadingfutureversionexception.h"
 #include "util/textrun.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,6 @@ using docstandin::containsCopyrightMark;
 using docstandin::drawInterleavedText;
 using docstandin::drawInterleavedTextRightAligned;
 using docstandin::isElectronicOutput;
-using docstandin::throwLoadingFutureVersion;
 
 namespace {
 

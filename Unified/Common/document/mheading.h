@@ -6,12 +6,11 @@
 // label followed by a blank to write on.
 
 #include "foundation/cobject.h"
-#include "foundation/mintgeometry.h"
-#include "foundation/mtextextent.h"
+#include "math/mprintable.h"
 
 class QPainter;
 
-class MHeading : public CObject
+class MHeading : public CObject, public MPrintable
 {
     M_DECLARE_SERIAL(MHeading)
 
@@ -35,8 +34,8 @@ public:
 
     // Lays the heading out in the printable rectangle of the document's first
     // page (the position is not used) and paints it unless flags is non-zero.
-    MTextExtent draw(QPainter* painter, MIntPoint& position, int flags);
-    bool canWriteMarkup(int mode) const { return false; }
+    MTextExtent draw(QPainter* painter, MIntPoint& position, int flags) override;
+    bool canWriteMarkup(int mode) const override { return false; }
 
     CString title1;
     CString title2;

@@ -4,7 +4,6 @@
 #include "util/textrun.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
@@ -42,14 +41,6 @@ CObject* cloneByArchive(const CObject* object)
 } // namespace docstandin
 
 namespace docstandin {
-
-void throwLoadingFutureVersion()
-{
-    MLoadingFutureVersionException(
-        QCoreApplication::translate("QObject", "Loading an assignment saved with a more recent version"))
-        .raise();
-    Q_UNREACHABLE();
-}
 
 namespace {
 

@@ -9,8 +9,6 @@
 #include "foundation/mintgeometry.h"
 #include "foundation/mtextextent.h"
 
-#include "foundation/mexception.h"
-
 #include <QColor>
 #include <QString>
 
@@ -28,17 +26,6 @@ QBuffer* openBufferOn(const QBuffer& buffer);
 // A deep copy made by storing the object into a memory archive and reading it
 // back; null for null. Exceptions of the archive reach the caller.
 CObject* cloneByArchive(const CObject* object);
-
-// Raised by a Serialize that meets a stored version newer than it knows.
-class MLoadingFutureVersionException : public MException
-{
-public:
-    explicit MLoadingFutureVersionException(const QString& message) : MException(message) {}
-    void raise() const override { throw *this; }
-    MLoadingFutureVersionException* clone() const override { return new MLoadingFutureVersionException(*this); }
-};
-
-[[noreturn]] void throwLoadingFutureVersion();
 
 // True when the text, upper-cased and stripped of blanks and of "-", "_",
 // "." and "+", holds one of the known copyright marks.
