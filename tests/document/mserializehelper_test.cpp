@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 // A keyed holder of one more of its kind, for nesting through OBJECT datums.
 class MTestKeyedHolder : public CObject
@@ -404,6 +405,46 @@ TEST(KeyedDatumTest, NestedObjectArchivesAreCapped)
             EXPECT_EQ(levels, depth);
         } else {
             EXPECT_THROW(loadObject(bytes), MArchiveException);
+        }
+    }
+}
+
+TEST(KeyedDatumTest, DamagedBytesNeverCrash)
+{
+    // Every datum type, an object list and a nested keyed object, then single
+    // bytes changed and the data cut short: each load either works or throws
+    // the archive's exception.
+    auto* list = new CObList;
+    list->addTail(new MTestRecord);
+    auto* holder = new MTestKeyedHolder;
+    holder->child = new MTestKeyedHolder;
+    MSerializeHelper helper;
+    helper.addInt("int", 1);
+    helper.addString("text", "words");
+    helper.addRect("rect", 1, 2, 3, 4);
+    helper.addSize("size", 5, 6);
+    helper.addDateTime("when", QDateTime(QDate(2021, 1, 2), QTime(3, 4), Qt::UTC));
+    helper.addBool("flag", true);
+    helper.addByteArray("bytes", "abc");
+    helper.addObject("list", list, false, true);
+    helper.addObject("holder", holder, false, true);
+    const QByteArray good = storeHelper(helper);
+
+    std::mt19937 generator(12345);
+    std::uniform_int_distribution<int> position(0, good.size() - 1);
+    std::uniform_int_distribution<int> value(0, 255);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        if (round % 4 == 3) {
+            bytes.truncate(position(generator));
+        } else {
+            for (int k = 0; k <= round % 3; ++k)
+                bytes[position(generator)] = char(value(generator));
+        }
+        MSerializeHelper loaded;
+        try {
+            loadWith(bytes, [&](CArchive& ar) { loaded.load(ar); });
+        } catch (const MException&) {
         }
     }
 }
