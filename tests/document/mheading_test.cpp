@@ -11,6 +11,7 @@
 #include "util/textrun.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 
 #include <gtest/gtest.h>
@@ -291,4 +292,15 @@ TEST(HeadingStandInTest, CopyrightMarks)
     };
     for (const auto& c : cases)
         EXPECT_EQ(docstandin::containsCopyrightMark(c.first), c.second) << c.first;
+}
+
+TEST(HeadingTest, StoredBytesMatchTheReferenceFile)
+{
+    // The default heading of a fresh installation, as the archive corpus holds it.
+    MHeading h = fullHeading();
+    h.additionalLabel = CString();
+    h.version = 1;
+    QFile file(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/archive/heading"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hexBytes(storeObject(&h)), hexBytes(file.readAll()));
 }
