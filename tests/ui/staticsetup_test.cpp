@@ -2,6 +2,7 @@
 #include "ui/staticsetup.h"
 
 #include "foundation/cobject.h"
+#include "support/archivetesting.h"
 
 #include <QFile>
 #include <QStringList>
@@ -26,7 +27,7 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject", "CObList" };
+    const QStringList expected = { "CObject", "CObList", "MHeading" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);
@@ -70,4 +71,23 @@ TEST(StaticSetUpTest, InitializeWritesTheRunHeader)
     qInstallMessageHandler(nullptr);
     file.close();
     QFile::remove(app->logFilePath());
+}
+
+TEST(StaticSetUpTest, EveryBuiltClassRoundTrips)
+{
+    // A default object of every registered class stores, reloads as its own
+    // class and stores again to the same bytes.
+    for (int i = 0; i < classTableSize(); ++i) {
+        const MClassTableRow& row = classTableRow(i);
+        if (!row.record)
+            continue;
+        std::unique_ptr<CObject> made(row.record()->CreateObject());
+        if (!made)
+            continue;
+        const QByteArray bytes = storeObject(made.get());
+        std::unique_ptr<CObject> loaded(loadObject(bytes, row.record()));
+        ASSERT_TRUE(loaded) << row.name;
+        EXPECT_EQ(loaded->getRuntimeClass(), row.record()) << row.name;
+        EXPECT_EQ(storeObject(loaded.get()), bytes) << row.name;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "mapplication.h"
 
+#include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 
@@ -87,7 +88,7 @@ const MClassTableRow kClassTable[] = {
     { "MMFCDocument", nullptr },
     { "MReadOnlyGenerator", nullptr },
     { "MExpQuestion", nullptr },
-    { "MHeading", nullptr },
+    { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", nullptr },
     { "MSciNumber", nullptr },
     { "MCustomQuestionGenerator", nullptr },

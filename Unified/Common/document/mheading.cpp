@@ -1,0 +1,249 @@
+#include "mheading.h"
+
+#include "mdocument.h"
+#include "mserializehelper.h"
+#include "utilstandins.h"
+
+#include "foundation/carchive.h"
+#include "util/fonts.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/textrun.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QPainter>
+
+#include <algorithm>
+
+M_IMPLEMENT_SERIAL(MHeading, CObject, 1)
+
+using docstandin::containsCopyrightMark;
+using docstandin::drawInterleavedText;
+using docstandin::drawInterleavedTextRightAligned;
+using docstandin::isElectronicOutput;
+
+namespace {
+
+// The blanks to write on after each label.
+const char kNameBlank[] = "___________________________________"; // 35
+const char kDateBlank[] = "________________";                    // 16
+const char kPeriodBlank[] = "____";
+const char kAdditionalBlank[] = "______";
+const char kPartSeparator[] = "  ";
+// Space left below the heading's lowest line.
+constexpr int kGapBelow = 180;
+// The notice on electronic output: its font size, and its distance below
+// the line it hangs from (the notice's size plus a gap).
+constexpr int kNoticePixelSize = 140;
+constexpr int kNoticeDrop = kNoticePixelSize + 50;
+// The right-hand lines drop the notice a little further.
+constexpr int kNoticeRightExtraDrop = 10;
+
+// The first page's printable rectangle when no document is registered: a
+// Letter page with half-inch margins.
+const MIntRect kFallbackRect(720, -720, 12240 - 720, 720 - 15840);
+
+bool isShown(const CString& text)
+{
+    return !text.isEmpty() && !containsCopyrightMark(text);
+}
+
+// Saves the painter's state for the life of the object.
+class PainterStateGuard
+{
+public:
+    explicit PainterStateGuard(QPainter* painter) : m_painter(painter) { m_painter->save(); }
+    ~PainterStateGuard() { m_painter->restore(); }
+    PainterStateGuard(const PainterStateGuard&) = delete;
+    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
+MTextExtent measureRun(QPainter* painter, const QFont& font, const QString& text)
+{
+    MIntPoint scratch(0, 0);
+    return drawTextRun(painter, font, text, scratch, 1);
+}
+
+} // namespace
+
+MHeading::MHeading() = default;
+
+MHeading::MHeading(const MHeading& other)
+    : CObject()
+{
+    *this = other;
+}
+
+MHeading& MHeading::operator=(const MHeading& other)
+{
+    title1 = other.title1;
+    title2 = other.title2;
+    nameLabel = other.nameLabel;
+    dateLabel = other.dateLabel;
+    periodLabel = other.periodLabel;
+    additionalLabel = other.additionalLabel;
+    version = other.version;
+    showName = other.showName;
+    showDate = other.showDate;
+    showPeriod = other.showPeriod;
+    showAdditional = other.showAdditional;
+    showVersion = other.showVersion;
+    return *this;
+}
+
+bool MHeading::operator==(const MHeading& other) const
+{
+    return title1 == other.title1 && title2 == other.title2 && nameLabel == other.nameLabel
+        && dateLabel == other.dateLabel && periodLabel == other.periodLabel
+        && additionalLabel == other.additionalLabel && version == other.version && showName == other.showName
+        && showDate == other.showDate && showPeriod == other.showPeriod
+        && showAdditional == other.showAdditional && showVersion == other.showVersion;
+}
+
+void MHeading::Serialize(CArchive& ar)
+{
+    MSerializeHelper helper;
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        helper.addString("Subtitle", title1);
+        helper.addString("Title", title2);
+        helper.addString("NameLabel", nameLabel);
+        helper.addString("DateLabel", dateLabel);
+        helper.addString("PeriodLabel", periodLabel);
+        helper.addString("AdditionalLabel", additionalLabel);
+        helper.addInt("Version", version);
+        helper.addBool("IncludeName", showName);
+        helper.addBool("IncludeDate", showDate);
+        helper.addBool("IncludePeriod", showPeriod);
+        helper.addBool("IncludeAdditional", showAdditional);
+        helper.addBool("IncludeVersion", showVersion);
+        helper.store(ar);
+        return;
+    }
+    qint32 stored = 0;
+    ar.readInt32(stored);
+    if (stored > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Version 0 has the same keyed form as version 1.
+    helper.load(ar);
+    helper.getString("Subtitle", title1);
+    helper.getString("Title", title2);
+    helper.getString("NameLabel", nameLabel);
+    helper.getString("DateLabel", dateLabel);
+    helper.getString("PeriodLabel", periodLabel);
+    helper.getString("AdditionalLabel", additionalLabel);
+    helper.getInt("Version", version);
+    helper.getBool("IncludeName", showName);
+    helper.getBool("IncludeDate", showDate);
+    helper.getBool("IncludePeriod", showPeriod);
+    helper.getBool("IncludeAdditional", showAdditional);
+    helper.getBool("IncludeVersion", showVersion);
+}
+
+// --- layout and painting -------------------------------------------------------
+
+MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags)
+{
+    const bool measureOnly = flags != 0;
+    const MDocument* document = MDocument::current();
+    const MIntRect r = document ? document->getPrintableRect() : kFallbackRect;
+    PainterStateGuard state(painter);
+
+    const QFont font = defaultFont();
+    int rightMost = r.left;
+    int bottom = r.top;
+    // Draws a run with its baseline at y, left-aligned at x, and notes how
+    // far right it reached and how low it went.
+    auto drawLine = [&](const QFont& lineFont, const QString& text, int x, int baseline) {
+        MIntPoint pen(x, baseline);
+        const MTextExtent extent = drawTextRun(painter, lineFont, text, pen, measureOnly ? 1 : 0);
+        rightMost = std::max(rightMost, pen.x);
+        bottom = std::min(bottom, baseline - extent.depth());
+        return extent;
+    };
+
+    MTextExtent title1Extent;
+    const bool drawTitle1 = isShown(title1);
+    if (drawTitle1) {
+        title1Extent = measureRun(painter, font, title1.toQString());
+        drawLine(font, title1.toQString(), r.left, r.top - title1Extent.ascent());
+    }
+
+    const bool drawTitle2 = isShown(title2);
+    int title2Baseline = 0;
+    if (drawTitle2) {
+        const QFont large = headingFont();
+        const MTextExtent extent = measureRun(painter, large, title2.toQString());
+        title2Baseline = bottom - extent.ascent();
+        // The bottom of title 2 then lies three title-1 line heights below the top.
+        if (drawTitle1)
+            title2Baseline -= 2 * title1Extent.height() - extent.height();
+        drawLine(large, title2.toQString(), r.left, title2Baseline);
+    }
+
+    QString nameText;
+    if (showName && isShown(nameLabel))
+        nameText = nameLabel.toQString() + QLatin1String(kNameBlank);
+    if (showVersion) {
+        if (!nameText.isEmpty())
+            nameText += QLatin1String(kPartSeparator);
+        nameText += QCoreApplication::translate("Assignment heading", "ID: %1", "Version identifier")
+                        .arg(version);
+    }
+    MTextExtent nameExtent;
+    const bool drawName = !nameText.isEmpty();
+    if (drawName) {
+        nameExtent = measureRun(painter, font, nameText);
+        drawLine(font, nameText, r.right - nameExtent.width(), r.top - nameExtent.ascent());
+    }
+
+    QStringList parts;
+    if (showDate && isShown(dateLabel))
+        parts << dateLabel.toQString() + QLatin1String(kDateBlank);
+    if (showPeriod && isShown(periodLabel))
+        parts << periodLabel.toQString() + QLatin1String(kPeriodBlank);
+    if (showAdditional && isShown(additionalLabel))
+        parts << additionalLabel.toQString() + QLatin1String(kAdditionalBlank);
+    const QString secondText = parts.join(QLatin1String(kPartSeparator));
+    MTextExtent secondExtent;
+    const bool drawSecond = !secondText.isEmpty();
+    if (drawSecond) {
+        secondExtent = measureRun(painter, font, secondText);
+        int baseline = r.top - secondExtent.ascent();
+        if (drawName)
+            baseline -= 2 * secondExtent.height();
+        drawLine(font, secondText, r.right - secondExtent.width(), baseline);
+    }
+
+    bottom -= kGapBelow;
+
+    if (!measureOnly && isElectronicOutput(painter)) {
+        QFont noticeFont = font;
+        noticeFont.setPixelSize(kNoticePixelSize);
+        const QString notice =
+            QCoreApplication::translate("Assignment heading", "Made with Omnaro - Copyright %1 Tarvel Software")
+                .arg(QDate::currentDate().year());
+        const QColor ink(0, 0, 0);
+        const QColor filler(255, 255, 255);
+        MIntPoint at;
+        if (drawTitle1) {
+            at.set(r.left, r.top - kNoticeDrop - title1Extent.ascent());
+            drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
+        } else if (drawTitle2) {
+            at.set(r.left, title2Baseline - kNoticeDrop);
+            drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
+        } else if (drawName || drawSecond) {
+            const MTextExtent& line = drawName ? nameExtent : secondExtent;
+            at.set(r.right, r.top - kNoticeDrop - line.ascent() - kNoticeRightExtraDrop);
+            drawInterleavedTextRightAligned(painter, noticeFont, notice, at, ink, filler);
+        } else {
+            at.set(r.left, r.top - kNoticeDrop);
+            drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
+        }
+    }
+
+    return MTextExtent(rightMost - r.left, r.top - bottom, 0);
+}

@@ -1,0 +1,8 @@
+#include "laterservices.h"
+
+#include <QSysInfo>
+
+QString osDescriptionText()
+{
+    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() + QStringLiteral(")");
+}

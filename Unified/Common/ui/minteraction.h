@@ -1,0 +1,40 @@
+#pragma once
+
+// The one path through which the program runs anything that blocks for the
+// user: modal dialogs, message boxes and file dialogs. The default handler
+// runs them for real; tests install a scripted handler that plays the
+// user's part, so every dialog path runs offscreen.
+
+#include <QMessageBox>
+#include <QString>
+
+class QDialog;
+class QWidget;
+
+class MInteraction
+{
+public:
+    virtual ~MInteraction() = default;
+
+    // Runs the dialog modally and returns its result code.
+    virtual int execDialog(QDialog& dialog);
+    virtual QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                                   const QString& text, QMessageBox::StandardButtons buttons,
+                                                   QMessageBox::StandardButton defaultButton);
+    // An empty text when the user cancels.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                 const QString& filter);
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                 const QString& filter);
+};
+
+// The handler in force; the default one unless a test installed its own.
+MInteraction& interaction();
+// Installs a handler (not owned); null puts the default back.
+void setInteraction(MInteraction* handler);
+
+// Shorthands through the handler in force.
+int runModal(QDialog& dialog);
+QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

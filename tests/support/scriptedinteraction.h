@@ -1,0 +1,55 @@
+#pragma once
+
+// Plays the user's part for the interaction layer: each dialog, message box
+// or file dialog the program opens takes the next scripted step. A dialog
+// step works the dialog's controls (or closes it) and the dialog's result is
+// returned; anything opened without a step left is refused (rejected,
+// cancelled or an empty file name) and noted in unexpected().
+
+#include "ui/minteraction.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+class MScriptedInteraction : public MInteraction
+{
+public:
+    using DialogStep = std::function<void(QDialog&)>;
+
+    // Installs itself for its lifetime.
+    MScriptedInteraction();
+    ~MScriptedInteraction() override;
+
+    void onDialog(DialogStep step) { m_dialogSteps.push_back(std::move(step)); }
+    void answerMessage(QMessageBox::StandardButton button) { m_messageAnswers.push_back(button); }
+    void answerFileName(const QString& path) { m_fileNames.push_back(path); }
+
+    // Window titles of what was opened, in order.
+    const QStringList& shown() const { return m_shown; }
+    const QStringList& unexpected() const { return m_unexpected; }
+    bool allStepsUsed() const
+    {
+        return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty();
+    }
+
+    int execDialog(QDialog& dialog) override;
+    QMessageBox::StandardButton messageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                           const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
+                         const QString& filter) override;
+
+private:
+    QString nextFileName(const QString& caption);
+
+    std::deque<DialogStep> m_dialogSteps;
+    std::deque<QMessageBox::StandardButton> m_messageAnswers;
+    std::deque<QString> m_fileNames;
+    QStringList m_shown;
+    QStringList m_unexpected;
+};
