@@ -1,0 +1,176 @@
+#include "textrun.h"
+
+#include "fonts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+
+#include <cstring>
+
+namespace {
+
+// Depth and height rules per 240 units of pixel size.
+constexpr int kSymbolDepthPer240 = 53;
+constexpr int kTextDepthPer120 = 29;
+
+constexpr int kGridStep = 360; // a quarter inch
+constexpr int kGridReach = 40000;
+constexpr int kGridPenWidth = 3;
+constexpr int kAxisPenWidth = 30;
+constexpr int kOutlinePenWidth = 10;
+
+struct LetterShare
+{
+    const char* letters;
+    int numerator;
+    int denominator;
+};
+
+const LetterShare kLeadingShares[] = {
+    { "\3", 1, 3 }, { "MNgx", 1, 5 }, { "f", 4, 5 }, { "j", 3, 5 }, { "p", 1, 2 }, { "y", 2, 5 },
+};
+
+const LetterShare kTrailingShares[] = {
+    { "\1", 1, 4 },  { "\2", 11, 20 }, { "FHIJKSUVWXYZd", 1, 3 }, { "MN", 2, 5 },
+    { "T", 1, 2 },   { "f", 9, 10 },   { "jl", 1, 5 },
+};
+
+template <size_t N>
+int letterShare(const LetterShare (&shares)[N], int width, char letter)
+{
+    if (letter == 0)
+        return 0;
+    for (const LetterShare& s : shares)
+        if (std::strchr(s.letters, letter))
+            return width * s.numerator / s.denominator;
+    return 0;
+}
+
+} // namespace
+
+int textRunDepth(const QFont& font)
+{
+    const int p = fontPixelSize(font);
+    return isSymbolFont(font) ? kSymbolDepthPer240 * p / 240 : kTextDepthPer120 * p / 120;
+}
+
+int textRunHeight(const QFont& font)
+{
+    const int p = fontPixelSize(font);
+    return textRunDepth(font) + (isSymbolFont(font) ? p : 9 * p / 10);
+}
+
+MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
+                        MIntPoint& position, int measureOnly)
+{
+    const MScopedPainterFont scope(painter, glyphFontFor(font));
+    const QString glyphs = glyphTextFor(font, text);
+    if (!measureOnly && !glyphs.isEmpty()) {
+        painter->save();
+        painter->scale(1, -1);
+        painter->drawText(QPoint(position.x, -position.y), glyphs);
+        painter->restore();
+    }
+    const int width = painter->fontMetrics().horizontalAdvance(glyphs);
+    if (!measureOnly)
+        position.x += width;
+    return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+}
+
+int spaceWidth(QPainter* painter, const QFont& font)
+{
+    MIntPoint scratch(0, 0);
+    return drawTextRun(painter, font, QStringLiteral(" "), scratch, 1).width();
+}
+
+int letterLeadingSpace(int width, char letter)
+{
+    return letterShare(kLeadingShares, width, letter);
+}
+
+int letterTrailingSpace(int width, char letter)
+{
+    return letterShare(kTrailingShares, width, letter);
+}
+
+void drawExtentOutline(QPainter* painter, const MIntPoint& position, const MTextExtent& extent,
+                       quint32 colour)
+{
+    painter->save();
+    QPen pen(QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    pen.setWidth(kOutlinePenWidth);
+    pen.setStyle(Qt::SolidLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const int x = position.x;
+    const int y = position.y;
+    painter->drawRect(QRect(QPoint(x, y + extent.ascent()), QPoint(x + extent.width(), y)));
+    painter->drawRect(QRect(QPoint(x, y), QPoint(x + extent.width(), y - extent.depth())));
+    painter->restore();
+}
+
+void drawDebugGrid(QPainter* painter)
+{
+    const QPen kept = painter->pen();
+    painter->setPen(QPen(Qt::black, kGridPenWidth));
+    for (int x = 0; x <= kGridReach; x += kGridStep)
+        painter->drawLine(x, -kGridReach, x, kGridReach);
+    for (int x = 0; x >= -kGridReach; x -= kGridStep)
+        painter->drawLine(x, -kGridReach, x, kGridReach);
+    for (int y = 0; y <= kGridReach; y += kGridStep)
+        painter->drawLine(-kGridReach, y, kGridReach, y);
+    for (int y = 0; y >= -kGridReach; y -= kGridStep)
+        painter->drawLine(-kGridReach, y, kGridReach, y);
+    painter->setPen(QPen(Qt::blue, kAxisPenWidth));
+    painter->drawLine(0, -kGridReach, 0, 0);
+    painter->drawLine(-kGridReach, 0, 0, 0);
+    painter->setPen(QPen(Qt::red, kAxisPenWidth));
+    painter->drawLine(0, 0, 0, kGridReach);
+    painter->drawLine(0, 0, kGridReach, 0);
+    painter->setPen(kept);
+}
+
+void findContentBounds(const QImage& source, int& top, int& bottom, int& left, int& right,
+                       quint32 background)
+{
+    const QImage image = source.depth() == 32
+        ? source
+        : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = image.width();
+    const int height = image.height();
+    auto pixel = [&image](int x, int y) {
+        return reinterpret_cast<const quint32*>(image.constScanLine(y))[x];
+    };
+    auto rowIsBackground = [&](int y) {
+        for (int x = 0; x < width; ++x)
+            if (pixel(x, y) != background)
+                return false;
+        return true;
+    };
+    int first = 0;
+    while (first < height && rowIsBackground(first))
+        ++first;
+    if (first == height) {
+        top = bottom = height;
+        left = right = width;
+        return;
+    }
+    int last = height - 1;
+    while (last > first && rowIsBackground(last))
+        --last;
+    top = first;
+    bottom = height - last - 1;
+    auto columnIsBackground = [&](int x) {
+        for (int y = first; y <= last; ++y)
+            if (pixel(x, y) != background)
+                return false;
+        return true;
+    };
+    left = 0;
+    while (left < width && columnIsBackground(left))
+        ++left;
+    right = 0;
+    while (right < width && columnIsBackground(width - 1 - right))
+        ++right;
+}

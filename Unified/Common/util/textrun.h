@@ -1,0 +1,83 @@
+#pragma once
+
+// The one primitive through which all text is measured and drawn, on a
+// painter set up in page units (setUpTwipsPainter), and the small shared
+// helpers of text layout: blank width, italic letter spacing, two debugging
+// drawings and the content bounds of an image.
+//
+// A run's height and depth follow from the font's pixel size and the Symbol
+// test alone, never from the glyphs, so every run of one font shares one
+// baseline geometry.
+
+#include "foundation/mintgeometry.h"
+#include "foundation/mtextextent.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPen>
+
+class QImage;
+
+// Sets a font on a painter for the life of the object and puts the painter's
+// previous font back afterwards.
+class MScopedPainterFont
+{
+public:
+    MScopedPainterFont(QPainter* painter, const QFont& font)
+        : m_painter(painter), m_previous(painter->font())
+    {
+        painter->setFont(font);
+    }
+    ~MScopedPainterFont() { m_painter->setFont(m_previous); }
+    MScopedPainterFont(const MScopedPainterFont&) = delete;
+    MScopedPainterFont& operator=(const MScopedPainterFont&) = delete;
+
+private:
+    QPainter* m_painter;
+    QFont m_previous;
+};
+
+// The same for the pen.
+class MScopedPainterPen
+{
+public:
+    MScopedPainterPen(QPainter* painter, const QPen& pen)
+        : m_painter(painter), m_previous(painter->pen())
+    {
+        painter->setPen(pen);
+    }
+    ~MScopedPainterPen() { m_painter->setPen(m_previous); }
+    MScopedPainterPen(const MScopedPainterPen&) = delete;
+    MScopedPainterPen& operator=(const MScopedPainterPen&) = delete;
+
+private:
+    QPainter* m_painter;
+    QPen m_previous;
+};
+
+// Measures the text and, unless measureOnly is set, draws it with its
+// baseline at position.y and moves position.x right by its width.
+MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
+                        MIntPoint& position, int measureOnly);
+// Height and depth of any run in the font.
+int textRunDepth(const QFont& font);
+int textRunHeight(const QFont& font);
+
+int spaceWidth(QPainter* painter, const QFont& font);
+// Extra space before and after an italic letter, as a share of width (the
+// blank width of the italic font). Bytes 1, 2 and 3 stand for pi, theta and
+// infinity.
+int letterLeadingSpace(int width, char letter);
+int letterTrailingSpace(int width, char letter);
+
+// Developer views: the box above and below a baseline, and a quarter-inch grid.
+// colour is 0xAARRGGBB with the alpha ignored.
+void drawExtentOutline(QPainter* painter, const MIntPoint& position, const MTextExtent& extent,
+                       quint32 colour);
+void drawDebugGrid(QPainter* painter);
+
+// Counts the rows of background above (top) and below (bottom) the content
+// and the columns of background left and right of it. An image of only
+// background gives top = bottom = height and left = right = width.
+void findContentBounds(const QImage& image, int& top, int& bottom, int& left, int& right,
+                       quint32 background);

@@ -1,0 +1,106 @@
+#include "twipspainter.h"
+
+#include "numerichelpers.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cstdlib>
+
+namespace {
+
+// One axis of a window-to-viewport mapping, with the rectangle's extent
+// counted inclusively as Qt's rectangles do (the window's height is negative).
+int mapAxis(double v, int fromStart, int fromExtent, int toStart, int toExtent)
+{
+    if (fromExtent == 0)
+        return toStart;
+    return roundToInt(toStart + (v - fromStart) * toExtent / fromExtent);
+}
+
+MIntPoint mapPoint(const QRect& from, const QRect& to, const MIntPoint& p)
+{
+    return MIntPoint(mapAxis(p.x, from.left(), from.width(), to.left(), to.width()),
+                     mapAxis(p.y, from.top(), from.height(), to.top(), to.height()));
+}
+
+void mapRect(const QRect& from, const QRect& to, MIntRect& r)
+{
+    const MIntPoint a = mapPoint(from, to, MIntPoint(r.left, r.top));
+    const MIntPoint b = mapPoint(from, to, MIntPoint(r.right, r.bottom));
+    r.set(a.x, a.y, b.x, b.y);
+}
+
+void mapSize(const QRect& from, const QRect& to, int& width, int& height)
+{
+    MIntRect r(0, 0, width, height);
+    mapRect(from, to, r);
+    width = std::abs(r.right - r.left);
+    height = std::abs(r.bottom - r.top);
+}
+
+} // namespace
+
+void setUpTwipsPainter(QPainter* painter, int colour, double scale)
+{
+    const QPaintDevice* device = painter->device();
+    const double dx = std::abs(device->logicalDpiX()) * 100.0;
+    const double dy = std::abs(device->logicalDpiY()) * 100.0;
+    const int vw = roundToInt(dx * scale);
+    const int vh = roundToInt(dy * scale);
+    painter->setWindow(0, 0, kTwipsWindowSize, -kTwipsWindowSize);
+    painter->setViewport(0, 0, vw, vh);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::TextAntialiasing, true);
+    QPen pen(painter->pen());
+    pen.setColor(QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, 255));
+    painter->setPen(pen);
+    painter->setBackgroundMode(Qt::TransparentMode);
+}
+
+void logicalToDevicePoint(QPainter* painter, MIntPoint& point)
+{
+    point = mapPoint(painter->window(), painter->viewport(), point);
+}
+
+void logicalToDeviceRect(QPainter* painter, MIntRect& rect)
+{
+    mapRect(painter->window(), painter->viewport(), rect);
+}
+
+void logicalToDeviceSize(QPainter* painter, int& width, int& height)
+{
+    mapSize(painter->window(), painter->viewport(), width, height);
+}
+
+void deviceToLogicalPoint(QPainter* painter, MIntPoint& point)
+{
+    point = mapPoint(painter->viewport(), painter->window(), point);
+}
+
+void deviceToLogicalRect(QPainter* painter, MIntRect& rect)
+{
+    mapRect(painter->viewport(), painter->window(), rect);
+}
+
+void deviceToLogicalSize(QPainter* painter, int& width, int& height)
+{
+    mapSize(painter->viewport(), painter->window(), width, height);
+}
+
+int deviceToLogicalX(QPainter* painter, int x)
+{
+    MIntPoint p(x, x);
+    deviceToLogicalPoint(painter, p);
+    return p.x;
+}
+
+int inchesToTwips(double inches)
+{
+    return roundToInt(inches * kTwipsPerInch);
+}
+
+int millimetresToTwips(double millimetres)
+{
+    return roundToInt(millimetres * kTwipsPerInch / 25.4);
+}

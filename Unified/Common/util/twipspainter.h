@@ -1,0 +1,29 @@
+#pragma once
+
+// Painters in page units: twips (1440 to the inch) with the y axis pointing
+// up, so that a page is laid out from y = 0 at its top edge towards negative
+// y. Conversions between page units and device pixels use the painter's
+// current window and viewport and round halves away from zero.
+
+#include "foundation/mintgeometry.h"
+
+class QPainter;
+
+// The logical window spans 100 inches.
+constexpr int kTwipsWindowSize = 144000;
+constexpr int kTwipsPerInch = 1440;
+
+// colour is 0x00BBGGRR; scale is 1 for paper, the zoom on screen, 4 for
+// enlarged exports.
+void setUpTwipsPainter(QPainter* painter, int colour, double scale);
+
+void logicalToDevicePoint(QPainter* painter, MIntPoint& point);
+void logicalToDeviceRect(QPainter* painter, MIntRect& rect);
+void logicalToDeviceSize(QPainter* painter, int& width, int& height);
+void deviceToLogicalPoint(QPainter* painter, MIntPoint& point);
+void deviceToLogicalRect(QPainter* painter, MIntRect& rect);
+void deviceToLogicalSize(QPainter* painter, int& width, int& height);
+int deviceToLogicalX(QPainter* painter, int x);
+
+int inchesToTwips(double inches);
+int millimetresToTwips(double millimetres);

@@ -1,0 +1,164 @@
+#include "paintingtesting.h"
+
+#include "util/fonts.h"
+#include "util/textrun.h"
+
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QFont fontOf(const char* family, int pixelSize)
+{
+    QFont f(family);
+    f.setPixelSize(pixelSize);
+    return f;
+}
+
+// The width the installed face gives the text, measured independently.
+int measuredWidth(const QImage& device, const QFont& font, const QString& text)
+{
+    return QFontMetrics(font, const_cast<QImage*>(&device)).horizontalAdvance(text);
+}
+
+bool hasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TextRunTest, HeightAndDepthFollowThePixelSizeOnly)
+{
+    TwipsCanvas canvas;
+    struct Case { const char* family; int size; int depth; int height; } cases[] = {
+        { "Times New Roman", 240, 58, 274 }, { "Symbol", 240, 53, 293 },
+        { "Times New Roman", 160, 38, 182 }, { "Arial", 240, 58, 274 },
+        { "Symbol", 140, 30, 170 },
+    };
+    for (const Case& c : cases) {
+        for (const char* text : { "", "x", "Qgjy", "(" }) {
+            MIntPoint pen(0, 0);
+            const MTextExtent e = drawTextRun(canvas.get(), fontOf(c.family, c.size), text, pen, 1);
+            EXPECT_EQ(e.depth(), c.depth) << c.family << c.size << text;
+            EXPECT_EQ(e.height(), c.height) << c.family << c.size << text;
+        }
+    }
+}
+
+TEST(TextRunTest, WidthIsTheMeasuredAdvanceAndThePenMoves)
+{
+    TwipsCanvas canvas;
+    const QFont font = defaultFont();
+    const QString text = "x + 12";
+    MIntPoint pen(100, -500);
+    const MTextExtent measured = drawTextRun(canvas.get(), font, text, pen, 1);
+    EXPECT_EQ(pen, MIntPoint(100, -500));
+    EXPECT_EQ(measured.width(), measuredWidth(canvas.image, font, text));
+    EXPECT_GT(measured.width(), 0);
+
+    const MTextExtent drawn = drawTextRun(canvas.get(), font, text, pen, 0);
+    EXPECT_EQ(drawn, measured);
+    EXPECT_EQ(pen, MIntPoint(100 + measured.width(), -500));
+    EXPECT_EQ(spaceWidth(canvas.get(), font), measuredWidth(canvas.image, font, " "));
+}
+
+TEST(TextRunTest, EmptyTextKeepsThePenAndThePainterFont)
+{
+    TwipsCanvas canvas;
+    QFont previous("Arial");
+    previous.setPixelSize(100);
+    canvas.get()->setFont(previous);
+    MIntPoint pen(10, -20);
+    const MTextExtent e = drawTextRun(canvas.get(), defaultFont(), "", pen, 0);
+    EXPECT_EQ(e, MTextExtent(0, 274, 58));
+    EXPECT_EQ(pen, MIntPoint(10, -20));
+    EXPECT_EQ(canvas.get()->font().family(), "Arial");
+    EXPECT_EQ(canvas.get()->font().pixelSize(), 100);
+    drawTextRun(canvas.get(), symbolFont(defaultFont(), false), "p", pen, 0);
+    EXPECT_EQ(canvas.get()->font().family(), "Arial");
+    EXPECT_EQ(canvas.get()->font().pixelSize(), 100);
+}
+
+TEST(TextRunTest, SymbolCodesAreMeasuredAndDrawnAsUnicode)
+{
+    TwipsCanvas canvas;
+    const QFont symbol = symbolFont(defaultFont(), false);
+    MIntPoint pen(0, -300);
+    const MTextExtent e = drawTextRun(canvas.get(), symbol, symbolText(kSymbolPi), pen, 1);
+    EXPECT_EQ(e.width(), measuredWidth(canvas.image, glyphFontFor(symbol), QString(QChar(0x03C0))));
+    EXPECT_EQ(e.height(), 293);
+    drawTextRun(canvas.get(), symbol, symbolText(kSymbolPi), pen, 0);
+    EXPECT_TRUE(hasInk(canvas.finish()));
+}
+
+TEST(TextRunTest, TextIsDrawnAboveItsBaseline)
+{
+    // The baseline one inch below the top edge: ink lies above 96 pixels
+    // (descender-free text) and starts near the left edge.
+    TwipsCanvas canvas(200, 200);
+    MIntPoint pen(0, -1440);
+    drawTextRun(canvas.get(), defaultFont(), "HHH", pen, 0);
+    const QImage& image = canvas.finish();
+    int top = 0, bottom = 0, left = 0, right = 0;
+    findContentBounds(image.convertToFormat(QImage::Format_ARGB32), top, bottom, left, right,
+                      0xFFFFFFFFu);
+    EXPECT_LE(image.height() - bottom, 97);
+    EXPECT_GE(image.height() - bottom, 94);
+    // Cap height of a 16-pixel serif is about 10 to 12 pixels.
+    EXPECT_GE(top, 96 - 13);
+    EXPECT_LE(top, 96 - 9);
+    EXPECT_LE(left, 2);
+}
+
+TEST(TextRunTest, LetterSpacing)
+{
+    struct Case { char letter; int leading; int trailing; } cases[] = {
+        { 3, 20, 0 }, { 'M', 12, 24 }, { 'N', 12, 24 }, { 'g', 12, 0 }, { 'x', 12, 0 },
+        { 'f', 48, 54 }, { 'j', 36, 12 }, { 'p', 30, 0 }, { 'y', 24, 0 }, { 1, 0, 15 },
+        { 2, 0, 33 }, { 'F', 0, 20 }, { 'd', 0, 20 }, { 'T', 0, 30 }, { 'l', 0, 12 },
+        { 'a', 0, 0 }, { 0, 0, 0 }, { char(0xE9), 0, 0 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(letterLeadingSpace(60, c.letter), c.leading) << int(c.letter);
+        EXPECT_EQ(letterTrailingSpace(60, c.letter), c.trailing) << int(c.letter);
+    }
+    EXPECT_EQ(letterLeadingSpace(7, 'f'), 5);
+}
+
+TEST(TextRunTest, FindContentBounds)
+{
+    QImage image(10, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    int top = -1, bottom = -1, left = -1, right = -1;
+    findContentBounds(image, top, bottom, left, right, 0);
+    EXPECT_EQ(top, 8);
+    EXPECT_EQ(bottom, 8);
+    EXPECT_EQ(left, 10);
+    EXPECT_EQ(right, 10);
+
+    image.setPixel(2, 1, 0xFF000000);
+    image.setPixel(6, 5, 0xFF000000);
+    findContentBounds(image, top, bottom, left, right, 0);
+    EXPECT_EQ(top, 1);
+    EXPECT_EQ(bottom, 2);
+    EXPECT_EQ(left, 2);
+    EXPECT_EQ(right, 3);
+}
+
+TEST(TextRunTest, DebugDrawingsRestoreThePainter)
+{
+    TwipsCanvas canvas;
+    const QPen pen(Qt::green, 7);
+    canvas.get()->setPen(pen);
+    drawDebugGrid(canvas.get());
+    EXPECT_EQ(canvas.get()->pen(), pen);
+    drawExtentOutline(canvas.get(), MIntPoint(200, -600), MTextExtent(300, 274, 58), 0xFF0000FFu);
+    EXPECT_EQ(canvas.get()->pen(), pen);
+    EXPECT_TRUE(hasInk(canvas.finish()));
+}
