@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kBlockIn = 4;
 constexpr int kBlockOut = 5;
+// Far beyond any credential; keeps the output length within an int.
+constexpr int kMaxScrambleInput = 1 << 24;
 // The fill count byte carries 12 + the number of filler bytes (0 to 3).
 constexpr int kFillCountBase = 12;
 
@@ -159,8 +161,10 @@ QByteArray scrambleBlock(const QByteArray& data, const QByteArray& key)
 {
     if (!isUsableScramblerKey(key))
         return QByteArray();
-    const Matrix m = keyMatrix(key);
     const int n = data.size();
+    if (n > kMaxScrambleInput)
+        return QByteArray();
+    const Matrix m = keyMatrix(key);
     const int fill = 3 - n % kBlockIn;
     const int plainSize = n + 1 + fill;
     QByteArray out(kBlockOut * (plainSize / kBlockIn), Qt::Uninitialized);
@@ -250,8 +254,9 @@ bool permuteBytesCycle(QByteArray& bytes, int a, int b, int s)
     const char remembered = p[s];
     int i = s;
     // With a and n coprime the map is a permutation, so the walk returns to s
-    // within n steps.
-    for (int j = next(i); j != s; j = next(i)) {
+    // within n steps; the count only guards that promise.
+    qint64 steps = 0;
+    for (int j = next(i); j != s && steps < n; j = next(i), ++steps) {
         p[i] = p[j];
         i = j;
     }

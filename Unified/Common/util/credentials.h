@@ -35,7 +35,8 @@ bool isUsableScramblerKey(const QByteArray& key);
 // (12 + 3 - n % 4), the data and the filler bytes, cut into groups of four,
 // each group with one more random byte multiplied by M. The random bytes
 // come from the system's cryptographic source, so the same input gives a
-// different output every time. An unusable key gives an empty array.
+// different output every time. An unusable key, or more than 16 MiB of
+// data, gives an empty array.
 QByteArray scrambleBlock(const QByteArray& data, const QByteArray& key);
 // The inverse, as the service applies it: false, with the reason in error
 // and data untouched, for a blob whose length is not a positive multiple of

@@ -12,6 +12,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -55,8 +56,13 @@ QByteArray rawDeflate(const QByteArray& data, int level)
     z_stream stream = {};
     if (deflateInit2(&stream, level, Z_DEFLATED, kRawDeflateWindowBits, kDefaultMemLevel, Z_DEFAULT_STRATEGY) != Z_OK)
         return QByteArray();
+    const uLong bound = deflateBound(&stream, uLong(data.size()));
+    if (bound > uLong(std::numeric_limits<int>::max())) {
+        deflateEnd(&stream);
+        return QByteArray();
+    }
     QByteArray out;
-    out.resize(int(deflateBound(&stream, uLong(data.size()))));
+    out.resize(int(bound));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     stream.avail_in = uInt(data.size());
     stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -74,11 +80,15 @@ QByteArray gzipCompress(const QByteArray& data, int level)
 {
     if (level < -1 || level > 9)
         level = Z_DEFAULT_COMPRESSION;
+    const QByteArray deflated = rawDeflate(data, level);
+    // Even empty input deflates to a final block, so no data means failure.
+    if (deflated.isEmpty())
+        return QByteArray();
     QByteArray header(reinterpret_cast<const char*>(kHeader), kHeaderSize);
     QByteArray trailer;
     appendLittleEndian32(trailer, crc32Of(data));
     appendLittleEndian32(trailer, quint32(data.size()));
-    return joinByteArrays(joinByteArrays(header, rawDeflate(data, level)), trailer);
+    return joinByteArrays(joinByteArrays(header, deflated), trailer);
 }
 
 quint32 crc32(unsigned byte, quint32 crc)
@@ -97,6 +107,7 @@ quint32 crc32Of(const QByteArray& bytes)
 bool gzipUncompress(const QByteArray& member, QByteArray& output, CString& error, qint64 maxOutput)
 {
     error = CString();
+    maxOutput = std::min<qint64>(maxOutput, std::numeric_limits<int>::max() - kChunk);
     const int n = member.size();
     if (n < kHeaderSize + kTrailerSize)
         return fail(error, "The compressed data is too short to be a gzip member");

@@ -15,6 +15,7 @@
 
 // level as zlib takes it: 0 to 9, or -1 for zlib's default; anything else
 // counts as -1. An empty input gives a member with one empty final block.
+// An empty result means zlib could not compress the data (too large).
 QByteArray gzipCompress(const QByteArray& data, int level = -1);
 
 // One running step of the CRC-32: only the low 8 bits of byte count. Start
