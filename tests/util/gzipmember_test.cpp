@@ -143,3 +143,28 @@ TEST(GzipMemberTest, ReadsOptionalHeaderFields)
     ASSERT_TRUE(gzipUncompress(withFields, back, error)) << error.constData();
     EXPECT_EQ(back, QByteArray("hello"));
 }
+
+TEST(GzipMemberTest, MutatedMembersNeverCrash)
+{
+    // Random damage anywhere: every outcome is a clean answer.
+    const QByteArray data = sampleData().left(2000);
+    const QByteArray good = gzipCompress(data, 6);
+    QRandomGenerator random(20261215);
+    for (int round = 0; round < 500; ++round) {
+        QByteArray member = good;
+        const int changes = 1 + random.bounded(4);
+        for (int k = 0; k < changes; ++k)
+            member[random.bounded(member.size())] = char(random.bounded(256));
+        if (round % 5 == 0)
+            member.truncate(random.bounded(member.size()));
+        QByteArray back;
+        CString error;
+        const bool ok = gzipUncompress(member, back, error);
+        EXPECT_EQ(ok, error.isEmpty());
+        // Damage that passes the CRC and length checks can only be in the
+        // header bytes that carry nothing (time stamp, XFL, OS).
+        if (ok) {
+            EXPECT_EQ(back, data);
+        }
+    }
+}
