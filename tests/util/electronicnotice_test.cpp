@@ -1,0 +1,193 @@
+#include "paintingtesting.h"
+
+#include "util/electronicnotice.h"
+#include "util/fonts.h"
+#include "util/textrun.h"
+
+#include "foundation/mlogfile.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Routes the program log's lines into a file of the test's own while it
+// lives, and hands the log back afterwards.
+class CapturedLog
+{
+public:
+    CapturedLog()
+        : m_previous(MLogFile::messageTarget()),
+          m_log(std::make_unique<MLogFile>(CString(m_folder.filePath(QStringLiteral("debug.log"))), kLogDebug, false))
+    {
+        m_log->installMessageHandler();
+    }
+    ~CapturedLog()
+    {
+        m_log.reset();
+        if (m_previous)
+            m_previous->installMessageHandler();
+    }
+    QString text() const
+    {
+        QFile file(m_log->fileName().toQString());
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    MLogFile* m_previous;
+    std::unique_ptr<MLogFile> m_log;
+};
+
+int runWidth(QPainter* painter, const QFont& font, const QString& text)
+{
+    MIntPoint at(0, 0);
+    return drawTextRun(painter, font, text, at, 1).width();
+}
+
+// Pixels of mostly red ink and of dark ink; glyph edges are smoothed, so
+// exact colours are rare.
+int reddishPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) > 200 && qGreen(p) < 120 && qBlue(p) < 120;
+        }
+    return n;
+}
+
+int darkPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST(ElectronicNoticeTest, CopyrightMarks)
+{
+    struct Case { const char* text; bool expected; } cases[] = {
+        {"(c) my school", true}, {"COPY RIGHT", true}, {"c-2019", true}, {"2019 c", true},
+        {"Copywrite", true}, {"Copy-right 2015", true}, {"c 2015", true}, {"{c]", true},
+        {"Jones \xC2\xA9 Academy", true}, {"c.2007", true}, {"2020+C", true}, {"cpy_rte", true},
+        {"C2006", false}, {"C2021", false}, {"2006c", false}, {"Algebra 1", false}, {"", false},
+        {"Chapter 2 Quiz", false}, {"(d)", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(containsCopyrightMark(CString(c.text)), c.expected) << c.text;
+}
+
+TEST(ElectronicNoticeTest, ScreenAndImagePaintersAreNotElectronic)
+{
+    CapturedLog log;
+    TwipsCanvas canvas(5, 5);
+    EXPECT_FALSE(isElectronicOutput(canvas.get()));
+    EXPECT_FALSE(isElectronicPrinter(&canvas.image));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("iptf")));
+}
+
+TEST(ElectronicNoticeTest, PdfWriterIsElectronic)
+{
+    QTemporaryDir folder;
+    CapturedLog log;
+    QPdfWriter writer(folder.filePath(QStringLiteral("out.pdf")));
+    QPainter painter(&writer);
+    EXPECT_TRUE(isElectronicOutput(&painter));
+    painter.end();
+    EXPECT_TRUE(log.text().contains(QStringLiteral("(I) iptf1")));
+    // A PDF writer is not a printer: the printer tests log nothing.
+    EXPECT_FALSE(log.text().contains(QStringLiteral("iptf4")));
+}
+
+TEST(ElectronicNoticeTest, PrinterToAFileIsElectronic)
+{
+    QTemporaryDir folder;
+    CapturedLog log;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(isElectronicPrinter(&printer));
+    const QString text = log.text();
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) iptf4"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(I) iptf5"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("iptf1")));
+}
+
+TEST(ElectronicNoticeTest, PdfInThePrinterName)
+{
+    // Printers cannot be named freely without a print system, so the name
+    // test is checked on its own.
+    for (const char* name : {"Office pdf", "Microsoft Print to PDF", "PdfCreator"})
+        EXPECT_TRUE(isPdfPrinterName(QString::fromLatin1(name))) << name;
+    for (const char* name : {"", "HP LaserJet", "P D F"})
+        EXPECT_FALSE(isPdfPrinterName(QString::fromLatin1(name))) << name;
+}
+
+TEST(ElectronicNoticeTest, OneCharacterHasNoFiller)
+{
+    TwipsCanvas canvas(400, 400);
+    const QFont font = defaultFont();
+    const int width = runWidth(canvas.get(), font, QStringLiteral("W"));
+    MIntPoint at(100, -300);
+    drawInterleavedText(canvas.get(), font, QStringLiteral("W"), at, Qt::black, Qt::red);
+    EXPECT_EQ(at.x, 100 + width);
+    MIntPoint right(2000, -600);
+    drawInterleavedTextRightAligned(canvas.get(), font, QStringLiteral("W"), right, Qt::black, Qt::red);
+    EXPECT_EQ(right.x, 2000 - width);
+    const QImage& image = canvas.finish();
+    EXPECT_EQ(reddishPixels(image), 0);
+    EXPECT_GT(darkPixels(image), 0);
+}
+
+TEST(ElectronicNoticeTest, FillersSitBetweenTheCharacters)
+{
+    TwipsCanvas canvas(600, 300);
+    QPainter* painter = canvas.get();
+    const QFont font = defaultFont();
+    const QString text = QStringLiteral("Notice");
+    int minFiller = 1 << 30, maxFiller = 0;
+    for (int c = 'A'; c <= 'z'; ++c) {
+        const int w = runWidth(painter, font, QString(QChar(c)));
+        minFiller = std::min(minFiller, w);
+        maxFiller = std::max(maxFiller, w);
+    }
+    int characters = 0;
+    for (const QChar c : text)
+        characters += runWidth(painter, font, QString(c));
+    const int fillers = text.size() - 1;
+
+    const QPen pen(Qt::green);
+    painter->setPen(pen);
+    MIntPoint at(0, -1000);
+    const MTextExtent extent = drawInterleavedText(painter, font, text, at, Qt::black, Qt::red);
+    EXPECT_EQ(at.x, extent.width());
+    EXPECT_GE(at.x - characters, fillers * minFiller);
+    EXPECT_LE(at.x - characters, fillers * maxFiller);
+    EXPECT_EQ(painter->pen(), pen); // the painter's state is put back
+
+    // The right-aligned run ends at the position and leaves it at its left end.
+    MIntPoint right(8000, -3000);
+    const MTextExtent rightExtent = drawInterleavedTextRightAligned(painter, font, text, right, Qt::black, Qt::red);
+    EXPECT_EQ(right.x, 8000 - rightExtent.width());
+    EXPECT_GE(rightExtent.width() - characters, fillers * minFiller);
+    EXPECT_LE(rightExtent.width() - characters, fillers * maxFiller);
+    EXPECT_EQ(painter->pen(), pen);
+
+    const QImage& image = canvas.finish();
+    EXPECT_GT(reddishPixels(image), 0);
+    EXPECT_GT(darkPixels(image), 0);
+}
