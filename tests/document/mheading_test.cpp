@@ -1,7 +1,7 @@
 #include "document/mdocument.h"
 #include "document/mheading.h"
 #include "document/mserializehelper.h"
-#include "document/utilstandins.h"
+#include "util/electronicnotice.h"
 
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
@@ -260,7 +260,7 @@ TEST_F(HeadingLayoutTest, IsAPrintableWithoutMarkup)
 
 TEST_F(HeadingLayoutTest, NoticeOnlyOnElectronicOutput)
 {
-    EXPECT_FALSE(docstandin::isElectronicOutput(TwipsCanvas(5, 5).get()));
+    EXPECT_FALSE(isElectronicOutput(TwipsCanvas(5, 5).get()));
 
     auto pdfBytes = [](bool paintHeading) {
         QByteArray bytes;
@@ -270,7 +270,7 @@ TEST_F(HeadingLayoutTest, NoticeOnlyOnElectronicOutput)
             QPdfWriter writer(&buffer);
             QPainter painter(&writer);
             setUpTwipsPainter(&painter, 0, 1.0);
-            EXPECT_TRUE(docstandin::isElectronicOutput(&painter));
+            EXPECT_TRUE(isElectronicOutput(&painter));
             if (paintHeading) {
                 MHeading empty;
                 MIntPoint origin(0, 0);
@@ -281,17 +281,6 @@ TEST_F(HeadingLayoutTest, NoticeOnlyOnElectronicOutput)
     };
     // An empty heading draws nothing but the notice there.
     EXPECT_GT(pdfBytes(true), pdfBytes(false) + 200);
-}
-
-TEST(HeadingStandInTest, CopyrightMarks)
-{
-    const std::pair<const char*, bool> cases[] = {
-        { "(c) my school", true }, { "COPY RIGHT", true }, { "c-2019", true },  { "2019 c", true },
-        { "Copywrite", true },     { "\xc2\xa9 Ms. Li", true }, { "Algebra 1", false }, { "C2006", false },
-        { "C2021", false },        { "", false },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(docstandin::containsCopyrightMark(c.first), c.second) << c.first;
 }
 
 TEST(HeadingTest, StoredBytesMatchTheReferenceFile)

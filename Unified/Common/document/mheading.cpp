@@ -2,7 +2,7 @@
 
 #include "mdocument.h"
 #include "mserializehelper.h"
-#include "utilstandins.h"
+#include "util/electronicnotice.h"
 
 #include "foundation/carchive.h"
 #include "util/fonts.h"
@@ -17,10 +17,6 @@
 
 M_IMPLEMENT_SERIAL(MHeading, CObject, 1)
 
-using docstandin::containsCopyrightMark;
-using docstandin::drawInterleavedText;
-using docstandin::drawInterleavedTextRightAligned;
-using docstandin::isElectronicOutput;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mserializabledata.h"
 
 #include "mdocumentlog.h"
-#include "utilstandins.h"
+#include "util/bytes.h"
 
 #include "foundation/carchive.h"
 #include "foundation/cptrlist.h"
@@ -234,7 +234,7 @@ MSerializableData::MSerializableData(const CString& name, QBuffer* buffer, bool 
     if (!buffer)
         m_buffer = new QBuffer;
     else if (copy)
-        m_buffer = docstandin::openBufferOn(*buffer);
+        m_buffer = openBufferOn(*buffer);
     else
         m_buffer = buffer;
     if (!m_buffer->isOpen())
@@ -245,7 +245,7 @@ MSerializableData::MSerializableData(const CString& name, CObject* object, bool 
     : m_type(kDatumObject)
     , m_ownsValue(ownsValue)
     , m_name(name)
-    , m_object(clone ? docstandin::cloneByArchive(object) : object)
+    , m_object(clone ? cloneByArchive(object) : object)
 {
 }
 

@@ -1,7 +1,7 @@
 #include "mserializehelper.h"
 
 #include "mdocumentlog.h"
-#include "utilstandins.h"
+#include "util/bytes.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"
@@ -150,7 +150,7 @@ QBuffer* MSerializeHelper::getBuffer(const CString& name, bool take)
         return nullptr;
     if (take)
         return datum->takeBuffer();
-    return docstandin::openBufferOn(*datum->bufferValue());
+    return openBufferOn(*datum->bufferValue());
 }
 
 CObject* MSerializeHelper::getObject(const CString& name, bool take, CRuntimeClass* expected)
@@ -165,7 +165,7 @@ CObject* MSerializeHelper::getObject(const CString& name, bool take, CRuntimeCla
     }
     if (take)
         return datum->takeObject();
-    return docstandin::cloneByArchive(datum->objectValue());
+    return cloneByArchive(datum->objectValue());
 }
 
 bool MSerializeHelper::getByteArray(const CString& name, QByteArray& bytes, bool take)
