@@ -44,19 +44,6 @@ bool isShown(const CString& text)
     return !text.isEmpty() && !containsCopyrightMark(text);
 }
 
-// Saves the painter's state for the life of the object.
-class PainterStateGuard
-{
-public:
-    explicit PainterStateGuard(QPainter* painter) : m_painter(painter) { m_painter->save(); }
-    ~PainterStateGuard() { m_painter->restore(); }
-    PainterStateGuard(const PainterStateGuard&) = delete;
-    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-};
-
 MTextExtent measureRun(QPainter* painter, const QFont& font, const QString& text)
 {
     MIntPoint scratch(0, 0);
@@ -146,7 +133,7 @@ MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags
     const bool measureOnly = flags != 0;
     const MDocument* document = MDocument::current();
     const MIntRect r = document ? document->getPrintableRect() : kFallbackRect;
-    PainterStateGuard state(painter);
+    MScopedPainterState state(painter);
 
     const QFont font = defaultFont();
     int rightMost = r.left;

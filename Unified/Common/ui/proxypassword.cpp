@@ -1,5 +1,7 @@
 #include "proxypassword.h"
 
+#include "util/credentials.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -17,12 +19,6 @@ constexpr int kTagBytes = 16;
 // No password is anywhere near this long; longer stored values are refused.
 constexpr int kMaxPasswordBytes = 4096;
 
-void wipe(QByteArray& bytes)
-{
-    if (!bytes.isEmpty())
-        bytes.fill('\0');
-    bytes.clear();
-}
 
 QByteArray randomBytes(int n)
 {
@@ -45,7 +41,7 @@ QByteArray proxyKey(bool create)
         QByteArray key = file.read(kKeyBytes + 1);
         if (key.size() == kKeyBytes)
             return key;
-        wipe(key);
+        wipeByteArray(key);
         if (!create)
             return QByteArray();
     }
@@ -55,7 +51,7 @@ QByteArray proxyKey(bool create)
     QByteArray key = randomBytes(kKeyBytes);
     QSaveFile out(proxyKeyPath());
     if (!out.open(QIODevice::WriteOnly) || out.write(key) != kKeyBytes || !out.commit()) {
-        wipe(key);
+        wipeByteArray(key);
         return QByteArray();
     }
     QFile::setPermissions(proxyKeyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -71,7 +67,7 @@ void applyKeystream(const QByteArray& key, const QByteArray& nonce, QByteArray& 
         QByteArray stream = hmac(key, counter);
         for (int i = 0; i < 32 && block * 32 + i < data.size(); ++i)
             data[block * 32 + i] = char(data[block * 32 + i] ^ stream[i]);
-        wipe(stream);
+        wipeByteArray(stream);
     }
 }
 
@@ -111,7 +107,7 @@ QByteArray encodeProxyPassword(const QString& password)
     const QByteArray head = QByteArray(1, kVersion) + randomBytes(kNonceBytes);
     applyKeystream(key, head.mid(1), data);
     const QByteArray stored = head + data + tagFor(key, head, data);
-    wipe(key);
+    wipeByteArray(key);
     return stored;
 }
 
@@ -126,12 +122,12 @@ QString decodeProxyPassword(const QByteArray& stored)
     const QByteArray head = stored.left(1 + kNonceBytes);
     QByteArray data = stored.mid(1 + kNonceBytes, dataBytes);
     if (!sameBytes(tagFor(key, head, data), stored.right(kTagBytes))) {
-        wipe(key);
+        wipeByteArray(key);
         return QString();
     }
     applyKeystream(key, head.mid(1), data);
     const QString password = QString::fromUtf8(data);
-    wipe(data);
-    wipe(key);
+    wipeByteArray(data);
+    wipeByteArray(key);
     return password;
 }

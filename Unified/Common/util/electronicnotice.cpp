@@ -47,19 +47,6 @@ QString fillerCharacter()
     return QString(QChar(kFillerFirst + int(QRandomGenerator::global()->bounded(kFillerCount))));
 }
 
-// Saves the painter's state and restores it on every way out.
-class PainterStateGuard
-{
-public:
-    explicit PainterStateGuard(QPainter* painter) : m_painter(painter) { m_painter->save(); }
-    ~PainterStateGuard() { m_painter->restore(); }
-    PainterStateGuard(const PainterStateGuard&) = delete;
-    PainterStateGuard& operator=(const PainterStateGuard&) = delete;
-
-private:
-    QPainter* m_painter;
-};
-
 MTextExtent drawPiece(QPainter* painter, const QFont& font, const QString& piece, MIntPoint& position,
                       const QColor& colour)
 {
@@ -142,7 +129,7 @@ bool isElectronicOutput(QPainter* painter)
 MTextExtent drawInterleavedText(QPainter* painter, const QFont& font, const QString& text,
                                 MIntPoint& position, const QColor& textColour, const QColor& fillerColour)
 {
-    PainterStateGuard keepState(painter);
+    MScopedPainterState keepState(painter);
     MTextExtent extent;
     for (int i = 0; i < text.size(); ++i) {
         if (i > 0)
@@ -156,7 +143,7 @@ MTextExtent drawInterleavedTextRightAligned(QPainter* painter, const QFont& font
                                             MIntPoint& position, const QColor& textColour,
                                             const QColor& fillerColour)
 {
-    PainterStateGuard keepState(painter);
+    MScopedPainterState keepState(painter);
     MTextExtent extent;
     const int last = text.size() - 1;
     for (int i = last; i >= 0; --i) {

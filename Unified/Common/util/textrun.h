@@ -55,6 +55,20 @@ private:
     QPen m_previous;
 };
 
+// Saves the whole painter state for the life of the object and restores it on
+// every way out.
+class MScopedPainterState
+{
+public:
+    explicit MScopedPainterState(QPainter* painter) : m_painter(painter) { m_painter->save(); }
+    ~MScopedPainterState() { m_painter->restore(); }
+    MScopedPainterState(const MScopedPainterState&) = delete;
+    MScopedPainterState& operator=(const MScopedPainterState&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
 // Measures the text and, unless measureOnly is set, draws it with its
 // baseline at position.y and moves position.x right by its width.
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
