@@ -1,3 +1,4 @@
+#include "mathtesting.h"
 #include "math/mintegerpolynomial.h"
 
 #include "foundation/cptrlist.h"
@@ -66,8 +67,7 @@ TEST(MIntegerPolynomialTest, Construction)
 
 TEST(MIntegerPolynomialTest, FromExpressions)
 {
-    const MIntegerPolynomial p(MExpression("x2-5x+6"), 2);
-    // "x2" is x with the subscript 2 in the term grammar, so build x^2 directly.
+    // The term grammar reads "x2" as x with the subscript 2, so x^2 is built directly.
     MExpression quadratic(kExpressionSum, MExpression(MTerm('x', 2)), MExpression("-5x"));
     const MIntegerPolynomial q(quadratic, 2);
     EXPECT_EQ(describe(q), "1 -5 0");
@@ -76,7 +76,6 @@ TEST(MIntegerPolynomialTest, FromExpressions)
     EXPECT_FALSE(MIntegerPolynomial(MExpression("x+y"), 2).isValid());
     EXPECT_FALSE(MIntegerPolynomial(MExpression("0.5x+1"), 2).isValid());
     EXPECT_FALSE(MIntegerPolynomial(MExpression("2ix+1"), 2).isValid());
-    (void)p;
 }
 
 TEST(MIntegerPolynomialTest, EvaluationRefusesOverflow)

@@ -1,3 +1,4 @@
+#include "mathtesting.h"
 #include "math/mnumber.h"
 
 #include "support/archivetesting.h"

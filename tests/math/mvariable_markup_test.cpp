@@ -1,3 +1,4 @@
+#include "mathtesting.h"
 #include "math/mvariablelist.h"
 
 #include "math/mexpression.h"
