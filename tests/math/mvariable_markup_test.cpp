@@ -28,14 +28,6 @@ MMathObject* text(const char* t)
     return new MMathObject(CString(t));
 }
 
-MVariableList list(std::initializer_list<MVariable> entries)
-{
-    MVariableList l;
-    for (const MVariable& v : entries)
-        l.append(v);
-    return l;
-}
-
 } // namespace
 
 TEST(MVariableMarkupTest, VariableForms)

@@ -26,14 +26,6 @@ MVariable textSubscripted(char code, int exponent, const char* text)
     return MVariable(quint8(code), exponent, new MMathObject(CString(text)));
 }
 
-MVariableList list(std::initializer_list<MVariable> entries)
-{
-    MVariableList l;
-    for (const MVariable& v : entries)
-        l.append(v);
-    return l;
-}
-
 // Each entry as code and exponent, in order, after normalising.
 CString describe(MVariableList l)
 {
