@@ -223,6 +223,8 @@ TEST(MNumberTest, RatiosAndRoots)
         { MNumber(54), 3, "3", "2" },
         { MNumber(16.0), 2, "4", "1" },
         { MNumber(12), 0, "1", "12" },
+        { MNumber(2147483629), 1, "2147483629", "1" },
+        { MNumber(-6), 1, "1", "-6" },
     };
     for (const RootCase& r : roots) {
         MNumber out, in;

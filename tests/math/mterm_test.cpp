@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 MTerm withImaginaryPower(int coefficient, int k)
@@ -211,4 +213,31 @@ TEST(MTermTest, ArchiveKeepsTheState)
     MTerm damaged;
     loadWith(bytes, [&](CArchive& ar) { ar >> damaged; });
     EXPECT_EQ(damaged.state(), kTermNeedsSimplifying);
+}
+
+// Damaged records either load or raise an archive exception; they never crash
+// or allocate what the data cannot hold.
+TEST(MTermTest, DamagedRecordsAreRefusedCleanly)
+{
+    const MTerm source = simplified("-3.5a_[n+1]v_\"max\"x2");
+    const QByteArray good = storeWith([&](CArchive& ar) { ar << source; });
+    std::mt19937 engine(20261215);
+    int refused = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = good;
+        const int flips = 1 + int(engine() % 4);
+        for (int k = 0; k < flips; ++k)
+            bytes[int(engine() % quint32(bytes.size()))] = char(engine() & 0xFF);
+        if (round % 5 == 0)
+            bytes.truncate(int(engine() % quint32(bytes.size())));
+        try {
+            MTerm t;
+            loadWith(bytes, [&](CArchive& ar) { ar >> t; });
+            (void)t.getMarkup(0);
+            (void)t.toText();
+        } catch (const MException&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
 }

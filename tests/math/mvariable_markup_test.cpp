@@ -86,6 +86,9 @@ TEST(MVariableMarkupTest, SourceText)
         { list({ var(1, 2) }), "PI*PI" },
         { list({ withSubscript('x', 1, expression("1")), var('y', 1) }), "x1*y" },
         { list({ var('x', 0) }), "" },
+        // A power far beyond any worksheet's is written once, with "^".
+        { list({ var('x', 5000), var(1, 1) }), "x^5000*PI" },
+        { list({ var('x', 5000), var('y', 1) }), "x^5000*y" },
         // Two named symbols in a row get a star from each side (intended).
         { list({ var(1, 1), var(2, 1) }), "PI**THETA" },
     };

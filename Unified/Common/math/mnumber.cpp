@@ -560,6 +560,15 @@ void extractIntegerRoot(int value, int n, int& outside, int& inside)
 {
     outside = 1;
     inside = value;
+    // With index 1 the search below would divide out every prime factor up
+    // to the value itself; its answer is known at once.
+    if (n == 1) {
+        if (value > 0) {
+            outside = value;
+            inside = 1;
+        }
+        return;
+    }
     for (int r = 2;; ++r) {
         const int m = MNumber::intPow(r, n);
         if (m <= 0 || inside < m)

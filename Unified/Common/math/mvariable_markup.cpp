@@ -17,6 +17,8 @@ constexpr int kModeAsciiMath = 1;
 const char kOperatorCharacters[] = " +-/^*()[]";
 // Characters with a descender or a bracket, which make a text subscript tall.
 const char kTallTextCharacters[] = "gjpqyQ()/\\|#";
+// The largest power that the source text writes by repeating the name.
+constexpr int kMaxRepeatedExponent = 1000;
 
 const CString* subscriptTextOf(const MMathObject* s)
 {
@@ -171,7 +173,12 @@ CString MVariableList::toText() const
     for (int i = 0; i < work.m_count; ++i) {
         const MVariable& v = work.m_entries[i];
         const bool another = i + 1 < work.m_count;
-        for (int j = 1; j <= v.exponent(); ++j) {
+        // A power is written by repetition ("xx"); one beyond any worksheet's
+        // needs (a damaged file's, say) is written once with "^" instead of
+        // as a text of gigabytes.
+        const bool repeated = v.exponent() <= kMaxRepeatedExponent;
+        const int repetitions = repeated ? v.exponent() : 1;
+        for (int j = 1; j <= repetitions; ++j) {
             if (v.isNamedSymbol()) {
                 if (!(i == 0 && j == 1))
                     s += "*";
@@ -182,6 +189,15 @@ CString MVariableList::toText() const
                 s += char(v.code());
             }
             const CString sub = v.subscriptText();
+            if (!repeated) {
+                CString power;
+                power.format("^%d", v.exponent());
+                s += sub + power;
+                // A named symbol that follows writes its own leading star.
+                if (another && !work.m_entries[i + 1].isNamedSymbol())
+                    s += "*";
+                continue;
+            }
             if (!sub.isEmpty()) {
                 s += sub;
                 if (another)
