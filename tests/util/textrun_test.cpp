@@ -4,6 +4,10 @@
 #include "util/textrun.h"
 
 #include <QFontMetrics>
+#include <QThread>
+
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -161,4 +165,34 @@ TEST(TextRunTest, DebugDrawingsRestoreThePainter)
     drawExtentOutline(canvas.get(), MIntPoint(200, -600), MTextExtent(300, 274, 58), 0xFF0000FFu);
     EXPECT_EQ(canvas.get()->pen(), pen);
     EXPECT_TRUE(hasInk(canvas.finish()));
+}
+
+TEST(TextRunTest, WorkerThreadsMeasureOnImagesWithTheirOwnFonts)
+{
+    TwipsCanvas canvas;
+    MIntPoint pen(0, 0);
+    const MTextExtent expected = drawTextRun(canvas.get(), defaultFont(), "x^2 + 3", pen, 1);
+    constexpr int kThreads = 6;
+    MTextExtent results[kThreads];
+    const QFont* fonts[kThreads] = {};
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < kThreads; ++i) {
+        threads.emplace_back(QThread::create([&results, &fonts, i] {
+            TwipsCanvas local;
+            for (int k = 0; k < 20; ++k) {
+                MIntPoint at(0, -300);
+                results[i] = drawTextRun(local.get(), defaultFont(), "x^2 + 3", at, 0);
+            }
+            fonts[i] = &defaultFont();
+        }));
+        threads.back()->start();
+    }
+    for (auto& t : threads)
+        t->wait();
+    for (int i = 0; i < kThreads; ++i) {
+        EXPECT_EQ(results[i], expected) << i;
+        // A finished thread's identity may be reused by a later one, so only
+        // the difference from this live thread's font is certain.
+        EXPECT_NE(fonts[i], &defaultFont()) << i;
+    }
 }
