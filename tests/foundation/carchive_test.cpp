@@ -318,3 +318,20 @@ TEST_F(CArchiveTest, CompressionHelpers)
     EXPECT_TRUE(qUncompressBytes(lying).isEmpty());
     EXPECT_TRUE(qUncompressBytes(QByteArray("ab")).isEmpty());
 }
+
+TEST_F(CArchiveTest, DamagedListGivesBackWhatItLoaded)
+{
+    // A list of two records whose second is cut short: the first record is
+    // released with the list, nothing is left behind.
+    MTestRecord a;
+    MTestRecord b;
+    b.text = "second";
+    CObList list;
+    list.addTail(&a);
+    list.addTail(&b);
+    const QByteArray bytes = storeObject(&list);
+    loadWith(bytes.left(bytes.size() - 4), [](CArchive& ar) {
+        EXPECT_THROW(ar.ReadObject(nullptr), MArchiveException);
+        EXPECT_TRUE(ar.createdObjects().isEmpty());
+    });
+}

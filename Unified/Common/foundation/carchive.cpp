@@ -458,6 +458,18 @@ QList<CObject*> CArchive::createdObjects() const
     return objects;
 }
 
+void CArchive::releaseCreatedObject(CObject* obj, int fromIndex)
+{
+    for (int i = qMax(fromIndex, 1); i < m_loadArray.size(); ++i) {
+        if (m_entryKinds[i] == kEntryObject && m_loadArray[i] == obj) {
+            m_loadArray[i] = nullptr;
+            m_entryKinds[i] = kEntryNull;
+            delete obj;
+            return;
+        }
+    }
+}
+
 CArchive::NestingGuard::NestingGuard(CArchive& ar)
     : m_ar(ar)
 {

@@ -97,6 +97,9 @@ public:
     // Every object this archive created while loading and has not released
     // itself; for callers whose objects do not own one another.
     QList<CObject*> createdObjects() const;
+    // Deletes obj when this archive created it at entry fromIndex or later and
+    // has not released it yet; used to give back a partly loaded container.
+    void releaseCreatedObject(CObject* obj, int fromIndex);
 
 private:
     template <typename T>

@@ -180,6 +180,18 @@ void CObList::Serialize(CArchive& ar)
     }
     // Loaded elements follow any the list already holds.
     const quint32 count = ar.readCount();
-    for (quint32 i = 0; i < count; ++i)
-        addTail(ar.ReadObject(nullptr));
+    const int firstNewEntry = ar.getMapCount();
+    const POSITION lastKept = getTailPosition();
+    try {
+        for (quint32 i = 0; i < count; ++i)
+            addTail(ar.ReadObject(nullptr));
+    } catch (...) {
+        // A damaged list gives back what this load made for it; elements that
+        // refer to objects loaded earlier belong to their owners.
+        while (getTailPosition() != lastKept) {
+            if (CObject* element = removeTail())
+                ar.releaseCreatedObject(element, firstNewEntry);
+        }
+        throw;
+    }
 }
