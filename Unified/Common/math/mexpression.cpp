@@ -57,6 +57,35 @@ bool isPayloadKind(int kind)
     }
 }
 
+int trigFunctionCodeOfKind(int kind)
+{
+    switch (kind) {
+    case kExpressionSin:
+        return kTrigSin;
+    case kExpressionCos:
+        return kTrigCos;
+    case kExpressionTan:
+        return kTrigTan;
+    case kExpressionSec:
+        return kTrigSec;
+    case kExpressionCsc:
+        return kTrigCsc;
+    case kExpressionCot:
+        return kTrigCot;
+    default:
+        return -1;
+    }
+}
+
+int trigKindOfFunctionCode(int code)
+{
+    for (int kind = kExpressionSin; kind <= kExpressionCot; ++kind) {
+        if (trigFunctionCodeOfKind(kind) == code)
+            return kind;
+    }
+    return kExpressionInvalid;
+}
+
 // ---- construction ------------------------------------------------------
 
 void MExpression::initDefaults(int kind, int status)

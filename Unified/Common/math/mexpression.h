@@ -99,6 +99,17 @@ enum MExpressionOption {
 
 enum MExpressionStatus { kStatusChanged = 850, kStatusSimplified = 851, kStatusAlternative = 852 };
 
+// The trigonometric function codes shared by the exact trigonometry and the
+// trigonometric nodes. Their order differs from the node kinds on purpose:
+// csc is code 3 and sec code 4, while the secant node is kind 23 and the
+// cosecant node kind 24.
+enum TrigFunctionCode { kTrigSin = 0, kTrigCos = 1, kTrigTan = 2, kTrigCsc = 3, kTrigSec = 4, kTrigCot = 5 };
+
+// The function code of a trigonometric node kind (20 to 25), or -1.
+int trigFunctionCodeOfKind(int kind);
+// The node kind (20 to 25) of a function code, or kExpressionInvalid.
+int trigKindOfFunctionCode(int code);
+
 // Whether the kind's content lives in a payload object (18, 19, 31, 37, 42-44).
 bool isPayloadKind(int kind);
 
