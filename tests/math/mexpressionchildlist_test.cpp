@@ -140,10 +140,13 @@ TEST(MExpressionChildListTest, RemovalsReplacementsAndOrder)
     list.deleteAt(0);
     list.deleteAt(10);
     EXPECT_EQ(describeList(list), "8, 3");
+    MExpression* nulled = list.at(0);
     list.setNullAt(0);
     list.compact();
-    // The nulled child was not deleted by the list.
     EXPECT_EQ(describeList(list), "3");
+    // The list does not delete a nulled child.
+    EXPECT_EQ(describe(*nulled), "8");
+    delete nulled;
 }
 
 TEST(MExpressionChildListTest, SpliceChildAtTakesTheChildsChildren)
