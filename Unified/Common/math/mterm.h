@@ -90,6 +90,20 @@ public:
     int getHash() const;
     bool extentValid() const { return m_extentValid != 0; }
 
+    // Term algebra (mterm_algebra.cpp): the operations that the expression
+    // engine's rewrites call on one term.
+    // Divides the term by the largest power base^k it holds and returns k;
+    // 0 when it refuses (the term may then already be simplified).
+    int extractPower(MTerm base);
+    // The derivative by the letter; modes 301 to 399 give the wrong variants
+    // that serve as wrong answers, any other mode the true derivative.
+    void differentiate(char letter, int mode);
+    // The value with the letter (0: none) set to value; false when another
+    // variable remains, the term is imaginary or the value is not finite.
+    bool evaluateAt(double& out, char letter, double value) const;
+    // The larger of |coefficient| and the highest positive exponent.
+    void getMaxConstantValue(double& out) const;
+
     // Setters of the variables; the state does not change.
     bool setExponent(char code, int exponent);
     bool setVariable(const MVariable& variable);
