@@ -1,418 +1,668 @@
-// TEMPORARY STAND-IN: see mexpression.h.
-
 #include "mexpression.h"
 
-#include "foundation/carchive.h"
-#include "math/mmarkuphelpers.h"
-#include "util/fonts.h"
-#include "util/mloadingfutureversionexception.h"
-#include "util/textrun.h"
+#include "math/mexpressionpayloads.h"
+#include "math/mexpvector.h"
+#include "math/mintegerpolynomial.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+
+#include <cmath>
+#include <utility>
+
+const MExpression kExpressionZero(0);
+const MExpression kExpressionOne(1);
+const MExpression kExpressionTwo(2);
+const MExpression kExpressionThree(3);
+const MExpression kExpressionFour(4);
+const MExpression kExpressionTen(10);
+const MExpression kExpressionMinusOne(-1);
+const MExpression kExpressionI(MTerm(MNumber(1, 1)));
+const MExpression kExpressionE(MTerm('e', 1));
 
 namespace {
 
-constexpr int kRecordMarker = 50;
-constexpr int kRecordVersion = 3;
-const int kDefaultOptions[5] = { 101, 201, 302, 402, 90 };
-// The smallest child record: the five int32 fields of the older layout.
-constexpr int kSmallestRecordBytes = 20;
+const int kDefaultOptions[MExpression::kOptionCount] = { kQuotientStacked, kProductDot, kNoNegativeParens,
+                                                         kNoImaginaryParens, kAngleDegrees };
 
-bool hasCountField(int kind)
+template <typename T>
+void replacePayload(T*& slot, T* value)
 {
-    return kind == 10 || kind == 11 || kind == 29 || kind == 30 || kind == 32;
+    if (slot != value)
+        delete slot;
+    slot = value;
 }
 
-// Child records that a kind without a count field carries; -1 for payload kinds.
-int fixedChildRecords(int kind)
+template <typename T>
+void copyPayload(T*& target, const T* source)
 {
-    switch (kind) {
-    case 33:
-        return 3;
-    case 12: case 13: case 16: case 17: case 40: case 41:
-        return 2;
-    case 15: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27: case 28:
-    case 34: case 35: case 36: case 38: case 39: case 45:
-        return 1;
-    case 18: case 19: case 31: case 37: case 42: case 43: case 44:
-        return -1;
-    default:
-        return 0;
-    }
+    if (!source)
+        return;
+    if (target)
+        *target = *source;
+    else
+        target = new T(*source);
 }
 
 } // namespace
 
-MExpression::MExpression() : m_kind(kExpressionTerm), m_status(kStatusSimplified), m_term(0)
+bool isPayloadKind(int kind)
 {
-    std::copy(kDefaultOptions, kDefaultOptions + 5, m_options);
-}
-
-MExpression::MExpression(const char* text) : MExpression()
-{
-    CString work(text ? text : "");
-    work.removeChar(' ');
-    if (work.isEmpty())
-        return;
-    m_status = kStatusChanged;
-    if (!parseSum(work)) {
-        m_kind = kExpressionInvalid;
-        m_children.clear();
+    switch (kind) {
+    case kExpressionMatrix: case kExpressionSummation: case kExpressionEvaluation:
+    case kExpressionIntegral: case kExpressionVectorVariable: case kExpressionVector2D:
+    case kExpressionVector3D:
+        return true;
+    default:
+        return false;
     }
 }
 
-MExpression::MExpression(const MTerm& term) : MExpression()
-{
-    m_term = term;
-    m_status = kStatusChanged;
-}
+// ---- construction ------------------------------------------------------
 
-MExpression::MExpression(int kind, const MExpression& a, const MExpression& b) : MExpression()
+void MExpression::initDefaults(int kind, int status)
 {
     m_kind = kind;
-    m_status = kStatusChanged;
-    m_children.push_back(a);
-    m_children.push_back(b);
+    m_matrix = nullptr;
+    m_summation = nullptr;
+    m_evaluation = nullptr;
+    m_integral = nullptr;
+    m_vectorVariable = nullptr;
+    m_vector2D = nullptr;
+    m_vector3D = nullptr;
+    setOptions(kDefaultOptions);
+    m_status = status;
+    m_layoutValid = 0;
 }
 
-// A sum of terms; a blank-free text is split at every sign outside a
-// subscript written with a bare underscore (which takes the rest of the text).
-bool MExpression::parseSum(const CString& text)
+MExpression::MExpression() : m_term(0)
 {
-    std::vector<CString> pieces;
-    int start = 0;
-    bool rest = false;
-    for (int k = 0; k < text.getLength() && !rest; ++k) {
-        const char c = text.getAt(k);
-        if (c == '_' && k + 1 < text.getLength() && text.getAt(k + 1) != '['
-            && text.getAt(k + 1) != '"')
-            rest = true;
-        else if ((c == '+' || c == '-') && k > start) {
-            pieces.push_back(text.mid(start, k - start));
-            start = c == '+' ? k + 1 : k;
-        }
+    initDefaults(kExpressionTerm, kStatusSimplified);
+}
+
+MExpression::MExpression(int n) : m_term(n)
+{
+    initDefaults(kExpressionTerm, kStatusSimplified);
+}
+
+MExpression::MExpression(double x) : m_term(0)
+{
+    if (!std::isfinite(x)) {
+        initDefaults(kExpressionInvalid, kStatusChanged);
+        return;
     }
-    pieces.push_back(text.mid(start));
-    for (const CString& piece : pieces) {
-        MTerm t;
-        if (piece.isEmpty() || !t.parse(piece.constData()))
-            return false;
-        if (pieces.size() == 1) {
-            m_term = t;
-            m_kind = kExpressionTerm;
-            return true;
+    initDefaults(kExpressionTerm, kStatusSimplified);
+    m_term = MTerm(MNumber(x));
+}
+
+MExpression::MExpression(const MNumber& coefficient) : m_term(coefficient)
+{
+    initDefaults(kExpressionTerm, kStatusChanged);
+}
+
+MExpression::MExpression(const MTerm& term) : m_term(term)
+{
+    initDefaults(kExpressionTerm, kStatusChanged);
+}
+
+MExpression::MExpression(int kind, MExpression* first, MExpression* second) : m_term(0)
+{
+    initDefaults(kind, kStatusChanged);
+    if (first)
+        m_children.append(first);
+    if (second)
+        m_children.append(second);
+}
+
+MExpression::MExpression(int kind, const MExpression& first, const MExpression& second)
+    : MExpression(kind, new MExpression(first), new MExpression(second))
+{
+}
+
+MExpression::MExpression(const MEvaluation& evaluation) : m_term(0)
+{
+    initDefaults(kExpressionEvaluation, kStatusChanged);
+    m_evaluation = new MEvaluation(evaluation);
+}
+
+MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending) : m_term(0)
+{
+    initDefaults(kExpressionTerm, kStatusSimplified);
+    auto termOf = [letter](int coefficient, int power) {
+        if (power == 0)
+            return MTerm(coefficient);
+        return MTerm(MNumber(coefficient), MVariable(quint8(letter), power));
+    };
+    const int nonzero = polynomial.countNonzeroCoefficients();
+    if (nonzero == 0)
+        return;
+    if (nonzero == 1) {
+        for (int k = 0; k < polynomial.size(); ++k) {
+            if (polynomial.coefficient(k) != 0)
+                m_term = termOf(polynomial.coefficient(k), k);
         }
-        m_children.push_back(MExpression(t));
+        m_term.setSimplified(true);
+        return;
     }
     m_kind = kExpressionSum;
-    return true;
-}
-
-bool MExpression::isEquivalentTo(const MExpression& other) const
-{
-    MExpression a(*this);
-    MExpression b(other);
-    a.simplify(600, nullptr, 0);
-    b.simplify(600, nullptr, 0);
-    if (a.m_kind != b.m_kind || a.m_children.size() != b.m_children.size())
-        return false;
-    if (a.m_kind == kExpressionTerm)
-        return a.m_term.isEqual(b.m_term);
-    for (size_t k = 0; k < a.m_children.size(); ++k) {
-        if (!a.m_children[k].isEquivalentTo(b.m_children[k]))
-            return false;
+    const int top = polynomial.size() - 1;
+    for (int i = 0; i <= top; ++i) {
+        const int k = ascending ? i : top - i;
+        const int c = polynomial.coefficient(k);
+        if (c == 0)
+            continue;
+        auto* child = new MExpression(k == 0 ? MExpression(c) : MExpression(termOf(c, k)));
+        child->m_term.setSimplified(true);
+        child->m_status = kStatusSimplified;
+        m_children.append(child);
     }
-    return true;
 }
 
-void MExpression::simplify(int mode, const MSimplifyOptions* options, int)
+MExpression::MExpression(char letter, const MExpression& subscript, int exponent)
+    : m_term(MNumber(1), MVariable(quint8(letter), exponent, new MMathObject(subscript)))
 {
-    if (m_kind == kExpressionTerm)
-        m_term.simplify(MTerm::kTermMode);
-    for (MExpression& c : m_children)
-        c.simplify(mode, options, 0);
-    if (m_kind != kExpressionInvalid)
-        m_status = kStatusSimplified;
+    initDefaults(kExpressionTerm, kStatusChanged);
 }
 
-bool MExpression::substituteVariable(char, const MExpression&, int)
+MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
 {
-    return false;
+    initDefaults(other.m_kind, other.m_status);
+    copyPayloadFrom(other);
+    int codes[kOptionCount];
+    other.getOptions(codes);
+    setOptions(codes);
+    m_layoutValid = other.m_layoutValid;
+    m_extent = other.m_extent;
+    m_children.reserve(other.childCount());
+    for (int k = 0; k < other.childCount(); ++k)
+        m_children.append(new MExpression(other.child(k)));
 }
 
-bool MExpression::containsKind(int kind) const
+MExpression::MExpression(MExpression&& other) noexcept : m_term(other.m_term)
 {
-    if (m_kind == kind)
-        return true;
-    for (const MExpression& c : m_children) {
-        if (c.containsKind(kind))
-            return true;
+    initDefaults(other.m_kind, other.m_status);
+    takePayloadsFrom(other);
+    int codes[kOptionCount];
+    other.getOptions(codes);
+    setOptions(codes);
+    m_layoutValid = other.m_layoutValid;
+    m_extent = other.m_extent;
+    m_children.moveConstruct(other.m_children);
+}
+
+MExpression& MExpression::operator=(const MExpression& other)
+{
+    if (this == &other)
+        return *this;
+    // A deep copy first: the source may be a descendant of this node.
+    MExpression copy(other);
+    clear();
+    copy.copyTo(this);
+    return *this;
+}
+
+MExpression& MExpression::operator=(MExpression&& other) noexcept
+{
+    moveFrom(other);
+    return *this;
+}
+
+MExpression::~MExpression()
+{
+    deletePayloads();
+    deleteChildren();
+}
+
+// ---- the node itself ---------------------------------------------------
+
+void MExpression::deleteChildren()
+{
+    m_children.deleteAll();
+}
+
+void MExpression::deletePayloads()
+{
+    replacePayload(m_matrix, static_cast<MMatrix*>(nullptr));
+    replacePayload(m_summation, static_cast<MSummation*>(nullptr));
+    replacePayload(m_evaluation, static_cast<MEvaluation*>(nullptr));
+    replacePayload(m_integral, static_cast<MIntegral*>(nullptr));
+    replacePayload(m_vectorVariable, static_cast<MVectorVar*>(nullptr));
+    replacePayload(m_vector2D, static_cast<MExpVector2D*>(nullptr));
+    replacePayload(m_vector3D, static_cast<MExpVector3D*>(nullptr));
+}
+
+// The payload of the source's kind, assigned into an existing payload object
+// of that kind or newly copied.
+void MExpression::copyPayloadFrom(const MExpression& source)
+{
+    switch (source.m_kind) {
+    case kExpressionMatrix:
+        copyPayload(m_matrix, source.m_matrix);
+        break;
+    case kExpressionSummation:
+        copyPayload(m_summation, source.m_summation);
+        break;
+    case kExpressionEvaluation:
+        copyPayload(m_evaluation, source.m_evaluation);
+        break;
+    case kExpressionIntegral:
+        copyPayload(m_integral, source.m_integral);
+        break;
+    case kExpressionVectorVariable:
+        copyPayload(m_vectorVariable, source.m_vectorVariable);
+        break;
+    case kExpressionVector2D:
+        copyPayload(m_vector2D, source.m_vector2D);
+        break;
+    case kExpressionVector3D:
+        copyPayload(m_vector3D, source.m_vector3D);
+        break;
+    default:
+        break;
     }
-    return false;
 }
 
-bool MExpression::isComplete() const
+// All seven pointers move; this node's own payloads are deleted first.
+void MExpression::takePayloadsFrom(MExpression& source)
 {
-    if (m_kind == kExpressionInvalid)
-        return false;
-    for (const MExpression& c : m_children) {
-        if (!c.isComplete())
-            return false;
-    }
-    return true;
+    replacePayload(m_matrix, std::exchange(source.m_matrix, nullptr));
+    replacePayload(m_summation, std::exchange(source.m_summation, nullptr));
+    replacePayload(m_evaluation, std::exchange(source.m_evaluation, nullptr));
+    replacePayload(m_integral, std::exchange(source.m_integral, nullptr));
+    replacePayload(m_vectorVariable, std::exchange(source.m_vectorVariable, nullptr));
+    replacePayload(m_vector2D, std::exchange(source.m_vector2D, nullptr));
+    replacePayload(m_vector3D, std::exchange(source.m_vector3D, nullptr));
 }
 
-bool MExpression::getInteger(int& out) const
+void MExpression::copyTo(MExpression* target) const
 {
-    return m_kind == kExpressionTerm && m_term.getInteger(out);
-}
-
-bool MExpression::isSingleLine() const
-{
-    if (m_kind == kExpressionQuotient || m_kind == kExpressionPower || m_kind == kExpressionInvalid)
-        return false;
-    if (m_kind == kExpressionTerm)
-        return m_term.isSingleLine();
-    for (const MExpression& c : m_children) {
-        if (!c.isSingleLine())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::hasBigOperator() const
-{
-    return containsKind(kExpressionSummation) || containsKind(kExpressionIntegral)
-        || containsKind(kExpressionLimit);
-}
-
-int MExpression::countVariables(bool ignoreE, bool ignorePi) const
-{
-    MVariableList all;
-    std::vector<const MExpression*> stack { this };
-    while (!stack.empty()) {
-        const MExpression* e = stack.back();
-        stack.pop_back();
-        if (e->m_kind == kExpressionTerm)
-            all.multiplyBy(e->m_term.variables());
-        for (const MExpression& c : e->m_children)
-            stack.push_back(&c);
-    }
-    return all.countVariables(ignoreE, ignorePi);
-}
-
-int MExpression::computeHash() const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.getHash();
-    quint32 h = quint32(m_kind);
-    for (size_t k = 0; k < m_children.size(); ++k) {
-        const quint32 c = quint32(m_children[k].computeHash());
-        h = m_kind == kExpressionSum || m_kind == kExpressionProduct ? h + c : h * 31u + c;
-    }
-    return int(h);
-}
-
-CString MExpression::toText() const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.toText();
-    if (m_kind == kExpressionSum) {
-        CString s;
-        for (size_t k = 0; k < m_children.size(); ++k) {
-            const CString t = m_children[k].toText();
-            if (k == 0)
-                s = t;
-            else if (t.startsWith("-"))
-                s += CString(" - ") + t.mid(1);
-            else
-                s += CString(" + ") + t;
-        }
-        return s;
-    }
-    if (m_kind == kExpressionQuotient && m_children.size() == 2)
-        return m_children[0].toText() + "/" + m_children[1].toText();
-    return CString("?");
-}
-
-CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const
-{
-    CString s;
-    if (m_kind == kExpressionTerm) {
-        s = m_term.writeMarkup(mode, omitSign, omitUnit);
-    } else if (m_kind == kExpressionSum) {
-        for (size_t k = 0; k < m_children.size(); ++k) {
-            const MExpression& c = m_children[k];
-            const bool negative = c.m_kind == kExpressionTerm && c.m_term.coefficient().isNegative();
-            if (k == 0)
-                s = c.writeMarkup(mode, false, false, false);
-            else
-                s += CString(negative ? "-" : "+") + c.writeMarkup(mode, false, negative, false);
-        }
-    } else if (m_kind == kExpressionQuotient && m_children.size() == 2) {
-        const CString a = m_children[0].writeMarkup(mode, false, false, false);
-        const CString b = m_children[1].writeMarkup(mode, false, false, false);
-        s = mode == 1 ? a + "/" + b : CString("\\frac{") + a + "}{" + b + "}";
-    } else {
-        s = mode == 1 ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
-    }
-    if (parenthesise && m_kind != kExpressionTerm)
-        s = CString("(") + s + ")";
-    return s;
-}
-
-bool MExpression::canWriteMarkup(int mode) const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.canWriteMarkup(mode);
-    for (const MExpression& c : m_children) {
-        if (!c.canWriteMarkup(mode))
-            return false;
-    }
-    return m_kind == kExpressionSum || m_kind == kExpressionQuotient;
-}
-
-CString MExpression::getMarkup(int mode) const
-{
-    return writeMarkup(mode, false, false, false);
-}
-
-MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font,
-                                bool parenthesise, bool omitSign, bool omitUnit, bool measureOnly,
-                                int)
-{
-    // Inline only: a quotient is drawn as numerator, slash, denominator.
-    const int flags = measureOnly ? 1 : 0;
-    const QFont symbols = symbolFont(font, false);
-    MIntPoint pen = origin;
-    MTextExtent extent;
-    if (m_kind == kExpressionTerm) {
-        extent = m_term.layout(painter, pen, font, omitSign, omitUnit, measureOnly);
-        if (measureOnly)
-            pen.x += extent.width();
-    } else if (m_kind == kExpressionSum || m_kind == kExpressionQuotient) {
-        for (size_t k = 0; k < m_children.size(); ++k) {
-            MExpression& c = m_children[k];
-            bool negative = false;
-            if (k > 0) {
-                negative = m_kind == kExpressionSum && c.m_kind == kExpressionTerm
-                    && c.m_term.coefficient().isNegative();
-                const QString sign = m_kind == kExpressionQuotient
-                    ? QStringLiteral("/")
-                    : symbolText(negative ? kSymbolMinus : kSymbolPlus);
-                const MTextExtent s = drawTextRun(painter, m_kind == kExpressionQuotient ? font : symbols,
-                                                  sign, pen, flags);
-                if (measureOnly)
-                    pen.x += s.width();
-                extent += s;
-            }
-            const MTextExtent e =
-                c.layout(painter, pen, font, false, k == 0 ? omitSign : negative, k == 0 && omitUnit,
-                         measureOnly, 0);
-            if (measureOnly)
-                pen.x += e.width();
-            extent += e;
-        }
-    } else {
-        extent = drawTextRun(painter, font, QStringLiteral("Illegal Expression"), pen, flags);
-    }
-    (void)parenthesise;
-    if (!measureOnly)
-        origin = pen;
-    return extent;
-}
-
-MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
-{
-    return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
-}
-
-int MExpression::getMaxDigits() const
-{
-    int best = m_kind == kExpressionTerm ? m_term.getTermMaxDigits() : 0;
-    for (const MExpression& c : m_children)
-        best = qMax(best, c.getMaxDigits());
-    return best;
-}
-
-int MExpression::getMaxDecimalPlaces() const
-{
-    int best = m_kind == kExpressionTerm ? m_term.getTermMaxDecimalPlaces() : 0;
-    for (const MExpression& c : m_children)
-        best = qMax(best, c.getMaxDecimalPlaces());
-    return best;
-}
-
-void MExpression::writeToArchive(CArchive& ar) const
-{
-    ar.writeInt32(kRecordMarker);
-    ar.writeInt32(kRecordVersion);
-    for (int option : m_options)
-        ar.writeInt32(option);
-    ar.writeInt32(m_kind);
-    ar.writeInt32(m_status);
-    if (hasCountField(m_kind))
-        ar.writeInt32(qint32(m_children.size()));
-    if (m_kind == kExpressionTerm) {
-        ar << m_term;
+    if (!target || target == this)
         return;
-    }
-    for (const MExpression& c : m_children)
-        c.writeToArchive(ar);
+    target->m_kind = m_kind;
+    if (m_kind == kExpressionTerm)
+        target->m_term = m_term;
+    else
+        target->copyPayloadFrom(*this);
+    target->m_status = m_status;
+    target->m_layoutValid = m_layoutValid;
+    target->m_extent = m_extent;
+    int codes[kOptionCount];
+    getOptions(codes);
+    target->setOptions(codes);
+    target->m_children.reserve(target->childCount() + childCount());
+    for (int k = 0; k < childCount(); ++k)
+        target->m_children.append(new MExpression(child(k)));
 }
 
-void MExpression::readFromArchive(CArchive& ar)
+void MExpression::moveFrom(MExpression& source)
 {
-    m_children.clear();
+    if (&source == this)
+        return;
+    deleteChildren();
+    deletePayloads();
+    m_kind = source.m_kind;
+    m_status = source.m_status;
+    m_layoutValid = source.m_layoutValid;
+    m_extent = source.m_extent;
+    int codes[kOptionCount];
+    source.getOptions(codes);
+    setOptions(codes);
+    takePayloadsFrom(source);
+    m_children.moveAssign(source.m_children);
+    if (m_kind == kExpressionTerm)
+        m_term = source.m_term;
+}
+
+void MExpression::absorb(MExpression& other)
+{
+    if (&other == this)
+        return;
+    deleteChildren();
+    m_kind = other.m_kind;
+    if (m_kind == kExpressionTerm)
+        m_term = other.m_term;
+    switch (m_kind) {
+    case kExpressionMatrix:
+        replacePayload(m_matrix, std::exchange(other.m_matrix, nullptr));
+        break;
+    case kExpressionSummation:
+        replacePayload(m_summation, std::exchange(other.m_summation, nullptr));
+        break;
+    case kExpressionEvaluation:
+        replacePayload(m_evaluation, std::exchange(other.m_evaluation, nullptr));
+        break;
+    case kExpressionIntegral:
+        replacePayload(m_integral, std::exchange(other.m_integral, nullptr));
+        break;
+    case kExpressionVectorVariable:
+        replacePayload(m_vectorVariable, std::exchange(other.m_vectorVariable, nullptr));
+        break;
+    case kExpressionVector2D:
+        replacePayload(m_vector2D, std::exchange(other.m_vector2D, nullptr));
+        break;
+    case kExpressionVector3D:
+        replacePayload(m_vector3D, std::exchange(other.m_vector3D, nullptr));
+        break;
+    default:
+        break;
+    }
+    m_status = other.m_status;
+    m_layoutValid = other.m_layoutValid;
+    m_extent = other.m_extent;
+    int codes[kOptionCount];
+    other.getOptions(codes);
+    setOptions(codes);
+    m_children.moveAssign(other.m_children);
+}
+
+bool MExpression::clear()
+{
+    deleteChildren();
     m_kind = kExpressionInvalid;
     m_status = kStatusChanged;
-    qint32 first = 0;
-    ar.readInt32(first);
-    if (first == kRecordMarker) {
-        qint32 version = 0;
-        ar.readInt32(version);
-        if (version > kRecordVersion)
-            throwLoadingFutureVersion();
-        for (int& option : m_options) {
-            qint32 v = 0;
-            ar.readInt32(v);
-            option = v;
-        }
-    } else {
-        qint32 product = 0, parentheses = 0;
-        ar.readInt32(product);
-        ar.readInt32(parentheses);
-        m_options[0] = first;
-        m_options[1] = product;
-        if (parentheses > 1000) {
-            m_options[2] = parentheses / 1000;
-            m_options[3] = parentheses % 1000;
-        } else {
-            m_options[2] = parentheses;
-        }
-    }
-    qint32 kind = 0, status = 0;
-    ar.readInt32(kind);
-    ar.readInt32(status);
-    int children = fixedChildRecords(kind);
-    if (hasCountField(kind)) {
-        qint32 count = 0;
-        ar.readInt32(count);
-        if (count < 0)
-            throw MArchiveException(QStringLiteral("Negative child count in the archive"));
-        ar.ensureReadable(qint64(count) * kSmallestRecordBytes, CArchive::kMaxCount);
-        children = count;
-    }
-    if (children < 0)
-        throw MArchiveException(QStringLiteral("Expression payload of kind %1 not readable here").arg(kind));
-    if (kind == kExpressionTerm) {
-        ar >> m_term;
-    } else {
-        for (int k = 0; k < children; ++k) {
-            CArchive::NestingGuard guard(ar);
-            MExpression c;
-            c.readFromArchive(ar);
-            m_children.push_back(c);
-        }
-    }
+    m_layoutValid = 0;
+    return true;
+}
+
+bool MExpression::setKind(int kind)
+{
+    if (kind == m_kind)
+        return false;
     m_kind = kind;
+    markChanged();
+    return true;
+}
+
+void MExpression::markChanged()
+{
+    m_status = kStatusChanged;
+    m_layoutValid = 0;
+}
+
+void MExpression::getOptions(int out[kOptionCount]) const
+{
+    out[0] = m_quotientStyle;
+    out[1] = m_productSign;
+    out[2] = m_negativeNumberParens;
+    out[3] = m_imaginaryParens;
+    out[4] = m_angleUnit;
+}
+
+void MExpression::setOptions(const int codes[kOptionCount])
+{
+    m_quotientStyle = codes[0];
+    m_productSign = codes[1];
+    m_negativeNumberParens = codes[2];
+    m_imaginaryParens = codes[3];
+    m_angleUnit = codes[4];
+}
+
+bool MExpression::setOption(int code, bool thisNodeOnly)
+{
+    bool result = true;
+    if (code >= 101 && code <= 103)
+        m_quotientStyle = code;
+    else if (code >= 201 && code <= 203)
+        m_productSign = code;
+    else if (code == 301 || code == 302)
+        m_negativeNumberParens = code;
+    else if (code == 401 || code == 402)
+        m_imaginaryParens = code;
+    else if (code == 90 || code == 91) {
+        m_angleUnit = code;
+        result = false;
+    } else
+        return false;
+    if (MMatrix* matrix = getMatrix())
+        return matrix->setOption(code);
+    if (!thisNodeOnly) {
+        for (int k = 0; k < childCount(); ++k)
+            result = child(k).setOption(code, false);
+    }
+    return result;
+}
+
+void MExpression::setStatus(int status, bool includeTerms)
+{
     m_status = status;
+    if (includeTerms && m_kind == kExpressionTerm) {
+        m_term.setSimplified(status == kStatusSimplified || status == kStatusAlternative);
+        return;
+    }
+    for (int k = 0; k < childCount(); ++k)
+        child(k).setStatus(status, includeTerms);
+}
+
+void MExpression::replaceByChild(int index)
+{
+    MExpression* c = m_children.at(index);
+    if (!c)
+        return;
+    m_children.removeAt(index);
+    absorb(*c);
+    delete c;
+}
+
+void MExpression::collapseSingleChild()
+{
+    if ((m_kind == kExpressionSum || m_kind == kExpressionProduct) && childCount() == 1)
+        replaceByChild(0);
+}
+
+void MExpression::flatten()
+{
+    for (int k = 0; k < childCount(); ++k)
+        child(k).flatten();
+    if (m_kind != kExpressionSum && m_kind != kExpressionProduct)
+        return;
+    for (int k = 0; k < childCount();) {
+        MExpression* c = m_children.at(k);
+        if (c->m_kind != m_kind) {
+            ++k;
+            continue;
+        }
+        const int grown = c->childCount();
+        m_children.spliceChildAt(k);
+        c->m_children.clear();
+        delete c;
+        k += grown;
+        markChanged();
+    }
+    collapseSingleChild();
+}
+
+void MExpression::setTerm(const MTerm& term)
+{
+    m_term = term;
+    markChanged();
+}
+
+int MExpression::appendChild(MExpression* child)
+{
+    markChanged();
+    return m_children.append(child);
+}
+
+void MExpression::copyChild(MExpression& result, int index) const
+{
+    result = child(index);
+}
+
+void MExpression::setCachedExtent(const MTextExtent& extent)
+{
+    m_extent = extent;
+    m_layoutValid = 1;
+}
+
+// ---- payloads ----------------------------------------------------------
+
+MMatrix* MExpression::getMatrix() const
+{
+    return m_kind == kExpressionMatrix ? m_matrix : nullptr;
+}
+
+MSummation* MExpression::getSummation() const
+{
+    return m_kind == kExpressionSummation ? m_summation : nullptr;
+}
+
+MEvaluation* MExpression::getEvaluation() const
+{
+    return m_kind == kExpressionEvaluation ? m_evaluation : nullptr;
+}
+
+MIntegral* MExpression::getIntegral() const
+{
+    return m_kind == kExpressionIntegral ? m_integral : nullptr;
+}
+
+MVectorVar* MExpression::getVectorVariable() const
+{
+    return m_kind == kExpressionVectorVariable ? m_vectorVariable : nullptr;
+}
+
+MExpVector2D* MExpression::getVector2D() const
+{
+    return m_kind == kExpressionVector2D ? m_vector2D : nullptr;
+}
+
+MExpVector3D* MExpression::getVector3D() const
+{
+    return m_kind == kExpressionVector3D ? m_vector3D : nullptr;
+}
+
+MExpVectorBase* MExpression::getVector() const
+{
+    if (m_kind == kExpressionVector2D)
+        return m_vector2D;
+    if (m_kind == kExpressionVector3D)
+        return m_vector3D;
+    return nullptr;
+}
+
+void MExpression::setMatrix(MMatrix* matrix)
+{
+    replacePayload(m_matrix, matrix);
+    setKind(kExpressionMatrix);
+    markChanged();
+}
+
+void MExpression::setSummation(MSummation* summation)
+{
+    replacePayload(m_summation, summation);
+    setKind(kExpressionSummation);
+    markChanged();
+}
+
+void MExpression::setEvaluation(MEvaluation* evaluation)
+{
+    replacePayload(m_evaluation, evaluation);
+    setKind(kExpressionEvaluation);
+    markChanged();
+}
+
+void MExpression::setIntegral(MIntegral* integral)
+{
+    replacePayload(m_integral, integral);
+    setKind(kExpressionIntegral);
+    markChanged();
+}
+
+void MExpression::setVectorVariable(MVectorVar* vector)
+{
+    replacePayload(m_vectorVariable, vector);
+    setKind(kExpressionVectorVariable);
+    markChanged();
+}
+
+void MExpression::setVector2D(MExpVector2D* vector)
+{
+    replacePayload(m_vector2D, vector);
+    setKind(kExpressionVector2D);
+    markChanged();
+}
+
+void MExpression::setVector3D(MExpVector3D* vector)
+{
+    replacePayload(m_vector3D, vector);
+    setKind(kExpressionVector3D);
+    markChanged();
+}
+
+MTextExtent MExpression::layoutPayload(QPainter* painter, MIntPoint& origin, const QFont& font, int flags)
+{
+    switch (m_kind) {
+    case kExpressionMatrix:
+        return m_matrix ? m_matrix->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionSummation:
+        return m_summation ? m_summation->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionEvaluation:
+        return m_evaluation ? m_evaluation->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionIntegral:
+        return m_integral ? m_integral->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionVectorVariable:
+        return m_vectorVariable ? m_vectorVariable->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionVector2D:
+        return m_vector2D ? m_vector2D->layout(painter, origin, font, flags) : MTextExtent();
+    case kExpressionVector3D:
+        return m_vector3D ? m_vector3D->layout(painter, origin, font, flags) : MTextExtent();
+    default:
+        return MTextExtent();
+    }
+}
+
+// ---- builders of sums, products, quotients and powers -------------------
+
+MExpression* MExpression::buildSum(const MExpression& other) const
+{
+    return new MExpression(kExpressionSum, *this, other);
+}
+
+MExpression* MExpression::buildNegation() const
+{
+    return new MExpression(kExpressionProduct, new MExpression(-1), new MExpression(*this));
+}
+
+MExpression* MExpression::buildProduct(const MExpression& other) const
+{
+    return new MExpression(kExpressionProduct, *this, other);
+}
+
+MExpression* MExpression::buildQuotient(const MExpression& other) const
+{
+    return new MExpression(kExpressionQuotient, *this, other);
+}
+
+MExpression* MExpression::buildPower(const MExpression& other) const
+{
+    return new MExpression(kExpressionPower, *this, other);
+}
+
+void MExpression::addInPlace(const MExpression& other)
+{
+    MExpression* sum = buildSum(other);
+    absorb(*sum);
+    delete sum;
+}
+
+void MExpression::divideInPlace(const MExpression& other)
+{
+    MExpression* quotient = buildQuotient(other);
+    absorb(*quotient);
+    delete quotient;
+}
+
+void MExpression::multiplyInPlace(const MExpression& other)
+{
+    // Copied first: other may be this node or one of its descendants.
+    auto* factor = new MExpression(other);
+    if (m_kind != kExpressionProduct) {
+        auto* old = new MExpression;
+        old->moveFrom(*this);
+        // The moved node's payload pointers went along; this node is a fresh product.
+        m_kind = kExpressionProduct;
+        m_term = MTerm(0);
+        m_children.append(old);
+    }
+    m_children.append(factor);
+    markChanged();
 }

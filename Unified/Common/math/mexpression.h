@@ -1,20 +1,23 @@
 #pragma once
 
-// TEMPORARY STAND-IN for the expression engine, which later work builds in
-// full under this name. Numbers, variables and terms need a few of its
-// services now: a subscript expression parsed from text ("12", "n+1"), its
-// text, markup, layout, comparison and archive record, and the quotient
-// through which a fraction is laid out.
+// MExpression: the node of the expression tree from which every question and
+// answer is built. A node is a sum, product, quotient, power, function
+// application, calculus construct, payload holder (matrix, summation,
+// evaluation, integral, vectors) or a leaf term, with five display options
+// and a simplification status that lets the simplifier skip finished work.
 //
-// What this stand-in does: a tree of node kinds with a term at each leaf.
-// Text is read as a sum of terms only (anything else gives the invalid kind);
-// simplification simplifies the leaf terms and nothing more; equivalence is
-// structural on simplified copies; markup and layout cover sums, quotients
-// and terms; the archive record is the real one (marker 50, version 3, the
-// five options, kind, status, child count where the kind has one, body), and
-// refuses payload kinds it cannot hold. Replace the whole file when the
-// engine lands.
+// Ownership: a node owns its children, its term and every payload pointer.
+// A payload of another kind than the node's may stay behind after the node
+// changes kind; it is ignored and deleted with the node.
+//
+// Files: mexpression.cpp (construction, copying, options, status, builders of
+// sums, products, quotients and powers), mexpression_builders.cpp (function,
+// calculus, difference and absolute-value builders), mexpression_archive.cpp
+// (the in-place record), mexpression_hash.cpp (hash and number sizes),
+// mexpression_standin.cpp (temporary text, simplify, equivalence, markup and
+// layout services until the engine's later files land).
 
+#include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
 #include "math/mterm.h"
 
@@ -22,80 +25,316 @@
 
 #include <QFont>
 
-#include <vector>
-
 class CArchive;
+class MEvaluation;
+class MExpVector2D;
+class MExpVector3D;
+class MExpVectorBase;
+class MIntegerPolynomial;
+class MIntegral;
+class MMatrix;
+class MNumber;
+class MSummation;
+class MVectorVar;
 class QPainter;
 struct MIntPoint;
 struct MSimplifyOptions;
 
 enum MExpressionKind {
     kExpressionInvalid = -99,
+    // Unrecognised bracketed text.
     kExpressionEmpty = 8,
     kExpressionSum = 10,
     kExpressionProduct = 11,
     kExpressionQuotient = 12,
     kExpressionPower = 13,
     kExpressionTerm = 14,
+    kExpressionAbsoluteValue = 15,
+    kExpressionRoot = 16,
+    kExpressionLog = 17,
+    kExpressionMatrix = 18,
     kExpressionSummation = 19,
+    kExpressionSin = 20,
+    kExpressionCos = 21,
+    kExpressionTan = 22,
+    kExpressionSec = 23,
+    kExpressionCsc = 24,
+    kExpressionCot = 25,
+    kExpressionArcSin = 26,
+    kExpressionArcCos = 27,
+    kExpressionArcTan = 28,
     kExpressionLimit = 29,
-    kExpressionIntegral = 37
+    kExpressionComposition = 30,
+    kExpressionEvaluation = 31,
+    kExpressionLagrange = 32,
+    kExpressionLeibniz = 33,
+    kExpressionArcSec = 34,
+    kExpressionArcCsc = 35,
+    kExpressionArcCot = 36,
+    kExpressionIntegral = 37,
+    kExpressionGreatestInteger = 38,
+    kExpressionFactorial = 39,
+    kExpressionPermutations = 40,
+    kExpressionCombinations = 41,
+    kExpressionVectorVariable = 42,
+    kExpressionVector2D = 43,
+    kExpressionVector3D = 44,
+    kExpressionNorm = 45
+};
+
+enum MExpressionOption {
+    kQuotientStacked = 101,
+    kQuotientDivisionSign = 102,
+    kQuotientStackedTerms = 103,
+    kProductDot = 201,
+    kProductTimes = 202,
+    kProductJuxtaposition = 203,
+    kNegativeParens = 301,
+    kNoNegativeParens = 302,
+    kImaginaryParens = 401,
+    kNoImaginaryParens = 402,
+    kAngleDegrees = 90,
+    kAngleRadians = 91
 };
 
 enum MExpressionStatus { kStatusChanged = 850, kStatusSimplified = 851, kStatusAlternative = 852 };
 
+// Whether the kind's content lives in a payload object (18, 19, 31, 37, 42-44).
+bool isPayloadKind(int kind);
+
 class MExpression : public MPrintable
 {
 public:
-    MExpression();
-    explicit MExpression(const char* text);
-    explicit MExpression(const MTerm& term);
-    // A node of the kind over copies of the two operands (quotients, powers).
-    MExpression(int kind, const MExpression& a, const MExpression& b);
-    MExpression(const MExpression& other) = default;
-    MExpression& operator=(const MExpression& other) = default;
-    ~MExpression() override = default;
+    static constexpr int kOptionCount = 5;
 
+    // Construction. Every constructor sets the default options, clears the
+    // layout flag and starts with no children and no payloads.
+    MExpression();
+    explicit MExpression(int n);
+    explicit MExpression(double x);
+    explicit MExpression(const MNumber& coefficient);
+    explicit MExpression(const MTerm& term);
+    // Takes ownership of the two children (either may be null: not appended).
+    MExpression(int kind, MExpression* first, MExpression* second);
+    // The same over copies of the operands.
+    MExpression(int kind, const MExpression& first, const MExpression& second);
+    explicit MExpression(const MEvaluation& evaluation);
+    MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending);
+    // The term letter^exponent whose variable carries the expression as subscript.
+    MExpression(char letter, const MExpression& subscript, int exponent);
+    explicit MExpression(const char* text);
+    MExpression(const MExpression& other);
+    MExpression(MExpression&& other) noexcept;
+    MExpression& operator=(const MExpression& other);
+    MExpression& operator=(MExpression&& other) noexcept;
+    ~MExpression() override;
+
+    // The node itself.
+    void copyTo(MExpression* target) const;
+    void moveFrom(MExpression& source);
+    void absorb(MExpression& other);
+    bool clear();
+    void deletePayloads();
+    bool setKind(int kind);
+    void markChanged();
+    bool setOption(int code, bool thisNodeOnly);
+    bool setOptionRecursive(int code) { return setOption(code, false); }
+    void setStatus(int status, bool includeTerms);
+    void replaceByChild(int index);
+    void collapseSingleChild();
+    // Merges nested sums and products into their parents and replaces a
+    // one-child sum or product by its child, bottom-up.
+    void flatten();
+
+    // Fields.
+    int getKind() const { return m_kind; }
     int kind() const { return m_kind; }
+    bool isValid() const { return m_kind != kExpressionInvalid; }
+    int getStatus() const { return m_status; }
     int status() const { return m_status; }
     const MTerm& term() const { return m_term; }
-    int childCount() const { return int(m_children.size()); }
-    const MExpression& child(int index) const { return m_children[size_t(index)]; }
+    MTerm& term() { return m_term; }
+    void setTerm(const MTerm& term);
+    int childCount() const { return m_children.count(); }
+    int getChildCount() const { return m_children.count(); }
+    // The child at a valid index.
+    const MExpression& child(int index) const { return *m_children.at(index); }
+    MExpression& child(int index) { return *m_children.at(index); }
+    // The child or null for an index out of range.
+    MExpression* getChild(int index) const { return m_children.at(index); }
+    MExpressionChildList& children() { return m_children; }
+    const MExpressionChildList& children() const { return m_children; }
+    // Takes ownership of the child; returns its index.
+    int appendChild(MExpression* child);
+    void copyChild(MExpression& result, int index) const;
 
-    bool isEquivalentTo(const MExpression& other) const;
-    void simplify(int mode, const MSimplifyOptions* options, int);
-    bool cancelDoubleNegatives() { return false; }
-    bool substituteVariable(char letter, const MExpression& value, int flag);
-    bool containsKind(int kind) const;
-    bool isComplete() const;
-    // The integer query of a leaf: a term without variables with a real
-    // integer coefficient.
-    bool getInteger(int& out) const;
-    bool isSingleLine() const;
-    bool hasBigOperator() const;
-    int countVariables(bool ignoreE, bool ignorePi) const;
+    int quotientStyle() const { return m_quotientStyle; }
+    int productSign() const { return m_productSign; }
+    int negativeNumberParens() const { return m_negativeNumberParens; }
+    int imaginaryParens() const { return m_imaginaryParens; }
+    int angleUnit() const { return m_angleUnit; }
+    // The five codes in their stored order.
+    void getOptions(int out[kOptionCount]) const;
+    void setOptions(const int codes[kOptionCount]);
+    bool layoutValid() const { return m_layoutValid != 0; }
+    const MTextExtent& cachedExtent() const { return m_extent; }
+    void setCachedExtent(const MTextExtent& extent);
+
+    // Payloads: the one that belongs to the node's kind, or null.
+    MMatrix* getMatrix() const;
+    MSummation* getSummation() const;
+    MEvaluation* getEvaluation() const;
+    MIntegral* getIntegral() const;
+    MVectorVar* getVectorVariable() const;
+    MExpVector2D* getVector2D() const;
+    MExpVector3D* getVector3D() const;
+    // The 2-D vector of kind 43 or the 3-D vector of kind 44.
+    MExpVectorBase* getVector() const;
+    bool isVectorKind() const { return m_kind == kExpressionVector2D || m_kind == kExpressionVector3D; }
+    // Take ownership of a payload and make the node of its kind (status 850);
+    // an earlier payload of that kind is deleted.
+    void setMatrix(MMatrix* matrix);
+    void setSummation(MSummation* summation);
+    void setEvaluation(MEvaluation* evaluation);
+    void setIntegral(MIntegral* integral);
+    void setVectorVariable(MVectorVar* vector);
+    void setVector2D(MExpVector2D* vector);
+    void setVector3D(MExpVector3D* vector);
+    // The layout of the payload of the node's kind; the empty extent otherwise.
+    MTextExtent layoutPayload(QPainter* painter, MIntPoint& origin, const QFont& font, int flags);
+
+    // Builders: new nodes over deep copies, status 850, owned by the caller.
+    MExpression* buildSum(const MExpression& other) const;
+    MExpression* buildNegation() const;
+    MExpression* buildProduct(const MExpression& other) const;
+    MExpression* buildQuotient(const MExpression& other) const;
+    MExpression* buildPower(const MExpression& other) const;
+    void addInPlace(const MExpression& other);
+    void divideInPlace(const MExpression& other);
+    void multiplyInPlace(const MExpression& other);
+    // result = this - other, as the sum of this and (-1 times other).
+    MExpression& buildDifference(MExpression& result, const MExpression& other) const;
+    MExpression& subtractInPlace(const MExpression& other);
+    static MExpression& buildAbsoluteValue(MExpression& result, const MExpression& argument);
+    // A node of the kind with a copy of the argument as its only child.
+    static MExpression& buildUnary(MExpression& result, int kind, const MExpression& argument);
+
+    // Hash and number sizes (mexpression_hash.cpp).
     int computeHash() const;
-
-    CString toText() const;
-    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const;
-    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
-                       bool omitSign, bool omitUnit, bool measureOnly, int);
     int getMaxDigits() const override;
     int getMaxDecimalPlaces() const override;
+    QList<MPrintable*> getPayloadPrintables() const;
 
+    // The in-place archive record (mexpression_archive.cpp).
+    CArchive& writeToArchive(CArchive& ar) const;
+    CArchive& readFromArchive(CArchive& ar);
+
+    // The printable operations.
     MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;
     bool canWriteMarkup(int mode) const override;
     CString getMarkup(int mode) const override;
+    QList<MPrintable*> getChildren() const override;
 
-    void writeToArchive(CArchive& ar) const;
-    void readFromArchive(CArchive& ar);
+    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
+    // work builds: text, simplification, equivalence, markup and layout.
+    CString toText() const;
+    void simplify(int mode, const MSimplifyOptions* options, int);
+    bool isEquivalentTo(const MExpression& other) const;
+    bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
+    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const;
+    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
+                       bool omitSign, bool omitUnit, bool measureOnly, int);
+    bool isSingleLine() const;
+    bool hasBigOperator() const;
+
+    // ---- tree queries and edits ---------------------------------------
+    // (Declarations of the tree queries and edits go in this section.
+    // The bodies of the few below are temporary, in mexpression_standin.cpp.)
+    bool cancelDoubleNegatives();
+    bool substituteVariable(char letter, const MExpression& value, int flag);
+    bool containsKind(int kind) const;
+    bool isComplete() const;
+    // The integer of a leaf: a term without variables with a real integer
+    // coefficient.
+    bool getInteger(int& out) const;
+    int countVariables(bool ignoreE, bool ignorePi) const;
+    // ---- end of tree queries and edits --------------------------------
+
+    // ---- numeric evaluation -------------------------------------------
+    // (Declarations of the numeric evaluation go in this section.)
+    // ---- end of numeric evaluation ------------------------------------
 
 private:
-    bool parseSum(const CString& text);
+    void initDefaults(int kind, int status);
+    void copyPayloadFrom(const MExpression& source);
+    void takePayloadsFrom(MExpression& source);
+    void deleteChildren();
+    void readBody(CArchive& ar, int kind, int childRecords);
 
-    int m_options[5];
     int m_kind;
-    int m_status;
     MTerm m_term;
-    std::vector<MExpression> m_children;
+    MMatrix* m_matrix;
+    MSummation* m_summation;
+    MEvaluation* m_evaluation;
+    MIntegral* m_integral;
+    MVectorVar* m_vectorVariable;
+    MExpVector2D* m_vector2D;
+    MExpVector3D* m_vector3D;
+    MExpressionChildList m_children;
+    int m_quotientStyle;
+    int m_productSign;
+    int m_negativeNumberParens;
+    int m_imaginaryParens;
+    int m_angleUnit;
+    int m_status;
+    int m_layoutValid;
+    MTextExtent m_extent;
 };
+
+inline CArchive& writeToArchive(CArchive& ar, const MExpression& expression)
+{
+    return expression.writeToArchive(ar);
+}
+
+inline CArchive& readFromArchive(CArchive& ar, MExpression& expression)
+{
+    return expression.readFromArchive(ar);
+}
+
+// Builders of function and calculus nodes: each makes result a new node over
+// deep copies of its arguments and returns it.
+MExpression& buildRoot(MExpression& result, const MExpression& index, const MExpression& radicand);
+MExpression& buildSquareRoot(MExpression& result, const MExpression& x);
+MExpression& buildLog(MExpression& result, const MExpression& base, const MExpression& argument);
+MExpression& buildFunctionNode(MExpression& result, int kind, const MExpression& argument);
+MExpression& buildSin(MExpression& result, const MExpression& argument);
+MExpression& buildCos(MExpression& result, const MExpression& argument);
+MExpression& buildTan(MExpression& result, const MExpression& argument);
+MExpression& buildSec(MExpression& result, const MExpression& argument);
+MExpression& buildCsc(MExpression& result, const MExpression& argument);
+MExpression& buildCot(MExpression& result, const MExpression& argument);
+// side -1 from the left, 1 from the right, anything else two-sided.
+MExpression& buildLimit(MExpression& result, const MExpression& variable, const MExpression& target,
+                        const MExpression& function, int side);
+MExpression& buildComposition(MExpression& result, const MExpression& f, const MExpression& g);
+MExpression& buildEvaluation(MExpression& result, const MExpression& expression, const MExpression& value);
+MExpression& buildLeibnizDerivative(MExpression& result, const MExpression& function,
+                                    const MExpression& variable, int order);
+MExpression& buildLeibnizDerivativeOf(MExpression& result, const MExpression& function,
+                                      const MExpression& variable, const MExpression& order);
+// The argument is left out when it is equivalent to 0.
+MExpression& buildLagrangeDerivative(MExpression& result, const MExpression& function,
+                                     const MExpression& argument, const MExpression& order);
+MExpression& buildLagrangeDerivativeOfOrder(MExpression& result, const MExpression& function,
+                                            const MExpression& argument, int order);
+
+// The shared constant expressions, built once and never changed.
+extern const MExpression kExpressionZero;
+extern const MExpression kExpressionOne;
+extern const MExpression kExpressionTwo;
+extern const MExpression kExpressionThree;
+extern const MExpression kExpressionFour;
+extern const MExpression kExpressionTen;
+extern const MExpression kExpressionMinusOne;
+extern const MExpression kExpressionI;
+extern const MExpression kExpressionE;

@@ -5,6 +5,7 @@
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "math/mexpvector.h"
 
 #include <cstring>
 #include <mutex>
@@ -93,8 +94,8 @@ const MClassTableRow kClassTable[] = {
     { "MSciNumber", nullptr },
     { "MCustomQuestionGenerator", nullptr },
     { "MVectorVar", nullptr },
-    { "MExpVector2D", nullptr },
-    { "MExpVector3D", nullptr },
+    { "MExpVector2D", &MExpVector2D::classRecord },
+    { "MExpVector3D", &MExpVector3D::classRecord },
     { "MFactorGenerator", nullptr },
     { "MAbsValueEquationsGenerator", nullptr },
     { "MAbsValueInequalitiesGenerator", nullptr },

@@ -1,0 +1,256 @@
+// The in-place record of an expression: no class tag, no object index; each
+// holder writes its expressions inside its own record. Current layout:
+// marker 50, version 3, the five options, kind, status, a child count for the
+// kinds whose number of operands varies, then the body (the term, the payload's
+// own record, or the children's records). Older files have no marker and pack
+// the two parenthesis options into one int; the reader still takes them.
+//
+// A record from a file is untrusted: counts are checked against the bytes
+// left, nesting shares the archive's cap, and a child count that does not fit
+// its kind is refused with the archive's exception rather than shifting every
+// later field.
+
+#include "mexpression.h"
+
+#include "math/mexpressionpayloads.h"
+#include "math/mexpvector.h"
+
+#include "foundation/carchive.h"
+#include "foundation/mexception.h"
+#include "util/mloadingfutureversionexception.h"
+
+namespace {
+
+constexpr qint32 kRecordMarker = 50;
+constexpr qint32 kRecordVersion = 3;
+// The smallest child record: the five int32 fields of the older layout.
+constexpr qint64 kSmallestRecordBytes = 20;
+// A packed parenthesis int of the older layout holds both codes.
+constexpr qint32 kPackedParensThreshold = 1000;
+constexpr int kMaxCompositionFunctions = 1000;
+
+bool hasCountField(int kind)
+{
+    return kind == kExpressionSum || kind == kExpressionProduct || kind == kExpressionLimit
+        || kind == kExpressionComposition || kind == kExpressionLagrange;
+}
+
+// Child records of a kind without a count field; 0 for payload kinds and
+// kinds without children.
+int fixedChildRecords(int kind)
+{
+    switch (kind) {
+    case kExpressionLeibniz:
+        return 3;
+    case kExpressionQuotient: case kExpressionPower: case kExpressionRoot: case kExpressionLog:
+    case kExpressionPermutations: case kExpressionCombinations:
+        return 2;
+    case kExpressionAbsoluteValue: case kExpressionSin: case kExpressionCos: case kExpressionTan:
+    case kExpressionSec: case kExpressionCsc: case kExpressionCot: case kExpressionArcSin:
+    case kExpressionArcCos: case kExpressionArcTan: case kExpressionArcSec: case kExpressionArcCsc:
+    case kExpressionArcCot: case kExpressionGreatestInteger: case kExpressionFactorial:
+    case kExpressionNorm:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Whether a stored count fits the kind: sums and products need two or more
+// (a one-child form is tolerated, as flattening leaves none), limits 3 or 4,
+// compositions 2 to 1000, Lagrange derivatives 2 or 3.
+bool countFitsKind(int kind, qint32 count)
+{
+    switch (kind) {
+    case kExpressionSum:
+    case kExpressionProduct:
+        return count >= 1;
+    case kExpressionLimit:
+        return count == 3 || count == 4;
+    case kExpressionComposition:
+        return count >= 2 && count <= kMaxCompositionFunctions;
+    case kExpressionLagrange:
+        return count == 2 || count == 3;
+    default:
+        return false;
+    }
+}
+
+template <typename T>
+void serializeInPlace(T& payload, CArchive& ar)
+{
+    payload.Serialize(ar);
+}
+
+// A payload node always holds its payload; should one be missing, the record
+// of an empty payload keeps the stream readable.
+template <typename T>
+void storePayload(T* payload, CArchive& ar)
+{
+    T empty;
+    (payload ? payload : &empty)->Serialize(ar);
+}
+
+} // namespace
+
+CArchive& MExpression::writeToArchive(CArchive& ar) const
+{
+    ar.writeInt32(kRecordMarker);
+    ar.writeInt32(kRecordVersion);
+    int codes[kOptionCount];
+    getOptions(codes);
+    for (int code : codes)
+        ar.writeInt32(code);
+    ar.writeInt32(m_kind);
+    ar.writeInt32(m_status);
+    if (hasCountField(m_kind))
+        ar.writeInt32(childCount());
+    if (m_kind == kExpressionTerm) {
+        ar << m_term;
+        return ar;
+    }
+    if (isPayloadKind(m_kind)) {
+        switch (m_kind) {
+        case kExpressionMatrix:
+            storePayload(m_matrix, ar);
+            break;
+        case kExpressionSummation:
+            storePayload(m_summation, ar);
+            break;
+        case kExpressionEvaluation:
+            storePayload(m_evaluation, ar);
+            break;
+        case kExpressionIntegral:
+            storePayload(m_integral, ar);
+            break;
+        case kExpressionVectorVariable:
+            storePayload(m_vectorVariable, ar);
+            break;
+        case kExpressionVector2D:
+            storePayload(m_vector2D, ar);
+            break;
+        case kExpressionVector3D:
+            storePayload(m_vector3D, ar);
+            break;
+        default:
+            break;
+        }
+        return ar;
+    }
+    for (int k = 0; k < childCount(); ++k)
+        child(k).writeToArchive(ar);
+    return ar;
+}
+
+CArchive& MExpression::readFromArchive(CArchive& ar)
+{
+    clear();
+    qint32 first = 0;
+    ar.readInt32(first);
+    int codes[kOptionCount];
+    getOptions(codes);
+    if (first == kRecordMarker) {
+        qint32 version = 0;
+        ar.readInt32(version);
+        if (version > kRecordVersion)
+            throwLoadingFutureVersion();
+        for (int& code : codes) {
+            qint32 v = 0;
+            ar.readInt32(v);
+            code = v;
+        }
+    } else {
+        qint32 product = 0;
+        qint32 parentheses = 0;
+        ar.readInt32(product);
+        ar.readInt32(parentheses);
+        codes[0] = first;
+        codes[1] = product;
+        if (parentheses > kPackedParensThreshold) {
+            codes[2] = parentheses / kPackedParensThreshold;
+            codes[3] = parentheses % kPackedParensThreshold;
+        } else {
+            codes[2] = parentheses;
+        }
+    }
+    qint32 kind = 0;
+    qint32 status = 0;
+    ar.readInt32(kind);
+    ar.readInt32(status);
+    int childRecords = fixedChildRecords(kind);
+    if (hasCountField(kind)) {
+        qint32 count = 0;
+        ar.readInt32(count);
+        if (!countFitsKind(kind, count))
+            throw MArchiveException(
+                QStringLiteral("Expression of kind %1 with %2 children in the archive").arg(kind).arg(count));
+        ar.ensureReadable(qint64(count) * kSmallestRecordBytes, CArchive::kMaxCount);
+        childRecords = count;
+    }
+    setOptions(codes);
+    readBody(ar, kind, childRecords);
+    m_kind = kind;
+    m_status = status;
+    m_layoutValid = 0;
+    return ar;
+}
+
+// Reads the body into this cleared node; on an exception the node stays
+// invalid with the children read so far, which its owner deletes.
+void MExpression::readBody(CArchive& ar, int kind, int childRecords)
+{
+    if (kind == kExpressionTerm) {
+        ar >> m_term;
+        return;
+    }
+    if (isPayloadKind(kind)) {
+        CArchive::NestingGuard guard(ar);
+        switch (kind) {
+        case kExpressionMatrix:
+            if (!m_matrix)
+                m_matrix = new MMatrix;
+            serializeInPlace(*m_matrix, ar);
+            break;
+        case kExpressionSummation:
+            if (!m_summation)
+                m_summation = new MSummation;
+            serializeInPlace(*m_summation, ar);
+            break;
+        case kExpressionEvaluation:
+            if (!m_evaluation)
+                m_evaluation = new MEvaluation;
+            serializeInPlace(*m_evaluation, ar);
+            break;
+        case kExpressionIntegral:
+            if (!m_integral)
+                m_integral = new MIntegral;
+            serializeInPlace(*m_integral, ar);
+            break;
+        case kExpressionVectorVariable:
+            if (!m_vectorVariable)
+                m_vectorVariable = new MVectorVar;
+            serializeInPlace(*m_vectorVariable, ar);
+            break;
+        case kExpressionVector2D:
+            if (!m_vector2D)
+                m_vector2D = new MExpVector2D;
+            serializeInPlace(*m_vector2D, ar);
+            break;
+        case kExpressionVector3D:
+            if (!m_vector3D)
+                m_vector3D = new MExpVector3D;
+            serializeInPlace(*m_vector3D, ar);
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    m_children.reserve(childRecords);
+    for (int k = 0; k < childRecords; ++k) {
+        CArchive::NestingGuard guard(ar);
+        auto* c = new MExpression;
+        m_children.append(c);
+        c->readFromArchive(ar);
+    }
+}

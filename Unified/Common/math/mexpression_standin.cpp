@@ -1,0 +1,295 @@
+// TEMPORARY STAND-INS for the expression services that later work builds in
+// full: the text constructor and text form, the simplifier entry, the
+// equivalence test, the markup writer and the main layout, and a few tree
+// queries. Numbers, variables, terms and the math-object holder call them.
+//
+// What they do now: text is read as a sum of terms only (anything else gives
+// the invalid kind); simplification simplifies the leaf terms and marks the
+// tree simplified; equivalence is structural on simplified copies; markup and
+// layout cover sums, quotients and terms, and show every other kind as an
+// illegal expression. Replace each with the real service when it lands.
+
+#include "mexpression.h"
+
+#include "math/mmarkuphelpers.h"
+#include "util/fonts.h"
+#include "util/textrun.h"
+
+#include <vector>
+
+namespace {
+
+// A sum of terms; a blank-free text is split at every sign outside a
+// subscript written with a bare underscore (which takes the rest of the text).
+bool parseSumOfTerms(const CString& text, MExpression& out)
+{
+    std::vector<CString> pieces;
+    int start = 0;
+    bool rest = false;
+    for (int k = 0; k < text.getLength() && !rest; ++k) {
+        const char c = text.getAt(k);
+        if (c == '_' && k + 1 < text.getLength() && text.getAt(k + 1) != '[' && text.getAt(k + 1) != '"')
+            rest = true;
+        else if ((c == '+' || c == '-') && k > start) {
+            pieces.push_back(text.mid(start, k - start));
+            start = c == '+' ? k + 1 : k;
+        }
+    }
+    pieces.push_back(text.mid(start));
+    std::vector<MTerm> terms;
+    for (const CString& piece : pieces) {
+        MTerm t;
+        if (piece.isEmpty() || !t.parse(piece.constData()))
+            return false;
+        terms.push_back(t);
+    }
+    if (terms.size() == 1) {
+        out.setTerm(terms.front());
+        return true;
+    }
+    MExpression sum(kExpressionSum, nullptr, nullptr);
+    for (const MTerm& t : terms)
+        sum.appendChild(new MExpression(t));
+    out = std::move(sum);
+    return true;
+}
+
+bool isNegativeTerm(const MExpression& e)
+{
+    return e.kind() == kExpressionTerm && e.term().coefficient().isNegative();
+}
+
+} // namespace
+
+MExpression::MExpression(const char* text) : m_term(0)
+{
+    initDefaults(kExpressionTerm, kStatusSimplified);
+    CString work(text ? text : "");
+    work.removeChar(' ');
+    if (work.isEmpty())
+        return;
+    if (!parseSumOfTerms(work, *this)) {
+        clear();
+        m_term = MTerm(0);
+    }
+    flatten();
+    m_status = kStatusChanged;
+    m_layoutValid = 0;
+}
+
+bool MExpression::isEquivalentTo(const MExpression& other) const
+{
+    MExpression a(*this);
+    MExpression b(other);
+    a.simplify(600, nullptr, 0);
+    b.simplify(600, nullptr, 0);
+    if (a.m_kind != b.m_kind || a.childCount() != b.childCount() || !a.isValid())
+        return false;
+    if (a.m_kind == kExpressionTerm)
+        return a.m_term.isEqual(b.m_term);
+    if (isPayloadKind(a.m_kind))
+        return false;
+    for (int k = 0; k < a.childCount(); ++k) {
+        if (!a.child(k).isEquivalentTo(b.child(k)))
+            return false;
+    }
+    return true;
+}
+
+void MExpression::simplify(int mode, const MSimplifyOptions* options, int)
+{
+    if (m_kind == kExpressionTerm)
+        m_term.simplify(MTerm::kTermMode);
+    for (int k = 0; k < childCount(); ++k)
+        child(k).simplify(mode, options, 0);
+    if (m_kind != kExpressionInvalid)
+        m_status = kStatusSimplified;
+    m_layoutValid = 0;
+}
+
+CString MExpression::toText() const
+{
+    if (m_kind == kExpressionTerm)
+        return m_term.toText();
+    if (m_kind == kExpressionSum) {
+        CString s;
+        for (int k = 0; k < childCount(); ++k) {
+            const CString t = child(k).toText();
+            if (k == 0)
+                s = t;
+            else if (t.startsWith("-"))
+                s += CString(" - ") + t.mid(1);
+            else
+                s += CString(" + ") + t;
+        }
+        return s;
+    }
+    if (m_kind == kExpressionQuotient && childCount() == 2)
+        return child(0).toText() + "/" + child(1).toText();
+    return CString("?");
+}
+
+CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const
+{
+    CString s;
+    if (m_kind == kExpressionTerm) {
+        s = m_term.writeMarkup(mode, omitSign, omitUnit);
+    } else if (m_kind == kExpressionSum) {
+        for (int k = 0; k < childCount(); ++k) {
+            const MExpression& c = child(k);
+            const bool negative = isNegativeTerm(c);
+            if (k == 0)
+                s = c.writeMarkup(mode, false, false, false);
+            else
+                s += CString(negative ? "-" : "+") + c.writeMarkup(mode, false, negative, false);
+        }
+    } else if (m_kind == kExpressionQuotient && childCount() == 2) {
+        const CString a = child(0).writeMarkup(mode, false, false, false);
+        const CString b = child(1).writeMarkup(mode, false, false, false);
+        s = mode == 1 ? a + "/" + b : CString("\\frac{") + a + "}{" + b + "}";
+    } else {
+        s = mode == 1 ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
+    }
+    if (parenthesise && m_kind != kExpressionTerm)
+        s = CString("(") + s + ")";
+    return s;
+}
+
+bool MExpression::canWriteMarkup(int mode) const
+{
+    if (m_kind == kExpressionTerm)
+        return m_term.canWriteMarkup(mode);
+    for (int k = 0; k < childCount(); ++k) {
+        if (!child(k).canWriteMarkup(mode))
+            return false;
+    }
+    return m_kind == kExpressionSum || m_kind == kExpressionQuotient;
+}
+
+CString MExpression::getMarkup(int mode) const
+{
+    return writeMarkup(mode, false, false, false);
+}
+
+MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
+                                bool omitSign, bool omitUnit, bool measureOnly, int)
+{
+    // Inline only: a quotient is drawn as numerator, slash, denominator.
+    const int flags = measureOnly ? 1 : 0;
+    const QFont symbols = symbolFont(font, false);
+    MIntPoint pen = origin;
+    MTextExtent extent;
+    if (m_kind == kExpressionTerm) {
+        extent = m_term.layout(painter, pen, font, omitSign, omitUnit, measureOnly);
+        if (measureOnly)
+            pen.x += extent.width();
+    } else if (isPayloadKind(m_kind)) {
+        extent = layoutPayload(painter, pen, font, flags);
+    } else if (m_kind == kExpressionSum || m_kind == kExpressionQuotient) {
+        for (int k = 0; k < childCount(); ++k) {
+            MExpression& c = child(k);
+            bool negative = false;
+            if (k > 0) {
+                negative = m_kind == kExpressionSum && isNegativeTerm(c);
+                const QString sign = m_kind == kExpressionQuotient
+                    ? QStringLiteral("/")
+                    : symbolText(negative ? kSymbolMinus : kSymbolPlus);
+                const MTextExtent s =
+                    drawTextRun(painter, m_kind == kExpressionQuotient ? font : symbols, sign, pen, flags);
+                if (measureOnly)
+                    pen.x += s.width();
+                extent += s;
+            }
+            const MTextExtent e = c.layout(painter, pen, font, false, k == 0 ? omitSign : negative,
+                                           k == 0 && omitUnit, measureOnly, 0);
+            if (measureOnly)
+                pen.x += e.width();
+            extent += e;
+        }
+    } else {
+        extent = drawTextRun(painter, font, QStringLiteral("Illegal Expression"), pen, flags);
+    }
+    (void)parenthesise;
+    if (!measureOnly)
+        origin = pen;
+    setCachedExtent(extent);
+    return extent;
+}
+
+MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
+{
+    return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
+}
+
+bool MExpression::isSingleLine() const
+{
+    if (m_kind == kExpressionQuotient || m_kind == kExpressionPower || m_kind == kExpressionInvalid)
+        return false;
+    if (m_kind == kExpressionTerm)
+        return m_term.isSingleLine();
+    for (int k = 0; k < childCount(); ++k) {
+        if (!child(k).isSingleLine())
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::hasBigOperator() const
+{
+    return containsKind(kExpressionSummation) || containsKind(kExpressionIntegral)
+        || containsKind(kExpressionLimit);
+}
+
+// ---- temporary tree queries --------------------------------------------
+
+bool MExpression::cancelDoubleNegatives()
+{
+    return false;
+}
+
+bool MExpression::substituteVariable(char, const MExpression&, int)
+{
+    return false;
+}
+
+bool MExpression::containsKind(int kind) const
+{
+    if (m_kind == kind)
+        return true;
+    for (int k = 0; k < childCount(); ++k) {
+        if (child(k).containsKind(kind))
+            return true;
+    }
+    return false;
+}
+
+bool MExpression::isComplete() const
+{
+    if (m_kind == kExpressionInvalid)
+        return false;
+    for (int k = 0; k < childCount(); ++k) {
+        if (!child(k).isComplete())
+            return false;
+    }
+    return true;
+}
+
+bool MExpression::getInteger(int& out) const
+{
+    return m_kind == kExpressionTerm && m_term.getInteger(out);
+}
+
+int MExpression::countVariables(bool ignoreE, bool ignorePi) const
+{
+    MVariableList all;
+    std::vector<const MExpression*> stack { this };
+    while (!stack.empty()) {
+        const MExpression* e = stack.back();
+        stack.pop_back();
+        if (e->m_kind == kExpressionTerm)
+            all.multiplyBy(e->m_term.variables());
+        for (int k = 0; k < e->childCount(); ++k)
+            stack.push_back(e->getChild(k));
+    }
+    return all.countVariables(ignoreE, ignorePi);
+}

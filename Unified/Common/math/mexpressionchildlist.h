@@ -1,0 +1,70 @@
+#pragma once
+
+// MExpressionChildList: the ordered child pointers of an expression node.
+// Most nodes have one or two children, so the list keeps two slots inside
+// itself and moves to a heap array only when a third child arrives; the heap
+// array then grows in steps of four. The list owns only its heap array: the
+// children belong to the node that holds the list, and the list deletes them
+// only where an operation says so (deleteAll, deleteAt, removeUnitFactors).
+// A list is never copied implicitly; use the explicit operations.
+
+class MExpression;
+
+class MExpressionChildList
+{
+public:
+    static constexpr int kInlineCapacity = 2;
+    static constexpr int kGrowthStep = 4;
+
+    MExpressionChildList() { init(); }
+    ~MExpressionChildList() { free(); }
+    MExpressionChildList(const MExpressionChildList&) = delete;
+    MExpressionChildList& operator=(const MExpressionChildList&) = delete;
+
+    void init();
+    void free();
+    void moveConstruct(MExpressionChildList& source);
+    void copyConstruct(const MExpressionChildList& source);
+    void moveAssign(MExpressionChildList& source);
+    void assign(const MExpressionChildList& source);
+
+    int count() const { return m_count; }
+    int capacity() const { return m_capacity; }
+    bool isEmpty() const { return m_count == 0; }
+    bool isInline() const { return m_entries == m_inline; }
+    // Null for an index out of range.
+    MExpression* at(int index) const;
+    MExpression* operator[](int index) const { return at(index); }
+    MExpression* first() const { return at(0); }
+    MExpression* last() const { return at(m_count - 1); }
+    int indexOf(const MExpression* child) const;
+
+    int append(MExpression* child);
+    void appendAll(const MExpressionChildList& other);
+    void insertAt(int index, MExpression* child);
+    void reserve(int n);
+    void clear() { m_count = 0; }
+    void deleteAll();
+    void deleteAt(int index);
+    int removeAt(int index);
+    int removeValue(const MExpression* child);
+    MExpression* replaceAt(int index, MExpression* child);
+    void setNullAt(int index);
+    void compact();
+    void moveToFront(int index);
+    void spliceChildAt(int index);
+
+    // Rewrites of a product's factors.
+    int removeUnitFactors();
+    int collapseUnitPowers();
+    MExpression* toProduct();
+    int negate();
+
+private:
+    void growTo(int capacity);
+
+    int m_capacity;
+    int m_count;
+    MExpression** m_entries;
+    MExpression* m_inline[kInlineCapacity];
+};

@@ -1,0 +1,209 @@
+#pragma once
+
+// TEMPORARY STAND-INS for the payload classes of expression nodes (matrix,
+// summation, evaluation, integral) and for the point and n-tuple that the
+// component vectors hold. Later work builds each in full under these names,
+// in its own files, with layout, markup and text forms; the node only needs
+// to own, copy, compare, hash and store them now.
+//
+// What these stand-ins do:
+// - MMatrix: rows x columns of owned entries, the determinant and augmented
+//   flags; the real stored form (version 2 with its keyed block holding the
+//   one INT datum "printAsAugmentedMatrix"; version 1 still read).
+// - MSummation: index equation sides, upper bound and summand; the real
+//   stored form.
+// - MEvaluation, MIntegral: their expression parts; the bounds and values
+//   that the real classes keep as math lists are held as expressions here,
+//   and a record that would need those lists is refused with an archive
+//   exception, on storing and on loading, instead of being written wrongly.
+// - MPoint, MOrderedNTuple: plain values.
+// None of them lays itself out or writes markup yet (empty extent, no markup).
+
+#include "math/mprintable.h"
+
+#include "foundation/cobject.h"
+
+#include <QList>
+
+#include <vector>
+
+class CArchive;
+class MExpression;
+class QFont;
+class QPainter;
+struct MIntPoint;
+
+// The shared behaviour of the stand-in payloads: no drawing, no markup.
+class MPayloadStandIn : public CObject, public MPrintable
+{
+public:
+    MTextExtent draw(QPainter*, MIntPoint&, int) override { return MTextExtent(); }
+    bool canWriteMarkup(int) const override { return false; }
+    MTextExtent layout(QPainter*, MIntPoint&, const QFont&, int) { return MTextExtent(); }
+};
+
+class MMatrix : public MPayloadStandIn
+{
+public:
+    MMatrix();
+    MMatrix(int rows, int columns);
+    MMatrix(const MMatrix& other);
+    MMatrix& operator=(const MMatrix& other);
+    ~MMatrix() override;
+
+    // Discards the entries; rows x columns entries of 0 (empty for a size
+    // of 0 or less).
+    void setSize(int rows, int columns);
+    int rows() const { return m_rows; }
+    int columns() const { return m_columns; }
+    bool hasEntries() const { return !m_entries.empty(); }
+    // 1-based; null outside the matrix.
+    MExpression* entry(int row, int column) const;
+    void setEntry(int row, int column, const MExpression& value);
+    bool isDeterminant() const { return m_isDeterminant != 0; }
+    void setDeterminant(bool on) { m_isDeterminant = on ? 1 : 0; }
+    bool printAsAugmentedMatrix() const { return m_printAsAugmentedMatrix != 0; }
+    void setPrintAsAugmentedMatrix(bool on) { m_printAsAugmentedMatrix = on ? 1 : 0; }
+
+    bool setOption(int code);
+    bool isStructurallyEqual(const MMatrix& other) const;
+    int computeHash() const;
+    QList<MPrintable*> getChildren() const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    void deleteEntries();
+
+    int m_rows;
+    int m_columns;
+    int m_isDeterminant;
+    int m_printAsAugmentedMatrix;
+    std::vector<MExpression*> m_entries;
+};
+
+// Summation of summand for index = lower .. upper; the parts are all present or all absent.
+class MSummation : public MPayloadStandIn
+{
+public:
+    MSummation();
+    MSummation(const MExpression& index, const MExpression& lower, const MExpression& upper,
+               const MExpression& summand);
+    MSummation(const MSummation& other);
+    MSummation& operator=(const MSummation& other);
+    ~MSummation() override;
+
+    bool hasParts() const { return m_summand != nullptr; }
+    bool isEqual(const MSummation& other) const;
+    int computeHash() const;
+    QList<MPrintable*> getChildren() const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    void deleteParts();
+
+    MExpression* m_indexLeft;
+    MExpression* m_indexRight;
+    MExpression* m_upper;
+    MExpression* m_summand;
+};
+
+class MEvaluation : public MPayloadStandIn
+{
+public:
+    MEvaluation();
+    // At a value: bar form 1.
+    MEvaluation(const MExpression& expression, const MExpression& value, int form);
+    // From a lower to an upper bound: bar form 2.
+    MEvaluation(const MExpression& expression, const MExpression& from, const MExpression& to);
+    MEvaluation(const MEvaluation& other);
+    MEvaluation& operator=(const MEvaluation& other);
+    ~MEvaluation() override;
+
+    bool hasParts() const { return m_expression != nullptr; }
+    int barKind() const { return m_barKind; }
+    const MExpression* expression() const { return m_expression; }
+    const MExpression* atOrFrom() const { return m_atOrFrom; }
+    const MExpression* to() const { return m_to; }
+    bool isEqual(const MEvaluation& other) const;
+    int computeHash() const;
+    QList<MPrintable*> getChildren() const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    void deleteParts();
+
+    int m_barKind;
+    MExpression* m_expression;
+    MExpression* m_atOrFrom;
+    MExpression* m_to;
+};
+
+class MIntegral : public MPayloadStandIn
+{
+public:
+    MIntegral();
+    MIntegral(const MExpression& integrand, const MExpression& variable);
+    MIntegral(const MIntegral& other);
+    MIntegral& operator=(const MIntegral& other);
+    ~MIntegral() override;
+
+    bool hasIntegrand() const { return m_integrand != nullptr; }
+    const MExpression* integrand() const { return m_integrand; }
+    const MExpression* variable() const { return m_variable; }
+    // Takes ownership of both.
+    void setIntegrand(MExpression* integrand, MExpression* variable);
+    void setBounds(const MExpression& lower, const MExpression& upper);
+    bool isEqual(const MIntegral& other) const;
+    int computeHash() const;
+    QList<MPrintable*> getChildren() const override;
+    void Serialize(CArchive& ar) override;
+
+private:
+    void deleteParts();
+
+    MExpression* m_integrand;
+    MExpression* m_variable;
+    MExpression* m_lower;
+    MExpression* m_upper;
+};
+
+class MPoint : public CObject
+{
+public:
+    MPoint() = default;
+    MPoint(double x, double y) : m_x(x), m_y(y) {}
+
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    void set(double x, double y)
+    {
+        m_x = x;
+        m_y = y;
+    }
+    bool operator==(const MPoint& other) const { return m_x == other.m_x && m_y == other.m_y; }
+
+private:
+    double m_x = 0;
+    double m_y = 0;
+};
+
+class MOrderedNTuple : public CObject
+{
+public:
+    MOrderedNTuple() = default;
+    MOrderedNTuple(const MOrderedNTuple& other);
+    MOrderedNTuple& operator=(const MOrderedNTuple& other);
+    ~MOrderedNTuple() override;
+
+    int count() const { return int(m_entries.size()); }
+    // Replaces the entries by n empty expressions.
+    void setCount(int n);
+    // False for an index outside 0 .. count - 1.
+    bool setEntry(int index, const MExpression& value);
+    const MExpression* entry(int index) const;
+
+private:
+    void deleteEntries();
+
+    std::vector<MExpression*> m_entries;
+};
