@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-MPoint MPoint::offsetBy(const MVector& v) const
+MPoint offsetPoint(const MPoint& p, const MVector& v)
 {
-    return MPoint(x + v.x, y + v.y);
+    return MPoint(p.x() + v.x, p.y() + v.y);
 }
 
 double MVector::angleDegrees() const
