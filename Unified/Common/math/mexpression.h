@@ -262,6 +262,27 @@ public:
 
     // ---- numeric evaluation -------------------------------------------
     // (Declarations of the numeric evaluation go in this section.)
+    // Bodies in mexpression_evaluate.cpp. Evaluating operations return 1 on
+    // success and 0 on failure; a failure leaves *out unspecified. Only terms
+    // read the binding of one variable code (0: none) to a value.
+    int evaluate(double* out, int variableCode = 0, double value = 0) const;
+    // A size measure (the largest coefficient or exponent of the tree), not a value.
+    int getConstantValue(double* out) const;
+    bool exceedsValue(double limit) const;
+    // Replaces the node by its value rounded to a multiple of 1/n; 0 (and the
+    // node unchanged) when it does not evaluate.
+    int roundToFraction(int n);
+    bool isExactInteger() const;
+    // May turn a decimal constant into the exact fraction it stands for.
+    bool isRationalNumber();
+    // A proof that the value is never negative.
+    bool isNonNegative() const;
+    bool isIntegerValued() const;
+    bool hasNegativeExponent() const;
+    static bool allowsPowerExtraction(const MExpression& a, const MExpression& b);
+    // Replaces each absolute value by its argument, negated where the argument
+    // is negative at the binding; true when something changed.
+    bool resolveAbsoluteValuesAt(int variableCode, double value);
     // ---- end of numeric evaluation ------------------------------------
 
 private:
