@@ -57,6 +57,35 @@ bool isPayloadKind(int kind)
     }
 }
 
+int trigFunctionCodeOfKind(int kind)
+{
+    switch (kind) {
+    case kExpressionSin:
+        return kTrigSin;
+    case kExpressionCos:
+        return kTrigCos;
+    case kExpressionTan:
+        return kTrigTan;
+    case kExpressionSec:
+        return kTrigSec;
+    case kExpressionCsc:
+        return kTrigCsc;
+    case kExpressionCot:
+        return kTrigCot;
+    default:
+        return -1;
+    }
+}
+
+int trigKindOfFunctionCode(int code)
+{
+    for (int kind = kExpressionSin; kind <= kExpressionCot; ++kind) {
+        if (trigFunctionCodeOfKind(kind) == code)
+            return kind;
+    }
+    return kExpressionInvalid;
+}
+
 // ---- construction ------------------------------------------------------
 
 void MExpression::initDefaults(int kind, int status)
@@ -234,31 +263,7 @@ void MExpression::deletePayloads()
 // of that kind or newly copied.
 void MExpression::copyPayloadFrom(const MExpression& source)
 {
-    switch (source.m_kind) {
-    case kExpressionMatrix:
-        copyPayload(m_matrix, source.m_matrix);
-        break;
-    case kExpressionSummation:
-        copyPayload(m_summation, source.m_summation);
-        break;
-    case kExpressionEvaluation:
-        copyPayload(m_evaluation, source.m_evaluation);
-        break;
-    case kExpressionIntegral:
-        copyPayload(m_integral, source.m_integral);
-        break;
-    case kExpressionVectorVariable:
-        copyPayload(m_vectorVariable, source.m_vectorVariable);
-        break;
-    case kExpressionVector2D:
-        copyPayload(m_vector2D, source.m_vector2D);
-        break;
-    case kExpressionVector3D:
-        copyPayload(m_vector3D, source.m_vector3D);
-        break;
-    default:
-        break;
-    }
+    visitPayloadSlots(source.m_kind, *this, source, [](auto& target, auto* from) { copyPayload(target, from); });
 }
 
 // All seven pointers move; this node's own payloads are deleted first.
@@ -320,31 +325,9 @@ void MExpression::absorb(MExpression& other)
     m_kind = other.m_kind;
     if (m_kind == kExpressionTerm)
         m_term = other.m_term;
-    switch (m_kind) {
-    case kExpressionMatrix:
-        replacePayload(m_matrix, std::exchange(other.m_matrix, nullptr));
-        break;
-    case kExpressionSummation:
-        replacePayload(m_summation, std::exchange(other.m_summation, nullptr));
-        break;
-    case kExpressionEvaluation:
-        replacePayload(m_evaluation, std::exchange(other.m_evaluation, nullptr));
-        break;
-    case kExpressionIntegral:
-        replacePayload(m_integral, std::exchange(other.m_integral, nullptr));
-        break;
-    case kExpressionVectorVariable:
-        replacePayload(m_vectorVariable, std::exchange(other.m_vectorVariable, nullptr));
-        break;
-    case kExpressionVector2D:
-        replacePayload(m_vector2D, std::exchange(other.m_vector2D, nullptr));
-        break;
-    case kExpressionVector3D:
-        replacePayload(m_vector3D, std::exchange(other.m_vector3D, nullptr));
-        break;
-    default:
-        break;
-    }
+    // Only the payload of the new kind moves over.
+    visitPayloadSlots(m_kind, *this, other,
+                      [](auto& slot, auto& from) { replacePayload(slot, std::exchange(from, nullptr)); });
     m_status = other.m_status;
     m_layoutValid = other.m_layoutValid;
     m_extent = other.m_extent;
@@ -590,24 +573,12 @@ void MExpression::setVector3D(MExpVector3D* vector)
 
 MTextExtent MExpression::layoutPayload(QPainter* painter, MIntPoint& origin, const QFont& font, int flags)
 {
-    switch (m_kind) {
-    case kExpressionMatrix:
-        return m_matrix ? m_matrix->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionSummation:
-        return m_summation ? m_summation->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionEvaluation:
-        return m_evaluation ? m_evaluation->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionIntegral:
-        return m_integral ? m_integral->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionVectorVariable:
-        return m_vectorVariable ? m_vectorVariable->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionVector2D:
-        return m_vector2D ? m_vector2D->layout(painter, origin, font, flags) : MTextExtent();
-    case kExpressionVector3D:
-        return m_vector3D ? m_vector3D->layout(painter, origin, font, flags) : MTextExtent();
-    default:
-        return MTextExtent();
-    }
+    MTextExtent extent;
+    visitPayloadSlots(m_kind, *this, *this, [&](auto* payload, auto*) {
+        if (payload)
+            extent = payload->layout(painter, origin, font, flags);
+    });
+    return extent;
 }
 
 // ---- builders of sums, products, quotients and powers -------------------

@@ -99,6 +99,17 @@ enum MExpressionOption {
 
 enum MExpressionStatus { kStatusChanged = 850, kStatusSimplified = 851, kStatusAlternative = 852 };
 
+// The trigonometric function codes shared by the exact trigonometry and the
+// trigonometric nodes. Their order differs from the node kinds on purpose:
+// csc is code 3 and sec code 4, while the secant node is kind 23 and the
+// cosecant node kind 24.
+enum TrigFunctionCode { kTrigSin = 0, kTrigCos = 1, kTrigTan = 2, kTrigCsc = 3, kTrigSec = 4, kTrigCot = 5 };
+
+// The function code of a trigonometric node kind (20 to 25), or -1.
+int trigFunctionCodeOfKind(int kind);
+// The node kind (20 to 25) of a function code, or kExpressionInvalid.
+int trigKindOfFunctionCode(int code);
+
 // Whether the kind's content lives in a payload object (18, 19, 31, 37, 42-44).
 bool isPayloadKind(int kind);
 
@@ -224,6 +235,8 @@ public:
     int getMaxDigits() const override;
     int getMaxDecimalPlaces() const override;
     QList<MPrintable*> getPayloadPrintables() const;
+    // The own hash of the payload of the node's kind; 0 for other kinds.
+    int payloadHash() const;
 
     // The in-place archive record (mexpression_archive.cpp).
     CArchive& writeToArchive(CArchive& ar) const;
@@ -286,6 +299,11 @@ public:
     // ---- end of numeric evaluation ------------------------------------
 
 private:
+    // Calls f with the payload slots of the kind in a and in b (the same node
+    // for a single slot); nothing for a kind without payload.
+    template <typename A, typename B, typename F>
+    static void visitPayloadSlots(int kind, A& a, B& b, F&& f);
+
     void initDefaults(int kind, int status);
     void copyPayloadFrom(const MExpression& source);
     void takePayloadsFrom(MExpression& source);
@@ -311,6 +329,36 @@ private:
     int m_layoutValid;
     MTextExtent m_extent;
 };
+
+template <typename A, typename B, typename F>
+void MExpression::visitPayloadSlots(int kind, A& a, B& b, F&& f)
+{
+    switch (kind) {
+    case kExpressionMatrix:
+        f(a.m_matrix, b.m_matrix);
+        break;
+    case kExpressionSummation:
+        f(a.m_summation, b.m_summation);
+        break;
+    case kExpressionEvaluation:
+        f(a.m_evaluation, b.m_evaluation);
+        break;
+    case kExpressionIntegral:
+        f(a.m_integral, b.m_integral);
+        break;
+    case kExpressionVectorVariable:
+        f(a.m_vectorVariable, b.m_vectorVariable);
+        break;
+    case kExpressionVector2D:
+        f(a.m_vector2D, b.m_vector2D);
+        break;
+    case kExpressionVector3D:
+        f(a.m_vector3D, b.m_vector3D);
+        break;
+    default:
+        break;
+    }
+}
 
 inline CArchive& writeToArchive(CArchive& ar, const MExpression& expression)
 {

@@ -19,6 +19,8 @@
 #include "foundation/mexception.h"
 #include "util/mloadingfutureversionexception.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr qint32 kRecordMarker = 50;
@@ -76,12 +78,6 @@ bool countFitsKind(int kind, qint32 count)
     }
 }
 
-template <typename T>
-void serializeInPlace(T& payload, CArchive& ar)
-{
-    payload.Serialize(ar);
-}
-
 // A payload node always holds its payload; should one be missing, the record
 // of an empty payload keeps the stream readable.
 template <typename T>
@@ -110,31 +106,7 @@ CArchive& MExpression::writeToArchive(CArchive& ar) const
         return ar;
     }
     if (isPayloadKind(m_kind)) {
-        switch (m_kind) {
-        case kExpressionMatrix:
-            storePayload(m_matrix, ar);
-            break;
-        case kExpressionSummation:
-            storePayload(m_summation, ar);
-            break;
-        case kExpressionEvaluation:
-            storePayload(m_evaluation, ar);
-            break;
-        case kExpressionIntegral:
-            storePayload(m_integral, ar);
-            break;
-        case kExpressionVectorVariable:
-            storePayload(m_vectorVariable, ar);
-            break;
-        case kExpressionVector2D:
-            storePayload(m_vector2D, ar);
-            break;
-        case kExpressionVector3D:
-            storePayload(m_vector3D, ar);
-            break;
-        default:
-            break;
-        }
+        visitPayloadSlots(m_kind, *this, *this, [&](auto* payload, auto*) { storePayload(payload, ar); });
         return ar;
     }
     for (int k = 0; k < childCount(); ++k)
@@ -205,45 +177,13 @@ void MExpression::readBody(CArchive& ar, int kind, int childRecords)
     }
     if (isPayloadKind(kind)) {
         CArchive::NestingGuard guard(ar);
-        switch (kind) {
-        case kExpressionMatrix:
-            if (!m_matrix)
-                m_matrix = new MMatrix;
-            serializeInPlace(*m_matrix, ar);
-            break;
-        case kExpressionSummation:
-            if (!m_summation)
-                m_summation = new MSummation;
-            serializeInPlace(*m_summation, ar);
-            break;
-        case kExpressionEvaluation:
-            if (!m_evaluation)
-                m_evaluation = new MEvaluation;
-            serializeInPlace(*m_evaluation, ar);
-            break;
-        case kExpressionIntegral:
-            if (!m_integral)
-                m_integral = new MIntegral;
-            serializeInPlace(*m_integral, ar);
-            break;
-        case kExpressionVectorVariable:
-            if (!m_vectorVariable)
-                m_vectorVariable = new MVectorVar;
-            serializeInPlace(*m_vectorVariable, ar);
-            break;
-        case kExpressionVector2D:
-            if (!m_vector2D)
-                m_vector2D = new MExpVector2D;
-            serializeInPlace(*m_vector2D, ar);
-            break;
-        case kExpressionVector3D:
-            if (!m_vector3D)
-                m_vector3D = new MExpVector3D;
-            serializeInPlace(*m_vector3D, ar);
-            break;
-        default:
-            break;
-        }
+        // A missing payload object of the kind is created empty, then reads itself.
+        visitPayloadSlots(kind, *this, *this, [&](auto*& payload, auto*) {
+            using Payload = std::remove_pointer_t<std::remove_reference_t<decltype(payload)>>;
+            if (!payload)
+                payload = new Payload;
+            payload->Serialize(ar);
+        });
         return;
     }
     m_children.reserve(childRecords);

@@ -35,26 +35,6 @@ quint32 rotateRight(quint32 v)
     return (v >> 1) | (v << 31);
 }
 
-quint32 payloadHash(const MExpression& e)
-{
-    switch (e.kind()) {
-    case kExpressionMatrix:
-        return e.getMatrix() ? quint32(e.getMatrix()->computeHash()) : 0u;
-    case kExpressionSummation:
-        return e.getSummation() ? quint32(e.getSummation()->computeHash()) : 0u;
-    case kExpressionEvaluation:
-        return e.getEvaluation() ? quint32(e.getEvaluation()->computeHash()) : 0u;
-    case kExpressionIntegral:
-        return e.getIntegral() ? quint32(e.getIntegral()->computeHash()) : 0u;
-    case kExpressionVectorVariable:
-        return e.getVectorVariable() ? quint32(e.getVectorVariable()->computeHash()) : 0u;
-    case kExpressionVector2D:
-    case kExpressionVector3D:
-        return e.getVector() ? quint32(e.getVector()->computeHash()) : 0u;
-    default:
-        return 0u;
-    }
-}
 
 // The hash of a node that is already flattened.
 quint32 flatHash(const MExpression& e)
@@ -68,7 +48,7 @@ quint32 flatHash(const MExpression& e)
     } else if (e.kind() == kExpressionTerm) {
         v = quint32(e.term().getHash());
     } else if (isPayloadKind(e.kind())) {
-        v = payloadHash(e);
+        v = quint32(e.payloadHash());
     } else {
         for (int k = 0; k < e.childCount(); ++k) {
             const quint32 i = quint32(k + 1);
@@ -94,26 +74,24 @@ int MExpression::computeHash() const
 
 QList<MPrintable*> MExpression::getPayloadPrintables() const
 {
-    switch (m_kind) {
-    case kExpressionTerm:
+    if (m_kind == kExpressionTerm)
         return m_term.getChildren();
-    case kExpressionMatrix:
-        return m_matrix ? m_matrix->getChildren() : QList<MPrintable*>();
-    case kExpressionSummation:
-        return m_summation ? m_summation->getChildren() : QList<MPrintable*>();
-    case kExpressionEvaluation:
-        return m_evaluation ? m_evaluation->getChildren() : QList<MPrintable*>();
-    case kExpressionIntegral:
-        return m_integral ? m_integral->getChildren() : QList<MPrintable*>();
-    case kExpressionVectorVariable:
-        return m_vectorVariable ? m_vectorVariable->getChildren() : QList<MPrintable*>();
-    case kExpressionVector2D:
-        return m_vector2D ? m_vector2D->getChildren() : QList<MPrintable*>();
-    case kExpressionVector3D:
-        return m_vector3D ? m_vector3D->getChildren() : QList<MPrintable*>();
-    default:
-        return QList<MPrintable*>();
-    }
+    QList<MPrintable*> list;
+    visitPayloadSlots(m_kind, *this, *this, [&](auto* payload, auto*) {
+        if (payload)
+            list = payload->getChildren();
+    });
+    return list;
+}
+
+int MExpression::payloadHash() const
+{
+    int hash = 0;
+    visitPayloadSlots(m_kind, *this, *this, [&](auto* payload, auto*) {
+        if (payload)
+            hash = payload->computeHash();
+    });
+    return hash;
 }
 
 QList<MPrintable*> MExpression::getChildren() const

@@ -1,8 +1,8 @@
 #pragma once
 
 // TEMPORARY STAND-INS for the payload classes of expression nodes (matrix,
-// summation, evaluation, integral) and for the point and n-tuple that the
-// component vectors hold. Later work builds each in full under these names,
+// summation, evaluation, integral) and for the n-tuple that the 3-D vector
+// holds. Later work builds each in full under these names,
 // in its own files, with layout, markup and text forms; the node only needs
 // to own, copy, compare, hash and store them now.
 //
@@ -16,7 +16,7 @@
 //   that the real classes keep as math lists are held as expressions here,
 //   and a record that would need those lists is refused with an archive
 //   exception, on storing and on loading, instead of being written wrongly.
-// - MPoint, MOrderedNTuple: plain values.
+// - MOrderedNTuple: a plain list of expressions.
 // None of them lays itself out or writes markup yet (empty extent, no markup).
 
 #include "math/mprintable.h"
@@ -165,26 +165,6 @@ private:
     MExpression* m_variable;
     MExpression* m_lower;
     MExpression* m_upper;
-};
-
-class MPoint : public CObject
-{
-public:
-    MPoint() = default;
-    MPoint(double x, double y) : m_x(x), m_y(y) {}
-
-    double x() const { return m_x; }
-    double y() const { return m_y; }
-    void set(double x, double y)
-    {
-        m_x = x;
-        m_y = y;
-    }
-    bool operator==(const MPoint& other) const { return m_x == other.m_x && m_y == other.m_y; }
-
-private:
-    double m_x = 0;
-    double m_y = 0;
 };
 
 class MOrderedNTuple : public CObject

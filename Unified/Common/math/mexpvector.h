@@ -20,6 +20,14 @@ class CArchive;
 class MExpression;
 class QFont;
 
+// The numeric end of a 2-D vector arrow. It has the fields of the plane
+// point, which replaces it here once the point class lands.
+struct MExpVectorPoint
+{
+    double x = 0;
+    double y = 0;
+};
+
 class MExpVectorBase : public CObject, public MPrintable
 {
 public:
@@ -63,16 +71,16 @@ public:
     MExpVector2D& operator=(const MExpVector2D& other);
     ~MExpVector2D() override = default;
 
-    const MPoint& headPoint() const { return m_headPoint; }
-    const MPoint& tailPoint() const { return m_tailPoint; }
-    void setHeadPoint(const MPoint& p) { m_headPoint.set(p.x(), p.y()); }
-    void setTailPoint(const MPoint& p) { m_tailPoint.set(p.x(), p.y()); }
+    const MExpVectorPoint& headPoint() const { return m_headPoint; }
+    const MExpVectorPoint& tailPoint() const { return m_tailPoint; }
+    void setHeadPoint(const MExpVectorPoint& p) { m_headPoint = p; }
+    void setTailPoint(const MExpVectorPoint& p) { m_tailPoint = p; }
 
     void Serialize(CArchive& ar) override { serializeComponents(ar); }
 
 private:
-    MPoint m_headPoint;
-    MPoint m_tailPoint;
+    MExpVectorPoint m_headPoint;
+    MExpVectorPoint m_tailPoint;
 };
 
 class MExpVector3D : public MExpVectorBase
