@@ -8,8 +8,8 @@ namespace {
 
 void expectPoint(const MPoint& p, double x, double y)
 {
-    EXPECT_NEAR(p.x(), x, 1e-9);
-    EXPECT_NEAR(p.y(), y, 1e-9);
+    EXPECT_NEAR(p.x, x, 1e-9);
+    EXPECT_NEAR(p.y, y, 1e-9);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ TEST(PointGeometryTest, Projection)
     const MPoint side = projectPoint(MPoint(100, 0), 30, 0, 90);
     expectPoint(side, 9000.0 * 30 / (9000 + 100), 0);
     const MPoint lifted = projectCoordinates(0, 100, 20, 30, 90, 0);
-    expectPoint(lifted, turned.x(), turned.y());
+    expectPoint(lifted, turned.x, turned.y);
 }
 
 TEST(PointGeometryTest, GridSnapping)

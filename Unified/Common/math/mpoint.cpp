@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-MPoint offsetPoint(const MPoint& p, const MVector& v)
+MPoint MPoint::offsetBy(const MVector& v) const
 {
-    return MPoint(p.x() + v.x, p.y() + v.y);
+    return MPoint(x + v.x, y + v.y);
 }
 
 double MVector::angleDegrees() const

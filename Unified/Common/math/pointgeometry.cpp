@@ -38,14 +38,14 @@ MPoint rotatePointAbout(const MPoint& p, const MPoint& centre, double angle)
     const double a = degreesToRadians(angle);
     const double c = std::cos(a);
     const double s = std::sin(a);
-    const double dx = p.x() - centre.x();
-    const double dy = p.y() - centre.y();
-    return MPoint(centre.x() + dx * c - dy * s, centre.y() + dy * c + dx * s);
+    const double dx = p.x - centre.x;
+    const double dy = p.y - centre.y;
+    return MPoint(centre.x + dx * c - dy * s, centre.y + dy * c + dx * s);
 }
 
 MPoint combinePoints(double u, double v, const MPoint& p, const MPoint& q)
 {
-    return MPoint(u * p.x() + v * q.x(), u * p.y() + v * q.y());
+    return MPoint(u * p.x + v * q.x, u * p.y + v * q.y);
 }
 
 MPoint perspectivePoint(double x, double y, double z)
@@ -56,8 +56,8 @@ MPoint perspectivePoint(double x, double y, double z)
 
 MPoint projectPoint(const MPoint& p, double z, double angleX, double angleY)
 {
-    double x = p.x();
-    double y = p.y();
+    double x = p.x;
+    double y = p.y;
     if (!isApproxZero(angleX)) {
         const double t = degreesToRadians(angleX);
         const double ny = y * std::cos(t) + z * std::sin(t);
@@ -82,12 +82,12 @@ MPoint projectCoordinates(double x, double y, double z, double dz, double angleX
 
 MPoint snapPointToGrid(const MPoint& p, double stepX, double stepY)
 {
-    return MPoint(snapCoordinate(p.x(), stepX), snapCoordinate(p.y(), stepY));
+    return MPoint(snapCoordinate(p.x, stepX), snapCoordinate(p.y, stepY));
 }
 
 MPoint midpoint(const MPoint& p, const MPoint& q)
 {
-    return MPoint((p.x() + q.x()) * 0.5, (p.y() + q.y()) * 0.5);
+    return MPoint((p.x + q.x) * 0.5, (p.y + q.y) * 0.5);
 }
 
 double angleBetween(const MPoint& a, const MPoint& b, const MPoint& c)
@@ -102,15 +102,15 @@ void bezierTangent(const MPoint& p0, const MPoint& p1, const MPoint& p2, const M
     const double k0 = 3 * u * u;
     const double k1 = 6 * u * t;
     const double k2 = 3 * t * t;
-    dx = k0 * (p1.x() - p0.x()) + k1 * (p2.x() - p1.x()) + k2 * (p3.x() - p2.x());
-    dy = k0 * (p1.y() - p0.y()) + k1 * (p2.y() - p1.y()) + k2 * (p3.y() - p2.y());
+    dx = k0 * (p1.x - p0.x) + k1 * (p2.x - p1.x) + k2 * (p3.x - p2.x);
+    dy = k0 * (p1.y - p0.y) + k1 * (p2.y - p1.y) + k2 * (p3.y - p2.y);
 }
 
 void bezierBounds(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
                   double& minX, double& maxX, double& minY, double& maxY, int steps)
 {
-    minX = maxX = p0.x();
-    minY = maxY = p0.y();
+    minX = maxX = p0.x;
+    minY = maxY = p0.y;
     // Without a positive step count only the end points bound the curve.
     if (steps > 0) {
         const double delta = 1.0 / steps;
@@ -120,10 +120,10 @@ void bezierBounds(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MP
             const double b1 = 3 * u * u * t;
             const double b2 = 3 * u * t * t;
             const double b3 = t * t * t;
-            widen(b0 * p0.x() + b1 * p1.x() + b2 * p2.x() + b3 * p3.x(), minX, maxX);
-            widen(b0 * p0.y() + b1 * p1.y() + b2 * p2.y() + b3 * p3.y(), minY, maxY);
+            widen(b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, minX, maxX);
+            widen(b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y, minY, maxY);
         }
     }
-    widen(p3.x(), minX, maxX);
-    widen(p3.y(), minY, maxY);
+    widen(p3.x, minX, maxX);
+    widen(p3.y, minY, maxY);
 }
