@@ -1,6 +1,8 @@
 #include "mathtesting.h"
 #include "math/mterm.h"
 
+#include "math/mexpression.h"
+#include "math/msimplifyoptions.h"
 #include "util/mrandom.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +32,11 @@ MTerm makeTerm(int coefficient, std::initializer_list<std::pair<int, int>> varia
 MTerm imaginary(int coefficient, std::initializer_list<std::pair<int, int>> variables)
 {
     return makeTerm(MNumber(coefficient, 1), variables);
+}
+
+MExpression sumOf2(const MTerm& a, const MTerm& b)
+{
+    return MExpression(kExpressionSum, MExpression(a), MExpression(b));
 }
 
 } // namespace
@@ -168,4 +175,141 @@ TEST(MTermAlgebraTest, MaxConstantValue)
     EXPECT_DOUBLE_EQ(v, 9);
     makeTerm(MNumber(-0.5), { { 'x', -3 } }).getMaxConstantValue(v);
     EXPECT_DOUBLE_EQ(v, 0.5);
+}
+
+TEST(MTermAlgebraTest, SubstituteKeepsTheRestAsAFactor)
+{
+    const MExpression e = sumOf2(makeTerm(1, { { 'a', 1 } }), makeTerm(1, {}));
+    struct Case
+    {
+        MTerm term;
+        char letter;
+        bool omitUnit;
+        std::string shape;
+    };
+    const Case cases[] = {
+        { makeTerm(1, { { 'x', 3 } }), 'x', true, "pow(sum(a, 1), 3)" },
+        { makeTerm(1, { { 'x', 3 } }), 'x', false, "prod(1, pow(sum(a, 1), 3))" },
+        { makeTerm(2, { { 'x', 3 } }), 'x', true, "prod(2, pow(sum(a, 1), 3))" },
+        { makeTerm(1, { { 'x', 1 } }), 'x', true, "sum(a, 1)" },
+        { makeTerm(4, { { 'x', 1 }, { 'y', 2 } }), 'x', true, "prod(4yy, sum(a, 1))" },
+        { makeTerm(5, { { 'y', 1 } }), 'x', true, "5y" },
+        { imaginary(3, {}), 'i', true, "prod(3, sum(a, 1))" },
+        { imaginary(1, {}), 'i', true, "sum(a, 1)" },
+        // A negative exponent keeps its power.
+        { makeTerm(2, { { 'x', -1 } }), 'x', true, "prod(2, pow(sum(a, 1), -1))" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(treeShape(c.term.substitute(c.letter, e, c.omitUnit)), c.shape);
+}
+
+TEST(MTermAlgebraTest, RaiseToPowerDistributes)
+{
+    const MExpression two(2);
+    EXPECT_EQ(treeShape(makeTerm(3, { { 'x', 2 }, { 'y', 1 } }).raiseToPower(two)),
+              "prod(pow(3, 2), pow(x, prod(2, 2)), pow(y, prod(1, 2)))");
+    EXPECT_EQ(treeShape(imaginary(2, { { 'x', 1 } }).raiseToPower(two)),
+              "prod(pow(2, 2), pow(i, 2), pow(x, prod(1, 2)))");
+    EXPECT_EQ(treeShape(imaginary(1, { { 'x', 1 } }).raiseToPower(two)), "prod(1, pow(i, 2), pow(x, prod(1, 2)))");
+    EXPECT_EQ(treeShape(makeTerm(5, {}).raiseToPower(two)), "pow(5, 2)");
+    EXPECT_EQ(treeShape(makeTerm(1, {}).raiseToPower(two)), "1");
+}
+
+TEST(MTermAlgebraTest, SplitRoot)
+{
+    MExpression outside;
+    MExpression inside;
+    const MTerm t = makeTerm(-8, { { 'x', 3 } });
+    t.splitRoot(2, outside, inside, nullptr);
+    EXPECT_EQ(treeShape(outside), "prod(2, i, abs(x))");
+    EXPECT_EQ(treeShape(inside), "prod(2, x)");
+    MSimplifyOptions noAbs;
+    noAbs.rootAbsoluteValues = 0;
+    t.splitRoot(2, outside, inside, &noAbs);
+    EXPECT_EQ(treeShape(outside), "prod(2, i, x)");
+    t.splitRoot(3, outside, inside, nullptr);
+    EXPECT_EQ(treeShape(outside), "prod(2, -1, x)");
+    EXPECT_EQ(treeShape(inside), "1");
+    makeTerm(-16, { { 'y', 4 } }).splitRoot(4, outside, inside, nullptr);
+    EXPECT_EQ(treeShape(outside), "prod(2, abs(y))");
+    EXPECT_EQ(treeShape(inside), "prod(1, -1)");
+    imaginary(12, { { 'x', 2 } }).splitRoot(2, outside, inside, nullptr);
+    EXPECT_EQ(treeShape(outside), "prod(2, abs(x))");
+    EXPECT_EQ(treeShape(inside), "3i");
+    // A negative exponent splits by floor division, so nothing is lost.
+    makeTerm(1, { { 'x', -3 } }).splitRoot(2, outside, inside, nullptr);
+    ASSERT_EQ(outside.kind(), kExpressionProduct);
+    ASSERT_EQ(outside.childCount(), 2);
+    EXPECT_EQ(outside.child(1).term().getExponentOf('x'), -2);
+    EXPECT_EQ(treeShape(inside), "prod(1, x)");
+}
+
+TEST(MTermAlgebraTest, RationalizingFactor)
+{
+    EXPECT_EQ(treeShape(makeTerm(2, { { 'x', 1 } }).rationalizingFactor(2)), "2x");
+    EXPECT_EQ(treeShape(makeTerm(12, {}).rationalizingFactor(2)), "12");
+    EXPECT_EQ(treeShape(makeTerm(9, {}).rationalizingFactor(2)), "9");
+    EXPECT_EQ(treeShape(makeTerm(4, { { 'x', 2 } }).rationalizingFactor(3)), "2x");
+    EXPECT_EQ(treeShape(makeTerm(MNumber(0.5), { { 'x', 1 } }).rationalizingFactor(2)), "pow(0.5x, 1)");
+    EXPECT_EQ(treeShape(imaginary(3, {}).rationalizingFactor(2)), "pow(3i, 1)");
+    // A large prime is found without trying every prime below it.
+    EXPECT_EQ(treeShape(makeTerm(2147483647, {}).rationalizingFactor(2)), "2147483647");
+    // A factor beyond an int falls back to the power.
+    EXPECT_EQ(treeShape(makeTerm(2147483647, {}).rationalizingFactor(3)), "pow(2147483647, 2)");
+}
+
+TEST(MTermAlgebraTest, LogarithmToBase)
+{
+    struct Case
+    {
+        MTerm term;
+        MTerm base;
+        std::string result;
+    };
+    const Case cases[] = {
+        { makeTerm(8, { { 'x', 3 } }), makeTerm(2, { { 'x', 1 } }), "3" },
+        { makeTerm(1, { { 'x', 2 } }), makeTerm(1, { { 'x', 1 } }), "2" },
+        { makeTerm(2, { { 'x', 1 } }), makeTerm(4, { { 'x', 2 } }), "1/2" },
+        { makeTerm(1, { { 'x', 2 }, { 'y', 4 } }), makeTerm(1, { { 'x', 1 }, { 'y', 2 } }), "2" },
+    };
+    for (const Case& c : cases) {
+        MExpression out;
+        ASSERT_TRUE(c.term.logarithmToBase(c.base, out));
+        EXPECT_EQ(treeShape(out), c.result);
+    }
+    const Case refusals[] = {
+        { makeTerm(3, { { 'x', 1 } }), makeTerm(1, { { 'x', 1 } }), "" },
+        { makeTerm(1, { { 'x', 2 }, { 'y', 3 } }), makeTerm(1, { { 'x', 1 }, { 'y', 1 } }), "" },
+        { makeTerm(1, { { 'x', 2 } }), makeTerm(1, { { 'y', 1 } }), "" },
+        { makeTerm(1, { { 'x', 2 } }), makeTerm(1, { { 'x', 1 }, { 'y', 1 } }), "" },
+        { imaginary(1, { { 'x', 2 } }), makeTerm(1, { { 'x', 1 } }), "" },
+        { makeTerm(-8, { { 'x', 3 } }), makeTerm(-2, { { 'x', 1 } }), "" },
+        { makeTerm(9, { { 'x', 3 } }), makeTerm(2, { { 'x', 1 } }), "" },
+        // Numbers alone: log of 1 to the base 1 has no value.
+        { makeTerm(1, {}), makeTerm(1, {}), "" },
+        { makeTerm(8, {}), makeTerm(2, {}), "" },
+    };
+    for (const Case& c : refusals) {
+        MExpression out(42);
+        EXPECT_FALSE(c.term.logarithmToBase(c.base, out)) << c.term.toText().constData();
+        EXPECT_EQ(treeShape(out), "42");
+    }
+}
+
+TEST(MTermAlgebraTest, SplitOffExponent)
+{
+    MExpression out(42);
+    MTerm power = makeTerm(1, { { 'x', 5 } });
+    ASSERT_TRUE(power.splitOffExponent(out));
+    EXPECT_EQ(treeShape(out), "5");
+    EXPECT_TRUE(power.isEqual(makeTerm(1, { { 'x', 1 } })));
+    MTerm pi = makeTerm(1, { { kNamedPi, 2 } });
+    EXPECT_TRUE(pi.splitOffExponent(out));
+    EXPECT_EQ(treeShape(out), "2");
+    for (MTerm refused : { makeTerm(3, { { 'x', 2 } }), makeTerm(1, { { 'x', 1 } }),
+                           makeTerm(1, { { 'x', 2 }, { 'y', 2 } }), makeTerm(4, {}) }) {
+        MExpression untouched(42);
+        EXPECT_FALSE(refused.splitOffExponent(untouched));
+        EXPECT_EQ(treeShape(untouched), "42");
+    }
 }

@@ -1,8 +1,14 @@
 // Term algebra: the operations on one term that the expression engine's
-// rewrites call when a term is differentiated, evaluated, measured or has a
-// power divided out. Refusals are return values, never exceptions.
+// rewrites call when a term is substituted into, raised to a power, split
+// under a root, differentiated, evaluated, measured or has a power divided
+// out. The operations that give expressions build them with the node's
+// builders over copies and leave simplifying to the caller. Refusals are
+// return values, never exceptions.
 
 #include "mterm.h"
+
+#include "math/mexpression.h"
+#include "math/msimplifyoptions.h"
 
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -80,7 +86,247 @@ bool coefficientBound(const MNumber& t, const MNumber& b, int kv, int& kc)
     return true;
 }
 
+// The term with coefficient 1 and the single variable v to the power k.
+MTerm powerOfVariable(const MVariable& v, int k)
+{
+    MVariable single(v);
+    single.setExponent(k);
+    MTerm t(single);
+    return t;
+}
+
+// Floor division and its remainder in [0, n), for exponents of either sign.
+void divideExponent(int e, int n, int& quotient, int& remainder)
+{
+    quotient = e / n;
+    remainder = e % n;
+    if (remainder < 0) {
+        remainder += n;
+        --quotient;
+    }
+}
+
+MExpression productOf(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionProduct, a, b);
+}
+
+MExpression powerOf(const MExpression& base, const MExpression& exponent)
+{
+    return MExpression(kExpressionPower, base, exponent);
+}
+
 } // namespace
+
+// ---- substitution and powers ---------------------------------------------------
+
+MExpression MTerm::substitute(char letter, const MExpression& value, bool omitUnit) const
+{
+    MTerm rest(*this);
+    rest.m_variables.substituteInSubscripts(letter, value, 0);
+    const int d = getExponentOf(letter);
+    if (d != 0) {
+        rest.m_variables.setExponentOf(quint8(letter), 0);
+        rest.m_extentValid = 0;
+        const bool unit = omitUnit && rest.isEqual(kTermOne);
+        // Every exponent but 1 keeps its power; a negative one too, which a
+        // plain product would lose.
+        const MExpression replaced = d == 1 ? value : powerOf(value, MExpression(d));
+        return unit ? replaced : productOf(MExpression(rest), replaced);
+    }
+    if (letter == 'i' && rest.isImaginary()) {
+        MNumber c = rest.coefficient();
+        c.clearImaginary();
+        rest.setCoefficient(c);
+        rest.simplify(kTermMode);
+        if (omitUnit && rest.isEqual(kTermOne))
+            return value;
+        return productOf(MExpression(rest), value);
+    }
+    return MExpression(rest);
+}
+
+MExpression MTerm::raiseToPower(const MExpression& exponent) const
+{
+    MTerm t(*this);
+    t.simplify(kTermMode);
+    MExpression result(1);
+    MNumber r = t.m_coefficient;
+    r.clearImaginary();
+    if (!r.isInteger(1))
+        result = powerOf(MExpression(r), exponent);
+    if (t.m_coefficient.isImaginary())
+        result = productOf(result, powerOf(MExpression("i"), exponent));
+    for (int k = 0; k < t.m_variables.count(); ++k) {
+        const MVariable& v = t.m_variables.at(k);
+        const MExpression power = productOf(MExpression(v.exponent()), exponent);
+        result.multiplyInPlace(powerOf(MExpression(powerOfVariable(v, 1)), power));
+    }
+    return result;
+}
+
+// ---- roots -----------------------------------------------------------------------
+
+void MTerm::splitRoot(int n, MExpression& outside, MExpression& inside, const MSimplifyOptions* options) const
+{
+    if (n < 1) {
+        outside = MExpression(1);
+        inside = MExpression(*this);
+        return;
+    }
+    MTerm t(*this);
+    t.simplify(kTermMode);
+    MNumber c = t.m_coefficient;
+    c.clearImaginary();
+    const bool negative = c.isNegative();
+    if (negative)
+        c.negate();
+    MNumber a;
+    MNumber b;
+    c.extractRoot(n, a, b);
+    if (t.m_coefficient.isImaginary())
+        b.setImaginary();
+    outside = MExpression(a);
+    inside = MExpression(b);
+    if (negative) {
+        if (n == 2)
+            outside.multiplyInPlace(MExpression("i"));
+        else if (n % 2 == 0)
+            inside.multiplyInPlace(kExpressionMinusOne);
+        else
+            outside.multiplyInPlace(kExpressionMinusOne);
+    }
+    const bool absoluteValues = !options || options->rootAbsoluteValues != 0;
+    for (int k = 0; k < t.m_variables.count(); ++k) {
+        const MVariable& v = t.m_variables.at(k);
+        int g = 0;
+        int r = 0;
+        divideExponent(v.exponent(), n, g, r);
+        if (g != 0) {
+            const MExpression factor(powerOfVariable(v, g));
+            if (g % 2 != 0 && n % 2 == 0 && absoluteValues) {
+                MExpression bars;
+                MExpression::buildAbsoluteValue(bars, factor);
+                outside.multiplyInPlace(bars);
+            } else {
+                outside.multiplyInPlace(factor);
+            }
+        }
+        if (r > 0)
+            inside.multiplyInPlace(MExpression(powerOfVariable(v, r)));
+    }
+}
+
+MExpression MTerm::rationalizingFactor(int n) const
+{
+    MTerm t(*this);
+    t.simplify(kTermMode);
+    if (n < 1)
+        return MExpression(1);
+    if (!t.m_coefficient.isIntegerKind() || t.m_coefficient.isImaginary())
+        return powerOf(MExpression(t), MExpression(n - 1));
+    qint64 remaining = qAbs(qint64(t.m_coefficient.rawInteger()));
+    qint64 factor = 1;
+    bool overflow = false;
+    auto takePrime = [&](qint64 p) {
+        int m = 0;
+        while (remaining % p == 0) {
+            remaining /= p;
+            ++m;
+        }
+        if (m == 0)
+            return;
+        // A multiplicity that is a multiple of n gives the full power n.
+        const int power = n - m % n;
+        for (int i = 0; i < power && !overflow; ++i) {
+            factor *= p;
+            overflow = factor > INT_MAX;
+        }
+    };
+    for (qint64 p = 2; remaining > 1 && !overflow;) {
+        // Past the square root what remains is itself prime.
+        if (p * p > remaining) {
+            takePrime(remaining);
+            break;
+        }
+        takePrime(p);
+        p = p < 7 ? (p == 2 ? 3 : p + 2) : nextPrime(int(p));
+        if (p <= 0)
+            break;
+    }
+    if (overflow)
+        return powerOf(MExpression(t), MExpression(n - 1));
+    MTerm result{ MNumber(int(factor)) };
+    MVariableList complement;
+    t.m_variables.complementExponents(complement, n);
+    result.m_variables.takeFrom(complement);
+    result.m_state = kTermNeedsSimplifying;
+    result.simplify(kTermMode);
+    return MExpression(result);
+}
+
+// ---- logarithms and exponents -------------------------------------------------------
+
+bool MTerm::logarithmToBase(const MTerm& base, MExpression& out) const
+{
+    MTerm t(*this);
+    MTerm b(base);
+    t.simplify(kTermMode);
+    b.simplify(kTermMode);
+    if (t.isImaginary() || b.isImaginary() || t.m_variables.count() != b.m_variables.count())
+        return false;
+    // Without variables x would be 0, which is right only for log of 1 to a
+    // base of 1, which has no value; numbers alone are refused.
+    if (b.m_variables.isEmpty())
+        return false;
+    qint64 xNum = 0;
+    qint64 xDen = 1;
+    for (int k = 0; k < b.m_variables.count(); ++k) {
+        const MVariable& v = b.m_variables.at(k);
+        int index = 0;
+        if (!t.m_variables.indexOf(v, index) || v.exponent() == 0 || t.m_variables.at(index).exponent() == 0)
+            return false;
+        const qint64 num = t.m_variables.at(index).exponent();
+        const qint64 den = v.exponent();
+        if (k == 0) {
+            xNum = num;
+            xDen = den;
+        } else if (num * xDen != xNum * den) {
+            return false;
+        }
+    }
+    const bool cOne = t.m_coefficient.isInteger(1);
+    const bool bOne = b.m_coefficient.isInteger(1);
+    if (cOne != bOne)
+        return false;
+    const double x = double(xNum) / double(xDen);
+    if (!cOne) {
+        const double ratio = std::log(t.m_coefficient.toDouble()) / std::log(b.m_coefficient.toDouble());
+        if (!isApproxEqual(ratio, x, 4))
+            return false;
+    }
+    MNumber exact(int(xNum), int(xDen), 0, 0);
+    exact.reduce();
+    MExpression result{ MTerm(exact) };
+    result.simplify(600, nullptr, 0);
+    out = result;
+    return true;
+}
+
+bool MTerm::splitOffExponent(MExpression& out)
+{
+    m_variables.normalize(MVariableList::kNormalizeMode);
+    if (!m_coefficient.isInteger(1) || m_variables.count() != 1)
+        return false;
+    const MVariable& v = m_variables.at(0);
+    if (v.exponent() == 1)
+        return false;
+    out = MExpression(v.exponent());
+    MVariable single(v);
+    single.setExponent(1);
+    m_variables.setExponent(single);
+    return true;
+}
 
 // ---- extracting a power -----------------------------------------------------
 
