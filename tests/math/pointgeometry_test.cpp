@@ -1,5 +1,7 @@
 #include "math/pointgeometry.h"
 
+#include "math/mexpression.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,4 +71,15 @@ TEST(PointGeometryTest, BezierTangentAndBounds)
     bezierBounds(p0, p1, p2, p3, minX, maxX, minY, maxY, 0);
     EXPECT_DOUBLE_EQ(maxY, 0);
     EXPECT_DOUBLE_EQ(maxX, 100);
+}
+
+TEST(PointGeometryTest, ExpressionSigns)
+{
+    const MExpression minusHalf(kExpressionQuotient, MExpression(-1), MExpression(2));
+    EXPECT_TRUE(expressionsHaveSameSign(minusHalf, MExpression(-3)));
+    EXPECT_FALSE(expressionsHaveSameSign(minusHalf, MExpression(3)));
+    EXPECT_TRUE(expressionsHaveSameSign(MExpression(0), MExpression(0.0)));
+    EXPECT_FALSE(expressionsHaveSameSign(MExpression("x"), MExpression("x")));
+    const MExpression divideByZero(kExpressionQuotient, MExpression(1), MExpression(0));
+    EXPECT_FALSE(expressionsHaveSameSign(divideByZero, MExpression(1)));
 }

@@ -1,5 +1,6 @@
 #include "pointgeometry.h"
 
+#include "math/mexpression.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 
@@ -126,4 +127,11 @@ void bezierBounds(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MP
     }
     widen(p3.x, minX, maxX);
     widen(p3.y, minY, maxY);
+}
+
+bool expressionsHaveSameSign(const MExpression& a, const MExpression& b)
+{
+    double va = 0;
+    double vb = 0;
+    return a.evaluate(&va) && b.evaluate(&vb) && haveSameSign(va, vb);
 }

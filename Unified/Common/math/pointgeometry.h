@@ -9,6 +9,8 @@
 
 #include "math/mpoint.h"
 
+class MExpression;
+
 // P rotated about C by the angle (degrees, counter-clockwise).
 MPoint rotatePointAbout(const MPoint& p, const MPoint& centre, double angle);
 // u P + v Q.
@@ -32,3 +34,7 @@ void bezierTangent(const MPoint& p0, const MPoint& p1, const MPoint& p2, const M
 // The box of the curve sampled at n steps, widened by both end points.
 void bezierBounds(const MPoint& p0, const MPoint& p1, const MPoint& p2, const MPoint& p3,
                   double& minX, double& maxX, double& minY, double& maxY, int steps);
+
+// Both evaluate (with no variable given) to values of the same sign; false
+// when either has no value.
+bool expressionsHaveSameSign(const MExpression& a, const MExpression& b);
