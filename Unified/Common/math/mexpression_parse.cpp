@@ -623,7 +623,6 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
             if (MVectorVar* v = readVectorVariable(text.substr(open + 1, length - open - 2))) {
                 clear();
                 setVectorVariable(v);
-                m_status = kStatusSimplified;
                 return 1;
             }
         }
