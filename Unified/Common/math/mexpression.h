@@ -39,6 +39,7 @@ class MIntegral;
 class MMatrix;
 class MNumber;
 class MSummation;
+class MVariableList;
 class MVectorVar;
 class QPainter;
 struct MIntPoint;
@@ -290,6 +291,89 @@ public:
     // coefficient.
     bool getInteger(int& out) const;
     int countVariables(bool ignoreE, bool ignorePi) const;
+
+    // Whether some child, or every child, answers true.
+    template <typename F>
+    bool anyChild(F&& f) const
+    {
+        for (int k = 0; k < childCount(); ++k) {
+            if (f(child(k)))
+                return true;
+        }
+        return false;
+    }
+    template <typename F>
+    bool allChildren(F&& f) const
+    {
+        return !anyChild([&f](const MExpression& c) { return !f(c); });
+    }
+
+    // Kind tests (mexpression_queries.cpp). A kind argument of 0 means the
+    // node's own kind.
+    bool isFunctionKind() const;
+    bool isTrigKind(int kind = 0) const;
+    // 0 sine ... 5 cotangent (inverse kinds alike; cosecant 3, secant 4), -1 otherwise.
+    int trigIndex(int kind = 0) const;
+    int inverseTrigKind(int kind = 0) const;
+    bool isTrigPower() const;
+    bool isFactorKind(bool flagA, bool flagB) const;
+    int getFirstNonTermKind() const;
+    int getFirstNonTermChildKind() const;
+    bool isStackedQuotient() const;
+    bool isLeftLimit() const;
+    bool isRightLimit() const;
+    bool isTwoSidedLimit() const;
+    static bool limitsHaveSameSide(const MExpression& a, const MExpression& b);
+
+    // Number tests on terms and simple shapes.
+    bool equalsInteger(int n) const;
+    bool isConstantTerm(bool ignoreE, bool ignorePi) const;
+    bool getIntegerExact(int& out) const;
+    bool getCoefficientInteger(int& out) const;
+    bool isRealConstantTerm() const;
+    bool isNumericFraction() const;
+    bool isSignedNumericFraction() const;
+    bool isPlainFraction() const;
+    bool isNegative() const;
+    bool hasNegativeLeadingCoefficient() const;
+    bool leadsWithUnitVariableTerm() const;
+    bool endsWithConstantFactor() const;
+    bool isLinearMonomial(bool allowI, bool flag) const;
+    // Whether a power or factorial operand is wrapped in parentheses.
+    bool needsParentheses() const;
+    bool isAscendingIntegerPolynomial() const;
+    bool isDescendingIntegerPolynomial() const;
+
+    // Variable queries.
+    // Every variable of the tree's terms, each entered once (exponent 1 per use).
+    void collectVariables(MVariableList& list) const;
+    bool hasFlaggedNumber() const;
+    bool hasVariables(bool includeImaginary) const;
+    MTerm variablePart(bool flagA, bool flagB) const;
+    void getVariableLetters(int& count, char* letters, bool flagA, bool flagB) const;
+    bool hasVariable(char letter) const;
+    // The only variable's letter (e and pi not counted), 0 for none or several.
+    char getSingleVariable() const;
+    bool hasVariableOf(const MExpression& other) const;
+    bool containsVariableCode(int code) const;
+    int countTermsWithVariable(int code) const;
+    // The first candidate no term uses; 2 when every one is used.
+    char pickUnusedLetter(const char* candidates) const;
+    bool hasVariableExponent() const;
+    bool isConstantAngle() const;
+
+    // Structure queries.
+    bool hasNodeOfKind(int kind) const;
+    bool hasChildOfKind(int kind) const;
+    bool hasFunctionNode() const;
+    bool hasProductOfSum() const;
+    int measureSize() const;
+    bool isStructurallyEqual(const MExpression& other) const;
+    bool childrenEquivalentInOrder(const MExpression& other) const;
+    bool childrenEquivalentUnordered(const MExpression& other) const;
+    // Appends the topmost function nodes; their own descendants are not searched.
+    void collectFunctionNodes(QList<const MExpression*>& list) const;
+    static bool functionNodesDiffer(const MExpression& a, const MExpression& b);
     // ---- end of tree queries and edits --------------------------------
 
     // ---- numeric evaluation -------------------------------------------

@@ -146,25 +146,6 @@ MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
     return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
 }
 
-bool MExpression::isSingleLine() const
-{
-    if (m_kind == kExpressionQuotient || m_kind == kExpressionPower || m_kind == kExpressionInvalid)
-        return false;
-    if (m_kind == kExpressionTerm)
-        return m_term.isSingleLine();
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isSingleLine())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::hasBigOperator() const
-{
-    return containsKind(kExpressionSummation) || containsKind(kExpressionIntegral)
-        || containsKind(kExpressionLimit);
-}
-
 // ---- temporary tree queries --------------------------------------------
 
 bool MExpression::cancelDoubleNegatives()
@@ -175,33 +156,6 @@ bool MExpression::cancelDoubleNegatives()
 bool MExpression::substituteVariable(char, const MExpression&, int)
 {
     return false;
-}
-
-bool MExpression::containsKind(int kind) const
-{
-    if (m_kind == kind)
-        return true;
-    for (int k = 0; k < childCount(); ++k) {
-        if (child(k).containsKind(kind))
-            return true;
-    }
-    return false;
-}
-
-bool MExpression::isComplete() const
-{
-    if (m_kind == kExpressionInvalid)
-        return false;
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isComplete())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::getInteger(int& out) const
-{
-    return m_kind == kExpressionTerm && m_term.getInteger(out);
 }
 
 int MExpression::countVariables(bool ignoreE, bool ignorePi) const
