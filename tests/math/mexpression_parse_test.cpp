@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -284,6 +285,33 @@ TEST(ExpressionParseTest, SyntaxChecksReadThroughTheRegisteredReaders)
     EXPECT_EQ(error, "Invalid expression 'x sin(x)'");
     EXPECT_FALSE(approximateExpressionText("x+1", value, error, 0));
     EXPECT_EQ(error, "Could not approximate 'x + 1'");
+}
+
+} // namespace
+
+namespace {
+
+// Random texts over the grammar's own characters never crash the reader,
+// and whatever it reads completely writes a source text it reads again.
+TEST(ExpressionParseTest, RandomTextsAreReadOrRefusedCleanly)
+{
+    static const char kAlphabet[] = "xy2.()()+-*/^[],_\" sinlogabsqrt";
+    std::mt19937 engine(7);
+    std::uniform_int_distribution<int> letter(0, int(sizeof kAlphabet) - 2);
+    std::uniform_int_distribution<int> length(1, 40);
+    int complete = 0;
+    for (int k = 0; k < 20000; ++k) {
+        std::string text;
+        for (int n = length(engine); n > 0; --n)
+            text += kAlphabet[letter(engine)];
+        MExpression e(text.c_str());
+        if (!e.isComplete())
+            continue;
+        ++complete;
+        const CString source = e.toSourceText();
+        EXPECT_TRUE(MExpression(source.constData()).isComplete()) << text << " -> " << source.constData();
+    }
+    EXPECT_GT(complete, 100);
 }
 
 } // namespace
