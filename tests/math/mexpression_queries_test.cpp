@@ -1,4 +1,4 @@
-#include "mathtesting.h"
+#include "treetesting.h"
 #include "math/mexpression.h"
 
 #include "math/mexpressionpayloads.h"
@@ -6,30 +6,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-MExpression ex(const char* text)
-{
-    return MExpression(text);
-}
-
-MExpression node(int kind, const MExpression& a, const MExpression& b)
-{
-    return MExpression(kind, a, b);
-}
-
-MExpression nary(int kind, std::initializer_list<MExpression> parts)
-{
-    MExpression e(kind, nullptr, nullptr);
-    for (const MExpression& p : parts)
-        e.appendChild(new MExpression(p));
-    return e;
-}
-
-MExpression unary(int kind, const MExpression& a)
-{
-    MExpression e;
-    return MExpression::buildUnary(e, kind, a);
-}
 
 MExpression power(const MExpression& a, int n)
 {

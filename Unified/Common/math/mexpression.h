@@ -30,6 +30,7 @@
 #include <string>
 
 class CArchive;
+class CPtrList;
 class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
@@ -41,7 +42,9 @@ class MNumber;
 class MSummation;
 class MVariableList;
 class MVectorVar;
+class QColor;
 class QPainter;
+class QPen;
 struct MIntPoint;
 struct MSimplifyOptions;
 
@@ -281,8 +284,10 @@ public:
     bool hasBigOperator() const;
 
     // ---- tree queries and edits ---------------------------------------
-    // (Declarations of the tree queries and edits go in this section.
-    // The bodies of the few below are temporary, in mexpression_standin.cpp.)
+    // (Declarations of the tree queries and edits go in this section. The
+    // bodies of cancelDoubleNegatives, substituteVariable and countVariables
+    // are temporary, in mexpression_standin.cpp; the other queries, and
+    // isSingleLine and hasBigOperator above, are in mexpression_queries.cpp.)
     bool cancelDoubleNegatives();
     bool substituteVariable(char letter, const MExpression& value, int flag);
     bool containsKind(int kind) const;
@@ -374,6 +379,54 @@ public:
     // Appends the topmost function nodes; their own descendants are not searched.
     void collectFunctionNodes(QList<const MExpression*>& list) const;
     static bool functionNodesDiffer(const MExpression& a, const MExpression& b);
+
+    // Whole-tree edits (mexpression_edits.cpp). Every edit marks the nodes it
+    // changes with status 850 and clears their layout flag.
+    void normalizeTerms();
+    void removeVariables(bool keepE, bool keepPi);
+    void setUnitCoefficients();
+    void negateTermsAtRandom(int percent);
+    // A code of 301 to 399 asks the term rule for one of its wrong derivatives.
+    void differentiateTerm(char letter, int errorCode);
+    void invalidateLayout();
+    bool negateLeadingTerm();
+
+    // Product and sum rewrites; false (or nothing) for a node of another kind.
+    bool moveFirstTermToFront();
+    bool moveRootsSumsLogsToEnd();
+    bool moveVectorsToEnd();
+    bool moveQuotientsToFront();
+    bool multiplyTermFactors();
+    // Hands the factors of both children to the lists (which then own them)
+    // and empties the node's child list.
+    bool splitQuotientFactors(MExpressionChildList& numeratorFactors, MExpressionChildList& denominatorFactors);
+    bool splitPower(MExpression& exponentOut);
+    // Mode 800 simplifies the combined entries in the alternative form, any
+    // other mode in the standard form.
+    bool addMatricesInSum(int mode);
+    bool multiplyMatricesInProduct(int mode);
+    bool addVectorsInSum(int mode);
+    bool scaleVectorInProduct(int mode);
+    bool combineLikeTermsInSum();
+    // False, with the node cleared to the invalid kind, when a child becomes invalid.
+    bool simplifyChildren(const MSimplifyOptions* options);
+    bool simplifyChildrenAlternative(const MSimplifyOptions* options);
+    // Both, in the standard (600) or alternative (601) form.
+    bool simplifyChildrenIn(int mode, const MSimplifyOptions* options);
+
+    // Factoring. a x^3 + b x^2 + c x + d as (p x + q)(r x^2 + s x + t), when
+    // exactly one rational linear factor splits off.
+    static bool factorCubicInteger(const MNumber& a, const MNumber& b, const MNumber& c, const MNumber& d,
+                                   MNumber& p, MNumber& q, MNumber& r, MNumber& s, MNumber& t);
+    // In a list of MIntegerPolynomial factors, negates the factors whose
+    // constant (or leading) coefficient is negative when there is an even
+    // number of them, so that the product is unchanged.
+    static void normalizeFactorSigns(CPtrList& factors, bool byConstant);
+
+    // Drawing settings of the special nodes.
+    static QFont scriptFont(const QFont& font);
+    static QFont halfSymbolFont(const QFont& font);
+    static QPen linePen(const QColor& colour, const QFont& font);
     // ---- end of tree queries and edits --------------------------------
 
     // ---- numeric evaluation -------------------------------------------
