@@ -3,9 +3,9 @@
 // Random expression trees for the round-trip property test and the parsing
 // benchmark: the kinds that the source text writes as grammar text, over
 // leaves that include imaginary numbers, named symbols and letters that spell
-// a function name. Sums hold no sums and
-// products no products, as a read tree is flat. Limits take terms as parts,
-// since the reader simplifies its parts.
+// a function name. Sums hold no sums and products no products, as a read
+// tree is flat. Limits take terms as parts, since the reader simplifies its
+// parts.
 
 #include "math/mexpression.h"
 
