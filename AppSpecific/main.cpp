@@ -1,5 +1,6 @@
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
+#include "util/mrandom.h"
 
 #include <QApplication>
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
 
     MApplication* application = MApplication::instance();
     application->initialize();
+    // Question draws differ from run to run; worker threads seed their own.
+    seedRandomFromClock();
     std::printf("%s\n", qPrintable(application->logFilePath()));
     application->log().add(kLogInfo, CString("Program ending normally."), true);
     return 0;

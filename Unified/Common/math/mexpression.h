@@ -14,7 +14,9 @@
 // sums, products, quotients and powers), mexpression_builders.cpp (function,
 // calculus, difference and absolute-value builders), mexpression_archive.cpp
 // (the in-place record), mexpression_hash.cpp (hash and number sizes),
-// mexpression_standin.cpp (temporary text, simplify, equivalence, markup and
+// mexpression_parse.cpp (the text constructor), mexpression_sourcetext.cpp and
+// mexpression_displaytext.cpp (the two text forms),
+// mexpression_standin.cpp (temporary simplify, equivalence, markup and
 // layout services until the engine's later files land).
 
 #include "math/mexpressionchildlist.h"
@@ -25,7 +27,10 @@
 
 #include <QFont>
 
+#include <string>
+
 class CArchive;
+class CPtrList;
 class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
@@ -35,8 +40,11 @@ class MIntegral;
 class MMatrix;
 class MNumber;
 class MSummation;
+class MVariableList;
 class MVectorVar;
+class QColor;
 class QPainter;
+class QPen;
 struct MIntPoint;
 struct MSimplifyOptions;
 
@@ -248,9 +256,24 @@ public:
     CString getMarkup(int mode) const override;
     QList<MPrintable*> getChildren() const override;
 
-    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
-    // work builds: text, simplification, equivalence, markup and layout.
+    // Text forms. The source text (mexpression_sourcetext.cpp) is the form
+    // the text constructor reads back; a top-level call first rewrites every
+    // term with a fraction or mixed coefficient into a quotient, in place.
+    // The bracket flag encloses the text as "[ text ]".
+    CString toSourceText(bool bracket = false);
+    CString& toSourceText(CString& result, bool bracket, bool nested);
+    // The nested source text, appended to result; the tree is not changed.
+    void writeSourceText(CString& result) const;
+    // The display text (mexpression_displaytext.cpp): for people, not read
+    // back; the tree is never changed.
     CString toText() const;
+    CString& toText(CString& result) const;
+    void writeText(CString& result) const;
+    // The source (true) or display text of the payload of the node's kind.
+    CString payloadText(bool source) const;
+
+    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
+    // work builds: simplification, equivalence, markup and layout.
     void simplify(int mode, const MSimplifyOptions* options, int);
     bool isEquivalentTo(const MExpression& other) const;
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
@@ -261,8 +284,10 @@ public:
     bool hasBigOperator() const;
 
     // ---- tree queries and edits ---------------------------------------
-    // (Declarations of the tree queries and edits go in this section.
-    // The bodies of the few below are temporary, in mexpression_standin.cpp.)
+    // (Declarations of the tree queries and edits go in this section. The
+    // bodies of cancelDoubleNegatives, substituteVariable and countVariables
+    // are temporary, in mexpression_standin.cpp; the other queries, and
+    // isSingleLine and hasBigOperator above, are in mexpression_queries.cpp.)
     bool cancelDoubleNegatives();
     bool substituteVariable(char letter, const MExpression& value, int flag);
     bool containsKind(int kind) const;
@@ -271,13 +296,176 @@ public:
     // coefficient.
     bool getInteger(int& out) const;
     int countVariables(bool ignoreE, bool ignorePi) const;
+
+    // Whether some child, or every child, answers true.
+    template <typename F>
+    bool anyChild(F&& f) const
+    {
+        for (int k = 0; k < childCount(); ++k) {
+            if (f(child(k)))
+                return true;
+        }
+        return false;
+    }
+    template <typename F>
+    bool allChildren(F&& f) const
+    {
+        return !anyChild([&f](const MExpression& c) { return !f(c); });
+    }
+
+    // Kind tests (mexpression_queries.cpp). A kind argument of 0 means the
+    // node's own kind.
+    bool isFunctionKind() const;
+    bool isTrigKind(int kind = 0) const;
+    // 0 sine ... 5 cotangent (inverse kinds alike; cosecant 3, secant 4), -1 otherwise.
+    int trigIndex(int kind = 0) const;
+    int inverseTrigKind(int kind = 0) const;
+    bool isTrigPower() const;
+    bool isFactorKind(bool flagA, bool flagB) const;
+    int getFirstNonTermKind() const;
+    int getFirstNonTermChildKind() const;
+    bool isStackedQuotient() const;
+    bool isLeftLimit() const;
+    bool isRightLimit() const;
+    bool isTwoSidedLimit() const;
+    static bool limitsHaveSameSide(const MExpression& a, const MExpression& b);
+
+    // Number tests on terms and simple shapes.
+    bool equalsInteger(int n) const;
+    bool isConstantTerm(bool ignoreE, bool ignorePi) const;
+    bool getIntegerExact(int& out) const;
+    bool getCoefficientInteger(int& out) const;
+    bool isRealConstantTerm() const;
+    bool isNumericFraction() const;
+    bool isSignedNumericFraction() const;
+    bool isPlainFraction() const;
+    bool isNegative() const;
+    bool hasNegativeLeadingCoefficient() const;
+    bool leadsWithUnitVariableTerm() const;
+    bool endsWithConstantFactor() const;
+    bool isLinearMonomial(bool allowI, bool flag) const;
+    // Whether a power or factorial operand is wrapped in parentheses.
+    bool needsParentheses() const;
+    bool isAscendingIntegerPolynomial() const;
+    bool isDescendingIntegerPolynomial() const;
+
+    // Variable queries.
+    // Every variable of the tree's terms, each entered once (exponent 1 per use).
+    void collectVariables(MVariableList& list) const;
+    bool hasFlaggedNumber() const;
+    bool hasVariables(bool includeImaginary) const;
+    MTerm variablePart(bool flagA, bool flagB) const;
+    void getVariableLetters(int& count, char* letters, bool flagA, bool flagB) const;
+    bool hasVariable(char letter) const;
+    // The only variable's letter (e and pi not counted), 0 for none or several.
+    char getSingleVariable() const;
+    bool hasVariableOf(const MExpression& other) const;
+    bool containsVariableCode(int code) const;
+    int countTermsWithVariable(int code) const;
+    // The first candidate no term uses; 2 when every one is used.
+    char pickUnusedLetter(const char* candidates) const;
+    bool hasVariableExponent() const;
+    bool isConstantAngle() const;
+
+    // Structure queries.
+    bool hasNodeOfKind(int kind) const;
+    bool hasChildOfKind(int kind) const;
+    bool hasFunctionNode() const;
+    bool hasProductOfSum() const;
+    int measureSize() const;
+    bool isStructurallyEqual(const MExpression& other) const;
+    bool childrenEquivalentInOrder(const MExpression& other) const;
+    bool childrenEquivalentUnordered(const MExpression& other) const;
+    // Appends the topmost function nodes; their own descendants are not searched.
+    void collectFunctionNodes(QList<const MExpression*>& list) const;
+    static bool functionNodesDiffer(const MExpression& a, const MExpression& b);
+
+    // Whole-tree edits (mexpression_edits.cpp). Every edit marks the nodes it
+    // changes with status 850 and clears their layout flag.
+    void normalizeTerms();
+    void removeVariables(bool keepE, bool keepPi);
+    void setUnitCoefficients();
+    void negateTermsAtRandom(int percent);
+    // A code of 301 to 399 asks the term rule for one of its wrong derivatives.
+    void differentiateTerm(char letter, int errorCode);
+    void invalidateLayout();
+    bool negateLeadingTerm();
+
+    // Product and sum rewrites; false (or nothing) for a node of another kind.
+    bool moveFirstTermToFront();
+    bool moveRootsSumsLogsToEnd();
+    bool moveVectorsToEnd();
+    bool moveQuotientsToFront();
+    bool multiplyTermFactors();
+    // Hands the factors of both children to the lists (which then own them)
+    // and empties the node's child list.
+    bool splitQuotientFactors(MExpressionChildList& numeratorFactors, MExpressionChildList& denominatorFactors);
+    bool splitPower(MExpression& exponentOut);
+    // Mode 800 simplifies the combined entries in the alternative form, any
+    // other mode in the standard form.
+    bool addMatricesInSum(int mode);
+    bool multiplyMatricesInProduct(int mode);
+    bool addVectorsInSum(int mode);
+    bool scaleVectorInProduct(int mode);
+    bool combineLikeTermsInSum();
+    // False, with the node cleared to the invalid kind, when a child becomes invalid.
+    bool simplifyChildren(const MSimplifyOptions* options);
+    bool simplifyChildrenAlternative(const MSimplifyOptions* options);
+    // Both, in the standard (600) or alternative (601) form.
+    bool simplifyChildrenIn(int mode, const MSimplifyOptions* options);
+
+    // Factoring. a x^3 + b x^2 + c x + d as (p x + q)(r x^2 + s x + t), when
+    // exactly one rational linear factor splits off.
+    static bool factorCubicInteger(const MNumber& a, const MNumber& b, const MNumber& c, const MNumber& d,
+                                   MNumber& p, MNumber& q, MNumber& r, MNumber& s, MNumber& t);
+    // In a list of MIntegerPolynomial factors, negates the factors whose
+    // constant (or leading) coefficient is negative when there is an even
+    // number of them, so that the product is unchanged.
+    static void normalizeFactorSigns(CPtrList& factors, bool byConstant);
+
+    // Drawing settings of the special nodes.
+    static QFont scriptFont(const QFont& font);
+    static QFont halfSymbolFont(const QFont& font);
+    static QPen linePen(const QColor& colour, const QFont& font);
     // ---- end of tree queries and edits --------------------------------
 
     // ---- numeric evaluation -------------------------------------------
     // (Declarations of the numeric evaluation go in this section.)
+    // Bodies in mexpression_evaluate.cpp. Evaluating operations return 1 on
+    // success and 0 on failure; a failure leaves *out unspecified. Only terms
+    // read the binding of one variable code (0: none) to a value.
+    int evaluate(double* out, int variableCode = 0, double value = 0) const;
+    // A size measure (the largest coefficient or exponent of the tree), not a value.
+    int getConstantValue(double* out) const;
+    bool exceedsValue(double limit) const;
+    // Replaces the node by its value rounded to a multiple of 1/n; 0 (and the
+    // node unchanged) when it does not evaluate.
+    int roundToFraction(int n);
+    bool isExactInteger() const;
+    // May turn a decimal constant into the exact fraction it stands for.
+    bool isRationalNumber();
+    // A proof that the value is never negative.
+    bool isNonNegative() const;
+    bool isIntegerValued() const;
+    bool hasNegativeExponent() const;
+    static bool allowsPowerExtraction(const MExpression& a, const MExpression& b);
+    // Replaces each absolute value by its argument, negated where the argument
+    // is negative at the binding; true when something changed.
+    bool resolveAbsoluteValuesAt(int variableCode, double value);
     // ---- end of numeric evaluation ------------------------------------
 
 private:
+    // The reading steps of the text constructor (mexpression_parse.cpp).
+    static void preprocessText(std::string& text);
+    static void prepareSubexpression(std::string& text);
+    bool parseText(std::string text);
+    bool parseArgumentList(const std::string& text, size_t open, int minimum, int maximum);
+    bool setFunctionNode(int kind, const std::string& text, size_t open, int minimum, int maximum);
+    // 1 read, 0 refused, -1 not a function form of the table.
+    int parseFunctionForm(const std::string& text, size_t open);
+    static MExpression* parseLimitPhrase(const std::string& text);
+    void splitFractionCoefficientTerms();
+
     // Calls f with the payload slots of the kind in a and in b (the same node
     // for a single slot); nothing for a kind without payload.
     template <typename A, typename B, typename F>

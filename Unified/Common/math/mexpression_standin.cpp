@@ -1,10 +1,8 @@
 // TEMPORARY STAND-INS for the expression services that later work builds in
-// full: the text constructor and text form, the simplifier entry, the
-// equivalence test, the markup writer and the main layout, and a few tree
-// queries. Numbers, variables, terms and the math-object holder call them.
+// full: the simplifier entry, the equivalence test, the markup writer, the
+// main layout and a few tree queries. Numbers, variables, terms and the math-object holder call them.
 //
-// What they do now: text is read as a sum of terms only (anything else gives
-// the invalid kind); simplification simplifies the leaf terms and marks the
+// What they do now: simplification simplifies the leaf terms and marks the
 // tree simplified; equivalence is structural on simplified copies; markup and
 // layout cover sums, quotients and terms, and show every other kind as an
 // illegal expression. Replace each with the real service when it lands.
@@ -19,63 +17,12 @@
 
 namespace {
 
-// A sum of terms; a blank-free text is split at every sign outside a
-// subscript written with a bare underscore (which takes the rest of the text).
-bool parseSumOfTerms(const CString& text, MExpression& out)
-{
-    std::vector<CString> pieces;
-    int start = 0;
-    bool rest = false;
-    for (int k = 0; k < text.getLength() && !rest; ++k) {
-        const char c = text.getAt(k);
-        if (c == '_' && k + 1 < text.getLength() && text.getAt(k + 1) != '[' && text.getAt(k + 1) != '"')
-            rest = true;
-        else if ((c == '+' || c == '-') && k > start) {
-            pieces.push_back(text.mid(start, k - start));
-            start = c == '+' ? k + 1 : k;
-        }
-    }
-    pieces.push_back(text.mid(start));
-    std::vector<MTerm> terms;
-    for (const CString& piece : pieces) {
-        MTerm t;
-        if (piece.isEmpty() || !t.parse(piece.constData()))
-            return false;
-        terms.push_back(t);
-    }
-    if (terms.size() == 1) {
-        out.setTerm(terms.front());
-        return true;
-    }
-    MExpression sum(kExpressionSum, nullptr, nullptr);
-    for (const MTerm& t : terms)
-        sum.appendChild(new MExpression(t));
-    out = std::move(sum);
-    return true;
-}
-
 bool isNegativeTerm(const MExpression& e)
 {
     return e.kind() == kExpressionTerm && e.term().coefficient().isNegative();
 }
 
 } // namespace
-
-MExpression::MExpression(const char* text) : m_term(0)
-{
-    initDefaults(kExpressionTerm, kStatusSimplified);
-    CString work(text ? text : "");
-    work.removeChar(' ');
-    if (work.isEmpty())
-        return;
-    if (!parseSumOfTerms(work, *this)) {
-        clear();
-        m_term = MTerm(0);
-    }
-    flatten();
-    m_status = kStatusChanged;
-    m_layoutValid = 0;
-}
 
 bool MExpression::isEquivalentTo(const MExpression& other) const
 {
@@ -105,28 +52,6 @@ void MExpression::simplify(int mode, const MSimplifyOptions* options, int)
     if (m_kind != kExpressionInvalid)
         m_status = kStatusSimplified;
     m_layoutValid = 0;
-}
-
-CString MExpression::toText() const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.toText();
-    if (m_kind == kExpressionSum) {
-        CString s;
-        for (int k = 0; k < childCount(); ++k) {
-            const CString t = child(k).toText();
-            if (k == 0)
-                s = t;
-            else if (t.startsWith("-"))
-                s += CString(" - ") + t.mid(1);
-            else
-                s += CString(" + ") + t;
-        }
-        return s;
-    }
-    if (m_kind == kExpressionQuotient && childCount() == 2)
-        return child(0).toText() + "/" + child(1).toText();
-    return CString("?");
 }
 
 CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const
@@ -221,25 +146,6 @@ MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
     return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
 }
 
-bool MExpression::isSingleLine() const
-{
-    if (m_kind == kExpressionQuotient || m_kind == kExpressionPower || m_kind == kExpressionInvalid)
-        return false;
-    if (m_kind == kExpressionTerm)
-        return m_term.isSingleLine();
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isSingleLine())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::hasBigOperator() const
-{
-    return containsKind(kExpressionSummation) || containsKind(kExpressionIntegral)
-        || containsKind(kExpressionLimit);
-}
-
 // ---- temporary tree queries --------------------------------------------
 
 bool MExpression::cancelDoubleNegatives()
@@ -250,33 +156,6 @@ bool MExpression::cancelDoubleNegatives()
 bool MExpression::substituteVariable(char, const MExpression&, int)
 {
     return false;
-}
-
-bool MExpression::containsKind(int kind) const
-{
-    if (m_kind == kind)
-        return true;
-    for (int k = 0; k < childCount(); ++k) {
-        if (child(k).containsKind(kind))
-            return true;
-    }
-    return false;
-}
-
-bool MExpression::isComplete() const
-{
-    if (m_kind == kExpressionInvalid)
-        return false;
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isComplete())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::getInteger(int& out) const
-{
-    return m_kind == kExpressionTerm && m_term.getInteger(out);
 }
 
 int MExpression::countVariables(bool ignoreE, bool ignorePi) const

@@ -14,8 +14,10 @@
 #include <QFont>
 
 class CArchive;
+class MExpression;
 class QPainter;
 struct MIntPoint;
+struct MSimplifyOptions;
 
 enum MTermState { kTermSimplified = 40, kTermNeedsSimplifying = 45 };
 
@@ -89,6 +91,35 @@ public:
     int measureSize() const;
     int getHash() const;
     bool extentValid() const { return m_extentValid != 0; }
+
+    // Term algebra (mterm_algebra.cpp): the operations that the expression
+    // engine's rewrites call on one term.
+    // The operations that build expressions return new nodes over copies and
+    // do not simplify them; the caller simplifies the tree.
+    // The term with the letter replaced by value.
+    MExpression substitute(char letter, const MExpression& value, bool omitUnit) const;
+    // The term raised to the exponent, distributed over its factors.
+    MExpression raiseToPower(const MExpression& exponent) const;
+    // The n-th root of the term as a factor in front of the root times the
+    // root of what remains.
+    void splitRoot(int n, MExpression& outside, MExpression& inside, const MSimplifyOptions* options) const;
+    // The factor under the n-th root that makes the term a perfect n-th power.
+    MExpression rationalizingFactor(int n) const;
+    // out = x with term = base^x when an exact x exists; both untouched otherwise.
+    bool logarithmToBase(const MTerm& base, MExpression& out) const;
+    // A term v^k with coefficient 1: out = k and the term becomes v.
+    bool splitOffExponent(MExpression& out);
+    // Divides the term by the largest power base^k it holds and returns k;
+    // 0 when it refuses (the term may then already be simplified).
+    int extractPower(MTerm base);
+    // The derivative by the letter; modes 301 to 399 give the wrong variants
+    // that serve as wrong answers, any other mode the true derivative.
+    void differentiate(char letter, int mode);
+    // The value with the letter (0: none) set to value; false when another
+    // variable remains, the term is imaginary or the value is not finite.
+    bool evaluateAt(double& out, char letter, double value) const;
+    // The larger of |coefficient| and the highest positive exponent.
+    void getMaxConstantValue(double& out) const;
 
     // Setters of the variables; the state does not change.
     bool setExponent(char code, int exponent);
