@@ -83,7 +83,6 @@ const ShapeCase kShapes[] = {
     { "lagrange(2, f)", "32(2, f)" },
     { "lagrange(1, f, x)", "32(1, f, x)" },
     { "leibniz(1, e^x, x)", "33(1, 13(e, x), x)" },
-    { "leibniz(f, x)", "33(f, x)" },
     { "lim(x, 0, f)", "29(x, 0, f)" },
     { "lim(x, 0, f, -1)", "29(x, 0, f, -1)" },
     { "lim(as [x] approaches [2] of [x^2] from the left)", "29(x, 2, 13(x, 2), -1)" },
@@ -147,7 +146,7 @@ TEST(ExpressionParseTest, InvalidTexts)
         "abs()",        "root(2,,x)",  "sin(x, y)",  "[foo]",      "x|y",         "x!",
         "{x}",          "a\\b",        "()",         "f(x",        "x)",          "[x",
         "lim(x, 0)",    "lim(as [x] of [x])",        "as [x] approaches [0] of [x]",
-        "det([[1, 2], [3, 4]])",       "2[[1, 2]]",  "x+#",        "\xe9",
+        "det([[1, 2], [3, 4]])",       "2[[1, 2]]",  "leibniz(f, x)",  "x+#",        "\xe9",
     };
     for (const char* text : kInvalid)
         EXPECT_FALSE(MExpression(text).isComplete()) << text;

@@ -194,7 +194,8 @@ struct FunctionForm
     int maximum;
 };
 
-// The plain forms: arguments become the children in order.
+// The plain forms: arguments become the children in order. A Leibniz node
+// takes exactly the three children its stored record holds.
 const FunctionForm kPlainForms[] = {
     { "abs", kExpressionAbsoluteValue, 1, 1 },  { "root", kExpressionRoot, 2, 2 },
     { "log", kExpressionLog, 2, 2 },            { "compose", kExpressionComposition, 2, 1000 },
@@ -207,7 +208,7 @@ const FunctionForm kPlainForms[] = {
     { "arcsin", kExpressionArcSin, 1, 1 },      { "arccos", kExpressionArcCos, 1, 1 },
     { "arctan", kExpressionArcTan, 1, 1 },      { "arcsec", kExpressionArcSec, 1, 1 },
     { "arccsc", kExpressionArcCsc, 1, 1 },      { "arccot", kExpressionArcCot, 1, 1 },
-    { "lagrange", kExpressionLagrange, 2, 3 },  { "leibniz", kExpressionLeibniz, 2, 3 },
+    { "lagrange", kExpressionLagrange, 2, 3 },  { "leibniz", kExpressionLeibniz, 3, 3 },
     { "int", kExpressionGreatestInteger, 1, 1 }, { "floor", kExpressionGreatestInteger, 1, 1 },
     { "factorial", kExpressionFactorial, 1, 1 }, { "perm", kExpressionPermutations, 2, 2 },
     { "comb", kExpressionCombinations, 2, 2 },  { "norm", kExpressionNorm, 1, 1 },
