@@ -285,8 +285,8 @@ public:
 
     // ---- tree queries and edits ---------------------------------------
     // (Declarations of the tree queries and edits go in this section. The
-    // bodies of cancelDoubleNegatives, substituteVariable and countVariables
-    // are temporary, in mexpression_standin.cpp; the other queries, and
+    // bodies of cancelDoubleNegatives and substituteVariable are temporary,
+    // in mexpression_standin.cpp; the other queries, and
     // isSingleLine and hasBigOperator above, are in mexpression_queries.cpp.)
     bool cancelDoubleNegatives();
     bool substituteVariable(char letter, const MExpression& value, int flag);
