@@ -7,7 +7,7 @@
 // the invalid kind); simplification simplifies the leaf terms and marks the
 // tree simplified; equivalence is structural on simplified copies; markup and
 // layout cover sums, quotients and terms, and show every other kind as an
-// illegal expression. Replace each with the real service when it lands.
+// illegal expression (markup is the real writer of mexpression_markup.cpp). Replace each with the real service when it lands.
 
 #include "mexpression.h"
 
@@ -129,48 +129,6 @@ CString MExpression::toText() const
     return CString("?");
 }
 
-CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const
-{
-    CString s;
-    if (m_kind == kExpressionTerm) {
-        s = m_term.writeMarkup(mode, omitSign, omitUnit);
-    } else if (m_kind == kExpressionSum) {
-        for (int k = 0; k < childCount(); ++k) {
-            const MExpression& c = child(k);
-            const bool negative = isNegativeTerm(c);
-            if (k == 0)
-                s = c.writeMarkup(mode, false, false, false);
-            else
-                s += CString(negative ? "-" : "+") + c.writeMarkup(mode, false, negative, false);
-        }
-    } else if (m_kind == kExpressionQuotient && childCount() == 2) {
-        const CString a = child(0).writeMarkup(mode, false, false, false);
-        const CString b = child(1).writeMarkup(mode, false, false, false);
-        s = mode == 1 ? a + "/" + b : CString("\\frac{") + a + "}{" + b + "}";
-    } else {
-        s = mode == 1 ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
-    }
-    if (parenthesise && m_kind != kExpressionTerm)
-        s = CString("(") + s + ")";
-    return s;
-}
-
-bool MExpression::canWriteMarkup(int mode) const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.canWriteMarkup(mode);
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).canWriteMarkup(mode))
-            return false;
-    }
-    return m_kind == kExpressionSum || m_kind == kExpressionQuotient;
-}
-
-CString MExpression::getMarkup(int mode) const
-{
-    return writeMarkup(mode, false, false, false);
-}
-
 MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
                                 bool omitSign, bool omitUnit, bool measureOnly, int)
 {
@@ -223,10 +181,30 @@ MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
 
 bool MExpression::isSingleLine() const
 {
-    if (m_kind == kExpressionQuotient || m_kind == kExpressionPower || m_kind == kExpressionInvalid)
-        return false;
-    if (m_kind == kExpressionTerm)
+    switch (m_kind) {
+    case kExpressionTerm:
         return m_term.isSingleLine();
+    case kExpressionQuotient:
+        if (m_quotientStyle != kQuotientDivisionSign)
+            return false;
+        break;
+    case kExpressionSum:
+    case kExpressionProduct:
+    case kExpressionLog:
+    case kExpressionComposition:
+    case kExpressionGreatestInteger:
+    case kExpressionFactorial:
+    case kExpressionPermutations:
+    case kExpressionCombinations:
+        break;
+    default:
+        // Trigonometric functions are single-line like their arguments; the
+        // payloads that can be (evaluations, vectors) answer false until
+        // their classes can tell.
+        if (m_kind >= kExpressionSin && m_kind <= kExpressionCot)
+            break;
+        return false;
+    }
     for (int k = 0; k < childCount(); ++k) {
         if (!child(k).isSingleLine())
             return false;
