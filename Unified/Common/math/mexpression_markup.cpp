@@ -8,6 +8,7 @@
 #include "mexpression.h"
 
 #include "math/mexpression_markupqueries.h"
+#include "math/mexpression_markupsyntax.h"
 #include "math/mexpressionpayloads.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
@@ -81,13 +82,9 @@ CString MExpression::getMarkup(int mode) const
 CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit, bool insideFraction,
                                  bool fractionFunctionForm) const
 {
-    const bool ascii = mode == 1;
-    if (parenthesise && m_kind != kExpressionTerm) {
-        const CString inner = writeMarkup(mode, false, omitSign, omitUnit, insideFraction, false);
-        if (ascii || isSingleLine())
-            return CString("(") + inner + ")";
-        return CString("\\left(") + inner + "\\right)";
-    }
+    const MarkupSyntax& syntax = markupSyntax(mode);
+    if (parenthesise && m_kind != kExpressionTerm)
+        return syntax.enclose(writeMarkup(mode, false, omitSign, omitUnit, insideFraction, false), isSingleLine());
     switch (m_kind) {
     case kExpressionSum:
         return writeSumMarkup(mode);
@@ -156,7 +153,7 @@ CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, boo
     case kExpressionTerm:
         break;
     default:
-        return CString(ascii ? "text(Illegal Expression)" : "\\text(Illegal Expression)");
+        return syntax.illegalExpression();
     }
     const CString s = m_term.writeMarkup(mode, omitSign, omitUnit);
     const MNumber& c = m_term.coefficient();
@@ -167,9 +164,7 @@ CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, boo
     const bool imaginaryParens = m_imaginaryParens == kImaginaryParens && m_term.isImaginary();
     if (!parenthesise && !constantParens && !imaginaryParens)
         return s;
-    if (ascii || m_term.isSingleLine())
-        return CString("(") + s + ")";
-    return CString("\\left(") + s + "\\right)";
+    return syntax.enclose(s, m_term.isSingleLine());
 }
 
 // ---- sums --------------------------------------------------------------
@@ -350,15 +345,10 @@ CString MExpression::writeProductMarkup(int mode, bool omitSign) const
 {
     if (m_kind != kExpressionProduct)
         return CString();
-    const bool ascii = mode == 1;
     const int style = m_productSign;
-    CString sign;
-    if (style == kProductDot)
-        sign = ascii ? "*" : "\\cdot";
-    else if (style == kProductTimes)
-        sign = ascii ? "xx" : "\\times";
-    else if (style != kProductJuxtaposition)
+    if (style != kProductDot && style != kProductTimes && style != kProductJuxtaposition)
         return CString();
+    const CString sign = markupSyntax(mode).productSign(style == kProductTimes);
 
     std::vector<const MExpression*> factors;
     for (int k = 0; k < childCount(); ++k) {
@@ -403,7 +393,6 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
 {
     if (m_kind != kExpressionQuotient || childCount() < 2)
         return CString();
-    const bool ascii = mode == 1;
     const MExpression& n = child(0);
     const MExpression& d = child(1);
     const bool option301 = m_negativeNumberParens == kNegativeParens;
@@ -411,25 +400,15 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
         && m_quotientStyle == kQuotientStacked;
     const bool omitN = omitSign || pullSign;
 
+    const MarkupSyntax& syntax = markupSyntax(mode);
     if (isStackedQuotient(*this)) {
         const bool nParens = !omitN && option301 && isSignedNumericFraction(n) && isNegative(n);
         const bool dParens = option301 && isSignedNumericFraction(d) && isNegative(d);
-        CString top = n.writeMarkup(mode, nParens, omitN, false, true, false);
-        CString bottom = d.writeMarkup(mode, dParens, false, false, true, false);
-        const CString prefix(pullSign && !omitSign ? "-" : "");
-        if (!ascii) {
-            top = n.hasBigOperator() ? joinMarkup3(mode, "{\\displaystyle", top, "}") : groupTexArgument(top);
-            bottom = d.hasBigOperator() ? joinMarkup3(mode, "{\\displaystyle", bottom, "}")
-                                     : groupTexArgument(bottom);
-            return joinMarkup4(mode, prefix, "\\frac", top, bottom);
-        }
-        if (fractionFunctionForm)
-            return prefix + "frac(" + top + ")(" + bottom + ")";
-        if (!nParens && (!isAsciiMathAtom(top) || (!omitN && isNegative(n))))
-            top = CString("(") + top + ")";
-        if (!dParens && !isAsciiMathAtom(bottom))
-            bottom = CString("(") + bottom + ")";
-        return joinMarkup4(mode, prefix, top, "/", bottom);
+        const MarkupSyntax::FractionPart top { n.writeMarkup(mode, nParens, omitN, false, true, false), nParens,
+                                               n.hasBigOperator(), !omitN && isNegative(n) };
+        const MarkupSyntax::FractionPart bottom { d.writeMarkup(mode, dParens, false, false, true, false), dParens,
+                                                  d.hasBigOperator(), false };
+        return syntax.stackedFraction(CString(pullSign && !omitSign ? "-" : ""), top, bottom, fractionFunctionForm);
     }
 
     auto operandParens = [&](const MExpression& e, bool signOmitted) {
@@ -448,5 +427,5 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
         nParens = dParens = false;
     const CString top = n.writeMarkup(mode, nParens, omitSign, false, false, false);
     const CString bottom = d.writeMarkup(mode, dParens, false, false, false, false);
-    return joinMarkup3(mode, top, CString(ascii ? "-:" : "\\div"), bottom);
+    return joinMarkup3(mode, top, syntax.divisionSign(), bottom);
 }

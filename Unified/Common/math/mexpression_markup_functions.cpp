@@ -7,6 +7,7 @@
 #include "mexpression.h"
 
 #include "math/mexpression_markupqueries.h"
+#include "math/mexpression_markupsyntax.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mnotationstyles.h"
 #include "util/textutilities.h"
@@ -15,20 +16,15 @@ using namespace markupquery;
 
 namespace {
 
-CString enclosed(int mode, const CString& s)
-{
-    return mode == 1 ? CString("(") + s + ")" : CString("{") + s + "}";
-}
-
-bool isAtom(int mode, const CString& s)
-{
-    return mode == 1 ? isAsciiMathAtom(s) : isTexAtom(s);
-}
-
-// A single-letter term (or i), possibly raised to a power.
+// A single-letter term (or i).
 bool isSingleLetter(const MExpression& e)
 {
     return isLinearMonomial(e, false) || isTermI(e);
+}
+
+CString plain(const MExpression& e, int mode)
+{
+    return e.writeMarkup(mode, false, false, false);
 }
 
 } // namespace
@@ -41,15 +37,8 @@ CString MExpression::writePowerMarkup(int mode) const
     const MExpression& e = child(1);
     if (isTrigPower(*this))
         return b.writeTrigMarkup(mode, &e, 0);
-    const CString base = b.writeMarkup(mode, needsParentheses(b), false, false);
-    const CString exponent = e.writeMarkup(mode, false, false, false);
-    if (mode == 1)
-        return joinMarkup3(mode, base, "^", isAsciiMathAtom(exponent) ? exponent : enclosed(mode, exponent));
-    if (e.hasBigOperator())
-        return joinMarkup4(mode, base, "^{\\displaystyle", exponent, "}");
-    if (isTexAtom(exponent))
-        return joinMarkup3(mode, base, "^", exponent);
-    return joinMarkup4(mode, base, "^{", exponent, "}");
+    return markupSyntax(mode).power(b.writeMarkup(mode, needsParentheses(b), false, false), plain(e, mode),
+                                    e.hasBigOperator());
 }
 
 CString MExpression::writeAbsoluteValueMarkup(int mode) const
@@ -57,15 +46,8 @@ CString MExpression::writeAbsoluteValueMarkup(int mode) const
     if ((m_kind != kExpressionAbsoluteValue && m_kind != kExpressionNorm) || childCount() < 1)
         return CString();
     const MExpression& a = child(0);
-    const CString arg = a.writeMarkup(mode, false, false, false);
-    if (mode == 1) {
-        if (a.containsKind(kExpressionAbsoluteValue))
-            return joinMarkup3(mode, "abs(", arg, ")");
-        return joinMarkup3(mode, "|", arg, "|");
-    }
-    if (a.isSingleLine())
-        return joinMarkup3(mode, "|", arg, "|");
-    return joinMarkup3(mode, "\\left|", arg, "\\right|");
+    return markupSyntax(mode).absoluteValue(plain(a, mode), a.containsKind(kExpressionAbsoluteValue),
+                                            a.isSingleLine());
 }
 
 CString MExpression::writeRootMarkup(int mode) const
@@ -74,32 +56,22 @@ CString MExpression::writeRootMarkup(int mode) const
         return CString();
     const MExpression& index = child(0);
     const MExpression& radicand = child(1);
-    const bool square = index.isEquivalentTo(kExpressionTwo);
-    CString r = radicand.writeMarkup(mode, false, false, false);
-    if (mode == 1) {
-        if (square)
-            return CString("sqrt(") + r + ")";
-        return CString("root(") + index.writeMarkup(mode, false, false, false) + ")(" + r + ")";
-    }
-    if (radicand.kind() == kExpressionRoot || !isTexAtom(r))
-        r = CString("{") + r + "}";
-    if (square)
-        return joinMarkup(mode, "\\sqrt", r);
-    return CString("\\sqrt[") + index.writeMarkup(mode, false, false, false) + "]" + r;
+    const CString i = index.isEquivalentTo(kExpressionTwo) ? CString() : plain(index, mode);
+    return markupSyntax(mode).root(i, plain(radicand, mode), radicand.kind() == kExpressionRoot);
 }
 
 CString MExpression::writeLogMarkup(int mode) const
 {
     if (m_kind != kExpressionLog || childCount() < 2)
         return CString();
+    const MarkupSyntax& syntax = markupSyntax(mode);
     const MExpression& base = child(0);
     const MExpression& arg = child(1);
     const bool natural = base.isEquivalentTo(kExpressionE);
-    CString name(mode == 1 ? "" : "\\");
-    name += natural ? "ln" : "log";
+    CString name = syntax.functionName(natural ? "ln" : "log");
     if (!natural && !base.isEquivalentTo(kExpressionTen)) {
-        const CString b = base.writeMarkup(mode, false, false, false);
-        name += CString("_") + (isAtom(mode, b) ? b : enclosed(mode, b));
+        const CString b = plain(base, mode);
+        name += CString("_") + (syntax.isAtom(b) ? b : syntax.group(b));
     }
     const int k = arg.kind();
     const bool parens = k == kExpressionSum || k == kExpressionProduct;
@@ -112,11 +84,11 @@ CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int 
     const int index = trigIndex(kind ? kind : m_kind);
     if (index < 0 || !isTrigLikeKind(m_kind) || childCount() < 1)
         return CString();
-    CString name(mode == 1 ? "" : "\\");
-    name += trigFunctionName(index);
+    const MarkupSyntax& syntax = markupSyntax(mode);
+    CString name = syntax.functionName(trigFunctionName(index).constData());
     if (exponent) {
-        const CString e = exponent->writeMarkup(mode, false, false, false);
-        name += CString("^") + (isAtom(mode, e) ? e : enclosed(mode, e));
+        const CString e = plain(*exponent, mode);
+        name += CString("^") + (syntax.isAtom(e) ? e : syntax.group(e));
     }
     const MExpression& a = child(0);
     const int k = a.kind();
@@ -127,29 +99,28 @@ CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int 
 
 CString MExpression::writeLimitMarkup(int mode) const
 {
-    const bool ascii = mode == 1;
     if (m_kind != kExpressionLimit || childCount() < 3) {
         // The styled-text class writes this text in its own font once it
         // lands; a text item says the same meanwhile.
         return textMarkup(mode, "Invalid Limit");
     }
+    const MarkupSyntax& syntax = markupSyntax(mode);
     const MExpression& v = child(0);
     const MExpression& a = child(1);
     const MExpression& f = child(2);
     const bool fParens = f.kind() == kExpressionSum
         || (f.kind() == kExpressionQuotient && f.quotientStyle() == kQuotientDivisionSign);
-    const CString target = a.writeMarkup(mode, false, false, false);
-    CString s = ascii ? joinMarkup4(mode, "lim_(", v.writeMarkup(mode, false, false, false), "->", target)
-                      : joinMarkup4(mode, "\\lim_{", v.writeMarkup(mode, false, false, false), "\\to", target);
+    const CString target = plain(a, mode);
+    CString s = syntax.limitOpening(plain(v, mode), target);
     const int side = limitSide(*this);
     if (side != 0) {
         const CString sign(side < 0 ? "-" : "+");
-        if (a.kind() == kExpressionTerm && target.find('^') < 0)
-            s = joinMarkup3(mode, s, "^", sign);
-        else
-            s = joinMarkup3(mode, s, ascii ? "{::}^" : "\\!^", sign);
+        // A target with an exponent of its own would take the side mark as
+        // a second exponent, so the mark is set apart.
+        const bool bare = a.kind() == kExpressionTerm && target.find('^') < 0;
+        s = joinMarkup3(mode, s, bare ? CString("^") : syntax.limitSideMark(), sign);
     }
-    s = joinMarkup(mode, s, ascii ? ")" : "}");
+    s = joinMarkup(mode, s, syntax.limitClosing());
     return joinMarkup(mode, s, f.writeMarkup(mode, fParens, false, false));
 }
 
@@ -164,7 +135,7 @@ CString MExpression::writeCompositionMarkup(int mode) const
             || (c.kind() == kExpressionPower && c.childCount() >= 1 && isSingleLetter(c.child(0)))
             || (c.kind() == kExpressionLagrange && c.childCount() >= 2 && isSingleLetter(c.child(1)));
         if (k > 0)
-            s = joinMarkup(mode, s, mode == 1 ? "@" : "\\circ");
+            s = joinMarkup(mode, s, markupSyntax(mode).compositionSign());
         s = joinMarkup(mode, s, c.writeMarkup(mode, !bare, false, false));
     }
     return s;
@@ -174,49 +145,45 @@ CString MExpression::writeLagrangeMarkup(int mode) const
 {
     if (m_kind != kExpressionLagrange || childCount() < 2)
         return CString();
+    const MarkupSyntax& syntax = markupSyntax(mode);
     const MExpression& order = child(0);
     const MExpression& f = child(1);
     const CString function = f.writeMarkup(mode, !isSingleLetter(f), false, false);
-    static const char* const kTexPrimes[] = { "'", "''", "'''" };
-    // The double and triple prime characters U+2033 and U+2034.
-    static const char* const kAsciiPrimes[] = { "^'", "^\xE2\x80\xB3", "^\xE2\x80\xB4" };
     int n = 0;
     if (isConstantTerm(order) && order.term().getInteger(n) && n >= 1 && n <= 3)
-        return joinMarkup(mode, function, mode == 1 ? kAsciiPrimes[n - 1] : kTexPrimes[n - 1]);
-    const CString o = order.writeMarkup(mode, true, false, false);
-    return joinMarkup(mode, function, mode == 1 ? CString("^(") + o + ")" : CString("^{") + o + "}");
+        return joinMarkup(mode, function, syntax.primes(n));
+    return joinMarkup(mode, function, syntax.derivativeOrder(order.writeMarkup(mode, true, false, false)));
 }
 
 CString MExpression::writeLeibnizMarkup(int mode) const
 {
     if (m_kind != kExpressionLeibniz || childCount() < 3)
         return CString();
-    const bool ascii = mode == 1;
     const MExpression& n = child(0);
     const MExpression& f = child(1);
     const MExpression& x = child(2);
-    const bool firstOrder = n.isEquivalentTo(kExpressionOne);
     const MExpression d(MTerm('d', 1));
     MExpression dOperator(d);
     MExpression xOperator(x);
-    if (!firstOrder) {
+    if (!n.isEquivalentTo(kExpressionOne)) {
         dOperator = MExpression(kExpressionPower, d, n);
         xOperator = MExpression(kExpressionPower, x, n);
     }
-    const bool fInside = isTermI(f) || isLinearMonomial(f, false);
+    const bool fInside = isSingleLetter(f);
     int order = 0;
     const bool integerOrder = isConstantTerm(n) && n.term().getInteger(order) && order >= 1;
     CString top;
-    CString bottom;
     if (integerOrder && fInside && !f.term().variables().isEmpty()) {
+        // One term d^n f, so that the join cannot split it.
         MTerm t('d', order);
         t.multiplyBy(f.term());
         top = t.writeMarkup(mode, false, false);
-    } else if (fInside) {
-        top = joinMarkup(mode, dOperator.writeMarkup(mode, false, false, false), f.writeMarkup(mode, false, false, false));
     } else {
-        top = dOperator.writeMarkup(mode, false, false, false);
+        top = plain(dOperator, mode);
+        if (fInside)
+            top = joinMarkup(mode, top, plain(f, mode));
     }
+    CString bottom;
     if (integerOrder && isLinearMonomial(x, false)) {
         MTerm t('d', 1);
         MVariable v = x.term().variables().at(0);
@@ -224,24 +191,14 @@ CString MExpression::writeLeibnizMarkup(int mode) const
         t.multiplyBy(MTerm(v));
         bottom = t.writeMarkup(mode, false, false);
     } else {
-        bottom = joinMarkup(mode, d.writeMarkup(mode, false, false, false), xOperator.writeMarkup(mode, false, false, false));
+        bottom = joinMarkup(mode, plain(d, mode), plain(xOperator, mode));
     }
     CString after;
     if (!fInside) {
         const bool bare = f.kind() == kExpressionLog || isTrigKind(f.kind());
         after = f.writeMarkup(mode, !bare, false, false, false, true);
     }
-    CString s;
-    if (ascii) {
-        if (!isAsciiMathAtom(top))
-            top = enclosed(mode, top);
-        if (!isAsciiMathAtom(bottom))
-            bottom = enclosed(mode, bottom);
-        s = joinMarkup3(mode, top, "/", bottom);
-    } else {
-        s = joinMarkup3(mode, "\\frac", groupTexArgument(top), groupTexArgument(bottom));
-    }
-    return joinMarkup(mode, s, after);
+    return joinMarkup(mode, markupSyntax(mode).leibnizFraction(top, bottom), after);
 }
 
 CString MExpression::writeGreatestIntegerMarkup(int mode) const
@@ -249,24 +206,7 @@ CString MExpression::writeGreatestIntegerMarkup(int mode) const
     if (m_kind != kExpressionGreatestInteger || childCount() < 1)
         return CString();
     const MExpression& a = child(0);
-    const CString arg = a.writeMarkup(mode, false, false, false);
-    const bool single = a.isSingleLine();
-    switch (greatestIntegerStyle()) {
-    case 1:
-        if (mode == 1 || single)
-            return CString("[") + arg + "]";
-        return CString("\\left[") + arg + "\\right]";
-    case 2:
-        if (mode == 1)
-            return CString("[") + arg + "]";
-        return single ? joinMarkup3(mode, "\\llbracket", arg, "\\rrbracket")
-                      : joinMarkup3(mode, "\\llbracketstr", arg, "\\rrbracketstr");
-    default:
-        if (mode == 1)
-            return joinMarkup3(mode, "|__", arg, "__|");
-        return single ? joinMarkup3(mode, "\\lfloor", arg, "\\rfloor")
-                      : joinMarkup3(mode, "\\left\\lfloor", arg, "\\right\\rfloor");
-    }
+    return markupSyntax(mode).greatestInteger(greatestIntegerStyle(), plain(a, mode), a.isSingleLine());
 }
 
 CString MExpression::writeFactorialMarkup(int mode) const
@@ -281,21 +221,10 @@ CString MExpression::writeCombinatoricsMarkup(int mode, char letter) const
 {
     if ((m_kind != kExpressionPermutations && m_kind != kExpressionCombinations) || childCount() < 2)
         return CString();
-    const bool ascii = mode == 1;
+    const MarkupSyntax& syntax = markupSyntax(mode);
     const MExpression& n = child(0);
     const MExpression& r = child(1);
-    CString a = n.writeMarkup(mode, false, false, false);
-    CString b = r.writeMarkup(mode, false, false, false);
-    const CString name(letter);
-    if (combinatoricsStyle() == 1) {
-        const bool plain = ascii || (n.isSingleLine() && r.isSingleLine());
-        return joinMarkup6(mode, name, plain ? "(" : "\\left(", a, ",", b, plain ? ")" : "\\right)");
-    }
-    if (!isAtom(mode, a))
-        a = enclosed(mode, a);
-    if (!isAtom(mode, b))
-        b = enclosed(mode, b);
-    if (ascii)
-        return joinMarkup5(mode, "{::}_", a, name, "_", b);
-    return joinMarkup6(mode, "{_", a, name, "_", b, "}");
+    if (combinatoricsStyle() == 1)
+        return syntax.combinatoricsFunction(letter, plain(n, mode), plain(r, mode), n.isSingleLine() && r.isSingleLine());
+    return syntax.combinatoricsSubscripts(letter, plain(n, mode), plain(r, mode));
 }
