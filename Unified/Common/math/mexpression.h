@@ -14,8 +14,9 @@
 // sums, products, quotients and powers), mexpression_builders.cpp (function,
 // calculus, difference and absolute-value builders), mexpression_archive.cpp
 // (the in-place record), mexpression_hash.cpp (hash and number sizes),
-// mexpression_standin.cpp (temporary text, simplify, equivalence, markup and
-// layout services until the engine's later files land).
+// mexpression_markup*.cpp, mexpression_tex.cpp and mexpression_asciimath.cpp
+// (markup), mexpression_standin.cpp (temporary text, simplify, equivalence
+// and layout services until the engine's later files land).
 
 #include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
@@ -298,6 +299,8 @@ public:
     // coefficient.
     bool getInteger(int& out) const;
     int countVariables(bool ignoreE, bool ignorePi) const;
+    // Clears the cached layout of every node and term of the tree.
+    void invalidateLayout();
     // ---- end of tree queries and edits --------------------------------
 
     // ---- numeric evaluation -------------------------------------------

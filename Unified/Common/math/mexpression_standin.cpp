@@ -271,3 +271,11 @@ int MExpression::countVariables(bool ignoreE, bool ignorePi) const
     }
     return all.countVariables(ignoreE, ignorePi);
 }
+
+void MExpression::invalidateLayout()
+{
+    m_layoutValid = 0;
+    m_term.invalidateLayout();
+    for (int k = 0; k < childCount(); ++k)
+        child(k).invalidateLayout();
+}

@@ -6,6 +6,7 @@
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 #include "math/mexpvector.h"
+#include "math/mmathobject.h"
 
 #include <cstring>
 #include <mutex>
@@ -18,7 +19,7 @@ namespace {
 const MClassTableRow kClassTable[] = {
     { "CObject", &CObject::classRecord },
     { "CObList", &CObList::classRecord },
-    { "MMathObject", nullptr },
+    { "MMathObject", &MMathObject::classRecord },
     { "MSummation", nullptr },
     { "MMatrix", nullptr },
     { "MIntegral", nullptr },
