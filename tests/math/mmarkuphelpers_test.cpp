@@ -18,6 +18,7 @@ TEST(MarkupStrings, JoinInsertsABlankOnlyWherePiecesWouldRunTogether)
         { 1, "x", "2", "x2" },          { 1, "", "abc", "abc" },     { 1, "x", "", "x" },
         { 0, "\\alpha", "x", "\\alpha x" }, { 0, "\\\\", "x", "\\\\x" }, { 0, "2", "x", "2x" },
         { 0, "\\alpha", "2", "\\alpha2" },  { 1, "c", "os", "c os" },     { 1, "a", "b", "ab" },
+        { 1, "twoheadrightarrowtai", "l", "twoheadrightarrowtai l" }, { 1, "x", "y", "xy" },
     };
     for (const JoinCase& c : cases)
         EXPECT_EQ(joinMarkup(c.mode, c.left, c.right), CString(c.expected)) << c.left << " | " << c.right;

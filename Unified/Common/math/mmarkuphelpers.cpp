@@ -297,26 +297,42 @@ const std::vector<Keyword>& sortedKeywords()
     return keywords;
 }
 
-// Whether a keyword occurs across the seam of a + b. The keywords are ASCII
-// and the seam is a character boundary, so byte positions give the same
-// answer as character positions.
+// The keywords by their first byte, for the seam test.
+const std::vector<Keyword>* keywordsByFirstByte()
+{
+    static const std::vector<std::vector<Keyword>> buckets = [] {
+        std::vector<std::vector<Keyword>> table(128);
+        for (const Keyword& k : sortedKeywords())
+            table[size_t(k.text[0]) & 0x7F].push_back(k);
+        return table;
+    }();
+    return buckets.data();
+}
+
+constexpr size_t kLongestKeyword = 21;
+
+// Whether a keyword occurs across the seam of a + b: it starts inside a and
+// ends inside b. The keywords are ASCII and the seam is a character
+// boundary, so byte positions give the same answer as character positions.
 bool keywordStraddles(const CString& a, const CString& b)
 {
     const size_t la = size_t(a.getLength());
     const size_t lb = size_t(b.getLength());
-    for (const Keyword& k : sortedKeywords()) {
-        const size_t m = k.length;
-        if (m > la + lb)
-            break;
-        const size_t first = la >= m - 1 ? la - (m - 1) : 0;
-        for (size_t p = first; p < la; ++p) {
-            if (p + m > la + lb)
-                break;
+    const std::vector<Keyword>* buckets = keywordsByFirstByte();
+    const size_t from = la > kLongestKeyword ? la - kLongestKeyword : 0;
+    for (size_t p = from; p < la; ++p) {
+        const unsigned char c = static_cast<unsigned char>(a.constData()[p]);
+        if (c >= 128)
+            continue;
+        for (const Keyword& k : buckets[c]) {
+            const size_t m = k.length;
+            if (p + m <= la || p + m > la + lb)
+                continue;
             bool match = true;
-            for (size_t q = 0; q < m && match; ++q) {
+            for (size_t q = 1; q < m && match; ++q) {
                 const size_t at = p + q;
-                const char c = at < la ? a.constData()[at] : b.constData()[at - la];
-                match = c == k.text[q];
+                const char ch = at < la ? a.constData()[at] : b.constData()[at - la];
+                match = ch == k.text[q];
             }
             if (match)
                 return true;
