@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace {
@@ -300,4 +301,27 @@ TEST(MExpressionArchiveTest, PayloadPartsThatNeedMathListsAreRefused)
     i->setBounds(MExpression(0), MExpression(1));
     integral.setIntegral(i);
     EXPECT_THROW(storeExpression(integral), MArchiveException);
+}
+
+TEST(MExpressionArchiveTest, DamagedRecordsNeverCrash)
+{
+    // Seeded, so a failure repeats.
+    std::mt19937 engine(20261215);
+    for (int kind : everyKind()) {
+        const QByteArray whole = storeExpression(ofKind(kind));
+        for (int round = 0; round < 60; ++round) {
+            QByteArray damaged = whole;
+            const int flips = 1 + int(engine() % 4);
+            for (int k = 0; k < flips; ++k)
+                damaged[int(engine() % quint32(damaged.size()))] = char(engine() % 256);
+            MExpression e;
+            try {
+                loadWith(damaged, [&](CArchive& ar) { e.readFromArchive(ar); });
+            } catch (const MException&) {
+                continue;
+            }
+            // Whatever was read stores again.
+            EXPECT_FALSE(storeExpression(e).isEmpty());
+        }
+    }
 }
