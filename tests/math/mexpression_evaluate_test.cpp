@@ -1,4 +1,4 @@
-#include "mathtesting.h"
+#include "treetesting.h"
 #include "math/mexpression.h"
 
 #include "math/mexpvector.h"
@@ -16,11 +16,6 @@ MExpression num(double x)
     return MExpression(x);
 }
 
-MExpression node(int kind, const MExpression& a, const MExpression& b)
-{
-    return MExpression(kind, a, b);
-}
-
 MExpression frac(int a, int b)
 {
     return node(kExpressionQuotient, MExpression(a), MExpression(b));
@@ -31,7 +26,7 @@ MExpression pow(const MExpression& a, const MExpression& b)
     return node(kExpressionPower, a, b);
 }
 
-MExpression unary(int kind, const MExpression& a, int angleUnit = kAngleDegrees)
+MExpression fn(int kind, const MExpression& a, int angleUnit = kAngleDegrees)
 {
     MExpression e;
     MExpression::buildUnary(e, kind, a);
@@ -68,10 +63,7 @@ MExpression x(int exponent = 1)
 
 MExpression sumOf(std::initializer_list<MExpression> parts)
 {
-    MExpression s(kExpressionSum, nullptr, nullptr);
-    for (const MExpression& p : parts)
-        s.appendChild(new MExpression(p));
-    return s;
+    return nary(kExpressionSum, parts);
 }
 
 struct ValueCase
@@ -101,33 +93,33 @@ TEST(MExpressionEvaluateTest, ValuesOfEveryKind)
         { "root(3, -27)", root(num(3), num(-27)), -3 },
         { "root(2, 9)", root(num(2), num(9)), 3 },
         { "log(2, 8)", log(num(2), num(8)), 3 },
-        { "sin(90) in degrees", unary(kExpressionSin, num(90)), 1 },
-        { "sin(90) in radians", unary(kExpressionSin, num(90), kAngleRadians), std::sin(90.0) },
-        { "cos(60)", unary(kExpressionCos, num(60)), 0.5 },
-        { "tan(45)", unary(kExpressionTan, num(45)), 1 },
-        { "sec(60)", unary(kExpressionSec, num(60)), 2 },
-        { "csc(30)", unary(kExpressionCsc, num(30)), 2 },
-        { "cot(45)", unary(kExpressionCot, num(45)), 1 },
-        { "acot(0) in degrees", unary(kExpressionArcCot, num(0)), 90 },
-        { "acot(0) in radians", unary(kExpressionArcCot, num(0), kAngleRadians), kPi / 2 },
-        { "acot(1) in degrees", unary(kExpressionArcCot, num(1)), 45 },
-        { "asec(1)", unary(kExpressionArcSec, num(1)), 0 },
-        { "asec(-1)", unary(kExpressionArcSec, num(-1)), 180 },
-        { "acsc(2)", unary(kExpressionArcCsc, num(2)), 30 },
-        { "asin(1) in radians", unary(kExpressionArcSin, num(1), kAngleRadians), kPi / 2 },
-        { "acos(0.5)", unary(kExpressionArcCos, num(0.5)), 60 },
-        { "atan(1)", unary(kExpressionArcTan, num(1)), 45 },
-        { "floor(2.5)", unary(kExpressionGreatestInteger, num(2.5)), 2 },
-        { "floor(-2.5)", unary(kExpressionGreatestInteger, num(-2.5)), -3 },
-        { "floor(2.9999999999999996), kept", unary(kExpressionGreatestInteger, num(2.9999999999999996)),
+        { "sin(90) in degrees", fn(kExpressionSin, num(90)), 1 },
+        { "sin(90) in radians", fn(kExpressionSin, num(90), kAngleRadians), std::sin(90.0) },
+        { "cos(60)", fn(kExpressionCos, num(60)), 0.5 },
+        { "tan(45)", fn(kExpressionTan, num(45)), 1 },
+        { "sec(60)", fn(kExpressionSec, num(60)), 2 },
+        { "csc(30)", fn(kExpressionCsc, num(30)), 2 },
+        { "cot(45)", fn(kExpressionCot, num(45)), 1 },
+        { "acot(0) in degrees", fn(kExpressionArcCot, num(0)), 90 },
+        { "acot(0) in radians", fn(kExpressionArcCot, num(0), kAngleRadians), kPi / 2 },
+        { "acot(1) in degrees", fn(kExpressionArcCot, num(1)), 45 },
+        { "asec(1)", fn(kExpressionArcSec, num(1)), 0 },
+        { "asec(-1)", fn(kExpressionArcSec, num(-1)), 180 },
+        { "acsc(2)", fn(kExpressionArcCsc, num(2)), 30 },
+        { "asin(1) in radians", fn(kExpressionArcSin, num(1), kAngleRadians), kPi / 2 },
+        { "acos(0.5)", fn(kExpressionArcCos, num(0.5)), 60 },
+        { "atan(1)", fn(kExpressionArcTan, num(1)), 45 },
+        { "floor(2.5)", fn(kExpressionGreatestInteger, num(2.5)), 2 },
+        { "floor(-2.5)", fn(kExpressionGreatestInteger, num(-2.5)), -3 },
+        { "floor(2.9999999999999996), kept", fn(kExpressionGreatestInteger, num(2.9999999999999996)),
           2.9999999999999996 },
         // 1e-10 from 3 is beyond the near-integer tolerance, so it floors.
-        { "floor(2.9999999999)", unary(kExpressionGreatestInteger, num(2.9999999999)), 2 },
-        { "0!", unary(kExpressionFactorial, num(0)), 1 },
-        { "5!", unary(kExpressionFactorial, num(5)), 120 },
+        { "floor(2.9999999999)", fn(kExpressionGreatestInteger, num(2.9999999999)), 2 },
+        { "0!", fn(kExpressionFactorial, num(0)), 1 },
+        { "5!", fn(kExpressionFactorial, num(5)), 120 },
         { "perm(5, 2)", node(kExpressionPermutations, num(5), num(2)), 20 },
         { "comb(5, 2)", node(kExpressionCombinations, num(5), num(2)), 10 },
-        { "|-3|", unary(kExpressionAbsoluteValue, num(-3)), 3 },
+        { "|-3|", fn(kExpressionAbsoluteValue, num(-3)), 3 },
         { "2 + 3 + 4", sumOf({ num(2), num(3), num(4) }), 9 },
         { "2 * 3 * 4", [] {
               MExpression p = node(kExpressionProduct, num(2), num(3));
@@ -167,24 +159,24 @@ TEST(MExpressionEvaluateTest, DomainErrorsFail)
         { "log(2, 0)", log(num(2), num(0)) },
         { "log(2, -8)", log(num(2), num(-8)) },
         { "1/0", frac(1, 0) },
-        { "tan(90)", unary(kExpressionTan, num(90)) },
-        { "sec(90)", unary(kExpressionSec, num(90)) },
-        { "csc(0)", unary(kExpressionCsc, num(0)) },
-        { "cot(180)", unary(kExpressionCot, num(180)) },
-        { "asin(2)", unary(kExpressionArcSin, num(2)) },
-        { "acos(-1.5)", unary(kExpressionArcCos, num(-1.5)) },
-        { "asec(0.5)", unary(kExpressionArcSec, num(0.5)) },
-        { "acsc(0)", unary(kExpressionArcCsc, num(0)) },
-        { "(-1)!", unary(kExpressionFactorial, num(-1)) },
-        { "2.5!", unary(kExpressionFactorial, num(2.5)) },
-        { "20! overflows", unary(kExpressionFactorial, num(20)) },
+        { "tan(90)", fn(kExpressionTan, num(90)) },
+        { "sec(90)", fn(kExpressionSec, num(90)) },
+        { "csc(0)", fn(kExpressionCsc, num(0)) },
+        { "cot(180)", fn(kExpressionCot, num(180)) },
+        { "asin(2)", fn(kExpressionArcSin, num(2)) },
+        { "acos(-1.5)", fn(kExpressionArcCos, num(-1.5)) },
+        { "asec(0.5)", fn(kExpressionArcSec, num(0.5)) },
+        { "acsc(0)", fn(kExpressionArcCsc, num(0)) },
+        { "(-1)!", fn(kExpressionFactorial, num(-1)) },
+        { "2.5!", fn(kExpressionFactorial, num(2.5)) },
+        { "20! overflows", fn(kExpressionFactorial, num(20)) },
         { "comb(2, 5)", node(kExpressionCombinations, num(2), num(5)) },
         { "x without a binding", x() },
         { "3i", MExpression(MNumber(3, 1)) },
         { "a matrix", matrix },
         { "an invalid node", invalid },
         { "a sum with a failing child", sumOf({ num(1), frac(1, 0) }) },
-        { "norm of a term", unary(kExpressionNorm, num(3)) },
+        { "norm of a term", fn(kExpressionNorm, num(3)) },
     };
     for (const FailureCase& c : cases) {
         double v = 0;
@@ -202,18 +194,18 @@ TEST(MExpressionEvaluateTest, BindingReachesTermsOnly)
     EXPECT_EQ(e.evaluate(&v, 'y', 2), 0);
     EXPECT_EQ(e.evaluate(&v, 'x', 0), 0);
     // sin(x) reads its own unit.
-    ASSERT_EQ(unary(kExpressionSin, x()).evaluate(&v, 'x', 30), 1);
+    ASSERT_EQ(fn(kExpressionSin, x()).evaluate(&v, 'x', 30), 1);
     EXPECT_NEAR(v, 0.5, 1e-15);
 
     // The norm of the vector (3, x) at x = 4.
     MExpression vector;
     vector.setVector2D(new MExpVector2D(num(3), x()));
-    const MExpression norm = unary(kExpressionNorm, vector);
+    const MExpression norm = fn(kExpressionNorm, vector);
     ASSERT_EQ(norm.evaluate(&v, 'x', 4), 1);
     EXPECT_DOUBLE_EQ(v, 5);
     MExpression vector3;
     vector3.setVector3D(new MExpVector3D(num(1), num(2), num(2)));
-    ASSERT_EQ(unary(kExpressionNorm, vector3).evaluate(&v), 1);
+    ASSERT_EQ(fn(kExpressionNorm, vector3).evaluate(&v), 1);
     EXPECT_DOUBLE_EQ(v, 3);
     EXPECT_EQ(vector.evaluate(&v, 'x', 4), 0);
 }
@@ -292,12 +284,12 @@ TEST(MExpressionEvaluateTest, SignAndIntegralityProofs)
     EXPECT_FALSE(pow(x(), num(3)).isNonNegative());
     EXPECT_TRUE(root(num(2), x()).isNonNegative());
     EXPECT_FALSE(root(num(3), x()).isNonNegative());
-    EXPECT_TRUE(unary(kExpressionAbsoluteValue, minusX).isNonNegative());
+    EXPECT_TRUE(fn(kExpressionAbsoluteValue, minusX).isNonNegative());
     EXPECT_TRUE(sumOf({ termOf(1, { { 'x', 2 } }), num(1) }).isNonNegative());
     EXPECT_FALSE(sumOf({ termOf(1, { { 'x', 2 } }), num(-1) }).isNonNegative());
     EXPECT_TRUE(log(num(2), num(8)).isNonNegative());
     EXPECT_FALSE(log(num(2), num(0.5)).isNonNegative());
-    EXPECT_TRUE(unary(kExpressionGreatestInteger, num(3)).isNonNegative());
+    EXPECT_TRUE(fn(kExpressionGreatestInteger, num(3)).isNonNegative());
 
     EXPECT_TRUE(sumOf({ num(2), num(3) }).isIntegerValued());
     EXPECT_TRUE(pow(num(2), num(3)).isIntegerValued());
@@ -305,7 +297,7 @@ TEST(MExpressionEvaluateTest, SignAndIntegralityProofs)
     EXPECT_FALSE(pow(num(2), num(-1)).isIntegerValued());
     EXPECT_TRUE(frac(6, 3).isIntegerValued());
     EXPECT_FALSE(frac(1, 3).isIntegerValued());
-    EXPECT_TRUE(unary(kExpressionFactorial, x()).isIntegerValued());
+    EXPECT_TRUE(fn(kExpressionFactorial, x()).isIntegerValued());
     EXPECT_FALSE(x().isIntegerValued());
     EXPECT_TRUE(sumOf({ num(0.5), num(0.5) }).isIntegerValued());
 
@@ -325,7 +317,7 @@ TEST(MExpressionEvaluateTest, ResolvingAbsoluteValues)
 {
     // |x - 3| + |x| at x = 1 becomes (-1)(x - 3) + x.
     const MExpression inner = sumOf({ x(), num(-3) });
-    MExpression e = sumOf({ unary(kExpressionAbsoluteValue, inner), unary(kExpressionAbsoluteValue, x()) });
+    MExpression e = sumOf({ fn(kExpressionAbsoluteValue, inner), fn(kExpressionAbsoluteValue, x()) });
     ASSERT_TRUE(e.resolveAbsoluteValuesAt('x', 1));
     EXPECT_EQ(e.status(), kStatusChanged);
     ASSERT_EQ(e.kind(), kExpressionSum);
@@ -339,7 +331,7 @@ TEST(MExpressionEvaluateTest, ResolvingAbsoluteValues)
     // Nothing left to resolve.
     EXPECT_FALSE(e.resolveAbsoluteValuesAt('x', 1));
     // An argument without a value at the binding stays.
-    MExpression unresolved = unary(kExpressionAbsoluteValue, termOf(1, { { 'y', 1 } }));
+    MExpression unresolved = fn(kExpressionAbsoluteValue, termOf(1, { { 'y', 1 } }));
     EXPECT_FALSE(unresolved.resolveAbsoluteValuesAt('x', 1));
     EXPECT_EQ(unresolved.kind(), kExpressionAbsoluteValue);
 }

@@ -1,4 +1,4 @@
-#include "mathtesting.h"
+#include "treetesting.h"
 #include "math/mrandomnumber.h"
 
 #include "util/mrandom.h"

@@ -1,4 +1,4 @@
-#include "mathtesting.h"
+#include "treetesting.h"
 #include "math/mterm.h"
 
 #include "math/mexpression.h"

@@ -27,6 +27,7 @@
 #include <QFont>
 
 class CArchive;
+class CPtrList;
 class MEvaluation;
 class MExpVector2D;
 class MExpVector3D;
@@ -36,8 +37,11 @@ class MIntegral;
 class MMatrix;
 class MNumber;
 class MSummation;
+class MVariableList;
 class MVectorVar;
+class QColor;
 class QPainter;
+class QPen;
 struct MIntPoint;
 struct MSimplifyOptions;
 
@@ -299,8 +303,137 @@ public:
     // coefficient.
     bool getInteger(int& out) const;
     int countVariables(bool ignoreE, bool ignorePi) const;
-    // Clears the cached layout of every node and term of the tree.
+
+    // Whether some child, or every child, answers true.
+    template <typename F>
+    bool anyChild(F&& f) const
+    {
+        for (int k = 0; k < childCount(); ++k) {
+            if (f(child(k)))
+                return true;
+        }
+        return false;
+    }
+    template <typename F>
+    bool allChildren(F&& f) const
+    {
+        return !anyChild([&f](const MExpression& c) { return !f(c); });
+    }
+
+    // Kind tests (mexpression_queries.cpp). A kind argument of 0 means the
+    // node's own kind.
+    bool isFunctionKind() const;
+    bool isTrigKind(int kind = 0) const;
+    // 0 sine ... 5 cotangent (inverse kinds alike; cosecant 3, secant 4), -1 otherwise.
+    int trigIndex(int kind = 0) const;
+    int inverseTrigKind(int kind = 0) const;
+    bool isTrigPower() const;
+    bool isFactorKind(bool flagA, bool flagB) const;
+    int getFirstNonTermKind() const;
+    int getFirstNonTermChildKind() const;
+    bool isStackedQuotient() const;
+    bool isLeftLimit() const;
+    bool isRightLimit() const;
+    bool isTwoSidedLimit() const;
+    static bool limitsHaveSameSide(const MExpression& a, const MExpression& b);
+
+    // Number tests on terms and simple shapes.
+    bool equalsInteger(int n) const;
+    bool isConstantTerm(bool ignoreE, bool ignorePi) const;
+    bool getIntegerExact(int& out) const;
+    bool getCoefficientInteger(int& out) const;
+    bool isRealConstantTerm() const;
+    bool isNumericFraction() const;
+    bool isSignedNumericFraction() const;
+    bool isPlainFraction() const;
+    bool isNegative() const;
+    bool hasNegativeLeadingCoefficient() const;
+    bool leadsWithUnitVariableTerm() const;
+    bool endsWithConstantFactor() const;
+    bool isLinearMonomial(bool allowI, bool flag) const;
+    // Whether a power or factorial operand is wrapped in parentheses.
+    bool needsParentheses() const;
+    bool isAscendingIntegerPolynomial() const;
+    bool isDescendingIntegerPolynomial() const;
+
+    // Variable queries.
+    // Every variable of the tree's terms, each entered once (exponent 1 per use).
+    void collectVariables(MVariableList& list) const;
+    bool hasFlaggedNumber() const;
+    bool hasVariables(bool includeImaginary) const;
+    MTerm variablePart(bool flagA, bool flagB) const;
+    void getVariableLetters(int& count, char* letters, bool flagA, bool flagB) const;
+    bool hasVariable(char letter) const;
+    // The only variable's letter (e and pi not counted), 0 for none or several.
+    char getSingleVariable() const;
+    bool hasVariableOf(const MExpression& other) const;
+    bool containsVariableCode(int code) const;
+    int countTermsWithVariable(int code) const;
+    // The first candidate no term uses; 2 when every one is used.
+    char pickUnusedLetter(const char* candidates) const;
+    bool hasVariableExponent() const;
+    bool isConstantAngle() const;
+
+    // Structure queries.
+    bool hasNodeOfKind(int kind) const;
+    bool hasChildOfKind(int kind) const;
+    bool hasFunctionNode() const;
+    bool hasProductOfSum() const;
+    int measureSize() const;
+    bool isStructurallyEqual(const MExpression& other) const;
+    bool childrenEquivalentInOrder(const MExpression& other) const;
+    bool childrenEquivalentUnordered(const MExpression& other) const;
+    // Appends the topmost function nodes; their own descendants are not searched.
+    void collectFunctionNodes(QList<const MExpression*>& list) const;
+    static bool functionNodesDiffer(const MExpression& a, const MExpression& b);
+
+    // Whole-tree edits (mexpression_edits.cpp). Every edit marks the nodes it
+    // changes with status 850 and clears their layout flag.
+    void normalizeTerms();
+    void removeVariables(bool keepE, bool keepPi);
+    void setUnitCoefficients();
+    void negateTermsAtRandom(int percent);
+    // A code of 301 to 399 asks the term rule for one of its wrong derivatives.
+    void differentiateTerm(char letter, int errorCode);
     void invalidateLayout();
+    bool negateLeadingTerm();
+
+    // Product and sum rewrites; false (or nothing) for a node of another kind.
+    bool moveFirstTermToFront();
+    bool moveRootsSumsLogsToEnd();
+    bool moveVectorsToEnd();
+    bool moveQuotientsToFront();
+    bool multiplyTermFactors();
+    // Hands the factors of both children to the lists (which then own them)
+    // and empties the node's child list.
+    bool splitQuotientFactors(MExpressionChildList& numeratorFactors, MExpressionChildList& denominatorFactors);
+    bool splitPower(MExpression& exponentOut);
+    // Mode 800 simplifies the combined entries in the alternative form, any
+    // other mode in the standard form.
+    bool addMatricesInSum(int mode);
+    bool multiplyMatricesInProduct(int mode);
+    bool addVectorsInSum(int mode);
+    bool scaleVectorInProduct(int mode);
+    bool combineLikeTermsInSum();
+    // False, with the node cleared to the invalid kind, when a child becomes invalid.
+    bool simplifyChildren(const MSimplifyOptions* options);
+    bool simplifyChildrenAlternative(const MSimplifyOptions* options);
+    // Both, in the standard (600) or alternative (601) form.
+    bool simplifyChildrenIn(int mode, const MSimplifyOptions* options);
+
+    // Factoring. a x^3 + b x^2 + c x + d as (p x + q)(r x^2 + s x + t), when
+    // exactly one rational linear factor splits off.
+    static bool factorCubicInteger(const MNumber& a, const MNumber& b, const MNumber& c, const MNumber& d,
+                                   MNumber& p, MNumber& q, MNumber& r, MNumber& s, MNumber& t);
+    // In a list of MIntegerPolynomial factors, negates the factors whose
+    // constant (or leading) coefficient is negative when there is an even
+    // number of them, so that the product is unchanged.
+    static void normalizeFactorSigns(CPtrList& factors, bool byConstant);
+
+    // Drawing settings of the special nodes.
+    static QFont scriptFont(const QFont& font);
+    static QFont halfSymbolFont(const QFont& font);
+    static QPen linePen(const QColor& colour, const QFont& font);
     // ---- end of tree queries and edits --------------------------------
 
     // ---- numeric evaluation -------------------------------------------

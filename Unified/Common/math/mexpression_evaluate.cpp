@@ -180,43 +180,18 @@ bool roundedInteger(double v, int& out)
 }
 
 // The largest measure among the expressions inside a payload.
-int payloadMeasure(const MPrintable* payload, double* out)
+int payloadMeasure(const MExpression& e, double* out)
 {
     double best = 0;
-    if (payload) {
-        for (MPrintable* part : payload->getChildren()) {
-            const auto* e = dynamic_cast<const MExpression*>(part);
-            if (!e)
-                continue;
-            double m = 0;
-            if (!e->getConstantValue(&m))
-                return 0;
-            best = qMax(best, m);
-        }
+    for (MPrintable* part : e.getPayloadPrintables()) {
+        const auto* x = dynamic_cast<const MExpression*>(part);
+        double m = 0;
+        if (x && !x->getConstantValue(&m))
+            return 0;
+        best = qMax(best, m);
     }
     *out = best;
     return 1;
-}
-
-const MPrintable* payloadOf(const MExpression& e)
-{
-    switch (e.kind()) {
-    case kExpressionMatrix:
-        return e.getMatrix();
-    case kExpressionSummation:
-        return e.getSummation();
-    case kExpressionEvaluation:
-        return e.getEvaluation();
-    case kExpressionIntegral:
-        return e.getIntegral();
-    case kExpressionVectorVariable:
-        return e.getVectorVariable();
-    case kExpressionVector2D:
-    case kExpressionVector3D:
-        return e.getVector();
-    default:
-        return nullptr;
-    }
 }
 
 bool isEvenExactInteger(const MExpression& e)
@@ -351,7 +326,7 @@ int MExpression::getConstantValue(double* out) const
         return 1;
     }
     if (isPayloadKind(m_kind))
-        return payloadMeasure(payloadOf(*this), out);
+        return payloadMeasure(*this, out);
     double best = 0;
     for (int k = 0; k < childCount(); ++k) {
         double m = 0;
@@ -438,11 +413,7 @@ bool MExpression::isNonNegative() const
     case kExpressionSum:
     case kExpressionProduct:
     case kExpressionQuotient:
-        for (int k = 0; k < childCount(); ++k) {
-            if (!child(k).isNonNegative())
-                return false;
-        }
-        return true;
+        return allChildren([&](const MExpression& c) { return c.isNonNegative(); });
     case kExpressionPower:
         return childCount() == 2 && (child(0).isNonNegative() || isEvenExactInteger(child(1)));
     case kExpressionRoot:

@@ -179,45 +179,6 @@ MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
     return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
 }
 
-bool MExpression::isSingleLine() const
-{
-    switch (m_kind) {
-    case kExpressionTerm:
-        return m_term.isSingleLine();
-    case kExpressionQuotient:
-        if (m_quotientStyle != kQuotientDivisionSign)
-            return false;
-        break;
-    case kExpressionSum:
-    case kExpressionProduct:
-    case kExpressionLog:
-    case kExpressionComposition:
-    case kExpressionGreatestInteger:
-    case kExpressionFactorial:
-    case kExpressionPermutations:
-    case kExpressionCombinations:
-        break;
-    default:
-        // Trigonometric functions are single-line like their arguments; the
-        // payloads that can be (evaluations, vectors) answer false until
-        // their classes can tell.
-        if (m_kind >= kExpressionSin && m_kind <= kExpressionCot)
-            break;
-        return false;
-    }
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isSingleLine())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::hasBigOperator() const
-{
-    return containsKind(kExpressionSummation) || containsKind(kExpressionIntegral)
-        || containsKind(kExpressionLimit);
-}
-
 // ---- temporary tree queries --------------------------------------------
 
 bool MExpression::cancelDoubleNegatives()
@@ -228,33 +189,6 @@ bool MExpression::cancelDoubleNegatives()
 bool MExpression::substituteVariable(char, const MExpression&, int)
 {
     return false;
-}
-
-bool MExpression::containsKind(int kind) const
-{
-    if (m_kind == kind)
-        return true;
-    for (int k = 0; k < childCount(); ++k) {
-        if (child(k).containsKind(kind))
-            return true;
-    }
-    return false;
-}
-
-bool MExpression::isComplete() const
-{
-    if (m_kind == kExpressionInvalid)
-        return false;
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).isComplete())
-            return false;
-    }
-    return true;
-}
-
-bool MExpression::getInteger(int& out) const
-{
-    return m_kind == kExpressionTerm && m_term.getInteger(out);
 }
 
 int MExpression::countVariables(bool ignoreE, bool ignorePi) const
@@ -270,12 +204,4 @@ int MExpression::countVariables(bool ignoreE, bool ignorePi) const
             stack.push_back(e->getChild(k));
     }
     return all.countVariables(ignoreE, ignorePi);
-}
-
-void MExpression::invalidateLayout()
-{
-    m_layoutValid = 0;
-    m_term.invalidateLayout();
-    for (int k = 0; k < childCount(); ++k)
-        child(k).invalidateLayout();
 }
