@@ -57,7 +57,7 @@ bool MExpression::canWriteMarkup(int mode) const
     if (mode == 1) {
         if (m_kind == kExpressionGreatestInteger && greatestIntegerStyle() == 2)
             return false;
-        if (isStackedQuotient(*this) && hasBigOperatorChild(*this))
+        if (this->isStackedQuotient() && hasBigOperatorChild(*this))
             return false;
         if (m_kind == kExpressionPower && childCount() >= 2 && containsIntegralOrSummation(child(1)))
             return false;
@@ -179,15 +179,15 @@ CString MExpression::writeSumMarkup(int mode) const
         const MExpression* c = getChild(k);
         if (!c)
             continue;
-        const bool negative = isNegative(*c);
-        const bool parens = first && m_negativeNumberParens == kNegativeParens && negative && isNumericFraction(*c);
+        const bool negative = c->isNegative();
+        const bool parens = first && m_negativeNumberParens == kNegativeParens && negative && c->isNumericFraction();
         s = joinMarkup(mode, s, c->writeMarkup(mode, parens, !first && negative, false));
         first = false;
         const MExpression* next = nullptr;
         for (int j = k + 1; j < childCount() && !next; ++j)
             next = getChild(j);
         if (next)
-            s = joinMarkup(mode, s, CString(isNegative(*next) ? "-" : "+"));
+            s = joinMarkup(mode, s, CString(next->isNegative() ? "-" : "+"));
     }
     return s;
 }
@@ -208,7 +208,7 @@ bool isPowerOfTrigLike(const MExpression& e)
 
 bool isPowerOfTrig(const MExpression& e)
 {
-    return e.kind() == kExpressionPower && e.childCount() >= 1 && isTrigKind(e.child(0).kind());
+    return e.kind() == kExpressionPower && e.childCount() >= 1 && isTrigKindCode(e.child(0).kind());
 }
 
 bool isPowerOfSum(const MExpression& e)
@@ -226,7 +226,7 @@ bool isEvaluationAtValue(const MExpression& e)
 bool factorNeedsParentheses(const MExpression& f, bool first, bool signWritten, int style)
 {
     if (style == kProductJuxtaposition) {
-        const bool plainPower = f.kind() == kExpressionPower && !isTrigPower(f) && f.childCount() >= 1
+        const bool plainPower = f.kind() == kExpressionPower && !f.isTrigPower() && f.childCount() >= 1
             && !needsParenthesesAsBase(f.child(0));
         return !plainPower;
     }
@@ -235,7 +235,7 @@ bool factorNeedsParentheses(const MExpression& f, bool first, bool signWritten, 
         return true;
     if (k == kExpressionProduct && !first && f.containsKind(kExpressionMatrix))
         return true;
-    if (f.negativeNumberParens() == kNegativeParens && isSignedNumericFraction(f) && isNegative(f)) {
+    if (f.negativeNumberParens() == kNegativeParens && f.isSignedNumericFraction() && f.isNegative()) {
         const bool compound = k == kExpressionProduct || k == kExpressionQuotient || k == kExpressionTerm;
         return !(first && signWritten && compound);
     }
@@ -251,17 +251,17 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
     const bool lTerm = lk == kExpressionTerm;
     const bool rTerm = rk == kExpressionTerm;
     auto flaggedTerm = [](const MExpression& e) {
-        return e.kind() == kExpressionTerm && e.imaginaryParens() == kImaginaryParens && hasFlaggedNumber(e);
+        return e.kind() == kExpressionTerm && e.imaginaryParens() == kImaginaryParens && e.hasFlaggedNumber();
     };
     if (lTerm && isPowerOfTrigLike(r))
         return false;
-    if ((lTerm || isSignedNumericFraction(l)) && isPowerOfSum(r))
+    if ((lTerm || l.isSignedNumericFraction()) && isPowerOfSum(r))
         return false;
     if (lTerm && isPowerOfPlain(r))
         return false;
     if (lTerm && ((index == 0 && flaggedTerm(r)) || (flaggedTerm(l) && flaggedTerm(r))))
         return false;
-    if (isConstantTerm(l) && l.term().coefficient().isReal() && isEvaluationAtValue(r))
+    if (isConstantLeaf(l) && l.term().coefficient().isReal() && isEvaluationAtValue(r))
         return false;
     if (isPowerOfPlain(l) && isPowerOfPlain(r))
         return false;
@@ -269,15 +269,15 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
         return false;
     if (lk == kExpressionSum && isPowerOfSum(r))
         return false;
-    if (isSignedNumericFraction(l) && (isPowerOfPlain(r) || rk == kExpressionRoot))
+    if (l.isSignedNumericFraction() && (isPowerOfPlain(r) || rk == kExpressionRoot))
         return false;
-    if ((lk == kExpressionFactorial && rk == kExpressionFactorial) || (isTrigKind(lk) && isTrigKind(rk)))
+    if ((lk == kExpressionFactorial && rk == kExpressionFactorial) || (isTrigKindCode(lk) && isTrigKindCode(rk)))
         return false;
-    if ((isTrigKind(lk) || isTrigPower(l)) && isPowerOfTrigLike(r))
+    if ((isTrigKindCode(lk) || l.isTrigPower()) && isPowerOfTrigLike(r))
         return false;
-    if (isPowerOfTrig(l) && !isTrigPower(l) && isTrigKind(rk))
+    if (isPowerOfTrig(l) && !l.isTrigPower() && isTrigKindCode(rk))
         return true;
-    if (isPowerOfTrig(l) && isPowerOfTrig(r) && !isTrigPower(l) && !isTrigPower(r))
+    if (isPowerOfTrig(l) && isPowerOfTrig(r) && !l.isTrigPower() && !r.isTrigPower())
         return false;
     if (lk == kExpressionPower
         && (rTerm || rk == kExpressionPower || rk == kExpressionQuotient || rk == kExpressionProduct))
@@ -286,7 +286,7 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
         if (rk == kExpressionQuotient || rk == kExpressionPower || rk == kExpressionProduct)
             return true;
         if (rTerm)
-            return !(endsWithRealConstant(l) && startsWithUnitVariable(r));
+            return !(l.endsWithConstantFactor() && r.leadsWithUnitVariableTerm());
     }
     if (lk == kExpressionQuotient) {
         if (rk == kExpressionPower || rk == kExpressionSum || rk == kExpressionQuotient)
@@ -294,9 +294,9 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
         if (rk == kExpressionVectorVariable || isTermI(r))
             return false;
         if (rTerm) {
-            if (!startsWithUnitVariable(r) || hasVariables(l))
+            if (!r.leadsWithUnitVariableTerm() || l.hasVariables(false))
                 return true;
-        } else if (isNegative(r) || !startsWithUnitVariable(r) || rk == kExpressionProduct) {
+        } else if (r.isNegative() || !r.leadsWithUnitVariableTerm() || rk == kExpressionProduct) {
             return true;
         }
     }
@@ -309,7 +309,7 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
     if (lk == kExpressionSum) {
         if (rk == kExpressionQuotient || rk == kExpressionPower || rk == kExpressionMatrix)
             return true;
-        if ((rTerm || rk == kExpressionProduct) && !startsWithUnitVariable(r))
+        if ((rTerm || rk == kExpressionProduct) && !r.leadsWithUnitVariableTerm())
             return true;
     }
     if (lk == kExpressionAbsoluteValue) {
@@ -331,7 +331,7 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
     const bool noSign = !(lk == kExpressionLog || lk == kExpressionSummation || lk == kExpressionLagrange
                           || lk == kExpressionLeibniz || lk == kExpressionEvaluation || lk == kExpressionLimit
                           || lk == kExpressionIntegral || isTrigLikeKind(lk))
-        && !(lk == kExpressionMatrix && !(rTerm && startsWithUnitVariable(r)))
+        && !(lk == kExpressionMatrix && !(rTerm && r.leadsWithUnitVariableTerm()))
         && !(lk == kExpressionGreatestInteger && (rk == kExpressionGreatestInteger || rTerm))
         && !((rk == kExpressionSummation || rk == kExpressionLagrange || rk == kExpressionLeibniz) && !leftOmitted)
         && !((rk == kExpressionEvaluation || rk == kExpressionLimit) && !(lTerm && leftOmitted))
@@ -396,16 +396,16 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
     const MExpression& n = child(0);
     const MExpression& d = child(1);
     const bool option301 = m_negativeNumberParens == kNegativeParens;
-    const bool pullSign = isNegative(n) && !isNegative(d) && n.kind() != kExpressionQuotient
+    const bool pullSign = n.isNegative() && !d.isNegative() && n.kind() != kExpressionQuotient
         && m_quotientStyle == kQuotientStacked;
     const bool omitN = omitSign || pullSign;
 
     const MarkupSyntax& syntax = markupSyntax(mode);
-    if (isStackedQuotient(*this)) {
-        const bool nParens = !omitN && option301 && isSignedNumericFraction(n) && isNegative(n);
-        const bool dParens = option301 && isSignedNumericFraction(d) && isNegative(d);
+    if (this->isStackedQuotient()) {
+        const bool nParens = !omitN && option301 && n.isSignedNumericFraction() && n.isNegative();
+        const bool dParens = option301 && d.isSignedNumericFraction() && d.isNegative();
         const MarkupSyntax::FractionPart top { n.writeMarkup(mode, nParens, omitN, false, true, false), nParens,
-                                               n.hasBigOperator(), !omitN && isNegative(n) };
+                                               n.hasBigOperator(), !omitN && n.isNegative() };
         const MarkupSyntax::FractionPart bottom { d.writeMarkup(mode, dParens, false, false, true, false), dParens,
                                                   d.hasBigOperator(), false };
         return syntax.stackedFraction(CString(pullSign && !omitSign ? "-" : ""), top, bottom, fractionFunctionForm);
@@ -416,10 +416,10 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
             return false;
         const bool bare = (e.kind() == kExpressionQuotient && e.quotientStyle() == kQuotientStacked)
             || e.kind() == kExpressionTerm || e.kind() == kExpressionPower
-            || (m_quotientStyle == kQuotientStackedTerms && isSignedNumericFraction(e));
+            || (m_quotientStyle == kQuotientStackedTerms && e.isSignedNumericFraction());
         if (!bare)
             return true;
-        return option301 && isSignedNumericFraction(e) && isNegative(e) && !signOmitted;
+        return option301 && e.isSignedNumericFraction() && e.isNegative() && !signOmitted;
     };
     bool nParens = operandParens(n, omitSign);
     bool dParens = operandParens(d, false);

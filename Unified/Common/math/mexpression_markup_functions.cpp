@@ -19,7 +19,7 @@ namespace {
 // A single-letter term (or i).
 bool isSingleLetter(const MExpression& e)
 {
-    return isLinearMonomial(e, false) || isTermI(e);
+    return e.isLinearMonomial(false, false) || isTermI(e);
 }
 
 CString plain(const MExpression& e, int mode)
@@ -35,9 +35,9 @@ CString MExpression::writePowerMarkup(int mode) const
         return CString();
     const MExpression& b = child(0);
     const MExpression& e = child(1);
-    if (isTrigPower(*this))
+    if (this->isTrigPower())
         return b.writeTrigMarkup(mode, &e, 0);
-    return markupSyntax(mode).power(b.writeMarkup(mode, needsParentheses(b), false, false), plain(e, mode),
+    return markupSyntax(mode).power(b.writeMarkup(mode, b.needsParentheses(), false, false), plain(e, mode),
                                     e.hasBigOperator());
 }
 
@@ -81,7 +81,7 @@ CString MExpression::writeLogMarkup(int mode) const
 
 CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int kind) const
 {
-    const int index = trigIndex(kind ? kind : m_kind);
+    const int index = MExpression::trigIndex(kind ? kind : m_kind);
     if (index < 0 || !isTrigLikeKind(m_kind) || childCount() < 1)
         return CString();
     const MarkupSyntax& syntax = markupSyntax(mode);
@@ -92,7 +92,7 @@ CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int 
     }
     const MExpression& a = child(0);
     const int k = a.kind();
-    const bool parens = k == kExpressionSum || k == kExpressionProduct || isTrigKind(k);
+    const bool parens = k == kExpressionSum || k == kExpressionProduct || isTrigKindCode(k);
     const bool functionForm = mode == 1 && k == kExpressionQuotient;
     return joinMarkup(mode, name, a.writeMarkup(mode, parens, false, false, false, functionForm));
 }
@@ -150,7 +150,7 @@ CString MExpression::writeLagrangeMarkup(int mode) const
     const MExpression& f = child(1);
     const CString function = f.writeMarkup(mode, !isSingleLetter(f), false, false);
     int n = 0;
-    if (isConstantTerm(order) && order.term().getInteger(n) && n >= 1 && n <= 3)
+    if (isConstantLeaf(order) && order.term().getInteger(n) && n >= 1 && n <= 3)
         return joinMarkup(mode, function, syntax.primes(n));
     return joinMarkup(mode, function, syntax.derivativeOrder(order.writeMarkup(mode, true, false, false)));
 }
@@ -171,7 +171,7 @@ CString MExpression::writeLeibnizMarkup(int mode) const
     }
     const bool fInside = isSingleLetter(f);
     int order = 0;
-    const bool integerOrder = isConstantTerm(n) && n.term().getInteger(order) && order >= 1;
+    const bool integerOrder = isConstantLeaf(n) && n.term().getInteger(order) && order >= 1;
     CString top;
     if (integerOrder && fInside && !f.term().variables().isEmpty()) {
         // One term d^n f, so that the join cannot split it.
@@ -184,7 +184,7 @@ CString MExpression::writeLeibnizMarkup(int mode) const
             top = joinMarkup(mode, top, plain(f, mode));
     }
     CString bottom;
-    if (integerOrder && isLinearMonomial(x, false)) {
+    if (integerOrder && x.isLinearMonomial(false, false)) {
         MTerm t('d', 1);
         MVariable v = x.term().variables().at(0);
         v.setExponent(order);
@@ -195,7 +195,7 @@ CString MExpression::writeLeibnizMarkup(int mode) const
     }
     CString after;
     if (!fInside) {
-        const bool bare = f.kind() == kExpressionLog || isTrigKind(f.kind());
+        const bool bare = f.kind() == kExpressionLog || isTrigKindCode(f.kind());
         after = f.writeMarkup(mode, !bare, false, false, false, true);
     }
     return joinMarkup(mode, markupSyntax(mode).leibnizFraction(top, bottom), after);
@@ -214,7 +214,7 @@ CString MExpression::writeFactorialMarkup(int mode) const
     if (m_kind != kExpressionFactorial || childCount() < 1)
         return CString();
     const MExpression& a = child(0);
-    return joinMarkup(mode, a.writeMarkup(mode, needsParentheses(a), false, false), "!");
+    return joinMarkup(mode, a.writeMarkup(mode, a.needsParentheses(), false, false), "!");
 }
 
 CString MExpression::writeCombinatoricsMarkup(int mode, char letter) const
