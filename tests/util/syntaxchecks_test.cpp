@@ -148,6 +148,10 @@ MExpressionApproximation fakeApproximation(const CString& text, int option)
 
 TEST(SyntaxChecksTest, FunctionCallsAndExpressionsGoThroughTheRegisteredReaders)
 {
+    // The static set-up registers the expression engine's readers; this test
+    // starts without any.
+    setNumberListParser(nullptr);
+    setExpressionApproximator(nullptr);
     CString name, error;
     int count = -1;
     EXPECT_EQ(parseFunctionCall("line(1,2)", name, count, error, 0), nullptr);

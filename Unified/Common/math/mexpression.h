@@ -14,9 +14,11 @@
 // sums, products, quotients and powers), mexpression_builders.cpp (function,
 // calculus, difference and absolute-value builders), mexpression_archive.cpp
 // (the in-place record), mexpression_hash.cpp (hash and number sizes),
-// mexpression_markup*.cpp, mexpression_tex.cpp and mexpression_asciimath.cpp
-// (markup), mexpression_standin.cpp (temporary text, simplify, equivalence
-// and layout services until the engine's later files land).
+// mexpression_parse.cpp (the text constructor), mexpression_sourcetext.cpp and
+// mexpression_displaytext.cpp (the two text forms), mexpression_markup*.cpp,
+// mexpression_tex.cpp and mexpression_asciimath.cpp (markup),
+// mexpression_standin.cpp (temporary simplify, equivalence and layout
+// services until the engine's later files land).
 
 #include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
@@ -25,6 +27,8 @@
 #include "foundation/mtextextent.h"
 
 #include <QFont>
+
+#include <string>
 
 class CArchive;
 class CPtrList;
@@ -281,9 +285,24 @@ public:
     CString writeCombinationsMarkup(int mode) const { return writeCombinatoricsMarkup(mode, 'C'); }
     CString writeCombinatoricsMarkup(int mode, char letter) const;
 
-    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
-    // work builds: text, simplification, equivalence, markup and layout.
+    // Text forms. The source text (mexpression_sourcetext.cpp) is the form
+    // the text constructor reads back; a top-level call first rewrites every
+    // term with a fraction or mixed coefficient into a quotient, in place.
+    // The bracket flag encloses the text as "[ text ]".
+    CString toSourceText(bool bracket = false);
+    CString& toSourceText(CString& result, bool bracket, bool nested);
+    // The nested source text, appended to result; the tree is not changed.
+    void writeSourceText(CString& result) const;
+    // The display text (mexpression_displaytext.cpp): for people, not read
+    // back; the tree is never changed.
     CString toText() const;
+    CString& toText(CString& result) const;
+    void writeText(CString& result) const;
+    // The source (true) or display text of the payload of the node's kind.
+    CString payloadText(bool source) const;
+
+    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
+    // work builds: simplification, equivalence, markup and layout.
     void simplify(int mode, const MSimplifyOptions* options, int);
     bool isEquivalentTo(const MExpression& other) const;
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
@@ -462,6 +481,17 @@ public:
     // ---- end of numeric evaluation ------------------------------------
 
 private:
+    // The reading steps of the text constructor (mexpression_parse.cpp).
+    static void preprocessText(std::string& text);
+    static void prepareSubexpression(std::string& text);
+    bool parseText(std::string text);
+    bool parseArgumentList(const std::string& text, size_t open, int minimum, int maximum);
+    bool setFunctionNode(int kind, const std::string& text, size_t open, int minimum, int maximum);
+    // 1 read, 0 refused, -1 not a function form of the table.
+    int parseFunctionForm(const std::string& text, size_t open);
+    static MExpression* parseLimitPhrase(const std::string& text);
+    void splitFractionCoefficientTerms();
+
     // Calls f with the payload slots of the kind in a and in b (the same node
     // for a single slot); nothing for a kind without payload.
     template <typename A, typename B, typename F>

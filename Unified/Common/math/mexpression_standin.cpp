@@ -1,17 +1,14 @@
 // TEMPORARY STAND-INS for the expression services that later work builds in
-// full: the text constructor and text form, the simplifier entry, the
-// equivalence test, the markup writer and the main layout, and a few tree
-// queries. Numbers, variables, terms and the math-object holder call them.
+// full: the simplifier entry, the equivalence test and the main layout.
+// Numbers, variables, terms and the math-object holder call them.
 //
-// What they do now: text is read as a sum of terms only (anything else gives
-// the invalid kind); simplification simplifies the leaf terms and marks the
-// tree simplified; equivalence is structural on simplified copies; markup and
-// layout cover sums, quotients and terms, and show every other kind as an
-// illegal expression (markup is the real writer of mexpression_markup.cpp). Replace each with the real service when it lands.
+// What they do now: simplification simplifies the leaf terms and marks the
+// tree simplified; equivalence is structural on simplified copies; layout
+// covers sums, quotients and terms, and shows every other kind as an illegal
+// expression. Replace each with the real service when it lands.
 
 #include "mexpression.h"
 
-#include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/textrun.h"
 
@@ -19,63 +16,12 @@
 
 namespace {
 
-// A sum of terms; a blank-free text is split at every sign outside a
-// subscript written with a bare underscore (which takes the rest of the text).
-bool parseSumOfTerms(const CString& text, MExpression& out)
-{
-    std::vector<CString> pieces;
-    int start = 0;
-    bool rest = false;
-    for (int k = 0; k < text.getLength() && !rest; ++k) {
-        const char c = text.getAt(k);
-        if (c == '_' && k + 1 < text.getLength() && text.getAt(k + 1) != '[' && text.getAt(k + 1) != '"')
-            rest = true;
-        else if ((c == '+' || c == '-') && k > start) {
-            pieces.push_back(text.mid(start, k - start));
-            start = c == '+' ? k + 1 : k;
-        }
-    }
-    pieces.push_back(text.mid(start));
-    std::vector<MTerm> terms;
-    for (const CString& piece : pieces) {
-        MTerm t;
-        if (piece.isEmpty() || !t.parse(piece.constData()))
-            return false;
-        terms.push_back(t);
-    }
-    if (terms.size() == 1) {
-        out.setTerm(terms.front());
-        return true;
-    }
-    MExpression sum(kExpressionSum, nullptr, nullptr);
-    for (const MTerm& t : terms)
-        sum.appendChild(new MExpression(t));
-    out = std::move(sum);
-    return true;
-}
-
 bool isNegativeTerm(const MExpression& e)
 {
     return e.kind() == kExpressionTerm && e.term().coefficient().isNegative();
 }
 
 } // namespace
-
-MExpression::MExpression(const char* text) : m_term(0)
-{
-    initDefaults(kExpressionTerm, kStatusSimplified);
-    CString work(text ? text : "");
-    work.removeChar(' ');
-    if (work.isEmpty())
-        return;
-    if (!parseSumOfTerms(work, *this)) {
-        clear();
-        m_term = MTerm(0);
-    }
-    flatten();
-    m_status = kStatusChanged;
-    m_layoutValid = 0;
-}
 
 bool MExpression::isEquivalentTo(const MExpression& other) const
 {
@@ -105,28 +51,6 @@ void MExpression::simplify(int mode, const MSimplifyOptions* options, int)
     if (m_kind != kExpressionInvalid)
         m_status = kStatusSimplified;
     m_layoutValid = 0;
-}
-
-CString MExpression::toText() const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.toText();
-    if (m_kind == kExpressionSum) {
-        CString s;
-        for (int k = 0; k < childCount(); ++k) {
-            const CString t = child(k).toText();
-            if (k == 0)
-                s = t;
-            else if (t.startsWith("-"))
-                s += CString(" - ") + t.mid(1);
-            else
-                s += CString(" + ") + t;
-        }
-        return s;
-    }
-    if (m_kind == kExpressionQuotient && childCount() == 2)
-        return child(0).toText() + "/" + child(1).toText();
-    return CString("?");
 }
 
 MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,

@@ -5,6 +5,7 @@
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmathobject.h"
 
@@ -235,6 +236,8 @@ void buildEverything()
     registerRows("MMFCDocument", "MCustomQuestionGenerator");
     registerRows("MVectorVar", "MExpVector3D");
     registerRows("MFactorGenerator", "MEvaluatingExpressionsGenerator");
+    // The syntax checks of util read number lists through the expression reader.
+    registerExpressionReaders();
 }
 
 } // namespace
