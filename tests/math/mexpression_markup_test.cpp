@@ -101,6 +101,33 @@ TEST_F(ExpressionMarkup, WritersOfEveryKindInBothModes)
     }
 }
 
+TEST_F(ExpressionMarkup, TypedExamples)
+{
+    struct Typed {
+        const char* text;
+        const char* tex;
+        const char* ascii;
+    };
+    const Typed cases[] = {
+        { "3x^2", "3x^2", "3x^2" },
+        { "2^3^2", "2^{3^2}", "2^(3^2)" },
+        { "a/b/c", "\\frac{\\frac ab}c", "(a/b)/c" },
+        { "-2^2", "-2^2", "-2^2" },
+        { "x--y", "x+y", "x+y" },
+        // Four letters that must not read as the sine in AsciiMath.
+        { "sinx", "sinx", "si nx" },
+        { "sqrt(x+1)", "\\sqrt{x+1}", "sqrt(x+1)" },
+        { "(x+1)(x-1)", "(x+1)(x-1)", "(x+1)(x-1)" },
+        { "2x/3", "\\frac{2x}3", "(2x)/3" },
+        { "log(2, x)", "\\log_2x", "log_2x" },
+    };
+    for (const Typed& c : cases) {
+        const MExpression e(c.text);
+        EXPECT_EQ(e.getMarkup(0), CString(c.tex)) << c.text;
+        EXPECT_EQ(e.getMarkup(1), CString(c.ascii)) << c.text;
+    }
+}
+
 TEST_F(ExpressionMarkup, NotationStylesChangeGreatestIntegerAndCombinatorics)
 {
     const MExpression gi = mk1(kExpressionGreatestInteger, letter('x'));

@@ -228,6 +228,13 @@ TEST(MMathObjectTest, TypedTextEntry)
     EXPECT_TRUE(o.hasDefaultStyle());
     o.setFromText("2x\n+3");
     EXPECT_EQ(o.type(), 108);
+    o.setFromText("3x^2 - 2x + 1");
+    ASSERT_EQ(o.type(), 108);
+    MMathObject again;
+    again.setFromText(o.toSourceText());
+    EXPECT_TRUE(again.isEqual(o)) << o.toSourceText().constData();
+    o.setFromText("x sin(x)");
+    EXPECT_EQ(o.type(), 508);
     o.setFromText("(((");
     EXPECT_EQ(o.type(), 508);
     EXPECT_TRUE(o.textEquals("(((", true));

@@ -83,8 +83,15 @@ CString MMathObject::toText() const
 
 CString MMathObject::toSourceText() const
 {
-    if (m_type == kMathObjectExpression && m_expression)
-        return m_expression->toText();
+    if (m_type == kMathObjectExpression && m_expression) {
+        // An incomplete tree has no text the reader accepts; its display
+        // text is kept rather than the writer's error marker. The source text
+        // rewrites fraction coefficients in place, so it is taken from a copy.
+        if (!m_expression->isComplete())
+            return m_expression->toText();
+        MExpression copy(*m_expression);
+        return copy.toSourceText();
+    }
     if (m_type == kMathObjectText && m_text) {
         // A bracket would open a math span when the text is read back.
         CString s(*m_text);
