@@ -50,6 +50,9 @@ std::vector<MExpression> examples()
     list.push_back(MExpression(kExpressionCombinations, MExpression(5), kExpressionTwo));
     list.push_back(unary(kExpressionGreatestInteger, x));
     list.push_back(unary(kExpressionFactorial, x));
+    for (const char* text : { "3x^2", "2^3^2", "a/b/c", "-2^2", "x--y", "sinx", "x - 3 + y", "sqrt(x+1)",
+                              "(x+1)(x-1)", "-1/2+x", "2x/3", "log(2, x)", "sin(x)^2" })
+        list.push_back(MExpression(text));
     return list;
 }
 

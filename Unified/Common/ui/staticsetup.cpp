@@ -7,6 +7,7 @@
 #include "foundation/cptrlist.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
+#include "math/mmarkuphelpers.h"
 #include "math/mmathobject.h"
 
 #include <cstring>
@@ -231,6 +232,7 @@ void buildEverything()
     // mutexes owned by their own code; they exist before anything runs.
     registerRows("CObject", "CObList");
     applicationObject();
+    buildAsciiMathKeywordList();
     registerRows("MMathObject", "MMathObject");
     registerRows("MSummation", "MMathList");
     registerRows("MMFCDocument", "MCustomQuestionGenerator");
