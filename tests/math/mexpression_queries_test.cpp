@@ -194,6 +194,8 @@ TEST(MExpressionQueriesTest, VariableQueries)
     EXPECT_EQ(MExpression(5).getSingleVariable(), 0);
     // x and 1/x are still one variable.
     EXPECT_EQ(nary(kExpressionSum, { ex("x"), term(1, 'x', -1) }).getSingleVariable(), 'x');
+    EXPECT_EQ(nary(kExpressionSum, { ex("x"), term(1, 'x', -1) }).countVariables(false, false), 1);
+    EXPECT_EQ(nary(kExpressionSum, { ex("x"), term(2, kNamedPi, 1), ex("y") }).countVariables(false, true), 2);
     EXPECT_EQ(ex("2x+y").pickUnusedLetter("xyz"), 'z');
     EXPECT_EQ(ex("x+y+z").pickUnusedLetter("xyz"), 2);
     EXPECT_TRUE(xPlusPi.hasVariable('x'));

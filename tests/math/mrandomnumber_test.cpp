@@ -158,7 +158,7 @@ TEST(RandomNumberTest, SimpleFractions)
 TEST(RandomNumberTest, ValueTimes1000)
 {
     threadSrand(505);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < kDraws; ++i) {
         int stored = 12345;
         const MExpression e = randomNumberWithValue(-9, 9, kRandomDecimal, &stored, false, 0, 0, 3);
         ASSERT_EQ(stored, int(std::trunc(valueOf(e) * 1000)));

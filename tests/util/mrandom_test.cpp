@@ -98,7 +98,7 @@ TEST(RandomTest, RandomIntEdgesAndRange)
 TEST(RandomTest, PercentChoicesFollowTheRunningSums)
 {
     // randomOfThree(20, 30) gives 0 for r = 1 ... 20, 1 for 21 ... 50 and 2
-    // for 51 ... 100, where r = rand() mod 100 + 1.
+    // for 51 ... 100, where r = threadRand() mod 100 + 1.
     for (unsigned seed = 1; seed < 2000; ++seed) {
         const int r = firstDrawAfter(seed) % 100 + 1;
         threadSrand(seed);

@@ -312,8 +312,10 @@ public:
     bool hasBigOperator() const;
 
     // ---- tree queries and edits ---------------------------------------
-    // (Declarations of the tree queries and edits go in this section.
-    // The bodies of the few below are temporary, in mexpression_standin.cpp.)
+    // (Declarations of the tree queries and edits go in this section. The
+    // bodies of cancelDoubleNegatives and substituteVariable are temporary,
+    // in mexpression_standin.cpp; the other queries, and
+    // isSingleLine and hasBigOperator above, are in mexpression_queries.cpp.)
     bool cancelDoubleNegatives();
     bool substituteVariable(char letter, const MExpression& value, int flag);
     bool containsKind(int kind) const;

@@ -396,6 +396,13 @@ void MExpression::collectVariables(MVariableList& list) const
     list.normalize(MVariableList::kNormalizeMode);
 }
 
+int MExpression::countVariables(bool ignoreE, bool ignorePi) const
+{
+    MVariableList all;
+    collectVariables(all);
+    return all.countVariables(ignoreE, ignorePi);
+}
+
 bool MExpression::hasFlaggedNumber() const
 {
     return anyTerm(*this, [](const MTerm& t) { return t.isImaginary(); });

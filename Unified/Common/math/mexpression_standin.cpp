@@ -114,18 +114,3 @@ bool MExpression::substituteVariable(char, const MExpression&, int)
 {
     return false;
 }
-
-int MExpression::countVariables(bool ignoreE, bool ignorePi) const
-{
-    MVariableList all;
-    std::vector<const MExpression*> stack { this };
-    while (!stack.empty()) {
-        const MExpression* e = stack.back();
-        stack.pop_back();
-        if (e->m_kind == kExpressionTerm)
-            all.multiplyBy(e->m_term.variables());
-        for (int k = 0; k < e->childCount(); ++k)
-            stack.push_back(e->getChild(k));
-    }
-    return all.countVariables(ignoreE, ignorePi);
-}

@@ -64,7 +64,7 @@ std::mt19937& shuffleEngine()
     return *g_shuffleEngine;
 }
 
-// rand() mod n for n >= 1, in 64 bits so that wide ranges do not overflow.
+// threadRand() mod n for n >= 1, in 64 bits so that wide ranges do not overflow.
 std::int64_t randomBelow(std::int64_t n)
 {
     return n <= 1 ? 0 : std::int64_t(threadRand()) % n;

@@ -44,7 +44,7 @@ enum NumberKind {
 // The "Number Format" option of a topic (0 integers, 1 fractions, 2 decimals).
 int numberFormatToKind(int option);
 
-// lo when lo >= hi; otherwise lo + rand() mod (hi - lo + 1), drawn again
+// lo when lo >= hi; otherwise lo + threadRand() mod (hi - lo + 1), drawn again
 // while noZero is set and the value is 0.
 int randomInt(int lo, int hi, bool noZero = false);
 // True with p percent.
