@@ -1,10 +1,11 @@
 #pragma once
 
 // Random expression trees for the round-trip property test and the parsing
-// benchmark: the kinds that the source text writes as grammar text, with
-// leaves whose letters spell no function name. Sums hold no sums and
-// products no products, as a read tree is flat. Limits take terms as parts,
-// since the reader simplifies its parts.
+// benchmark: the kinds that the source text writes as grammar text, over
+// leaves that include imaginary numbers, named symbols and letters that spell
+// a function name. Sums hold no sums and products no products, as a read
+// tree is flat. Limits take terms as parts, since the reader simplifies its
+// parts.
 
 #include "math/mexpression.h"
 
@@ -31,7 +32,7 @@ private:
         static const char* const kLetters[] = { "x", "y", "z", "a", "b", "xy", "xx", "ab", "c" };
         std::string s;
         const int coefficient = pick(19) - 9;
-        switch (pick(4)) {
+        switch (pick(5)) {
         case 0:
             s = std::to_string(coefficient == 0 ? 7 : coefficient);
             break;
@@ -41,9 +42,14 @@ private:
         case 2:
             s = std::to_string(coefficient == 0 ? 2 : coefficient) + kLetters[pick(9)];
             break;
-        default:
+        case 3:
             s = pick(2) ? "2.5" : "-0.75";
             break;
+        default: {
+            static const char* const kSpecial[] = { "3i", "-i", "pi", "e", "-2e", "theta", "ln", "2sin", "xcos" };
+            s = kSpecial[pick(9)];
+            break;
+        }
         }
         return MExpression(s.c_str());
     }
