@@ -15,9 +15,10 @@
 // calculus, difference and absolute-value builders), mexpression_archive.cpp
 // (the in-place record), mexpression_hash.cpp (hash and number sizes),
 // mexpression_parse.cpp (the text constructor), mexpression_sourcetext.cpp and
-// mexpression_displaytext.cpp (the two text forms),
-// mexpression_standin.cpp (temporary simplify, equivalence, markup and
-// layout services until the engine's later files land).
+// mexpression_displaytext.cpp (the two text forms), mexpression_markup*.cpp,
+// mexpression_tex.cpp and mexpression_asciimath.cpp (markup),
+// mexpression_standin.cpp (temporary simplify, equivalence and layout
+// services until the engine's later files land).
 
 #include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
@@ -256,6 +257,34 @@ public:
     CString getMarkup(int mode) const override;
     QList<MPrintable*> getChildren() const override;
 
+    // Markup (mexpression_markup.cpp with the TeX and AsciiMath spellings in
+    // mexpression_tex.cpp and mexpression_asciimath.cpp). Mode 0 TeX, 1
+    // AsciiMath; no enclosing delimiters. omitSign: a sum has written the
+    // minus already; omitUnit: a leading factor 1 or -1 is written without
+    // its digit; insideFraction switches off the constant parentheses of
+    // option 301; fractionFunctionForm asks an AsciiMath quotient for
+    // "frac(a)(b)".
+    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit,
+                        bool insideFraction = false, bool fractionFunctionForm = false) const;
+    CString writeSumMarkup(int mode) const;
+    CString writeProductMarkup(int mode, bool omitSign) const;
+    CString writeQuotientMarkup(int mode, bool omitSign, bool fractionFunctionForm) const;
+    CString writePowerMarkup(int mode) const;
+    CString writeAbsoluteValueMarkup(int mode) const;
+    CString writeRootMarkup(int mode) const;
+    CString writeLogMarkup(int mode) const;
+    // exponent may be null; kind 0 means the node's own.
+    CString writeTrigMarkup(int mode, const MExpression* exponent, int kind) const;
+    CString writeLimitMarkup(int mode) const;
+    CString writeCompositionMarkup(int mode) const;
+    CString writeLagrangeMarkup(int mode) const;
+    CString writeLeibnizMarkup(int mode) const;
+    CString writeGreatestIntegerMarkup(int mode) const;
+    CString writeFactorialMarkup(int mode) const;
+    CString writePermutationsMarkup(int mode) const { return writeCombinatoricsMarkup(mode, 'P'); }
+    CString writeCombinationsMarkup(int mode) const { return writeCombinatoricsMarkup(mode, 'C'); }
+    CString writeCombinatoricsMarkup(int mode, char letter) const;
+
     // Text forms. The source text (mexpression_sourcetext.cpp) is the form
     // the text constructor reads back; a top-level call first rewrites every
     // term with a fraction or mixed coefficient into a quotient, in place.
@@ -277,7 +306,6 @@ public:
     void simplify(int mode, const MSimplifyOptions* options, int);
     bool isEquivalentTo(const MExpression& other) const;
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
-    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const;
     MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
                        bool omitSign, bool omitUnit, bool measureOnly, int);
     bool isSingleLine() const;

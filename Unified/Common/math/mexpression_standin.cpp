@@ -1,15 +1,14 @@
 // TEMPORARY STAND-INS for the expression services that later work builds in
-// full: the simplifier entry, the equivalence test, the markup writer, the
-// main layout and a few tree queries. Numbers, variables, terms and the math-object holder call them.
+// full: the simplifier entry, the equivalence test and the main layout.
+// Numbers, variables, terms and the math-object holder call them.
 //
 // What they do now: simplification simplifies the leaf terms and marks the
-// tree simplified; equivalence is structural on simplified copies; markup and
-// layout cover sums, quotients and terms, and show every other kind as an
-// illegal expression. Replace each with the real service when it lands.
+// tree simplified; equivalence is structural on simplified copies; layout
+// covers sums, quotients and terms, and shows every other kind as an illegal
+// expression. Replace each with the real service when it lands.
 
 #include "mexpression.h"
 
-#include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/textrun.h"
 
@@ -52,48 +51,6 @@ void MExpression::simplify(int mode, const MSimplifyOptions* options, int)
     if (m_kind != kExpressionInvalid)
         m_status = kStatusSimplified;
     m_layoutValid = 0;
-}
-
-CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit) const
-{
-    CString s;
-    if (m_kind == kExpressionTerm) {
-        s = m_term.writeMarkup(mode, omitSign, omitUnit);
-    } else if (m_kind == kExpressionSum) {
-        for (int k = 0; k < childCount(); ++k) {
-            const MExpression& c = child(k);
-            const bool negative = isNegativeTerm(c);
-            if (k == 0)
-                s = c.writeMarkup(mode, false, false, false);
-            else
-                s += CString(negative ? "-" : "+") + c.writeMarkup(mode, false, negative, false);
-        }
-    } else if (m_kind == kExpressionQuotient && childCount() == 2) {
-        const CString a = child(0).writeMarkup(mode, false, false, false);
-        const CString b = child(1).writeMarkup(mode, false, false, false);
-        s = mode == 1 ? a + "/" + b : CString("\\frac{") + a + "}{" + b + "}";
-    } else {
-        s = mode == 1 ? "text(Illegal Expression)" : "\\text(Illegal Expression)";
-    }
-    if (parenthesise && m_kind != kExpressionTerm)
-        s = CString("(") + s + ")";
-    return s;
-}
-
-bool MExpression::canWriteMarkup(int mode) const
-{
-    if (m_kind == kExpressionTerm)
-        return m_term.canWriteMarkup(mode);
-    for (int k = 0; k < childCount(); ++k) {
-        if (!child(k).canWriteMarkup(mode))
-            return false;
-    }
-    return m_kind == kExpressionSum || m_kind == kExpressionQuotient;
-}
-
-CString MExpression::getMarkup(int mode) const
-{
-    return writeMarkup(mode, false, false, false);
 }
 
 MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,

@@ -1,23 +1,69 @@
-// TEMPORARY STAND-IN: see mmathobject.h.
+// The math-object holder: construction, deep copies, equality with the
+// cached standard form of expressions, hash, the query dispatch and the
+// archive record (version 3).
 
 #include "mmathobject.h"
 
 #include "foundation/carchive.h"
+#include "foundation/mexception.h"
 #include "math/mexpression.h"
-#include "util/fonts.h"
 #include "util/mloadingfutureversionexception.h"
-#include "util/textrun.h"
+#include "util/textutilities.h"
 
-#include <QPainter>
+M_IMPLEMENT_SERIAL(MMathObject, CObject, 1)
 
 namespace {
 
 constexpr int kObjectVersion = 3;
-constexpr int kDefaultWeight = 400;
-constexpr int kDefaultSize = 240;
 constexpr int kEmptyHash = 99;
+constexpr int kStandardMode = 600;
 
 } // namespace
+
+bool isMathObjectType(int code)
+{
+    return code == kMathObjectEmpty || (code >= 108 && code <= 1408 && code % 100 == 8);
+}
+
+const char* mathObjectTypeName(int code)
+{
+    switch (code) {
+    case kMathObjectEmpty:
+        return "empty";
+    case kMathObjectExpression:
+        return "expression";
+    case kMathObjectEquation:
+        return "equation";
+    case kMathObjectInequality:
+        return "inequality";
+    case kMathObjectSolutionSet:
+        return "solution set";
+    case kMathObjectText:
+        return "plain text";
+    case kMathObjectGraph:
+        return "graph";
+    case kMathObjectLineGraph:
+        return "number line";
+    case kMathObjectCompoundInequality:
+        return "compound inequality";
+    case kMathObjectOrderedPair:
+        return "ordered pair";
+    case kMathObjectVerticalList:
+        return "vertical list";
+    case kMathObjectFancyText:
+        return "styled text";
+    case kMathObjectShape:
+        return "figure";
+    case kMathObjectTuple:
+        return "n-tuple";
+    case kMathObjectApproximation:
+        return "approximation";
+    default:
+        return "unknown";
+    }
+}
+
+// ---- construction ------------------------------------------------------
 
 MMathObject::MMathObject()
     : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_standardForm(nullptr),
@@ -85,6 +131,8 @@ void MMathObject::clear()
     m_underline = 0;
 }
 
+// ---- queries -----------------------------------------------------------
+
 void* MMathObject::getObject() const
 {
     if (m_type == kMathObjectExpression)
@@ -102,28 +150,15 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_text && other.m_text && *m_text == *other.m_text;
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
+    // The standard forms are made once and kept, so that comparing one
+    // object with many others simplifies it only once.
     for (const MMathObject* side : { this, &other }) {
         if (!side->m_standardForm) {
             side->m_standardForm = new MExpression(*side->m_expression);
-            side->m_standardForm->simplify(600, nullptr, 0);
+            side->m_standardForm->simplify(kStandardMode, nullptr, 0);
         }
     }
     return m_standardForm->isEquivalentTo(*other.m_standardForm);
-}
-
-bool MMathObject::containsNodeKind(int kind) const
-{
-    return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
-}
-
-bool MMathObject::isTextRepresentable() const
-{
-    return m_type == kMathObjectExpression || m_type == kMathObjectText;
-}
-
-bool MMathObject::hasError() const
-{
-    return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
 }
 
 int MMathObject::getHash() const
@@ -131,78 +166,77 @@ int MMathObject::getHash() const
     if (m_type == kMathObjectExpression && m_expression)
         return m_expression->computeHash();
     if (m_type == kMathObjectText && m_text)
-        return int(qHash(*m_text));
+        return textHash(*m_text);
+    if (m_type == kMathObjectGraph || m_type == kMathObjectLineGraph || m_type == kMathObjectShape)
+        return m_type;
     return kEmptyHash;
 }
+
+void MMathObject::invalidateLayout()
+{
+    if (m_type == kMathObjectExpression && m_expression)
+        m_expression->invalidateLayout();
+}
+
+bool MMathObject::hasError() const
+{
+    return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
+}
+
+bool MMathObject::containsNodeKind(int kind) const
+{
+    return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
+}
+
+bool MMathObject::containsShape() const
+{
+    return false;
+}
+
+bool MMathObject::getMaxConstantValue(double& out) const
+{
+    if (m_type != kMathObjectExpression || !m_expression)
+        return false;
+    return m_expression->getConstantValue(&out) != 0;
+}
+
+bool MMathObject::containsMath() const
+{
+    return m_type == kMathObjectExpression;
+}
+
+bool MMathObject::isTextRepresentable() const
+{
+    return m_type == kMathObjectExpression || m_type == kMathObjectText;
+}
+
+void MMathObject::setAnswerColors()
+{
+    // Only graphs, number lines, vertical lists, styled text and figures
+    // take answer colours of their own; the kinds held today have none.
+}
+
+bool MMathObject::textEquals(const CString& text, bool exact) const
+{
+    if (m_type != kMathObjectText || !m_text)
+        return false;
+    return exact ? *m_text == text : m_text->compareNoCase(text.constData()) == 0;
+}
+
+// ---- style -------------------------------------------------------------
 
 void MMathObject::setFontSize(int size)
 {
     m_fontSize = size < 0 ? -size : size;
 }
 
-CString MMathObject::toText() const
+bool MMathObject::hasDefaultStyle() const
 {
-    if (m_type == kMathObjectExpression && m_expression)
-        return m_expression->toText();
-    if (m_type == kMathObjectText && m_text)
-        return *m_text;
-    return CString("ILLEGAL MMATHOBJECT (55.3)");
+    const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize || m_fontSize == -kDefaultSize;
+    return defaultSize && m_weight <= kDefaultWeight && !m_italic && !m_underline && m_color == 0;
 }
 
-CString MMathObject::toSourceText() const
-{
-    if (m_type == kMathObjectExpression && m_expression)
-        return m_expression->toText();
-    if (m_type == kMathObjectText && m_text) {
-        CString s(*m_text);
-        s.replace("[", "\\[");
-        return s;
-    }
-    return CString("Internal error 76.");
-}
-
-MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
-{
-    const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize;
-    QFont font = defaultFont();
-    if (!defaultSize || m_weight > kDefaultWeight || m_italic || m_underline) {
-        font.setWeight(m_weight > kDefaultWeight ? QFont::Bold : QFont::Normal);
-        font.setItalic(m_italic != 0);
-        font.setUnderline(m_underline != 0);
-        if (!defaultSize)
-            font.setPixelSize(m_fontSize);
-    }
-    painter->save();
-    MTextExtent extent;
-    if (m_type == kMathObjectExpression && m_expression)
-        extent = m_expression->layout(painter, origin, font, false, false, false, flags != 0, 0);
-    else if (m_type == kMathObjectText && m_text)
-        extent = drawTextRun(painter, font, m_text->toQString(), origin, flags);
-    painter->restore();
-    return extent;
-}
-
-bool MMathObject::canWriteMarkup(int mode) const
-{
-    if (m_type == kMathObjectText)
-        return true;
-    return m_type == kMathObjectExpression && m_expression && m_expression->canWriteMarkup(mode);
-}
-
-CString MMathObject::getMarkup(int mode) const
-{
-    if (m_type == kMathObjectExpression && m_expression && m_expression->canWriteMarkup(mode))
-        return m_expression->getMarkup(mode);
-    return CString();
-}
-
-QList<MPrintable*> MMathObject::getChildren() const
-{
-    QList<MPrintable*> children;
-    if (m_type == kMathObjectExpression && m_expression)
-        children.append(m_expression);
-    return children;
-}
+// ---- archive -----------------------------------------------------------
 
 void MMathObject::Serialize(CArchive& ar)
 {
@@ -228,43 +262,47 @@ void MMathObject::Serialize(CArchive& ar)
     ar.readInt32(version);
     if (version > kObjectVersion)
         throwLoadingFutureVersion();
-    clear();
     qint32 type = 0;
     ar.readInt32(type);
+    // A kind whose class this build does not hold cannot be skipped (its
+    // record has no length), so loading stops here with a clear message and
+    // the object keeps what it had.
+    if (isMathObjectType(type) && type != kMathObjectEmpty && type != kMathObjectExpression
+        && type != kMathObjectText) {
+        throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
+                                    .arg(type)
+                                    .arg(QString::fromLatin1(mathObjectTypeName(type))));
+    }
+    // Read into a fresh object first, so that a failure leaves this one whole.
+    MMathObject loaded;
+    loaded.m_type = type;
     if (type == kMathObjectExpression) {
-        auto* e = new MExpression;
-        m_expression = e;
-        m_type = kMathObjectExpression;
-        e->readFromArchive(ar);
+        loaded.m_expression = new MExpression;
+        loaded.m_expression->readFromArchive(ar);
         qint32 hasStandard = 0;
         ar.readInt32(hasStandard);
         if (hasStandard) {
-            m_standardForm = new MExpression;
-            m_standardForm->readFromArchive(ar);
+            loaded.m_standardForm = new MExpression;
+            loaded.m_standardForm->readFromArchive(ar);
         }
     } else if (type == kMathObjectText) {
-        m_text = new CString;
-        m_type = kMathObjectText;
-        ar >> *m_text;
-    } else if (type == kMathObjectEmpty) {
-        m_type = kMathObjectEmpty;
-    } else {
-        throw MArchiveException(
-            QStringLiteral("Math object of type %1 not readable here").arg(type));
+        loaded.m_text = new CString;
+        ar >> *loaded.m_text;
     }
     qint32 v = 0;
     if (version >= 2) {
         ar.readInt32(v);
-        m_fontSize = v;
+        loaded.m_fontSize = v;
         ar.readInt32(v);
-        m_color = v;
+        loaded.m_color = v;
     }
     if (version >= 3) {
         ar.readInt32(v);
-        m_weight = v;
+        loaded.m_weight = v;
         ar.readInt32(v);
-        m_italic = v;
+        loaded.m_italic = v;
         ar.readInt32(v);
-        m_underline = v;
+        loaded.m_underline = v;
     }
+    *this = loaded;
 }

@@ -1,18 +1,26 @@
 #pragma once
 
-// TEMPORARY STAND-IN for the math-object holder, which later work builds in
-// full under this name (with its class record). Variables need it now for
-// their subscripts, which in practice are an expression or a plain text.
+// MMathObject: the one container through which questions, answers, math
+// lists, figure labels and variable subscripts hold a piece of mathematics.
+// It holds one object of the kind its type code names, owns and deep-copies
+// it, stores it under the code, forwards text, markup, drawing and queries
+// to it, and carries a text style (size, colour, weight, italic, underline)
+// for the whole content.
 //
-// What this stand-in does: holds nothing (type 8), an expression (108, with
-// the lazily made standard form) or a text (508), with the five style fields;
-// copies, compares, reports text and markup, draws, and reads and writes the
-// real stored form (version 3) for those three types. A stored record of any
-// other type is refused with an archive exception. It is not registered as a
-// class. Replace the whole file when the holder lands.
+// Files: mmathobject.cpp (construction, queries, archive record),
+// mmathobject_forms.cpp (text forms, drawing, markup with its style span,
+// splitting), mmathobject_entry.cpp (reading typed text).
+//
+// Kinds held today: empty (8), expression (108) and plain text (508). The
+// other kinds' classes come with later work (relations, solution sets,
+// graphs, number lines, tuples, vertical lists, styled text, figures); until
+// then a stored record of one of them is refused with an archive exception
+// that names the kind, and the text entry keeps text it cannot read as a
+// plain text object.
 
 #include "math/mprintable.h"
 
+#include "foundation/cobject.h"
 #include "foundation/cstring.h"
 #include "foundation/mtextextent.h"
 
@@ -24,12 +32,34 @@ struct MIntPoint;
 enum MMathObjectType {
     kMathObjectEmpty = 8,
     kMathObjectExpression = 108,
-    kMathObjectText = 508
+    kMathObjectEquation = 208,
+    kMathObjectInequality = 308,
+    kMathObjectSolutionSet = 408,
+    kMathObjectText = 508,
+    kMathObjectGraph = 608,
+    kMathObjectLineGraph = 708,
+    kMathObjectCompoundInequality = 808,
+    kMathObjectOrderedPair = 908,
+    kMathObjectVerticalList = 1008,
+    kMathObjectFancyText = 1108,
+    kMathObjectShape = 1208,
+    kMathObjectTuple = 1308,
+    kMathObjectApproximation = 1408
 };
 
-class MMathObject : public MPrintable
+// Whether the code is one of the fifteen kinds (empty included).
+bool isMathObjectType(int code);
+// The readable name of a kind ("equation"), for messages.
+const char* mathObjectTypeName(int code);
+
+class MMathObject : public CObject, public MPrintable
 {
+    M_DECLARE_SERIAL(MMathObject)
 public:
+    static constexpr int kDefaultWeight = 400;
+    static constexpr int kDefaultSize = 240;
+
+    // Construction; every constructor gives the default style.
     MMathObject();
     MMathObject(const MExpression& expression, int = 0);
     explicit MMathObject(const CString& text);
@@ -41,27 +71,59 @@ public:
     void clear();
     void assign(const MMathObject& other) { *this = other; }
 
+    // Queries.
     int type() const { return m_type; }
+    int getType() const { return m_type; }
     // The held object of the current type (MExpression* or CString*), or null.
     void* getObject() const;
+    // The standard form cached by the first comparison of an expression, or null.
+    const MExpression* standardForm() const { return m_standardForm; }
     bool isEqual(const MMathObject& other) const;
     bool isNotEqual(const MMathObject& other) const { return !isEqual(other); }
-    bool containsNodeKind(int kind) const;
-    bool isTextRepresentable() const;
-    bool hasError() const;
     int getHash() const;
-    void setFontSize(int size);
-    int fontSize() const { return m_fontSize; }
+    void invalidateLayout();
+    bool hasError() const;
+    bool containsNodeKind(int kind) const;
+    bool containsShape() const;
+    bool getMaxConstantValue(double& out) const;
+    bool containsMath() const;
+    bool isTextRepresentable() const;
+    void setAnswerColors();
+    bool textEquals(const CString& text, bool exact) const;
 
+    // Style.
+    void setFontSize(int size);
+    void setColor(int color) { m_color = color; }
+    void setWeight(int weight) { m_weight = weight; }
+    void setItalic(int italic) { m_italic = italic; }
+    void setUnderline(int underline) { m_underline = underline; }
+    int fontSize() const { return m_fontSize; }
+    int color() const { return m_color; }
+    int weight() const { return m_weight; }
+    int italic() const { return m_italic; }
+    int underline() const { return m_underline; }
+    bool hasDefaultStyle() const;
+
+    // Text forms, drawing and markup (mmathobject_forms.cpp).
     CString toText() const;
     CString toSourceText() const;
-
     MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;
     bool canWriteMarkup(int mode) const override;
+    CString getDelimitedMarkup(int mode) const override;
     CString getMarkup(int mode) const override;
     QList<MPrintable*> getChildren() const override;
+    // The style as the text of an HTML style attribute, without a final ";".
+    CString styleText() const;
+    // Splits a text object so that the first piece fits the width; the new
+    // objects belong to the caller.
+    bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool keepFirstWord) const;
 
-    void Serialize(CArchive& ar);
+    // Typed text (mmathobject_entry.cpp).
+    void setFromText(CString text);
+    // axis 1: y as a function of x; axis 0: x as a function of y.
+    bool getFunctionForm(MExpression& out, int& axis, CString* error) const;
+
+    void Serialize(CArchive& ar) override;
 
 private:
     int m_type;

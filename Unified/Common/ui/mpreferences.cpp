@@ -4,6 +4,7 @@
 #include "minteraction.h"
 #include "mpromptdialogs.h"
 
+#include "math/mnotationstyles.h"
 #include "util/numerichelpers.h"
 
 #include <QCoreApplication>
@@ -83,6 +84,7 @@ void MPreferences::setDefaults()
     greatIntStyle = qint32(GreatIntStyle::Floor);
     combinatoricsStyle = qint32(CombinatoricsStyle::Subscript);
     vectorStyle = qint32(VectorStyle::Bold);
+    setNotationStyles(greatIntStyle, combinatoricsStyle);
     lineThickness = 1.0;
     letters = "ABCDE";
     tightLayout = 0;
@@ -147,6 +149,8 @@ void MPreferences::load()
     greatIntStyle = oneOf(readInt(settings, "GreatIntStyle", factory.greatIntStyle), { 2, 3 }, 1);
     combinatoricsStyle = oneOf(readInt(settings, "CombinatoricsStyle", factory.combinatoricsStyle), { 0 }, 1);
     vectorStyle = oneOf(readInt(settings, "VectorStyle", factory.vectorStyle), { 0 }, 1);
+    // The expression writers read these two from the math area's own copy.
+    setNotationStyles(greatIntStyle, combinatoricsStyle);
     autoCheckForUpdates = readInt(settings, "Auto check for updates", factory.autoCheckForUpdates);
     warnOnHeadingClick = readInt(settings, "WarnOnHeadingClick", factory.warnOnHeadingClick);
     showReadOnlyNotice = readInt(settings, "ShowReadOnlyNotice", factory.showReadOnlyNotice);

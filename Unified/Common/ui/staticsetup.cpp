@@ -7,6 +7,8 @@
 #include "foundation/cptrlist.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
+#include "math/mmarkuphelpers.h"
+#include "math/mmathobject.h"
 
 #include <cstring>
 #include <mutex>
@@ -19,7 +21,7 @@ namespace {
 const MClassTableRow kClassTable[] = {
     { "CObject", &CObject::classRecord },
     { "CObList", &CObList::classRecord },
-    { "MMathObject", nullptr },
+    { "MMathObject", &MMathObject::classRecord },
     { "MSummation", nullptr },
     { "MMatrix", nullptr },
     { "MIntegral", nullptr },
@@ -230,6 +232,7 @@ void buildEverything()
     // mutexes owned by their own code; they exist before anything runs.
     registerRows("CObject", "CObList");
     applicationObject();
+    buildAsciiMathKeywordList();
     registerRows("MMathObject", "MMathObject");
     registerRows("MSummation", "MMathList");
     registerRows("MMFCDocument", "MCustomQuestionGenerator");

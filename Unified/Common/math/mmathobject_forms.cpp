@@ -1,0 +1,238 @@
+// The outward forms of a math object: display and source text, drawing with
+// the holder's style applied, markup (plain, and delimited with the style as
+// an HTML span), children, and splitting a text object to a width.
+
+#include "mmathobject.h"
+
+#include "foundation/mintgeometry.h"
+#include "math/mexpression.h"
+#include "math/mmarkuphelpers.h"
+#include "util/fonts.h"
+#include "util/numerichelpers.h"
+#include "util/textrun.h"
+#include "util/textscan.h"
+#include "util/textutilities.h"
+#include "util/twipspainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+const char* const kIllegalText = "ILLEGAL MMATHOBJECT (55.3)";
+const char* const kNoSourceText = "Internal error 76.";
+
+constexpr int kBoldWeight = 75;
+constexpr int kNormalWeight = 50;
+
+// Restores the painter's state however the drawing ends.
+class PainterStateScope
+{
+public:
+    explicit PainterStateScope(QPainter* painter) : m_painter(painter) { m_painter->save(); }
+    ~PainterStateScope() { m_painter->restore(); }
+    PainterStateScope(const PainterStateScope&) = delete;
+    PainterStateScope& operator=(const PainterStateScope&) = delete;
+
+private:
+    QPainter* m_painter;
+};
+
+// A tiny twips painter for measuring without a device.
+struct MeasuringPainter {
+    MeasuringPainter() : image(5, 5, QImage::Format_ARGB32_Premultiplied), painter(&image)
+    {
+        setUpTwipsPainter(&painter, 0, 1.0);
+    }
+    QImage image;
+    QPainter painter;
+};
+
+// What an HTML attribute value may not hold literally.
+CString attributeEscaped(const CString& text)
+{
+    CString s(text);
+    s.replace("&", "&amp;");
+    s.replace("\"", "&quot;");
+    s.replace("<", "&lt;");
+    s.replace(">", "&gt;");
+    return s;
+}
+
+} // namespace
+
+CString MMathObject::toText() const
+{
+    switch (m_type) {
+    case kMathObjectExpression:
+        return m_expression ? m_expression->toText() : CString(kIllegalText);
+    case kMathObjectText:
+        return m_text ? *m_text : CString(kIllegalText);
+    case kMathObjectGraph:
+        return CString("(GRAPH)");
+    case kMathObjectLineGraph:
+        return CString("(LINE GRAPH)");
+    case kMathObjectVerticalList:
+        return CString("(VERTICAL LIST)");
+    case kMathObjectShape:
+        return CString("(Shape)");
+    default:
+        return CString(kIllegalText);
+    }
+}
+
+CString MMathObject::toSourceText() const
+{
+    if (m_type == kMathObjectExpression && m_expression) {
+        // An incomplete tree has no text the reader accepts; its display
+        // text is kept rather than the writer's error marker. The source text
+        // rewrites fraction coefficients in place, so it is taken from a copy.
+        if (!m_expression->isComplete())
+            return m_expression->toText();
+        MExpression copy(*m_expression);
+        return copy.toSourceText();
+    }
+    if (m_type == kMathObjectText && m_text) {
+        // A bracket would open a math span when the text is read back.
+        CString s(*m_text);
+        s.replace("[", "\\[");
+        return s;
+    }
+    return CString(kNoSourceText);
+}
+
+MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
+{
+    const bool measureOnly = flags != 0;
+    const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize || m_fontSize == -kDefaultSize;
+    const bool bold = m_weight > kDefaultWeight;
+    QFont font = defaultFont();
+    if (!defaultSize || bold || m_italic || m_underline) {
+        font.setWeight(bold ? kBoldWeight : kNormalWeight);
+        font.setItalic(m_italic != 0);
+        font.setUnderline(m_underline != 0);
+        if (!defaultSize)
+            font.setPixelSize(m_fontSize < 0 ? -m_fontSize : m_fontSize);
+    }
+    MTextExtent extent;
+    PainterStateScope scope(painter);
+    // A caller's own pen colour (answer colours) wins over the style.
+    if (painter->pen().color() == QColor(Qt::black)) {
+        QPen pen = painter->pen();
+        pen.setColor(QColor(m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF, 255));
+        painter->setPen(pen);
+    }
+    if (m_type == kMathObjectExpression && m_expression)
+        extent = m_expression->layout(painter, origin, font, false, false, false, measureOnly, 0);
+    else if (m_type == kMathObjectText && m_text)
+        extent = drawTextRun(painter, font, m_text->toQString(), origin, measureOnly ? 1 : 0);
+    return extent;
+}
+
+bool MMathObject::canWriteMarkup(int mode) const
+{
+    if (containsMath() && ((m_weight > kDefaultWeight && mode == 1) || m_italic || m_underline))
+        return false;
+    if (m_type == kMathObjectText)
+        return true;
+    if (m_type == kMathObjectExpression)
+        return m_expression && m_expression->canWriteMarkup(mode);
+    return false;
+}
+
+CString MMathObject::getMarkup(int mode) const
+{
+    // Styled content is only written with its span (getDelimitedMarkup).
+    if (!hasDefaultStyle())
+        return CString();
+    if (m_type == kMathObjectExpression && m_expression && m_expression->canWriteMarkup(mode))
+        return m_expression->getMarkup(mode);
+    return CString();
+}
+
+CString MMathObject::styleText() const
+{
+    CString style;
+    const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize || m_fontSize == -kDefaultSize;
+    if (!defaultSize) {
+        CString piece;
+        piece.format("font-size:%gpt;", roundToFraction((m_fontSize < 0 ? -m_fontSize : m_fontSize) / 20.0, 10));
+        style += piece;
+    }
+    if (m_color != 0)
+        style += CString("color:") + colorName(m_color) + ";";
+    if (m_weight > kDefaultWeight)
+        style += "font-weight:bold;";
+    if (m_italic)
+        style += "font-style:italic;";
+    if (m_underline)
+        style += "text-decoration:underline;";
+    if (style.endsWith(";"))
+        style.chop(1);
+    return style;
+}
+
+CString MMathObject::getDelimitedMarkup(int mode) const
+{
+    if (containsMath()) {
+        if (m_weight > kDefaultWeight) {
+            if (mode == 1)
+                return CString();
+            if (mode == 2)
+                mode = 0;
+        }
+        if (m_italic || m_underline)
+            return CString();
+    }
+    CString content;
+    if (m_type == kMathObjectText && m_text)
+        content = escapeMarkup(*m_text);
+    else if (m_type == kMathObjectExpression && m_expression)
+        content = m_expression->getDelimitedMarkup(mode);
+    else
+        return CString(kNoSourceText);
+    const CString style = styleText();
+    if (style.isEmpty())
+        return content;
+    return CString("<span style=\"") + attributeEscaped(style) + "\">" + content + "</span>";
+}
+
+QList<MPrintable*> MMathObject::getChildren() const
+{
+    QList<MPrintable*> children;
+    if (m_type == kMathObjectExpression && m_expression)
+        children.append(m_expression);
+    return children;
+}
+
+bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool keepFirstWord) const
+{
+    first = nullptr;
+    rest = nullptr;
+    MeasuringPainter scratch;
+    MIntPoint origin(0, 0);
+    if (const_cast<MMathObject*>(this)->draw(&scratch.painter, origin, 1).width() < maxWidth) {
+        first = new MMathObject(*this);
+        return true;
+    }
+    if (m_type != kMathObjectText || !m_text)
+        return false;
+    const CString& text = *m_text;
+    const int n = text.getLength();
+    int b = keepFirstWord ? findWordBreak(text, 0) : 0;
+    while (b < n) {
+        const int d = findWordBreak(text, b + 1);
+        MIntPoint pen(0, 0);
+        const int width = drawTextRun(&scratch.painter, defaultFont(), text.left(d).toQString(), pen, 1).width();
+        if (width > maxWidth || d >= n)
+            break;
+        b = d;
+    }
+    if (b <= 0)
+        return false;
+    first = new MMathObject(text.left(b));
+    const CString after = text.mid(b + 1);
+    if (!after.isEmpty())
+        rest = new MMathObject(after);
+    return true;
+}

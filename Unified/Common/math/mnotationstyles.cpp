@@ -1,0 +1,26 @@
+#include "mnotationstyles.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<int> g_greatestInteger { 3 };
+std::atomic<int> g_combinatorics { 0 };
+
+} // namespace
+
+int greatestIntegerStyle()
+{
+    return g_greatestInteger.load(std::memory_order_relaxed);
+}
+
+int combinatoricsStyle()
+{
+    return g_combinatorics.load(std::memory_order_relaxed);
+}
+
+void setNotationStyles(int greatestInteger, int combinatorics)
+{
+    g_greatestInteger.store(greatestInteger, std::memory_order_relaxed);
+    g_combinatorics.store(combinatorics, std::memory_order_relaxed);
+}

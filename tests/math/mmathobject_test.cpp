@@ -1,0 +1,258 @@
+#include "expressiontesting.h"
+
+#include "foundation/mexception.h"
+#include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/twipspainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MExpression letter(char c)
+{
+    return MExpression(MTerm(c, 1));
+}
+
+MMathObject roundTrip(const MMathObject& object)
+{
+    MMathObject copy(object);
+    const QByteArray bytes = storeWith([&](CArchive& ar) { copy.Serialize(ar); });
+    MMathObject loaded;
+    loadWith(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    return loaded;
+}
+
+// A record of the given version and type with a plain text, then the style
+// fields that version has.
+QByteArray textRecord(qint32 version, qint32 type, const char* text, std::initializer_list<qint32> style)
+{
+    return storeWith([&](CArchive& ar) {
+        ar.writeInt32(version);
+        ar.writeInt32(type);
+        CString s(text);
+        ar << s;
+        for (qint32 v : style)
+            ar.writeInt32(v);
+    });
+}
+
+TEST(MMathObjectTest, TextStyleIsWrittenAsASpan)
+{
+    MMathObject text("a<b");
+    text.setFontSize(300);
+    text.setColor(0x0000FF);
+    EXPECT_EQ(text.styleText(), CString("font-size:15pt;color:red"));
+    EXPECT_EQ(text.getDelimitedMarkup(0), CString("<span style=\"font-size:15pt;color:red\">a&lt;b</span>"));
+    EXPECT_EQ(text.getMarkup(0), CString());
+    text.setFontSize(-300);
+    EXPECT_EQ(text.fontSize(), 300);
+}
+
+TEST(MMathObjectTest, BoldMathIsOnlyWrittenInTexWithItsSpan)
+{
+    MMathObject e(letter('x'));
+    EXPECT_EQ(e.getMarkup(0), CString("x"));
+    e.setWeight(700);
+    EXPECT_EQ(e.getMarkup(0), CString());
+    EXPECT_EQ(e.getDelimitedMarkup(1), CString());
+    EXPECT_FALSE(e.canWriteMarkup(1));
+    EXPECT_EQ(e.getDelimitedMarkup(2), CString("<span style=\"font-weight:bold\">\\(x\\)</span>"));
+    e.setWeight(400);
+    e.setItalic(1);
+    EXPECT_EQ(e.getDelimitedMarkup(0), CString());
+    EXPECT_EQ(MMathObject().getDelimitedMarkup(0), CString("Internal error 76."));
+}
+
+TEST(MMathObjectTest, EqualityHashAndStandardForm)
+{
+    MMathObject a(letter('x'));
+    MMathObject b(letter('x'));
+    EXPECT_FALSE(a.standardForm());
+    EXPECT_TRUE(a.isEqual(b));
+    EXPECT_TRUE(a.standardForm() && b.standardForm());
+    const MMathObject copy(a);
+    EXPECT_TRUE(copy.standardForm());
+    EXPECT_TRUE(roundTrip(a).standardForm());
+
+    MMathObject upper("ABC");
+    MMathObject lower("abc");
+    EXPECT_FALSE(upper.isEqual(lower));
+    EXPECT_TRUE(upper.textEquals("abc", false));
+    EXPECT_FALSE(upper.textEquals("abc", true));
+    EXPECT_FALSE(a.isEqual(MMathObject("x")));
+    EXPECT_FALSE(MMathObject().isEqual(MMathObject()));
+    EXPECT_EQ(MMathObject().getHash(), 99);
+    EXPECT_EQ(a.getHash(), letter('x').computeHash());
+}
+
+TEST(MMathObjectTest, TextForms)
+{
+    EXPECT_EQ(MMathObject("[x]").toSourceText(), CString("\\[x]"));
+    EXPECT_EQ(MMathObject().toText(), CString("ILLEGAL MMATHOBJECT (55.3)"));
+    EXPECT_EQ(MMathObject().toSourceText(), CString("Internal error 76."));
+    EXPECT_EQ(MMathObject(letter('x')).toText(), CString("x"));
+}
+
+TEST(MMathObjectTest, ArchiveVersionsAndRefusals)
+{
+    MMathObject styled("hello");
+    styled.setFontSize(300);
+    styled.setColor(0x00FF00);
+    styled.setWeight(700);
+    styled.setItalic(1);
+    styled.setUnderline(1);
+    const MMathObject back = roundTrip(styled);
+    EXPECT_TRUE(back.textEquals("hello", true));
+    EXPECT_EQ(back.fontSize(), 300);
+    EXPECT_EQ(back.color(), 0x00FF00);
+    EXPECT_EQ(back.weight(), 700);
+    EXPECT_EQ(back.italic(), 1);
+    EXPECT_EQ(back.underline(), 1);
+
+    MMathObject v1;
+    loadWith(textRecord(1, 508, "a", {}), [&](CArchive& ar) { v1.Serialize(ar); });
+    EXPECT_TRUE(v1.textEquals("a", true));
+    EXPECT_TRUE(v1.hasDefaultStyle());
+    MMathObject v2;
+    loadWith(textRecord(2, 508, "a", { 300, 255 }), [&](CArchive& ar) { v2.Serialize(ar); });
+    EXPECT_EQ(v2.fontSize(), 300);
+    EXPECT_EQ(v2.color(), 255);
+    EXPECT_EQ(v2.weight(), 400);
+
+    MMathObject kept("kept");
+    EXPECT_THROW(loadWith(textRecord(4, 508, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
+                 MLoadingFutureVersionException);
+    EXPECT_THROW(loadWith(textRecord(3, 208, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
+                 MArchiveException);
+    EXPECT_TRUE(kept.textEquals("kept", true));
+
+    // A code outside the fifteen kinds reads no content and is treated as empty.
+    MMathObject odd;
+    loadWith(storeWith([](CArchive& ar) {
+                 for (qint32 v : { 3, 77, 0, 0, 400, 0, 0 })
+                     ar.writeInt32(v);
+             }),
+             [&](CArchive& ar) { odd.Serialize(ar); });
+    EXPECT_EQ(odd.type(), 77);
+    EXPECT_EQ(odd.getObject(), nullptr);
+    EXPECT_EQ(odd.getHash(), 99);
+}
+
+TEST(MMathObjectTest, RegisteredClassCreatesAnEmptyObject)
+{
+    CObject* created = MMathObject::classRecord()->CreateObject();
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(static_cast<MMathObject*>(created)->type(), 8);
+    delete created;
+}
+
+// Whether the image holds a pixel of mostly this colour.
+bool hasColour(const QImage& image, QRgb wanted)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qAlpha(p) > 200 && qAbs(qRed(p) - qRed(wanted)) < 40 && qAbs(qGreen(p) - qGreen(wanted)) < 40
+                && qAbs(qBlue(p) - qBlue(wanted)) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage drawWithPen(MMathObject& object, QColor pen)
+{
+    QImage image(200, 60, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    setUpTwipsPainter(&painter, 0, 1.0);
+    painter.setPen(pen);
+    MIntPoint origin(0, -300);
+    object.draw(&painter, origin, 0);
+    return image;
+}
+
+TEST(MMathObjectTest, StyleColourOnlyReplacesABlackPen)
+{
+    MMathObject text("WWW");
+    text.setColor(0xFF0000); // blue in 0x00BBGGRR
+    EXPECT_TRUE(hasColour(drawWithPen(text, Qt::black), qRgb(0, 0, 255)));
+    const QImage red = drawWithPen(text, Qt::red);
+    EXPECT_TRUE(hasColour(red, qRgb(255, 0, 0)));
+    EXPECT_FALSE(hasColour(red, qRgb(0, 0, 255)));
+}
+
+TEST(MMathObjectTest, SplittingTextToAWidth)
+{
+    MMathObject* first = nullptr;
+    MMathObject* rest = nullptr;
+    const MMathObject word("Extraordinarily");
+    EXPECT_FALSE(word.splitAtWidth(10, first, rest, false));
+    EXPECT_EQ(first, nullptr);
+    ASSERT_TRUE(word.splitAtWidth(10, first, rest, true));
+    EXPECT_TRUE(first->textEquals("Extraordinarily", true));
+    EXPECT_EQ(rest, nullptr);
+    delete first;
+
+    const MMathObject words("one two three four five six");
+    const int wide = MMathObject("one two three").measure().width();
+    ASSERT_TRUE(words.splitAtWidth(wide + 1, first, rest, false));
+    EXPECT_TRUE(first->textEquals("one two three", true));
+    ASSERT_NE(rest, nullptr);
+    EXPECT_TRUE(rest->textEquals("four five six", true));
+    delete first;
+    delete rest;
+
+    ASSERT_TRUE(words.splitAtWidth(1000000, first, rest, false));
+    EXPECT_TRUE(first->textEquals("one two three four five six", true));
+    EXPECT_EQ(rest, nullptr);
+    delete first;
+}
+
+TEST(MMathObjectTest, TypedTextEntry)
+{
+    MMathObject o;
+    o.setFromText("");
+    EXPECT_EQ(o.type(), 508);
+    o.setFromText("[");
+    EXPECT_TRUE(o.textEquals("[", true));
+    o.setFontSize(300);
+    o.setFromText("[2x+3]");
+    EXPECT_EQ(o.type(), 108);
+    EXPECT_TRUE(o.hasDefaultStyle());
+    o.setFromText("2x\n+3");
+    EXPECT_EQ(o.type(), 108);
+    o.setFromText("3x^2 - 2x + 1");
+    ASSERT_EQ(o.type(), 108);
+    MMathObject again;
+    again.setFromText(o.toSourceText());
+    EXPECT_TRUE(again.isEqual(o)) << o.toSourceText().constData();
+    o.setFromText("x sin(x)");
+    EXPECT_EQ(o.type(), 508);
+    o.setFromText("(((");
+    EXPECT_EQ(o.type(), 508);
+    EXPECT_TRUE(o.textEquals("(((", true));
+}
+
+TEST(MMathObjectTest, FunctionForm)
+{
+    MExpression out;
+    int axis = -1;
+    CString error;
+    EXPECT_TRUE(MMathObject(MExpression(MTerm('y', 1))).getFunctionForm(out, axis, &error));
+    EXPECT_EQ(axis, 0);
+    EXPECT_TRUE(MMathObject(letter('x')).getFunctionForm(out, axis, &error));
+    EXPECT_EQ(axis, 1);
+    MExpression xy(MTerm("xy"));
+    EXPECT_FALSE(MMathObject(xy).getFunctionForm(out, axis, &error));
+    EXPECT_EQ(error, CString("Too many variables"));
+    EXPECT_FALSE(MMathObject("x").getFunctionForm(out, axis, nullptr));
+}
+
+} // namespace
