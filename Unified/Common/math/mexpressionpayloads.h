@@ -1,8 +1,7 @@
 #pragma once
 
 // TEMPORARY STAND-INS for the payload classes of expression nodes (matrix,
-// summation, evaluation, integral) and for the n-tuple that the 3-D vector
-// holds. Later work builds each in full under these names,
+// summation, evaluation, integral). Later work builds each in full under these names,
 // in its own files, with layout, markup and text forms; the node only needs
 // to own, copy, compare, hash and store them now.
 //
@@ -16,7 +15,6 @@
 //   that the real classes keep as math lists are held as expressions here,
 //   and a record that would need those lists is refused with an archive
 //   exception, on storing and on loading, instead of being written wrongly.
-// - MOrderedNTuple: a plain list of expressions.
 // None of them lays itself out or writes markup yet (empty extent, no markup).
 
 #include "math/mprintable.h"
@@ -167,23 +165,3 @@ private:
     MExpression* m_upper;
 };
 
-class MOrderedNTuple : public CObject
-{
-public:
-    MOrderedNTuple() = default;
-    MOrderedNTuple(const MOrderedNTuple& other);
-    MOrderedNTuple& operator=(const MOrderedNTuple& other);
-    ~MOrderedNTuple() override;
-
-    int count() const { return int(m_entries.size()); }
-    // Replaces the entries by n empty expressions.
-    void setCount(int n);
-    // False for an index outside 0 .. count - 1.
-    bool setEntry(int index, const MExpression& value);
-    const MExpression* entry(int index) const;
-
-private:
-    void deleteEntries();
-
-    std::vector<MExpression*> m_entries;
-};

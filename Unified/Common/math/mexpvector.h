@@ -10,6 +10,7 @@
 // Their layout and markup are built by later work; for now they draw nothing.
 
 #include "math/mexpressionpayloads.h"
+#include "math/morderedntuple.h"
 #include "math/mprintable.h"
 #include "math/mvariable.h"
 

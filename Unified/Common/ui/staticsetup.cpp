@@ -9,6 +9,9 @@
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mmathobject.h"
+#include "math/morderedntuple.h"
+#include "math/morderedpair.h"
+#include "math/mpoint.h"
 
 #include <cstring>
 #include <mutex>
@@ -26,11 +29,11 @@ const MClassTableRow kClassTable[] = {
     { "MMatrix", nullptr },
     { "MIntegral", nullptr },
     { "MEvaluation", nullptr },
-    { "MPoint", nullptr },
-    { "MVector", nullptr },
+    { "MPoint", &MPoint::classRecord },
+    { "MVector", &MVector::classRecord },
     { "MFancyText", nullptr },
-    { "MOrderedPair", nullptr },
-    { "MOrderedNTuple", nullptr },
+    { "MOrderedPair", &MOrderedPair::classRecord },
+    { "MOrderedNTuple", &MOrderedNTuple::classRecord },
     { "MLinearEquation", nullptr },
     { "MGraphFeature", nullptr },
     { "MVerticalLine", nullptr },
