@@ -1,7 +1,11 @@
 #include "expressiontesting.h"
 
 #include "foundation/mexception.h"
+#include "math/mequation.h"
 #include "math/mmathobject.h"
+#include "math/morderedntuple.h"
+#include "math/morderedpair.h"
+#include "../util/paintingtesting.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/twipspainter.h"
 
@@ -126,7 +130,7 @@ TEST(MMathObjectTest, ArchiveVersionsAndRefusals)
     MMathObject kept("kept");
     EXPECT_THROW(loadWith(textRecord(4, 508, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
                  MLoadingFutureVersionException);
-    EXPECT_THROW(loadWith(textRecord(3, 208, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
+    EXPECT_THROW(loadWith(textRecord(3, 308, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
                  MArchiveException);
     EXPECT_TRUE(kept.textEquals("kept", true));
 
@@ -140,6 +144,61 @@ TEST(MMathObjectTest, ArchiveVersionsAndRefusals)
     EXPECT_EQ(odd.type(), 77);
     EXPECT_EQ(odd.getObject(), nullptr);
     EXPECT_EQ(odd.getHash(), 99);
+}
+
+TEST(MMathObjectTest, HoldsEquationsPairsAndTuples)
+{
+    const MEquation equation("y = 2x + 1");
+    const MOrderedPair pair(MExpression(1), letter('x'));
+    const MOrderedNTuple tuple(MExpression(1), MExpression(2), letter('z'));
+    struct Case {
+        MMathObject object;
+        int type;
+        int hash;
+        CString text;
+        CString source;
+        CString tex;
+    };
+    const Case cases[] = {
+        { MMathObject(equation), 208, equation.getHash(), equation.toText(), equation.toSourceText(),
+          equation.getMarkup(kMarkupTeX) },
+        { MMathObject(pair), 908, pair.getHash(), pair.toText(), pair.toSourceText(), pair.getMarkup(kMarkupTeX) },
+        { MMathObject(tuple), 1308, tuple.getHash(), tuple.toText(), tuple.toSourceText(),
+          tuple.getMarkup(kMarkupTeX) },
+    };
+    TwipsCanvas canvas;
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.object.type(), c.type);
+        EXPECT_NE(c.object.getObject(), nullptr);
+        EXPECT_EQ(c.object.getHash(), c.hash);
+        EXPECT_EQ(c.object.toText(), c.text);
+        EXPECT_EQ(c.object.toSourceText(), c.source);
+        EXPECT_EQ(c.object.getMarkup(kMarkupTeX), c.tex);
+        EXPECT_TRUE(c.object.canWriteMarkup(kMarkupAsciiMath));
+        EXPECT_TRUE(c.object.containsMath());
+        EXPECT_TRUE(c.object.isTextRepresentable());
+        EXPECT_FALSE(c.object.hasError());
+        EXPECT_TRUE(c.object.containsNodeKind(kExpressionTerm));
+        EXPECT_EQ(c.object.getChildren().size(), 1);
+
+        const MMathObject back = roundTrip(c.object);
+        EXPECT_EQ(back.type(), c.type);
+        EXPECT_TRUE(back.isEqual(c.object)) << c.type;
+        EXPECT_EQ(back.getHash(), c.hash);
+        MMathObject copy;
+        copy.assign(c.object);
+        EXPECT_TRUE(copy.isEqual(c.object));
+        EXPECT_FALSE(copy.isEqual(MMathObject(letter('x'))));
+
+        MMathObject drawn(c.object);
+        MIntPoint origin(0, 0);
+        const MTextExtent measured = drawn.draw(canvas.get(), origin, 1);
+        EXPECT_GT(measured.width(), 0);
+        EXPECT_EQ(drawn.draw(canvas.get(), origin, 0), measured);
+        EXPECT_EQ(origin.x, measured.width());
+    }
+    EXPECT_FALSE(MMathObject(equation).isEqual(MMathObject(MEquation("2x + 1 = y"))));
+    EXPECT_FALSE(MMathObject(pair).isEqual(MMathObject(MOrderedPair(letter('x'), MExpression(1)))));
 }
 
 TEST(MMathObjectTest, RegisteredClassCreatesAnEmptyObject)

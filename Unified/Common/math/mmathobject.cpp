@@ -6,7 +6,10 @@
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/morderedntuple.h"
+#include "math/morderedpair.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
@@ -66,7 +69,8 @@ const char* mathObjectTypeName(int code)
 // ---- construction ------------------------------------------------------
 
 MMathObject::MMathObject()
-    : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_standardForm(nullptr),
+    : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
+      m_orderedPair(nullptr), m_tuple(nullptr), m_standardForm(nullptr),
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
 {
 }
@@ -84,6 +88,24 @@ MMathObject::MMathObject(const CString& text) : MMathObject()
 }
 
 MMathObject::MMathObject(const char* text) : MMathObject(CString(text)) {}
+
+MMathObject::MMathObject(const MEquation& equation) : MMathObject()
+{
+    m_type = kMathObjectEquation;
+    m_equation = new MEquation(equation);
+}
+
+MMathObject::MMathObject(const MOrderedPair& pair) : MMathObject()
+{
+    m_type = kMathObjectOrderedPair;
+    m_orderedPair = new MOrderedPair(pair);
+}
+
+MMathObject::MMathObject(const MOrderedNTuple& tuple) : MMathObject()
+{
+    m_type = kMathObjectTuple;
+    m_tuple = new MOrderedNTuple(tuple);
+}
 
 MMathObject::MMathObject(const MMathObject& other) : MMathObject()
 {
@@ -105,6 +127,12 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_expression = new MExpression(*other.m_expression);
     if (other.m_text)
         m_text = new CString(*other.m_text);
+    if (other.m_equation)
+        m_equation = new MEquation(*other.m_equation);
+    if (other.m_orderedPair)
+        m_orderedPair = new MOrderedPair(*other.m_orderedPair);
+    if (other.m_tuple)
+        m_tuple = new MOrderedNTuple(*other.m_tuple);
     if (other.m_standardForm)
         m_standardForm = new MExpression(*other.m_standardForm);
     return *this;
@@ -119,9 +147,15 @@ void MMathObject::clear()
 {
     delete m_expression;
     delete m_text;
+    delete m_equation;
+    delete m_orderedPair;
+    delete m_tuple;
     delete m_standardForm;
     m_expression = nullptr;
     m_text = nullptr;
+    m_equation = nullptr;
+    m_orderedPair = nullptr;
+    m_tuple = nullptr;
     m_standardForm = nullptr;
     m_type = kMathObjectEmpty;
     m_fontSize = 0;
@@ -139,6 +173,23 @@ void* MMathObject::getObject() const
         return m_expression;
     if (m_type == kMathObjectText)
         return m_text;
+    if (m_type == kMathObjectEquation)
+        return m_equation;
+    if (m_type == kMathObjectOrderedPair)
+        return m_orderedPair;
+    if (m_type == kMathObjectTuple)
+        return m_tuple;
+    return nullptr;
+}
+
+MPrintable* MMathObject::heldRelationOrTuple() const
+{
+    if (m_type == kMathObjectEquation)
+        return m_equation;
+    if (m_type == kMathObjectOrderedPair)
+        return m_orderedPair;
+    if (m_type == kMathObjectTuple)
+        return m_tuple;
     return nullptr;
 }
 
@@ -148,6 +199,12 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return false;
     if (m_type == kMathObjectText)
         return m_text && other.m_text && *m_text == *other.m_text;
+    if (m_type == kMathObjectEquation)
+        return m_equation && other.m_equation && m_equation->isEqual(*other.m_equation);
+    if (m_type == kMathObjectOrderedPair)
+        return m_orderedPair && other.m_orderedPair && m_orderedPair->isEqual(*other.m_orderedPair);
+    if (m_type == kMathObjectTuple)
+        return m_tuple && other.m_tuple && m_tuple->isEqual(*other.m_tuple);
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
     // The standard forms are made once and kept, so that comparing one
@@ -167,6 +224,12 @@ int MMathObject::getHash() const
         return m_expression->computeHash();
     if (m_type == kMathObjectText && m_text)
         return textHash(*m_text);
+    if (m_type == kMathObjectEquation && m_equation)
+        return m_equation->getHash();
+    if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        return m_orderedPair->getHash();
+    if (m_type == kMathObjectTuple && m_tuple)
+        return m_tuple->getHash();
     if (m_type == kMathObjectGraph || m_type == kMathObjectLineGraph || m_type == kMathObjectShape)
         return m_type;
     return kEmptyHash;
@@ -176,15 +239,33 @@ void MMathObject::invalidateLayout()
 {
     if (m_type == kMathObjectExpression && m_expression)
         m_expression->invalidateLayout();
+    else if (m_type == kMathObjectEquation && m_equation)
+        m_equation->invalidateLayout();
+    else if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        m_orderedPair->invalidateLayout();
+    else if (m_type == kMathObjectTuple && m_tuple)
+        m_tuple->invalidateLayout();
 }
 
 bool MMathObject::hasError() const
 {
+    if (m_type == kMathObjectEquation && m_equation)
+        return m_equation->hasError();
+    if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        return m_orderedPair->hasError();
+    if (m_type == kMathObjectTuple && m_tuple)
+        return m_tuple->hasError();
     return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
 }
 
 bool MMathObject::containsNodeKind(int kind) const
 {
+    if (m_type == kMathObjectEquation && m_equation)
+        return m_equation->containsNodeKind(kind);
+    if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        return m_orderedPair->containsNodeKind(kind);
+    if (m_type == kMathObjectTuple && m_tuple)
+        return m_tuple->containsNodeKind(kind);
     return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
 }
 
@@ -195,6 +276,12 @@ bool MMathObject::containsShape() const
 
 bool MMathObject::getMaxConstantValue(double& out) const
 {
+    if (m_type == kMathObjectEquation && m_equation)
+        return m_equation->getMaxConstantValue(out);
+    if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        return m_orderedPair->getMaxConstantValue(out);
+    if (m_type == kMathObjectTuple && m_tuple)
+        return m_tuple->getMaxConstantValue(out);
     if (m_type != kMathObjectExpression || !m_expression)
         return false;
     return m_expression->getConstantValue(&out) != 0;
@@ -202,12 +289,13 @@ bool MMathObject::getMaxConstantValue(double& out) const
 
 bool MMathObject::containsMath() const
 {
-    return m_type == kMathObjectExpression;
+    return m_type == kMathObjectExpression || m_type == kMathObjectEquation || m_type == kMathObjectOrderedPair
+        || m_type == kMathObjectTuple;
 }
 
 bool MMathObject::isTextRepresentable() const
 {
-    return m_type == kMathObjectExpression || m_type == kMathObjectText;
+    return containsMath() || m_type == kMathObjectText;
 }
 
 void MMathObject::setAnswerColors()
@@ -250,6 +338,12 @@ void MMathObject::Serialize(CArchive& ar)
                 m_standardForm->writeToArchive(ar);
         } else if (m_type == kMathObjectText && m_text) {
             ar << *m_text;
+        } else if (m_type == kMathObjectEquation && m_equation) {
+            writeEquation(ar, *m_equation);
+        } else if (m_type == kMathObjectOrderedPair && m_orderedPair) {
+            m_orderedPair->Serialize(ar);
+        } else if (m_type == kMathObjectTuple && m_tuple) {
+            m_tuple->Serialize(ar);
         }
         ar.writeInt32(m_fontSize);
         ar.writeInt32(m_color);
@@ -268,7 +362,8 @@ void MMathObject::Serialize(CArchive& ar)
     // record has no length), so loading stops here with a clear message and
     // the object keeps what it had.
     if (isMathObjectType(type) && type != kMathObjectEmpty && type != kMathObjectExpression
-        && type != kMathObjectText) {
+        && type != kMathObjectText && type != kMathObjectEquation && type != kMathObjectOrderedPair
+        && type != kMathObjectTuple) {
         throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
@@ -288,6 +383,15 @@ void MMathObject::Serialize(CArchive& ar)
     } else if (type == kMathObjectText) {
         loaded.m_text = new CString;
         ar >> *loaded.m_text;
+    } else if (type == kMathObjectEquation) {
+        loaded.m_equation = new MEquation;
+        readEquation(ar, *loaded.m_equation);
+    } else if (type == kMathObjectOrderedPair) {
+        loaded.m_orderedPair = new MOrderedPair;
+        loaded.m_orderedPair->Serialize(ar);
+    } else if (type == kMathObjectTuple) {
+        loaded.m_tuple = new MOrderedNTuple;
+        loaded.m_tuple->Serialize(ar);
     }
     qint32 v = 0;
     if (version >= 2) {

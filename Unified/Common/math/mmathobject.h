@@ -11,9 +11,10 @@
 // mmathobject_forms.cpp (text forms, drawing, markup with its style span,
 // splitting), mmathobject_entry.cpp (reading typed text).
 //
-// Kinds held today: empty (8), expression (108) and plain text (508). The
-// other kinds' classes come with later work (relations, solution sets,
-// graphs, number lines, tuples, vertical lists, styled text, figures); until
+// Kinds held today: empty (8), expression (108), equation (208), plain text
+// (508), ordered pair (908) and n-tuple (1308). The other kinds' classes come
+// with later work (inequalities, solution sets, graphs, number lines,
+// vertical lists, styled text, figures, approximations); until
 // then a stored record of one of them is refused with an archive exception
 // that names the kind, and the text entry keeps text it cannot read as a
 // plain text object.
@@ -25,6 +26,9 @@
 #include "foundation/mtextextent.h"
 
 class CArchive;
+class MEquation;
+class MOrderedNTuple;
+class MOrderedPair;
 class MExpression;
 class QPainter;
 struct MIntPoint;
@@ -64,6 +68,9 @@ public:
     MMathObject(const MExpression& expression, int = 0);
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
+    explicit MMathObject(const MEquation& equation);
+    explicit MMathObject(const MOrderedPair& pair);
+    explicit MMathObject(const MOrderedNTuple& tuple);
     MMathObject(const MMathObject& other);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
@@ -74,7 +81,8 @@ public:
     // Queries.
     int type() const { return m_type; }
     int getType() const { return m_type; }
-    // The held object of the current type (MExpression* or CString*), or null.
+    // The held object of the current type (MExpression*, MEquation*,
+    // CString*, MOrderedPair* or MOrderedNTuple*), or null.
     void* getObject() const;
     // The standard form cached by the first comparison of an expression, or null.
     const MExpression* standardForm() const { return m_standardForm; }
@@ -126,9 +134,15 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The held equation, pair or tuple as a printable, or null.
+    MPrintable* heldRelationOrTuple() const;
+
     int m_type;
     MExpression* m_expression;
     CString* m_text;
+    MEquation* m_equation;
+    MOrderedPair* m_orderedPair;
+    MOrderedNTuple* m_tuple;
     mutable MExpression* m_standardForm;
     int m_fontSize;
     int m_color;

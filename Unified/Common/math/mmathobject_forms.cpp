@@ -5,7 +5,10 @@
 #include "mmathobject.h"
 
 #include "foundation/mintgeometry.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/morderedntuple.h"
+#include "math/morderedpair.h"
 #include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/numerichelpers.h"
@@ -68,6 +71,12 @@ CString MMathObject::toText() const
         return m_expression ? m_expression->toText() : CString(kIllegalText);
     case kMathObjectText:
         return m_text ? *m_text : CString(kIllegalText);
+    case kMathObjectEquation:
+        return m_equation ? m_equation->toText() : CString(kIllegalText);
+    case kMathObjectOrderedPair:
+        return m_orderedPair ? m_orderedPair->toText() : CString(kIllegalText);
+    case kMathObjectTuple:
+        return m_tuple ? m_tuple->toText() : CString(kIllegalText);
     case kMathObjectGraph:
         return CString("(GRAPH)");
     case kMathObjectLineGraph:
@@ -92,6 +101,12 @@ CString MMathObject::toSourceText() const
         MExpression copy(*m_expression);
         return copy.toSourceText();
     }
+    if (m_type == kMathObjectEquation && m_equation)
+        return m_equation->toSourceText();
+    if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        return m_orderedPair->toSourceText();
+    if (m_type == kMathObjectTuple && m_tuple)
+        return m_tuple->toSourceText();
     if (m_type == kMathObjectText && m_text) {
         // A bracket would open a math span when the text is read back.
         CString s(*m_text);
@@ -126,6 +141,12 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         extent = m_expression->layout(painter, origin, font, false, false, false, measureOnly, 0);
     else if (m_type == kMathObjectText && m_text)
         extent = drawTextRun(painter, font, m_text->toQString(), origin, measureOnly ? 1 : 0);
+    else if (m_type == kMathObjectEquation && m_equation)
+        extent = m_equation->layoutEquation(painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectOrderedPair && m_orderedPair)
+        m_orderedPair->layoutPair(extent, painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectTuple && m_tuple)
+        m_tuple->layoutTuple(extent, painter, origin, font, measureOnly);
     return extent;
 }
 
@@ -137,6 +158,8 @@ bool MMathObject::canWriteMarkup(int mode) const
         return true;
     if (m_type == kMathObjectExpression)
         return m_expression && m_expression->canWriteMarkup(mode);
+    if (const MPrintable* held = heldRelationOrTuple())
+        return held->canWriteMarkup(mode);
     return false;
 }
 
@@ -147,6 +170,10 @@ CString MMathObject::getMarkup(int mode) const
         return CString();
     if (m_type == kMathObjectExpression && m_expression && m_expression->canWriteMarkup(mode))
         return m_expression->getMarkup(mode);
+    if (const MPrintable* held = heldRelationOrTuple()) {
+        if (held->canWriteMarkup(mode))
+            return held->getMarkup(mode);
+    }
     return CString();
 }
 
@@ -189,6 +216,8 @@ CString MMathObject::getDelimitedMarkup(int mode) const
         content = escapeMarkup(*m_text);
     else if (m_type == kMathObjectExpression && m_expression)
         content = m_expression->getDelimitedMarkup(mode);
+    else if (const MPrintable* held = heldRelationOrTuple())
+        content = held->getDelimitedMarkup(mode);
     else
         return CString(kNoSourceText);
     const CString style = styleText();
@@ -202,6 +231,8 @@ QList<MPrintable*> MMathObject::getChildren() const
     QList<MPrintable*> children;
     if (m_type == kMathObjectExpression && m_expression)
         children.append(m_expression);
+    else if (MPrintable* held = heldRelationOrTuple())
+        children.append(held);
     return children;
 }
 
