@@ -13,6 +13,8 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
+#include <utility>
+
 M_IMPLEMENT_SERIAL(MMathObject, CObject, 1)
 
 namespace {
@@ -65,6 +67,25 @@ const char* mathObjectTypeName(int code)
         return "unknown";
     }
 }
+
+namespace {
+
+// Calls f on the held equation, pair or tuple and returns its answer, or
+// fallback when the object holds none of them.
+template <typename R, typename F>
+R withHeldRelationOrTuple(int type, MEquation* equation, MOrderedPair* pair, MOrderedNTuple* tuple, R fallback,
+                          F&& f)
+{
+    if (type == kMathObjectEquation && equation)
+        return f(*equation);
+    if (type == kMathObjectOrderedPair && pair)
+        return f(*pair);
+    if (type == kMathObjectTuple && tuple)
+        return f(*tuple);
+    return fallback;
+}
+
+} // namespace
 
 // ---- construction ------------------------------------------------------
 
@@ -193,6 +214,12 @@ MPrintable* MMathObject::heldRelationOrTuple() const
     return nullptr;
 }
 
+template <typename R, typename F>
+R MMathObject::withHeld(R fallback, F&& f) const
+{
+    return withHeldRelationOrTuple(m_type, m_equation, m_orderedPair, m_tuple, fallback, std::forward<F>(f));
+}
+
 bool MMathObject::isEqual(const MMathObject& other) const
 {
     if (m_type != other.m_type)
@@ -224,12 +251,8 @@ int MMathObject::getHash() const
         return m_expression->computeHash();
     if (m_type == kMathObjectText && m_text)
         return textHash(*m_text);
-    if (m_type == kMathObjectEquation && m_equation)
-        return m_equation->getHash();
-    if (m_type == kMathObjectOrderedPair && m_orderedPair)
-        return m_orderedPair->getHash();
-    if (m_type == kMathObjectTuple && m_tuple)
-        return m_tuple->getHash();
+    if (heldRelationOrTuple())
+        return withHeld(0, [](auto& held) { return held.getHash(); });
     if (m_type == kMathObjectGraph || m_type == kMathObjectLineGraph || m_type == kMathObjectShape)
         return m_type;
     return kEmptyHash;
@@ -239,33 +262,23 @@ void MMathObject::invalidateLayout()
 {
     if (m_type == kMathObjectExpression && m_expression)
         m_expression->invalidateLayout();
-    else if (m_type == kMathObjectEquation && m_equation)
-        m_equation->invalidateLayout();
-    else if (m_type == kMathObjectOrderedPair && m_orderedPair)
-        m_orderedPair->invalidateLayout();
-    else if (m_type == kMathObjectTuple && m_tuple)
-        m_tuple->invalidateLayout();
+    withHeld(false, [](auto& held) {
+        held.invalidateLayout();
+        return true;
+    });
 }
 
 bool MMathObject::hasError() const
 {
-    if (m_type == kMathObjectEquation && m_equation)
-        return m_equation->hasError();
-    if (m_type == kMathObjectOrderedPair && m_orderedPair)
-        return m_orderedPair->hasError();
-    if (m_type == kMathObjectTuple && m_tuple)
-        return m_tuple->hasError();
+    if (heldRelationOrTuple())
+        return withHeld(false, [](auto& held) { return held.hasError(); });
     return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
 }
 
 bool MMathObject::containsNodeKind(int kind) const
 {
-    if (m_type == kMathObjectEquation && m_equation)
-        return m_equation->containsNodeKind(kind);
-    if (m_type == kMathObjectOrderedPair && m_orderedPair)
-        return m_orderedPair->containsNodeKind(kind);
-    if (m_type == kMathObjectTuple && m_tuple)
-        return m_tuple->containsNodeKind(kind);
+    if (heldRelationOrTuple())
+        return withHeld(false, [kind](auto& held) { return held.containsNodeKind(kind); });
     return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
 }
 
@@ -276,12 +289,8 @@ bool MMathObject::containsShape() const
 
 bool MMathObject::getMaxConstantValue(double& out) const
 {
-    if (m_type == kMathObjectEquation && m_equation)
-        return m_equation->getMaxConstantValue(out);
-    if (m_type == kMathObjectOrderedPair && m_orderedPair)
-        return m_orderedPair->getMaxConstantValue(out);
-    if (m_type == kMathObjectTuple && m_tuple)
-        return m_tuple->getMaxConstantValue(out);
+    if (heldRelationOrTuple())
+        return withHeld(false, [&out](auto& held) { return held.getMaxConstantValue(out); });
     if (m_type != kMathObjectExpression || !m_expression)
         return false;
     return m_expression->getConstantValue(&out) != 0;

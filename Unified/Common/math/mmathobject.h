@@ -136,6 +136,9 @@ public:
 private:
     // The held equation, pair or tuple as a printable, or null.
     MPrintable* heldRelationOrTuple() const;
+    // f applied to the held equation, pair or tuple; fallback without one.
+    template <typename R, typename F>
+    R withHeld(R fallback, F&& f) const;
 
     int m_type;
     MExpression* m_expression;
