@@ -131,6 +131,11 @@ TEST(MOrderedPairTest, MarkupUsesStretchingParenthesesOnlyWhenNeeded)
     EXPECT_EQ(integers.getMarkup(kMarkupTeX).find("\\left("), -1);
     EXPECT_NE(integers.getMarkup(kMarkupTeX).find("("), -1);
     EXPECT_TRUE(integers.canWriteMarkup(kMarkupAsciiMath));
+    const MOrderedPair stacked(parsed("x/2"), MExpression(1));
+    ASSERT_FALSE(stacked.first().isSingleLine());
+    EXPECT_NE(stacked.getMarkup(kMarkupTeX).find("\\left("), -1) << stacked.getMarkup(kMarkupTeX).constData();
+    EXPECT_NE(stacked.getMarkup(kMarkupTeX).find("\\right)"), -1);
+    EXPECT_EQ(stacked.getMarkup(kMarkupAsciiMath).find("\\left"), -1);
     MOrderedNTuple tuple(MExpression(1), MExpression(2), MExpression(3));
     EXPECT_EQ(tuple.getMarkup(kMarkupAsciiMath).find("\\left"), -1);
 }
