@@ -6,6 +6,7 @@
 #include "expressiontesting.h"
 #include "mathtesting.h"
 #include "math/mexpression.h"
+#include "math/mnotationstyles.h"
 
 #include "../util/paintingtesting.h"
 #include "util/fonts.h"
@@ -323,4 +324,39 @@ TEST(ExpressionLayoutTest, FactorialAndGreatestIntegerFrameTheirArgument)
     MExpression floor("floor(n)");
     const int a = 2 * spaceWidth(p, font) / 3;
     EXPECT_EQ(measureOf(floor, p), MTextExtent(c.width() + 2 * (50 + 12 + 20 + 20), c.height() + 2 * a + 20, c.depth() + a + 10));
+}
+
+TEST(ExpressionLayoutTest, PayloadsWithoutALayoutShowTheirDisplayText)
+{
+    TwipsCanvas canvas;
+    for (const char* text : { "vector(1, 2, 3)", "vector(v)" }) {
+        MExpression e(text);
+        ASSERT_TRUE(e.isValid()) << text;
+        EXPECT_EQ(measureOf(e, canvas.get()), run(canvas.get(), defaultFont(), e.payloadText(false).toQString()))
+            << text;
+    }
+}
+
+TEST(ExpressionLayoutTest, GreatestIntegerBracketsFollowTheStyle)
+{
+    TwipsCanvas canvas;
+    QPainter* p = canvas.get();
+    const QFont& font = defaultFont();
+    MExpression n("n");
+    MTextExtent c = measureOf(n, p);
+    const int a = 2 * spaceWidth(p, font) / 3;
+    c.grow(0, 2 * a, a);
+    MIntPoint origin(0, 0);
+    const MTextExtent open = drawStretchedDelimiter(p, font, "[", origin, c, 1, 1, 15);
+    const MTextExtent close = drawStretchedDelimiter(p, font, "]", origin, c, 1, 1, 15);
+    setNotationStyles(1, 0);
+    MExpression single("floor(n)");
+    const MTextExtent singleExtent = measureOf(single, p);
+    setNotationStyles(2, 0);
+    MExpression hollow("floor(n)");
+    const MTextExtent hollowExtent = measureOf(hollow, p);
+    setNotationStyles(3, 0);
+    EXPECT_EQ(singleExtent, MTextExtent::beside(MTextExtent::beside(open, c), close));
+    EXPECT_GT(hollowExtent.width(), c.width());
+    EXPECT_EQ(hollowExtent.height(), c.height());
 }
