@@ -144,6 +144,10 @@ MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFon
         extent = layoutPayloadOrText(*this, painter, pen, font, measureOnly);
         break;
     case kExpressionTerm: {
+        // The term keeps a cache of its own that knows no font; the node's
+        // cache decides, so a stale copy from another font is dropped.
+        if (!m_layoutValid)
+            m_term.invalidateLayout();
         // The term encloses itself under the same conditions as its markup.
         const MNumber& c = m_term.coefficient();
         const bool constantParens = !inFraction && m_negativeNumberParens == kNegativeParens

@@ -91,7 +91,7 @@ MTextExtent MExpression::layoutRoot(QPainter* painter, MIntPoint& pen, const QFo
         return MTextExtent();
     MExpression& index = child(0);
     MExpression& radicand = child(1);
-    const QFont script = scriptFont(font);
+    const QFont script = ::scriptFont(font);
     const int m = letterMWidth(painter, font);
     const int g = m / kRootGapDivisor;
     const int dx = letterXDepth(painter, font);
@@ -144,7 +144,7 @@ MTextExtent MExpression::layoutLog(QPainter* painter, MIntPoint& pen, const QFon
     MExpression& argument = child(1);
     const bool natural = base.isEquivalentTo(kExpressionE);
     const QFont upright = uprightFont(font);
-    const QFont script = scriptFont(font);
+    const QFont script = ::scriptFont(font);
     const QString name = QString::fromLatin1(natural ? "ln" : "log");
     const MTextExtent n = measureTextRun(painter, upright, name);
     const int h = halfLetterXWidth(painter, script);
@@ -272,7 +272,7 @@ MTextExtent layoutCombinatorics(MExpression& node, QPainter* painter, MIntPoint&
         extent += drawStretchedParenthesis(painter, pen, font, target, 0, flag);
         return extent;
     }
-    const QFont script = scriptFont(font);
+    const QFont script = ::scriptFont(font);
     const MTextExtent ne = measureNode(n, painter, script);
     const MTextExtent re = measureNode(r, painter, script);
     const MTextExtent le = measureTextRun(painter, italic, letterText);

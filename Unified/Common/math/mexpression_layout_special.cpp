@@ -44,25 +44,20 @@ constexpr int kPulledMinusGapQuarters = 3;
 // The factorial sign is drawn 11/10 the size of the font.
 constexpr int kFactorialScaleNumerator = 11;
 constexpr int kFactorialScaleDenominator = 10;
-// Limit fonts: the subscript at 12/20, the arrow at half size, the side mark
-// at 9/12 of the subscript.
-constexpr int kLimitSubscriptNumerator = 12;
-constexpr int kLimitSubscriptDenominator = 20;
+// The limit's side mark is drawn at 9/12 of the subscript's size.
 constexpr int kLimitSideMarkNumerator = 9;
 constexpr int kLimitSideMarkDenominator = 12;
 // The side mark is lowered 17/10 of a blank below the target's top.
 constexpr int kLimitSideMarkDropTenths = 17;
-// The composition circle stands 7/10 of its size above the baseline; its line
-// is a 24th of the pixel size.
+// The composition circle stands 7/10 of its size above the baseline.
 constexpr int kCircleRiseTenths = 7;
-constexpr int kCirclePenDivisor = 24;
 // Prime marks are raised by 2/5 of their own ascent less than the function.
 constexpr int kPrimeDropFifths = 2;
 
 // Bars and brackets: the painter's colour, square caps, miter joins.
-QPen barPen(QPainter* painter, int width, Qt::PenCapStyle cap = Qt::SquareCap)
+QPen barPen(QPainter* painter, int width)
 {
-    return QPen(painter->pen().color(), width, Qt::SolidLine, cap, Qt::MiterJoin);
+    return QPen(painter->pen().color(), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 } // namespace
@@ -282,8 +277,9 @@ MTextExtent MExpression::layoutLimit(QPainter* painter, MIntPoint& pen, const QF
     MExpression& variable = child(0);
     MExpression& target = child(1);
     MExpression& function = child(2);
-    const QFont script = scaledFont(font, kLimitSubscriptNumerator, kLimitSubscriptDenominator);
-    const QFont arrowFont = scaledFont(symbolFont(font, false), 1, 2);
+    // The limit's own smaller script (12/20) and the half-size arrow.
+    const QFont script = MExpression::scriptFont(font);
+    const QFont arrowFont = halfSymbolFont(font);
     const QFont markFont
         = scaledFont(symbolFont(script, false), kLimitSideMarkNumerator, kLimitSideMarkDenominator);
     const int side = limitSide(*this);
@@ -343,8 +339,7 @@ MTextExtent MExpression::layoutComposition(QPainter* painter, MIntPoint& pen, co
         if (k > 0) {
             extent += drawTextRun(painter, font, QStringLiteral(" "), pen, flag);
             if (!measureOnly) {
-                QPen circlePen = barPen(painter, fontPixelSize(font) / kCirclePenDivisor, Qt::FlatCap);
-                const MScopedPainterPen scope(painter, circlePen);
+                const MScopedPainterPen scope(painter, linePen(painter->pen().color(), font));
                 const MScopedPainterState state(painter);
                 painter->setBrush(Qt::NoBrush);
                 painter->drawEllipse(QRect(pen.x, pen.y + kCircleRiseTenths * b / 10, b, b));
@@ -379,7 +374,7 @@ MTextExtent MExpression::layoutLagrange(QPainter* painter, MIntPoint& pen, const
             MIntPoint at(pen.x, pen.y + rise);
             drawTextRun(painter, italic, primes, at, 0);
         }
-        const int after = marks.width() + spaceWidth(painter, scriptFont(font)) / 2;
+        const int after = marks.width() + spaceWidth(painter, ::scriptFont(font)) / 2;
         const int ascent = qMax(p.ascent(), rise + marks.ascent());
         addGap(p, pen, after, measureOnly);
         p.setAscent(ascent);
@@ -394,7 +389,7 @@ MTextExtent MExpression::layoutLagrange(QPainter* painter, MIntPoint& pen, const
 void MExpression::layoutAsSuperscript(QPainter* painter, MIntPoint& pen, const QFont& font, MTextExtent& base,
                                       bool parenthesise, bool measureOnly)
 {
-    const QFont script = scriptFont(font);
+    const QFont script = ::scriptFont(font);
     const MTextExtent e = measureNode(*this, painter, script, parenthesise);
     const int g = spaceWidth(painter, script) / 3;
     const int raise = exponentRaise(painter, font);
