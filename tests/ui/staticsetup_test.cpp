@@ -27,7 +27,8 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject", "CObList", "MMathObject", "MHeading", "MExpVector2D", "MExpVector3D" };
+    const QStringList expected = { "CObject", "CObList", "MMathObject", "MFancyText", "MVerticalList", "MMathList",
+                                   "MHeading", "MExpVector2D", "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);

@@ -11,9 +11,10 @@
 // mmathobject_forms.cpp (text forms, drawing, markup with its style span,
 // splitting), mmathobject_entry.cpp (reading typed text).
 //
-// Kinds held today: empty (8), expression (108) and plain text (508). The
-// other kinds' classes come with later work (relations, solution sets,
-// graphs, number lines, tuples, vertical lists, styled text, figures); until
+// Kinds held today: empty (8), expression (108), plain text (508), vertical
+// list (1008) and styled text (1108). The other kinds' classes come with
+// later work (relations, solution sets, graphs, number lines, tuples,
+// figures); until
 // then a stored record of one of them is refused with an archive exception
 // that names the kind, and the text entry keeps text it cannot read as a
 // plain text object.
@@ -26,6 +27,9 @@
 
 class CArchive;
 class MExpression;
+class MFancyText;
+class MMathList;
+class MVerticalList;
 class QPainter;
 struct MIntPoint;
 
@@ -64,6 +68,10 @@ public:
     MMathObject(const MExpression& expression, int = 0);
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
+    explicit MMathObject(const MVerticalList& rows);
+    // Takes ownership of the rows.
+    explicit MMathObject(MVerticalList* rows);
+    explicit MMathObject(const MFancyText& text);
     MMathObject(const MMathObject& other);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
@@ -88,15 +96,16 @@ public:
     bool getMaxConstantValue(double& out) const;
     bool containsMath() const;
     bool isTextRepresentable() const;
-    void setAnswerColors();
+    void setAnswerColors() { setAnswerStyle(); }
+    void setAnswerStyle();
     bool textEquals(const CString& text, bool exact) const;
 
     // Style.
     void setFontSize(int size);
-    void setColor(int color) { m_color = color; }
-    void setWeight(int weight) { m_weight = weight; }
-    void setItalic(int italic) { m_italic = italic; }
-    void setUnderline(int underline) { m_underline = underline; }
+    void setColor(int color);
+    void setWeight(int weight);
+    void setItalic(int italic);
+    void setUnderline(int underline);
     int fontSize() const { return m_fontSize; }
     int color() const { return m_color; }
     int weight() const { return m_weight; }
@@ -117,6 +126,13 @@ public:
     // Splits a text object so that the first piece fits the width; the new
     // objects belong to the caller.
     bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool keepFirstWord) const;
+    bool splitToWidth(int maxWidth, MMathObject*& head, MMathObject*& rest, bool atLineStart) const
+    {
+        return splitAtWidth(maxWidth, head, rest, atLineStart);
+    }
+    // Appends the pieces of the object cut at line feeds to target; each line
+    // feed becomes a plain text "\n".
+    void splitLines(MMathList& target) const;
 
     // Typed text (mmathobject_entry.cpp).
     void setFromText(CString text);
@@ -129,6 +145,8 @@ private:
     int m_type;
     MExpression* m_expression;
     CString* m_text;
+    MVerticalList* m_verticalList;
+    MFancyText* m_fancyText;
     mutable MExpression* m_standardForm;
     int m_fontSize;
     int m_color;

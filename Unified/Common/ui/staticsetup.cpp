@@ -8,7 +8,10 @@
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
+#include "math/mfancytext.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mverticallist.h"
 
 #include <cstring>
 #include <mutex>
@@ -28,7 +31,7 @@ const MClassTableRow kClassTable[] = {
     { "MEvaluation", nullptr },
     { "MPoint", nullptr },
     { "MVector", nullptr },
-    { "MFancyText", nullptr },
+    { "MFancyText", &MFancyText::classRecord },
     { "MOrderedPair", nullptr },
     { "MOrderedNTuple", nullptr },
     { "MLinearEquation", nullptr },
@@ -45,7 +48,7 @@ const MClassTableRow kClassTable[] = {
     { "MSimplePolygon", nullptr },
     { "MSimplePolyLine", nullptr },
     { "MLabel", nullptr },
-    { "MVerticalList", nullptr },
+    { "MVerticalList", &MVerticalList::classRecord },
     { "MPointElement", nullptr },
     { "MShape", nullptr },
     { "MLineSegment", nullptr },
@@ -88,7 +91,7 @@ const MClassTableRow kClassTable[] = {
     { "MLineGraph", nullptr },
     { "MInterval", nullptr },
     { "MCompoundInequality", nullptr },
-    { "MMathList", nullptr },
+    { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", nullptr },
     { "MReadOnlyGenerator", nullptr },
     { "MExpQuestion", nullptr },
