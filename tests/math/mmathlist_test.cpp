@@ -411,6 +411,15 @@ TEST(MMathListTest, ArchiveRoundTrip)
         ar.writeCount(0x7FFFFFFF);
     });
     EXPECT_THROW(loadWith(huge, [&](CArchive& ar) { target.Serialize(ar); }), MException);
+    // One element named twice would be owned twice.
+    const MMathObject shared("twice");
+    const QByteArray repeated = storeWith([&](CArchive& ar) {
+        ar.writeInt32(1);
+        ar.writeCount(2);
+        ar.WriteObject(&shared);
+        ar.WriteObject(&shared);
+    });
+    EXPECT_THROW(loadWith(repeated, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
     EXPECT_EQ(target.toSourceText(), "kept");
 }
 

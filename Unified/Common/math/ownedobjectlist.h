@@ -2,7 +2,9 @@
 
 // Storing and loading a list of owned objects in the list record of the
 // archive (a count, then each object with its class tag). A record that
-// names one object twice is refused: the list owns each element once.
+// refers back to an object read before is refused: the list owns each
+// element alone. The stored objects must stay alive until the archive is
+// done, since the archive knows objects by their address.
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -28,9 +30,12 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out)
     const int firstNewEntry = ar.getMapCount();
     try {
         for (quint32 i = 0; i < count; ++i) {
+            // An object read afresh adds an entry to the archive's map; a
+            // reference back to one read before does not, and would be owned twice.
+            const int before = ar.getMapCount();
             CObject* object = ar.ReadObject(T::classRecord());
             T* element = static_cast<T*>(object);
-            if (!element || out.contains(element))
+            if (!element || ar.getMapCount() == before)
                 throw MArchiveException(QStringLiteral("A stored list holds a missing or repeated element"));
             out.append(element);
         }
