@@ -17,7 +17,8 @@
 // mexpression_parse.cpp (the text constructor), mexpression_sourcetext.cpp and
 // mexpression_displaytext.cpp (the two text forms), mexpression_markup*.cpp,
 // mexpression_tex.cpp and mexpression_asciimath.cpp (markup),
-// mexpression_standin.cpp (temporary simplify, equivalence and layout
+// mexpression_layout*.cpp (layout and painting), mexpression_standin.cpp
+// (temporary simplify and equivalence
 // services until the engine's later files land).
 
 #include "math/mexpressionchildlist.h"
@@ -302,12 +303,42 @@ public:
     CString payloadText(bool source) const;
 
     // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
-    // work builds: simplification, equivalence, markup and layout.
+    // work builds: simplification and equivalence.
     void simplify(int mode, const MSimplifyOptions* options, int);
     bool isEquivalentTo(const MExpression& other) const;
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
+
+    // Layout and painting in page units (mexpression_layout.cpp,
+    // mexpression_layout_functions.cpp, mexpression_layout_special.cpp).
+    // Drawing advances origin.x by the width; measuring leaves it. The last
+    // argument is the in-fraction flag of the markup (nonzero inside a
+    // fraction). The extent is cached on the node (layoutValid).
     MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
-                       bool omitSign, bool omitUnit, bool measureOnly, int);
+                       bool omitSign, bool omitUnit, bool measureOnly, int inFraction);
+    MTextExtent layoutSum(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutProduct(QPainter* painter, MIntPoint& pen, const QFont& font, bool omitSign,
+                              bool measureOnly);
+    MTextExtent layoutQuotient(QPainter* painter, MIntPoint& pen, const QFont& font, bool parenthesise,
+                               bool omitSign, bool measureOnly);
+    MTextExtent layoutPower(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    // kind 0 means the node's own; exponent may be null.
+    MTextExtent layoutTrig(QPainter* painter, MIntPoint& pen, const QFont& font, MExpression* exponent,
+                           int kind, bool measureOnly);
+    MTextExtent layoutRoot(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutLog(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutLeibniz(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutPermutations(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutCombinations(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutAbsoluteValue(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutGreatestInteger(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutFactorial(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutLimit(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutComposition(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    MTextExtent layoutLagrange(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
+    // Lays the node out as a raised script after a base of extent base, which
+    // it grows.
+    void layoutAsSuperscript(QPainter* painter, MIntPoint& pen, const QFont& font, MTextExtent& base,
+                             bool parenthesise, bool measureOnly);
     bool isSingleLine() const;
     bool hasBigOperator() const;
 

@@ -223,6 +223,10 @@ bool isEvaluationAtValue(const MExpression& e)
     return e.kind() == kExpressionEvaluation;
 }
 
+} // namespace
+
+namespace markupquery {
+
 bool factorNeedsParentheses(const MExpression& f, bool first, bool signWritten, int style)
 {
     if (style == kProductJuxtaposition) {
@@ -339,7 +343,28 @@ bool needsProductSign(const MExpression& l, const MExpression& r, int index, boo
     return !noSign;
 }
 
-} // namespace
+ProductFactorPlan planProductFactors(const MExpression& product, bool omitSign)
+{
+    ProductFactorPlan plan;
+    for (int k = 0; k < product.childCount(); ++k) {
+        if (product.getChild(k))
+            plan.indices.push_back(k);
+    }
+    if (plan.indices.empty())
+        return plan;
+    const MExpression& first = product.child(plan.indices.front());
+    plan.unitFirst = isTermInteger(first, 1) || isTermInteger(first, -1);
+    if (plan.unitFirst && isTermInteger(first, -1)) {
+        if (product.negativeNumberParens() == kNegativeParens
+            || (product.productSign() == kProductJuxtaposition && !omitSign))
+            plan.unitFirst = false;
+    }
+    const int fk = first.kind();
+    plan.compoundFirst = omitSign && (fk == kExpressionProduct || fk == kExpressionQuotient || fk == kExpressionTerm);
+    return plan;
+}
+
+} // namespace markupquery
 
 CString MExpression::writeProductMarkup(int mode, bool omitSign) const
 {
@@ -350,22 +375,14 @@ CString MExpression::writeProductMarkup(int mode, bool omitSign) const
         return CString();
     const CString sign = markupSyntax(mode).productSign(style == kProductTimes);
 
+    const ProductFactorPlan plan = planProductFactors(*this, omitSign);
     std::vector<const MExpression*> factors;
-    for (int k = 0; k < childCount(); ++k) {
-        if (getChild(k))
-            factors.push_back(getChild(k));
-    }
+    for (int k : plan.indices)
+        factors.push_back(&child(k));
     if (factors.empty())
         return CString();
-    const MExpression& first = *factors.front();
-    bool unitFirst = isTermInteger(first, 1) || isTermInteger(first, -1);
-    if (unitFirst && isTermInteger(first, -1)) {
-        if (m_negativeNumberParens == kNegativeParens || (style == kProductJuxtaposition && !omitSign))
-            unitFirst = false;
-    }
-    const int fk = first.kind();
-    const bool compoundFirst
-        = omitSign && (fk == kExpressionProduct || fk == kExpressionQuotient || fk == kExpressionTerm);
+    const bool unitFirst = plan.unitFirst;
+    const bool compoundFirst = plan.compoundFirst;
 
     CString s;
     for (size_t i = 0; i < factors.size(); ++i) {

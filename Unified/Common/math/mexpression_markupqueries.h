@@ -2,9 +2,12 @@
 
 // The few small tests the markup writers need beyond the node's own tree
 // queries: leaves that are i or an integer, kind ranges, a limit's side and
-// the parentheses around a power's base. Private to the markup files.
+// the parentheses around a power's base, and the factor rules of products.
+// Private to the markup and layout files.
 
 #include "math/mexpression.h"
+
+#include <vector>
 
 namespace markupquery {
 
@@ -80,5 +83,21 @@ inline bool needsParenthesesAsBase(const MExpression& e)
         return true;
     }
 }
+
+// The factors of a product as both the markup and the layout take them: the
+// indices of the children present, whether the first is a unit factor
+// written without its digit, and whether its sign was written before.
+struct ProductFactorPlan
+{
+    std::vector<int> indices;
+    bool unitFirst = false;
+    bool compoundFirst = false;
+};
+ProductFactorPlan planProductFactors(const MExpression& product, bool omitSign);
+
+// Whether a product's factor is enclosed, under the product-sign style.
+bool factorNeedsParentheses(const MExpression& f, bool first, bool signWritten, int style);
+// Whether a multiplication sign goes between two neighbouring factors.
+bool needsProductSign(const MExpression& l, const MExpression& r, int index, bool leftOmitted);
 
 } // namespace markupquery
