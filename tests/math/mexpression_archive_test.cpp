@@ -1,6 +1,8 @@
 #include "expressiontesting.h"
 
 #include "math/mexpressionpayloads.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
 #include "math/mexpvector.h"
 #include "util/mloadingfutureversionexception.h"
 
@@ -291,16 +293,35 @@ TEST(MExpressionArchiveTest, DeepAndTruncatedRecordsFailCleanly)
     }
 }
 
-TEST(MExpressionArchiveTest, PayloadPartsThatNeedMathListsAreRefused)
+TEST(MExpressionArchiveTest, PayloadValuesAndBoundsRoundTripAsMathLists)
 {
     MExpression evaluation;
     buildEvaluation(evaluation, var('x'), MExpression(2));
-    EXPECT_THROW(storeExpression(evaluation), MArchiveException);
     MExpression integral;
     auto* i = new MIntegral(var('x'), var('x'));
     i->setBounds(MExpression(0), MExpression(1));
     integral.setIntegral(i);
-    EXPECT_THROW(storeExpression(integral), MArchiveException);
+    for (const MExpression* e : { &evaluation, &integral }) {
+        const QByteArray bytes = storeExpression(*e);
+        MExpression loaded;
+        loadWith(bytes, [&](CArchive& ar) { loaded.readFromArchive(ar); });
+        EXPECT_EQ(storeExpression(loaded), bytes);
+        EXPECT_EQ(loaded.computeHash(), e->computeHash());
+    }
+    // A value list that holds something other than one expression is not
+    // held by the evaluation yet: refused, and the evaluation left empty.
+    const QByteArray textValue = storeWith([](CArchive& ar) {
+        ar.writeInt32(1);
+        ar.writeInt32(1);
+        ar.writeInt32(1);
+        var('x').writeToArchive(ar);
+        MMathList list{ MMathObject("three") };
+        list.Serialize(ar);
+        ar.writeInt32(0);
+    });
+    MEvaluation target;
+    EXPECT_THROW(loadWith(textValue, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
+    EXPECT_FALSE(target.hasParts());
 }
 
 TEST(MExpressionArchiveTest, DamagedRecordsNeverCrash)

@@ -292,11 +292,14 @@ TEST(MMathObjectTest, TypedTextEntry)
     MMathObject again;
     again.setFromText(o.toSourceText());
     EXPECT_TRUE(again.isEqual(o)) << o.toSourceText().constData();
+    // Text that reads as nothing is kept, marked, in the error style.
     o.setFromText("x sin(x)");
-    EXPECT_EQ(o.type(), 508);
+    EXPECT_EQ(o.type(), 1108);
     o.setFromText("(((");
-    EXPECT_EQ(o.type(), 508);
+    EXPECT_EQ(o.type(), 1108);
     EXPECT_TRUE(o.textEquals("(((", true));
+    EXPECT_TRUE(o.isTextRepresentable());
+    EXPECT_EQ(o.toSourceText(), "(((");
 }
 
 TEST(MMathObjectTest, FunctionForm)

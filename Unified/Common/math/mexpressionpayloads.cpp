@@ -3,6 +3,8 @@
 #include "mexpressionpayloads.h"
 
 #include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -79,9 +81,28 @@ void readFutureVersionGuard(CArchive& ar, qint32 newest)
         throwLoadingFutureVersion();
 }
 
-[[noreturn]] void refuseListParts(const char* what)
+// Bounds and values are math lists in the stored form; the stand-ins hold
+// the single expression such a list holds as a rule.
+// The archive knows stored objects by address, so each list written is kept
+// by its payload until the next store: a freed one could share its address
+// with a later one and be written as a reference back to it.
+void writeListPart(CArchive& ar, const MExpression& part, QList<MMathList*>& kept)
 {
-    throw MArchiveException(QStringLiteral("%1 with bounds or values cannot be stored or read yet").arg(what));
+    auto* list = new MMathList(MMathObject(part));
+    kept.append(list);
+    archiveMathList(ar, *list);
+}
+
+MExpression* readListPart(CArchive& ar, const char* what)
+{
+    CArchive::NestingGuard guard(ar);
+    MMathList list;
+    archiveMathList(ar, list);
+    const MExpression* single = list.singleExpression();
+    if (!single)
+        throw MArchiveException(
+            QStringLiteral("%1 with a bound or value other than one expression cannot be read yet").arg(what));
+    return new MExpression(*single);
 }
 
 } // namespace
@@ -377,6 +398,7 @@ MEvaluation& MEvaluation::operator=(const MEvaluation& other)
 
 MEvaluation::~MEvaluation()
 {
+    qDeleteAll(m_storedLists);
     deleteParts();
 }
 
@@ -412,19 +434,41 @@ QList<MPrintable*> MEvaluation::getChildren() const
 void MEvaluation::Serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
-        // The value and bounds are math lists in the stored form.
-        if (m_expression)
-            refuseListParts("An evaluation");
         ar.writeInt32(kPartsVersion);
-        ar.writeInt32(0);
+        const bool parts = m_expression && m_atOrFrom && (m_barKind == 1 || m_barKind == 2);
+        ar.writeInt32(parts ? 1 : 0);
+        if (!parts)
+            return;
+        ar.writeInt32(m_barKind);
+        m_expression->writeToArchive(ar);
+        qDeleteAll(m_storedLists);
+        m_storedLists.clear();
+        writeListPart(ar, *m_atOrFrom, m_storedLists);
+        ar.writeInt32(m_to ? 1 : 0);
+        if (m_to)
+            writeListPart(ar, *m_to, m_storedLists);
         return;
     }
     readFutureVersionGuard(ar, kPartsVersion);
     qint32 present = 0;
     ar.readInt32(present);
     deleteParts();
-    if (present)
-        refuseListParts("An evaluation");
+    if (!present)
+        return;
+    try {
+        qint32 kind = 0;
+        ar.readInt32(kind);
+        m_barKind = kind;
+        m_expression = readExpression(ar);
+        m_atOrFrom = readListPart(ar, "An evaluation");
+        qint32 hasTo = 0;
+        ar.readInt32(hasTo);
+        if (hasTo)
+            m_to = readListPart(ar, "An evaluation");
+    } catch (...) {
+        deleteParts();
+        throw;
+    }
 }
 
 // ---- MIntegral ---------------------------------------------------------
@@ -452,6 +496,7 @@ MIntegral& MIntegral::operator=(const MIntegral& other)
 
 MIntegral::~MIntegral()
 {
+    qDeleteAll(m_storedLists);
     deleteParts();
 }
 
@@ -504,31 +549,38 @@ QList<MPrintable*> MIntegral::getChildren() const
 void MIntegral::Serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
-        // The bounds are math lists in the stored form.
-        if (m_lower || m_upper)
-            refuseListParts("An integral");
         ar.writeInt32(kPartsVersion);
         for (const MExpression* part : { m_integrand, m_variable }) {
             ar.writeInt32(part ? 1 : 0);
             if (part)
                 part->writeToArchive(ar);
         }
-        ar.writeInt32(0);
-        ar.writeInt32(0);
+        qDeleteAll(m_storedLists);
+        m_storedLists.clear();
+        for (const MExpression* bound : { m_lower, m_upper }) {
+            ar.writeInt32(bound ? 1 : 0);
+            if (bound)
+                writeListPart(ar, *bound, m_storedLists);
+        }
         return;
     }
     readFutureVersionGuard(ar, kPartsVersion);
     deleteParts();
-    for (MExpression** part : { &m_integrand, &m_variable }) {
-        qint32 present = 0;
-        ar.readInt32(present);
-        if (present)
-            *part = readExpression(ar);
-    }
-    for (int k = 0; k < 2; ++k) {
-        qint32 present = 0;
-        ar.readInt32(present);
-        if (present)
-            refuseListParts("An integral");
+    try {
+        for (MExpression** part : { &m_integrand, &m_variable }) {
+            qint32 present = 0;
+            ar.readInt32(present);
+            if (present)
+                *part = readExpression(ar);
+        }
+        for (MExpression** bound : { &m_lower, &m_upper }) {
+            qint32 present = 0;
+            ar.readInt32(present);
+            if (present)
+                *bound = readListPart(ar, "An integral");
+        }
+    } catch (...) {
+        deleteParts();
+        throw;
     }
 }

@@ -12,9 +12,9 @@
 // - MSummation: index equation sides, upper bound and summand; the real
 //   stored form.
 // - MEvaluation, MIntegral: their expression parts; the bounds and values
-//   that the real classes keep as math lists are held as expressions here,
-//   and a record that would need those lists is refused with an archive
-//   exception, on storing and on loading, instead of being written wrongly.
+//   that the real classes keep as math lists are held as expressions here;
+//   they are stored as math lists of that one expression, and a stored list
+//   that holds anything else is refused with an archive exception.
 // None of them lays itself out or writes markup yet (empty extent, no markup).
 
 #include "math/mprintable.h"
@@ -27,6 +27,7 @@
 
 class CArchive;
 class MExpression;
+class MMathList;
 class QFont;
 class QPainter;
 struct MIntPoint;
@@ -134,6 +135,8 @@ private:
     MExpression* m_expression;
     MExpression* m_atOrFrom;
     MExpression* m_to;
+    // The value lists of the last store, alive while the archive may refer to them.
+    QList<MMathList*> m_storedLists;
 };
 
 class MIntegral : public MPayloadStandIn
@@ -163,5 +166,7 @@ private:
     MExpression* m_variable;
     MExpression* m_lower;
     MExpression* m_upper;
+    // The bound lists of the last store, alive while the archive may refer to them.
+    QList<MMathList*> m_storedLists;
 };
 

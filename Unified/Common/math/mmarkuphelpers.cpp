@@ -561,3 +561,12 @@ CString joinMarkup6(int mode, const CString& a, const CString& b, const CString&
 {
     return joinMarkup(mode, joinMarkup5(mode, a, b, c, d, e), f);
 }
+
+CString withoutLeadingZero(const CString& number)
+{
+    if (number.startsWith("0."))
+        return number.mid(1);
+    if (number.startsWith("-0."))
+        return CString("-") + number.mid(2);
+    return number;
+}

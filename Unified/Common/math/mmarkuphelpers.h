@@ -21,6 +21,8 @@ void buildAsciiMathKeywordList();
 // "&", "<", ">" as entities, backticks as apostrophes, "\(" and "\)" broken
 // by an empty HTML comment, runs of blanks kept with "&nbsp;".
 CString escapeMarkup(const CString& text);
+// A number as markup styles write it: "0.5" as ".5", "-0.5" as "-.5".
+CString withoutLeadingZero(const CString& number);
 // The text as a text item: "text(...)" or "\text{...}". Characters that would
 // end the item early or start a command are written outside it.
 CString textMarkup(int mode, const CString& text);

@@ -10,6 +10,9 @@
 #include "math/mexpression.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
+#include "math/mfancytext.h"
+#include "math/mmathlist.h"
+#include "math/mverticallist.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
@@ -91,7 +94,8 @@ R withHeldRelationOrTuple(int type, MEquation* equation, MOrderedPair* pair, MOr
 
 MMathObject::MMathObject()
     : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
-      m_orderedPair(nullptr), m_tuple(nullptr), m_standardForm(nullptr),
+      m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr),
+      m_standardForm(nullptr),
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
 {
 }
@@ -128,6 +132,20 @@ MMathObject::MMathObject(const MOrderedNTuple& tuple) : MMathObject()
     m_tuple = new MOrderedNTuple(tuple);
 }
 
+MMathObject::MMathObject(const MVerticalList& rows) : MMathObject(new MVerticalList(rows)) {}
+
+MMathObject::MMathObject(MVerticalList* rows) : MMathObject()
+{
+    m_type = kMathObjectVerticalList;
+    m_verticalList = rows ? rows : new MVerticalList;
+}
+
+MMathObject::MMathObject(const MFancyText& text) : MMathObject()
+{
+    m_type = kMathObjectFancyText;
+    m_fancyText = new MFancyText(text);
+}
+
 MMathObject::MMathObject(const MMathObject& other) : MMathObject()
 {
     *this = other;
@@ -154,6 +172,10 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_orderedPair = new MOrderedPair(*other.m_orderedPair);
     if (other.m_tuple)
         m_tuple = new MOrderedNTuple(*other.m_tuple);
+    if (other.m_verticalList)
+        m_verticalList = new MVerticalList(*other.m_verticalList);
+    if (other.m_fancyText)
+        m_fancyText = new MFancyText(*other.m_fancyText);
     if (other.m_standardForm)
         m_standardForm = new MExpression(*other.m_standardForm);
     return *this;
@@ -172,6 +194,10 @@ void MMathObject::clear()
     delete m_orderedPair;
     delete m_tuple;
     delete m_standardForm;
+    delete m_verticalList;
+    delete m_fancyText;
+    m_verticalList = nullptr;
+    m_fancyText = nullptr;
     m_expression = nullptr;
     m_text = nullptr;
     m_equation = nullptr;
@@ -200,6 +226,10 @@ void* MMathObject::getObject() const
         return m_orderedPair;
     if (m_type == kMathObjectTuple)
         return m_tuple;
+    if (m_type == kMathObjectVerticalList)
+        return m_verticalList;
+    if (m_type == kMathObjectFancyText)
+        return m_fancyText;
     return nullptr;
 }
 
@@ -232,6 +262,10 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_orderedPair && other.m_orderedPair && m_orderedPair->isEqual(*other.m_orderedPair);
     if (m_type == kMathObjectTuple)
         return m_tuple && other.m_tuple && m_tuple->isEqual(*other.m_tuple);
+    if (m_type == kMathObjectVerticalList)
+        return m_verticalList && other.m_verticalList && m_verticalList->isEqual(*other.m_verticalList);
+    if (m_type == kMathObjectFancyText)
+        return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
     // The standard forms are made once and kept, so that comparing one
@@ -253,6 +287,10 @@ int MMathObject::getHash() const
         return textHash(*m_text);
     if (heldRelationOrTuple())
         return withHeld(0, [](auto& held) { return held.getHash(); });
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->getHash();
+    if (m_type == kMathObjectFancyText && m_fancyText)
+        return textHash(m_fancyText->getText());
     if (m_type == kMathObjectGraph || m_type == kMathObjectLineGraph || m_type == kMathObjectShape)
         return m_type;
     return kEmptyHash;
@@ -266,12 +304,16 @@ void MMathObject::invalidateLayout()
         held.invalidateLayout();
         return true;
     });
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        m_verticalList->invalidateLayout();
 }
 
 bool MMathObject::hasError() const
 {
     if (heldRelationOrTuple())
         return withHeld(false, [](auto& held) { return held.hasError(); });
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->hasError();
     return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
 }
 
@@ -279,18 +321,22 @@ bool MMathObject::containsNodeKind(int kind) const
 {
     if (heldRelationOrTuple())
         return withHeld(false, [kind](auto& held) { return held.containsNodeKind(kind); });
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->containsNodeKind(kind);
     return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
 }
 
 bool MMathObject::containsShape() const
 {
-    return false;
+    return m_type == kMathObjectVerticalList && m_verticalList && m_verticalList->containsShape();
 }
 
 bool MMathObject::getMaxConstantValue(double& out) const
 {
     if (heldRelationOrTuple())
         return withHeld(false, [&out](auto& held) { return held.getMaxConstantValue(out); });
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->getMaxConstantValue(out);
     if (m_type != kMathObjectExpression || !m_expression)
         return false;
     return m_expression->getConstantValue(&out) != 0;
@@ -298,26 +344,42 @@ bool MMathObject::getMaxConstantValue(double& out) const
 
 bool MMathObject::containsMath() const
 {
+    if (m_type == kMathObjectVerticalList)
+        return m_verticalList && m_verticalList->containsMath();
     return m_type == kMathObjectExpression || m_type == kMathObjectEquation || m_type == kMathObjectOrderedPair
         || m_type == kMathObjectTuple;
 }
 
 bool MMathObject::isTextRepresentable() const
 {
+    if (m_type == kMathObjectVerticalList)
+        return m_verticalList && m_verticalList->isTextRepresentable();
+    if (m_type == kMathObjectFancyText)
+        return m_fancyText && m_fancyText->isTextRepresentable();
     return containsMath() || m_type == kMathObjectText;
 }
 
-void MMathObject::setAnswerColors()
+void MMathObject::setAnswerStyle()
 {
-    // Only graphs, number lines, vertical lists, styled text and figures
-    // take answer colours of their own; the kinds held today have none.
+    // Graphs, number lines and figures take answer colours of their own once
+    // their classes exist.
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        m_verticalList->setAnswerStyle();
+    else if (m_type == kMathObjectFancyText && m_fancyText)
+        m_fancyText->setColor(0xFF);
 }
 
 bool MMathObject::textEquals(const CString& text, bool exact) const
 {
-    if (m_type != kMathObjectText || !m_text)
+    const CString* held = m_type == kMathObjectText ? m_text : nullptr;
+    CString styled;
+    if (m_type == kMathObjectFancyText && m_fancyText) {
+        styled = m_fancyText->getText();
+        held = &styled;
+    }
+    if (!held)
         return false;
-    return exact ? *m_text == text : m_text->compareNoCase(text.constData()) == 0;
+    return exact ? *held == text : held->compareNoCase(text.constData()) == 0;
 }
 
 // ---- style -------------------------------------------------------------
@@ -325,6 +387,36 @@ bool MMathObject::textEquals(const CString& text, bool exact) const
 void MMathObject::setFontSize(int size)
 {
     m_fontSize = size < 0 ? -size : size;
+    if (m_verticalList)
+        m_verticalList->setFontSize(m_fontSize);
+}
+
+void MMathObject::setColor(int color)
+{
+    m_color = color;
+    if (m_verticalList)
+        m_verticalList->setColor(color);
+}
+
+void MMathObject::setWeight(int weight)
+{
+    m_weight = weight;
+    if (m_verticalList)
+        m_verticalList->setWeight(weight);
+}
+
+void MMathObject::setItalic(int italic)
+{
+    m_italic = italic;
+    if (m_verticalList)
+        m_verticalList->setItalic(italic);
+}
+
+void MMathObject::setUnderline(int underline)
+{
+    m_underline = underline;
+    if (m_verticalList)
+        m_verticalList->setUnderline(underline);
 }
 
 bool MMathObject::hasDefaultStyle() const
@@ -353,6 +445,10 @@ void MMathObject::Serialize(CArchive& ar)
             m_orderedPair->Serialize(ar);
         } else if (m_type == kMathObjectTuple && m_tuple) {
             m_tuple->Serialize(ar);
+        } else if (m_type == kMathObjectVerticalList && m_verticalList) {
+            m_verticalList->Serialize(ar);
+        } else if (m_type == kMathObjectFancyText && m_fancyText) {
+            m_fancyText->Serialize(ar);
         }
         ar.writeInt32(m_fontSize);
         ar.writeInt32(m_color);
@@ -372,7 +468,7 @@ void MMathObject::Serialize(CArchive& ar)
     // the object keeps what it had.
     if (isMathObjectType(type) && type != kMathObjectEmpty && type != kMathObjectExpression
         && type != kMathObjectText && type != kMathObjectEquation && type != kMathObjectOrderedPair
-        && type != kMathObjectTuple) {
+        && type != kMathObjectTuple && type != kMathObjectVerticalList && type != kMathObjectFancyText) {
         throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
@@ -401,6 +497,14 @@ void MMathObject::Serialize(CArchive& ar)
     } else if (type == kMathObjectTuple) {
         loaded.m_tuple = new MOrderedNTuple;
         loaded.m_tuple->Serialize(ar);
+    } else if (type == kMathObjectVerticalList) {
+        // Rows hold math objects again; the nesting cap bounds the depth.
+        CArchive::NestingGuard nesting(ar);
+        loaded.m_verticalList = new MVerticalList;
+        loaded.m_verticalList->Serialize(ar);
+    } else if (type == kMathObjectFancyText) {
+        loaded.m_fancyText = new MFancyText;
+        loaded.m_fancyText->Serialize(ar);
     }
     qint32 v = 0;
     if (version >= 2) {

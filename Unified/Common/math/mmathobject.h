@@ -12,9 +12,10 @@
 // splitting), mmathobject_entry.cpp (reading typed text).
 //
 // Kinds held today: empty (8), expression (108), equation (208), plain text
-// (508), ordered pair (908) and n-tuple (1308). The other kinds' classes come
-// with later work (inequalities, solution sets, graphs, number lines,
-// vertical lists, styled text, figures, approximations); until
+// (508), ordered pair (908), vertical list (1008), styled text (1108) and
+// n-tuple (1308). The other kinds' classes come with later work
+// (inequalities, solution sets, graphs, number lines, figures,
+// approximations); until
 // then a stored record of one of them is refused with an archive exception
 // that names the kind, and the text entry keeps text it cannot read as a
 // plain text object.
@@ -30,6 +31,9 @@ class MEquation;
 class MOrderedNTuple;
 class MOrderedPair;
 class MExpression;
+class MFancyText;
+class MMathList;
+class MVerticalList;
 class QPainter;
 struct MIntPoint;
 
@@ -71,6 +75,10 @@ public:
     explicit MMathObject(const MEquation& equation);
     explicit MMathObject(const MOrderedPair& pair);
     explicit MMathObject(const MOrderedNTuple& tuple);
+    explicit MMathObject(const MVerticalList& rows);
+    // Takes ownership of the rows.
+    explicit MMathObject(MVerticalList* rows);
+    explicit MMathObject(const MFancyText& text);
     MMathObject(const MMathObject& other);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
@@ -96,15 +104,16 @@ public:
     bool getMaxConstantValue(double& out) const;
     bool containsMath() const;
     bool isTextRepresentable() const;
-    void setAnswerColors();
+    void setAnswerColors() { setAnswerStyle(); }
+    void setAnswerStyle();
     bool textEquals(const CString& text, bool exact) const;
 
     // Style.
     void setFontSize(int size);
-    void setColor(int color) { m_color = color; }
-    void setWeight(int weight) { m_weight = weight; }
-    void setItalic(int italic) { m_italic = italic; }
-    void setUnderline(int underline) { m_underline = underline; }
+    void setColor(int color);
+    void setWeight(int weight);
+    void setItalic(int italic);
+    void setUnderline(int underline);
     int fontSize() const { return m_fontSize; }
     int color() const { return m_color; }
     int weight() const { return m_weight; }
@@ -125,6 +134,13 @@ public:
     // Splits a text object so that the first piece fits the width; the new
     // objects belong to the caller.
     bool splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool keepFirstWord) const;
+    bool splitToWidth(int maxWidth, MMathObject*& head, MMathObject*& rest, bool atLineStart) const
+    {
+        return splitAtWidth(maxWidth, head, rest, atLineStart);
+    }
+    // Appends the pieces of the object cut at line feeds to target; each line
+    // feed becomes a plain text "\n".
+    void splitLines(MMathList& target) const;
 
     // Typed text (mmathobject_entry.cpp).
     void setFromText(CString text);
@@ -146,6 +162,8 @@ private:
     MEquation* m_equation;
     MOrderedPair* m_orderedPair;
     MOrderedNTuple* m_tuple;
+    MVerticalList* m_verticalList;
+    MFancyText* m_fancyText;
     mutable MExpression* m_standardForm;
     int m_fontSize;
     int m_color;

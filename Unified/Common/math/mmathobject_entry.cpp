@@ -4,14 +4,15 @@
 // its kind, and text that none accepts is kept as it was typed, so that
 // nothing the user wrote is lost.
 //
-// The relation, tuple and styled-text classes come with later work. Until
-// then their steps make nothing (the text goes on to the expression step),
-// and the fallback keeps the typed text as a plain text object instead of
-// the marked styled text.
+// The relation and tuple classes come with later work. Until then their
+// steps make nothing (the text goes on to the expression step). Text that no
+// step reads is kept as styled text in the error style, so that it shows as
+// unread and is written back as typed.
 
 #include "mmathobject.h"
 
 #include "math/mexpression.h"
+#include "math/mfancytext.h"
 #include "math/mvariablelist.h"
 
 namespace {
@@ -86,8 +87,8 @@ void MMathObject::setFromText(CString text)
         return;
     }
     clear();
-    m_type = kMathObjectText;
-    m_text = new CString(typed);
+    m_type = kMathObjectFancyText;
+    m_fancyText = new MFancyText(MFancyText::makeErrorText(typed));
 }
 
 bool MMathObject::getFunctionForm(MExpression& out, int& axis, CString* error) const

@@ -9,6 +9,9 @@
 #include "math/mexpression.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
+#include "math/mfancytext.h"
+#include "math/mmathlist.h"
+#include "math/mverticallist.h"
 #include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/numerichelpers.h"
@@ -83,6 +86,8 @@ CString MMathObject::toText() const
         return CString("(LINE GRAPH)");
     case kMathObjectVerticalList:
         return CString("(VERTICAL LIST)");
+    case kMathObjectFancyText:
+        return m_fancyText ? m_fancyText->getText() : CString(kIllegalText);
     case kMathObjectShape:
         return CString("(Shape)");
     default:
@@ -113,6 +118,10 @@ CString MMathObject::toSourceText() const
         s.replace("[", "\\[");
         return s;
     }
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->toSourceText();
+    if (m_type == kMathObjectFancyText && m_fancyText)
+        return m_fancyText->getText();
     return CString(kNoSourceText);
 }
 
@@ -147,6 +156,10 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         m_orderedPair->layoutPair(extent, painter, origin, font, measureOnly);
     else if (m_type == kMathObjectTuple && m_tuple)
         m_tuple->layoutTuple(extent, painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectVerticalList && m_verticalList)
+        extent = m_verticalList->draw(painter, origin, flags);
+    else if (m_type == kMathObjectFancyText && m_fancyText)
+        extent = m_fancyText->draw(painter, origin, flags);
     return extent;
 }
 
@@ -160,6 +173,10 @@ bool MMathObject::canWriteMarkup(int mode) const
         return m_expression && m_expression->canWriteMarkup(mode);
     if (const MPrintable* held = heldRelationOrTuple())
         return held->canWriteMarkup(mode);
+    if (m_type == kMathObjectVerticalList)
+        return m_verticalList && m_verticalList->canWriteMarkup(mode);
+    if (m_type == kMathObjectFancyText)
+        return m_fancyText && m_fancyText->canWriteMarkup(mode);
     return false;
 }
 
@@ -174,6 +191,8 @@ CString MMathObject::getMarkup(int mode) const
         if (held->canWriteMarkup(mode))
             return held->getMarkup(mode);
     }
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        return m_verticalList->getMarkup(mode);
     return CString();
 }
 
@@ -218,6 +237,10 @@ CString MMathObject::getDelimitedMarkup(int mode) const
         content = m_expression->getDelimitedMarkup(mode);
     else if (const MPrintable* held = heldRelationOrTuple())
         content = held->getDelimitedMarkup(mode);
+    else if (m_type == kMathObjectVerticalList && m_verticalList)
+        content = m_verticalList->getDelimitedMarkup(mode);
+    else if (m_type == kMathObjectFancyText && m_fancyText)
+        return m_fancyText->getDelimitedMarkup(mode); // carries its own style
     else
         return CString(kNoSourceText);
     const CString style = styleText();
@@ -233,7 +256,38 @@ QList<MPrintable*> MMathObject::getChildren() const
         children.append(m_expression);
     else if (MPrintable* held = heldRelationOrTuple())
         children.append(held);
+    if (m_type == kMathObjectVerticalList && m_verticalList)
+        children += m_verticalList->getChildren();
     return children;
+}
+
+void MMathObject::splitLines(MMathList& target) const
+{
+    const bool plain = m_type == kMathObjectText && m_text;
+    const bool styled = m_type == kMathObjectFancyText && m_fancyText;
+    if (!plain && !styled) {
+        target.append(*this);
+        return;
+    }
+    const CString text = plain ? *m_text : m_fancyText->getText();
+    int start = 0;
+    for (;;) {
+        const int feed = text.find('\n', start);
+        const int end = feed < 0 ? text.getLength() : feed;
+        if (end > start) {
+            MMathObject piece(*this);
+            const CString segment = text.mid(start, end - start);
+            if (plain)
+                *piece.m_text = segment;
+            else
+                piece.m_fancyText->setText(segment);
+            target.append(piece);
+        }
+        if (feed < 0)
+            break;
+        target.append(MMathObject("\n"));
+        start = feed + 1;
+    }
 }
 
 bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& rest, bool keepFirstWord) const
@@ -246,24 +300,35 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
         first = new MMathObject(*this);
         return true;
     }
-    if (m_type != kMathObjectText || !m_text)
+    const bool styled = m_type == kMathObjectFancyText && m_fancyText;
+    if ((m_type != kMathObjectText || !m_text) && !styled)
         return false;
-    const CString& text = *m_text;
+    const CString text = styled ? m_fancyText->getText() : *m_text;
+    const QFont font = styled ? m_fancyText->getFont() : defaultFont();
     const int n = text.getLength();
     int b = keepFirstWord ? findWordBreak(text, 0) : 0;
     while (b < n) {
         const int d = findWordBreak(text, b + 1);
         MIntPoint pen(0, 0);
-        const int width = drawTextRun(&scratch.painter, defaultFont(), text.left(d).toQString(), pen, 1).width();
+        const int width = drawTextRun(&scratch.painter, font, text.left(d).toQString(), pen, 1).width();
         if (width > maxWidth || d >= n)
             break;
         b = d;
     }
     if (b <= 0)
         return false;
-    first = new MMathObject(text.left(b));
+    // Pieces keep the kind and style of the whole.
+    auto piece = [this, styled](const CString& part) {
+        auto* object = new MMathObject(*this);
+        if (styled)
+            object->m_fancyText->setText(part);
+        else
+            *object->m_text = part;
+        return object;
+    };
+    first = piece(text.left(b));
     const CString after = text.mid(b + 1);
     if (!after.isEmpty())
-        rest = new MMathObject(after);
+        rest = piece(after);
     return true;
 }

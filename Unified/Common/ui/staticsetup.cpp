@@ -8,10 +8,13 @@
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
+#include "math/mfancytext.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
 #include "math/mpoint.h"
+#include "math/mverticallist.h"
 
 #include <cstring>
 #include <mutex>
@@ -31,7 +34,7 @@ const MClassTableRow kClassTable[] = {
     { "MEvaluation", nullptr },
     { "MPoint", &MPoint::classRecord },
     { "MVector", &MVector::classRecord },
-    { "MFancyText", nullptr },
+    { "MFancyText", &MFancyText::classRecord },
     { "MOrderedPair", &MOrderedPair::classRecord },
     { "MOrderedNTuple", &MOrderedNTuple::classRecord },
     { "MLinearEquation", nullptr },
@@ -48,7 +51,7 @@ const MClassTableRow kClassTable[] = {
     { "MSimplePolygon", nullptr },
     { "MSimplePolyLine", nullptr },
     { "MLabel", nullptr },
-    { "MVerticalList", nullptr },
+    { "MVerticalList", &MVerticalList::classRecord },
     { "MPointElement", nullptr },
     { "MShape", nullptr },
     { "MLineSegment", nullptr },
@@ -91,7 +94,7 @@ const MClassTableRow kClassTable[] = {
     { "MLineGraph", nullptr },
     { "MInterval", nullptr },
     { "MCompoundInequality", nullptr },
-    { "MMathList", nullptr },
+    { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", nullptr },
     { "MReadOnlyGenerator", nullptr },
     { "MExpQuestion", nullptr },

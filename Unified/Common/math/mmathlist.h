@@ -1,0 +1,96 @@
+#pragma once
+
+// MMathList: the row of math objects that questions, answers, choices,
+// labels and table cells are made of, laid out left to right on one
+// baseline. Multi-line content is a list whose only element holds an
+// MVerticalList of rows; the line breaker produces that shape.
+
+#include "math/mprintable.h"
+
+#include "foundation/cobject.h"
+#include "foundation/cstring.h"
+#include "foundation/mtextextent.h"
+
+#include <QList>
+
+class CArchive;
+class MExpression;
+class MMathObject;
+class MVerticalList;
+
+class MMathList : public CObject, public MPrintable
+{
+    M_DECLARE_SERIAL(MMathList)
+public:
+    MMathList();
+    explicit MMathList(const MMathObject& object);
+    MMathList(const MMathList& other);
+    // Takes the other's elements and cached extent; the other ends empty.
+    MMathList(MMathList&& other) noexcept;
+    // The rows flowed into lines of at most the width.
+    MMathList(const MVerticalList& rows, int width);
+    ~MMathList() override;
+    MMathList& operator=(const MMathList& other);
+    void assign(const MMathList& other) { *this = other; }
+
+    // The items joined as an English series ("A, B and C"), then flowed.
+    static MMathList fromSeries(const MVerticalList& items, int width);
+
+    void takeFrom(MMathList& other);
+    void clear();
+    void append(const MMathObject& object);
+    void appendOwned(MMathObject* object);
+    void appendAll(const MMathList& other);
+    void appendLine(const MMathList& other);
+
+    int count() const { return m_elements.size(); }
+    MMathObject* at(int index) const;
+    bool isEqual(const MMathList& other) const;
+    bool isNotEqual(const MMathList& other) const { return !isEqual(other); }
+    int getHash() const;
+    bool hasError() const;
+    bool containsNodeKind(int kind) const;
+    bool containsShape() const;
+    bool containsMath() const;
+    bool getMaxConstantValue(double& out) const;
+    bool isTextRepresentable(int = 0) const;
+    CString toSourceText() const;
+    MExpression* singleExpression() const;
+
+    void setFontSize(int size);
+    void setWeight(int weight);
+    void setItalic(int italic);
+    void setColor(int color);
+    void setUnderline(int underline);
+    void clearStyle();
+    void setAnswerStyle();
+    void invalidateLayout(int deep);
+    void simplifyAll(int mode);
+    void trimLeadingBlanks();
+
+    MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;
+    bool canWriteMarkup(int mode) const override;
+    CString getDelimitedMarkup(int mode) const override;
+    CString getMarkup(int mode) const override;
+    QList<MPrintable*> getChildren() const override;
+
+    using MPrintable::measure;
+    // Measures on the painter, or on a scratch twips painter when it is null.
+    MTextExtent measure(QPainter* painter);
+    // The extent of the ink actually painted.
+    MTextExtent measureTightExtent();
+
+    void breakIntoLines(int width, QPainter* painter);
+
+    void Serialize(CArchive& ar) override;
+
+private:
+    MMathList& rowForAppend(int row);
+
+    QList<MMathObject*> m_elements;
+    int m_extentValid = 0;
+    MTextExtent m_extent;
+};
+
+// Runs the list's Serialize, storing or loading as the archive says.
+CArchive& archiveMathList(CArchive& ar, MMathList& list);
