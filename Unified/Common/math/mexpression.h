@@ -309,7 +309,7 @@ public:
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
 
     // Layout and painting in page units (mexpression_layout.cpp,
-    // mexpression_layout_functions.cpp, mexpression_layout_special.cpp).
+    // mexpression_layout_functions.cpp, mexpression_layout_structures.cpp).
     // Drawing advances origin.x by the width; measuring leaves it. The last
     // argument is the in-fraction flag of the markup (nonzero inside a
     // fraction). The extent is cached on the node (layoutValid).

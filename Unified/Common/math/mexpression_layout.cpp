@@ -8,7 +8,7 @@
 // each other, in both modes alike. Each node caches its extent; a measuring
 // call on an unchanged node is a lookup. The per-kind layouts live in
 // mexpression_layout_functions.cpp (powers, functions, roots, logarithms,
-// derivatives, combinatorics) and mexpression_layout_special.cpp (sums,
+// derivatives, combinatorics) and mexpression_layout_structures.cpp (sums,
 // quotients, bars, brackets, limits, compositions, Lagrange derivatives).
 
 #include "mexpression.h"
