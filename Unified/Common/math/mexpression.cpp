@@ -637,3 +637,10 @@ void MExpression::multiplyInPlace(const MExpression& other)
     m_children.append(factor);
     markChanged();
 }
+
+void swapExpressions(MExpression& a, MExpression& b)
+{
+    MExpression held(std::move(a));
+    a = std::move(b);
+    b = std::move(held);
+}

@@ -633,3 +633,6 @@ extern const MExpression kExpressionTen;
 extern const MExpression kExpressionMinusOne;
 extern const MExpression kExpressionI;
 extern const MExpression kExpressionE;
+
+// Exchanges the two trees by moves.
+void swapExpressions(MExpression& a, MExpression& b);

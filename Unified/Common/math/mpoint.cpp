@@ -1,5 +1,7 @@
 #include "mpoint.h"
 
+#include <utility>
+
 #include "math/pointgeometry.h"
 #include "foundation/carchive.h"
 #include "util/mloadingfutureversionexception.h"
@@ -196,4 +198,10 @@ bool isInInterval(double x, double low, bool lowClosed, double high, bool highCl
     const bool aboveLow = x > low || (lowClosed && fuzzyEqual(x, low));
     const bool belowHigh = x < high || (highClosed && fuzzyEqual(x, high));
     return aboveLow && belowHigh;
+}
+
+void swapVectors(MVector& a, MVector& b)
+{
+    std::swap(a.x, b.x);
+    std::swap(a.y, b.y);
 }

@@ -81,3 +81,6 @@ double sweepAngle(const MPoint& p, const MVector& v);
 // x inside the interval whose ends are open or closed; a closed end accepts
 // values fuzzy equal to it.
 bool isInInterval(double x, double low, bool lowClosed, double high, bool highClosed);
+
+// Exchanges the coordinates of two vectors.
+void swapVectors(MVector& a, MVector& b);

@@ -1,5 +1,7 @@
 #include "mprintable.h"
 
+#include "mexpression.h"
+
 #include "util/clipboardimage.h"
 #include "util/numerichelpers.h"
 #include "util/textrun.h"
@@ -214,4 +216,19 @@ QImage MPrintable::renderToImage(double zoomPercent, int left, int top, int righ
 bool copyImageToClipboardAtScale(const QImage& image, double scale)
 {
     return copyImageToClipboard(image, roundToInt(scale * kBaseDotsPerInch));
+}
+
+void MPrintable::convertFractionsToDecimals()
+{
+    for (MPrintable* child : getChildren()) {
+        auto* expression = dynamic_cast<MExpression*>(child);
+        if (!expression || !expression->isPlainFraction())
+            continue;
+        double value = 0.0;
+        // A fraction that does not evaluate (a zero denominator) stays as it
+        // is instead of turning into a made-up decimal.
+        if (!expression->evaluate(&value))
+            continue;
+        *expression = MExpression(value);
+    }
 }

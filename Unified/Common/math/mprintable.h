@@ -39,6 +39,9 @@ public:
     virtual CString getMarkup(int mode) const;
     // The printables directly inside this one; the list does not own them.
     virtual QList<MPrintable*> getChildren() const;
+    // Replaces every child expression that is a plain numeric fraction by its
+    // decimal value, in place, so the parent keeps the same child objects.
+    void convertFractionsToDecimals();
     // The most digits, and digits after the point, of any number shown inside.
     virtual int getMaxDigits() const;
     virtual int getMaxDecimalPlaces() const;
