@@ -10,6 +10,8 @@
 #include "foundation/mexception.h"
 #include "util/mloadingfutureversionexception.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr qint32 kMatrixVersion = 2;
@@ -103,6 +105,17 @@ MExpression* readListPart(CArchive& ar, const char* what)
         throw MArchiveException(
             QStringLiteral("%1 with a bound or value other than one expression cannot be read yet").arg(what));
     return new MExpression(*single);
+}
+
+// The parts that are there, in order.
+QList<MPrintable*> presentParts(std::initializer_list<MExpression*> parts)
+{
+    QList<MPrintable*> list;
+    for (MExpression* e : parts) {
+        if (e)
+            list << e;
+    }
+    return list;
 }
 
 } // namespace
@@ -330,12 +343,7 @@ int MSummation::computeHash() const
 
 QList<MPrintable*> MSummation::getChildren() const
 {
-    QList<MPrintable*> list;
-    for (MExpression* e : { m_indexLeft, m_indexRight, m_upper, m_summand }) {
-        if (e)
-            list << e;
-    }
-    return list;
+    return presentParts({ m_indexLeft, m_indexRight, m_upper, m_summand });
 }
 
 void MSummation::Serialize(CArchive& ar)
@@ -423,12 +431,7 @@ int MEvaluation::computeHash() const
 
 QList<MPrintable*> MEvaluation::getChildren() const
 {
-    QList<MPrintable*> list;
-    for (MExpression* e : { m_expression, m_atOrFrom, m_to }) {
-        if (e)
-            list << e;
-    }
-    return list;
+    return presentParts({ m_expression, m_atOrFrom, m_to });
 }
 
 void MEvaluation::Serialize(CArchive& ar)
@@ -538,12 +541,7 @@ int MIntegral::computeHash() const
 
 QList<MPrintable*> MIntegral::getChildren() const
 {
-    QList<MPrintable*> list;
-    for (MExpression* e : { m_integrand, m_variable, m_lower, m_upper }) {
-        if (e)
-            list << e;
-    }
-    return list;
+    return presentParts({ m_integrand, m_variable, m_lower, m_upper });
 }
 
 void MIntegral::Serialize(CArchive& ar)
