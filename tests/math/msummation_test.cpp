@@ -101,6 +101,17 @@ TEST(SummationTest, TextFormsReadBack)
         // The display text of the node is the summation's text.
         EXPECT_EQ(e.toText(), e.getSummation()->toText());
     }
+    // After a bracketed object the product keeps its star before a group.
+    const MExpression product(kExpressionProduct, MExpression("[sum from [k = 1] to [n] of [k]]"),
+                              MExpression("x+1"));
+    MExpression copy(product);
+    const CString text = copy.toSourceText();
+    EXPECT_EQ(text, CString("[sum from [k = 1] to [ n ] of [ k ]] * (x + 1)"));
+    const MExpression back(text.constData());
+    ASSERT_EQ(back.kind(), kExpressionProduct);
+    EXPECT_EQ(back.child(0).kind(), kExpressionSummation);
+    EXPECT_EQ(describe(back.child(1)), CString("10(x, 1)"));
+
     const MSummation none;
     EXPECT_EQ(none.toText(), CString("Invalid Summation"));
     EXPECT_EQ(none.toSourceText(), CString("[Invalid Summation]"));

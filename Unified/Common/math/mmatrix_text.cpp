@@ -197,11 +197,11 @@ CString MMatrix::getMarkup(int mode) const
     CString end;
     if (augmented) {
         // One right-aligned column per entry, a rule before the last.
-        CString spec = "{";
+        CString arrayColumns = "{";
         for (int c = 1; c < m_columns; ++c)
-            spec += "r";
-        spec += ":r}";
-        begin = CString(isDeterminant() ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + spec;
+            arrayColumns += "r";
+        arrayColumns += ":r}";
+        begin = CString(isDeterminant() ? "\\left|\\begin{array}" : "\\left[\\begin{array}") + arrayColumns;
         end = isDeterminant() ? "\\end{array}\\right|" : "\\end{array}\\right]";
     } else {
         begin = isDeterminant() ? "\\begin{vmatrix}" : "\\begin{bmatrix}";
