@@ -222,9 +222,10 @@ std::vector<std::string> argumentTexts(const std::string& s, size_t open)
 }
 
 // The bracketed payload readers, tried in turn on the whole text: the matrix,
-// then the summation. The evaluation and integral readers belong to those
-// classes and land with them (TEMPORARY STAND-IN: until then their bracketed
-// forms are refused). A vector name is accepted when it is one plain variable.
+// then the summation. TEMPORARY STAND-INS: the evaluation and integral
+// readers belong to those classes and land with them (until then their
+// bracketed forms are refused), and so does the vector-variable name reader
+// below, which accepts a name that is one plain variable.
 bool readBracketedPayload(const std::string& text, MExpression& node)
 {
     auto matrix = std::make_unique<MMatrix>(text.c_str());
