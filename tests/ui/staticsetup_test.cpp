@@ -27,9 +27,10 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject",      "CObList",        "MMathObject",   "MPoint",
-                                   "MVector",      "MFancyText",     "MOrderedPair",  "MOrderedNTuple",
-                                   "MVerticalList", "MMathList",     "MHeading",      "MExpVector2D",
+    const QStringList expected = { "CObject",       "CObList",       "MMathObject",  "MSummation",
+                                   "MMatrix",       "MPoint",        "MVector",      "MFancyText",
+                                   "MOrderedPair",  "MOrderedNTuple", "MVerticalList", "MMathSet",
+                                   "MMathList",     "MHeading",      "MSciNumber",   "MExpVector2D",
                                    "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {

@@ -41,16 +41,6 @@ MExpression simplifiedNode(MExpression e, int mode)
     return e;
 }
 
-bool canAddMatrices(const MMatrix& a, const MMatrix& b)
-{
-    return a.hasEntries() && b.hasEntries() && a.rows() == b.rows() && a.columns() == b.columns();
-}
-
-bool canMultiplyMatrices(const MMatrix& a, const MMatrix& b)
-{
-    return a.hasEntries() && b.hasEntries() && a.columns() == b.rows();
-}
-
 // a += b, entry by entry.
 void addMatrixInto(MMatrix& a, const MMatrix& b, int mode)
 {

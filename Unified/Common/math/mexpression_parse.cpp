@@ -221,19 +221,30 @@ std::vector<std::string> argumentTexts(const std::string& s, size_t open)
     return splitTopLevel(s.substr(open + 1, s.size() - open - 2), ',');
 }
 
-// TEMPORARY STAND-INS for the readers of the payload classes (matrix,
-// summation, bracketed evaluation and integral, vector-variable names),
-// which belong to those classes and land with them. Until then bracketed
-// texts and determinants are refused, and a vector name is accepted when it
-// is one plain variable.
-bool readBracketedPayload(const std::string&, MExpression&)
+// The bracketed payload readers, tried in turn on the whole text: the matrix,
+// then the summation. TEMPORARY STAND-INS: the evaluation and integral
+// readers belong to those classes and land with them (until then their
+// bracketed forms are refused), and so does the vector-variable name reader
+// below, which accepts a name that is one plain variable.
+bool readBracketedPayload(const std::string& text, MExpression& node)
 {
+    auto matrix = std::make_unique<MMatrix>(text.c_str());
+    if (matrix->hasEntries()) {
+        node.setMatrix(matrix.release());
+        return true;
+    }
+    auto summation = std::make_unique<MSummation>(text.c_str());
+    if (summation->hasParts()) {
+        node.setSummation(summation.release());
+        return true;
+    }
     return false;
 }
 
-bool readMatrixText(const std::string&, MMatrix&)
+bool readMatrixText(const std::string& text, MMatrix& matrix)
 {
-    return false;
+    matrix = MMatrix(text.c_str());
+    return matrix.hasEntries();
 }
 
 MVectorVar* readVectorVariable(const std::string& text)

@@ -1,10 +1,8 @@
-// TEMPORARY STAND-IN for the text forms of the payload objects (matrix,
-// summation, evaluation, integral, vectors), which those classes write
-// themselves once they land. Until then the node writes them here: the
-// matrix as its bracketed rows of entry display texts (with "det(" for a
-// determinant), the evaluation, integral and vectors as the function calls
-// that the text constructor reads ("eval(f, a)", "integral(f, x)",
-// "vector(a, b)", "vector(v)"), and a summation as a plain marker. The
+// The text forms of the payload objects. The matrix and the summation write
+// their own. TEMPORARY STAND-IN for the others (evaluation, integral,
+// vectors), which those classes write themselves once they land. Until then
+// the node writes them here as the function calls that the text constructor
+// reads ("eval(f, a)", "integral(f, x)", "vector(a, b)", "vector(v)"). The
 // integral's bounds are not reachable from the stand-in payload and are left
 // out.
 
@@ -32,27 +30,14 @@ CString MExpression::payloadText(bool source) const
         const MMatrix* m = getMatrix();
         if (!m)
             return CString();
-        CString s = m->isDeterminant() ? "det([" : "[";
-        if (!m->hasEntries())
-            s += "Empty Matrix";
-        for (int r = 1; r <= m->rows(); ++r) {
-            if (r > 1)
-                s += ", ";
-            s += "[";
-            for (int c = 1; c <= m->columns(); ++c) {
-                if (c > 1)
-                    s += ", ";
-                s += partText(m->entry(r, c), false);
-            }
-            s += "]";
-        }
-        s += "]";
-        if (m->isDeterminant())
-            s += ")";
-        return s;
+        return source ? m->toSourceText() : m->toText();
     }
-    case kExpressionSummation:
-        return CString("[sum]");
+    case kExpressionSummation: {
+        const MSummation* s = getSummation();
+        if (!s)
+            return CString();
+        return source ? s->toSourceText() : s->toText();
+    }
     case kExpressionEvaluation: {
         const MEvaluation* v = getEvaluation();
         if (!v || !v->hasParts())

@@ -612,9 +612,9 @@ bool MExpression::isComplete() const
     case kExpressionTerm:
         return true;
     case kExpressionMatrix:
-        return payloadIsComplete(*this, getMatrix() && getMatrix()->hasEntries());
+        return getMatrix() && getMatrix()->isComplete();
     case kExpressionSummation:
-        return payloadIsComplete(*this, getSummation() && getSummation()->hasParts());
+        return getSummation() && getSummation()->isComplete();
     case kExpressionEvaluation:
         return payloadIsComplete(*this, getEvaluation() && getEvaluation()->hasParts());
     case kExpressionIntegral:
@@ -650,7 +650,7 @@ bool MExpression::isStructurallyEqual(const MExpression& other) const
     case kExpressionTerm:
         return m_term.isEqual(other.m_term);
     case kExpressionMatrix:
-        return getMatrix() && other.getMatrix() && getMatrix()->isStructurallyEqual(*other.getMatrix());
+        return getMatrix() && other.getMatrix() && getMatrix()->isEqual(*other.getMatrix());
     case kExpressionSummation:
         return getSummation() && other.getSummation() && getSummation()->isEqual(*other.getSummation());
     case kExpressionEvaluation:

@@ -11,9 +11,13 @@
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mmathset.h"
+#include "math/mmatrix.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
 #include "math/mpoint.h"
+#include "math/mscinumber.h"
+#include "math/msummation.h"
 #include "math/mverticallist.h"
 
 #include <cstring>
@@ -28,8 +32,8 @@ const MClassTableRow kClassTable[] = {
     { "CObject", &CObject::classRecord },
     { "CObList", &CObList::classRecord },
     { "MMathObject", &MMathObject::classRecord },
-    { "MSummation", nullptr },
-    { "MMatrix", nullptr },
+    { "MSummation", &MSummation::classRecord },
+    { "MMatrix", &MMatrix::classRecord },
     { "MIntegral", nullptr },
     { "MEvaluation", nullptr },
     { "MPoint", &MPoint::classRecord },
@@ -81,7 +85,7 @@ const MClassTableRow kClassTable[] = {
     { "MHyperbola", nullptr },
     { "MEllipse", nullptr },
     { "MConicCircle", nullptr },
-    { "MMathSet", nullptr },
+    { "MMathSet", &MMathSet::classRecord },
     { "MGeometryGraph", nullptr },
     { "MPolygonPyramidEx", nullptr },
     { "MPolygonPrismEx", nullptr },
@@ -100,7 +104,7 @@ const MClassTableRow kClassTable[] = {
     { "MExpQuestion", nullptr },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", nullptr },
-    { "MSciNumber", nullptr },
+    { "MSciNumber", &MSciNumber::classRecord },
     { "MCustomQuestionGenerator", nullptr },
     { "MVectorVar", nullptr },
     { "MExpVector2D", &MExpVector2D::classRecord },
