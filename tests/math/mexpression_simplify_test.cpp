@@ -354,3 +354,28 @@ TEST(SimplifyDeepInputTest, ShallowerTreesAreSimplified)
     EXPECT_FALSE(exceedsSimplifyDepth(e, kMaxSimplifyDepth / 2));
     EXPECT_TRUE(exceedsSimplifyDepth(e, kMaxSimplifyDepth / 2 - 1));
 }
+
+// Waits for the sum rules and polynomial division (simplifySum,
+// addFractionsInSum, divideOutQuotient) and the quotient rules
+// (simplifyQuotient).
+TEST(SimplifyDriverTest, DISABLED_WholePipelineForms)
+{
+    MExpression sum = ex("1/(2x) + 1/(4x)");
+    sum.simplify(600);
+    EXPECT_TRUE(sum.isEquivalentTo(ex("3/(4x)")));
+    EXPECT_EQ(sum.kind(), kExpressionQuotient);
+
+    // 603 divides out: x - 1 + 2/(x + 1), a sum of three terms.
+    MExpression divided = ex("(x^2 + 1)/(x + 1)");
+    divided.simplify(603);
+    ASSERT_EQ(divided.kind(), kExpressionSum);
+    EXPECT_EQ(divided.childCount(), 3);
+
+    // 604 keeps the smaller, undivided quotient.
+    MExpression smallest = ex("(x^2 + 1)/(x + 1)");
+    MExpression standard(smallest);
+    standard.simplify(600);
+    smallest.simplify(604);
+    EXPECT_TRUE(smallest.isStructurallyEqual(standard));
+    EXPECT_LE(smallest.measureSize(), divided.measureSize());
+}

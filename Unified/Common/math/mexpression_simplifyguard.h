@@ -8,8 +8,9 @@
 class MExpression;
 
 // The deepest tree the driver simplifies, and the deepest nesting of the
-// per-node rules on one thread.
-constexpr int kMaxSimplifyDepth = 1000;
+// per-node rules on one thread. It leaves room on the stack for the frames
+// of every rule per level, also in sanitizer builds.
+constexpr int kMaxSimplifyDepth = 500;
 
 // Whether the tree has more than limit levels; iterative.
 bool exceedsSimplifyDepth(const MExpression& root, int limit);
