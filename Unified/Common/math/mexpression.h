@@ -333,6 +333,16 @@ public:
     int mergeQuotientPair();
     int mergeQuotientFactors(int mode, MSimplifyOptions* options);
     void mergeQuotientFactorsDeep();
+
+private:
+    // Steps of the driver and the per-node dispatch.
+    void simplifyToSmallestForm(MSimplifyOptions* record);
+    void simplifyToCombinedPowers(MSimplifyOptions* record);
+    void simplifyToExponentForm(int mode, MSimplifyOptions* record);
+    void applyStandardRule(MSimplifyOptions* options);
+    void applyAlternativeRule(MSimplifyOptions* options);
+
+public:
     // ---- end of driver section --------------------------------------------
 
     // ---- sums, ordering, fractions, substitution, polynomials -------------
