@@ -153,3 +153,28 @@ TEST(Comparison, EqualUpToCoefficients)
     EXPECT_FALSE(MExpression::equalUpToCoefficients(nary(kExpressionSum, { ex("2x"), MExpression(1) }),
                                                     nary(kExpressionSum, { ex("3x"), MExpression(1) })));
 }
+
+TEST(DeepTrees, WalksDoNotOverflowTheStack)
+{
+    // 10,000 nested products of -1 and the next level, a fraction term at the bottom.
+    MExpression deep(MNumber(1, 2, 0, 0));
+    for (int k = 0; k < 10000; ++k) {
+        auto* outer = new MExpression(kExpressionProduct, new MExpression(-1), nullptr);
+        auto* inner = new MExpression;
+        inner->moveFrom(deep);
+        outer->appendChild(inner);
+        deep.moveFrom(*outer);
+        delete outer;
+    }
+    MExpression found;
+    EXPECT_FALSE(deep.findKind(kExpressionLog, found, false));
+    EXPECT_TRUE(deep.hasConstantDenominatorsAndExponents());
+    EXPECT_TRUE(deep.usesOnlySquareRoots());
+    deep.cancelDoubleNegatives();
+    deep.combineLikeFactors(600, nullptr);
+    EXPECT_TRUE(deep.splitFractionCoefficients());
+    deep.extractFractionCoefficients(true);
+    deep.removeAbsoluteValues();
+    EXPECT_TRUE(deep.substituteVariable('x', MExpression(2), 0) == false);
+    EXPECT_TRUE(deep.isValid());
+}

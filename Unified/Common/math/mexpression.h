@@ -424,6 +424,8 @@ public:
     bool divideByTermExactly(const MTerm& divisor, MExpression& result) const;
     // withoutPart is the negated sum of the terms without the letter.
     bool splitByVariable(char letter, MExpression& withPart, MExpression& withoutPart) const;
+    // The node becomes the integer n (status 850), keeping its display options.
+    void setToInteger(int n);
     // ---- end of sums section -----------------------------------------------
 
     // ---- products, quotients, power combination, common factors ------------

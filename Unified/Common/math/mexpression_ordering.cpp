@@ -260,11 +260,11 @@ void MExpression::combineLikeFactors(int mode, MSimplifyOptions* options)
     if (childCount() > 0) {
         m_children.removeUnitFactors();
         if (childCount() == 0)
-            *this = MExpression(1);
+            setToInteger(1);
         else
             collapseSingleChild();
     } else {
-        *this = MExpression(1);
+        setToInteger(1);
     }
 }
 

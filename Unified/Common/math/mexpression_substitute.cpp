@@ -183,7 +183,7 @@ void MExpression::reduceToCoefficients()
         return;
     }
     if (hasVariables(true))
-        *this = MExpression(1);
+        setToInteger(1);
 }
 
 bool MExpression::equalUpToCoefficients(MExpression a, MExpression b)

@@ -34,6 +34,16 @@ bool isUnitTerm(const MExpression& e)
 
 } // namespace
 
+void MExpression::setToInteger(int n)
+{
+    // The node keeps its display options.
+    int codes[kOptionCount];
+    getOptions(codes);
+    *this = MExpression(n);
+    setOptions(codes);
+    markChanged();
+}
+
 void MExpression::simplifySum(MSimplifyOptions* options)
 {
     if (m_kind != kExpressionSum)
@@ -122,8 +132,7 @@ int MExpression::applyZeroRules()
     if (containsKind(kExpressionMatrix))
         return 0;
     if (m_kind == kExpressionProduct || (m_kind == kExpressionQuotient && zero == 0)) {
-        *this = MExpression(0);
-        markChanged();
+        setToInteger(0);
         return 1;
     }
     return 0;
@@ -162,8 +171,7 @@ void MExpression::combineLikeMultiples()
                         markChanged();
                         delete g;
                         if (onlyTwo) {
-                            *this = MExpression(0);
-                            markChanged();
+                            setToInteger(0);
                             return;
                         }
                         // The child now at j has not been scanned yet.
