@@ -376,6 +376,66 @@ public:
     MExpression& getCoefficientOfDegree(MExpression& result, int degree, bool piIsConstant,
                                         bool eIsConstant) const;
     int divideOutQuotient(MSimplifyOptions* options);
+
+    // Order codes of the sorts: 500 ascending, 501 descending exponents.
+    // The sum is sorted descending, or ascending when only that order leads
+    // with a positive term.
+    bool sortWithPositiveLead();
+    bool shuffleTerms();
+    // Merges later powers of an equivalent base into the first; the number of merges.
+    int mergePowersOfEqualBase(MSimplifyOptions* options);
+    // The product rewrites of the product normal form.
+    bool combineConstantFactors();
+    bool absorbConstantIntoFraction();
+    bool multiplyNumericFractions();
+    bool crossCancelFractions();
+    // Removes the last factor 1 of a product, or a denominator 1.
+    bool removeFactorOne();
+    // Makes the node the product (or, with denominator factors, the quotient
+    // whose kind the caller has set) of the listed factors, which it takes over.
+    void setFromFactorLists(MExpressionChildList& numerator, MExpressionChildList& denominator);
+    static void swapChildLists(MExpressionChildList& a, MExpressionChildList& b);
+
+    // Fractions. Selector 800 re-simplifies in the alternative form, 801 in
+    // the standard form (mergeNestedQuotient: any other value not at all).
+    int extractFractionCoefficients(bool withProducts);
+    void replaceByNumerator();
+    void mergeNestedQuotient(int selector, MSimplifyOptions* options);
+    bool distributeDenominator(int mode);
+    bool distributeTermDenominator(MSimplifyOptions* options);
+    void makeDenominatorPositive(MSimplifyOptions* options);
+    bool toMixedNumber(MExpression& target) const;
+    void makeMixedNumbers(int percent);
+
+    // Substitution, searches and comparison up to coefficients.
+    // out is this with from replaced by to; true when its simplified copy is complete.
+    bool substituteAndCheck(const MExpression& from, const MExpression& to, MExpression& out) const;
+    void removeAbsoluteValues();
+    int negateAndSimplify(int mode, MSimplifyOptions* options);
+    // Pre-order; with needsVariables a node of the kind without variables
+    // (e and pi not counted) ends the search of its branch.
+    bool findKind(int kind, MExpression& target, bool needsVariables) const;
+    bool hasKind(int kind, bool needsVariables) const;
+    bool findKindOrPowerOf(int kind, MExpression& target) const;
+    bool hasTrigFunction() const;
+    bool usesOnlySquareRoots() const;
+    bool hasConstantDenominatorsAndExponents() const;
+    void reduceToCoefficients();
+    static bool equalUpToCoefficients(MExpression a, MExpression b);
+
+    // Polynomial queries and term operations.
+    bool isMonomial() const;
+    bool isBinomial() const;
+    bool isTrinomial() const;
+    void expandIntegerPowers(MSimplifyOptions* options);
+    int countFactors() const;
+    // factors must hold countFactors() elements.
+    void getFactors(MExpression* factors);
+    bool divideByTermExactly(const MTerm& divisor, MExpression& result) const;
+    // withoutPart is the negated sum of the terms without the letter.
+    bool splitByVariable(char letter, MExpression& withPart, MExpression& withoutPart) const;
+    // The node becomes the integer n (status 850), keeping its display options.
+    void setToInteger(int n);
     // ---- end of sums section -----------------------------------------------
 
     // ---- products, quotients, power combination, common factors ------------
