@@ -323,6 +323,85 @@ TEST(ProductRuleTest, TidyMinusOneFactors)
     expectSameValues(negatedSum, nary(kExpressionSum, { t(-1, 1), MExpression(2) }));
 }
 
+TEST(ProductPassesTest, ConstantFactorsAndFractions)
+{
+    MExpression constants = nary(kExpressionProduct, { MExpression(2), var('x'), MExpression(5) });
+    EXPECT_TRUE(constants.combineRealConstantFactors());
+    EXPECT_EQ(treeShape(constants), "prod(10, x)");
+
+    MExpression fractions = nary(kExpressionProduct, { quot(MExpression(2), MExpression(3)), var('x'),
+                                                       quot(MExpression(5), MExpression(7)) });
+    EXPECT_TRUE(fractions.multiplyPlainFractions());
+    ASSERT_EQ(fractions.childCount(), 2);
+    expectSameValues(fractions, t(MNumber(10, 21, 0, 0), 1));
+
+    MExpression absorbed = nary(kExpressionProduct, { quot(MExpression(2), MExpression(3)), MExpression(4) });
+    EXPECT_TRUE(absorbed.absorbConstantIntoFraction());
+    expectSameValues(absorbed, t(MNumber(8, 3, 0, 0)));
+
+    // 2/3 · x/4 = x/6
+    MExpression cross = nary(kExpressionProduct, { quot(MExpression(2), MExpression(3)), quot(var('x'), MExpression(4)) });
+    EXPECT_TRUE(cross.crossReduceFraction());
+    EXPECT_EQ(treeShape(cross), "quot(x, 6)");
+
+    MExpression order = nary(kExpressionProduct, { quot(var('x'), var('y')), MExpression(3) });
+    EXPECT_TRUE(order.moveQuotientFactorsLast());
+    EXPECT_EQ(treeShape(order), "prod(3, quot(x, y))");
+}
+
+TEST(ProductPassesTest, UnitFactorsAndRebuilding)
+{
+    MExpression product = nary(kExpressionProduct, { MExpression(1), var('x'), MExpression(1) });
+    EXPECT_TRUE(product.removeUnitFactor());
+    EXPECT_EQ(treeShape(product), "prod(1, x)");
+    MExpression overOne = quot(var('x'), MExpression(1));
+    EXPECT_TRUE(overOne.removeUnitFactor());
+    EXPECT_EQ(treeShape(overOne), "x");
+    EXPECT_FALSE(var('x').removeUnitFactor());
+
+    MExpression q = quot(nary(kExpressionProduct, { var('x'), var('y') }), MExpression(3));
+    MExpressionChildList n, d;
+    ASSERT_TRUE(q.splitQuotientFactors(n, d));
+    EXPECT_EQ(n.count(), 2);
+    EXPECT_EQ(d.count(), 1);
+    q.rebuildQuotient(n, d);
+    EXPECT_EQ(treeShape(q), "quot(prod(x, y), 3)");
+    MExpressionChildList none, empty;
+    q.rebuildQuotient(none, empty);
+    EXPECT_EQ(treeShape(q), "1");
+}
+
+TEST(ProductPassesTest, DistributionWithoutSimplifying)
+{
+    MExpression e = nary(kExpressionProduct, { MExpression(3), xPlus(2) });
+    e.distributeOverFirstSum(800, nullptr, false);
+    EXPECT_EQ(treeShape(e), "sum(prod(3, x), prod(3, 2))");
+}
+
+TEST(PowerFormTest, QuotientsOfPowersBecomePowers)
+{
+    MExpression up = quot(pw(var('x'), MExpression(7)), pw(var('x'), MExpression(5)));
+    up.simplifyToPowerForm();
+    expectPower(up, "x", 2);
+
+    // A negative exponent left by the cancellation goes under the bar.
+    MExpression down = quot(pw(var('x'), MExpression(5)), pw(var('x'), MExpression(7)));
+    down.simplifyToPowerForm();
+    ASSERT_EQ(down.kind(), kExpressionQuotient) << treeShape(down);
+    EXPECT_EQ(treeShape(down.child(0)), "1");
+    expectPower(down.child(1), "x", 2);
+}
+
+TEST(QuotientRuleTest, SplitOverATerm)
+{
+    MExpression e = quot(nary(kExpressionSum, { t(4, 2), t(2, 1) }), t(2, 1));
+    EXPECT_EQ(e.splitQuotientOverTerm(nullptr), 1);
+    ASSERT_EQ(e.kind(), kExpressionSum);
+    expectSameValues(e, nary(kExpressionSum, { t(2, 1), MExpression(1) }));
+    MExpression notOverTerm = quot(xPlus(1), xPlus(2));
+    EXPECT_EQ(notOverTerm.splitQuotientOverTerm(nullptr), 0);
+}
+
 // ---- quotients ------------------------------------------------------------------
 
 TEST(QuotientRuleTest, CommonFactorsCancel)

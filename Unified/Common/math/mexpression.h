@@ -417,6 +417,9 @@ public:
     bool combineRealConstantFactors();
     bool multiplyPlainFractions();
     bool absorbConstantIntoFraction();
+    // One plain fraction next to one quotient over a term: reduced crosswise
+    // and merged into that quotient.
+    bool crossReduceFraction();
     // The factor list of the alternative form: new expressions appended to
     // out and owned by the caller.
     void listFactors(MExpressionChildList& out) const;

@@ -490,3 +490,48 @@ bool MExpression::absorbConstantIntoFraction()
     markChanged();
     return true;
 }
+
+bool MExpression::crossReduceFraction()
+{
+    if (m_kind != kExpressionProduct)
+        return false;
+    int fraction = -1;
+    int quotient = -1;
+    int fractions = 0;
+    int quotients = 0;
+    for (int k = 0; k < childCount(); ++k) {
+        const MExpression& c = child(k);
+        if (c.isPlainFraction()) {
+            fraction = k;
+            ++fractions;
+        } else if (c.m_kind == kExpressionQuotient && c.childCount() == 2 && c.child(1).m_kind == kExpressionTerm) {
+            quotient = k;
+            ++quotients;
+        }
+    }
+    if (fractions != 1 || quotients != 1)
+        return false;
+    MTerm a(child(fraction).child(0).m_term);
+    MTerm b(child(fraction).child(1).m_term);
+    MExpression& target = child(quotient);
+    MTerm d(target.child(1).m_term);
+    reduceTermRatio(a, d);
+    MExpression& numerator = target.child(0);
+    if (numerator.m_kind == kExpressionTerm) {
+        MTerm n(numerator.m_term);
+        reduceTermRatio(n, b);
+        n.multiplyBy(a);
+        n.simplify(MTerm::kTermMode);
+        numerator.setTerm(n);
+    } else if (!a.equalsInteger(1)) {
+        numerator.multiplyInPlace(MExpression(a));
+    }
+    d.multiplyBy(b);
+    d.simplify(MTerm::kTermMode);
+    target.child(1).setTerm(d);
+    target.markChanged();
+    m_children.deleteAt(fraction);
+    markChanged();
+    collapseSingleChild();
+    return true;
+}
