@@ -610,3 +610,28 @@ TEST(FactorPassesTest, DeepTreesDoNotExhaustTheStack)
     e.moveNegativeExponents(600, 2, nullptr);
     EXPECT_TRUE(e.isValid());
 }
+
+// ---- whole pipeline -------------------------------------------------------------
+
+// Waits for the driver (simplify), the sum rule (simplifySum: like terms,
+// ordering) and the power rule (simplifyPower) to give one standard form.
+TEST(ProductPipelineTest, DISABLED_StandardFormsOfProductsAndQuotients)
+{
+    struct Case {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        { "(x+1)*(x+2)", "x^2+3*x+2" },
+        { "x*x^2", "x^3" },
+        { "(x-1)/(1-x)", "-1" },
+        { "((x+1)*(x+2))/(x+1)", "x+2" },
+        { "abs(x)*abs(x)*abs(x)", "x^2*abs(x)" },
+    };
+    for (const Case& c : cases) {
+        MExpression a(c.input);
+        MExpression b(c.expected);
+        a.simplify(600);
+        b.simplify(600);
+        EXPECT_TRUE(a.isStructurallyEqual(b)) << c.input << " gave " << treeShape(a);
+    }
+}
