@@ -451,6 +451,44 @@ public:
     // A quotient whose numerator is a sum becomes the sum of the single quotients.
     void splitSumNumerator(int mode);
     static void cancelCommonFactor(MExpression& a, MExpression& b);
+    // Takes the first sum factor out of a product and multiplies the rest
+    // into each of its terms; with the flag the rest is simplified first.
+    void distributeOverFirstSum(int mode, MSimplifyOptions* options, bool simplifyRest);
+    // Pairs of -1 factors cancel and a single one moves to the front (or
+    // into a sum of a two-factor product); 1 when the product changed.
+    int tidyMinusOneFactors(MSimplifyOptions* options);
+    // Equal, opposite and same-base factors of numerator and denominator
+    // cancel; overwritten factors are left as the term 1.
+    void cancelFractionFactors(MSimplifyOptions* options);
+    void cancelPowersInQuotient(int mode, MSimplifyOptions* options);
+    // Cancels powers of the numerator's bases held in the denominator.
+    static bool cancelPowersAcrossQuotient(MExpression& numerator, MExpression& denominator);
+    // A new power base^k taken out of x (x keeps the rest), or null.
+    static MExpression* extractPowerOf(MExpression& x, const MExpression& base, const MExpression& limit);
+    void regroupProduct(int mode, MSimplifyOptions* options);
+    // c equal factors |u| become |u|^c (imaginary u), u^(c-1)|u| (odd c) or u^c.
+    void mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options);
+    // Power factors with equivalent bases merge by adding exponents.
+    void mergePowersWithEqualBases(MSimplifyOptions* options);
+    // Removes the last factor 1 of a product, or a quotient's denominator 1.
+    bool removeUnitFactor();
+    // (a/b)/c becomes a/(b c) and a/(b/c) becomes (a c)/b, re-simplified.
+    void flattenNestedQuotient(int mode, MSimplifyOptions* options);
+    // A denominator whose leading coefficient is not above 0 is negated
+    // together with the numerator.
+    void moveDenominatorSign(MSimplifyOptions* options);
+    // The node from the two factor lists (the lists hand over their entries
+    // and are emptied): no denominator factor leaves the numerator alone.
+    void rebuildQuotient(MExpressionChildList& numeratorFactors, MExpressionChildList& denominatorFactors);
+    // A quotient of a sum by a term becomes the sum of the simplified single
+    // quotients; 1 when it did.
+    int splitQuotientOverTerm(MSimplifyOptions* options);
+    bool moveQuotientFactorsLast();
+    // One plain fraction next to one quotient over a term: reduced crosswise
+    // and merged into that quotient.
+    // The factor list of the alternative form: new expressions appended to
+    // out and owned by the caller.
+    void listFactors(MExpressionChildList& out) const;
     // ---- end of products section --------------------------------------------
 
     // ---- powers, roots, absolute values, logarithms, trigonometry, limits --

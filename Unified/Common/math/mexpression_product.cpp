@@ -1,22 +1,415 @@
-// Products, quotients, power combination and common factors.
+// Products: the standard and alternative rules of a product node, the
+// distribution over a sum factor, the -1 tidying and the factor passes.
 //
-// TEMPORARY: until these rules land, products and quotients simplify their
-// children only; the passes do nothing.
+// The group's other files: mexpression_quotient.cpp (quotients),
+// mexpression_powercombine.cpp (power combination and cancellation),
+// mexpression_commonfactor.cpp (common factors), with the shared pieces in
+// mexpression_factorpasses.h.
 
 #include "mexpression.h"
 
-void MExpression::simplifyProduct(MSimplifyOptions* options) { simplifyChildren(options); }
-void MExpression::simplifyProductAlternative(MSimplifyOptions* options) { simplifyChildren(options); }
-void MExpression::simplifyQuotient(MSimplifyOptions* options) { simplifyChildren(options); }
-void MExpression::simplifyQuotientAlternative(MSimplifyOptions* options) { simplifyChildren(options); }
-int MExpression::combineProductPowers(MSimplifyOptions*) { return m_kind == kExpressionProduct ? 1 : 0; }
-int MExpression::cancelQuotientFactors(int, MSimplifyOptions*) { return 0; }
-void MExpression::moveNegativeExponents(int, int, MSimplifyOptions*) {}
-int MExpression::simplifyToPowerForm() { return 0; }
-void MExpression::splitSumNumerator(int) {}
-void MExpression::cancelCommonFactor(MExpression&, MExpression&) {}
+#include "math/mexpression_factorpasses.h"
+#include "math/mnumber.h"
+#include "math/msimplifyoptions.h"
 
-MExpression* computeCommonFactor(const MExpression&, const MExpression&)
+#include <vector>
+
+using namespace factorpasses;
+
+// ---- shared pieces ---------------------------------------------------------------
+
+namespace factorpasses {
+
+void resimplify(MExpression& e, int code, MSimplifyOptions* options)
 {
-    return new MExpression(1);
+    e.markChanged();
+    if (code == 800)
+        e.simplifyNodeAlternative(options);
+    else if (code == 801)
+        e.simplifyNode(options);
+    else
+        e.simplifyWithOptions(code, options);
 }
+
+MExpression standardCopy(const MExpression& e, MSimplifyOptions* options)
+{
+    MExpression copy(e);
+    copy.markChanged();
+    copy.simplifyNode(options);
+    return copy;
+}
+
+MExpression negatedStandard(const MExpression& e)
+{
+    MExpression* negation = e.buildNegation();
+    MExpression result(std::move(*negation));
+    delete negation;
+    result.simplifyNode(nullptr);
+    return result;
+}
+
+void setExponent(MExpression& power, const MExpression& exponent, int code, MSimplifyOptions* options)
+{
+    auto* fresh = new MExpression(exponent);
+    delete power.children().replaceAt(1, fresh);
+    resimplify(*fresh, code, options);
+    power.markChanged();
+}
+
+void shiftExponent(MExpression& power, const MExpression& value, bool add, int code, MSimplifyOptions* options)
+{
+    MExpression exponent(power.child(1));
+    if (add)
+        exponent.addInPlace(value);
+    else
+        exponent.subtractInPlace(value);
+    setExponent(power, exponent, code, options);
+}
+
+bool getRealInteger(const MExpression& e, int& out)
+{
+    return e.kind() == kExpressionTerm && !e.term().isImaginary() && e.getInteger(out);
+}
+
+bool isNegativeLeading(const MExpression& e)
+{
+    const MExpression* p = &e;
+    for (int round = 0; round < kMaxPassDepth; ++round) {
+        if (p->kind() == kExpressionTerm)
+            return p->term().coefficient().isNegative();
+        if ((p->kind() == kExpressionSum || p->kind() == kExpressionProduct || p->kind() == kExpressionQuotient)
+            && p->childCount() > 0)
+            p = &p->child(0);
+        else
+            return false;
+    }
+    return false;
+}
+
+bool containsImaginary(const MExpression& e)
+{
+    DepthGuard guard;
+    if (guard.tooDeep())
+        return false;
+    if (e.kind() == kExpressionTerm)
+        return e.term().isImaginary();
+    return e.anyChild([](const MExpression& c) { return containsImaginary(c); });
+}
+
+} // namespace factorpasses
+
+namespace {
+
+// TEMPORARY: stands in for the root-factor combination of the radical rules
+// until combineRootFactors lands; products keep their root factors apart.
+void combineRootFactors(MExpression&, int, MSimplifyOptions*) {}
+
+bool isZeroTerm(const MExpression& e)
+{
+    return e.kind() == kExpressionTerm && e.term().coefficient().isZero();
+}
+
+// The zero-factor rule: true when the product became 0.
+bool applyZeroFactor(MExpression& e)
+{
+    if (e.kind() != kExpressionProduct || e.childCount() < 2)
+        return false;
+    for (int k = e.childCount() - 1; k >= 0; --k) {
+        if (!isZeroTerm(e.child(k)))
+            continue;
+        if (e.containsKind(kExpressionMatrix))
+            return false;
+        e = MExpression(0);
+        return true;
+    }
+    return false;
+}
+
+void collapseOneFactor(MExpression& e)
+{
+    if (e.kind() == kExpressionProduct && e.childCount() == 1)
+        e.replaceByChild(0);
+}
+
+void orderStandardFactors(MExpression& e)
+{
+    e.moveFirstTermToFront();
+    e.moveRootsSumsLogsToEnd();
+    e.moveVectorsToEnd();
+}
+
+} // namespace
+
+// ---- the rules -------------------------------------------------------------------
+
+void MExpression::simplifyProduct(MSimplifyOptions* options)
+{
+    if (!simplifyChildren(options))
+        return;
+    flattenSameKind();
+    if (applyZeroFactor(*this))
+        return;
+    const auto stillProduct = [this] { return m_kind == kExpressionProduct; };
+    if (stillProduct())
+        combineRootFactors(*this, 801, options);
+    if (stillProduct())
+        mergeAbsoluteValueFactors(801, options);
+    if (stillProduct())
+        flattenSameKind();
+    if (stillProduct())
+        multiplyTermFactors();
+    if (stillProduct())
+        multiplyMatricesInProduct(801);
+    if (stillProduct())
+        scaleVectorInProduct(801);
+    if (stillProduct())
+        mergeQuotientFactors(801, options);
+    if (stillProduct())
+        mergePowersWithEqualBases(options);
+    if (stillProduct())
+        removeUnitFactor();
+    collapseOneFactor(*this);
+    if (stillProduct())
+        distributeOverFirstSum(801, options, true);
+    if (stillProduct())
+        orderStandardFactors(*this);
+}
+
+void MExpression::simplifyProductAlternative(MSimplifyOptions* options)
+{
+    if (!simplifyChildrenAlternative(options))
+        return;
+    flattenSameKind();
+    applyZeroFactor(*this);
+    collapseOneFactor(*this);
+    const auto stillProduct = [this] { return m_kind == kExpressionProduct; };
+    if (stillProduct())
+        mergeQuotientFactors(800, options);
+    if (!simplifyChildrenAlternative(options))
+        return;
+    if (stillProduct())
+        combineRootFactors(*this, 800, options);
+    if (stillProduct())
+        mergeAbsoluteValueFactors(800, options);
+    if (stillProduct())
+        flattenSameKind();
+    if (stillProduct())
+        multiplyTermFactors();
+    if (stillProduct())
+        multiplyMatricesInProduct(800);
+    if (stillProduct())
+        scaleVectorInProduct(800);
+    if (stillProduct())
+        mergeQuotientFactors(800, options);
+    if (stillProduct())
+        removeUnitFactor();
+    collapseOneFactor(*this);
+    if (stillProduct())
+        orderStandardFactors(*this);
+}
+
+void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bool simplifyRest)
+{
+    if (m_kind != kExpressionProduct)
+        return;
+    int at = -1;
+    for (int k = 0; k < childCount() && at < 0; ++k) {
+        if (child(k).m_kind == kExpressionSum)
+            at = k;
+    }
+    if (at < 0 || childCount() < 2)
+        return;
+    MExpression* sum = m_children.at(at);
+    m_children.removeAt(at);
+    markChanged();
+    if (simplifyRest)
+        simplifyNode(options);
+    else
+        flatten();
+    auto* rest = new MExpression;
+    rest->moveFrom(*this);
+
+    // This node becomes the sum of rest times each term.
+    m_kind = kExpressionSum;
+    m_term = MTerm(0);
+    const int terms = sum->childCount();
+    for (int k = 0; k < terms; ++k) {
+        MExpression* termNode = sum->m_children.at(k);
+        MExpression* left = k + 1 < terms ? new MExpression(*rest) : rest;
+        m_children.append(new MExpression(kExpressionProduct, left, termNode));
+    }
+    if (terms == 0)
+        delete rest;
+    sum->m_children.clear();
+    delete sum;
+    markChanged();
+    if (mode == 801)
+        simplifyNode(options);
+}
+
+int MExpression::tidyMinusOneFactors(MSimplifyOptions* options)
+{
+    if (m_kind != kExpressionProduct)
+        return 0;
+    const auto isMinusOne = [](const MExpression& e) { return e.isStructurallyEqual(kExpressionMinusOne); };
+    int count = 0;
+    for (int k = 0; k < childCount(); ++k)
+        count += isMinusOne(child(k)) ? 1 : 0;
+    int result = 0;
+    if (count >= 2) {
+        int toDelete = 2 * (count / 2);
+        for (int k = 0; k < childCount() && toDelete > 0;) {
+            if (isMinusOne(child(k))) {
+                m_children.deleteAt(k);
+                --toDelete;
+            } else {
+                ++k;
+            }
+        }
+        markChanged();
+        result = 1;
+    }
+    if (childCount() == 0) {
+        *this = MExpression(1);
+        return 1;
+    }
+    if (childCount() == 1) {
+        replaceByChild(0);
+        return result;
+    }
+    if (count % 2 == 0)
+        return result;
+    int first = -1;
+    for (int k = 0; k < childCount() && first < 0; ++k) {
+        if (isMinusOne(child(k)))
+            first = k;
+    }
+    if (first < 0)
+        return result;
+    if (childCount() == 2) {
+        const int other = 1 - first;
+        if (child(other).m_kind == kExpressionSum) {
+            m_children.deleteAt(first);
+            MExpression& sum = child(0);
+            sum.multiplyInPlace(kExpressionMinusOne);
+            sum.simplifyNode(options);
+            sum.markChanged();
+            sum.simplifyNodeAlternative(options);
+            replaceByChild(0);
+            return 1;
+        }
+    }
+    if (first != 0) {
+        m_children.moveToFront(first);
+        markChanged();
+        return 1;
+    }
+    return result;
+}
+
+// ---- factor passes ---------------------------------------------------------------
+
+void MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
+{
+    if (m_kind != kExpressionProduct)
+        return;
+    for (int n = 0; n < childCount(); ++n) {
+        if (child(n).m_kind != kExpressionAbsoluteValue || child(n).childCount() != 1)
+            continue;
+        int count = 1;
+        for (int k = childCount() - 1; k > n; --k) {
+            if (child(k).m_kind == kExpressionAbsoluteValue && child(k).isEquivalentTo(child(n))) {
+                m_children.deleteAt(k);
+                ++count;
+            }
+        }
+        if (count < 2)
+            continue;
+        const MExpression argument(child(n).child(0));
+        MExpression* merged = nullptr;
+        const bool imaginary = containsImaginary(argument);
+        if (imaginary)
+            merged = child(n).buildPower(MExpression(count));
+        else if (count % 2 == 1)
+            merged = argument.buildPower(MExpression(count - 1));
+        else
+            merged = argument.buildPower(MExpression(count));
+        resimplify(*merged, mode, options);
+        if (!imaginary && count % 2 == 1) {
+            // u^(c-1) stands where the first |u| was, |u| follows it.
+            m_children.insertAt(n, merged);
+            ++n;
+        } else {
+            delete m_children.replaceAt(n, merged);
+        }
+        markChanged();
+    }
+}
+
+void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
+{
+    if (m_kind != kExpressionProduct)
+        return;
+    for (int n = 0; n < childCount(); ++n) {
+        if (!isPower(child(n)))
+            continue;
+        bool merged = false;
+        for (int k = n + 1; k < childCount();) {
+            if (isPower(child(k)) && child(k).child(0).isEquivalentTo(child(n).child(0))) {
+                child(n).child(1).addInPlace(child(k).child(1));
+                m_children.deleteAt(k);
+                merged = true;
+            } else {
+                ++k;
+            }
+        }
+        if (merged) {
+            resimplify(child(n).child(1), 801, options);
+            child(n).markChanged();
+            resimplify(child(n), 801, options);
+            markChanged();
+        }
+    }
+}
+
+bool MExpression::removeUnitFactor()
+{
+    if (m_kind == kExpressionProduct && childCount() > 1) {
+        for (int k = childCount() - 1; k >= 0; --k) {
+            if (child(k).equalsInteger(1)) {
+                m_children.deleteAt(k);
+                markChanged();
+                return true;
+            }
+        }
+        return false;
+    }
+    if (m_kind == kExpressionQuotient && childCount() == 2 && child(1).equalsInteger(1)) {
+        replaceByChild(0);
+        markChanged();
+        return true;
+    }
+    return false;
+}
+
+bool MExpression::moveQuotientFactorsLast()
+{
+    if (m_kind != kExpressionProduct)
+        return false;
+    std::vector<MExpression*> quotients, others;
+    for (int k = 0; k < childCount(); ++k)
+        (child(k).m_kind == kExpressionQuotient ? quotients : others).push_back(m_children.at(k));
+    if (quotients.empty() || others.empty())
+        return false;
+    m_children.clear();
+    for (MExpression* c : others)
+        m_children.append(c);
+    for (MExpression* c : quotients)
+        m_children.append(c);
+    markChanged();
+    return true;
+}
+
+
+
+

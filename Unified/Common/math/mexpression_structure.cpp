@@ -15,11 +15,8 @@
 
 namespace {
 
-// TEMPORARY: the helpers below stand in for the product and power passes of
-// the other groups until removeUnitFactor, simplifyTrivialPower,
-// combineRealConstantFactors, multiplyPlainFractions,
-// absorbConstantIntoFraction, crossReduceFraction and
-// moveQuotientFactorsLast land.
+// TEMPORARY: the helpers below stand in for removeUnitFactor and
+// simplifyTrivialPower until they are folded in.
 
 // Removes the last factor 1 from a product of more than one factor, or
 // turns a quotient over 1 into its numerator.
@@ -104,55 +101,8 @@ int mergeIntoFirst(MExpression& e, Test&& test, Merge&& merge)
     return first;
 }
 
-// Multiplies the real constant term factors of a product into the first.
-void multiplyRealConstants(MExpression& e)
-{
-    mergeIntoFirst(
-        e, [](const MExpression& c) { return c.isRealConstantTerm(); },
-        [](MExpression& target, const MExpression& c) { target.term().multiplyBy(c.term()); });
-}
 
-// Multiplies the quotients of two real constants into the first of them.
-void multiplyFractions(MExpression& e)
-{
-    const int first = mergeIntoFirst(
-        e, [](const MExpression& c) { return c.isPlainFraction(); },
-        [](MExpression& target, const MExpression& fraction) {
-            target.child(0).term().multiplyBy(fraction.child(0).term());
-            target.child(1).term().multiplyBy(fraction.child(1).term());
-            target.child(0).markChanged();
-            target.child(1).markChanged();
-        });
-    if (first >= 0)
-        e.child(first).tidyProductsAndQuotients(0);
-}
 
-// Multiplies a real constant factor into the numerator of the first plain
-// fraction factor.
-void absorbConstant(MExpression& e)
-{
-    if (e.kind() != kExpressionProduct)
-        return;
-    int fraction = -1;
-    int constant = -1;
-    for (int k = 0; k < e.childCount(); ++k) {
-        if (fraction < 0 && e.child(k).isPlainFraction())
-            fraction = k;
-        else if (constant < 0 && e.child(k).isRealConstantTerm())
-            constant = k;
-    }
-    if (fraction < 0 || constant < 0)
-        return;
-    MExpression& q = e.child(fraction);
-    q.child(0).term().multiplyBy(e.child(constant).term());
-    q.child(0).markChanged();
-    q.markChanged();
-    e.children().deleteAt(constant);
-    e.markChanged();
-    if (fraction > constant)
-        --fraction;
-    e.child(fraction).tidyProductsAndQuotients(0);
-}
 
 // The term that a reduction works on: the node itself or the first term
 // factor of a product; null when there is none.
@@ -169,65 +119,7 @@ MTerm* leadingTermOf(MExpression& e)
     return nullptr;
 }
 
-// One plain fraction and one quotient over a term: the fraction is reduced
-// crosswise against the quotient and merged into it.
-void crossReduce(MExpression& e)
-{
-    if (e.kind() != kExpressionProduct)
-        return;
-    int fraction = -1;
-    int quotient = -1;
-    int fractions = 0;
-    int quotients = 0;
-    for (int k = 0; k < e.childCount(); ++k) {
-        const MExpression& c = e.child(k);
-        if (c.isPlainFraction()) {
-            fraction = k;
-            ++fractions;
-        } else if (c.kind() == kExpressionQuotient && c.childCount() == 2 && c.child(1).kind() == kExpressionTerm) {
-            quotient = k;
-            ++quotients;
-        }
-    }
-    if (fractions != 1 || quotients != 1)
-        return;
-    MExpression& f = e.child(fraction);
-    MExpression& q = e.child(quotient);
-    if (f.child(1).term().coefficient().isZero() || q.child(1).term().coefficient().isZero())
-        return;
-    reduceTermRatio(f.child(0).term(), q.child(1).term());
-    if (MTerm* top = leadingTermOf(q.child(0)))
-        reduceTermRatio(*top, f.child(1).term());
-    q.child(0).multiplyInPlace(f.child(0));
-    q.child(1).term().multiplyBy(f.child(1).term());
-    q.child(0).markChanged();
-    q.child(1).markChanged();
-    q.markChanged();
-    q.child(0).normalizeStructure();
-    q.child(1).normalizeStructure();
-    e.children().deleteAt(fraction);
-    e.markChanged();
-}
 
-// Moves the quotient factors of a product behind the others, each group in
-// its order.
-void moveQuotientsLast(MExpression& e)
-{
-    if (e.kind() != kExpressionProduct)
-        return;
-    std::vector<MExpression*> others;
-    std::vector<MExpression*> quotients;
-    for (int k = 0; k < e.childCount(); ++k)
-        (e.child(k).kind() == kExpressionQuotient ? quotients : others).push_back(e.children().at(k));
-    if (quotients.empty())
-        return;
-    e.children().clear();
-    for (MExpression* c : others)
-        e.children().append(c);
-    for (MExpression* c : quotients)
-        e.children().append(c);
-    e.markChanged();
-}
 
 } // namespace
 
@@ -355,18 +247,18 @@ void MExpression::tidyProductsAndQuotients(int flag)
             return;
         if (flag)
             multiplyTermFactors();
-        multiplyRealConstants(*this);
-        multiplyFractions(*this);
-        absorbConstant(*this);
-        crossReduce(*this);
+        combineConstantFactors();
+        multiplyNumericFractions();
+        absorbConstantIntoFraction();
+        crossCancelFractions();
         if (flag)
             multiplyTermFactors();
-        multiplyRealConstants(*this);
+        combineConstantFactors();
         dropUnitFactor(*this);
         collapseSingleChild();
         if (m_kind != kExpressionProduct)
             return;
-        moveQuotientsLast(*this);
+        moveQuotientFactorsLast();
         moveRootsSumsLogsToEnd();
         moveVectorsToEnd();
         return;
