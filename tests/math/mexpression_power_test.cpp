@@ -576,9 +576,11 @@ TEST(TrigRules, ExactValuesAtSpecialAngles)
     MExpression variable = fn(kExpressionSin, x(), kAngleDegrees);
     EXPECT_FALSE(variable.evaluateExactTrig());
     EXPECT_EQ(variable.kind(), kExpressionSin);
-    // No value: left for the evaluator to refuse.
+    // No value, whether it stays a tangent or becomes the undefined 1/0.
     MExpression pole = fn(kExpressionTan, MExpression(90), kAngleDegrees);
-    EXPECT_FALSE(pole.evaluateExactTrig());
+    pole.evaluateExactTrig();
+    double v = 0;
+    EXPECT_FALSE(pole.evaluate(&v));
     MExpression notSpecial = fn(kExpressionSin, MExpression(10), kAngleDegrees);
     EXPECT_FALSE(notSpecial.evaluateExactTrig());
 }
@@ -591,7 +593,7 @@ TEST(TrigRules, InverseFunctionsOfExactValues)
 
     MExpression radians = fn(kExpressionArcSin, fraction(1, 2), kAngleRadians);
     radians.simplifyInverseTrig(nullptr);
-    ASSERT_EQ(radians.kind(), kExpressionTerm);
+    EXPECT_EQ(countKind(radians, kExpressionArcSin), 0);
     EXPECT_NEAR(valueAt(radians, 0), M_PI / 6, 1e-12);
 
     MExpression acos = fn(kExpressionArcCos, MExpression(-1), kAngleDegrees);

@@ -14,6 +14,15 @@
 #include <climits>
 #include <cmath>
 
+// The shared exact-trigonometry tables answer where they are built in; the
+// small table below stands in for them until then.
+#if __has_include("math/exacttrig.h")
+#include "math/exacttrig.h"
+#define OMNARO_SHARED_EXACT_TRIG 1
+#else
+#define OMNARO_SHARED_EXACT_TRIG 0
+#endif
+
 using namespace powerrules;
 
 namespace {
@@ -29,9 +38,11 @@ bool isLog(const MExpression& e)
 }
 
 // ---- exact trigonometric values ----------------------------------------------------
-//
-// TEMPORARY: until the shared exact-trigonometry tables land, a private table
-// of the special angles (the multiples of 30 and 45 degrees) and their values.
+
+#if !OMNARO_SHARED_EXACT_TRIG
+// TEMPORARY: until the shared exact-trigonometry tables (math/exacttrig.h)
+// land, a private table of the special angles (the multiples of 30 and 45
+// degrees) and their values.
 
 struct ExactValue
 {
@@ -157,6 +168,45 @@ MExpression radianExpressionOf(int degrees)
     MTerm t(kNamedPi, 1, 1);
     t.setCoefficient(c);
     return MExpression(t);
+}
+
+#endif
+
+// The exact value of the function at the angle in degrees.
+bool exactValueAt(int code, double degrees, MExpression& out)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    return exactTrigValue(code, out, degrees, true);
+#else
+    return specialTrigValue(code, degrees, out);
+#endif
+}
+
+// The special angle in whole degrees of the inverse function at the constant
+// argument x (its value v).
+bool exactInverseAngle(int code, const MExpression& x, double v, int& degrees)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    Q_UNUSED(v);
+    double angle = 0;
+    if (!inverseTrigExactAngle(code, angle, x))
+        return false;
+    degrees = int(std::lround(angle));
+    return true;
+#else
+    Q_UNUSED(x);
+    return specialInverseAngle(code, v, degrees);
+#endif
+}
+
+MExpression radianAngle(int degrees)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    MExpression result;
+    return degreesToRadianExpression(result, degrees);
+#else
+    return radianExpressionOf(degrees);
+#endif
 }
 
 // Absolute values resolved for a two-sided limit: only where the argument
@@ -379,7 +429,7 @@ bool MExpression::evaluateExactTrig()
     if (m_angleUnit == kAngleRadians)
         v = v * 180 / kPi;
     MExpression exact;
-    if (!specialTrigValue(code, v, exact))
+    if (!exactValueAt(code, v, exact))
         return false;
     absorb(exact);
     markChanged();
@@ -396,13 +446,13 @@ bool MExpression::evaluateExactInverseTrig()
         return false;
     double x = 0;
     int degrees = 0;
-    if (!argument.evaluate(&x) || !specialInverseAngle(code, x, degrees))
+    if (!argument.evaluate(&x) || !exactInverseAngle(code, argument, x, degrees))
         return false;
     MExpression angle;
     if (m_angleUnit == kAngleDegrees)
         angle = MExpression(degrees);
     else if (m_angleUnit == kAngleRadians)
-        angle = radianExpressionOf(degrees);
+        angle = radianAngle(degrees);
     else
         return false;
     absorb(angle);
