@@ -753,3 +753,17 @@ TEST(PowerRulesPipeline, DISABLED_LimitsThroughTheDriver)
     EXPECT_EQ(treeShape(simplified(limitOf(quot(bars(x()), x()), MExpression(0), -1))), "-1");
     EXPECT_EQ(simplified(limitOf(quot(bars(x()), x()), MExpression(0), 0)).kind(), kExpressionLimit);
 }
+
+TEST(PowerRules, TreeWideConversionsCopeWithDeepTrees)
+{
+    // root(2, root(2, ... x)), 10,000 levels, built without copies.
+    MExpression* e = new MExpression(MTerm('x', 1));
+    for (int k = 0; k < 10000; ++k)
+        e = new MExpression(kExpressionRoot, new MExpression(2), e);
+    e->rootsToFractionalPowers();
+    EXPECT_EQ(e->kind(), kExpressionPower);
+    e->powersToRoots();
+    EXPECT_EQ(e->kind(), kExpressionRoot);
+    EXPECT_EQ(countKind(*e, kExpressionRoot), 10000);
+    delete e;
+}

@@ -463,10 +463,16 @@ void MExpression::rootToFractionalPower()
 {
     if (m_kind != kExpressionRoot || childCount() != 2)
         return;
-    MExpression exponent(kExpressionQuotient, MExpression(1), child(0));
-    exponent.markChanged();
-    MExpression power = powerNode(child(1), exponent);
-    absorb(power);
+    // The children move rather than being copied: on a deep tree copies
+    // would cost the square of its depth.
+    MExpression* index = m_children.at(0);
+    MExpression* radicand = m_children.at(1);
+    m_children.clear();
+    auto* exponent = new MExpression(kExpressionQuotient, new MExpression(1), index);
+    exponent->markChanged();
+    m_kind = kExpressionPower;
+    m_children.append(radicand);
+    m_children.append(exponent);
     markChanged();
 }
 
@@ -532,12 +538,21 @@ void MExpression::powerToRoot()
 {
     if (!isPower(*this) || child(1).kind() != kExpressionQuotient || child(1).childCount() != 2)
         return;
-    const MExpression& p = child(1).child(0);
-    const MExpression& q = child(1).child(1);
-    MExpression radicand = p.equalsInteger(1) ? MExpression(child(0)) : powerNode(child(0), p);
-    MExpression root;
-    buildRoot(root, q, radicand);
-    absorb(root);
+    MExpression* base = m_children.at(0);
+    MExpression* exponent = m_children.at(1);
+    m_children.clear();
+    MExpression* p = exponent->m_children.at(0);
+    MExpression* q = exponent->m_children.at(1);
+    exponent->m_children.clear();
+    delete exponent;
+    MExpression* radicand = base;
+    if (p->equalsInteger(1))
+        delete p;
+    else
+        radicand = new MExpression(kExpressionPower, base, p);
+    m_kind = kExpressionRoot;
+    m_children.append(q);
+    m_children.append(radicand);
     markChanged();
 }
 
