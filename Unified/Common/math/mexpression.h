@@ -524,6 +524,88 @@ public:
     void powersToRoots();
     void rationalizeDenominator(int code, MSimplifyOptions* options);
     bool hasNoSpecialConstantsOrRadicals(int flag) const;
+
+    // Power rewrites (mexpression_power.cpp). Each looks at this node only and
+    // does nothing when it is not a power of the shape named. A selector or
+    // mode of 800 re-simplifies what was rebuilt in the alternative form, any
+    // other value in the standard form.
+    // 0^0, and 0 to a negative power, become invalid; x^0 is 1, 0^x is 0,
+    // 1^x is 1, x^1 is x.
+    bool simplifyTrivialPower();
+    // (b^m)^n becomes b^(m n).
+    void mergeNestedPowers(MSimplifyOptions* options);
+    // A power of two constant terms with a decimal, or an integer to a
+    // non-negative integer power, becomes its value; a logarithm of two
+    // constant terms with a decimal likewise.
+    bool evaluateConstantPower();
+    // Only the decimal case of evaluateConstantPower.
+    bool evaluateDecimalPowerOrLog();
+    // |u|^n with n a positive even integer becomes u^n.
+    bool evenPowerOfAbsoluteValue();
+    // b^(log(b, x)) becomes x.
+    bool cancelPowerOfLog();
+    // x^(p/q) becomes root(q, x^p) unless rationalExponentsAsRoots is 0 (then
+    // 1 and nothing done); 1 when rewritten, 0 for other shapes.
+    int fractionalPowerToRoot(int selector, MSimplifyOptions* options);
+    // (root(n, x))^m with a common factor g of m and n becomes
+    // (root(n/g, x))^(m/g).
+    void reducePowerOfRoot(int selector, MSimplifyOptions* options);
+    // (p/q)^n becomes p^n / q^n (a negative n swaps p and q first).
+    void distributePowerOverQuotient(int mode, MSimplifyOptions* options);
+    // With distributePowerOverProduct set: (a b)^n becomes a^n b^n.
+    void distributePowerOverProduct(int selector, MSimplifyOptions* options);
+    // With distributePowerOverTerm set: a term's power is spread over its
+    // coefficient and variables.
+    void expandTermPower(int selector, MSimplifyOptions* options);
+    // x^(-n) becomes 1/x^n, (p/q)^(-n) becomes (q/p)^n; 1 when applied.
+    int invertNegativeExponent(int mode, MSimplifyOptions* options);
+    // One-node and tree-wide conversions between roots and fractional powers.
+    void rootToFractionalPower();
+    void rootsToFractionalPowers();
+    void rootToPower(int mode, MSimplifyOptions* options);
+    void powerToRoot();
+
+    // Roots, radicals and absolute values (mexpression_root.cpp).
+    // root(m, root(n, x)) becomes root(m n, x).
+    void mergeNestedRoots(MSimplifyOptions* options);
+    // Index 0 invalid, index 1 the radicand, radicand 0 or 1 itself.
+    bool simplifyTrivialRoot(MSimplifyOptions* options);
+    // root(k, n/d) becomes root(k, n) / root(k, d).
+    bool splitRootOfQuotient(int selector, MSimplifyOptions* options);
+    // The part of one radicand factor that leaves an n-th root and the part
+    // that stays.
+    void splitForRoot(int n, MExpression& outside, MExpression& inside, MSimplifyOptions* options) const;
+    // Takes perfect n-th powers out of a root; 1 when something came out.
+    int extractRootFactors(int code, MSimplifyOptions* options);
+    // Multiplies roots of equal index into one root and roots of equal
+    // radicand into one power; 0 when the node is not a product.
+    int combineRootFactors(int code, MSimplifyOptions* options);
+    // The factor that clears imaginary units and roots from this expression
+    // taken as a denominator.
+    bool findRationalizingFactor(MExpression& result, MSimplifyOptions* options) const;
+    // ||u|| becomes |u|.
+    void collapseNestedAbsoluteValue();
+    // In a product, c equal absolute-value factors |u| become u^c (c even),
+    // u^(c-1) |u| (c odd) or |u|^c (u imaginary).
+    bool combineEqualAbsoluteFactors(int selector, MSimplifyOptions* options);
+
+    // Logarithms, trigonometry, limits and the special kinds
+    // (mexpression_logtrig.cpp).
+    // A base near 1 or not above 0, or an argument not above 0, makes the node
+    // invalid (false); log(b, 1) becomes 0 (true).
+    bool simplifyTrivialLog();
+    void simplifyLogarithmValue();
+    // The exact logarithm of this expression to the base.
+    bool logarithmOf(const MExpression& base, MExpression& result) const;
+    // Absolute values of the function resolved by their sign next to the
+    // point; true when one was replaced.
+    bool resolveLimitAbsoluteValues();
+    void evaluateLimitBySubstitution(int mode, MSimplifyOptions* options);
+    bool evaluateGreatestInteger();
+    bool evaluateFactorial();
+    bool evaluatePermutations();
+    bool evaluateCombinations();
+    bool normToMagnitude();
     // ---- end of powers section ----------------------------------------------
 
     // ---- factoring of sums -------------------------------------------------

@@ -1,0 +1,654 @@
+// Logarithms, trigonometric functions, limits and the special kinds
+// (greatest integer, factorial, permutations, combinations, evaluation bar,
+// norm): their standard and alternative rules and value steps.
+
+#include "mexpression.h"
+#include "mexpression_powerhelpers.h"
+
+#include "math/mexpvector.h"
+#include "math/mnumber.h"
+#include "math/msimplifyoptions.h"
+#include "math/mvariable.h"
+#include "util/numerichelpers.h"
+
+#include <climits>
+#include <cmath>
+
+// The shared exact-trigonometry tables answer where they are built in; the
+// small table below stands in for them until then.
+#if __has_include("math/exacttrig.h")
+#include "math/exacttrig.h"
+#define OMNARO_SHARED_EXACT_TRIG 1
+#else
+#define OMNARO_SHARED_EXACT_TRIG 0
+#endif
+
+using namespace powerrules;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+// How far beside the point a one-sided limit looks at the sign of an
+// absolute value's argument.
+constexpr double kLimitOffset = 1e-6;
+
+bool isLog(const MExpression& e)
+{
+    return e.kind() == kExpressionLog && e.childCount() == 2;
+}
+
+// ---- exact trigonometric values ----------------------------------------------------
+
+#if !OMNARO_SHARED_EXACT_TRIG
+// TEMPORARY: until the shared exact-trigonometry tables (math/exacttrig.h)
+// land, a private table of the special angles (the multiples of 30 and 45
+// degrees) and their values.
+
+struct ExactValue
+{
+    int sign;
+    // sign * whole * sqrt(radicand) / denominator
+    int whole;
+    int radicand;
+    int denominator;
+};
+
+const ExactValue kSpecialValues[] = {
+    { 1, 0, 1, 1 }, { 1, 1, 1, 2 },  { -1, 1, 1, 2 }, { 1, 1, 2, 2 }, { -1, 1, 2, 2 }, { 1, 1, 3, 2 },
+    { -1, 1, 3, 2 }, { 1, 1, 1, 1 }, { -1, 1, 1, 1 }, { 1, 1, 3, 1 }, { -1, 1, 3, 1 }, { 1, 1, 3, 3 },
+    { -1, 1, 3, 3 }, { 1, 2, 1, 1 }, { -1, 2, 1, 1 }, { 1, 2, 3, 3 }, { -1, 2, 3, 3 }, { 1, 1, 2, 1 },
+    { -1, 1, 2, 1 },
+};
+
+double valueOf(const ExactValue& v)
+{
+    return v.sign * v.whole * std::sqrt(double(v.radicand)) / v.denominator;
+}
+
+MExpression expressionOf(const ExactValue& v)
+{
+    if (v.radicand == 1)
+        return fractionTerm(v.sign * v.whole, v.denominator);
+    MExpression root;
+    buildSquareRoot(root, MExpression(v.radicand));
+    MExpression top = v.sign * v.whole == 1 ? root : MExpression(kExpressionProduct, MExpression(v.sign * v.whole), root);
+    if (v.denominator == 1)
+        return top;
+    MExpression q(kExpressionQuotient, top, MExpression(v.denominator));
+    q.markChanged();
+    return q;
+}
+
+// The special value within rounding of x.
+const ExactValue* specialValueNear(double x)
+{
+    for (const ExactValue& v : kSpecialValues) {
+        if (std::fabs(valueOf(v) - x) < 1e-9)
+            return &v;
+    }
+    return nullptr;
+}
+
+bool trigValueInDegrees(int code, double degrees, double& out)
+{
+    const double a = degrees * kPi / 180;
+    const double s = std::sin(a);
+    const double c = std::cos(a);
+    const auto divide = [&out](double p, double q) {
+        if (std::fabs(q) < 1e-12)
+            return false;
+        out = p / q;
+        return true;
+    };
+    switch (code) {
+    case kTrigSin: out = s; return true;
+    case kTrigCos: out = c; return true;
+    case kTrigTan: return divide(s, c);
+    case kTrigCsc: return divide(1, s);
+    case kTrigSec: return divide(1, c);
+    case kTrigCot: return divide(c, s);
+    default: return false;
+    }
+}
+
+// The exact value of the function at a special angle; false elsewhere and
+// where the function has no value.
+bool specialTrigValue(int code, double degrees, MExpression& out)
+{
+    const bool special = std::fabs(degrees / 30 - std::round(degrees / 30)) < 1e-9
+        || std::fabs(degrees / 45 - std::round(degrees / 45)) < 1e-9;
+    double x = 0;
+    if (!special || !trigValueInDegrees(code, degrees, x))
+        return false;
+    const ExactValue* v = specialValueNear(x);
+    if (!v)
+        return false;
+    out = expressionOf(*v);
+    return true;
+}
+
+// The special angle in whole degrees whose function value is x, taken in the
+// principal range of the inverse function.
+bool specialInverseAngle(int code, double x, int& degrees)
+{
+    if (!specialValueNear(x))
+        return false;
+    double a = 0;
+    switch (code) {
+    case kTrigSin:
+    case kTrigCos:
+        if (std::fabs(x) > 1 + 1e-12)
+            return false;
+        a = code == kTrigSin ? std::asin(qBound(-1.0, x, 1.0)) : std::acos(qBound(-1.0, x, 1.0));
+        break;
+    case kTrigTan: a = std::atan(x); break;
+    case kTrigCsc:
+    case kTrigSec:
+        if (std::fabs(x) < 1 - 1e-12)
+            return false;
+        a = code == kTrigCsc ? std::asin(qBound(-1.0, 1 / x, 1.0)) : std::acos(qBound(-1.0, 1 / x, 1.0));
+        break;
+    case kTrigCot: a = x == 0 ? kPi / 2 : std::atan(1 / x); break;
+    default: return false;
+    }
+    const double d = a * 180 / kPi;
+    if (std::fabs(d - std::round(d)) > 1e-6)
+        return false;
+    degrees = int(std::lround(d));
+    return true;
+}
+
+// pi times degrees / 180, exactly.
+MExpression radianExpressionOf(int degrees)
+{
+    if (degrees == 0)
+        return MExpression(0);
+    MNumber c(degrees, 180, 0, 0);
+    c.reduce();
+    MTerm t(kNamedPi, 1, 1);
+    t.setCoefficient(c);
+    return MExpression(t);
+}
+
+#endif
+
+// The exact value of the function at the angle in degrees.
+bool exactValueAt(int code, double degrees, MExpression& out)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    return exactTrigValue(code, out, degrees, true);
+#else
+    return specialTrigValue(code, degrees, out);
+#endif
+}
+
+// The special angle in whole degrees of the inverse function at the constant
+// argument x (its value v).
+bool exactInverseAngle(int code, const MExpression& x, double v, int& degrees)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    Q_UNUSED(v);
+    double angle = 0;
+    if (!inverseTrigExactAngle(code, angle, x))
+        return false;
+    degrees = int(std::lround(angle));
+    return true;
+#else
+    Q_UNUSED(x);
+    return specialInverseAngle(code, v, degrees);
+#endif
+}
+
+MExpression radianAngle(int degrees)
+{
+#if OMNARO_SHARED_EXACT_TRIG
+    MExpression result;
+    return degreesToRadianExpression(result, degrees);
+#else
+    return radianExpressionOf(degrees);
+#endif
+}
+
+// Absolute values resolved for a two-sided limit: only where the argument
+// keeps one sign on both sides of the point. Where it changes sign the two
+// one-sided limits differ and the bars stay.
+bool resolveBothSides(MExpression& e, int code, double p)
+{
+    if (e.kind() == kExpressionAbsoluteValue && e.childCount() == 1) {
+        double left = 0;
+        double right = 0;
+        const MExpression& argument = e.child(0);
+        if (!argument.evaluate(&left, code, p - kLimitOffset) || !argument.evaluate(&right, code, p + kLimitOffset))
+            return false;
+        if ((left < 0) != (right < 0))
+            return false;
+        MExpression replacement(argument);
+        if (left < 0)
+            negateInPlace(replacement);
+        e.absorb(replacement);
+        e.markChanged();
+        return true;
+    }
+    bool changed = false;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (resolveBothSides(e.child(k), code, p))
+            changed = true;
+    }
+    if (changed)
+        e.markChanged();
+    return changed;
+}
+
+bool hasGreatestIntegerWithVariables(const MExpression& e)
+{
+    if (e.kind() == kExpressionGreatestInteger && e.hasVariables(false))
+        return true;
+    return e.anyChild([](const MExpression& c) { return hasGreatestIntegerWithVariables(c); });
+}
+
+// Every term holding the letter replaced by its value at value. A safety net
+// for the substitution of a limit: a function that still holds the limit's
+// variable after the part replacement is not taken as the limit's value.
+void substituteLetter(MExpression& e, char letter, const MExpression& value)
+{
+    if (e.kind() == kExpressionTerm) {
+        if (e.term().containsVariable(letter)) {
+            MExpression substituted = e.term().substitute(letter, value, false);
+            e.absorb(substituted);
+            e.markChanged();
+        }
+        return;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        substituteLetter(e.child(k), letter, value);
+}
+
+// A factorial (one child), permutation or combination node (two children)
+// of exact integers becomes the count when it is above 0 (the counts give 0
+// out of range and on overflow).
+template <typename Count>
+bool becomeCount(MExpression& node, int kind, Count count)
+{
+    const int children = kind == kExpressionFactorial ? 1 : 2;
+    int a = 0;
+    int b = 0;
+    if (node.kind() != kind || node.childCount() != children || !integerOf(node.child(0), a)
+        || (children == 2 && !integerOf(node.child(1), b)))
+        return false;
+    const int value = count(a, b);
+    if (value <= 0)
+        return false;
+    node = MExpression(value);
+    return true;
+}
+
+} // namespace
+
+// ---- logarithms (kind 17) -----------------------------------------------------------
+
+void MExpression::simplifyLogarithm(MSimplifyOptions* options)
+{
+    if (!simplifyChildren(options))
+        return;
+    if (simplifyTrivialLog() || !isLog(*this))
+        return;
+    evaluateConstantPower();
+    simplifyLogarithmValue();
+}
+
+void MExpression::simplifyLogarithmAlternative(MSimplifyOptions* options)
+{
+    if (!simplifyChildrenAlternative(options))
+        return;
+    if (simplifyTrivialLog() || !isLog(*this))
+        return;
+    evaluateConstantPower();
+    simplifyLogarithmValue();
+}
+
+bool MExpression::simplifyTrivialLog()
+{
+    if (!isLog(*this))
+        return false;
+    double b = 0;
+    double x = 0;
+    if ((child(0).evaluate(&b) && (isApproxEqual(b, 1.0, 4) || b <= 0)) || (child(1).evaluate(&x) && x <= 0)) {
+        clear();
+        return false;
+    }
+    if (isEquivalentToInteger(child(1), 1)) {
+        *this = kExpressionZero;
+        return true;
+    }
+    return false;
+}
+
+void MExpression::simplifyLogarithmValue()
+{
+    if (!isLog(*this))
+        return;
+    if (child(0).isEquivalentTo(child(1))) {
+        *this = kExpressionOne;
+        return;
+    }
+    double v = 0;
+    // Rounded, not truncated: log(2, 8) may come out a hair below 3.
+    if (evaluate(&v) && std::fabs(v) < double(INT_MAX) && isApproxEqual(v, std::round(v), 4)) {
+        *this = MExpression(int(std::lround(v)));
+        return;
+    }
+    MExpression exact;
+    if (child(1).logarithmOf(child(0), exact)) {
+        absorb(exact);
+        markChanged();
+    }
+}
+
+bool MExpression::logarithmOf(const MExpression& base, MExpression& result) const
+{
+    if (isEquivalentToInteger(*this, 1)) {
+        result = MExpression(0);
+        return true;
+    }
+    if (isEquivalentTo(base)) {
+        result = MExpression(1);
+        return true;
+    }
+    if (m_kind == kExpressionTerm && base.kind() == kExpressionTerm)
+        return m_term.logarithmToBase(base.term(), result);
+    MExpression c;
+    switch (m_kind) {
+    case kExpressionPower:
+        if (childCount() != 2 || !child(0).logarithmOf(base, c))
+            return false;
+        result = MExpression(kExpressionProduct, c, child(1));
+        break;
+    case kExpressionRoot:
+        if (childCount() != 2 || !child(1).logarithmOf(base, c))
+            return false;
+        result = MExpression(kExpressionQuotient, c, child(0));
+        result.markChanged();
+        return true;
+    case kExpressionProduct:
+        result = MExpression(0);
+        for (int k = 0; k < childCount(); ++k) {
+            if (!child(k).logarithmOf(base, c))
+                return false;
+            result.addInPlace(c);
+        }
+        break;
+    case kExpressionQuotient: {
+        MExpression d;
+        if (childCount() != 2 || !child(0).logarithmOf(base, c) || !child(1).logarithmOf(base, d))
+            return false;
+        c.buildDifference(result, d);
+        break;
+    }
+    default:
+        return false;
+    }
+    result.markChanged();
+    resimplify(result, 801, nullptr);
+    return true;
+}
+
+// ---- trigonometric functions (kinds 20 to 28, 34 to 36) -------------------------------
+
+void MExpression::simplifyTrig(MSimplifyOptions* options)
+{
+    if (simplifyChildren(options))
+        evaluateExactTrig();
+}
+
+void MExpression::simplifyInverseTrig(MSimplifyOptions* options)
+{
+    if (simplifyChildren(options))
+        evaluateExactInverseTrig();
+}
+
+bool MExpression::evaluateExactTrig()
+{
+    const int code = trigFunctionCodeOfKind(m_kind);
+    if (code < 0 || childCount() != 1)
+        return false;
+    const MExpression& argument = child(0);
+    if (m_angleUnit == kAngleDegrees) {
+        if (argument.countVariables(false, false) > 0)
+            return false;
+    } else if (m_angleUnit == kAngleRadians) {
+        if (argument.countVariables(false, true) > 0)
+            return false;
+    } else {
+        return false;
+    }
+    double v = 0;
+    if (!argument.evaluate(&v))
+        return false;
+    // The evaluator reads a term without a unit of its own; the node's unit
+    // decides how the number is meant.
+    if (m_angleUnit == kAngleRadians)
+        v = v * 180 / kPi;
+    MExpression exact;
+    if (!exactValueAt(code, v, exact))
+        return false;
+    absorb(exact);
+    markChanged();
+    return true;
+}
+
+bool MExpression::evaluateExactInverseTrig()
+{
+    const int code = trigIndex();
+    if (code < 0 || isTrigKind() || childCount() != 1)
+        return false;
+    const MExpression& argument = child(0);
+    if (argument.countVariables(false, false) > 0)
+        return false;
+    double x = 0;
+    int degrees = 0;
+    if (!argument.evaluate(&x) || !exactInverseAngle(code, argument, x, degrees))
+        return false;
+    MExpression angle;
+    if (m_angleUnit == kAngleDegrees)
+        angle = MExpression(degrees);
+    else if (m_angleUnit == kAngleRadians)
+        angle = radianAngle(degrees);
+    else
+        return false;
+    absorb(angle);
+    markChanged();
+    return true;
+}
+
+// ---- limits (kind 29) -----------------------------------------------------------------
+
+void MExpression::simplifyLimit(MSimplifyOptions* options)
+{
+    if (!simplifyChildren(options) || m_kind != kExpressionLimit || childCount() < 3)
+        return;
+    if (resolveLimitAbsoluteValues()) {
+        child(2).markChanged();
+        resimplify(child(2), 801, options);
+    }
+    evaluateLimitBySubstitution(801, options);
+}
+
+bool MExpression::resolveLimitAbsoluteValues()
+{
+    if (m_kind != kExpressionLimit || childCount() < 3)
+        return false;
+    const char letter = child(0).getSingleVariable();
+    if (letter == 0 || child(0).kind() != kExpressionTerm)
+        return false;
+    double p = 0;
+    if (!child(1).evaluate(&p))
+        return false;
+    bool changed = false;
+    if (isLeftLimit() || isRightLimit()) {
+        const double at = isLeftLimit() ? p - kLimitOffset : p + kLimitOffset;
+        changed = child(2).resolveAbsoluteValuesAt(letter, at);
+    } else {
+        // At the point itself the argument may be 0 while its sign differs on
+        // the two sides (|x|/x at 0); both sides are looked at instead.
+        changed = resolveBothSides(child(2), letter, p);
+    }
+    if (changed)
+        markChanged();
+    return changed;
+}
+
+void MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* options)
+{
+    if (m_kind != kExpressionLimit || childCount() < 3)
+        return;
+    if (containsVariableCode(kNamedInfinity) || hasGreatestIntegerWithVariables(*this))
+        return;
+    const MExpression& variable = child(0);
+    const MExpression& point = child(1);
+    MExpression substituted(child(2));
+    substituted.replaceSubexpression(variable, point);
+    const char letter = variable.getSingleVariable();
+    if (letter != 0 && substituted.hasVariable(letter))
+        substituteLetter(substituted, letter, point);
+    if (letter != 0 && substituted.hasVariable(letter))
+        return;
+    MExpression check(substituted);
+    check.simplify(600, nullptr, 0);
+    if (!check.isComplete())
+        return;
+    // A constant that has no value (a zero denominator, say) is no limit value.
+    double v = 0;
+    if (!check.hasVariables(true) && !check.evaluate(&v))
+        return;
+    absorb(substituted);
+    markChanged();
+    resimplify(*this, mode, options);
+}
+
+// ---- evaluation bars (kind 31) --------------------------------------------------------
+//
+// TEMPORARY: until the evaluation payload can carry itself out
+// (MEvaluation::canExpand and MEvaluation::expand), a bar is left as it is.
+
+void MExpression::simplifyEvaluation(MSimplifyOptions*) {}
+void MExpression::simplifyEvaluationAlternative(MSimplifyOptions*) {}
+
+// ---- greatest integer, factorial, permutations, combinations, norm ------------------
+
+bool MExpression::evaluateGreatestInteger()
+{
+    double v = 0;
+    if (m_kind != kExpressionGreatestInteger || !evaluate(&v) || std::fabs(v) >= double(INT_MAX))
+        return false;
+    *this = MExpression(int(std::lround(v)));
+    return true;
+}
+
+void MExpression::simplifyGreatestInteger(MSimplifyOptions* options)
+{
+    if (!simplifyChildren(options) || evaluateGreatestInteger())
+        return;
+    if (m_kind == kExpressionGreatestInteger && childCount() == 1 && child(0).isIntegerValued())
+        replaceByChild(0);
+}
+
+void MExpression::simplifyGreatestIntegerAlternative(MSimplifyOptions* options)
+{
+    if (!simplifyChildrenAlternative(options) || evaluateGreatestInteger())
+        return;
+    if (m_kind == kExpressionGreatestInteger && childCount() == 1 && child(0).isIntegerValued())
+        replaceByChild(0);
+}
+
+bool MExpression::evaluateFactorial()
+{
+    return becomeCount(*this, kExpressionFactorial, [](int n, int) { return factorial(n); });
+}
+
+bool MExpression::evaluatePermutations()
+{
+    return becomeCount(*this, kExpressionPermutations, permutationCount);
+}
+
+bool MExpression::evaluateCombinations()
+{
+    return becomeCount(*this, kExpressionCombinations, binomialCoefficient);
+}
+
+void MExpression::simplifyFactorial(MSimplifyOptions* options)
+{
+    if (!evaluateFactorial())
+        simplifyChildren(options);
+}
+
+void MExpression::simplifyFactorialAlternative(MSimplifyOptions* options)
+{
+    if (!evaluateFactorial())
+        simplifyChildrenAlternative(options);
+}
+
+void MExpression::simplifyPermutations(MSimplifyOptions* options)
+{
+    if (!evaluatePermutations())
+        simplifyChildren(options);
+}
+
+void MExpression::simplifyPermutationsAlternative(MSimplifyOptions* options)
+{
+    if (!evaluatePermutations())
+        simplifyChildrenAlternative(options);
+}
+
+void MExpression::simplifyCombinations(MSimplifyOptions* options)
+{
+    if (!evaluateCombinations())
+        simplifyChildren(options);
+}
+
+void MExpression::simplifyCombinationsAlternative(MSimplifyOptions* options)
+{
+    if (!evaluateCombinations())
+        simplifyChildrenAlternative(options);
+}
+
+bool MExpression::normToMagnitude()
+{
+    if (m_kind != kExpressionNorm || childCount() != 1 || !child(0).isVectorKind())
+        return false;
+    const MExpVectorBase* vector = child(0).getVector();
+    if (!vector)
+        return false;
+    MExpression sum(kExpressionSum, nullptr, nullptr);
+    for (int k = 0; k < vector->dimension(); ++k) {
+        const MExpression* component = vector->component(k);
+        if (!component)
+            return false;
+        sum.appendChild(new MExpression(powerNode(*component, MExpression(2))));
+    }
+    sum.markChanged();
+    MExpression magnitude;
+    buildSquareRoot(magnitude, sum);
+    absorb(magnitude);
+    markChanged();
+    return true;
+}
+
+void MExpression::simplifyNorm(MSimplifyOptions* options)
+{
+    bool applied = normToMagnitude();
+    if (!applied) {
+        if (!simplifyChildren(options))
+            return;
+        applied = normToMagnitude();
+    }
+    if (applied)
+        resimplify(*this, 801, options);
+}
+
+void MExpression::simplifyNormAlternative(MSimplifyOptions* options)
+{
+    if (normToMagnitude())
+        resimplify(*this, kAlternative, options);
+    else
+        simplifyChildrenAlternative(options);
+}
