@@ -45,16 +45,17 @@ MExpression piTerm(int coefficient)
     return MExpression(MTerm(kPiSymbol, 1, coefficient));
 }
 
-// Values at the odd multiples of 22.5 degrees: each column lists the two
-// angles (of 0 ... 360) at which the function takes the value.
-struct HalfAngleValue
+// One value of a function with the two angles (of 0 ... 360) at which the
+// function takes it.
+struct SpecialValue
 {
     int code;
     double first, second;
     const char* value;
 };
 
-const HalfAngleValue kHalfAngleValues[] = {
+// Values at the odd multiples of 22.5 degrees.
+const SpecialValue kHalfAngleValues[] = {
     { kTrigSin, 22.5, 157.5, "sqrt(2 - sqrt(2))/2" },
     { kTrigSin, 67.5, 112.5, "sqrt(2 + sqrt(2))/2" },
     { kTrigSin, 202.5, 337.5, "-sqrt(2 - sqrt(2))/2" },
@@ -82,14 +83,7 @@ const HalfAngleValue kHalfAngleValues[] = {
 };
 
 // Values at the multiples of 15 degrees that are not multiples of 30 or 45.
-struct FifteenValue
-{
-    int code;
-    int first, second;
-    const char* value;
-};
-
-const FifteenValue kFifteenValues[] = {
+const SpecialValue kFifteenValues[] = {
     { kTrigSin, 15, 165, "(sqrt(6) - sqrt(2))/4" },
     { kTrigSin, 75, 105, "(sqrt(6) + sqrt(2))/4" },
     { kTrigSin, 195, 345, "(sqrt(2) - sqrt(6))/4" },
@@ -164,6 +158,19 @@ const InverseValue kCotAngles[] = {
 
 const InverseValue* const kInverseAngles[6] = { kSinAngles, kCosAngles, kTanAngles,
                                                  kCscAngles, kSecAngles, kCotAngles };
+
+// Builds the value of the first entry of the code whose angles match.
+template <int N, typename Match>
+bool findSpecialValue(const SpecialValue (&table)[N], int code, Match matches, MExpression& result)
+{
+    for (const SpecialValue& v : table) {
+        if (v.code == code && (matches(v.first) || matches(v.second))) {
+            result = builtValue(v.value);
+            return true;
+        }
+    }
+    return false;
+}
 
 void setFlag(bool* flag, bool value)
 {
@@ -314,13 +321,8 @@ bool exactTrigValueHalfAngle(int code, double angle, MExpression& result)
     const double k = a - 22.5;
     if (!isValidCode(code) || k != std::floor(k) || std::fmod(k, 45) != 0)
         return false;
-    for (const HalfAngleValue& v : kHalfAngleValues) {
-        if (v.code == code && (isApproxEqual(a, v.first, 4) || isApproxEqual(a, v.second, 4))) {
-            result = builtValue(v.value);
-            return true;
-        }
-    }
-    return false;
+    return findSpecialValue(kHalfAngleValues, code,
+                            [a](double listed) { return isApproxEqual(a, listed, 4); }, result);
 }
 
 bool exactTrigValueFifteen(int code, double angle, MExpression& result)
@@ -328,13 +330,7 @@ bool exactTrigValueFifteen(int code, double angle, MExpression& result)
     if (!isValidCode(code) || !isNearInteger(angle, 400))
         return false;
     const int d = roundToInt(normalizeDegrees(angle));
-    for (const FifteenValue& v : kFifteenValues) {
-        if (v.code == code && (d == v.first || d == v.second)) {
-            result = builtValue(v.value);
-            return true;
-        }
-    }
-    return false;
+    return findSpecialValue(kFifteenValues, code, [d](double listed) { return d == listed; }, result);
 }
 
 bool exactTrigValue(int code, MExpression& result, double angle, bool inDegrees)
