@@ -32,11 +32,12 @@ MExpression squared(const MExpression& a)
 }
 
 // ---- TEMPORARY STAND-IN for getDegree and getCoefficientOfDegree ---------
-// The expression engine's degree and coefficient queries are not built yet.
-// Until they are, a polynomial is read here from the shapes a simplified tree
-// takes: sums, products, integer powers and quotients by constants over
-// terms. Replace polynomialCoefficients and its callers in
-// leadingCoefficients with getDegree and getCoefficientOfDegree when they land.
+// The expression engine's degree and coefficient queries are declared but do
+// not answer yet (getDegree gives -1). Until they do, a polynomial is read
+// here from the shapes a simplified tree takes: sums, products, integer powers
+// and quotients by constants over terms. readLeadingCoefficients uses the
+// engine's queries whenever getDegree gives a degree; delete this block and
+// its fallback branch once they are built.
 using Coefficients = QMap<int, double>;
 
 constexpr int kMaxStandInDegree = 64;
@@ -116,6 +117,14 @@ bool polynomialCoefficients(const MExpression& e, Coefficients& out)
 }
 // ---- end of the stand-in -------------------------------------------------
 
+int truncatedValue(const MExpression& e)
+{
+    double v = 0;
+    if (!e.evaluate(&v) || !isFiniteNumber(v))
+        return 0;
+    return int(std::trunc(qBound(-2147483648.0, v, 2147483647.0)));
+}
+
 void readLeadingCoefficients(const MExpression& e, int* c0, int* c1, int* c2)
 {
     int* outputs[3] = { c0, c1, c2 };
@@ -125,17 +134,29 @@ void readLeadingCoefficients(const MExpression& e, int* c0, int* c1, int* c2)
     }
     MExpression copy(e);
     copy.simplify(kStandardMode, nullptr, 0);
+    const int degree = copy.getDegree(false, false);
+    if (degree >= 0) {
+        for (int k = 0; k < 3 && degree - k >= 0; ++k) {
+            MExpression coefficient;
+            if (outputs[k])
+                *outputs[k] = truncatedValue(copy.getCoefficientOfDegree(coefficient, degree - k, false, false));
+        }
+        return;
+    }
+
+    // The fallback of the stand-in above.
     Coefficients coefficients;
     if (!polynomialCoefficients(copy, coefficients))
         return;
-    int degree = 0;
+    int standInDegree = 0;
     for (auto i = coefficients.cbegin(); i != coefficients.cend(); ++i) {
         if (i.value() != 0)
-            degree = qMax(degree, i.key());
+            standInDegree = qMax(standInDegree, i.key());
     }
-    for (int k = 0; k < 3 && degree - k >= 0; ++k) {
+    for (int k = 0; k < 3 && standInDegree - k >= 0; ++k) {
         if (outputs[k])
-            *outputs[k] = int(std::trunc(coefficients.value(degree - k)));
+            *outputs[k] = int(std::trunc(qBound(-2147483648.0, coefficients.value(standInDegree - k),
+                                                2147483647.0)));
     }
 }
 
