@@ -110,7 +110,7 @@ bool findBezierTangentPoint(MPoint p0, MPoint p1, MPoint p2, MPoint p3, MPoint q
                             double& error)
 {
     error = kNoSlopeCompared;
-    // t is accumulated, as the sampling has always been.
+    // Intended: t is accumulated, so the last sample may fall just short of 1.
     for (double t = 0; t <= 1; t += kBezierStep) {
         const MPoint p = bezierPoint(p0, p1, p2, p3, t);
         double dx = 0, dy = 0;

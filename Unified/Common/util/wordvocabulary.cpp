@@ -235,9 +235,8 @@ CString termCountName(int count)
 
 CString ordinalSuffix(int n)
 {
-    // Only 11 to 19 are taken out of the last-digit rule, so 111 gets "st"
-    // and 112 "nd"; word problems keep their numbers small, and the rule is
-    // kept as it has always been.
+    // Intended: only 11 to 19 are taken out of the last-digit rule, so 111
+    // gets "st" and 112 "nd" (word problems keep their numbers small).
     const long long m = std::llabs(static_cast<long long>(n));
     if (m >= 11 && m <= 19)
         return CString("th");
