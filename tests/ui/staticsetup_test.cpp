@@ -29,7 +29,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
     // Grows as the classes of the system are built.
     const QStringList expected = { "CObject",      "CObList",        "MMathObject",   "MPoint",
                                    "MVector",      "MFancyText",     "MOrderedPair",  "MOrderedNTuple",
-                                   "MVerticalList", "MMathList",     "MHeading",      "MExpVector2D",
+                                   "MVerticalList", "MCompoundInequality", "MMathList", "MHeading",      "MExpVector2D",
                                    "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
