@@ -359,8 +359,11 @@ int MCompoundInequality::solve(MMathObject& out) const
         const bool same = haveSameDirection(s1, s2);
         const bool greater1 = s1.isGreaterRelation();
         const bool greater2 = s2.isGreaterRelation();
-        const bool andJoined = m_connector == kConnectorAnd;
-        const bool orJoined = m_connector == kConnectorOr;
+        // The comparisons of the two ends assume two directed halves; a
+        // "not equal" half is no ray, so such a compound stays as it is.
+        const bool directed = (s1.isLessRelation() || greater1) && (s2.isLessRelation() || greater2);
+        const bool andJoined = directed && m_connector == kConnectorAnd;
+        const bool orJoined = directed && m_connector == kConnectorOr;
         if (!same && orJoined && ((greater1 && w > u) || (greater2 && u > w))) {
             out = allReals();
             return 0;
