@@ -257,14 +257,15 @@ QList<MPrintable*> MCompoundInequality::getChildren() const
 
 CString MCompoundInequality::toText() const
 {
+    // Without a connector the halves are placeholders: the error text says so.
+    if (m_connector != kConnectorAnd && m_connector != kConnectorOr)
+        return CString(kNoConnectorText);
     if (isChain())
         return m_first.toText() + " " + MInequality::relationText(m_second.relation()) + " "
             + m_second.right().toText();
     if (halvesEqual())
         return m_first.toText();
-    if (m_connector == kConnectorAnd || m_connector == kConnectorOr)
-        return m_first.toText() + connectorWord(m_connector) + m_second.toText();
-    return CString(kNoConnectorText);
+    return m_first.toText() + connectorWord(m_connector) + m_second.toText();
 }
 
 CString MCompoundInequality::toSourceText() const

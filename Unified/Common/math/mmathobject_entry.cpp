@@ -52,6 +52,16 @@ bool holdsAfterStart(const CString& text, const char* piece)
     return text.find(piece, 1) >= 1;
 }
 
+// Whether the text holds one of the words the compound reader cuts at.
+bool holdsConnectorWord(const CString& text)
+{
+    for (const char* word : { " or ", " OR ", " Or ", " and ", " AND ", " And " }) {
+        if (text.find(word, 1) >= 1)
+            return true;
+    }
+    return false;
+}
+
 // The entries of a coordinate list "(a, b, ...)" or "a, b, ...": cut at the
 // commas outside all parentheses and square brackets, each entry read and
 // simplified. False for unbalanced brackets, no such comma, or an entry
@@ -140,8 +150,11 @@ void MMathObject::setFromText(CString text)
             return;
         }
     } else if (bare.find('<', 1) >= 1 || bare.find('>', 1) >= 1) {
+        // "<>" keeps the chain reader from cutting "x <> 2" into two halves;
+        // halves joined by a word are cut at the word and may hold it.
         const MCompoundInequality compound(spaced.constData());
-        if (compound.isValid() && !holdsAfterStart(spaced, "<>") && !compound.first().hasError()
+        const bool notEqualAllowed = holdsConnectorWord(spaced) || !holdsAfterStart(spaced, "<>");
+        if (compound.isValid() && notEqualAllowed && !compound.first().hasError()
             && !compound.second().hasError()) {
             m_type = kMathObjectCompoundInequality;
             m_compound = new MCompoundInequality(compound);
