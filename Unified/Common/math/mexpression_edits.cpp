@@ -543,22 +543,25 @@ bool MExpression::combineLikeTermsInSum()
     return changed || absorbed;
 }
 
-bool MExpression::simplifyChildren(const MSimplifyOptions* options)
+bool MExpression::simplifyChildren(MSimplifyOptions* options)
 {
     return simplifyChildrenIn(600, options);
 }
 
-bool MExpression::simplifyChildrenAlternative(const MSimplifyOptions* options)
+bool MExpression::simplifyChildrenAlternative(MSimplifyOptions* options)
 {
     return simplifyChildrenIn(601, options);
 }
 
-bool MExpression::simplifyChildrenIn(int mode, const MSimplifyOptions* options)
+bool MExpression::simplifyChildrenIn(int mode, MSimplifyOptions* options)
 {
     if (m_kind == kExpressionInvalid)
         return false;
     for (int k = 0; k < childCount(); ++k) {
-        child(k).simplify(mode, options, 0);
+        if (mode == 601)
+            child(k).simplifyNodeAlternative(options);
+        else
+            child(k).simplifyNode(options);
         if (!child(k).isValid()) {
             clear();
             return false;
