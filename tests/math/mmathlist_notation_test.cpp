@@ -60,8 +60,9 @@ TEST(MathListNotationTest, TextIsCutIntoRunsAndSpans)
     for (const Case& c : cases) {
         const MMathList list = split(c.text);
         EXPECT_EQ(typesOf(list), c.types) << c.text;
-        if (c.firstText && list.count() > 0)
+        if (c.firstText && list.count() > 0) {
             EXPECT_EQ(list.at(0)->toText(), CString(c.firstText)) << c.text;
+        }
     }
     EXPECT_EQ(split("a [").at(1)->toText(), CString("["));
     EXPECT_EQ(split("[x]\r\n[y]").at(1)->toText(), CString("\n"));

@@ -172,10 +172,8 @@ TEST(MSolutionSetTest, RestrictionExpandsPeriodicFamilies)
     for (const Case& c : cases) {
         MSolutionSet out = listOf({ 99 });
         EXPECT_EQ(family.restrictedToInterval(c.interval, out), c.ok);
-        if (c.ok)
-            EXPECT_EQ(valuesOf(out), c.values);
-        else
-            EXPECT_EQ(valuesOf(out), (std::vector<double>{ 99 })); // untouched
+        // A refused restriction leaves the output untouched.
+        EXPECT_EQ(valuesOf(out), c.ok ? c.values : std::vector<double>{ 99 });
     }
     // Constants are kept when inside; all reals is copied; other kinds refuse.
     MSolutionSet constants = listOf({ 1, 5 });
