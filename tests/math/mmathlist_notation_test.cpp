@@ -194,3 +194,26 @@ TEST(MathListNotationTest, WrittenTextReadsBackToTheSameList)
         EXPECT_TRUE(second.isEqual(first)) << text << " -> " << written.constData();
     }
 }
+
+TEST(MathListNotationTest, AnyTextReadsAndItsWrittenFormIsStable)
+{
+    // Seeded random texts of the characters that matter to the notation.
+    const char alphabet[] = "[]\\ x2+-<>=~,()and or\n\r";
+    unsigned state = 12345;
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) & 0x7fff;
+    };
+    for (int round = 0; round < 400; ++round) {
+        CString text;
+        const int n = int(next() % 24);
+        for (int k = 0; k < n; ++k)
+            text += alphabet[next() % (sizeof(alphabet) - 1)];
+        MMathList first;
+        first.splitNotation(text);
+        const CString written = first.toSourceText();
+        MMathList second;
+        second.splitNotation(written);
+        EXPECT_EQ(second.toSourceText(), written) << text.constData();
+    }
+}
