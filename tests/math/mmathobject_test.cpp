@@ -1,7 +1,11 @@
 #include "expressiontesting.h"
 
 #include "foundation/mexception.h"
+#include "math/mapproximation.h"
+#include "math/mcompoundinequality.h"
 #include "math/mequation.h"
+#include "math/minequality.h"
+#include "math/msolutionset.h"
 #include "math/mmathobject.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
@@ -28,6 +32,49 @@ MMathObject roundTrip(const MMathObject& object)
     MMathObject loaded;
     loadWith(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     return loaded;
+}
+
+// A held object of one kind with what its holder must answer.
+struct HeldCase {
+    MMathObject object;
+    int type;
+    int hash;
+    CString text;
+    CString source;
+    CString tex;
+};
+
+// The holder forwards to the held object, copies, stores and draws it.
+void expectHeldKind(const HeldCase& c)
+{
+    EXPECT_EQ(c.object.type(), c.type);
+    EXPECT_NE(c.object.getObject(), nullptr);
+    EXPECT_EQ(c.object.getHash(), c.hash) << c.type;
+    EXPECT_EQ(c.object.toText(), c.text);
+    EXPECT_EQ(c.object.toSourceText(), c.source);
+    EXPECT_EQ(c.object.getMarkup(kMarkupTeX), c.tex) << c.type;
+    EXPECT_TRUE(c.object.canWriteMarkup(kMarkupAsciiMath)) << c.type;
+    EXPECT_TRUE(c.object.containsMath()) << c.type;
+    EXPECT_TRUE(c.object.isTextRepresentable()) << c.type;
+    EXPECT_FALSE(c.object.hasError());
+    EXPECT_TRUE(c.object.containsNodeKind(kExpressionTerm));
+
+    const MMathObject back = roundTrip(c.object);
+    EXPECT_EQ(back.type(), c.type);
+    EXPECT_TRUE(back.isEqual(c.object)) << c.type;
+    EXPECT_EQ(back.getHash(), c.hash);
+    MMathObject copy;
+    copy.assign(c.object);
+    EXPECT_TRUE(copy.isEqual(c.object));
+    EXPECT_FALSE(copy.isEqual(MMathObject(letter('x'))));
+
+    TwipsCanvas canvas;
+    MMathObject drawn(c.object);
+    MIntPoint origin(0, 0);
+    const MTextExtent measured = drawn.draw(canvas.get(), origin, 1);
+    EXPECT_GT(measured.width(), 0) << c.type;
+    EXPECT_EQ(drawn.draw(canvas.get(), origin, 0), measured);
+    EXPECT_EQ(origin.x, measured.width());
 }
 
 // A record of the given version and type with a plain text, then the style
@@ -130,7 +177,7 @@ TEST(MMathObjectTest, ArchiveVersionsAndRefusals)
     MMathObject kept("kept");
     EXPECT_THROW(loadWith(textRecord(4, 508, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
                  MLoadingFutureVersionException);
-    EXPECT_THROW(loadWith(textRecord(3, 308, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
+    EXPECT_THROW(loadWith(textRecord(3, 608, "a", {}), [&](CArchive& ar) { kept.Serialize(ar); }),
                  MArchiveException);
     EXPECT_TRUE(kept.textEquals("kept", true));
 
@@ -151,14 +198,7 @@ TEST(MMathObjectTest, HoldsEquationsPairsAndTuples)
     const MEquation equation("y = 2x + 1");
     const MOrderedPair pair(MExpression(1), letter('x'));
     const MOrderedNTuple tuple(MExpression(1), MExpression(2), letter('z'));
-    struct Case {
-        MMathObject object;
-        int type;
-        int hash;
-        CString text;
-        CString source;
-        CString tex;
-    };
+    using Case = HeldCase;
     const Case cases[] = {
         { MMathObject(equation), 208, equation.getHash(), equation.toText(), equation.toSourceText(),
           equation.getMarkup(kMarkupTeX) },
@@ -166,39 +206,44 @@ TEST(MMathObjectTest, HoldsEquationsPairsAndTuples)
         { MMathObject(tuple), 1308, tuple.getHash(), tuple.toText(), tuple.toSourceText(),
           tuple.getMarkup(kMarkupTeX) },
     };
-    TwipsCanvas canvas;
     for (const Case& c : cases) {
-        EXPECT_EQ(c.object.type(), c.type);
-        EXPECT_NE(c.object.getObject(), nullptr);
-        EXPECT_EQ(c.object.getHash(), c.hash);
-        EXPECT_EQ(c.object.toText(), c.text);
-        EXPECT_EQ(c.object.toSourceText(), c.source);
-        EXPECT_EQ(c.object.getMarkup(kMarkupTeX), c.tex);
-        EXPECT_TRUE(c.object.canWriteMarkup(kMarkupAsciiMath));
-        EXPECT_TRUE(c.object.containsMath());
-        EXPECT_TRUE(c.object.isTextRepresentable());
-        EXPECT_FALSE(c.object.hasError());
-        EXPECT_TRUE(c.object.containsNodeKind(kExpressionTerm));
+        expectHeldKind(c);
         EXPECT_EQ(c.object.getChildren().size(), 1);
-
-        const MMathObject back = roundTrip(c.object);
-        EXPECT_EQ(back.type(), c.type);
-        EXPECT_TRUE(back.isEqual(c.object)) << c.type;
-        EXPECT_EQ(back.getHash(), c.hash);
-        MMathObject copy;
-        copy.assign(c.object);
-        EXPECT_TRUE(copy.isEqual(c.object));
-        EXPECT_FALSE(copy.isEqual(MMathObject(letter('x'))));
-
-        MMathObject drawn(c.object);
-        MIntPoint origin(0, 0);
-        const MTextExtent measured = drawn.draw(canvas.get(), origin, 1);
-        EXPECT_GT(measured.width(), 0);
-        EXPECT_EQ(drawn.draw(canvas.get(), origin, 0), measured);
-        EXPECT_EQ(origin.x, measured.width());
     }
     EXPECT_FALSE(MMathObject(equation).isEqual(MMathObject(MEquation("2x + 1 = y"))));
     EXPECT_FALSE(MMathObject(pair).isEqual(MMathObject(MOrderedPair(letter('x'), MExpression(1)))));
+}
+
+TEST(MMathObjectTest, HoldsInequalitiesSetsCompoundsAndApproximations)
+{
+    const MInequality inequality("2x + 1 >= 3");
+    MSolutionSet set;
+    set.addSolution(MExpression(2));
+    set.addSolution(letter('a'));
+    const MCompoundInequality compound("-2 < x <= 3");
+    const MApproximation approximation("x ~= 1.41");
+    using Case = HeldCase;
+    const Case cases[] = {
+        { MMathObject(inequality), 308, inequality.getHash(), inequality.toText(), inequality.toSourceText(),
+          inequality.getMarkup(kMarkupTeX) },
+        { MMathObject(set), 408, set.getHash(), set.toText(), set.toSourceText(), set.getMarkup(kMarkupTeX) },
+        { MMathObject(compound), 808, compound.getHash(), compound.toText(), compound.toSourceText(),
+          compound.getMarkup(kMarkupTeX) },
+        { MMathObject(approximation), 1408, approximation.getHash(), approximation.toText(),
+          approximation.toSourceText(), approximation.getMarkup(kMarkupTeX) },
+    };
+    for (const Case& c : cases)
+        expectHeldKind(c);
+    // A set is written plainly only while it lists values; an empty one is no math.
+    MSolutionSet all;
+    all.setKind(kSolutionAllReals);
+    EXPECT_EQ(MMathObject(all).getMarkup(kMarkupTeX), CString());
+    EXPECT_EQ(MMathObject(all).toText(), CString("{ All real numbers. }"));
+    EXPECT_FALSE(MMathObject(MSolutionSet()).containsMath());
+    EXPECT_TRUE(MMathObject(MSolutionSet()).isTextRepresentable());
+    EXPECT_EQ(MMathObject(MSolutionSet()).toText(), CString("NO SOLUTIONS"));
+    EXPECT_FALSE(MMathObject(MCompoundInequality("x < 1")).isTextRepresentable());
+    EXPECT_FALSE(MMathObject(inequality).isEqual(MMathObject(MInequality("3 <= 2x + 1"))));
 }
 
 TEST(MMathObjectTest, RegisteredClassCreatesAnEmptyObject)
@@ -300,6 +345,20 @@ TEST(MMathObjectTest, TypedTextEntry)
     EXPECT_TRUE(o.textEquals("(((", true));
     EXPECT_TRUE(o.isTextRepresentable());
     EXPECT_EQ(o.toSourceText(), "(((");
+
+    struct Case {
+        const char* text;
+        int type;
+    };
+    const Case kinds[] = {
+        { "x ~= 3.14", 1408 }, { "~=5", 1108 },   { "1 < x < 5", 808 }, { "x <> 3", 308 },
+        { "y = 2x + 1", 208 }, { "(1, 2)", 908 }, { "(1, 2, 3)", 1308 }, { "1, 2", 908 },
+        { "a = b = c", 1108 }, { "2 = x", 208 },
+    };
+    for (const Case& c : kinds) {
+        o.setFromText(c.text);
+        EXPECT_EQ(o.type(), c.type) << c.text;
+    }
 }
 
 TEST(MMathObjectTest, FunctionForm)

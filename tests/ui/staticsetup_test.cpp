@@ -30,7 +30,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
     const QStringList expected = { "CObject",       "CObList",       "MMathObject",  "MSummation",
                                    "MMatrix",       "MPoint",        "MVector",      "MFancyText",
                                    "MOrderedPair",  "MOrderedNTuple", "MVerticalList", "MMathSet",
-                                   "MMathList",     "MHeading",      "MSciNumber",   "MExpVector2D",
+                                   "MCompoundInequality", "MMathList",     "MHeading",      "MSciNumber",   "MExpVector2D",
                                    "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {

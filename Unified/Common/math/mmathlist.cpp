@@ -8,6 +8,8 @@
 #include "foundation/mintgeometry.h"
 #include "math/mexpression.h"
 #include "math/mfancytext.h"
+#include "math/mequation.h"
+#include "math/minequality.h"
 #include "math/mmathobject.h"
 #include "math/mverticallist.h"
 #include "math/ownedobjectlist.h"
@@ -324,10 +326,13 @@ void MMathList::invalidateLayout(int deep)
 
 void MMathList::simplifyAll(int mode)
 {
-    // Relations are simplified side by side once their class exists.
     for (MMathObject* e : m_elements) {
         if (e->type() == kMathObjectExpression)
             static_cast<MExpression*>(e->getObject())->simplify(mode, nullptr, 0);
+        else if (e->type() == kMathObjectEquation)
+            static_cast<MEquation*>(e->getObject())->simplify(mode, nullptr);
+        else if (e->type() == kMathObjectInequality)
+            static_cast<MInequality*>(e->getObject())->simplify(mode, nullptr);
     }
     m_extentValid = 0;
 }

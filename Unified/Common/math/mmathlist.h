@@ -82,6 +82,26 @@ public:
 
     void breakIntoLines(int width, QPainter* painter);
 
+    // The text notation (mmathlist_notation.cpp): plain text with math in
+    // bracketed spans, geometry phrases and line breaks. parseText replaces
+    // the content by the text's elements flowed into lines of the width;
+    // toSourceText writes the notation back.
+    void parseText(const CString& text, int width, QPainter* painter);
+    // Appends the elements of the text's runs and spans, in order.
+    void splitNotation(const CString& text);
+    // Appends the element or elements of one bracketed span.
+    void parseSpan(const CString& span);
+    // Each appends its figure and answers true when the span is that phrase;
+    // false leaves the list unchanged.
+    bool parseLinePhrase(const CString& span);
+    bool parseRayPhrase(const CString& span);
+    bool parseSegmentPhrase(const CString& span);
+    bool parseArcPhrase(const CString& span);
+    bool parseAnglePhrase(const CString& span);
+    bool parseCirclePhrase(const CString& span);
+    bool parseTrianglePhrase(const CString& span);
+    bool parseCongruencePhrase(const CString& span);
+
     void Serialize(CArchive& ar) override;
 
 private:
@@ -91,6 +111,12 @@ private:
     int m_extentValid = 0;
     MTextExtent m_extent;
 };
+
+// Blanks trimmed; in a bracketed span longer than two characters also the
+// blanks right inside the brackets.
+CString tidySpanText(const CString& text);
+// Blanks trimmed, one enclosing pair of brackets removed, blanks trimmed again.
+void stripSpanBrackets(CString& text);
 
 // Runs the list's Serialize, storing or loading as the archive says.
 CArchive& archiveMathList(CArchive& ar, MMathList& list);

@@ -6,7 +6,11 @@
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
+#include "math/mapproximation.h"
+#include "math/mcompoundinequality.h"
 #include "math/mequation.h"
+#include "math/minequality.h"
+#include "math/msolutionset.h"
 #include "math/mexpression.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
@@ -71,29 +75,12 @@ const char* mathObjectTypeName(int code)
     }
 }
 
-namespace {
-
-// Calls f on the held equation, pair or tuple and returns its answer, or
-// fallback when the object holds none of them.
-template <typename R, typename F>
-R withHeldRelationOrTuple(int type, MEquation* equation, MOrderedPair* pair, MOrderedNTuple* tuple, R fallback,
-                          F&& f)
-{
-    if (type == kMathObjectEquation && equation)
-        return f(*equation);
-    if (type == kMathObjectOrderedPair && pair)
-        return f(*pair);
-    if (type == kMathObjectTuple && tuple)
-        return f(*tuple);
-    return fallback;
-}
-
-} // namespace
 
 // ---- construction ------------------------------------------------------
 
 MMathObject::MMathObject()
     : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
+      m_inequality(nullptr), m_solutionSet(nullptr), m_compound(nullptr), m_approximation(nullptr),
       m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr),
       m_standardForm(nullptr),
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
@@ -118,6 +105,30 @@ MMathObject::MMathObject(const MEquation& equation) : MMathObject()
 {
     m_type = kMathObjectEquation;
     m_equation = new MEquation(equation);
+}
+
+MMathObject::MMathObject(const MInequality& inequality) : MMathObject()
+{
+    m_type = kMathObjectInequality;
+    m_inequality = new MInequality(inequality);
+}
+
+MMathObject::MMathObject(const MSolutionSet& set) : MMathObject()
+{
+    m_type = kMathObjectSolutionSet;
+    m_solutionSet = new MSolutionSet(set);
+}
+
+MMathObject::MMathObject(const MCompoundInequality& compound) : MMathObject()
+{
+    m_type = kMathObjectCompoundInequality;
+    m_compound = new MCompoundInequality(compound);
+}
+
+MMathObject::MMathObject(const MApproximation& approximation) : MMathObject()
+{
+    m_type = kMathObjectApproximation;
+    m_approximation = new MApproximation(approximation);
 }
 
 MMathObject::MMathObject(const MOrderedPair& pair) : MMathObject()
@@ -168,6 +179,14 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_text = new CString(*other.m_text);
     if (other.m_equation)
         m_equation = new MEquation(*other.m_equation);
+    if (other.m_inequality)
+        m_inequality = new MInequality(*other.m_inequality);
+    if (other.m_solutionSet)
+        m_solutionSet = new MSolutionSet(*other.m_solutionSet);
+    if (other.m_compound)
+        m_compound = new MCompoundInequality(*other.m_compound);
+    if (other.m_approximation)
+        m_approximation = new MApproximation(*other.m_approximation);
     if (other.m_orderedPair)
         m_orderedPair = new MOrderedPair(*other.m_orderedPair);
     if (other.m_tuple)
@@ -191,6 +210,10 @@ void MMathObject::clear()
     delete m_expression;
     delete m_text;
     delete m_equation;
+    delete m_inequality;
+    delete m_solutionSet;
+    delete m_compound;
+    delete m_approximation;
     delete m_orderedPair;
     delete m_tuple;
     delete m_standardForm;
@@ -201,6 +224,10 @@ void MMathObject::clear()
     m_expression = nullptr;
     m_text = nullptr;
     m_equation = nullptr;
+    m_inequality = nullptr;
+    m_solutionSet = nullptr;
+    m_compound = nullptr;
+    m_approximation = nullptr;
     m_orderedPair = nullptr;
     m_tuple = nullptr;
     m_standardForm = nullptr;
@@ -214,40 +241,62 @@ void MMathObject::clear()
 
 // ---- queries -----------------------------------------------------------
 
+template <typename R, typename F>
+R MMathObject::withHeld(R fallback, F&& f) const
+{
+    switch (m_type) {
+    case kMathObjectEquation:
+        return m_equation ? f(*m_equation) : fallback;
+    case kMathObjectInequality:
+        return m_inequality ? f(*m_inequality) : fallback;
+    case kMathObjectSolutionSet:
+        return m_solutionSet ? f(*m_solutionSet) : fallback;
+    case kMathObjectCompoundInequality:
+        return m_compound ? f(*m_compound) : fallback;
+    case kMathObjectOrderedPair:
+        return m_orderedPair ? f(*m_orderedPair) : fallback;
+    case kMathObjectTuple:
+        return m_tuple ? f(*m_tuple) : fallback;
+    case kMathObjectApproximation:
+        return m_approximation ? f(*m_approximation) : fallback;
+    default:
+        return fallback;
+    }
+}
+
 void* MMathObject::getObject() const
 {
-    if (m_type == kMathObjectExpression)
+    switch (m_type) {
+    case kMathObjectExpression:
         return m_expression;
-    if (m_type == kMathObjectText)
-        return m_text;
-    if (m_type == kMathObjectEquation)
+    case kMathObjectEquation:
         return m_equation;
-    if (m_type == kMathObjectOrderedPair)
+    case kMathObjectInequality:
+        return m_inequality;
+    case kMathObjectSolutionSet:
+        return m_solutionSet;
+    case kMathObjectText:
+        return m_text;
+    case kMathObjectCompoundInequality:
+        return m_compound;
+    case kMathObjectOrderedPair:
         return m_orderedPair;
-    if (m_type == kMathObjectTuple)
-        return m_tuple;
-    if (m_type == kMathObjectVerticalList)
+    case kMathObjectVerticalList:
         return m_verticalList;
-    if (m_type == kMathObjectFancyText)
+    case kMathObjectFancyText:
         return m_fancyText;
-    return nullptr;
+    case kMathObjectTuple:
+        return m_tuple;
+    case kMathObjectApproximation:
+        return m_approximation;
+    default:
+        return nullptr;
+    }
 }
 
 MPrintable* MMathObject::heldRelationOrTuple() const
 {
-    if (m_type == kMathObjectEquation)
-        return m_equation;
-    if (m_type == kMathObjectOrderedPair)
-        return m_orderedPair;
-    if (m_type == kMathObjectTuple)
-        return m_tuple;
-    return nullptr;
-}
-
-template <typename R, typename F>
-R MMathObject::withHeld(R fallback, F&& f) const
-{
-    return withHeldRelationOrTuple(m_type, m_equation, m_orderedPair, m_tuple, fallback, std::forward<F>(f));
+    return withHeld(static_cast<MPrintable*>(nullptr), [](auto& held) -> MPrintable* { return &held; });
 }
 
 bool MMathObject::isEqual(const MMathObject& other) const
@@ -258,6 +307,14 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_text && other.m_text && *m_text == *other.m_text;
     if (m_type == kMathObjectEquation)
         return m_equation && other.m_equation && m_equation->isEqual(*other.m_equation);
+    if (m_type == kMathObjectInequality)
+        return m_inequality && other.m_inequality && m_inequality->isEqual(*other.m_inequality);
+    if (m_type == kMathObjectSolutionSet)
+        return m_solutionSet && other.m_solutionSet && m_solutionSet->isEqual(*other.m_solutionSet);
+    if (m_type == kMathObjectCompoundInequality)
+        return m_compound && other.m_compound && m_compound->isEqual(*other.m_compound);
+    if (m_type == kMathObjectApproximation)
+        return m_approximation && other.m_approximation && m_approximation->isEqual(*other.m_approximation);
     if (m_type == kMathObjectOrderedPair)
         return m_orderedPair && other.m_orderedPair && m_orderedPair->isEqual(*other.m_orderedPair);
     if (m_type == kMathObjectTuple)
@@ -346,8 +403,11 @@ bool MMathObject::containsMath() const
 {
     if (m_type == kMathObjectVerticalList)
         return m_verticalList && m_verticalList->containsMath();
+    if (m_type == kMathObjectSolutionSet)
+        return m_solutionSet && m_solutionSet->count() > 0;
     return m_type == kMathObjectExpression || m_type == kMathObjectEquation || m_type == kMathObjectOrderedPair
-        || m_type == kMathObjectTuple;
+        || m_type == kMathObjectTuple || m_type == kMathObjectInequality || m_type == kMathObjectCompoundInequality
+        || m_type == kMathObjectApproximation;
 }
 
 bool MMathObject::isTextRepresentable() const
@@ -356,7 +416,9 @@ bool MMathObject::isTextRepresentable() const
         return m_verticalList && m_verticalList->isTextRepresentable();
     if (m_type == kMathObjectFancyText)
         return m_fancyText && m_fancyText->isTextRepresentable();
-    return containsMath() || m_type == kMathObjectText;
+    if (m_type == kMathObjectCompoundInequality)
+        return m_compound && m_compound->isValid();
+    return containsMath() || m_type == kMathObjectText || m_type == kMathObjectSolutionSet;
 }
 
 void MMathObject::setAnswerStyle()
@@ -441,6 +503,14 @@ void MMathObject::Serialize(CArchive& ar)
             ar << *m_text;
         } else if (m_type == kMathObjectEquation && m_equation) {
             writeEquation(ar, *m_equation);
+        } else if (m_type == kMathObjectInequality && m_inequality) {
+            writeInequality(ar, *m_inequality);
+        } else if (m_type == kMathObjectSolutionSet && m_solutionSet) {
+            writeSolutionSet(ar, *m_solutionSet);
+        } else if (m_type == kMathObjectCompoundInequality && m_compound) {
+            m_compound->Serialize(ar);
+        } else if (m_type == kMathObjectApproximation && m_approximation) {
+            writeApproximation(ar, *m_approximation);
         } else if (m_type == kMathObjectOrderedPair && m_orderedPair) {
             m_orderedPair->Serialize(ar);
         } else if (m_type == kMathObjectTuple && m_tuple) {
@@ -468,7 +538,9 @@ void MMathObject::Serialize(CArchive& ar)
     // the object keeps what it had.
     if (isMathObjectType(type) && type != kMathObjectEmpty && type != kMathObjectExpression
         && type != kMathObjectText && type != kMathObjectEquation && type != kMathObjectOrderedPair
-        && type != kMathObjectTuple && type != kMathObjectVerticalList && type != kMathObjectFancyText) {
+        && type != kMathObjectTuple && type != kMathObjectVerticalList && type != kMathObjectFancyText
+        && type != kMathObjectInequality && type != kMathObjectSolutionSet
+        && type != kMathObjectCompoundInequality && type != kMathObjectApproximation) {
         throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
@@ -491,6 +563,18 @@ void MMathObject::Serialize(CArchive& ar)
     } else if (type == kMathObjectEquation) {
         loaded.m_equation = new MEquation;
         readEquation(ar, *loaded.m_equation);
+    } else if (type == kMathObjectInequality) {
+        loaded.m_inequality = new MInequality;
+        readInequality(ar, *loaded.m_inequality);
+    } else if (type == kMathObjectSolutionSet) {
+        loaded.m_solutionSet = new MSolutionSet;
+        readSolutionSet(ar, *loaded.m_solutionSet);
+    } else if (type == kMathObjectCompoundInequality) {
+        loaded.m_compound = new MCompoundInequality;
+        loaded.m_compound->Serialize(ar);
+    } else if (type == kMathObjectApproximation) {
+        loaded.m_approximation = new MApproximation;
+        readApproximation(ar, *loaded.m_approximation);
     } else if (type == kMathObjectOrderedPair) {
         loaded.m_orderedPair = new MOrderedPair;
         loaded.m_orderedPair->Serialize(ar);

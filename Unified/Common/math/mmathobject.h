@@ -11,14 +11,12 @@
 // mmathobject_forms.cpp (text forms, drawing, markup with its style span,
 // splitting), mmathobject_entry.cpp (reading typed text).
 //
-// Kinds held today: empty (8), expression (108), equation (208), plain text
-// (508), ordered pair (908), vertical list (1008), styled text (1108) and
-// n-tuple (1308). The other kinds' classes come with later work
-// (inequalities, solution sets, graphs, number lines, figures,
-// approximations); until
-// then a stored record of one of them is refused with an archive exception
-// that names the kind, and the text entry keeps text it cannot read as a
-// plain text object.
+// Kinds held today: empty (8), expression (108), equation (208), inequality
+// (308), solution set (408), plain text (508), compound inequality (808),
+// ordered pair (908), vertical list (1008), styled text (1108), n-tuple
+// (1308) and approximation (1408). The other kinds' classes come with later
+// work (graphs, number lines, figures); until then a stored record of one of
+// them is refused with an archive exception that names the kind.
 
 #include "math/mprintable.h"
 
@@ -27,7 +25,11 @@
 #include "foundation/mtextextent.h"
 
 class CArchive;
+class MApproximation;
+class MCompoundInequality;
 class MEquation;
+class MInequality;
+class MSolutionSet;
 class MOrderedNTuple;
 class MOrderedPair;
 class MExpression;
@@ -73,6 +75,10 @@ public:
     explicit MMathObject(const CString& text);
     explicit MMathObject(const char* text);
     explicit MMathObject(const MEquation& equation);
+    explicit MMathObject(const MInequality& inequality);
+    explicit MMathObject(const MSolutionSet& set);
+    explicit MMathObject(const MCompoundInequality& compound);
+    explicit MMathObject(const MApproximation& approximation);
     explicit MMathObject(const MOrderedPair& pair);
     explicit MMathObject(const MOrderedNTuple& tuple);
     explicit MMathObject(const MVerticalList& rows);
@@ -90,7 +96,9 @@ public:
     int type() const { return m_type; }
     int getType() const { return m_type; }
     // The held object of the current type (MExpression*, MEquation*,
-    // CString*, MOrderedPair* or MOrderedNTuple*), or null.
+    // MInequality*, MSolutionSet*, CString*, MCompoundInequality*,
+    // MOrderedPair*, MVerticalList*, MFancyText*, MOrderedNTuple* or
+    // MApproximation*), or null.
     void* getObject() const;
     // The standard form cached by the first comparison of an expression, or null.
     const MExpression* standardForm() const { return m_standardForm; }
@@ -150,9 +158,10 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
-    // The held equation, pair or tuple as a printable, or null.
+    // The held relation, solution set, pair or tuple as a printable, or null.
     MPrintable* heldRelationOrTuple() const;
-    // f applied to the held equation, pair or tuple; fallback without one.
+    // f applied to the held relation, solution set, pair or tuple; fallback
+    // without one.
     template <typename R, typename F>
     R withHeld(R fallback, F&& f) const;
 
@@ -160,6 +169,10 @@ private:
     MExpression* m_expression;
     CString* m_text;
     MEquation* m_equation;
+    MInequality* m_inequality;
+    MSolutionSet* m_solutionSet;
+    MCompoundInequality* m_compound;
+    MApproximation* m_approximation;
     MOrderedPair* m_orderedPair;
     MOrderedNTuple* m_tuple;
     MVerticalList* m_verticalList;

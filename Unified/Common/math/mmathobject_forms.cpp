@@ -5,7 +5,11 @@
 #include "mmathobject.h"
 
 #include "foundation/mintgeometry.h"
+#include "math/mapproximation.h"
+#include "math/mcompoundinequality.h"
 #include "math/mequation.h"
+#include "math/minequality.h"
+#include "math/msolutionset.h"
 #include "math/mexpression.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
@@ -76,6 +80,14 @@ CString MMathObject::toText() const
         return m_text ? *m_text : CString(kIllegalText);
     case kMathObjectEquation:
         return m_equation ? m_equation->toText() : CString(kIllegalText);
+    case kMathObjectInequality:
+        return m_inequality ? m_inequality->toText() : CString(kIllegalText);
+    case kMathObjectSolutionSet:
+        return m_solutionSet ? m_solutionSet->toText() : CString(kIllegalText);
+    case kMathObjectCompoundInequality:
+        return m_compound ? m_compound->toText() : CString(kIllegalText);
+    case kMathObjectApproximation:
+        return m_approximation ? m_approximation->toText() : CString(kIllegalText);
     case kMathObjectOrderedPair:
         return m_orderedPair ? m_orderedPair->toText() : CString(kIllegalText);
     case kMathObjectTuple:
@@ -108,6 +120,14 @@ CString MMathObject::toSourceText() const
     }
     if (m_type == kMathObjectEquation && m_equation)
         return m_equation->toSourceText();
+    if (m_type == kMathObjectInequality && m_inequality)
+        return m_inequality->toSourceText();
+    if (m_type == kMathObjectSolutionSet && m_solutionSet)
+        return m_solutionSet->toSourceText();
+    if (m_type == kMathObjectCompoundInequality && m_compound)
+        return m_compound->toSourceText();
+    if (m_type == kMathObjectApproximation && m_approximation)
+        return m_approximation->toSourceText();
     if (m_type == kMathObjectOrderedPair && m_orderedPair)
         return m_orderedPair->toSourceText();
     if (m_type == kMathObjectTuple && m_tuple)
@@ -152,6 +172,14 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         extent = drawTextRun(painter, font, m_text->toQString(), origin, measureOnly ? 1 : 0);
     else if (m_type == kMathObjectEquation && m_equation)
         extent = m_equation->layoutEquation(painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectInequality && m_inequality)
+        extent = m_inequality->layoutInequality(painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectSolutionSet && m_solutionSet)
+        extent = m_solutionSet->layoutSet(painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectCompoundInequality && m_compound)
+        extent = m_compound->layoutCompound(painter, origin, font, measureOnly);
+    else if (m_type == kMathObjectApproximation && m_approximation)
+        extent = m_approximation->layoutApproximation(painter, origin, font, measureOnly);
     else if (m_type == kMathObjectOrderedPair && m_orderedPair)
         m_orderedPair->layoutPair(extent, painter, origin, font, measureOnly);
     else if (m_type == kMathObjectTuple && m_tuple)
@@ -187,6 +215,11 @@ CString MMathObject::getMarkup(int mode) const
         return CString();
     if (m_type == kMathObjectExpression && m_expression && m_expression->canWriteMarkup(mode))
         return m_expression->getMarkup(mode);
+    // A set is written plainly only when it lists values.
+    if (m_type == kMathObjectSolutionSet)
+        return m_solutionSet && m_solutionSet->kind() == kSolutionList && m_solutionSet->count() > 0
+            ? m_solutionSet->getMarkup(mode)
+            : CString();
     if (const MPrintable* held = heldRelationOrTuple()) {
         if (held->canWriteMarkup(mode))
             return held->getMarkup(mode);

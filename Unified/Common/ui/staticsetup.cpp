@@ -5,6 +5,7 @@
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "math/mcompoundinequality.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
@@ -97,7 +98,7 @@ const MClassTableRow kClassTable[] = {
     { "MGraph", nullptr },
     { "MLineGraph", nullptr },
     { "MInterval", nullptr },
-    { "MCompoundInequality", nullptr },
+    { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", nullptr },
     { "MReadOnlyGenerator", nullptr },
