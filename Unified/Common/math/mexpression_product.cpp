@@ -100,9 +100,6 @@ bool containsImaginary(const MExpression& e)
 
 namespace {
 
-// TEMPORARY: stands in for the root-factor combination of the radical rules
-// until combineRootFactors lands; products keep their root factors apart.
-void combineRootFactors(MExpression&, int, MSimplifyOptions*) {}
 
 bool isZeroTerm(const MExpression& e)
 {
@@ -151,7 +148,7 @@ void MExpression::simplifyProduct(MSimplifyOptions* options)
         return;
     const auto stillProduct = [this] { return m_kind == kExpressionProduct; };
     if (stillProduct())
-        combineRootFactors(*this, 801, options);
+        combineRootFactors(801, options);
     if (stillProduct())
         mergeAbsoluteValueFactors(801, options);
     if (stillProduct())
@@ -188,7 +185,7 @@ void MExpression::simplifyProductAlternative(MSimplifyOptions* options)
     if (!simplifyChildrenAlternative(options))
         return;
     if (stillProduct())
-        combineRootFactors(*this, 800, options);
+        combineRootFactors(800, options);
     if (stillProduct())
         mergeAbsoluteValueFactors(800, options);
     if (stillProduct())

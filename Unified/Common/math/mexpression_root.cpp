@@ -60,16 +60,6 @@ MExpression conjugateOf(const MExpression& sum)
 }
 
 // Every absolute value of the tree replaced by its argument.
-void removeAbsoluteValues(MExpression& e)
-{
-    for (int k = 0; k < e.childCount(); ++k)
-        removeAbsoluteValues(e.child(k));
-    if (e.kind() == kExpressionAbsoluteValue && e.childCount() == 1) {
-        e.replaceByChild(0);
-        e.markChanged();
-    }
-}
-
 bool hasImaginaryOrRoot(const MExpression& e)
 {
     return e.hasFlaggedNumber() || e.hasNodeOfKind(kExpressionRoot);
@@ -431,7 +421,7 @@ void MExpression::rationalizeDenominator(int code, MSimplifyOptions* options)
         return;
     const MExpression original(*this);
     if (options && options->extraRules != 0) {
-        removeAbsoluteValues(factor);
+        factor.removeAbsoluteValues();
         factor.rootsToFractionalPowers();
         factor.simplifyWithOptions(600, options);
         for (int k = 0; k < 2; ++k) {
