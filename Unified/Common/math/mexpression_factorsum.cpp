@@ -21,6 +21,17 @@ namespace {
 constexpr int kSizeLimit = 10000;
 // Rewrite loops stop after this many rounds whatever happens.
 constexpr int kSearchCap = 100000;
+// Taking out a common factor re-simplifies the cofactor sum, which may take
+// out a factor again; nesting stops here even without a depth budget.
+constexpr int kCommonFactorNesting = 64;
+thread_local int commonFactorDepth = 0;
+
+struct NestingCount {
+    NestingCount() { ++commonFactorDepth; }
+    ~NestingCount() { --commonFactorDepth; }
+    NestingCount(const NestingCount&) = delete;
+    NestingCount& operator=(const NestingCount&) = delete;
+};
 
 bool isIntegerTerm(const MExpression& e)
 {
@@ -258,8 +269,9 @@ int MExpression::factorOverIntegers(int limit, MSimplifyOptions* options)
 
 void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
 {
-    if (m_kind != kExpressionSum || childCount() < 2)
+    if (m_kind != kExpressionSum || childCount() < 2 || commonFactorDepth >= kCommonFactorNesting)
         return;
+    const NestingCount nesting;
     if (anyChild([](const MExpression& c) { return c.kind() == kExpressionTerm && c.equalsInteger(1); }))
         return;
     std::unique_ptr<MExpression> g(new MExpression(child(0)));
