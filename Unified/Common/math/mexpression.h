@@ -612,6 +612,17 @@ public:
     // (mexpression_factorsum.cpp and the files it names.)
     void simplifySumAlternative(MSimplifyOptions* options);
     int factorSum(MSimplifyOptions* options);
+    // 1 when the sum could be written as an integer polynomial, split or not.
+    int factorOverIntegers(int limit, MSimplifyOptions* options);
+    void factorOutCommonFactor(MSimplifyOptions* options);
+    bool factorDifferenceOfSquares(MSimplifyOptions* options);
+    bool factorQuadraticTrinomial(MSimplifyOptions* options);
+    bool factorCubic(MSimplifyOptions* options);
+    void factorByRationalRoots(int degree, MSimplifyOptions* options);
+    bool factorByGrouping();
+    static bool tryFactorPair(const MExpression& groupA, const MExpression& groupB, MExpression& result);
+    // Whether the node is 0 with r put for its only variable (count must be 1).
+    bool isRootAt(const MNumber& r, char letter, int variableCount) const;
     // ---- end of factoring section -------------------------------------------
 
     // Layout and painting in page units (mexpression_layout.cpp,
