@@ -3,7 +3,9 @@
 
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
     const QStringList expected = { "CObject",      "CObList",        "MMathObject",   "MPoint",
                                    "MVector",      "MFancyText",     "MOrderedPair",  "MOrderedNTuple",
                                    "MVerticalList", "MMathList",     "MHeading",      "MExpVector2D",
-                                   "MExpVector3D" };
+                                   "MExpVector3D", "MIntegral",      "MEvaluation",   "MVectorVar" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);

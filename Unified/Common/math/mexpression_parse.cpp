@@ -20,7 +20,9 @@
 #include "mexpressionparse.h"
 
 #include "foundation/cstringarray.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "util/syntaxchecks.h"
 
@@ -221,30 +223,42 @@ std::vector<std::string> argumentTexts(const std::string& s, size_t open)
     return splitTopLevel(s.substr(open + 1, s.size() - open - 2), ',');
 }
 
-// TEMPORARY STAND-INS for the readers of the payload classes (matrix,
-// summation, bracketed evaluation and integral, vector-variable names),
-// which belong to those classes and land with them. Until then bracketed
-// texts and determinants are refused, and a vector name is accepted when it
-// is one plain variable.
-bool readBracketedPayload(const std::string&, MExpression&)
-{
-    return false;
-}
-
+// TEMPORARY STAND-INS for the readers of the matrix and summation payloads
+// (bracketed matrix and summation texts, determinants), which belong to
+// those classes and land with them. Until then those texts are refused.
 bool readMatrixText(const std::string&, MMatrix&)
 {
     return false;
 }
 
+// A bracketed text is offered to the payload readers in turn; the
+// evaluation and the integral read their phrase forms.
+bool readBracketedPayload(const std::string& text, MExpression& node)
+{
+    auto evaluation = std::make_unique<MEvaluation>(text.c_str());
+    if (evaluation->hasParts()) {
+        node.clear();
+        node.setEvaluation(evaluation.release());
+        return true;
+    }
+    auto integral = std::make_unique<MIntegral>(text.c_str());
+    if (integral->hasIntegrand()) {
+        node.clear();
+        node.setIntegral(integral.release());
+        return true;
+    }
+    return false;
+}
+
+// The reader hands the vector-variable reader a vector of the letter X.
+constexpr quint8 kVectorReaderLetter = 'X';
+
 MVectorVar* readVectorVariable(const std::string& text)
 {
-    MTerm name;
-    if (!name.parse(text.c_str()) || name.variables().count() != 1 || !name.coefficient().isInteger(1))
+    auto v = std::make_unique<MVectorVar>(kVectorReaderLetter, nullptr);
+    if (!v->readName(CString(text.c_str())))
         return nullptr;
-    const MVariable& v = name.variables().at(0);
-    if (v.exponent() != 1)
-        return nullptr;
-    return new MVectorVar(v, CString(text.c_str()));
+    return v.release();
 }
 
 } // namespace
@@ -595,13 +609,22 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
             return 0;
         for (int k = 0; k < childCount(); ++k)
             child(k).simplify(605, nullptr, 0);
-        auto integral = std::make_unique<MIntegral>();
-        const int n = childCount();
-        // 4: integrand, variable, bounds; 3: integrand, bounds; 2: integrand, variable.
-        MExpression* variable = (n == 2 || n == 4) ? new MExpression(child(1)) : nullptr;
-        integral->setIntegrand(new MExpression(child(0)), variable);
-        if (n >= 3)
-            integral->setBounds(child(n - 2), child(n - 1));
+        std::unique_ptr<MIntegral> integral;
+        switch (childCount()) {
+        case 4:
+            integral = std::make_unique<MIntegral>(child(0), child(1), child(2), child(3));
+            break;
+        case 3:
+            integral = std::make_unique<MIntegral>(child(0), child(1), child(2));
+            break;
+        case 2:
+            integral = std::make_unique<MIntegral>();
+            integral->setIntegrand(new MExpression(child(0)), new MExpression(child(1)));
+            break;
+        default:
+            integral = std::make_unique<MIntegral>(child(0));
+            break;
+        }
         clear();
         setIntegral(integral.release());
         return 1;
@@ -623,7 +646,10 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
         if (length > 8) {
             if (MVectorVar* v = readVectorVariable(text.substr(open + 1, length - open - 2))) {
                 clear();
+                const bool simplified = !v->needsSimplifying();
                 setVectorVariable(v);
+                if (simplified)
+                    setStatus(kStatusSimplified, false);
                 return 1;
             }
         }

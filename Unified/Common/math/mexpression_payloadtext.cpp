@@ -1,16 +1,14 @@
-// TEMPORARY STAND-IN for the text forms of the payload objects (matrix,
-// summation, evaluation, integral, vectors), which those classes write
-// themselves once they land. Until then the node writes them here: the
-// matrix as its bracketed rows of entry display texts (with "det(" for a
-// determinant), the evaluation, integral and vectors as the function calls
-// that the text constructor reads ("eval(f, a)", "integral(f, x)",
-// "vector(a, b)", "vector(v)"), and a summation as a plain marker. The
-// integral's bounds are not reachable from the stand-in payload and are left
-// out.
+// The text forms of the payload objects. The evaluation, integral and
+// vector payloads write their own display and source texts. TEMPORARY
+// STAND-IN for the matrix and summation, which write theirs once they land:
+// the matrix as its bracketed rows of entry display texts (with "det(" for
+// a determinant), a summation as a plain marker.
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 
 namespace {
@@ -55,38 +53,20 @@ CString MExpression::payloadText(bool source) const
         return CString("[sum]");
     case kExpressionEvaluation: {
         const MEvaluation* v = getEvaluation();
-        if (!v || !v->hasParts())
-            return CString("eval()");
-        CString s = CString("eval(") + partText(v->expression(), source) + ", " + partText(v->atOrFrom(), source);
-        if (v->to())
-            s += CString(", ") + partText(v->to(), source);
-        return s + ")";
+        return v ? (source ? v->toSourceText() : v->toText()) : CString();
     }
     case kExpressionIntegral: {
         const MIntegral* i = getIntegral();
-        if (!i || !i->hasIntegrand())
-            return CString("integral()");
-        CString s = CString("integral(") + partText(i->integrand(), source);
-        if (i->variable())
-            s += CString(", ") + partText(i->variable(), source);
-        return s + ")";
+        return i ? (source ? i->toSourceText() : i->toText()) : CString();
     }
     case kExpressionVectorVariable: {
         const MVectorVar* v = getVectorVariable();
-        return v ? CString("vector(") + v->text() + ")" : CString();
+        return v ? (source ? v->toSourceText() : v->toText()) : CString();
     }
     case kExpressionVector2D:
     case kExpressionVector3D: {
         const MExpVectorBase* v = getVector();
-        if (!v)
-            return CString();
-        CString s = "vector(";
-        for (int k = 0; k < v->dimension(); ++k) {
-            if (k > 0)
-                s += ", ";
-            s += partText(v->component(k), source);
-        }
-        return s + ")";
+        return v ? (source ? v->toSourceText() : v->toText()) : CString();
     }
     default:
         return CString();

@@ -5,10 +5,12 @@
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mfancytext.h"
+#include "math/mintegral.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/morderedntuple.h"
@@ -30,8 +32,8 @@ const MClassTableRow kClassTable[] = {
     { "MMathObject", &MMathObject::classRecord },
     { "MSummation", nullptr },
     { "MMatrix", nullptr },
-    { "MIntegral", nullptr },
-    { "MEvaluation", nullptr },
+    { "MIntegral", &MIntegral::classRecord },
+    { "MEvaluation", &MEvaluation::classRecord },
     { "MPoint", &MPoint::classRecord },
     { "MVector", &MVector::classRecord },
     { "MFancyText", &MFancyText::classRecord },
@@ -102,7 +104,7 @@ const MClassTableRow kClassTable[] = {
     { "MLinearInequality", nullptr },
     { "MSciNumber", nullptr },
     { "MCustomQuestionGenerator", nullptr },
-    { "MVectorVar", nullptr },
+    { "MVectorVar", &MVectorVar::classRecord },
     { "MExpVector2D", &MExpVector2D::classRecord },
     { "MExpVector3D", &MExpVector3D::classRecord },
     { "MFactorGenerator", nullptr },
