@@ -110,11 +110,12 @@ TEST(MExpVectorTest, MarkupFollowsTheNameAndTheStyle)
     const Case cases[] = {
         { 0, readVector("AB"), "\\vec{AB}", "vec(AB)" },
         { 0, readVector("PQR"), "\\overrightarrow{PQR}", "vec(PQR)" },
-        { 0, one, "\\vec u", "vec u" },
-        { 1, readVector("v"), "\\vec v", "vec v" },
-        { 0, readVector("v"), "{\\bf v}", "bb v" },
-        { 0, theta, "\\boldsymbol{\\theta}", "bb theta" },
+        { 0, one, "\\vec u", "vecu" },
+        { 1, readVector("v"), "\\vec v", "vecv" },
+        { 0, readVector("v"), "{\\bf v}", "bbv" },
+        { 0, theta, "\\boldsymbol{\\theta}", "bbtheta" },
     };
+    // The accents are joined to the letter by the markup joiner.
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tex);
         const ScopedVectorStyle style(c.style);

@@ -27,10 +27,10 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject",      "CObList",        "MMathObject",   "MPoint",
-                                   "MVector",      "MFancyText",     "MOrderedPair",  "MOrderedNTuple",
-                                   "MVerticalList", "MMathList",     "MHeading",      "MExpVector2D",
-                                   "MExpVector3D", "MIntegral",      "MEvaluation",   "MVectorVar" };
+    const QStringList expected = { "CObject",       "CObList",      "MMathObject",  "MIntegral",
+                                   "MEvaluation",   "MPoint",       "MVector",      "MFancyText",
+                                   "MOrderedPair",  "MOrderedNTuple", "MVerticalList", "MMathList",
+                                   "MHeading",      "MVectorVar",   "MExpVector2D", "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);

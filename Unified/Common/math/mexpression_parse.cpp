@@ -294,7 +294,10 @@ MExpression::MExpression(const char* text) : m_term(0)
     preprocessText(work);
     parseText(work);
     flatten();
-    m_status = kStatusChanged;
+    // A vector variable of a plain letter is read finished; everything else
+    // waits for simplification.
+    if (m_kind != kExpressionVectorVariable || m_status != kStatusSimplified)
+        m_status = kStatusChanged;
     m_layoutValid = 0;
 }
 

@@ -1,8 +1,9 @@
 // Shared parts of the integral and evaluation-bar payloads.
 //
 // Two services here stand in for engine and list services that later work
-// provides: the bound and value lists are read as one typed math object (the
-// list text notation with its bracketed spans reads a single span that way),
+// provides: the bound and value lists are read as one equation when the text
+// is one, else as one typed math object (the list text notation with its
+// bracketed spans reads a single span that way),
 // and the variable replacement walks the tree itself, replacing equivalent
 // parts and substituting the variable inside terms.
 
@@ -120,12 +121,29 @@ CString stripPhraseBrackets(const char* text)
     return s;
 }
 
+// A value such as x = 3 is one equation with complete sides.
+bool readEquation(const CString& text, MEquation& out)
+{
+    if (text.find('=') < 0 || text.findOneOf("<>") >= 0)
+        return false;
+    MEquation equation(text.constData());
+    if (!equation.left().isComplete() || !equation.right().isComplete() || equation.hasError())
+        return false;
+    out = equation;
+    return true;
+}
+
 MMathList* readValueList(const CString& text, int simplifyMode)
 {
     auto* list = new MMathList;
-    auto* object = new MMathObject;
-    object->setFromText(text);
-    list->appendOwned(object);
+    MEquation equation;
+    if (readEquation(text, equation)) {
+        list->append(MMathObject(equation));
+    } else {
+        auto* object = new MMathObject;
+        object->setFromText(text);
+        list->appendOwned(object);
+    }
     list->simplifyAll(simplifyMode);
     return list;
 }
