@@ -8,6 +8,7 @@ PACKAGES=(
   qtbase5-dev libqt5svg5-dev qttools5-dev-tools zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  python3 python3-sympy
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -191,9 +191,9 @@ TEST(MSmallRecordsTest, IntervalAndOptions)
     EXPECT_TRUE(other.contains(1));
 
     const MSimplifyOptions o;
-    const int fields[10] = { o.convertFractionalPowers, o.distributePowerOverProduct, o.expandTermPower,
-                             o.expandPowerOfSum, o.setting5, o.depthBudget, o.setting7, o.setting8,
-                             o.rootAbsoluteValues, o.allowLinearTerm };
+    const int fields[10] = { o.rationalExponentsAsRoots, o.distributePowerOverProduct, o.distributePowerOverTerm,
+                             o.expandPowersOfSums, o.exponentMode, o.depthBudget, o.extraRules,
+                             o.rationalizeDenominators, o.absoluteValueForEvenRoots, o.factoringFlag };
     const int defaults[10] = { 1, 0, 0, 1, 0, -1, 0, 1, 1, 1 };
     EXPECT_TRUE(std::equal(fields, fields + 10, defaults));
     EXPECT_EQ(sizeof(MSimplifyOptions), 10 * sizeof(int));

@@ -224,7 +224,7 @@ TEST(MTermAlgebraTest, SplitRoot)
     EXPECT_EQ(treeShape(outside), "prod(2, i, abs(x))");
     EXPECT_EQ(treeShape(inside), "prod(2, x)");
     MSimplifyOptions noAbs;
-    noAbs.rootAbsoluteValues = 0;
+    noAbs.absoluteValueForEvenRoots = 0;
     t.splitRoot(2, outside, inside, &noAbs);
     EXPECT_EQ(treeShape(outside), "prod(2, i, x)");
     t.splitRoot(3, outside, inside, nullptr);

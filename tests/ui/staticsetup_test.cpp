@@ -27,10 +27,11 @@ TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
-    const QStringList expected = { "CObject",       "CObList",      "MMathObject",  "MIntegral",
-                                   "MEvaluation",   "MPoint",       "MVector",      "MFancyText",
-                                   "MOrderedPair",  "MOrderedNTuple", "MVerticalList", "MMathList",
-                                   "MHeading",      "MVectorVar",   "MExpVector2D", "MExpVector3D" };
+    const QStringList expected = { "CObject",       "CObList",       "MMathObject",  "MSummation",
+                                   "MMatrix",       "MIntegral",     "MEvaluation",  "MPoint",
+                                   "MVector",       "MFancyText",    "MOrderedPair", "MOrderedNTuple",
+                                   "MVerticalList", "MMathSet",      "MMathList",    "MHeading",
+                                   "MSciNumber",    "MVectorVar",    "MExpVector2D", "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {
         const MClassTableRow& row = classTableRow(i);

@@ -79,7 +79,7 @@ bool MBinaryRelation::getMaxConstantValue(double& out) const
     return true;
 }
 
-void MBinaryRelation::simplify(int mode, const MSimplifyOptions* options)
+void MBinaryRelation::simplify(int mode, MSimplifyOptions* options)
 {
     m_left.simplify(mode, options, 0);
     m_right.simplify(mode, options, 0);

@@ -35,7 +35,7 @@ public:
     void getVariableLetters(int& count, char* letters, bool flagA, bool flagB) const;
     // False when either side has no value; else the larger.
     bool getMaxConstantValue(double& out) const;
-    void simplify(int mode, const MSimplifyOptions* options);
+    void simplify(int mode, MSimplifyOptions* options);
     void invalidateLayout();
     bool hasError() const;
     bool containsNodeKind(int kind) const;

@@ -17,9 +17,10 @@
 // mexpression_parse.cpp (the text constructor), mexpression_sourcetext.cpp and
 // mexpression_displaytext.cpp (the two text forms), mexpression_markup*.cpp,
 // mexpression_tex.cpp and mexpression_asciimath.cpp (markup),
-// mexpression_layout*.cpp (layout and painting), mexpression_standin.cpp
-// (temporary simplify and equivalence
-// services until the engine's later files land).
+// mexpression_layout*.cpp (layout and painting), the simplifier in
+// mexpression_simplify.cpp, mexpression_sum.cpp, mexpression_product.cpp,
+// mexpression_power.cpp and mexpression_factorsum.cpp (each names the files
+// of its own group).
 
 #include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
@@ -302,11 +303,196 @@ public:
     // The source (true) or display text of the payload of the node's kind.
     CString payloadText(bool source) const;
 
-    // TEMPORARY STAND-INS (mexpression_standin.cpp) for services that later
-    // work builds: simplification and equivalence.
-    void simplify(int mode, const MSimplifyOptions* options, int);
+    // ==== The simplifier =================================================
+    // Every option record argument may be null (the defaults, unlimited
+    // depth). The record is shared: modes and rules may change fields of the
+    // caller's record. A mode argument of a rule routine is 800 (re-simplify
+    // in the alternative form) or 801 (in the standard form) unless the
+    // routine says otherwise.
+
+    // ---- driver, per-node rules, equivalence, structural passes ----------
+    // (mexpression_simplify.cpp and the files it names.)
+    int simplify(int mode, MSimplifyOptions* options = nullptr, int unused = 0);
+    int simplifyWithOptions(int mode, MSimplifyOptions* options);
+    void normalize();
+    int normalizeDenominator();
+    int classifyProduct() const;
+    MExpression& extractLeadingFactor(MExpression& result);
+    // The standard (status 851) and alternative (status 852) form of this node.
+    void simplifyNode(MSimplifyOptions* options);
+    void simplifyNodeAlternative(MSimplifyOptions* options);
     bool isEquivalentTo(const MExpression& other) const;
     bool isNotEquivalentTo(const MExpression& other) const { return !isEquivalentTo(other); }
+    bool containsEquivalent(const MExpression& part) const;
+    CString listVariableLetters(bool skipE) const;
+    void normalizeStructure();
+    void combineProducts();
+    void removeZeros();
+    void tidyProductsAndQuotients(int flag);
+    int reduceTermQuotient();
+    int mergeQuotientPair();
+    int mergeQuotientFactors(int mode, MSimplifyOptions* options);
+    void mergeQuotientFactorsDeep();
+
+private:
+    // Steps of the driver and the per-node dispatch.
+    void simplifyToSmallestForm(MSimplifyOptions* record);
+    void simplifyToCombinedPowers(MSimplifyOptions* record);
+    void simplifyToExponentForm(int mode, MSimplifyOptions* record);
+    void applyStandardRule(MSimplifyOptions* options);
+    void applyAlternativeRule(MSimplifyOptions* options);
+
+public:
+    // ---- end of driver section --------------------------------------------
+
+    // ---- sums, ordering, fractions, substitution, polynomials -------------
+    // (mexpression_sum.cpp and the files it names.)
+    void simplifySum(MSimplifyOptions* options);
+    int flattenSameKind();
+    int applyZeroRules();
+    void combineLikeMultiples();
+    int addFractionsInSum(int mode, MSimplifyOptions* options);
+    // Folds factors equal to a power's base into its exponent, bottom-up in products.
+    void collectLikeBases(int mode, MSimplifyOptions* options);
+    void combineLikeFactors(int mode, MSimplifyOptions* options);
+    bool sortTermsByExponent(char variableCode, int order);
+    bool sortByPowers(int order);
+    bool splitFractionCoefficients();
+    void combineDecimalQuotient();
+    bool getNumerator(MExpression& target) const;
+    bool getDenominator(MExpression& target) const;
+    void splitNumeratorDenominator(MExpression& numerator, MExpression& denominator) const;
+    bool expandIntegerPower(int selector, MSimplifyOptions* options);
+    void expandMultinomialPower(MSimplifyOptions* options);
+    static bool factorIntegerQuadratic(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
+                                       MNumber* s);
+    static bool searchCubicFactors(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q,
+                                   MNumber* r, MNumber* s, MNumber* t);
+    bool replaceSubexpression(const MExpression& from, const MExpression& to);
+    bool isPolynomial() const;
+    int getDegree(bool piIsConstant, bool eIsConstant) const;
+    int countTerms() const;
+    bool sortByDegree();
+    MExpression& getCoefficientOfDegree(MExpression& result, int degree, bool piIsConstant,
+                                        bool eIsConstant) const;
+    int divideOutQuotient(MSimplifyOptions* options);
+
+    // Order codes of the sorts: 500 ascending, 501 descending exponents.
+    // The sum is sorted descending, or ascending when only that order leads
+    // with a positive term.
+    bool sortWithPositiveLead();
+    bool shuffleTerms();
+    // Merges later powers of an equivalent base into the first; the number of merges.
+    int mergePowersOfEqualBase(MSimplifyOptions* options);
+    // The product rewrites of the product normal form.
+    bool combineConstantFactors();
+    bool absorbConstantIntoFraction();
+    bool multiplyNumericFractions();
+    bool crossCancelFractions();
+    // Removes the last factor 1 of a product, or a denominator 1.
+    bool removeFactorOne();
+    // Makes the node the product (or, with denominator factors, the quotient
+    // whose kind the caller has set) of the listed factors, which it takes over.
+    void setFromFactorLists(MExpressionChildList& numerator, MExpressionChildList& denominator);
+    static void swapChildLists(MExpressionChildList& a, MExpressionChildList& b);
+
+    // Fractions. Selector 800 re-simplifies in the alternative form, 801 in
+    // the standard form (mergeNestedQuotient: any other value not at all).
+    int extractFractionCoefficients(bool withProducts);
+    void replaceByNumerator();
+    void mergeNestedQuotient(int selector, MSimplifyOptions* options);
+    bool distributeDenominator(int mode);
+    bool distributeTermDenominator(MSimplifyOptions* options);
+    void makeDenominatorPositive(MSimplifyOptions* options);
+    bool toMixedNumber(MExpression& target) const;
+    void makeMixedNumbers(int percent);
+
+    // Substitution, searches and comparison up to coefficients.
+    // out is this with from replaced by to; true when its simplified copy is complete.
+    bool substituteAndCheck(const MExpression& from, const MExpression& to, MExpression& out) const;
+    void removeAbsoluteValues();
+    int negateAndSimplify(int mode, MSimplifyOptions* options);
+    // Pre-order; with needsVariables a node of the kind without variables
+    // (e and pi not counted) ends the search of its branch.
+    bool findKind(int kind, MExpression& target, bool needsVariables) const;
+    bool hasKind(int kind, bool needsVariables) const;
+    bool findKindOrPowerOf(int kind, MExpression& target) const;
+    bool hasTrigFunction() const;
+    bool usesOnlySquareRoots() const;
+    bool hasConstantDenominatorsAndExponents() const;
+    void reduceToCoefficients();
+    static bool equalUpToCoefficients(MExpression a, MExpression b);
+
+    // Polynomial queries and term operations.
+    bool isMonomial() const;
+    bool isBinomial() const;
+    bool isTrinomial() const;
+    void expandIntegerPowers(MSimplifyOptions* options);
+    int countFactors() const;
+    // factors must hold countFactors() elements.
+    void getFactors(MExpression* factors);
+    bool divideByTermExactly(const MTerm& divisor, MExpression& result) const;
+    // withoutPart is the negated sum of the terms without the letter.
+    bool splitByVariable(char letter, MExpression& withPart, MExpression& withoutPart) const;
+    // The node becomes the integer n (status 850), keeping its display options.
+    void setToInteger(int n);
+    // ---- end of sums section -----------------------------------------------
+
+    // ---- products, quotients, power combination, common factors ------------
+    // (mexpression_product.cpp and the files it names.)
+    void simplifyProduct(MSimplifyOptions* options);
+    void simplifyProductAlternative(MSimplifyOptions* options);
+    void simplifyQuotient(MSimplifyOptions* options);
+    void simplifyQuotientAlternative(MSimplifyOptions* options);
+    int combineProductPowers(MSimplifyOptions* options);
+    int cancelQuotientFactors(int mode, MSimplifyOptions* options);
+    void moveNegativeExponents(int mode, int variant, MSimplifyOptions* options);
+    int simplifyToPowerForm();
+    // A quotient whose numerator is a sum becomes the sum of the single quotients.
+    void splitSumNumerator(int mode);
+    static void cancelCommonFactor(MExpression& a, MExpression& b);
+    // ---- end of products section --------------------------------------------
+
+    // ---- powers, roots, absolute values, logarithms, trigonometry, limits --
+    // (mexpression_power.cpp and the files it names.)
+    void simplifyPower(MSimplifyOptions* options);
+    void simplifyPowerAlternative(MSimplifyOptions* options);
+    void simplifyRoot(MSimplifyOptions* options);
+    void simplifyRootAlternative(MSimplifyOptions* options);
+    void simplifyAbsoluteValue(MSimplifyOptions* options);
+    void simplifyAbsoluteValueAlternative(MSimplifyOptions* options);
+    void simplifyLogarithm(MSimplifyOptions* options);
+    void simplifyLogarithmAlternative(MSimplifyOptions* options);
+    void simplifyTrig(MSimplifyOptions* options);
+    void simplifyInverseTrig(MSimplifyOptions* options);
+    bool evaluateExactTrig();
+    bool evaluateExactInverseTrig();
+    void simplifyLimit(MSimplifyOptions* options);
+    void simplifyEvaluation(MSimplifyOptions* options);
+    void simplifyEvaluationAlternative(MSimplifyOptions* options);
+    void simplifyGreatestInteger(MSimplifyOptions* options);
+    void simplifyGreatestIntegerAlternative(MSimplifyOptions* options);
+    void simplifyFactorial(MSimplifyOptions* options);
+    void simplifyFactorialAlternative(MSimplifyOptions* options);
+    void simplifyPermutations(MSimplifyOptions* options);
+    void simplifyPermutationsAlternative(MSimplifyOptions* options);
+    void simplifyCombinations(MSimplifyOptions* options);
+    void simplifyCombinationsAlternative(MSimplifyOptions* options);
+    void simplifyNorm(MSimplifyOptions* options);
+    void simplifyNormAlternative(MSimplifyOptions* options);
+    // Roots to fractional powers (only roots with variables or imaginary
+    // parts when asked) and back.
+    void rootsToPowers(int mode, MSimplifyOptions* options, bool onlyWithVariables);
+    void powersToRoots();
+    void rationalizeDenominator(int code, MSimplifyOptions* options);
+    bool hasNoSpecialConstantsOrRadicals(int flag) const;
+    // ---- end of powers section ----------------------------------------------
+
+    // ---- factoring of sums -------------------------------------------------
+    // (mexpression_factorsum.cpp and the files it names.)
+    void simplifySumAlternative(MSimplifyOptions* options);
+    int factorSum(MSimplifyOptions* options);
+    // ---- end of factoring section -------------------------------------------
 
     // Layout and painting in page units (mexpression_layout.cpp,
     // mexpression_layout_functions.cpp, mexpression_layout_structures.cpp).
@@ -344,8 +530,8 @@ public:
 
     // ---- tree queries and edits ---------------------------------------
     // (Declarations of the tree queries and edits go in this section. The
-    // bodies of cancelDoubleNegatives and substituteVariable are temporary,
-    // in mexpression_standin.cpp; the other queries, and
+    // bodies of cancelDoubleNegatives and substituteVariable are in
+    // mexpression_sum.cpp's group; the other queries, and
     // isSingleLine and hasBigOperator above, are in mexpression_queries.cpp.)
     bool cancelDoubleNegatives();
     bool substituteVariable(char letter, const MExpression& value, int flag);
@@ -468,10 +654,10 @@ public:
     bool scaleVectorInProduct(int mode);
     bool combineLikeTermsInSum();
     // False, with the node cleared to the invalid kind, when a child becomes invalid.
-    bool simplifyChildren(const MSimplifyOptions* options);
-    bool simplifyChildrenAlternative(const MSimplifyOptions* options);
+    bool simplifyChildren(MSimplifyOptions* options);
+    bool simplifyChildrenAlternative(MSimplifyOptions* options);
     // Both, in the standard (600) or alternative (601) form.
-    bool simplifyChildrenIn(int mode, const MSimplifyOptions* options);
+    bool simplifyChildrenIn(int mode, MSimplifyOptions* options);
 
     // Factoring. a x^3 + b x^2 + c x + d as (p x + q)(r x^2 + s x + t), when
     // exactly one rational linear factor splits off.
@@ -636,3 +822,11 @@ extern const MExpression kExpressionE;
 
 // Exchanges the two trees by moves.
 void swapExpressions(MExpression& a, MExpression& b);
+
+// The simplifier's free functions.
+// The common factor of a and b as a new expression owned by the caller (the
+// term 1 when there is none).
+MExpression* computeCommonFactor(const MExpression& a, const MExpression& b);
+bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, MExpression& quotient,
+                      MExpression& remainder);
+bool areLikeTerms(const MExpression& a, const MExpression& b);

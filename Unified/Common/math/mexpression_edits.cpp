@@ -43,16 +43,6 @@ MExpression simplifiedNode(MExpression e, int mode)
     return e;
 }
 
-bool canAddMatrices(const MMatrix& a, const MMatrix& b)
-{
-    return a.hasEntries() && b.hasEntries() && a.rows() == b.rows() && a.columns() == b.columns();
-}
-
-bool canMultiplyMatrices(const MMatrix& a, const MMatrix& b)
-{
-    return a.hasEntries() && b.hasEntries() && a.columns() == b.rows();
-}
-
 // a += b, entry by entry.
 void addMatrixInto(MMatrix& a, const MMatrix& b, int mode)
 {
@@ -549,22 +539,25 @@ bool MExpression::combineLikeTermsInSum()
     return changed || absorbed;
 }
 
-bool MExpression::simplifyChildren(const MSimplifyOptions* options)
+bool MExpression::simplifyChildren(MSimplifyOptions* options)
 {
     return simplifyChildrenIn(600, options);
 }
 
-bool MExpression::simplifyChildrenAlternative(const MSimplifyOptions* options)
+bool MExpression::simplifyChildrenAlternative(MSimplifyOptions* options)
 {
     return simplifyChildrenIn(601, options);
 }
 
-bool MExpression::simplifyChildrenIn(int mode, const MSimplifyOptions* options)
+bool MExpression::simplifyChildrenIn(int mode, MSimplifyOptions* options)
 {
     if (m_kind == kExpressionInvalid)
         return false;
     for (int k = 0; k < childCount(); ++k) {
-        child(k).simplify(mode, options, 0);
+        if (mode == 601)
+            child(k).simplifyNodeAlternative(options);
+        else
+            child(k).simplifyNode(options);
         if (!child(k).isValid()) {
             clear();
             return false;

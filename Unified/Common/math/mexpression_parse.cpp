@@ -223,27 +223,33 @@ std::vector<std::string> argumentTexts(const std::string& s, size_t open)
     return splitTopLevel(s.substr(open + 1, s.size() - open - 2), ',');
 }
 
-// TEMPORARY STAND-INS for the readers of the matrix and summation payloads
-// (bracketed matrix and summation texts, determinants), which belong to
-// those classes and land with them. Until then those texts are refused.
-bool readMatrixText(const std::string&, MMatrix&)
+bool readMatrixText(const std::string& text, MMatrix& matrix)
 {
-    return false;
+    matrix = MMatrix(text.c_str());
+    return matrix.hasEntries();
 }
 
-// A bracketed text is offered to the payload readers in turn; the
-// evaluation and the integral read their phrase forms.
+// The bracketed payload readers, tried in turn on the whole text: the
+// matrix, the summation, the evaluation and the integral.
 bool readBracketedPayload(const std::string& text, MExpression& node)
 {
+    auto matrix = std::make_unique<MMatrix>(text.c_str());
+    if (matrix->hasEntries()) {
+        node.setMatrix(matrix.release());
+        return true;
+    }
+    auto summation = std::make_unique<MSummation>(text.c_str());
+    if (summation->hasParts()) {
+        node.setSummation(summation.release());
+        return true;
+    }
     auto evaluation = std::make_unique<MEvaluation>(text.c_str());
     if (evaluation->hasParts()) {
-        node.clear();
         node.setEvaluation(evaluation.release());
         return true;
     }
     auto integral = std::make_unique<MIntegral>(text.c_str());
     if (integral->hasIntegrand()) {
-        node.clear();
         node.setIntegral(integral.release());
         return true;
     }

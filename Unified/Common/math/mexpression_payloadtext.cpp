@@ -1,8 +1,5 @@
-// The text forms of the payload objects. The evaluation, integral and
-// vector payloads write their own display and source texts. TEMPORARY
-// STAND-IN for the matrix and summation, which write theirs once they land:
-// the matrix as its bracketed rows of entry display texts (with "det(" for
-// a determinant), a summation as a plain marker.
+// The text forms of the payload objects: each payload writes its own
+// display and source texts.
 
 #include "mexpression.h"
 
@@ -11,18 +8,6 @@
 #include "math/mintegral.h"
 #include "math/mexpvector.h"
 
-namespace {
-
-CString partText(const MExpression* e, bool source)
-{
-    if (!e)
-        return CString();
-    MExpression copy(*e);
-    return source ? copy.toSourceText() : copy.toText();
-}
-
-} // namespace
-
 CString MExpression::payloadText(bool source) const
 {
     switch (m_kind) {
@@ -30,27 +15,14 @@ CString MExpression::payloadText(bool source) const
         const MMatrix* m = getMatrix();
         if (!m)
             return CString();
-        CString s = m->isDeterminant() ? "det([" : "[";
-        if (!m->hasEntries())
-            s += "Empty Matrix";
-        for (int r = 1; r <= m->rows(); ++r) {
-            if (r > 1)
-                s += ", ";
-            s += "[";
-            for (int c = 1; c <= m->columns(); ++c) {
-                if (c > 1)
-                    s += ", ";
-                s += partText(m->entry(r, c), false);
-            }
-            s += "]";
-        }
-        s += "]";
-        if (m->isDeterminant())
-            s += ")";
-        return s;
+        return source ? m->toSourceText() : m->toText();
     }
-    case kExpressionSummation:
-        return CString("[sum]");
+    case kExpressionSummation: {
+        const MSummation* s = getSummation();
+        if (!s)
+            return CString();
+        return source ? s->toSourceText() : s->toText();
+    }
     case kExpressionEvaluation: {
         const MEvaluation* v = getEvaluation();
         return v ? (source ? v->toSourceText() : v->toText()) : CString();

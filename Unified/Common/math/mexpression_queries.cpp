@@ -85,17 +85,6 @@ bool isSortedIntegerPolynomial(const MExpression& e, bool ascending)
     return true;
 }
 
-bool payloadIsComplete(const MExpression& e, bool present)
-{
-    if (!present)
-        return false;
-    for (const MExpression* part : payloadExpressions(e)) {
-        if (!part->isComplete())
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // ---- kind tests -----------------------------------------------------------
@@ -629,9 +618,9 @@ bool MExpression::isComplete() const
     case kExpressionTerm:
         return true;
     case kExpressionMatrix:
-        return payloadIsComplete(*this, getMatrix() && getMatrix()->hasEntries());
+        return getMatrix() && getMatrix()->isComplete();
     case kExpressionSummation:
-        return payloadIsComplete(*this, getSummation() && getSummation()->hasParts());
+        return getSummation() && getSummation()->isComplete();
     case kExpressionEvaluation:
         return getEvaluation() && getEvaluation()->isComplete();
     case kExpressionIntegral:
@@ -667,7 +656,7 @@ bool MExpression::isStructurallyEqual(const MExpression& other) const
     case kExpressionTerm:
         return m_term.isEqual(other.m_term);
     case kExpressionMatrix:
-        return getMatrix() && other.getMatrix() && getMatrix()->isStructurallyEqual(*other.getMatrix());
+        return getMatrix() && other.getMatrix() && getMatrix()->isEqual(*other.getMatrix());
     case kExpressionSummation:
         return getSummation() && other.getSummation() && getSummation()->isEqual(*other.getSummation());
     case kExpressionEvaluation:

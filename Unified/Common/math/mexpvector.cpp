@@ -2,9 +2,8 @@
 // layout, hash and arithmetic over their column of components) and vector
 // variables (reading a name, markup and layout in the bold or arrow style).
 //
-// The column is held in the matrix class; the few matrix operations a
-// vector needs (entry-wise sum and scaling, the three hash parts, the
-// markup test) are written here over its entries.
+// The column is held in the matrix class, whose entry-wise sum, scaling,
+// hash parts, completeness and markup test the vectors use.
 
 #include "mexpvector.h"
 
@@ -47,22 +46,6 @@ constexpr int kRaisedEllipsisPercent = 21;
 constexpr int kArrowOverhangNumerator = 7;
 constexpr int kArrowOverhangDenominator = 12;
 constexpr int kArrowHeadFifths = 2;
-
-// The three hash parts of a column: rows, columns and the determinant flag,
-// each entry's hash added to part (row + column) mod 3 (0-based).
-void hashParts(const MMatrix& m, quint32 parts[3])
-{
-    parts[0] = parts[1] = parts[2] = 0;
-    if (!m.hasEntries())
-        return;
-    parts[0] = quint32(m.rows());
-    parts[1] = quint32(m.columns());
-    parts[2] = m.isDeterminant() ? 1u : 0u;
-    for (int i = 0; i < m.rows(); ++i) {
-        for (int j = 0; j < m.columns(); ++j)
-            parts[(i + j) % 3] += quint32(m.entry(i + 1, j + 1)->computeHash());
-    }
-}
 
 // The arrow over a vector variable: a rule from start to end with a filled
 // head at the end, in the painter's pen colour.
@@ -117,19 +100,14 @@ void MExpVectorBase::setComponent(int index, const MExpression& value)
 void MExpVectorBase::addInPlace(const MExpVectorBase& other)
 {
     MMatrix sum(m_dimension, 1);
-    if (m_components.rows() == other.m_components.rows() && m_components.columns() == other.m_components.columns()) {
-        for (int i = 1; i <= m_components.rows(); ++i) {
-            std::unique_ptr<MExpression> entry(m_components.entry(i, 1)->buildSum(*other.m_components.entry(i, 1)));
-            sum.setEntry(i, 1, *entry);
-        }
-    }
+    if (!addMatrices(m_components, other.m_components, sum))
+        sum = MMatrix(m_dimension, 1);
     m_components = sum;
 }
 
 void MExpVectorBase::multiplyBy(const MExpression& k)
 {
-    for (int i = 1; i <= m_components.rows(); ++i)
-        m_components.entry(i, 1)->multiplyInPlace(k);
+    m_components.multiplyEntriesBy(k);
 }
 
 MExpression MExpVectorBase::magnitudeExpression() const
@@ -149,27 +127,17 @@ MExpression MExpVectorBase::magnitudeExpression() const
 
 bool MExpVectorBase::isEqual(const MExpVectorBase& other) const
 {
-    return m_components.isStructurallyEqual(other.m_components);
+    return m_components.isEqual(other.m_components);
 }
 
 bool MExpVectorBase::isComplete() const
 {
-    if (!m_components.hasEntries())
-        return false;
-    for (int k = 0; k < m_components.rows(); ++k) {
-        if (!component(k)->isComplete())
-            return false;
-    }
-    return true;
+    return m_components.isComplete();
 }
 
 bool MExpVectorBase::containsKind(int kind) const
 {
-    for (int k = 0; k < m_components.rows(); ++k) {
-        if (component(k)->containsKind(kind))
-            return true;
-    }
-    return false;
+    return m_components.containsKind(kind);
 }
 
 bool MExpVectorBase::isSingleLine() const
@@ -183,15 +151,16 @@ bool MExpVectorBase::isSingleLine() const
 
 void MExpVectorBase::invalidateLayout()
 {
-    for (int k = 0; k < m_components.rows(); ++k)
-        component(k)->invalidateLayout();
+    m_components.invalidateLayout();
 }
 
 int MExpVectorBase::computeHash() const
 {
-    quint32 p[3];
-    hashParts(m_components, p);
-    return int(quint32(m_dimension) * p[0] + kThirdPartFactor * p[2] - kSecondPartFactor * p[1]);
+    int p0 = 0;
+    int p1 = 0;
+    int p2 = 0;
+    m_components.hashParts(p0, p1, p2);
+    return int(quint32(m_dimension) * quint32(p0) + kThirdPartFactor * quint32(p2) - kSecondPartFactor * quint32(p1));
 }
 
 CString MExpVectorBase::toText() const
@@ -219,13 +188,7 @@ CString MExpVectorBase::toSourceText() const
 
 bool MExpVectorBase::canWriteMarkup(int mode) const
 {
-    if (!m_components.hasEntries())
-        return false;
-    for (int k = 0; k < m_components.rows(); ++k) {
-        if (!component(k)->canWriteMarkup(mode))
-            return false;
-    }
-    return true;
+    return m_components.canWriteMarkup(mode);
 }
 
 CString MExpVectorBase::getMarkup(int mode) const

@@ -11,7 +11,7 @@
 // How a vector variable is marked (bold or arrow) follows the vector-style
 // preference (vectorStyle, mnotationstyles.h).
 
-#include "math/mexpressionpayloads.h"
+#include "math/mmatrix.h"
 #include "math/morderedntuple.h"
 #include "math/mpoint.h"
 #include "math/mprintable.h"

@@ -2,18 +2,19 @@
 
 // The simplifier's option record: ten ints passed by pointer to the
 // simplifier and its rewrites (a null pointer means these defaults). The
-// fields without names are the simplifier's own settings.
+// record is shared by reference: some modes preset fields of the caller's
+// record, and the per-node simplifiers count depthBudget down and restore it.
 struct MSimplifyOptions
 {
-    int convertFractionalPowers = 1;
+    int rationalExponentsAsRoots = 1;
     int distributePowerOverProduct = 0;
-    int expandTermPower = 0;
-    int expandPowerOfSum = 1;
-    int setting5 = 0;
-    // -1 is unlimited; the per-node simplifier counts it down.
+    int distributePowerOverTerm = 0;
+    int expandPowersOfSums = 1;
+    int exponentMode = 0;
+    // -1 is unlimited.
     int depthBudget = -1;
-    int setting7 = 0;
-    int setting8 = 1;
-    int rootAbsoluteValues = 1;
-    int allowLinearTerm = 1;
+    int extraRules = 0;
+    int rationalizeDenominators = 1;
+    int absoluteValueForEvenRoots = 1;
+    int factoringFlag = 1;
 };

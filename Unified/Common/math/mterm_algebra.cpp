@@ -196,7 +196,7 @@ void MTerm::splitRoot(int n, MExpression& outside, MExpression& inside, const MS
         else
             outside.multiplyInPlace(kExpressionMinusOne);
     }
-    const bool absoluteValues = !options || options->rootAbsoluteValues != 0;
+    const bool absoluteValues = !options || options->absoluteValueForEvenRoots != 0;
     for (int k = 0; k < t.m_variables.count(); ++k) {
         const MVariable& v = t.m_variables.at(k);
         int g = 0;

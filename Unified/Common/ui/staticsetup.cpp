@@ -13,9 +13,13 @@
 #include "math/mintegral.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mmathset.h"
+#include "math/mmatrix.h"
 #include "math/morderedntuple.h"
 #include "math/morderedpair.h"
 #include "math/mpoint.h"
+#include "math/mscinumber.h"
+#include "math/msummation.h"
 #include "math/mverticallist.h"
 
 #include <cstring>
@@ -30,8 +34,8 @@ const MClassTableRow kClassTable[] = {
     { "CObject", &CObject::classRecord },
     { "CObList", &CObList::classRecord },
     { "MMathObject", &MMathObject::classRecord },
-    { "MSummation", nullptr },
-    { "MMatrix", nullptr },
+    { "MSummation", &MSummation::classRecord },
+    { "MMatrix", &MMatrix::classRecord },
     { "MIntegral", &MIntegral::classRecord },
     { "MEvaluation", &MEvaluation::classRecord },
     { "MPoint", &MPoint::classRecord },
@@ -83,7 +87,7 @@ const MClassTableRow kClassTable[] = {
     { "MHyperbola", nullptr },
     { "MEllipse", nullptr },
     { "MConicCircle", nullptr },
-    { "MMathSet", nullptr },
+    { "MMathSet", &MMathSet::classRecord },
     { "MGeometryGraph", nullptr },
     { "MPolygonPyramidEx", nullptr },
     { "MPolygonPrismEx", nullptr },
@@ -102,7 +106,7 @@ const MClassTableRow kClassTable[] = {
     { "MExpQuestion", nullptr },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", nullptr },
-    { "MSciNumber", nullptr },
+    { "MSciNumber", &MSciNumber::classRecord },
     { "MCustomQuestionGenerator", nullptr },
     { "MVectorVar", &MVectorVar::classRecord },
     { "MExpVector2D", &MExpVector2D::classRecord },

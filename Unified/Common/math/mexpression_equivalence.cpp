@@ -1,0 +1,164 @@
+// Equivalence of two expressions and the variable queries that go with it.
+//
+// The test is not numeric: apart from two constant powers, which are
+// compared by value, both sides are brought to the standard form and
+// compared kind by kind, sums and products without regard to order. So a
+// factored and an expanded polynomial are not equivalent; callers that need
+// that compare forms that the standard simplification makes alike.
+//
+// An invalid node stands for no value, so it is never equivalent to
+// anything, not even to another invalid node: two failed computations must
+// not pass as equal answers.
+
+#include "mexpression.h"
+
+#include "math/mexpressionpayloads.h"
+#include "math/mexpvector.h"
+#include "math/mvariablelist.h"
+#include "util/numerichelpers.h"
+
+namespace {
+
+bool isConstantPower(const MExpression& e)
+{
+    return e.kind() == kExpressionPower && e.countVariables(true, true) == 0;
+}
+
+bool equivalentConstantPowers(const MExpression& a, const MExpression& b)
+{
+    double va = 0;
+    double vb = 0;
+    if (!MExpression(a).evaluate(&va, 0, 0.0) || !MExpression(b).evaluate(&vb, 0, 0.0))
+        return false;
+    return isApproxEqual(va, vb, 4.0);
+}
+
+bool equivalentLagrange(const MExpression& a, const MExpression& b)
+{
+    if (a.childCount() < 2 || b.childCount() < 2)
+        return a.childrenEquivalentInOrder(b);
+    if (!a.child(0).isEquivalentTo(b.child(0)) || !a.child(1).isEquivalentTo(b.child(1)))
+        return false;
+    if (a.childCount() == 3 && b.childCount() == 3)
+        return a.child(2).isEquivalentTo(b.child(2));
+    return true;
+}
+
+bool equivalentLimits(const MExpression& a, const MExpression& b)
+{
+    if (!MExpression::limitsHaveSameSide(a, b) || a.childCount() < 3 || b.childCount() < 3)
+        return false;
+    for (int k = 0; k < 3; ++k) {
+        if (!a.child(k).isEquivalentTo(b.child(k)))
+            return false;
+    }
+    return true;
+}
+
+// C(n, k) equals C(n, n - k).
+bool equivalentCombinations(const MExpression& a, const MExpression& b)
+{
+    if (a.childCount() != 2)
+        return a.childrenEquivalentInOrder(b);
+    if (!a.child(0).isEquivalentTo(b.child(0)))
+        return false;
+    if (a.child(1).isEquivalentTo(b.child(1)))
+        return true;
+    MExpression complement;
+    b.child(0).buildDifference(complement, b.child(1));
+    return a.child(1).isEquivalentTo(complement);
+}
+
+// Both sides in the standard form, of the same kind and child count.
+bool equivalentByKind(const MExpression& a, const MExpression& b)
+{
+    switch (a.kind()) {
+    case kExpressionSum:
+    case kExpressionProduct:
+        return a.childrenEquivalentUnordered(b);
+    case kExpressionTerm:
+        return a.term().isEqual(b.term());
+    case kExpressionMatrix:
+        return a.getMatrix() && b.getMatrix() && a.getMatrix()->isStructurallyEqual(*b.getMatrix());
+    case kExpressionSummation:
+        return a.getSummation() && b.getSummation() && a.getSummation()->isEqual(*b.getSummation());
+    case kExpressionEvaluation:
+        return a.getEvaluation() && b.getEvaluation() && a.getEvaluation()->isEqual(*b.getEvaluation());
+    case kExpressionIntegral:
+        return a.getIntegral() && b.getIntegral() && a.getIntegral()->isEquivalentTo(*b.getIntegral());
+    case kExpressionVectorVariable:
+        return a.getVectorVariable() && b.getVectorVariable()
+            && a.getVectorVariable()->isEqual(*b.getVectorVariable());
+    case kExpressionVector2D:
+    case kExpressionVector3D:
+        return a.getVector() && b.getVector()
+            && a.getVector()->components().isStructurallyEqual(b.getVector()->components());
+    case kExpressionLimit:
+        return equivalentLimits(a, b);
+    case kExpressionCombinations:
+        return equivalentCombinations(a, b);
+    default:
+        // Quotients, powers, roots and logarithms by their two parts, the
+        // functions and the remaining kinds position by position.
+        return a.childrenEquivalentInOrder(b);
+    }
+}
+
+} // namespace
+
+bool MExpression::isEquivalentTo(const MExpression& other) const
+{
+    if (!isValid() || !other.isValid())
+        return false;
+    if (m_kind == kExpressionTerm && other.m_kind == kExpressionTerm)
+        return m_term.isEqual(other.m_term);
+    if (isStructurallyEqual(other))
+        return true;
+    if (m_kind == kExpressionPower && other.m_kind == kExpressionPower && isConstantPower(*this)
+        && isConstantPower(other))
+        return equivalentConstantPowers(*this, other);
+
+    if (m_status != kStatusSimplified || other.m_status != kStatusSimplified) {
+        // Simplified copies have status 851, so the second round cannot
+        // come back here.
+        MExpression a(*this);
+        MExpression b(other);
+        if (a.m_status != kStatusSimplified) {
+            a.simplifyNode(nullptr);
+            a.m_status = kStatusSimplified;
+        }
+        if (b.m_status != kStatusSimplified) {
+            b.simplifyNode(nullptr);
+            b.m_status = kStatusSimplified;
+        }
+        return a.isEquivalentTo(b);
+    }
+
+    if (m_kind == kExpressionLagrange && other.m_kind == kExpressionLagrange)
+        return equivalentLagrange(*this, other);
+    if (m_kind != other.m_kind || childCount() != other.childCount())
+        return false;
+    if (m_kind < kExpressionSum || m_kind > kExpressionNorm)
+        return false;
+    return equivalentByKind(*this, other);
+}
+
+bool MExpression::containsEquivalent(const MExpression& part) const
+{
+    if (isEquivalentTo(part))
+        return true;
+    if (anyChild([&part](const MExpression& c) { return c.containsEquivalent(part); }))
+        return true;
+    return m_kind == kExpressionTerm && part.m_kind == kExpressionTerm && variablesDivide(m_term, part.m_term);
+}
+
+CString MExpression::listVariableLetters(bool skipE) const
+{
+    MVariableList all;
+    collectVariables(all);
+    const int count = all.countVariables(skipE, true);
+    QByteArray buffer(count + 2, '\0');
+    int written = 0;
+    all.getLetters(written, buffer.data(), skipE, true);
+    return CString(buffer.constData());
+}

@@ -1,0 +1,279 @@
+// The simplifier driver: one entry for every simplify request, which turns a
+// mode code into a fixed sequence of passes over the tree.
+//
+// The driver holds no state. The option record is shared with the caller:
+// some codes preset its fields, and the per-node rules count its depth
+// budget down and back up. A null record stands for the defaults with an
+// unlimited budget, made locally for the duration of the call.
+//
+// Deep input: every pass here recurses over the tree, and a budget of -1
+// (the default) bounds nothing. A tree deeper than kMaxSimplifyDepth is
+// therefore turned into the invalid kind before any pass runs, and the
+// per-node rules carry their own nesting guard (mexpression_simplifynode.cpp)
+// for callers that reach them directly.
+//
+// Files of this group: this file (driver and modes),
+// mexpression_simplifynode.cpp (the standard and alternative per-node
+// dispatch), mexpression_equivalence.cpp (equivalence and variable
+// queries) and mexpression_structure.cpp (structural passes).
+
+#include "mexpression.h"
+
+#include "math/msimplifyoptions.h"
+#include "math/mexpression_simplifyguard.h"
+
+#include <vector>
+
+namespace {
+
+// The longest run of cancellations of the power-form mode; each round
+// removes at least one factor, so real input ends long before.
+constexpr int kMaxCancelRounds = 64;
+
+// Radicals stay as they are: no rationalising, no absolute values for even
+// roots, no factoring.
+void presetPlainRadicals(MSimplifyOptions& record)
+{
+    record.rationalizeDenominators = 0;
+    record.absoluteValueForEvenRoots = 0;
+    record.factoringFlag = 0;
+}
+
+} // namespace
+
+bool exceedsSimplifyDepth(const MExpression& root, int limit)
+{
+    // Iterative, so that measuring a very deep tree cannot overflow the stack.
+    std::vector<std::pair<const MExpression*, int>> pending;
+    pending.emplace_back(&root, 1);
+    while (!pending.empty()) {
+        const auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (depth > limit)
+            return true;
+        for (int k = 0; k < node->childCount(); ++k)
+            pending.emplace_back(&node->child(k), depth + 1);
+    }
+    return false;
+}
+
+int MExpression::simplify(int mode, MSimplifyOptions* options, int)
+{
+    return simplifyWithOptions(mode, options);
+}
+
+int MExpression::simplifyWithOptions(int mode, MSimplifyOptions* options)
+{
+    // Inside a rule the tree was measured on entry, and the per-node guard
+    // bounds what the rules build; so only an outermost call measures.
+    if (simplifyNestingDepth() == 0 && exceedsSimplifyDepth(*this, kMaxSimplifyDepth)) {
+        clear();
+        return 0;
+    }
+    const int angleUnit = m_angleUnit;
+    switch (mode) {
+    case 630:
+        tidyProductsAndQuotients(0);
+        return 0;
+    case 631:
+        tidyProductsAndQuotients(1);
+        return 0;
+    case 632:
+        if (m_kind == kExpressionQuotient && childCount() == 2)
+            child(0).tidyProductsAndQuotients(0);
+        return 0;
+    case 660:
+        if (cancelDoubleNegatives())
+            flatten();
+        return 0;
+    default:
+        break;
+    }
+    if (mode != 605)
+        splitFractionCoefficients();
+
+    MSimplifyOptions localDefaults;
+    MSimplifyOptions* record = options ? options : &localDefaults;
+
+    if (mode == 670) {
+        const int result = simplifyToPowerForm();
+        setOption(angleUnit, true);
+        return result;
+    }
+
+    switch (mode) {
+    case 607:
+        record->rationalExponentsAsRoots = 0;
+        record->distributePowerOverProduct = 1;
+        record->distributePowerOverTerm = 1;
+        record->extraRules = 1;
+        record->exponentMode = 600;
+        record->rationalizeDenominators = 1;
+        mode = 600;
+        break;
+    case 671:
+        presetPlainRadicals(*record);
+        mode = 601;
+        break;
+    case 672:
+        presetPlainRadicals(*record);
+        record->expandPowersOfSums = 0;
+        simplifyToCombinedPowers(record);
+        return setOption(angleUnit, false) ? 1 : 0;
+    case 641:
+    case 642:
+    case 643:
+    case 644:
+    case 646:
+    case 647:
+        simplifyToExponentForm(mode, record);
+        return 0;
+    default:
+        break;
+    }
+
+    switch (mode) {
+    case 600:
+        simplifyNode(record);
+        combineDecimalQuotient();
+        combineProductPowers(record);
+        break;
+    case 601:
+        normalizeStructure();
+        simplifyNodeAlternative(record);
+        combineDecimalQuotient();
+        combineProductPowers(record);
+        break;
+    case 603:
+        simplifyNode(record);
+        divideOutQuotient(record);
+        combineDecimalQuotient();
+        combineProductPowers(record);
+        break;
+    case 604:
+        simplifyToSmallestForm(record);
+        break;
+    case 605:
+        flatten();
+        normalizeTerms();
+        break;
+    case 606:
+        flatten();
+        combineProducts();
+        break;
+    case 610:
+        normalizeStructure();
+        break;
+    case 700:
+        normalizeTerms();
+        break;
+    case 710:
+        removeZeros();
+        break;
+    default:
+        break;
+    }
+    return setOption(angleUnit, false) ? 1 : 0;
+}
+
+void MExpression::simplifyToSmallestForm(MSimplifyOptions* record)
+{
+    const MSimplifyOptions saved = *record;
+    MExpression work(*this);
+    *record = saved;
+    work.simplifyWithOptions(600, record);
+    MExpression best(work);
+    int bestSize = best.measureSize();
+
+    // Ties keep the earlier form: 600, then 603, then 601.
+    for (const int mode : { 603, 601 }) {
+        work = *this;
+        *record = saved;
+        work.simplifyWithOptions(mode, record);
+        const int size = work.measureSize();
+        if (size < bestSize) {
+            best = work;
+            bestSize = size;
+        }
+    }
+    *this = std::move(best);
+}
+
+void MExpression::simplifyToCombinedPowers(MSimplifyOptions* record)
+{
+    simplifyWithOptions(601, record);
+    rootsToPowers(600, nullptr, false);
+    for (int round = 0; round < kMaxCancelRounds; ++round) {
+        collectLikeBases(600, record);
+        const bool cancelled = cancelQuotientFactors(600, record) != 0;
+        moveNegativeExponents(600, 1, record);
+        powersToRoots();
+        if (mergeQuotientFactors(0, nullptr) != 0)
+            normalizeStructure();
+        if (!cancelled)
+            break;
+    }
+}
+
+void MExpression::simplifyToExponentForm(int mode, MSimplifyOptions* record)
+{
+    record->rationalizeDenominators = 0;
+    record->absoluteValueForEvenRoots = 0;
+    const bool divide = mode == 644 || mode == 647 || (m_kind == kExpressionSum && (mode == 641 || mode == 642));
+    simplifyNode(record);
+    if (divide)
+        splitSumNumerator(mode);
+    combineDecimalQuotient();
+    rootsToPowers(mode, nullptr, true);
+    collectLikeBases(mode, nullptr);
+    cancelQuotientFactors(mode, nullptr);
+    const int variant = (mode == 642 || mode == 646 || mode == 647) ? 2 : 1;
+    moveNegativeExponents(mode, variant, nullptr);
+    // A later 600 or 601 then simplifies the whole tree afresh.
+    setStatus(kStatusChanged, false);
+}
+
+void MExpression::normalize()
+{
+    simplifyWithOptions(610, nullptr);
+}
+
+int MExpression::normalizeDenominator()
+{
+    if (m_kind != kExpressionQuotient || childCount() != 2)
+        return 0;
+    child(1).simplifyWithOptions(601, nullptr);
+    markChanged();
+    return 1;
+}
+
+int MExpression::classifyProduct() const
+{
+    MExpression copy(*this);
+    copy.simplifyWithOptions(601, nullptr);
+    if (copy.m_kind != kExpressionProduct || copy.childCount() < 2)
+        return 0;
+    if (copy.childCount() >= 3)
+        return 2;
+    return (copy.child(0).m_kind == kExpressionTerm || copy.child(1).m_kind == kExpressionTerm) ? 1 : 2;
+}
+
+MExpression& MExpression::extractLeadingFactor(MExpression& result)
+{
+    MExpression copy(*this);
+    copy.simplifyWithOptions(601, nullptr);
+    if (copy.m_kind == kExpressionProduct && copy.childCount() >= 2) {
+        for (int k = 0; k < copy.childCount(); ++k) {
+            if (copy.child(k).m_kind != kExpressionTerm)
+                continue;
+            result = copy.child(k);
+            copy.m_children.deleteAt(k);
+            copy.markChanged();
+            copy.collapseSingleChild();
+            *this = std::move(copy);
+            return result;
+        }
+    }
+    result = MExpression(1);
+    return result;
+}

@@ -1,0 +1,269 @@
+// The per-node simplifiers: the standard form (status 851, expanded) and the
+// alternative form (status 852, factored) of one node and, through the rule
+// of its kind, of its subtree.
+//
+// Each entry skips a node already in its form, spends one unit of the
+// record's depth budget while its rule runs (a budget of 0 turns the node
+// invalid) and gives the unit back afterwards. The rules of the kinds live
+// in the files of their groups; this file only dispatches. A thread-local
+// nesting count bounds the recursion also when the budget is unlimited.
+
+#include "mexpression.h"
+
+#include "math/mexpression_simplifyguard.h"
+#include "math/mexpressionpayloads.h"
+#include "math/mexpvector.h"
+#include "math/msimplifyoptions.h"
+
+namespace {
+
+thread_local int t_simplifyNesting = 0;
+
+bool isInverseTrigKind(int kind)
+{
+    return (kind >= kExpressionArcSin && kind <= kExpressionArcTan)
+        || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
+}
+
+// TEMPORARY: until MMatrix::simplifyEntries lands, the entries are
+// simplified here one by one.
+void simplifyMatrixEntries(MMatrix* matrix, int mode)
+{
+    if (!matrix)
+        return;
+    for (int r = 1; r <= matrix->rows(); ++r) {
+        for (int c = 1; c <= matrix->columns(); ++c) {
+            if (MExpression* entry = matrix->entry(r, c))
+                entry->simplify(mode, nullptr, 0);
+        }
+    }
+}
+
+// Runs the rule with one unit of the record's depth budget spent and the
+// nesting counted. A node reached with no budget left, or nested too deep,
+// is cleared instead and keeps status 850.
+template <typename Rule>
+void runWithinBounds(MExpression& node, MSimplifyOptions* options, Rule&& rule)
+{
+    const bool counted = options && options->depthBudget >= 0;
+    if (counted) {
+        if (options->depthBudget == 0) {
+            node.clear();
+            return;
+        }
+        --options->depthBudget;
+    }
+    {
+        SimplifyNestingGuard guard;
+        if (guard.tooDeep())
+            node.clear();
+        else
+            rule();
+    }
+    if (counted)
+        ++options->depthBudget;
+}
+
+} // namespace
+
+int simplifyNestingDepth()
+{
+    return t_simplifyNesting;
+}
+
+SimplifyNestingGuard::SimplifyNestingGuard()
+{
+    ++t_simplifyNesting;
+}
+
+SimplifyNestingGuard::~SimplifyNestingGuard()
+{
+    --t_simplifyNesting;
+}
+
+bool SimplifyNestingGuard::tooDeep() const
+{
+    return t_simplifyNesting > kMaxSimplifyDepth;
+}
+
+void MExpression::simplifyNode(MSimplifyOptions* options)
+{
+    if (m_status == kStatusSimplified)
+        return;
+    runWithinBounds(*this, options, [this, options] {
+        applyStandardRule(options);
+        // Also when the rule left the node invalid.
+        m_status = kStatusSimplified;
+        m_layoutValid = 0;
+    });
+}
+
+void MExpression::applyStandardRule(MSimplifyOptions* options)
+{
+    switch (m_kind) {
+    case kExpressionSum:
+        simplifySum(options);
+        break;
+    case kExpressionProduct:
+        simplifyProduct(options);
+        break;
+    case kExpressionQuotient:
+        simplifyQuotient(options);
+        break;
+    case kExpressionPower:
+        simplifyPower(options);
+        break;
+    case kExpressionTerm:
+        if (m_term.state() != kTermSimplified)
+            m_term.simplify(MTerm::kTermMode);
+        break;
+    case kExpressionAbsoluteValue:
+        simplifyAbsoluteValue(options);
+        break;
+    case kExpressionRoot:
+        simplifyRoot(options);
+        break;
+    case kExpressionLog:
+        simplifyLogarithm(options);
+        break;
+    case kExpressionMatrix:
+        simplifyMatrixEntries(getMatrix(), 600);
+        break;
+    case kExpressionSin:
+    case kExpressionCos:
+    case kExpressionTan:
+    case kExpressionSec:
+    case kExpressionCsc:
+    case kExpressionCot:
+        simplifyTrig(options);
+        break;
+    case kExpressionArcSin:
+    case kExpressionArcCos:
+    case kExpressionArcTan:
+    case kExpressionArcSec:
+    case kExpressionArcCsc:
+    case kExpressionArcCot:
+        simplifyInverseTrig(options);
+        break;
+    case kExpressionLimit:
+        simplifyLimit(options);
+        break;
+    case kExpressionComposition:
+        if (simplifyChildren(options))
+            flattenSameKind();
+        break;
+    case kExpressionEvaluation:
+        simplifyEvaluation(options);
+        break;
+    case kExpressionLagrange:
+        simplifyChildren(options);
+        break;
+    case kExpressionLeibniz:
+        // TEMPORARY: until the derivative rule of Leibniz nodes lands, its
+        // children are simplified.
+        simplifyChildren(options);
+        break;
+    case kExpressionGreatestInteger:
+        simplifyGreatestInteger(options);
+        break;
+    case kExpressionFactorial:
+        simplifyFactorial(options);
+        break;
+    case kExpressionPermutations:
+        simplifyPermutations(options);
+        break;
+    case kExpressionCombinations:
+        simplifyCombinations(options);
+        break;
+    case kExpressionVector2D:
+    case kExpressionVector3D:
+        if (MExpVectorBase* vector = getVector())
+            simplifyMatrixEntries(&vector->components(), 600);
+        break;
+    case kExpressionNorm:
+        simplifyNorm(options);
+        break;
+    default:
+        // Summations, integrals, vector variables and invalid nodes are left
+        // as they are.
+        break;
+    }
+}
+
+void MExpression::simplifyNodeAlternative(MSimplifyOptions* options)
+{
+    if (m_status == kStatusAlternative)
+        return;
+    runWithinBounds(*this, options, [this, options] {
+        applyAlternativeRule(options);
+        // The kind is read again after each step: a rule may have changed it.
+        if (m_kind >= kExpressionSin && m_kind <= kExpressionCot && simplifyChildrenAlternative(options))
+            evaluateExactTrig();
+        if (isInverseTrigKind(m_kind) && simplifyChildrenAlternative(options))
+            evaluateExactInverseTrig();
+        m_status = kStatusAlternative;
+        m_layoutValid = 0;
+    });
+}
+
+void MExpression::applyAlternativeRule(MSimplifyOptions* options)
+{
+    switch (m_kind) {
+    case kExpressionSum:
+        simplifySumAlternative(options);
+        break;
+    case kExpressionProduct:
+        simplifyProductAlternative(options);
+        break;
+    case kExpressionQuotient:
+        simplifyQuotientAlternative(options);
+        break;
+    case kExpressionPower:
+        simplifyPowerAlternative(options);
+        break;
+    case kExpressionTerm:
+        // Whatever the term's own state.
+        m_term.simplify(600);
+        break;
+    case kExpressionAbsoluteValue:
+        simplifyAbsoluteValueAlternative(options);
+        break;
+    case kExpressionRoot:
+        simplifyRootAlternative(options);
+        break;
+    case kExpressionLog:
+        simplifyLogarithmAlternative(options);
+        break;
+    case kExpressionMatrix:
+        simplifyMatrixEntries(getMatrix(), 601);
+        break;
+    case kExpressionVector2D:
+    case kExpressionVector3D:
+        if (MExpVectorBase* vector = getVector())
+            simplifyMatrixEntries(&vector->components(), 601);
+        break;
+    case kExpressionEvaluation:
+        simplifyEvaluationAlternative(options);
+        break;
+    case kExpressionGreatestInteger:
+        simplifyGreatestIntegerAlternative(options);
+        break;
+    case kExpressionFactorial:
+        simplifyFactorialAlternative(options);
+        break;
+    case kExpressionPermutations:
+        simplifyPermutationsAlternative(options);
+        break;
+    case kExpressionCombinations:
+        simplifyCombinationsAlternative(options);
+        break;
+    case kExpressionNorm:
+        simplifyNormAlternative(options);
+        break;
+    default:
+        // The trigonometric kinds are handled after the rule by the caller;
+        // summations, limits, compositions, derivatives, integrals and
+        // vector variables keep their children as they are.
+        break;
+    }
+}

@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Checks the engine's readings, standard forms and factored forms of the
+seeded corpus against SymPy.
+
+Each result must equal the reference form of its expression: symbolically
+when SymPy can show the difference is zero cheaply, otherwise at several
+random points (positive ones for logarithms, whose inputs assume a positive
+argument). Every disagreement is printed in full; the exit status is 1 when
+there is one.
+
+Usage: check_against_sympy.py <differential_corpus program> [seed] [count]
+"""
+import random
+import subprocess
+import sys
+
+import sympy
+from sympy import Abs, E, Float, I, Rational, log, nan, pi, sign, sqrt
+
+SYMBOLS = {name: sympy.Symbol(name, real=True) for name in "abcdfghjklmnopqrstuvwxyz"}
+NAMESPACE = dict(SYMBOLS, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi,
+                 sign=sign, sqrt=sqrt)
+
+
+def parse(text):
+    # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
+    return sympy.sympify(text, locals=NAMESPACE)
+
+
+def value_at(expression, point):
+    try:
+        v = complex(expression.subs(point).evalf(30))
+    except (TypeError, ValueError, ZeroDivisionError):
+        return None
+    if v != v or abs(v) == float("inf"):
+        return None
+    return v
+
+
+def equal(reference, result, family, rng):
+    if result.has(nan):
+        return False, "the engine gave an invalid result"
+    difference = reference - result
+    try:
+        if sympy.cancel(sympy.expand(difference)) == 0:
+            return True, ""
+    except Exception:  # SymPy cannot decide this form; fall back to points
+        pass
+    free = sorted(difference.free_symbols, key=str)
+    agreed = 0
+    for _ in range(12):
+        point = {}
+        for s in free:
+            magnitude = rng.uniform(0.3, 4.0)
+            point[s] = Rational(round(magnitude * 1000), 1000) * (1 if family == "logarithm" or rng.random() < 0.5
+                                                                  else -1)
+        a = value_at(reference, point)
+        b = value_at(result, point)
+        if a is None and b is None:
+            continue
+        if a is None or b is None:
+            return False, "defined at %s on one side only (%s vs %s)" % (point, a, b)
+        if abs(a - b) > 1e-9 * max(1.0, abs(a)):
+            return False, "differs at %s: %r vs %r" % (point, a, b)
+        agreed += 1
+        if agreed >= 6:
+            break
+    return agreed >= 3, "" if agreed >= 3 else "too few points where both sides are defined"
+
+
+def check(line):
+    family, text, reference_text, parsed, standard, factored = line.split("\t")
+    rng = random.Random(text)
+    failures = []
+    try:
+        reference = parse(reference_text)
+    except Exception as error:
+        return ["%s: the reference form does not read: %s" % (text, error)]
+    for name, form in (("reading", parsed), ("standard form", standard), ("factored form", factored)):
+        try:
+            result = parse(form)
+        except Exception as error:
+            failures.append("%s [%s]\n  %s does not read: %s\n  %s" % (text, family, name, error, form))
+            continue
+        ok, why = equal(reference, result, family, rng)
+        if not ok:
+            failures.append("%s [%s]\n  %s: %s\n  reference: %s\n  engine:    %s" % (text, family, name, why,
+                                                                              reference_text, form))
+    return failures
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    output = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
+    lines = [l for l in output.splitlines() if l]
+    # Serial on purpose: SymPy's caches make worker processes slower here.
+    results = [check(line) for line in lines]
+    failures = [f for r in results for f in r]
+    for f in failures:
+        print(f)
+    print("%d expressions, %d disagreements" % (len(lines), len(failures)))
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+// Writes the engine's results on the seeded corpus for the SymPy check:
+// one tab-separated line per expression with the family, the text, the
+// reference SymPy form, then the engine's reading of the text, its standard
+// form (600) and its alternative, factored form (601), each as SymPy input.
+//
+// Usage: differential_corpus [seed] [count]
+
+#include "expressioncorpus.h"
+
+#include "math/mexpression.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    const unsigned seed = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 20261215u;
+    const int count = argc > 2 ? std::atoi(argv[2]) : 2400;
+    for (const CorpusExpression& c : makeExpressionCorpus(seed, count)) {
+        const MExpression parsed(c.text.c_str());
+        MExpression standard(parsed);
+        standard.simplify(600);
+        MExpression factored(parsed);
+        factored.simplify(601);
+        std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(),
+                    toSympy(parsed).c_str(), toSympy(standard).c_str(), toSympy(factored).c_str());
+    }
+    return 0;
+}
