@@ -1,6 +1,8 @@
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mexpvector.h"
@@ -89,10 +91,10 @@ MExpression ofKind(int kind)
     case kExpressionLeibniz:
         return withChildren(kind, { two, var('f'), x });
     case kExpressionIntegral:
-        e.setIntegral(new MIntegral(var('x', 2), x));
+        e.setIntegral(new MIntegral(var('x', 2), x, MExpression(0), two));
         return e;
     case kExpressionVectorVariable:
-        e.setVectorVariable(new MVectorVar(MVariable('v', 1), CString("v")));
+        e.setVectorVariable(new MVectorVar(quint8('v'), nullptr));
         return e;
     case kExpressionVector2D:
         e.setVector2D(new MExpVector2D(x, two));
@@ -298,9 +300,7 @@ TEST(MExpressionArchiveTest, PayloadValuesAndBoundsRoundTripAsMathLists)
     MExpression evaluation;
     buildEvaluation(evaluation, var('x'), MExpression(2));
     MExpression integral;
-    auto* i = new MIntegral(var('x'), var('x'));
-    i->setBounds(MExpression(0), MExpression(1));
-    integral.setIntegral(i);
+    integral.setIntegral(new MIntegral(var('x'), var('x'), MExpression(0), MExpression(1)));
     for (const MExpression* e : { &evaluation, &integral }) {
         const QByteArray bytes = storeExpression(*e);
         MExpression loaded;
@@ -308,8 +308,8 @@ TEST(MExpressionArchiveTest, PayloadValuesAndBoundsRoundTripAsMathLists)
         EXPECT_EQ(storeExpression(loaded), bytes);
         EXPECT_EQ(loaded.computeHash(), e->computeHash());
     }
-    // A value list that holds something other than one expression is not
-    // held by the evaluation yet: refused, and the evaluation left empty.
+    // A value list that holds something other than one expression is kept
+    // as it was stored.
     const QByteArray textValue = storeWith([](CArchive& ar) {
         ar.writeInt32(1);
         ar.writeInt32(1);
@@ -320,8 +320,11 @@ TEST(MExpressionArchiveTest, PayloadValuesAndBoundsRoundTripAsMathLists)
         ar.writeInt32(0);
     });
     MEvaluation target;
-    EXPECT_THROW(loadWith(textValue, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
-    EXPECT_FALSE(target.hasParts());
+    loadWith(textValue, [&](CArchive& ar) { target.Serialize(ar); });
+    ASSERT_TRUE(target.hasParts());
+    EXPECT_EQ(target.atOrFrom()->count(), 1);
+    EXPECT_EQ(target.atOrFrom()->singleExpression(), nullptr);
+    EXPECT_EQ(storeWith([&](CArchive& ar) { target.Serialize(ar); }), textValue);
 }
 
 TEST(MExpressionArchiveTest, DamagedRecordsNeverCrash)

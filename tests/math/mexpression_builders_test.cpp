@@ -1,6 +1,9 @@
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
+#include "math/mmathlist.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +113,8 @@ TEST(MExpressionBuildersTest, EvaluationHoldsCopiesWithBarForm1)
     ASSERT_NE(ev, nullptr);
     EXPECT_EQ(ev->barKind(), 1);
     ASSERT_NE(ev->expression(), nullptr);
-    EXPECT_EQ(describe(*ev->atOrFrom()), "3");
+    ASSERT_NE(ev->atOrFrom()->singleExpression(), nullptr);
+    EXPECT_EQ(describe(*ev->atOrFrom()->singleExpression()), "3");
     const MExpression copy(e);
     EXPECT_NE(copy.getEvaluation(), ev);
     EXPECT_TRUE(copy.getEvaluation()->isEqual(*ev));

@@ -1,7 +1,9 @@
 #include "treetesting.h"
 #include "math/mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "math/mintegerpolynomial.h"
 #include "util/fonts.h"

@@ -1,6 +1,8 @@
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 
 #include <gtest/gtest.h>
 

@@ -326,14 +326,16 @@ TEST(ExpressionLayoutTest, FactorialAndGreatestIntegerFrameTheirArgument)
     EXPECT_EQ(measureOf(floor, p), MTextExtent(c.width() + 2 * (50 + 12 + 20 + 20), c.height() + 2 * a + 20, c.depth() + a + 10));
 }
 
-TEST(ExpressionLayoutTest, PayloadsWithoutALayoutShowTheirDisplayText)
+TEST(ExpressionLayoutTest, PayloadNodesLayOutThroughTheirPayload)
 {
     TwipsCanvas canvas;
-    for (const char* text : { "vector(1, 2, 3)", "vector(v)" }) {
+    for (const char* text : { "vector(1, 2, 3)", "vector(v)", "eval(f, 2)", "integral(x^2, 0, 1)" }) {
         MExpression e(text);
         ASSERT_TRUE(e.isValid()) << text;
-        EXPECT_EQ(measureOf(e, canvas.get()), run(canvas.get(), defaultFont(), e.payloadText(false).toQString()))
-            << text;
+        MIntPoint origin(0, 0);
+        const MTextExtent own = e.layoutPayload(canvas.get(), origin, defaultFont(), 1);
+        EXPECT_GT(own.width(), 0) << text;
+        EXPECT_EQ(measureOf(e, canvas.get()), own) << text;
     }
 }
 

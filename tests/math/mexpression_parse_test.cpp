@@ -5,7 +5,9 @@
 #include "expressiontesting.h"
 
 #include "math/mexpressionparse.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "util/syntaxchecks.h"
 

@@ -279,7 +279,7 @@ TEST(SimplifyNodeTest, PayloadKindsAreOnlyMarked)
     MExpression summation;
     summation.setSummation(new MSummation(var('k'), MExpression(1), ex("2*3"), ex("k+k")));
     MExpression integral;
-    integral.setIntegral(new MIntegral(ex("x+x"), var('x')));
+    integral.setIntegral(new MIntegral(ex("x+x")));
     for (MExpression* e : { &summation, &integral }) {
         MExpression before(*e);
         e->simplifyNode(nullptr);

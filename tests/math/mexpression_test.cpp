@@ -1,6 +1,8 @@
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "math/mintegerpolynomial.h"
 #include "math/mmathobject.h"
@@ -402,8 +404,6 @@ TEST(MExpressionTest, CopyChildAndPayloadEntries)
     EXPECT_TRUE(e.isVectorKind());
     EXPECT_EQ(e.getVector(), e.getVector2D());
     EXPECT_EQ(e.getVector()->dimension(), 2);
-    MIntPoint origin;
-    EXPECT_EQ(e.layoutPayload(nullptr, origin, QFont(), 1).width(), 0);
     e.setVector3D(new MExpVector3D(MExpression(1), MExpression(2), MExpression(3)));
     EXPECT_EQ(e.getVector2D(), nullptr);
     EXPECT_EQ(e.getVector()->dimension(), 3);

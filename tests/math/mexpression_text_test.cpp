@@ -3,7 +3,9 @@
 
 #include "expressiontesting.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +72,8 @@ TEST(ExpressionTextTest, WrittenForms)
         // Letters that end in a function name keep the star before a group.
         { "ln times a group", MExpression(kExpressionProduct, MExpression("ln"), MExpression("x+1")),
           "ln * (x + 1)", "ln (x + 1)" },
-        { "vector", MExpression("vector(1, x)"), "vector(1, x)", "vector(1, x)" },
-        { "evaluation", MExpression("eval(x, 1, 2)"), "eval(x, 1, 2)", "eval(x, 1, 2)" },
+        { "vector", MExpression("vector(1, x)"), "vector(1, x)", "<1, x>" },
+        { "evaluation", MExpression("eval(x, 1, 2)"), "eval(x, 1, 2)", "eval [ x ] from [1] to [2]" },
     };
     for (const TextCase& c : kCases) {
         EXPECT_EQ(c.tree.toText(), CString(c.display)) << c.name;

@@ -28,9 +28,10 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
 {
     // Grows as the classes of the system are built.
     const QStringList expected = { "CObject",       "CObList",       "MMathObject",  "MSummation",
-                                   "MMatrix",       "MPoint",        "MVector",      "MFancyText",
-                                   "MOrderedPair",  "MOrderedNTuple", "MVerticalList", "MMathSet",
-                                   "MCompoundInequality", "MMathList",     "MHeading",      "MSciNumber",   "MExpVector2D",
+                                   "MMatrix",       "MIntegral",     "MEvaluation",  "MPoint",
+                                   "MVector",       "MFancyText",    "MOrderedPair", "MOrderedNTuple",
+                                   "MVerticalList", "MMathSet",      "MCompoundInequality", "MMathList",
+                                   "MHeading",      "MSciNumber",    "MVectorVar",   "MExpVector2D",
                                    "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {

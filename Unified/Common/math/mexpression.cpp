@@ -1,6 +1,8 @@
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "math/mintegerpolynomial.h"
 #include "math/mmathobject.h"

@@ -12,7 +12,9 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 
 #include "foundation/carchive.h"

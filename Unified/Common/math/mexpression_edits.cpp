@@ -8,7 +8,9 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "math/mintegerpolynomial.h"
 #include "math/msimplifyoptions.h"
@@ -233,7 +235,11 @@ void MExpression::invalidateLayout()
     m_layoutValid = 0;
     if (m_kind == kExpressionTerm)
         m_term.invalidateLayout();
-    if (isPayloadKind(m_kind)) {
+    if (MEvaluation* evaluation = getEvaluation())
+        evaluation->invalidateLayout();
+    else if (MIntegral* integral = getIntegral())
+        integral->invalidateLayout();
+    else if (isPayloadKind(m_kind)) {
         for (MPrintable* part : getPayloadPrintables()) {
             if (auto* e = dynamic_cast<MExpression*>(part))
                 e->invalidateLayout();

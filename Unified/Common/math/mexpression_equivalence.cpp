@@ -85,7 +85,7 @@ bool equivalentByKind(const MExpression& a, const MExpression& b)
     case kExpressionEvaluation:
         return a.getEvaluation() && b.getEvaluation() && a.getEvaluation()->isEqual(*b.getEvaluation());
     case kExpressionIntegral:
-        return a.getIntegral() && b.getIntegral() && a.getIntegral()->isEqual(*b.getIntegral());
+        return a.getIntegral() && b.getIntegral() && a.getIntegral()->isEquivalentTo(*b.getIntegral());
     case kExpressionVectorVariable:
         return a.getVectorVariable() && b.getVectorVariable()
             && a.getVectorVariable()->isEqual(*b.getVectorVariable());

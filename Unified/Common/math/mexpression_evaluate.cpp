@@ -10,7 +10,9 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
@@ -307,10 +309,14 @@ int MExpression::evaluate(double* out, int variableCode, double value) const
         const int c = m_kind == kExpressionPermutations ? permutationCount(nn, kk) : binomialCoefficient(nn, kk);
         return c < 1 ? 0 : succeed(out, c);
     }
+    case kExpressionEvaluation: {
+        // A bar between two values has the value of its expansion.
+        double v = 0;
+        return getEvaluation() && getEvaluation()->evaluate(v, variableCode, value) ? succeed(out, v) : 0;
+    }
     default:
         // Matrices, summations, limits, compositions, derivatives, integrals,
-        // vectors, evaluation bars (until their payload computes its value)
-        // and invalid nodes have no value.
+        // vectors and invalid nodes have no value.
         return 0;
     }
 }
@@ -324,6 +330,16 @@ int MExpression::getConstantValue(double* out) const
     if (m_kind == kExpressionTerm) {
         m_term.getMaxConstantValue(*out);
         return 1;
+    }
+    switch (m_kind) {
+    case kExpressionEvaluation:
+        return getEvaluation() && getEvaluation()->getMaxConstantValue(*out) ? 1 : 0;
+    case kExpressionIntegral:
+        return getIntegral() && getIntegral()->getMaxConstantValue(*out) ? 1 : 0;
+    case kExpressionVectorVariable:
+        return getVectorVariable() && getVectorVariable()->getMaxConstantValue(*out) ? 1 : 0;
+    default:
+        break;
     }
     if (isPayloadKind(m_kind))
         return payloadMeasure(*this, out);

@@ -8,7 +8,9 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 
 #include <QtGlobal>

@@ -7,6 +7,7 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpression_layouthelpers.h"
 #include "math/mexpression_markupqueries.h"
 #include "math/mnotationstyles.h"
@@ -144,9 +145,11 @@ MTextExtent MExpression::layoutQuotient(QPainter* painter, MIntPoint& pen, const
     };
     bool numParen = operandParens(n, stripSign);
     bool denParen = operandParens(d, false);
-    // Every evaluation counts as one with the bar form until that class can
-    // tell its two forms apart.
-    if (n.kind() == kExpressionEvaluation && d.kind() == kExpressionEvaluation)
+    // Two evaluations at a single value are not enclosed.
+    auto atValue = [](const MExpression& e) {
+        return e.getEvaluation() && e.getEvaluation()->barKind() == MEvaluation::kAtValue;
+    };
+    if (atValue(n) && atValue(d))
         numParen = denParen = false;
     const int v = spaceWidth(painter, font);
     MTextExtent extent = n.layout(painter, pen, font, numParen, stripSign, false, measureOnly, 0);

@@ -9,7 +9,9 @@
 
 #include "math/mexpression_markupqueries.h"
 #include "math/mexpression_markupsyntax.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mnotationstyles.h"
@@ -218,9 +220,7 @@ bool isPowerOfSum(const MExpression& e)
 
 bool isEvaluationAtValue(const MExpression& e)
 {
-    // The bar form lives in the evaluation payload; every evaluation counts
-    // as one at a value until that class can tell the two forms apart.
-    return e.kind() == kExpressionEvaluation;
+    return e.getEvaluation() && e.getEvaluation()->barKind() == MEvaluation::kAtValue;
 }
 
 } // namespace

@@ -454,23 +454,10 @@ bool MExpression::cancelDoubleNegatives()
                 changed = e->cancelDoubleNegatives() || changed;
         }
     }
-    if (MIntegral* integral = getIntegral()) {
-        if (integral->integrand() && integral->variable()) {
-            auto* integrand = new MExpression(*integral->integrand());
-            auto* variable = new MExpression(*integral->variable());
-            const bool a = integrand->cancelDoubleNegatives();
-            const bool b = variable->cancelDoubleNegatives();
-            if (a || b) {
-                integral->setIntegrand(integrand, variable);
-                changed = true;
-            } else {
-                delete integrand;
-                delete variable;
-            }
-        }
-    }
+    if (MIntegral* integral = getIntegral())
+        changed = integral->cancelDoubleNegatives() || changed;
     if (MVectorVar* vector = getVectorVariable())
-        changed = vector->name().cancelSubscriptNegatives() || changed;
+        changed = vector->variable().cancelSubscriptNegatives() || changed;
     for (int k = 0; k < childCount(); ++k)
         changed = child(k).cancelDoubleNegatives() || changed;
     if (m_kind == kExpressionProduct && childCount() > 1 && isIntegerNode(child(0), -1) && child(1).isNegative()) {

@@ -20,7 +20,9 @@
 #include "mexpressionparse.h"
 
 #include "foundation/cstringarray.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "util/syntaxchecks.h"
 
@@ -221,11 +223,14 @@ std::vector<std::string> argumentTexts(const std::string& s, size_t open)
     return splitTopLevel(s.substr(open + 1, s.size() - open - 2), ',');
 }
 
-// The bracketed payload readers, tried in turn on the whole text: the matrix,
-// then the summation. TEMPORARY STAND-INS: the evaluation and integral
-// readers belong to those classes and land with them (until then their
-// bracketed forms are refused), and so does the vector-variable name reader
-// below, which accepts a name that is one plain variable.
+bool readMatrixText(const std::string& text, MMatrix& matrix)
+{
+    matrix = MMatrix(text.c_str());
+    return matrix.hasEntries();
+}
+
+// The bracketed payload readers, tried in turn on the whole text: the
+// matrix, the summation, the evaluation and the integral.
 bool readBracketedPayload(const std::string& text, MExpression& node)
 {
     auto matrix = std::make_unique<MMatrix>(text.c_str());
@@ -238,24 +243,28 @@ bool readBracketedPayload(const std::string& text, MExpression& node)
         node.setSummation(summation.release());
         return true;
     }
+    auto evaluation = std::make_unique<MEvaluation>(text.c_str());
+    if (evaluation->hasParts()) {
+        node.setEvaluation(evaluation.release());
+        return true;
+    }
+    auto integral = std::make_unique<MIntegral>(text.c_str());
+    if (integral->hasIntegrand()) {
+        node.setIntegral(integral.release());
+        return true;
+    }
     return false;
 }
 
-bool readMatrixText(const std::string& text, MMatrix& matrix)
-{
-    matrix = MMatrix(text.c_str());
-    return matrix.hasEntries();
-}
+// The reader hands the vector-variable reader a vector of the letter X.
+constexpr quint8 kVectorReaderLetter = 'X';
 
 MVectorVar* readVectorVariable(const std::string& text)
 {
-    MTerm name;
-    if (!name.parse(text.c_str()) || name.variables().count() != 1 || !name.coefficient().isInteger(1))
+    auto v = std::make_unique<MVectorVar>(kVectorReaderLetter, nullptr);
+    if (!v->readName(CString(text.c_str())))
         return nullptr;
-    const MVariable& v = name.variables().at(0);
-    if (v.exponent() != 1)
-        return nullptr;
-    return new MVectorVar(v, CString(text.c_str()));
+    return v.release();
 }
 
 } // namespace
@@ -291,7 +300,10 @@ MExpression::MExpression(const char* text) : m_term(0)
     preprocessText(work);
     parseText(work);
     flatten();
-    m_status = kStatusChanged;
+    // A vector variable of a plain letter is read finished; everything else
+    // waits for simplification.
+    if (m_kind != kExpressionVectorVariable || m_status != kStatusSimplified)
+        m_status = kStatusChanged;
     m_layoutValid = 0;
 }
 
@@ -606,13 +618,22 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
             return 0;
         for (int k = 0; k < childCount(); ++k)
             child(k).simplify(605, nullptr, 0);
-        auto integral = std::make_unique<MIntegral>();
-        const int n = childCount();
-        // 4: integrand, variable, bounds; 3: integrand, bounds; 2: integrand, variable.
-        MExpression* variable = (n == 2 || n == 4) ? new MExpression(child(1)) : nullptr;
-        integral->setIntegrand(new MExpression(child(0)), variable);
-        if (n >= 3)
-            integral->setBounds(child(n - 2), child(n - 1));
+        std::unique_ptr<MIntegral> integral;
+        switch (childCount()) {
+        case 4:
+            integral = std::make_unique<MIntegral>(child(0), child(1), child(2), child(3));
+            break;
+        case 3:
+            integral = std::make_unique<MIntegral>(child(0), child(1), child(2));
+            break;
+        case 2:
+            integral = std::make_unique<MIntegral>();
+            integral->setIntegrand(new MExpression(child(0)), new MExpression(child(1)));
+            break;
+        default:
+            integral = std::make_unique<MIntegral>(child(0));
+            break;
+        }
         clear();
         setIntegral(integral.release());
         return 1;
@@ -634,7 +655,10 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
         if (length > 8) {
             if (MVectorVar* v = readVectorVariable(text.substr(open + 1, length - open - 2))) {
                 clear();
+                const bool simplified = !v->needsSimplifying();
                 setVectorVariable(v);
+                if (simplified)
+                    setStatus(kStatusSimplified, false);
                 return 1;
             }
         }

@@ -6,7 +6,9 @@
 
 #include "mexpression.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
+#include "math/mintegral.h"
 #include "math/mexpvector.h"
 
 #include <QList>
@@ -79,17 +81,6 @@ bool isSortedIntegerPolynomial(const MExpression& e, bool ascending)
         if (k > 0 && (ascending ? degree < previous : degree > previous))
             return false;
         previous = degree;
-    }
-    return true;
-}
-
-bool payloadIsComplete(const MExpression& e, bool present)
-{
-    if (!present)
-        return false;
-    for (const MExpression* part : payloadExpressions(e)) {
-        if (!part->isComplete())
-            return false;
     }
     return true;
 }
@@ -520,9 +511,19 @@ bool MExpression::containsKind(int kind) const
         return true;
     if (m_kind == kExpressionTerm)
         return m_term.subscriptsContainKind(kind);
-    if (m_kind == kExpressionVectorVariable && getVectorVariable()
-        && getVectorVariable()->name().subscriptContainsNodeKind(kind))
-        return true;
+    switch (m_kind) {
+    case kExpressionEvaluation:
+        return getEvaluation() && getEvaluation()->containsKind(kind);
+    case kExpressionIntegral:
+        return getIntegral() && getIntegral()->containsKind(kind);
+    case kExpressionVectorVariable:
+        return getVectorVariable() && getVectorVariable()->containsKind(kind);
+    case kExpressionVector2D:
+    case kExpressionVector3D:
+        return getVector() && getVector()->containsKind(kind);
+    default:
+        break;
+    }
     for (const MExpression* part : payloadExpressions(*this)) {
         if (part->containsKind(kind))
             return true;
@@ -597,9 +598,14 @@ bool MExpression::isSingleLine() const
             && child(1).isSingleLine();
     case kExpressionTerm:
         return m_term.isSingleLine();
+    case kExpressionEvaluation:
+        return getEvaluation() && getEvaluation()->isSingleLine();
+    case kExpressionVectorVariable:
+        return getVectorVariable() && getVectorVariable()->isSingleLine();
+    case kExpressionVector2D:
+    case kExpressionVector3D:
+        return getVector() && getVector()->isSingleLine();
     default:
-        // Evaluation bars and vectors answer by their own test once their
-        // payload classes give one; until then they count as stacked.
         return false;
     }
 }
@@ -616,14 +622,14 @@ bool MExpression::isComplete() const
     case kExpressionSummation:
         return getSummation() && getSummation()->isComplete();
     case kExpressionEvaluation:
-        return payloadIsComplete(*this, getEvaluation() && getEvaluation()->hasParts());
+        return getEvaluation() && getEvaluation()->isComplete();
     case kExpressionIntegral:
-        return payloadIsComplete(*this, getIntegral() && getIntegral()->hasIntegrand());
+        return getIntegral() && getIntegral()->isComplete();
     case kExpressionVectorVariable:
-        return getVectorVariable() != nullptr;
+        return getVectorVariable() && getVectorVariable()->isComplete();
     case kExpressionVector2D:
     case kExpressionVector3D:
-        return payloadIsComplete(*this, getVector() != nullptr);
+        return getVector() && getVector()->isComplete();
     default:
         return allChildren([&](const MExpression& c) { return c.isComplete(); });
     }
@@ -656,7 +662,7 @@ bool MExpression::isStructurallyEqual(const MExpression& other) const
     case kExpressionEvaluation:
         return getEvaluation() && other.getEvaluation() && getEvaluation()->isEqual(*other.getEvaluation());
     case kExpressionIntegral:
-        return getIntegral() && other.getIntegral() && getIntegral()->isEqual(*other.getIntegral());
+        return getIntegral() && other.getIntegral() && getIntegral()->isStructurallyEqual(*other.getIntegral());
     case kExpressionVectorVariable:
         return getVectorVariable() && other.getVectorVariable()
             && getVectorVariable()->isEqual(*other.getVectorVariable());

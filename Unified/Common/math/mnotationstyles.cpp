@@ -6,6 +6,7 @@ namespace {
 
 std::atomic<int> g_greatestInteger { 3 };
 std::atomic<int> g_combinatorics { 0 };
+std::atomic<int> g_vectorStyle { 0 };
 
 } // namespace
 
@@ -23,4 +24,14 @@ void setNotationStyles(int greatestInteger, int combinatorics)
 {
     g_greatestInteger.store(greatestInteger, std::memory_order_relaxed);
     g_combinatorics.store(combinatorics, std::memory_order_relaxed);
+}
+
+int vectorStyle()
+{
+    return g_vectorStyle.load(std::memory_order_relaxed);
+}
+
+void setVectorStyle(int style)
+{
+    g_vectorStyle.store(style, std::memory_order_relaxed);
 }

@@ -6,6 +6,7 @@
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmarkuphelpers.h"
+#include "math/mpayloadparts.h"
 
 #include "foundation/carchive.h"
 #include "util/mloadingfutureversionexception.h"
@@ -23,17 +24,6 @@ constexpr qint32 kSummationVersion = 1;
 // The hash multipliers of the index and of the upper bound.
 constexpr quint32 kIndexHashFactor = 150;
 constexpr quint32 kBoundHashFactor = 200;
-
-// The text between the brackets that follow the key word, or false.
-bool keywordPart(const CString& text, const char* keyword, CString& part)
-{
-    int first = 0;
-    int last = 0;
-    if (!findKeywordOutsideBrackets(text, CString(keyword), first, last, 0))
-        return false;
-    part = text.mid(first + 1, last - first - 1);
-    return true;
-}
 
 bool startsWithNoCase(const CString& text, const char* prefix)
 {
@@ -126,6 +116,7 @@ void MSummation::readText(const char* source)
     CString from;
     CString to;
     CString of;
+    using payloadparts::keywordPart;
     if (!keywordPart(text, "from", from) || !keywordPart(text, "to", to) || !keywordPart(text, "of", of))
         return;
     auto index = std::make_unique<MEquation>(from.constData());

@@ -85,6 +85,7 @@ void MPreferences::setDefaults()
     combinatoricsStyle = qint32(CombinatoricsStyle::Subscript);
     vectorStyle = qint32(VectorStyle::Bold);
     setNotationStyles(greatIntStyle, combinatoricsStyle);
+    setVectorStyle(vectorStyle);
     lineThickness = 1.0;
     letters = "ABCDE";
     tightLayout = 0;
@@ -149,8 +150,9 @@ void MPreferences::load()
     greatIntStyle = oneOf(readInt(settings, "GreatIntStyle", factory.greatIntStyle), { 2, 3 }, 1);
     combinatoricsStyle = oneOf(readInt(settings, "CombinatoricsStyle", factory.combinatoricsStyle), { 0 }, 1);
     vectorStyle = oneOf(readInt(settings, "VectorStyle", factory.vectorStyle), { 0 }, 1);
-    // The expression writers read these two from the math area's own copy.
+    // The expression writers read these from the math area's own copy.
     setNotationStyles(greatIntStyle, combinatoricsStyle);
+    setVectorStyle(vectorStyle);
     autoCheckForUpdates = readInt(settings, "Auto check for updates", factory.autoCheckForUpdates);
     warnOnHeadingClick = readInt(settings, "WarnOnHeadingClick", factory.warnOnHeadingClick);
     showReadOnlyNotice = readInt(settings, "ShowReadOnlyNotice", factory.showReadOnlyNotice);

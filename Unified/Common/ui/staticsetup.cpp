@@ -6,10 +6,12 @@
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 #include "math/mcompoundinequality.h"
+#include "math/mevaluation.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mfancytext.h"
+#include "math/mintegral.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mmathset.h"
@@ -35,8 +37,8 @@ const MClassTableRow kClassTable[] = {
     { "MMathObject", &MMathObject::classRecord },
     { "MSummation", &MSummation::classRecord },
     { "MMatrix", &MMatrix::classRecord },
-    { "MIntegral", nullptr },
-    { "MEvaluation", nullptr },
+    { "MIntegral", &MIntegral::classRecord },
+    { "MEvaluation", &MEvaluation::classRecord },
     { "MPoint", &MPoint::classRecord },
     { "MVector", &MVector::classRecord },
     { "MFancyText", &MFancyText::classRecord },
@@ -107,7 +109,7 @@ const MClassTableRow kClassTable[] = {
     { "MLinearInequality", nullptr },
     { "MSciNumber", &MSciNumber::classRecord },
     { "MCustomQuestionGenerator", nullptr },
-    { "MVectorVar", nullptr },
+    { "MVectorVar", &MVectorVar::classRecord },
     { "MExpVector2D", &MExpVector2D::classRecord },
     { "MExpVector3D", &MExpVector3D::classRecord },
     { "MFactorGenerator", nullptr },
