@@ -805,6 +805,47 @@ public:
     static QPen linePen(const QColor& colour, const QFont& font);
     // ---- end of tree queries and edits --------------------------------
 
+    // ---- derivatives ---------------------------------------------------
+    // (mexpression_derivative.cpp: the dispatcher and the rules of the
+    // kinds; mexpression_derivativetrig.cpp: the trigonometric rules;
+    // mexpression_derivativeparts.cpp: the rewrites and the Leibniz nodes.
+    // The free builders are in mexpressionderivative.h.)
+    // Replaces the node by its derivative with respect to the letter; 0
+    // stands for the tree's only variable (e and pi not counted). Error code
+    // 0 gives the true derivative; the other codes select the wrong
+    // derivatives that serve as distractors (101-199 quotient rule, 201-299
+    // product rule, 301-399 chain factor, sign, power and function rules,
+    // 601-699 the code handed to the inner parts). The rules build their
+    // results unsimplified. 1 when a rule ran; 0 when the node was refused
+    // (unchanged: no single variable, the letter i or e) or the result is or
+    // holds an invalid part (a kind without a rule, a constant quotient over 0).
+    int differentiate(char letter, int errorCode);
+    int takeDerivative(char letter, int errorCode, int unused);
+    // The rules of one kind each; nothing for a node of another kind.
+    void differentiateSum(char letter, int errorCode);
+    void differentiateProduct(char letter, int errorCode);
+    void differentiateQuotient(char letter, int errorCode);
+    void differentiatePower(char letter, int errorCode);
+    void differentiateRoot(char letter, int errorCode);
+    void differentiateLog(char letter, int errorCode);
+    void differentiateTrig(char letter, int errorCode);
+    // A Leibniz node (order, function, variable) whose variable is the
+    // letter gets its order raised by 1; true when it did.
+    bool differentiateLeibniz(char letter);
+    // A Leibniz node of a Leibniz node with an equivalent variable becomes
+    // one node whose order is the sum of both.
+    bool mergeNestedLeibniz();
+    // The per-kind step of the standard simplification for Leibniz nodes:
+    // a small integer order with respect to a plain variable is carried out.
+    void simplifyLeibnizDerivative(MSimplifyOptions* options);
+    // c / x^n with a numerator free of the letter becomes c x^(-n), so that
+    // the power rule applies; false, unchanged, for other shapes.
+    bool quotientToNegativePower(char variableCode);
+    bool rewriteQuotientAsProduct(char letter) { return quotientToNegativePower(letter); }
+    // Whether a term of the tree contains the letter (payloads not visited).
+    bool dependsOn(char letter) const { return containsVariableCode(static_cast<unsigned char>(letter)); }
+    // ---- end of derivatives --------------------------------------------
+
     // ---- numeric evaluation -------------------------------------------
     // (Declarations of the numeric evaluation go in this section.)
     // Bodies in mexpression_evaluate.cpp. Evaluating operations return 1 on

@@ -159,9 +159,7 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
         simplifyChildren(options);
         break;
     case kExpressionLeibniz:
-        // TEMPORARY: until the derivative rule of Leibniz nodes lands, its
-        // children are simplified.
-        simplifyChildren(options);
+        simplifyLeibnizDerivative(options);
         break;
     case kExpressionGreatestInteger:
         simplifyGreatestInteger(options);

@@ -3,7 +3,11 @@
 // reference SymPy form, then the engine's reading of the text, its standard
 // form (600) and its alternative, factored form (601), each as SymPy input.
 //
-// Usage: differential_corpus [seed] [count]
+// With --derivatives first, each line holds the family, the text, the
+// reference SymPy form, the dispatcher's result (1 or 0) and the engine's
+// true derivative with respect to x as SymPy input.
+//
+// Usage: differential_corpus [--derivatives] [seed] [count]
 
 #include "expressioncorpus.h"
 
@@ -11,11 +15,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    const bool derivatives = argc > 1 && std::strcmp(argv[1], "--derivatives") == 0;
+    if (derivatives) {
+        --argc;
+        ++argv;
+    }
     const unsigned seed = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 20261215u;
-    const int count = argc > 2 ? std::atoi(argv[2]) : 2400;
+    const int count = argc > 2 ? std::atoi(argv[2]) : (derivatives ? 600 : 2400);
+    if (derivatives) {
+        for (const CorpusExpression& c : makeExpressionCorpus(seed, count)) {
+            MExpression derivative(c.text.c_str());
+            const int result = derivative.differentiate('x', 0);
+            std::printf("%s\t%s\t%s\t%d\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(), result,
+                        toSympy(derivative).c_str());
+        }
+        return 0;
+    }
     for (const CorpusExpression& c : makeExpressionCorpus(seed, count)) {
         const MExpression parsed(c.text.c_str());
         MExpression standard(parsed);

@@ -1,0 +1,83 @@
+#!/usr/bin/env python3
+"""Checks the engine's true derivatives with respect to x of the seeded
+corpus against SymPy's diff.
+
+Each derivative must equal diff(reference, x) at several random positive
+points: the engine takes roots as powers of their radicands, which holds
+for positive variables. The engine has no rule for absolute values, so an
+expression holding one must be refused (dispatcher result 0) instead. The
+corpus holds no trigonometric functions. Every disagreement is printed in
+full; the exit status is 1 when there is one. Odd roots of negative
+radicands are left out: the engine writes the derivative as a power of the
+negative radicand, which it evaluates as a real root but SymPy reads as the
+principal complex root.
+
+Usage: check_derivatives_against_sympy.py <differential_corpus program> [seed] [count]
+"""
+import random
+import subprocess
+import sys
+
+import sympy
+from check_against_sympy import parse, value_at
+
+X = sympy.Symbol("x", real=True)
+
+
+def agree(expected, result, rng):
+    free = sorted((expected.free_symbols | result.free_symbols), key=str)
+    agreed = 0
+    for _ in range(10):
+        point = {s: sympy.Rational(round(rng.uniform(0.3, 4.0) * 1000), 1000) for s in free}
+        a = value_at(expected, point)
+        b = value_at(result, point)
+        if a is None and b is None:
+            continue
+        if a is None or b is None:
+            return False, "defined at %s on one side only (%s vs %s)" % (point, a, b)
+        if abs(a - b) > 1e-8 * max(1.0, abs(a)):
+            return False, "differs at %s: %r vs %r" % (point, a, b)
+        agreed += 1
+        if agreed >= 4:
+            break
+    return agreed >= 3, "" if agreed >= 3 else "too few points where both sides are defined"
+
+
+def check(line):
+    family, text, reference_text, result_code, derivative = line.split("\t")
+    if "abs(" in text:
+        if result_code != "0":
+            return ["%s [%s]\n  an absolute value was differentiated: %s" % (text, family, derivative)]
+        return []
+    if "root(3, -" in text:
+        return []
+    if result_code != "1":
+        return ["%s [%s]\n  the dispatcher refused: %s" % (text, family, derivative)]
+    try:
+        expected = sympy.diff(parse(reference_text), X)
+        result = parse(derivative)
+    except Exception as error:
+        return ["%s [%s]\n  does not read: %s\n  %s" % (text, family, error, derivative)]
+    if result.has(sympy.nan):
+        return ["%s [%s]\n  the engine gave an invalid derivative" % (text, family)]
+    ok, why = agree(expected, result, random.Random(text))
+    if ok:
+        return []
+    return ["%s [%s]\n  %s\n  expected: %s\n  engine:   %s" % (text, family, why, expected, derivative)]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    command = [sys.argv[1], "--derivatives"] + sys.argv[2:]
+    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    lines = [l for l in output.splitlines() if l]
+    failures = [f for line in lines for f in check(line)]
+    for f in failures:
+        print(f)
+    print("%d derivatives, %d disagreements" % (len(lines), len(failures)))
+    sys.exit(1 if failures or len(lines) < 500 else 0)
+
+
+if __name__ == "__main__":
+    main()
