@@ -325,8 +325,9 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
     if (m_kind != kExpressionProduct)
         return 0;
     // Each merge removes one factor, so the child count bounds the rounds.
-    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds) {
-    }
+    bool merged = false;
+    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds)
+        merged = true;
     if (m_kind == kExpressionProduct) {
         int index = -1;
         for (int k = 0; k < childCount() && index < 0; ++k) {
@@ -342,11 +343,14 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
             quotient->markChanged();
             absorb(*quotient);
             delete quotient;
+            merged = true;
         }
     }
-    if (mode == 800)
+    // Only a rebuilt node is simplified again: the product rule calls this
+    // pass, so re-simplifying an unchanged product would recurse for ever.
+    if (merged && mode == 800)
         simplifyNodeAlternative(options);
-    else if (mode == 801)
+    else if (merged && mode == 801)
         simplifyNode(options);
     return 1;
 }
