@@ -4,8 +4,11 @@ seeded corpus against SymPy.
 
 Each result must equal the reference form of its expression: symbolically
 when SymPy can show the difference is zero cheaply, otherwise at several
-random points (positive ones for logarithms, whose inputs assume a positive
-argument). Every disagreement is printed in full; the exit status is 1 when
+random points. Logarithms, radicals and fractional powers are sampled at
+positive points only: their rules (log of a power, the product of square
+roots, x^(3/2) as |x| sqrt(x)) are the school rules for non-negative
+variables, which is what the topics assume. The absolute-value family keeps
+both signs, so the |x| of even roots is still checked. Every disagreement is printed in full; the exit status is 1 when
 there is one.
 
 Usage: check_against_sympy.py <differential_corpus program> [seed] [count]
@@ -20,6 +23,9 @@ from sympy import Abs, E, Float, I, Rational, log, nan, pi, sign, sqrt
 SYMBOLS = {name: sympy.Symbol(name, real=True) for name in "abcdfghjklmnopqrstuvwxyz"}
 NAMESPACE = dict(SYMBOLS, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi,
                  sign=sign, sqrt=sqrt)
+
+
+POSITIVE_FAMILIES = ("logarithm", "radical", "power")
 
 
 def parse(text):
@@ -52,7 +58,7 @@ def equal(reference, result, family, rng):
         point = {}
         for s in free:
             magnitude = rng.uniform(0.3, 4.0)
-            point[s] = Rational(round(magnitude * 1000), 1000) * (1 if family == "logarithm" or rng.random() < 0.5
+            point[s] = Rational(round(magnitude * 1000), 1000) * (1 if family in POSITIVE_FAMILIES or rng.random() < 0.5
                                                                   else -1)
         a = value_at(reference, point)
         b = value_at(result, point)
