@@ -119,9 +119,7 @@ TEST(EquivalenceTest, LagrangeDerivativesWithAndWithoutArgument)
     EXPECT_FALSE(three.isEquivalentTo(argument));
 }
 
-// Waits for the standard rule of sums (simplifySum with its zero rules) and
-// of products (simplifyProduct, for n - (n - 2)).
-TEST(EquivalenceTest, DISABLED_NeedsTheSumAndProductRules)
+TEST(EquivalenceTest, StandardFormsOfSumsAndProducts)
 {
     EXPECT_TRUE(ex("x+0").isEquivalentTo(ex("x")));
     EXPECT_TRUE(combinations(ex("n"), MExpression(2)).isEquivalentTo(combinations(ex("n"), ex("n-2"))));
