@@ -16,7 +16,8 @@ MExpression invalidNode()
 MExpression limit(int side)
 {
     MExpression e;
-    return buildLimit(e, ex("x"), MExpression(0), ex("x^2"), side);
+    // 1/x has no value at 0, so the limit is not carried out by substitution.
+    return buildLimit(e, ex("x"), MExpression(0), ex("1/x"), side);
 }
 
 MExpression combinations(const MExpression& n, const MExpression& k)

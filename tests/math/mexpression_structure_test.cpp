@@ -63,12 +63,13 @@ TEST(NormalizeStructureTest, ZeroRulesAndFlattening)
     EXPECT_EQ(normalized(nary(kExpressionSum, { ex("x"), nary(kExpressionSum, { ex("x"), ex("y") }) })),
               "sum(2x, y)");
     EXPECT_EQ(normalized(nary(kExpressionSum, { ex("x+1"), MExpression(0) })), "sum(x, 1)");
-    // A matrix keeps its zero factor.
+    // A matrix keeps its zero factor, which then scales it: a zero matrix,
+    // not the number 0.
     MExpression m;
     m.setMatrix(new MMatrix(2, 2));
     MExpression product = nary(kExpressionProduct, { MExpression(0), m });
     product.normalizeStructure();
-    EXPECT_EQ(product.kind(), kExpressionProduct);
+    EXPECT_EQ(product.kind(), kExpressionMatrix);
 }
 
 TEST(NormalizeStructureTest, ChildrenOfAnInvalidNodeAreNotVisited)
