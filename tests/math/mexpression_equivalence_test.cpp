@@ -16,7 +16,8 @@ MExpression invalidNode()
 MExpression limit(int side)
 {
     MExpression e;
-    return buildLimit(e, ex("x"), MExpression(0), ex("x^2"), side);
+    // 1/x has no value at 0, so the limit is not carried out by substitution.
+    return buildLimit(e, ex("x"), MExpression(0), ex("1/x"), side);
 }
 
 MExpression combinations(const MExpression& n, const MExpression& k)
@@ -119,9 +120,7 @@ TEST(EquivalenceTest, LagrangeDerivativesWithAndWithoutArgument)
     EXPECT_FALSE(three.isEquivalentTo(argument));
 }
 
-// Waits for the standard rule of sums (simplifySum with its zero rules) and
-// of products (simplifyProduct, for n - (n - 2)).
-TEST(EquivalenceTest, DISABLED_NeedsTheSumAndProductRules)
+TEST(EquivalenceTest, StandardFormsOfSumsAndProducts)
 {
     EXPECT_TRUE(ex("x+0").isEquivalentTo(ex("x")));
     EXPECT_TRUE(combinations(ex("n"), MExpression(2)).isEquivalentTo(combinations(ex("n"), ex("n-2"))));

@@ -292,6 +292,26 @@ TEST(SimplifyNodeTest, PayloadKindsAreOnlyMarked)
     EXPECT_EQ(vector.status(), kStatusSimplified);
 }
 
+TEST(SimplifyNodeTest, EvaluationBarsBetweenValuesAreCarriedOut)
+{
+    // x^2 from 1 to 3 is 9 - 1; the same bar at one value stays a bar.
+    MExpression between;
+    between.setEvaluation(new MEvaluation(ex("x^2"), MExpression(1), MExpression(3)));
+    MExpression alternative(between);
+    between.simplifyNode(nullptr);
+    EXPECT_EQ(treeShape(between), "8");
+    EXPECT_EQ(between.status(), kStatusSimplified);
+    alternative.simplifyNodeAlternative(nullptr);
+    EXPECT_EQ(treeShape(alternative), "8");
+    EXPECT_EQ(alternative.status(), kStatusAlternative);
+
+    MExpression at;
+    at.setEvaluation(new MEvaluation(ex("x^2"), MExpression(1), MEvaluation::kAtValue));
+    at.simplifyNode(nullptr);
+    EXPECT_EQ(at.kind(), kExpressionEvaluation);
+    EXPECT_EQ(at.status(), kStatusSimplified);
+}
+
 TEST(SimplifyNodeTest, AlternativeLeavesCalculusKindsUntouched)
 {
     MExpression f;
@@ -355,10 +375,7 @@ TEST(SimplifyDeepInputTest, ShallowerTreesAreSimplified)
     EXPECT_TRUE(exceedsSimplifyDepth(e, kMaxSimplifyDepth / 2 - 1));
 }
 
-// Waits for the sum rules and polynomial division (simplifySum,
-// addFractionsInSum, divideOutQuotient) and the quotient rules
-// (simplifyQuotient).
-TEST(SimplifyDriverTest, DISABLED_WholePipelineForms)
+TEST(SimplifyDriverTest, WholePipelineForms)
 {
     MExpression sum = ex("1/(2x) + 1/(4x)");
     sum.simplify(600);

@@ -55,9 +55,7 @@ TEST(NormalizeStructureTest, Table)
         EXPECT_EQ(normalized(c.input), c.shape) << treeShape(c.input);
 }
 
-// Waits for the zero rules (applyZeroRules) and the merging of nested sums
-// and products (flattenSameKind).
-TEST(NormalizeStructureTest, DISABLED_NeedsTheZeroRulesAndFlattening)
+TEST(NormalizeStructureTest, ZeroRulesAndFlattening)
 {
     EXPECT_EQ(normalized(quotient(ex("x"), MExpression(0))), "invalid");
     EXPECT_EQ(normalized(quotient(MExpression(0), ex("x+1"))), "0");
@@ -65,12 +63,13 @@ TEST(NormalizeStructureTest, DISABLED_NeedsTheZeroRulesAndFlattening)
     EXPECT_EQ(normalized(nary(kExpressionSum, { ex("x"), nary(kExpressionSum, { ex("x"), ex("y") }) })),
               "sum(2x, y)");
     EXPECT_EQ(normalized(nary(kExpressionSum, { ex("x+1"), MExpression(0) })), "sum(x, 1)");
-    // A matrix keeps its zero factor.
+    // A matrix keeps its zero factor, which then scales it: a zero matrix,
+    // not the number 0.
     MExpression m;
     m.setMatrix(new MMatrix(2, 2));
     MExpression product = nary(kExpressionProduct, { MExpression(0), m });
     product.normalizeStructure();
-    EXPECT_EQ(product.kind(), kExpressionProduct);
+    EXPECT_EQ(product.kind(), kExpressionMatrix);
 }
 
 TEST(NormalizeStructureTest, ChildrenOfAnInvalidNodeAreNotVisited)
@@ -197,4 +196,13 @@ TEST(MergeQuotientsTest, ResimplifiesWhenAsked)
     MExpression q = nary(kExpressionProduct, { quotient(ex("x+1"), ex("x+2")), ex("y") });
     q.mergeQuotientFactors(800, nullptr);
     EXPECT_EQ(q.status(), kStatusAlternative);
+
+    // Nothing merged, nothing simplified: the product rules call this on the
+    // product they are working on.
+    for (const int mode : { 800, 801 }) {
+        MExpression plain = nary(kExpressionProduct, { ex("x"), ex("y+1") });
+        EXPECT_EQ(plain.mergeQuotientFactors(mode, nullptr), 1);
+        EXPECT_EQ(treeShape(plain), "prod(x, sum(y, 1))") << mode;
+        EXPECT_EQ(plain.status(), kStatusChanged) << mode;
+    }
 }

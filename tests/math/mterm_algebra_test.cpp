@@ -269,7 +269,8 @@ TEST(MTermAlgebraTest, LogarithmToBase)
     const Case cases[] = {
         { makeTerm(8, { { 'x', 3 } }), makeTerm(2, { { 'x', 1 } }), "3" },
         { makeTerm(1, { { 'x', 2 } }), makeTerm(1, { { 'x', 1 } }), "2" },
-        { makeTerm(2, { { 'x', 1 } }), makeTerm(4, { { 'x', 2 } }), "1/2" },
+        // The standard form of a fraction is a quotient node.
+        { makeTerm(2, { { 'x', 1 } }), makeTerm(4, { { 'x', 2 } }), "quot(1, 2)" },
         { makeTerm(1, { { 'x', 2 }, { 'y', 4 } }), makeTerm(1, { { 'x', 1 }, { 'y', 2 } }), "2" },
     };
     for (const Case& c : cases) {

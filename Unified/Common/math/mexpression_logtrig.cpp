@@ -5,6 +5,7 @@
 #include "mexpression.h"
 #include "mexpression_powerhelpers.h"
 
+#include "math/mevaluation.h"
 #include "math/mexpvector.h"
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
@@ -527,11 +528,40 @@ void MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* option
 
 // ---- evaluation bars (kind 31) --------------------------------------------------------
 //
-// TEMPORARY: until the evaluation payload can carry itself out
-// (MEvaluation::canExpand and MEvaluation::expand), a bar is left as it is.
+// A bar between two values that the payload can carry out becomes the
+// difference F(b) - F(a), which is then simplified in the same form; any
+// other bar is left as it is.
 
-void MExpression::simplifyEvaluation(MSimplifyOptions*) {}
-void MExpression::simplifyEvaluationAlternative(MSimplifyOptions*) {}
+namespace {
+
+bool takeOverExpansion(MExpression& node)
+{
+    const MEvaluation* bar = node.getEvaluation();
+    MExpression expanded;
+    if (!bar || !bar->canExpand() || !bar->expand(expanded))
+        return false;
+    // The bar's display options (its angle unit) stay with the node.
+    int codes[MExpression::kOptionCount];
+    node.getOptions(codes);
+    node.absorb(expanded);
+    node.setOptions(codes);
+    node.markChanged();
+    return true;
+}
+
+} // namespace
+
+void MExpression::simplifyEvaluation(MSimplifyOptions* options)
+{
+    if (takeOverExpansion(*this))
+        resimplify(*this, 801, options);
+}
+
+void MExpression::simplifyEvaluationAlternative(MSimplifyOptions* options)
+{
+    if (takeOverExpansion(*this))
+        resimplify(*this, kAlternative, options);
+}
 
 // ---- greatest integer, factorial, permutations, combinations, norm ------------------
 

@@ -25,20 +25,6 @@ bool isInverseTrigKind(int kind)
         || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
 }
 
-// TEMPORARY: until MMatrix::simplifyEntries lands, the entries are
-// simplified here one by one.
-void simplifyMatrixEntries(MMatrix* matrix, int mode)
-{
-    if (!matrix)
-        return;
-    for (int r = 1; r <= matrix->rows(); ++r) {
-        for (int c = 1; c <= matrix->columns(); ++c) {
-            if (MExpression* entry = matrix->entry(r, c))
-                entry->simplify(mode, nullptr, 0);
-        }
-    }
-}
-
 // Runs the rule with one unit of the record's depth budget spent and the
 // nesting counted. A node reached with no budget left, or nested too deep,
 // is cleared instead and keeps status 850.
@@ -127,7 +113,8 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
         simplifyLogarithm(options);
         break;
     case kExpressionMatrix:
-        simplifyMatrixEntries(getMatrix(), 600);
+        if (MMatrix* matrix = getMatrix())
+            matrix->simplifyEntries(600);
         break;
     case kExpressionSin:
     case kExpressionCos:
@@ -176,7 +163,7 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
     case kExpressionVector2D:
     case kExpressionVector3D:
         if (MExpVectorBase* vector = getVector())
-            simplifyMatrixEntries(&vector->components(), 600);
+            vector->components().simplifyEntries(600);
         break;
     case kExpressionNorm:
         simplifyNorm(options);
@@ -233,12 +220,13 @@ void MExpression::applyAlternativeRule(MSimplifyOptions* options)
         simplifyLogarithmAlternative(options);
         break;
     case kExpressionMatrix:
-        simplifyMatrixEntries(getMatrix(), 601);
+        if (MMatrix* matrix = getMatrix())
+            matrix->simplifyEntries(601);
         break;
     case kExpressionVector2D:
     case kExpressionVector3D:
         if (MExpVectorBase* vector = getVector())
-            simplifyMatrixEntries(&vector->components(), 601);
+            vector->components().simplifyEntries(601);
         break;
     case kExpressionEvaluation:
         simplifyEvaluationAlternative(options);

@@ -15,31 +15,6 @@
 
 namespace {
 
-// TEMPORARY: the helpers below stand in for removeUnitFactor and
-// simplifyTrivialPower until they are folded in.
-
-// Removes the last factor 1 from a product of more than one factor, or
-// turns a quotient over 1 into its numerator.
-bool dropUnitFactor(MExpression& e)
-{
-    if (e.kind() == kExpressionProduct && e.childCount() > 1) {
-        for (int k = e.childCount() - 1; k >= 0; --k) {
-            if (e.child(k).equalsInteger(1)) {
-                e.children().deleteAt(k);
-                e.markChanged();
-                return true;
-            }
-        }
-        return false;
-    }
-    if (e.kind() == kExpressionQuotient && e.childCount() == 2 && e.child(1).equalsInteger(1)) {
-        e.replaceByChild(0);
-        e.markChanged();
-        return true;
-    }
-    return false;
-}
-
 // The node becomes the integer term, keeping its display options.
 void becomeInteger(MExpression& e, int n)
 {
@@ -52,6 +27,7 @@ void becomeInteger(MExpression& e, int n)
 
 // Exponent 0 gives 1, base 1 gives 1, exponent 1 gives the base and base 0
 // gives 0. 0^0 and 0 to a negative power have no value and become invalid.
+// Unlike simplifyTrivialPower, the node keeps its display options.
 void reduceTrivialPower(MExpression& e)
 {
     if (e.kind() != kExpressionPower || e.childCount() != 2)
@@ -77,33 +53,6 @@ void reduceTrivialPower(MExpression& e)
     }
 }
 
-// Merges every factor of a product that passes the test into the first such
-// factor and removes it; the index of that first factor, or -1.
-template <typename Test, typename Merge>
-int mergeIntoFirst(MExpression& e, Test&& test, Merge&& merge)
-{
-    if (e.kind() != kExpressionProduct)
-        return -1;
-    int first = -1;
-    for (int k = 0; k < e.childCount(); ++k) {
-        if (!test(e.child(k)))
-            continue;
-        if (first < 0) {
-            first = k;
-            continue;
-        }
-        merge(e.child(first), e.child(k));
-        e.child(first).markChanged();
-        e.children().deleteAt(k);
-        e.markChanged();
-        --k;
-    }
-    return first;
-}
-
-
-
-
 // The term that a reduction works on: the node itself or the first term
 // factor of a product; null when there is none.
 MTerm* leadingTermOf(MExpression& e)
@@ -118,8 +67,6 @@ MTerm* leadingTermOf(MExpression& e)
     }
     return nullptr;
 }
-
-
 
 } // namespace
 
@@ -147,11 +94,11 @@ void MExpression::normalizeStructure()
         multiplyTermFactors();
         multiplyMatricesInProduct(801);
         scaleVectorInProduct(801);
-        dropUnitFactor(*this);
+        removeUnitFactor();
         collapseSingleChild();
         break;
     case kExpressionQuotient:
-        dropUnitFactor(*this);
+        removeUnitFactor();
         if (m_kind != kExpressionQuotient)
             break;
         applyZeroRules();
@@ -174,7 +121,7 @@ void MExpression::combineProducts()
         return;
     flattenSameKind();
     multiplyTermFactors();
-    dropUnitFactor(*this);
+    removeUnitFactor();
     collapseSingleChild();
     if (m_kind != kExpressionProduct)
         return;
@@ -210,7 +157,7 @@ void MExpression::removeZeros()
         if (m_kind != kExpressionProduct)
             break;
         flattenSameKind();
-        while (dropUnitFactor(*this)) {
+        while (removeUnitFactor()) {
         }
         if (childCount() == 2 && child(0).isConstantTerm(false, false) && child(1).m_kind == kExpressionTerm
             && child(1).m_term.coefficient().isInteger(1)) {
@@ -224,7 +171,7 @@ void MExpression::removeZeros()
         collapseSingleChild();
         break;
     case kExpressionQuotient:
-        dropUnitFactor(*this);
+        removeUnitFactor();
         break;
     case kExpressionPower:
         if (childCount() == 2 && child(1).equalsInteger(1))
@@ -241,7 +188,7 @@ void MExpression::tidyProductsAndQuotients(int flag)
         child(k).tidyProductsAndQuotients(0);
     if (m_kind == kExpressionProduct) {
         flattenSameKind();
-        dropUnitFactor(*this);
+        removeUnitFactor();
         collapseSingleChild();
         if (m_kind != kExpressionProduct)
             return;
@@ -254,7 +201,7 @@ void MExpression::tidyProductsAndQuotients(int flag)
         if (flag)
             multiplyTermFactors();
         combineConstantFactors();
-        dropUnitFactor(*this);
+        removeUnitFactor();
         collapseSingleChild();
         if (m_kind != kExpressionProduct)
             return;
@@ -269,7 +216,7 @@ void MExpression::tidyProductsAndQuotients(int flag)
         };
         if (isRealConstant(child(0)) || isRealConstant(child(1))) {
             reduceTermQuotient();
-            dropUnitFactor(*this);
+            removeUnitFactor();
         }
     }
 }
@@ -346,8 +293,9 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
             merged = true;
         }
     }
-    // Only a rebuilt node is simplified again: the product rule calls this
-    // pass, so re-simplifying an unchanged product would recurse for ever.
+    // Only a merged node is simplified again: the product rules call this
+    // on the product they are simplifying, which would otherwise run its
+    // own rule again without end.
     if (merged && mode == 800)
         simplifyNodeAlternative(options);
     else if (merged && mode == 801)
