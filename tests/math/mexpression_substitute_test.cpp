@@ -84,8 +84,8 @@ TEST(Substitution, SubstituteAndCheckKeepsTheReplacementUnsimplified)
     EXPECT_EQ(treeShape(e), "sum(x, 1)");
 }
 
-// Waits for the quotient rule, which finds the zero denominator.
-TEST(Substitution, DISABLED_SubstituteAndCheckRefusesAZeroDenominator)
+// The quotient rule finds the zero denominator.
+TEST(Substitution, SubstituteAndCheckRefusesAZeroDenominator)
 {
     MExpression e = quotient(MExpression(1), nary(kExpressionSum, { var('x'), MExpression(-2) }));
     MExpression out;

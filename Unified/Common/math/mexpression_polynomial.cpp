@@ -104,13 +104,6 @@ std::vector<const MExpression*> summandsOf(const MExpression& e)
     return list;
 }
 
-// TEMPORARY: a quotient of a sum over a term split into the sum of the
-// single quotients until splitQuotientOverTerm of the quotient rules lands.
-int splitQuotientOverTermStandIn(MExpression& e, MSimplifyOptions* options)
-{
-    return e.distributeTermDenominator(options) ? 1 : 0;
-}
-
 } // namespace
 
 bool MExpression::isPolynomial() const
@@ -330,7 +323,7 @@ int MExpression::divideOutQuotient(MSimplifyOptions* options)
     if (m_kind != kExpressionQuotient || childCount() != 2 || child(0).m_kind != kExpressionSum)
         return 0;
     if (child(1).m_kind == kExpressionTerm)
-        return splitQuotientOverTermStandIn(*this, options);
+        return splitQuotientOverTerm(options);
     MExpression q;
     MExpression r;
     if (!polynomialDivide(child(0), child(1), q, r))
