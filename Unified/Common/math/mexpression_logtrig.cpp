@@ -5,6 +5,7 @@
 #include "mexpression.h"
 #include "mexpression_powerhelpers.h"
 
+#include "math/exacttrig.h"
 #include "math/mevaluation.h"
 #include "math/mexpvector.h"
 #include "math/mnumber.h"
@@ -14,15 +15,6 @@
 
 #include <climits>
 #include <cmath>
-
-// The shared exact-trigonometry tables answer where they are built in; the
-// small table below stands in for them until then.
-#if __has_include("math/exacttrig.h")
-#include "math/exacttrig.h"
-#define OMNARO_SHARED_EXACT_TRIG 1
-#else
-#define OMNARO_SHARED_EXACT_TRIG 0
-#endif
 
 using namespace powerrules;
 
@@ -40,174 +32,27 @@ bool isLog(const MExpression& e)
 
 // ---- exact trigonometric values ----------------------------------------------------
 
-#if !OMNARO_SHARED_EXACT_TRIG
-// TEMPORARY: until the shared exact-trigonometry tables (math/exacttrig.h)
-// land, a private table of the special angles (the multiples of 30 and 45
-// degrees) and their values.
-
-struct ExactValue
-{
-    int sign;
-    // sign * whole * sqrt(radicand) / denominator
-    int whole;
-    int radicand;
-    int denominator;
-};
-
-const ExactValue kSpecialValues[] = {
-    { 1, 0, 1, 1 }, { 1, 1, 1, 2 },  { -1, 1, 1, 2 }, { 1, 1, 2, 2 }, { -1, 1, 2, 2 }, { 1, 1, 3, 2 },
-    { -1, 1, 3, 2 }, { 1, 1, 1, 1 }, { -1, 1, 1, 1 }, { 1, 1, 3, 1 }, { -1, 1, 3, 1 }, { 1, 1, 3, 3 },
-    { -1, 1, 3, 3 }, { 1, 2, 1, 1 }, { -1, 2, 1, 1 }, { 1, 2, 3, 3 }, { -1, 2, 3, 3 }, { 1, 1, 2, 1 },
-    { -1, 1, 2, 1 },
-};
-
-double valueOf(const ExactValue& v)
-{
-    return v.sign * v.whole * std::sqrt(double(v.radicand)) / v.denominator;
-}
-
-MExpression expressionOf(const ExactValue& v)
-{
-    if (v.radicand == 1)
-        return fractionTerm(v.sign * v.whole, v.denominator);
-    MExpression root;
-    buildSquareRoot(root, MExpression(v.radicand));
-    MExpression top = v.sign * v.whole == 1 ? root : MExpression(kExpressionProduct, MExpression(v.sign * v.whole), root);
-    if (v.denominator == 1)
-        return top;
-    MExpression q(kExpressionQuotient, top, MExpression(v.denominator));
-    q.markChanged();
-    return q;
-}
-
-// The special value within rounding of x.
-const ExactValue* specialValueNear(double x)
-{
-    for (const ExactValue& v : kSpecialValues) {
-        if (std::fabs(valueOf(v) - x) < 1e-9)
-            return &v;
-    }
-    return nullptr;
-}
-
-bool trigValueInDegrees(int code, double degrees, double& out)
-{
-    const double a = degrees * kPi / 180;
-    const double s = std::sin(a);
-    const double c = std::cos(a);
-    const auto divide = [&out](double p, double q) {
-        if (std::fabs(q) < 1e-12)
-            return false;
-        out = p / q;
-        return true;
-    };
-    switch (code) {
-    case kTrigSin: out = s; return true;
-    case kTrigCos: out = c; return true;
-    case kTrigTan: return divide(s, c);
-    case kTrigCsc: return divide(1, s);
-    case kTrigSec: return divide(1, c);
-    case kTrigCot: return divide(c, s);
-    default: return false;
-    }
-}
-
-// The exact value of the function at a special angle; false elsewhere and
-// where the function has no value.
-bool specialTrigValue(int code, double degrees, MExpression& out)
-{
-    const bool special = std::fabs(degrees / 30 - std::round(degrees / 30)) < 1e-9
-        || std::fabs(degrees / 45 - std::round(degrees / 45)) < 1e-9;
-    double x = 0;
-    if (!special || !trigValueInDegrees(code, degrees, x))
-        return false;
-    const ExactValue* v = specialValueNear(x);
-    if (!v)
-        return false;
-    out = expressionOf(*v);
-    return true;
-}
-
-// The special angle in whole degrees whose function value is x, taken in the
-// principal range of the inverse function.
-bool specialInverseAngle(int code, double x, int& degrees)
-{
-    if (!specialValueNear(x))
-        return false;
-    double a = 0;
-    switch (code) {
-    case kTrigSin:
-    case kTrigCos:
-        if (std::fabs(x) > 1 + 1e-12)
-            return false;
-        a = code == kTrigSin ? std::asin(qBound(-1.0, x, 1.0)) : std::acos(qBound(-1.0, x, 1.0));
-        break;
-    case kTrigTan: a = std::atan(x); break;
-    case kTrigCsc:
-    case kTrigSec:
-        if (std::fabs(x) < 1 - 1e-12)
-            return false;
-        a = code == kTrigCsc ? std::asin(qBound(-1.0, 1 / x, 1.0)) : std::acos(qBound(-1.0, 1 / x, 1.0));
-        break;
-    case kTrigCot: a = x == 0 ? kPi / 2 : std::atan(1 / x); break;
-    default: return false;
-    }
-    const double d = a * 180 / kPi;
-    if (std::fabs(d - std::round(d)) > 1e-6)
-        return false;
-    degrees = int(std::lround(d));
-    return true;
-}
-
-// pi times degrees / 180, exactly.
-MExpression radianExpressionOf(int degrees)
-{
-    if (degrees == 0)
-        return MExpression(0);
-    MNumber c(degrees, 180, 0, 0);
-    c.reduce();
-    MTerm t(kNamedPi, 1, 1);
-    t.setCoefficient(c);
-    return MExpression(t);
-}
-
-#endif
-
 // The exact value of the function at the angle in degrees.
 bool exactValueAt(int code, double degrees, MExpression& out)
 {
-#if OMNARO_SHARED_EXACT_TRIG
     return exactTrigValue(code, out, degrees, true);
-#else
-    return specialTrigValue(code, degrees, out);
-#endif
 }
 
 // The special angle in whole degrees of the inverse function at the constant
-// argument x (its value v).
-bool exactInverseAngle(int code, const MExpression& x, double v, int& degrees)
+// argument x.
+bool exactInverseAngle(int code, const MExpression& x, int& degrees)
 {
-#if OMNARO_SHARED_EXACT_TRIG
-    Q_UNUSED(v);
     double angle = 0;
     if (!inverseTrigExactAngle(code, angle, x))
         return false;
     degrees = int(std::lround(angle));
     return true;
-#else
-    Q_UNUSED(x);
-    return specialInverseAngle(code, v, degrees);
-#endif
 }
 
 MExpression radianAngle(int degrees)
 {
-#if OMNARO_SHARED_EXACT_TRIG
     MExpression result;
     return degreesToRadianExpression(result, degrees);
-#else
-    return radianExpressionOf(degrees);
-#endif
 }
 
 // Absolute values resolved for a two-sided limit: only where the argument
@@ -447,7 +292,7 @@ bool MExpression::evaluateExactInverseTrig()
         return false;
     double x = 0;
     int degrees = 0;
-    if (!argument.evaluate(&x) || !exactInverseAngle(code, argument, x, degrees))
+    if (!argument.evaluate(&x) || !exactInverseAngle(code, argument, degrees))
         return false;
     MExpression angle;
     if (m_angleUnit == kAngleDegrees)
