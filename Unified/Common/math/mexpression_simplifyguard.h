@@ -9,8 +9,9 @@ class MExpression;
 
 // The deepest tree the driver simplifies, and the deepest nesting of the
 // per-node rules on one thread. It leaves room on the stack for the frames
-// of every rule per level, also in sanitizer builds.
-constexpr int kMaxSimplifyDepth = 500;
+// of every rule per level (a level can take some 160 frames when rules
+// re-simplify what they rebuilt), also in sanitizer builds.
+constexpr int kMaxSimplifyDepth = 150;
 
 // Whether the tree has more than limit levels; iterative.
 bool exceedsSimplifyDepth(const MExpression& root, int limit);
