@@ -325,8 +325,9 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
     if (m_kind != kExpressionProduct)
         return 0;
     // Each merge removes one factor, so the child count bounds the rounds.
-    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds) {
-    }
+    bool rebuilt = false;
+    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds)
+        rebuilt = true;
     if (m_kind == kExpressionProduct) {
         int index = -1;
         for (int k = 0; k < childCount() && index < 0; ++k) {
@@ -342,11 +343,14 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
             quotient->markChanged();
             absorb(*quotient);
             delete quotient;
+            rebuilt = true;
         }
     }
-    if (mode == 800)
+    // Only a rebuilt node is simplified again: the product rule calls this
+    // on its own node, which would otherwise re-enter it without end.
+    if (rebuilt && mode == 800)
         simplifyNodeAlternative(options);
-    else if (mode == 801)
+    else if (rebuilt && mode == 801)
         simplifyNode(options);
     return 1;
 }
