@@ -76,8 +76,7 @@ TEST(FactorQuadraticCoefficientsTest, NoAnswerWithoutASplitOrWithAZeroEnd)
     EXPECT_FALSE(factorQuadraticCoefficients(MNumber(0.5), MNumber(1), MNumber(0), p, q, r, s));
 }
 
-// Waits for factorIntegerQuadratic (the integer search).
-TEST(FactorQuadraticCoefficientsTest, DISABLED_IntegersGoToTheIntegerSearch)
+TEST(FactorQuadraticCoefficientsTest, IntegersGoToTheIntegerSearch)
 {
     MNumber p, q, r, s;
     ASSERT_TRUE(factorQuadraticCoefficients(MNumber(4), MNumber(0), MNumber(-9), p, q, r, s));
@@ -180,8 +179,7 @@ TEST(FactorSumShapesTest, LargeNumbersAreNotSearched)
 
 // ---- whole-pipeline results ------------------------------------------------------------------
 
-// Waits for factorIntegerQuadratic (the integer search).
-TEST(FactorSumPipelineTest, DISABLED_DifferenceOfSquaresAndTrinomial)
+TEST(FactorSumPipelineTest, DifferenceOfSquaresAndTrinomial)
 {
     MExpression squares = terms({ "4x^2", "-9y^2" });
     ASSERT_TRUE(squares.factorDifferenceOfSquares(nullptr));
@@ -194,8 +192,7 @@ TEST(FactorSumPipelineTest, DISABLED_DifferenceOfSquaresAndTrinomial)
     EXPECT_TRUE(trinomial.isEquivalentTo(ex("(x+y)(x+y)"))) << treeShape(trinomial);
 }
 
-// Waits for searchCubicFactors and sortByPowers.
-TEST(FactorSumPipelineTest, DISABLED_SumOfCubes)
+TEST(FactorSumPipelineTest, SumOfCubes)
 {
     MExpression e = terms({ "x^3", "y^3" });
     ASSERT_TRUE(e.factorCubic(nullptr));
@@ -203,8 +200,7 @@ TEST(FactorSumPipelineTest, DISABLED_SumOfCubes)
     EXPECT_TRUE(e.isEquivalentTo(ex("(x+y)(x^2-xy+y^2)"))) << treeShape(e);
 }
 
-// Waits for computeCommonFactor (and cancelQuotientFactors).
-TEST(FactorSumPipelineTest, DISABLED_CommonFactorAndGrouping)
+TEST(FactorSumPipelineTest, CommonFactorAndGrouping)
 {
     MExpression common = terms({ "2x", "4y" });
     common.factorOutCommonFactor(nullptr);
@@ -222,7 +218,7 @@ TEST(FactorSumPipelineTest, DISABLED_CommonFactorAndGrouping)
     EXPECT_TRUE(grouped.isEquivalentTo(ex("(x+y)(a+b)"))) << treeShape(grouped);
 }
 
-// Waits for isPolynomial, getDegree, sortByPowers and polynomialDivide.
+// Still disabled after the merge: x^4/2-x^3/2-x^2/2+x/2 stays a sum (no root split off); not yet traced.
 TEST(FactorSumPipelineTest, DISABLED_RationalRootsOfAQuarticWithFractions)
 {
     // Not an integer polynomial (half coefficients), so the rational-root step decides.
@@ -233,8 +229,7 @@ TEST(FactorSumPipelineTest, DISABLED_RationalRootsOfAQuarticWithFractions)
     EXPECT_TRUE(e.isEquivalentTo(original));
 }
 
-// Waits for simplifySum (the standard rule of sums).
-TEST(FactorSumPipelineTest, DISABLED_AlternativeFormOfASumThatIsATerm)
+TEST(FactorSumPipelineTest, AlternativeFormOfASumThatIsATerm)
 {
     MExpression e = ex("x+1-x");
     e.simplifySumAlternative(nullptr);

@@ -206,3 +206,17 @@ TEST(MergeQuotientsTest, ResimplifiesWhenAsked)
         EXPECT_EQ(plain.status(), kStatusChanged) << mode;
     }
 }
+
+// The product rule calls the merge on its own node: a product without a
+// quotient is not simplified again, else the rule re-entered itself without end.
+TEST(MergeQuotientsTest, ProductWithoutQuotientIsNotResimplified)
+{
+    MExpression p = ex("2*3");
+    EXPECT_EQ(p.mergeQuotientFactors(801, nullptr), 1);
+    EXPECT_EQ(treeShape(p), "prod(2, 3)");
+    for (const char* text : { "2*3", "x^2" }) {
+        MExpression e = ex(text);
+        e.simplify(600);
+        EXPECT_EQ(e.kind(), kExpressionTerm) << text << " " << treeShape(e);
+    }
+}

@@ -33,6 +33,12 @@ def parse(text):
     return sympy.sympify(text, locals=NAMESPACE)
 
 
+# Families whose inputs assume positive variables: logarithms, and products of
+# square roots, which SymPy merges (sqrt(9y)sqrt(7y) = 3 sqrt(7) y) so that the
+# reference loses the domain of its radicands.
+POSITIVE_FAMILIES = ("logarithm", "radical")
+
+
 def value_at(expression, point):
     try:
         v = complex(expression.subs(point).evalf(30))
@@ -54,13 +60,23 @@ def equal(reference, result, family, rng):
         pass
     free = sorted(difference.free_symbols, key=str)
     agreed = 0
-    for _ in range(12):
+    # Points outside the domain are skipped, so more are drawn than needed.
+    for _ in range(24):
         point = {}
         for s in free:
             magnitude = rng.uniform(0.3, 4.0)
             point[s] = Rational(round(magnitude * 1000), 1000) * (1 if family in POSITIVE_FAMILIES or rng.random() < 0.5
                                                                   else -1)
         a = value_at(reference, point)
+        # The expressions are real: where the reference is not real (a square root
+        # or a fractional power of a negative number) the point lies outside their
+        # domain, and SymPy's principal complex branch says nothing about the engine;
+        # so is a point where any even root or fractional power has a negative base.
+        if a is not None and abs(a.imag) > 1e-12 * max(1.0, abs(a)):
+            continue
+        if any(p.exp.is_Rational and not p.exp.is_Integer and (value_at(p.base, point) or 0).real < 0
+               for p in reference.atoms(sympy.Pow)):
+            continue
         b = value_at(result, point)
         if a is None and b is None:
             continue
