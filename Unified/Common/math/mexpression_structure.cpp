@@ -325,8 +325,9 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
     if (m_kind != kExpressionProduct)
         return 0;
     // Each merge removes one factor, so the child count bounds the rounds.
-    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds) {
-    }
+    bool merged = false;
+    for (int rounds = childCount(); rounds > 0 && mergeQuotientPair() != 0; --rounds)
+        merged = true;
     if (m_kind == kExpressionProduct) {
         int index = -1;
         for (int k = 0; k < childCount() && index < 0; ++k) {
@@ -342,8 +343,13 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
             quotient->markChanged();
             absorb(*quotient);
             delete quotient;
+            merged = true;
         }
     }
+    // Nothing merged: re-simplifying would re-enter the product rule that
+    // called this pass, without end.
+    if (!merged)
+        return 0;
     if (mode == 800)
         simplifyNodeAlternative(options);
     else if (mode == 801)
