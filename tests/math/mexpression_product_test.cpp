@@ -327,7 +327,8 @@ TEST(ProductPassesTest, ConstantFactorsAndFractions)
 {
     MExpression constants = nary(kExpressionProduct, { MExpression(2), var('x'), MExpression(5) });
     EXPECT_TRUE(constants.combineConstantFactors());
-    EXPECT_EQ(treeShape(constants), "prod(10, x)");
+    // The collected constant joins the only term with variables.
+    EXPECT_EQ(treeShape(constants), "10x");
 
     MExpression fractions = nary(kExpressionProduct, { quot(MExpression(2), MExpression(3)), var('x'),
                                                        quot(MExpression(5), MExpression(7)) });
@@ -461,7 +462,7 @@ TEST(QuotientRuleTest, NestedQuotientsAndSigns)
     MExpression nested = quot(quot(var('x'), MExpression(2)), xPlus(1));
     const MExpression nestedBefore(nested);
     nested.flattenNestedQuotient(801, nullptr);
-    EXPECT_EQ(nested.kind(), kExpressionQuotient);
+    ASSERT_EQ(nested.kind(), kExpressionQuotient) << treeShape(nested);
     EXPECT_NE(nested.child(0).kind(), kExpressionQuotient);
     expectSameValues(nested, nestedBefore);
 }
