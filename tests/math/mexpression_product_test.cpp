@@ -281,7 +281,8 @@ TEST(ProductRuleTest, AbsoluteValueFactorsMerge)
     MExpression two = nary(kExpressionProduct, { absOf(var('x')), var('y'), absOf(var('x')) });
     two.mergeAbsoluteValueFactors(801, nullptr);
     ASSERT_EQ(two.childCount(), 2);
-    EXPECT_EQ(treeShape(two.child(0)), "pow(x, 2)");
+    // The power rule leaves x^2 as a term.
+    EXPECT_EQ(treeShape(two.child(0)), treeShape(t(1, 2)));
 
     MExpression imaginary = nary(kExpressionProduct, { absOf(t(MNumber(1, 1), 1)), absOf(t(MNumber(1, 1), 1)) });
     imaginary.mergeAbsoluteValueFactors(801, nullptr);
