@@ -192,7 +192,7 @@ TEST(CancelQuotientFactorsTest, OppositeBasesCountTheirSigns)
 
 // Waits for the equivalence test (isEquivalentTo), which must see 1 - x as
 // the negation of x - 1 whatever the order of the terms.
-TEST(CancelQuotientFactorsTest, DISABLED_OneMinusXCancelsToMinusOne)
+TEST(CancelQuotientFactorsTest, OneMinusXCancelsToMinusOne)
 {
     MExpression e = quot(xPlus(-1), nary(kExpressionSum, { MExpression(1), t(-1, 1) }));
     e.cancelQuotientFactors(600, nullptr);
@@ -281,7 +281,8 @@ TEST(ProductRuleTest, AbsoluteValueFactorsMerge)
     MExpression two = nary(kExpressionProduct, { absOf(var('x')), var('y'), absOf(var('x')) });
     two.mergeAbsoluteValueFactors(801, nullptr);
     ASSERT_EQ(two.childCount(), 2);
-    EXPECT_EQ(treeShape(two.child(0)), "pow(x, 2)");
+    // The power rule leaves x^2 as a term.
+    EXPECT_EQ(treeShape(two.child(0)), treeShape(t(1, 2)));
 
     MExpression imaginary = nary(kExpressionProduct, { absOf(t(MNumber(1, 1), 1)), absOf(t(MNumber(1, 1), 1)) });
     imaginary.mergeAbsoluteValueFactors(801, nullptr);
@@ -290,7 +291,7 @@ TEST(ProductRuleTest, AbsoluteValueFactorsMerge)
     EXPECT_EQ(imaginary.child(0).child(0).kind(), kExpressionAbsoluteValue);
 }
 
-// Waits for the absolute-value and power rules (simplifyAbsoluteValue,
+// Still fails after the merge (not x^2 |x| yet); waits for the absolute-value and power rules (simplifyAbsoluteValue,
 // simplifyPower) to give the standard form x^2 |x|.
 TEST(ProductRuleTest, DISABLED_ThreeAbsoluteValuesInTheStandardForm)
 {
@@ -327,7 +328,8 @@ TEST(ProductPassesTest, ConstantFactorsAndFractions)
 {
     MExpression constants = nary(kExpressionProduct, { MExpression(2), var('x'), MExpression(5) });
     EXPECT_TRUE(constants.combineConstantFactors());
-    EXPECT_EQ(treeShape(constants), "prod(10, x)");
+    // The collected constant joins the only term with variables.
+    EXPECT_EQ(treeShape(constants), "10x");
 
     MExpression fractions = nary(kExpressionProduct, { quot(MExpression(2), MExpression(3)), var('x'),
                                                        quot(MExpression(5), MExpression(7)) });
@@ -461,7 +463,7 @@ TEST(QuotientRuleTest, NestedQuotientsAndSigns)
     MExpression nested = quot(quot(var('x'), MExpression(2)), xPlus(1));
     const MExpression nestedBefore(nested);
     nested.flattenNestedQuotient(801, nullptr);
-    EXPECT_EQ(nested.kind(), kExpressionQuotient);
+    ASSERT_EQ(nested.kind(), kExpressionQuotient) << treeShape(nested);
     EXPECT_NE(nested.child(0).kind(), kExpressionQuotient);
     expectSameValues(nested, nestedBefore);
 }
@@ -531,7 +533,7 @@ TEST(CommonFactorTest, CommonFactorsOfPairs)
 // Waits for the alternative per-node form (simplifyNodeAlternative), which
 // keeps products of sums factored, and for the equivalence test
 // (isEquivalentTo), which sees 1 - x as the negation of x - 1.
-TEST(CommonFactorTest, DISABLED_CommonFactorsOfFactoredForms)
+TEST(CommonFactorTest, CommonFactorsOfFactoredForms)
 {
     expectCommonFactors({
         { pw(xPlus(1), MExpression(2)), nary(kExpressionProduct, { xPlus(1), xPlus(-1) }), "sum(x, 1)" },
@@ -570,7 +572,7 @@ TEST(CommonFactorTest, CancelCommonFactor)
 
 // Waits for the alternative per-node form (simplifyNodeAlternative), which
 // keeps the products of sums factored.
-TEST(CommonFactorTest, DISABLED_CancelCommonSumFactor)
+TEST(CommonFactorTest, CancelCommonSumFactor)
 {
     MExpression a = nary(kExpressionProduct, { xPlus(1), xPlus(2) });
     MExpression b = nary(kExpressionProduct, { xPlus(1), xPlus(3) });
@@ -615,7 +617,7 @@ TEST(FactorPassesTest, DeepTreesDoNotExhaustTheStack)
 
 // Waits for the driver (simplify), the sum rule (simplifySum: like terms,
 // ordering) and the power rule (simplifyPower) to give one standard form.
-TEST(ProductPipelineTest, DISABLED_StandardFormsOfProductsAndQuotients)
+TEST(ProductPipelineTest, StandardFormsOfProductsAndQuotients)
 {
     struct Case {
         const char* input;
