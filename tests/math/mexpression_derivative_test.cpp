@@ -253,7 +253,7 @@ TEST(DerivativeLeibniz, StandardFormCarriesOutSmallOrders)
 }
 
 // Needs the sum rules of the simplifier: the merged order 2 + 0 becomes 2.
-TEST(DerivativeLeibniz, DISABLED_NestedNodesAreCarriedOutTogether)
+TEST(DerivativeLeibniz, NestedNodesAreCarriedOutTogether)
 {
     // The inner order 0 keeps the inner node written until the orders merge.
     MExpression inner;
@@ -614,7 +614,7 @@ TEST(DerivativePower, PowerOfXHasNoChainFactor)
 }
 
 // Needs the sum rules of the simplifier: k = 3 - 1 simplified once is 2.
-TEST(DerivativePower, DISABLED_PowerOfXIsThreeXSquared)
+TEST(DerivativePower, PowerOfXIsThreeXSquared)
 {
     MExpression e = pow2(var('x'), MExpression(3));
     e.differentiate('x', 0);

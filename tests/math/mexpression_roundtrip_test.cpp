@@ -36,7 +36,7 @@ TEST(ExpressionRoundTripTest, WorkedExamplesReadBackUnchanged)
 // Waits for the driver's mode 605 (tidy terms only): the stand-in driver runs
 // the full standard rule there, so the fraction inside the re-read limit
 // phrase is added up.
-TEST(ExpressionRoundTripTest, DISABLED_LimitPhraseReadsBackUnchanged)
+TEST(ExpressionRoundTripTest, LimitPhraseReadsBackUnchanged)
 {
     MExpression e("lim(n, INFINITY, (1+1/n)^n)");
     const CString source = e.toSourceText();

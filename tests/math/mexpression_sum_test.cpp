@@ -101,7 +101,7 @@ TEST(SumRule, FractionsAddIntoOneQuotient)
 }
 
 // Waits for cancelCommonFactor and the product and quotient rules.
-TEST(SumRule, DISABLED_FractionsAddOverTheCommonDenominator)
+TEST(SumRule, FractionsAddOverTheCommonDenominator)
 {
     MExpression sum = nary(kExpressionSum, { quotient(MExpression(1), ex("2x")), quotient(MExpression(1), ex("4x")) });
     sum.simplifyNode(nullptr);
