@@ -116,8 +116,7 @@ TEST(SumRule, DifferentFunctionNodesAreNoLikeMultiples)
     EXPECT_EQ(treeShape(sum), "sum(prod(3, root(2, 2)), prod(5, root(2, 3)))");
 }
 
-// Waits for computeCommonFactor.
-TEST(SumRule, DISABLED_LikeMultiplesOfFunctionNodesCombine)
+TEST(SumRule, LikeMultiplesOfFunctionNodesCombine)
 {
     auto times = [](int k, int radicand) {
         return nary(kExpressionProduct, { MExpression(k), sqrtOf(MExpression(radicand)) });

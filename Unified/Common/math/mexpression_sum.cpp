@@ -198,6 +198,8 @@ void MExpression::combineLikeMultiples()
             a.multiplyTermFactors();
         }
     }
+    // A sum holds two or more terms: one left over stands alone.
+    collapseSingleChild();
 }
 
 int MExpression::addFractionsInSum(int mode, MSimplifyOptions* options)
