@@ -49,6 +49,18 @@ def value_at(expression, point):
     return v
 
 
+def compare_at(a, b, point, tolerance):
+    """None when neither side has a value at the point (it is skipped), an
+    empty text when the two values agree, else why they do not."""
+    if a is None and b is None:
+        return None
+    if a is None or b is None:
+        return "defined at %s on one side only (%s vs %s)" % (point, a, b)
+    if abs(a - b) > tolerance * max(1.0, abs(a)):
+        return "differs at %s: %r vs %r" % (point, a, b)
+    return ""
+
+
 def equal(reference, result, family, rng):
     if result.has(nan):
         return False, "the engine gave an invalid result"
@@ -77,13 +89,11 @@ def equal(reference, result, family, rng):
         if any(p.exp.is_Rational and not p.exp.is_Integer and (value_at(p.base, point) or 0).real < 0
                for p in reference.atoms(sympy.Pow)):
             continue
-        b = value_at(result, point)
-        if a is None and b is None:
+        verdict = compare_at(a, value_at(result, point), point, 1e-9)
+        if verdict is None:
             continue
-        if a is None or b is None:
-            return False, "defined at %s on one side only (%s vs %s)" % (point, a, b)
-        if abs(a - b) > 1e-9 * max(1.0, abs(a)):
-            return False, "differs at %s: %r vs %r" % (point, a, b)
+        if verdict:
+            return False, verdict
         agreed += 1
         if agreed >= 6:
             break

@@ -19,7 +19,7 @@ import subprocess
 import sys
 
 import sympy
-from check_against_sympy import parse, value_at
+from check_against_sympy import compare_at, parse, value_at
 
 X = sympy.Symbol("x", real=True)
 
@@ -29,14 +29,11 @@ def agree(expected, result, rng):
     agreed = 0
     for _ in range(10):
         point = {s: sympy.Rational(round(rng.uniform(0.3, 4.0) * 1000), 1000) for s in free}
-        a = value_at(expected, point)
-        b = value_at(result, point)
-        if a is None and b is None:
+        verdict = compare_at(value_at(expected, point), value_at(result, point), point, 1e-8)
+        if verdict is None:
             continue
-        if a is None or b is None:
-            return False, "defined at %s on one side only (%s vs %s)" % (point, a, b)
-        if abs(a - b) > 1e-8 * max(1.0, abs(a)):
-            return False, "differs at %s: %r vs %r" % (point, a, b)
+        if verdict:
+            return False, verdict
         agreed += 1
         if agreed >= 4:
             break
