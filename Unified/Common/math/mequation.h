@@ -11,6 +11,8 @@
 #include "foundation/cstring.h"
 
 class CArchive;
+class MSolutionSet;
+struct MSimpleInterval;
 struct MSimplifyOptions;
 
 class MBinaryRelation : public MPrintable
@@ -76,6 +78,27 @@ public:
 
     MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;
     CString getMarkup(int mode) const override;
+
+    // Solving in one variable (mequation_solve.cpp). left - right is
+    // simplified, its numerator split into factors and each factor solved by
+    // the expression solver of its shape; candidates of the kinds that can
+    // bring extraneous roots are checked by substitution, trigonometric
+    // families are expanded inside the interval when there is one (it may be
+    // null), and with excludeDomain the values that make a denominator of a
+    // side 0 are removed. False, the set untouched, without exactly one
+    // variable; false, with the factors solved so far, for a factor no
+    // solver handles.
+    bool solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const;
+    // True only for exactly one listed solution, which is copied out.
+    bool solveUnique(MExpression& out, const MSimpleInterval* interval, int excludeDomain) const;
+    // The letter (or a power of it) alone on the left, the rest simplified
+    // in the mode on the right; out is written only on success.
+    bool solveForVariable(char letter, MEquation& out, int mode) const;
+    // The excluded values of both sides.
+    MSolutionSet findExcludedValues() const;
+    // The candidates that do not satisfy the equation go into rejected;
+    // false when they cannot be tested (not a list, not one variable).
+    bool findExtraneousSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const;
 };
 
 // The archive record: version 1, the left and the right expression records.

@@ -42,13 +42,16 @@ class MIntegerPolynomial;
 class MIntegral;
 class MMatrix;
 class MNumber;
+class MSolutionSet;
 class MSummation;
+class MVariable;
 class MVariableList;
 class MVectorVar;
 class QColor;
 class QPainter;
 class QPen;
 struct MIntPoint;
+struct MSimpleInterval;
 struct MSimplifyOptions;
 
 enum MExpressionKind {
@@ -870,6 +873,61 @@ public:
     // is negative at the binding; true when something changed.
     bool resolveAbsoluteValuesAt(int variableCode, double value);
     // ---- end of numeric evaluation ------------------------------------
+
+    // ==== Equation solving ================================================
+    // (mexpression_solving.cpp, mexpression_solving_functions.cpp.) Each
+    // solver reads the expression as the left side of expression = 0 and
+    // adds what it finds to the set; the equation solver of MEquation picks
+    // the one that fits a factor's shape. Real solution sets are the rule:
+    // a quadratic with a negative discriminant, or an even root of a
+    // negative number, adds nothing unless complexSolutions is set.
+    // 0 when not linear; else the root is added and the result is 2 when the
+    // coefficient of the variable is a negative constant, 1 otherwise.
+    int solveLinear(MSolutionSet& set) const;
+    bool solveQuadratic(MSolutionSet& set, bool complexSolutions = false) const;
+    // a x^n + b: the real n-th roots of -b/a.
+    bool solveBinomial(MSolutionSet& set, bool complexSolutions = false) const;
+    bool solveWithAbsoluteValue(MSolutionSet& set) const;
+    // With this expression = right on entry, undoes sums, products and
+    // quotients around target; on success right holds target's value.
+    bool isolate(const MExpression& target, MExpression& right) const;
+    // The result of the final equation solve (1 or 0), or 0.
+    int solveRadicalEquation(MSolutionSet& set) const;
+    int solvePowerEquation(MSolutionSet& set) const;
+    // Simplifies the expression itself first.
+    int solveLogEquation(MSolutionSet& set);
+    // k log(b, a) becomes log(b, a^k); in a sum, logarithms of equal bases
+    // merge into one. True when anything changed.
+    bool combineLogarithms();
+    // Rewrites products of equal factors as powers first. Periodic solutions
+    // carry an unused integer parameter letter.
+    bool solveTrigonometric(MSolutionSet& set, int inDegrees);
+    // this = 0 solved with the excluded values removed; interval may be null.
+    bool solveForZero(MSolutionSet& set, const MSimpleInterval* interval) const;
+
+    // Excluded values, holes, asymptotes and one-variable evaluation
+    // (mexpression_excluded.cpp). interval may be null.
+    // The values where a denominator is 0 (or a power is 0 to the 0).
+    MSolutionSet& findExcludedValues(MSolutionSet& result, const MSimpleInterval* interval) const;
+    bool findHolesAndAsymptotes(MSolutionSet& holes, MSolutionSet& asymptotes,
+                                const MSimpleInterval* interval) const;
+    // 1 found, -1 no horizontal asymptote, 0 not a quotient of polynomials.
+    int findHorizontalAsymptote(MExpression& result) const;
+    // The integer 0 for two or more variables.
+    MExpression& substituteSingleVariable(MExpression& result, const MExpression& value) const;
+    // Letter 0 stands for the only variable; false for two or more.
+    bool evaluateAt(const double* x, double* result, char letter) const;
+    // The only variable, the default for none, 0 for several.
+    char getVariableOrDefault(char defaultLetter) const;
+    // The term (coefficient 1, exponent 1) of the first real variable.
+    MExpression& getVariableExpression(MExpression& result, const MVariable& defaultVariable) const;
+    // How the expression behaves at the ends of the short interval between
+    // a and b, for a graph drawn piece by piece: a point where it has no
+    // value with a jump next to it gives that end the code 2 and the other
+    // 0; a greatest-integer step gives 1 to the side it is taken from.
+    bool classifyNearPoint(double a, double b, char letter, int* leftCode, int* rightCode) const;
+    bool classifyFloorJump(double lo, double hi, char letter, int* leftCode, int* rightCode) const;
+    // ==== end of equation solving =========================================
 
 private:
     // The reading steps of the text constructor (mexpression_parse.cpp).

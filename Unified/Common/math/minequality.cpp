@@ -10,7 +10,6 @@
 
 #include "math/mmarkuphelpers.h"
 #include "math/msolutionset.h"
-#include "math/msolving_standin.h"
 #include "foundation/carchive.h"
 #include "util/fonts.h"
 #include "util/mloadingfutureversionexception.h"
@@ -252,7 +251,7 @@ int MInequality::constantTruth() const
 {
     MExpression d = differenceOf(m_left, m_right);
     d.simplify(kStandardMode, nullptr, 0);
-    if (solvingstandin::getDegree(d) != 0)
+    if (d.getDegree(false, false) != 0)
         return kNotConstant;
     double v = 0;
     if (!d.evaluate(&v))
@@ -284,7 +283,7 @@ bool MInequality::isSatisfiedBy(const MExpression& value, const MExpression& par
 {
     MExpression d = differenceOf(m_left, m_right);
     d.simplify(kStandardMode, nullptr, 0);
-    solvingstandin::replaceSubexpression(d, part, value);
+    d.replaceSubexpression(part, value);
     d.simplify(kStandardMode, nullptr, 0);
     double v = 0;
     if (!d.evaluate(&v))
@@ -310,7 +309,8 @@ bool solveLinearDifference(const MExpression& difference, char letter, int relat
     MExpression d(difference);
     bool reverse = false;
     if (d.kind() == kExpressionQuotient) {
-        const MExpression denominator = solvingstandin::getDenominator(d);
+        MExpression denominator;
+        d.getDenominator(denominator);
         if (denominator.countVariables(true, true) > 0)
             return false;
         // Multiplying both sides by the denominator turns the sign over when
@@ -319,12 +319,12 @@ bool solveLinearDifference(const MExpression& difference, char letter, int relat
         if (!denominator.evaluate(&value) || isApproxZero(value))
             return false;
         reverse = value < 0;
-        d = solvingstandin::getNumerator(d);
+        d.replaceByNumerator();
     }
-    if (solvingstandin::getDegree(d) != 1)
+    if (d.getDegree(false, false) != 1)
         return false;
     MSolutionSet roots;
-    const int solved = solvingstandin::solveLinear(d, roots);
+    const int solved = d.solveLinear(roots);
     MExpression root;
     if (solved == 0 || !roots.solutionAt(0, root))
         return false;

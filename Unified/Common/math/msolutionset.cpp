@@ -12,7 +12,6 @@
 
 #include "math/mpoint.h"
 #include "math/msimpleinterval.h"
-#include "math/msolving_standin.h"
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
 #include "util/mloadingfutureversionexception.h"
@@ -359,12 +358,14 @@ bool MSolutionSet::expandInInterval(const MExpression& value, const MSimpleInter
     // One variable: the value is a family c0 + m k over the integers k.
     MExpression c0;
     double c = 0;
-    if (!solvingstandin::getCoefficientOfDegree(value, 0, c0) || !c0.evaluate(&c))
+    value.getCoefficientOfDegree(c0, 0, true, true);
+    if (!c0.evaluate(&c))
         return false;
     MExpression slope;
     value.buildDifference(slope, c0);
     double m = 0;
-    if (!solvingstandin::evaluateAt(slope, 1.0, m) || isApproxEqual(m, 0, 4))
+    const double one = 1.0;
+    if (!slope.evaluateAt(&one, &m, 0) || isApproxEqual(m, 0, 4))
         return false;
     double k1 = (interval.low - c) / m;
     double k2 = (interval.high - c) / m;
@@ -376,7 +377,9 @@ bool MSolutionSet::expandInInterval(const MExpression& value, const MSimpleInter
     if (qint64(last) - qint64(first) > kMaxFamilyMembers)
         return false;
     for (int k = first; k <= last; ++k) {
-        const MExpression member = solvingstandin::substituteSingleVariable(value, MExpression(k));
+        MExpression member;
+        value.substituteSingleVariable(member, MExpression(k));
+        member.simplify(600);
         double x = 0;
         if (member.evaluate(&x) && inside(x))
             target.addSolution(member, 1);

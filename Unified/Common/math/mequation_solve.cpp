@@ -1,0 +1,230 @@
+// Solving an equation in one variable into a solution set, and rearranging
+// an equation in several letters for one of them.
+//
+// The solver runs no general algorithm: left - right is simplified into its
+// factored form, its numerator split into factors, and each factor handed to
+// the expression solver that fits its degree and kind. Solvers hand simpler
+// equations back here (the two cases of an absolute value, an isolated root
+// raised to its index, each denominator set to 0), so the depth of those
+// nested solves is bounded: a tree that keeps producing new equations fails
+// instead of exhausting the stack.
+
+#include "mequation.h"
+
+#include "math/mexpression_solvinghelpers.h"
+#include "math/msimpleinterval.h"
+#include "math/msolutionset.h"
+
+using namespace solving;
+
+namespace {
+
+constexpr int kFactoredMode = 601;
+constexpr double kVerifyTolerance = 1e-11;
+// Nested solves of one top-level call: their depth, and their number, since
+// each absolute value doubles the cases. Real equations need a handful.
+constexpr int kMaxSolveDepth = 24;
+constexpr int kMaxNestedSolves = 400;
+// More factors than any equation the topics build.
+constexpr int kMaxFactors = 256;
+
+thread_local int t_solveDepth = 0;
+thread_local int t_nestedSolves = 0;
+thread_local bool t_exhausted = false;
+
+// Counts one solve; the outermost starts a fresh budget and reports, at its
+// end, whether any nested solve ran out of it.
+class SolveBudget
+{
+public:
+    SolveBudget()
+    {
+        if (t_solveDepth++ == 0) {
+            t_nestedSolves = 0;
+            t_exhausted = false;
+        }
+        if (t_solveDepth > kMaxSolveDepth || ++t_nestedSolves > kMaxNestedSolves)
+            t_exhausted = true;
+    }
+    ~SolveBudget() { --t_solveDepth; }
+    SolveBudget(const SolveBudget&) = delete;
+    SolveBudget& operator=(const SolveBudget&) = delete;
+    bool exhausted() const { return t_exhausted; }
+    bool outermost() const { return t_solveDepth == 1; }
+};
+
+// The only variable's letter of the two sides (e and pi not counted), or 0.
+char singleLetter(const MBinaryRelation& relation)
+{
+    if (relation.countVariables(true, true) != 1)
+        return 0;
+    int count = 0;
+    char letters[257] = {};
+    relation.getVariableLetters(count, letters, true, true);
+    return count >= 1 ? letters[0] : 0;
+}
+
+} // namespace
+
+bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
+{
+    SolveBudget budget;
+    if (budget.exhausted())
+        return false;
+    MSolutionSet factorSet;
+    factorSet.setTrackMultiplicity(out.tracksMultiplicity() ? 1 : 0);
+    MSolutionSet rejected = factorSet;
+    MExpression e = differenceOf(m_left, m_right);
+    if (e.countVariables(true, true) != 1)
+        return false;
+    out.clear();
+    e.simplify(kFactoredMode);
+    if (e.kind() == kExpressionQuotient)
+        e.replaceByNumerator();
+    const int count = e.countFactors();
+    if (count < 1 || count > kMaxFactors)
+        return false;
+    std::vector<MExpression> factors(static_cast<size_t>(count));
+    MExpression split(e);
+    split.getFactors(factors.data());
+    const bool inDegrees = m_left.angleUnit() == kAngleDegrees && m_right.angleUnit() != 0;
+    for (MExpression& f : factors) {
+        factorSet.clear();
+        const int d = f.getDegree(true, true);
+        bool check = false;
+        MExpression found;
+        if (d == 0) {
+            continue;
+        } else if (d == 1) {
+            f.solveLinear(factorSet);
+        } else if (d == 2) {
+            if (!f.solveQuadratic(factorSet))
+                return false;
+        } else if (f.kind() == kExpressionTerm) {
+            // c x^n = 0 only at 0, n times over.
+            if (d > 0)
+                out.addSolution(MExpression(0), d);
+            continue;
+        } else if (d > 2 && f.countTerms() == 2) {
+            if (!f.solveBinomial(factorSet))
+                return false;
+        } else if (f.findKind(kExpressionLog, found, true)) {
+            if (!f.solveLogEquation(factorSet))
+                return false;
+            check = true;
+        } else if (f.findKind(kExpressionPower, found, true)) {
+            if (!f.solvePowerEquation(factorSet))
+                return false;
+            check = true;
+        } else if (f.findKind(kExpressionRoot, found, true)) {
+            if (!f.solveRadicalEquation(factorSet))
+                return false;
+            check = true;
+        } else if (f.findKind(kExpressionAbsoluteValue, found, true)) {
+            if (!f.solveWithAbsoluteValue(factorSet))
+                return false;
+            check = true;
+        } else if (f.hasTrigFunction()) {
+            if (!f.solveTrigonometric(factorSet, inDegrees ? 1 : 0))
+                return false;
+            // Periodic families are checked only once they are expanded.
+            if (interval) {
+                factorSet.restrictToInterval(*interval);
+                check = true;
+            }
+        } else {
+            return false;
+        }
+        if (check) {
+            findExtraneousSolutions(factorSet, rejected);
+            factorSet.subtract(rejected);
+        }
+        out.uniteWith(factorSet);
+    }
+    if (e.isEquivalentTo(MExpression(0)))
+        out.setKind(kSolutionAllReals);
+    if (excludeDomain)
+        out.subtract(findExcludedValues());
+    // A nested solve cut short leaves the cases incomplete.
+    return !(budget.outermost() && budget.exhausted());
+}
+
+bool MEquation::solveUnique(MExpression& out, const MSimpleInterval* interval, int excludeDomain) const
+{
+    MSolutionSet set;
+    MExpression value;
+    if (!solve(set, interval, excludeDomain) || set.kind() != kSolutionList || set.count() != 1
+        || !set.solutionAt(0, value))
+        return false;
+    out = value;
+    return true;
+}
+
+bool MEquation::solveForVariable(char letter, MEquation& out, int mode) const
+{
+    const MExpression left = simplified(m_left, kSolveMode);
+    const MExpression right = simplified(m_right, kSolveMode);
+    MExpression nL;
+    MExpression dL;
+    MExpression nR;
+    MExpression dR;
+    left.splitNumeratorDenominator(nL, dL);
+    right.splitNumeratorDenominator(nR, dR);
+    MExpression g = simplified(differenceOf(productOf(nL, dR), productOf(dL, nR)), kSolveMode);
+    if (!g.hasVariable(letter))
+        return false;
+    MExpression p;
+    MExpression q;
+    if (!g.splitByVariable(letter, p, q))
+        return false;
+    const MTerm variable(letter, 1);
+    MExpression k;
+    if (!p.divideByTermExactly(variable, k))
+        return false;
+    int n = 1;
+    MExpression next;
+    // Each division lowers the letter's exponent, so the loop ends; the cap
+    // guards against a term that divides without changing.
+    while (n < 4096 && k.divideByTermExactly(variable, next)) {
+        k = next;
+        ++n;
+    }
+    if (k.hasVariable(letter))
+        return false;
+    const MExpression solvedRight = simplified(quotientOf(q, k), mode);
+    const MExpression solvedLeft = simplified(powerOf(MExpression(variable), MExpression(n)), kSolveMode);
+    out = MEquation(solvedLeft, solvedRight);
+    return true;
+}
+
+MSolutionSet MEquation::findExcludedValues() const
+{
+    MSolutionSet left;
+    MSolutionSet right;
+    m_left.findExcludedValues(left, nullptr);
+    m_right.findExcludedValues(right, nullptr);
+    return left.unionOf(right);
+}
+
+bool MEquation::findExtraneousSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const
+{
+    rejected.clear();
+    const char letter = singleLetter(*this);
+    if (candidates.kind() != kSolutionList || !letter)
+        return false;
+    for (int k = 0; k < candidates.count(); ++k) {
+        MExpression value;
+        if (!candidates.solutionAt(k, value))
+            continue;
+        MExpression left(m_left);
+        MExpression right(m_right);
+        left.substituteVariable(letter, value, 0);
+        right.substituteVariable(letter, value, 0);
+        double a = 0;
+        double b = 0;
+        const bool evaluated = left.evaluate(&a) && right.evaluate(&b);
+        if (left.isNotEquivalentTo(right) && (!evaluated || !isWithin(a, b, kVerifyTolerance)))
+            rejected.addSolution(value, 1);
+    }
+    return true;
+}

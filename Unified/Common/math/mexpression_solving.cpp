@@ -1,0 +1,245 @@
+// The expression-level equation solvers of the polynomial shapes (linear,
+// quadratic, two-term), of absolute values, roots and powers with the
+// variable in the exponent, and isolate, the shared step that undoes sums,
+// products and quotients around one node.
+//
+// Each solver reads the expression as the left side of expression = 0. The
+// solvers that reduce the equation to a simpler one (an absolute value split
+// into its two cases, an isolated root raised to its index) hand that
+// equation back to MEquation::solve; the equation solver bounds the depth of
+// that recursion. The trigonometric and logarithmic solvers are in
+// mexpression_solving_functions.cpp.
+
+#include "mexpression.h"
+#include "mexpression_solvinghelpers.h"
+
+#include "math/mequation.h"
+#include "math/mnumber.h"
+#include "math/msolutionset.h"
+
+namespace solving {
+
+MExpression sumOf(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionSum, a, b);
+}
+
+MExpression differenceOf(const MExpression& a, const MExpression& b)
+{
+    MExpression result;
+    a.buildDifference(result, b);
+    return result;
+}
+
+MExpression productOf(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionProduct, a, b);
+}
+
+MExpression quotientOf(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionQuotient, a, b);
+}
+
+MExpression powerOf(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionPower, a, b);
+}
+
+MExpression negationOf(const MExpression& a)
+{
+    return MExpression(kExpressionProduct, MExpression(-1), a);
+}
+
+MExpression simplified(MExpression e, int mode)
+{
+    e.simplify(mode);
+    return e;
+}
+
+bool evaluatesBelowZero(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) && v < 0 && !isApproxEqual(v, 0, 4);
+}
+
+} // namespace solving
+
+using namespace solving;
+
+int MExpression::solveLinear(MSolutionSet& set) const
+{
+    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(false, false) != 1)
+        return 0;
+    MExpression b;
+    MExpression a;
+    getCoefficientOfDegree(b, 0, true, true);
+    getCoefficientOfDegree(a, 1, true, true);
+    set.addSolution(simplified(quotientOf(negationOf(b), a), kSolveMode), 1);
+    a.simplifyNode(nullptr);
+    if (a.isConstantTerm(true, true) && a.term().coefficient().isNegative())
+        return 2;
+    return 1;
+}
+
+bool MExpression::solveQuadratic(MSolutionSet& set, bool complexSolutions) const
+{
+    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(false, false) != 2)
+        return false;
+    MExpression c[3];
+    for (int k = 0; k < 3; ++k) {
+        getCoefficientOfDegree(c[k], k, false, false);
+        c[k].normalizeStructure();
+    }
+    MExpression discriminant = differenceOf(productOf(c[1], c[1]), productOf(productOf(MExpression(4), c[2]), c[0]));
+    discriminant.simplifyNode(nullptr);
+    // Imaginary roots do not belong in a set of real numbers.
+    if (!complexSolutions && evaluatesBelowZero(discriminant))
+        return true;
+    MExpression root;
+    buildSquareRoot(root, discriminant);
+    const MExpression twoA = productOf(MExpression(2), c[2]);
+    const MExpression minusB = negationOf(c[1]);
+    set.addSolution(simplified(quotientOf(sumOf(minusB, root), twoA), kSolveMode), 1);
+    set.addSolution(simplified(quotientOf(differenceOf(minusB, root), twoA), kSolveMode), 1);
+    return true;
+}
+
+bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
+{
+    if (m_kind != kExpressionSum || countTerms() != 2 || childCount() != 2)
+        return false;
+    int e = child(0).getDegree(false, false);
+    int g = child(1).getDegree(false, false);
+    if (e < g)
+        std::swap(e, g);
+    if (g != 0 || e < 1)
+        return false;
+    MExpression b;
+    MExpression c;
+    getCoefficientOfDegree(b, 0, false, false);
+    getCoefficientOfDegree(c, e, false, false);
+    const MExpression value = quotientOf(negationOf(b), c);
+    // An even root of a negative number has no real value.
+    if (e % 2 == 0 && !complexSolutions && evaluatesBelowZero(value))
+        return true;
+    MExpression root;
+    buildRoot(root, MExpression(e), value);
+    const MExpression first = simplified(root, kSolveMode);
+    set.addSolution(first, 1);
+    if (e % 2 == 0)
+        set.addSolution(simplified(negationOf(first), kSolveMode), 1);
+    return true;
+}
+
+bool MExpression::solveWithAbsoluteValue(MSolutionSet& set) const
+{
+    MExpression absolute;
+    if (!findKind(kExpressionAbsoluteValue, absolute, false) || absolute.childCount() != 1)
+        return false;
+    const MExpression& w = absolute.child(0);
+    MSolutionSet running;
+    running.setTrackMultiplicity(set.tracksMultiplicity() ? 1 : 0);
+    MSolutionSet positive = running;
+    MExpression plus(*this);
+    plus.replaceSubexpression(absolute, w);
+    if (MEquation(plus, MExpression(0)).solve(positive, nullptr, 1))
+        running = positive;
+    MSolutionSet negative = running;
+    MExpression minus(*this);
+    minus.replaceSubexpression(absolute, negationOf(w));
+    if (MEquation(minus, MExpression(0)).solve(negative, nullptr, 1))
+        running.uniteWith(negative);
+    set = running;
+    return true;
+}
+
+bool MExpression::isolate(const MExpression& target, MExpression& right) const
+{
+    switch (m_kind) {
+    case kExpressionSum: {
+        MExpression k(0);
+        MExpression rest(right);
+        bool found = false;
+        for (int i = 0; i < childCount(); ++i) {
+            const MExpression& s = child(i);
+            if (s.containsEquivalent(target)) {
+                MExpression share = quotientOf(s, target);
+                share.simplifyQuotient(nullptr);
+                k = found ? sumOf(k, share) : share;
+                found = true;
+            } else {
+                rest = differenceOf(rest, s);
+            }
+        }
+        if (!found)
+            return false;
+        right = quotientOf(rest, k);
+        return true;
+    }
+    case kExpressionProduct:
+    case kExpressionTerm: {
+        if (!containsEquivalent(target))
+            return false;
+        MExpression share = quotientOf(*this, target);
+        share.simplifyQuotient(nullptr);
+        right = quotientOf(right, share);
+        return true;
+    }
+    case kExpressionQuotient: {
+        if (childCount() != 2)
+            return false;
+        const bool inNumerator = child(0).containsEquivalent(target);
+        const bool inDenominator = child(1).containsEquivalent(target);
+        if (inNumerator && !inDenominator) {
+            right = productOf(right, child(1));
+            return child(0).isolate(target, right);
+        }
+        if (inDenominator && !inNumerator) {
+            right = quotientOf(child(0), right);
+            return child(1).isolate(target, right);
+        }
+        return isEquivalentTo(target);
+    }
+    default:
+        return isEquivalentTo(target);
+    }
+}
+
+int MExpression::solveRadicalEquation(MSolutionSet& set) const
+{
+    set.clear();
+    MExpression root;
+    MExpression r(0);
+    if (!findKind(kExpressionRoot, root, false) || root.childCount() != 2 || !isolate(root, r))
+        return 0;
+    const MExpression& n = root.child(0);
+    const MExpression& x = root.child(1);
+    MExpression left;
+    if (x.m_kind == kExpressionPower && x.childCount() == 2) {
+        r = powerOf(r, quotientOf(n, x.child(1)));
+        left = x.child(0);
+    } else {
+        r = powerOf(r, n);
+        left = x;
+    }
+    return MEquation(left, r).solve(set, nullptr, 0) ? 1 : 0;
+}
+
+int MExpression::solvePowerEquation(MSolutionSet& set) const
+{
+    set.clear();
+    MExpression power;
+    MExpression r(0);
+    if (!findKind(kExpressionPower, power, false) || power.childCount() != 2 || !isolate(power, r)
+        || r.countVariables(true, true) != 0)
+        return 0;
+    MExpression logarithm;
+    buildLog(logarithm, power.child(0), r);
+    return MEquation(power.child(1), logarithm).solve(set, nullptr, 1) ? 1 : 0;
+}
+
+bool MExpression::solveForZero(MSolutionSet& set, const MSimpleInterval* interval) const
+{
+    return MEquation(*this, MExpression(0)).solve(set, interval, 1);
+}

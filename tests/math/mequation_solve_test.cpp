@@ -1,0 +1,172 @@
+// Solving an equation in one variable, the extraneous-root check, the
+// excluded values of its sides and rearranging for one letter.
+
+#include "expressiontesting.h"
+#include "solvingtesting.h"
+
+#include "math/mequation.h"
+#include "math/msimpleinterval.h"
+#include "math/msolutionset.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(MEquationSolveTest, EquationsOfTheTopicShapes)
+{
+    struct Case {
+        const char* equation;
+        std::vector<double> roots;
+    };
+    const Case cases[] = {
+        { "2x + 3 = 11", { 4 } },
+        { "x + 1 = x", {} },
+        { "x^2 - 5x + 6 = 0", { 2, 3 } },
+        { "x^2 = 2x - 1", { 1 } },
+        { "x^2 + 4 = 0", {} },
+        { "x^3 = 8", { 2 } },
+        { "x^4 = 81", { 3, -3 } },
+        { "x(x - 1)(x + 2) = 0", { 0, 1, -2 } },
+        { "1/x = 0", {} },
+        { "(x^2 - 1)/(x - 1) = 0", { -1 } },
+        { "x/(x - 2) = 3", { 3 } },
+        { "sqrt(x) = -2", {} },
+        { "sqrt(x + 3) = x - 3", { 6 } },
+        { "abs(2x - 1) = 5", { 3, -2 } },
+        { "abs(x) = -1", {} },
+        { "2^x = 16", { 4 } },
+        { "log(3, x) = 2", { 9 } },
+    };
+    for (const Case& c : cases) {
+        MSolutionSet roots;
+        EXPECT_TRUE(MEquation(c.equation).solve(roots, nullptr, 1)) << c.equation;
+        EXPECT_TRUE(lists(roots, c.roots)) << c.equation;
+    }
+}
+
+TEST(MEquationSolveTest, IdentitiesMultiplicitiesAndRefusals)
+{
+    MSolutionSet all;
+    ASSERT_TRUE(MEquation("x = x").solve(all, nullptr, 1));
+    EXPECT_EQ(all.kind(), kSolutionAllReals);
+
+    // No variable, or two: refused, the set untouched.
+    for (const char* refused : { "2 = 2", "x + y = 1" }) {
+        MSolutionSet s;
+        s.addSolution(MExpression(5), 1);
+        EXPECT_FALSE(MEquation(refused).solve(s, nullptr, 1)) << refused;
+        EXPECT_TRUE(listsInOrder(s, { 5 })) << refused;
+    }
+
+    MSolutionSet four;
+    four.setTrackMultiplicity(1);
+    ASSERT_TRUE(MEquation("3x^4 = 0").solve(four, nullptr, 1));
+    int multiplicity = 0;
+    ASSERT_TRUE(four.findMultiplicity(MExpression(0), multiplicity));
+    EXPECT_EQ(multiplicity, 4);
+
+    MSolutionSet squared;
+    squared.setTrackMultiplicity(1);
+    ASSERT_TRUE(MEquation("(x - 3)^2 (x + 1) = 0").solve(squared, nullptr, 1));
+    EXPECT_TRUE(lists(squared, { 3, -1 }));
+    ASSERT_TRUE(squared.findMultiplicity(MExpression(3), multiplicity));
+    EXPECT_EQ(multiplicity, 2);
+
+    // Without the exclude-domain flag the excluded value stays.
+    MSolutionSet kept;
+    ASSERT_TRUE(MEquation("x^2/x = 0").solve(kept, nullptr, 0));
+    MSolutionSet removed;
+    ASSERT_TRUE(MEquation("x^2/x = 0").solve(removed, nullptr, 1));
+    EXPECT_TRUE(removed.isEmpty()) << removed.toText().constData();
+
+    MExpression unique;
+    EXPECT_TRUE(MEquation("3x - 6 = 0").solveUnique(unique, nullptr, 1));
+    EXPECT_TRUE(unique.isEquivalentTo(MExpression(2)));
+    for (const char* notUnique : { "x^2 = 4", "x = x", "x + 1 = x" }) {
+        MExpression untouched(42);
+        EXPECT_FALSE(MEquation(notUnique).solveUnique(untouched, nullptr, 1)) << notUnique;
+        EXPECT_TRUE(untouched.isEquivalentTo(MExpression(42))) << notUnique;
+    }
+}
+
+TEST(MEquationSolveTest, TrigonometricFamiliesAndIntervals)
+{
+    MEquation equation("sin(x) = 1/2");
+    MSolutionSet families;
+    ASSERT_TRUE(equation.solve(families, nullptr, 1));
+    EXPECT_EQ(families.count(), 2) << families.toText().constData();
+
+    const MSimpleInterval turn(0, 1, 360, 1);
+    MSolutionSet inside;
+    ASSERT_TRUE(equation.solve(inside, &turn, 1));
+    EXPECT_TRUE(lists(inside, { 30, 150 }));
+
+    MSolutionSet cosines;
+    ASSERT_TRUE(MEquation("2cos(x) + 1 = 0").solve(cosines, &turn, 1));
+    EXPECT_TRUE(lists(cosines, { 120, 240 }));
+}
+
+TEST(MEquationSolveTest, ExtraneousSolutionsAndExcludedValues)
+{
+    const MEquation radical("sqrt(x) = x - 2");
+    MSolutionSet candidates;
+    candidates.addSolution(MExpression(4), 1);
+    candidates.addSolution(MExpression(1), 1);
+    MSolutionSet rejected;
+    ASSERT_TRUE(radical.findExtraneousSolutions(candidates, rejected));
+    EXPECT_TRUE(listsInOrder(rejected, { 1 }));
+
+    MSolutionSet all;
+    all.setKind(kSolutionAllReals);
+    EXPECT_FALSE(radical.findExtraneousSolutions(all, rejected));
+    EXPECT_FALSE(MEquation("x = y").findExtraneousSolutions(candidates, rejected));
+
+    EXPECT_TRUE(lists(MEquation("1/(x - 1) = 2/(x + 3)").findExcludedValues(), { 1, -3 }));
+    EXPECT_TRUE(MEquation("x + 1 = 2").findExcludedValues().isEmpty());
+}
+
+TEST(MEquationSolveTest, SolveForOneLetter)
+{
+    struct Case {
+        const char* equation;
+        char letter;
+        const char* left;
+        const char* right; // null: refused
+    };
+    const Case cases[] = {
+        { "2x + 3y = 6", 'y', "y", "(6 - 2x)/3" },
+        { "x y = 1", 'x', "x", "1/y" },
+        { "x y + x = 3", 'x', "x", "3/(y + 1)" },
+        { "x^2 = 2y", 'x', "x^2", "2y" },
+        { "x^2 + x = 1", 'x', nullptr, nullptr },
+        { "a/b = c", 'a', "a", "b c" },
+        { "y = 3", 'x', nullptr, nullptr },
+    };
+    for (const Case& c : cases) {
+        MEquation out("q = 7");
+        const bool solved = MEquation(c.equation).solveForVariable(c.letter, out, 600);
+        EXPECT_EQ(solved, c.right != nullptr) << c.equation;
+        if (!c.right) {
+            EXPECT_TRUE(out.left().isEquivalentTo(MExpression("q"))) << c.equation;
+            continue;
+        }
+        EXPECT_TRUE(out.left().isEquivalentTo(MExpression(c.left))) << c.equation << ": " << out.toText().constData();
+        EXPECT_TRUE(out.right().isEquivalentTo(MExpression(c.right)))
+            << c.equation << ": " << out.toText().constData();
+    }
+}
+
+TEST(MEquationSolveTest, RunawayNestingFailsInsteadOfOverflowing)
+{
+    // Every absolute value doubles the cases; the bound on nested solves
+    // ends the search, and the cut-short solve reports failure.
+    std::string text = "x";
+    for (int k = 0; k < 12; ++k)
+        text = "abs(" + text + " - 1)";
+    MSolutionSet s;
+    EXPECT_FALSE(MEquation(MExpression(text.c_str()), MExpression(1)).solve(s, nullptr, 1));
+    // The next solve starts with a fresh budget.
+    MSolutionSet small;
+    EXPECT_TRUE(MEquation("abs(abs(x - 1) - 1) = 1").solve(small, nullptr, 1));
+    EXPECT_TRUE(lists(small, { 3, -1, 1 }));
+}
