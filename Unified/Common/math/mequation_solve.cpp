@@ -15,6 +15,8 @@
 #include "math/msimpleinterval.h"
 #include "math/msolutionset.h"
 
+#include <vector>
+
 using namespace solving;
 
 namespace {
@@ -64,30 +66,21 @@ char singleLetter(const MBinaryRelation& relation)
     return count >= 1 ? letters[0] : 0;
 }
 
-} // namespace
-
-bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
+// Each factor of e handed to the solver of its shape and its values united
+// into out. False at the first factor that no solver handles or whose solver
+// fails; out keeps the earlier factors' values.
+bool solveFactors(const MEquation& equation, const MExpression& e, MSolutionSet& out,
+                  const MSimpleInterval* interval, bool inDegrees)
 {
-    SolveBudget budget;
-    if (budget.exhausted())
-        return false;
     MSolutionSet factorSet;
     factorSet.setTrackMultiplicity(out.tracksMultiplicity() ? 1 : 0);
     MSolutionSet rejected = factorSet;
-    MExpression e = differenceOf(m_left, m_right);
-    if (e.countVariables(true, true) != 1)
-        return false;
-    out.clear();
-    e.simplify(kFactoredMode);
-    if (e.kind() == kExpressionQuotient)
-        e.replaceByNumerator();
     const int count = e.countFactors();
     if (count < 1 || count > kMaxFactors)
         return false;
     std::vector<MExpression> factors(static_cast<size_t>(count));
     MExpression split(e);
     split.getFactors(factors.data());
-    const bool inDegrees = m_left.angleUnit() == kAngleDegrees && m_right.angleUnit() != 0;
     for (MExpression& f : factors) {
         factorSet.clear();
         const int d = f.getDegree(true, true);
@@ -136,11 +129,45 @@ bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int ex
             return false;
         }
         if (check) {
-            findExtraneousSolutions(factorSet, rejected);
+            equation.findExtraneousSolutions(factorSet, rejected);
             factorSet.subtract(rejected);
         }
         out.uniteWith(factorSet);
     }
+    return true;
+}
+
+// The factored form of a two-term polynomial a x^n + b can keep a factor of
+// degree 3 or more that no solver takes (x^5 - 32 gives x - 2 times a
+// quartic); its standard form is solved as the binomial it is.
+bool solveAsBinomial(const MExpression& difference, MSolutionSet& out)
+{
+    MExpression standard = simplified(difference, kSolveMode);
+    if (standard.kind() == kExpressionQuotient)
+        standard.replaceByNumerator();
+    if (standard.getDegree(true, true) <= 2 || standard.countTerms() != 2)
+        return false;
+    out.clear();
+    return standard.solveBinomial(out);
+}
+
+} // namespace
+
+bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
+{
+    SolveBudget budget;
+    if (budget.exhausted())
+        return false;
+    const MExpression difference = differenceOf(m_left, m_right);
+    if (difference.countVariables(true, true) != 1)
+        return false;
+    out.clear();
+    MExpression e = simplified(difference, kFactoredMode);
+    if (e.kind() == kExpressionQuotient)
+        e.replaceByNumerator();
+    const bool inDegrees = m_left.angleUnit() == kAngleDegrees && m_right.angleUnit() != 0;
+    if (!solveFactors(*this, e, out, interval, inDegrees) && !solveAsBinomial(difference, out))
+        return false;
     if (e.isEquivalentTo(MExpression(0)))
         out.setKind(kSolutionAllReals);
     if (excludeDomain)

@@ -1,4 +1,5 @@
 #include "expressioncorpus.h"
+#include "corpusrandom.h"
 
 #include "math/mexpression.h"
 #include "math/mnumber.h"
@@ -26,20 +27,10 @@ bool isPlainLetter(const std::string& text)
     return text.size() == 1 && std::isalpha(static_cast<unsigned char>(text[0]));
 }
 
-class Drawer
+class Drawer : public CorpusRandom
 {
 public:
-    explicit Drawer(unsigned seed) : m_engine(seed) {}
-
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
-    int nonZero(int lo, int hi)
-    {
-        int v = 0;
-        while (v == 0)
-            v = between(lo, hi);
-        return v;
-    }
-    bool chance(int percent) { return between(1, 100) <= percent; }
+    explicit Drawer(unsigned seed) : CorpusRandom(seed) {}
     char letter() { return chance(80) ? 'x' : (chance(50) ? 'y' : 'a'); }
 
     // c x^n as one term: "3x^2", "-x", "7".
@@ -237,9 +228,6 @@ public:
             return logarithm(2, { "1/2", "Rational(1, 2)" });
         }
     }
-
-private:
-    std::mt19937 m_engine;
 };
 
 std::string numberToSympy(const MNumber& n)

@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Checks the equation solver's results on the seeded equation corpus.
+
+Every equation of the corpus is solvable, so for each one:
+- the solve must succeed;
+- every solution found must satisfy the equation when it is substituted
+  back (both sides defined and real there, and equal);
+- SymPy's solveset over the reals must agree: the same finite set of real
+  numbers, or all real numbers when the engine says so.
+Every disagreement is printed in full; the exit status is 1 when there is one.
+
+Usage: check_equations_against_sympy.py <equation_corpus program> [seed] [count]
+"""
+import subprocess
+import sys
+
+import sympy
+from sympy import Abs, E, Float, I, Rational, S, log, nan, pi, sqrt
+
+X = sympy.Symbol("x", real=True)
+NAMESPACE = dict(x=X, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi, sqrt=sqrt)
+# Solutions are exact; the tolerance only absorbs the evaluation of radicals.
+TOLERANCE = 1e-9
+
+
+def parse(text):
+    # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
+    return sympy.sympify(text, locals=NAMESPACE)
+
+
+def real_value(expression):
+    """The real number an expression stands for, or None."""
+    try:
+        v = complex(sympy.N(expression, 30))
+    except (TypeError, ValueError, ZeroDivisionError):
+        return None
+    if v != v or abs(v) == float("inf") or abs(v.imag) > TOLERANCE * max(1.0, abs(v)):
+        return None
+    return v.real
+
+
+def satisfies(left, right, value):
+    """An empty text when x = value satisfies left = right, else why not."""
+    a = real_value(left.subs(X, value))
+    b = real_value(right.subs(X, value))
+    if a is None or b is None:
+        return "a side has no real value there (%s vs %s)" % (a, b)
+    if abs(a - b) > TOLERANCE * max(1.0, abs(a), abs(b)):
+        return "the sides differ there: %r vs %r" % (a, b)
+    return ""
+
+
+def same_numbers(a, b):
+    a = sorted(a)
+    b = sorted(b)
+    return len(a) == len(b) and all(abs(p - q) <= TOLERANCE * max(1.0, abs(p)) for p, q in zip(a, b))
+
+
+def check(line):
+    fields = line.split("\t")
+    family, text, left_text, right_text, solved, kind = fields[:6]
+    found_texts = fields[6:]
+    head = "%s [%s]" % (text, family)
+    try:
+        left = parse(left_text)
+        right = parse(right_text)
+    except Exception as error:
+        return ["%s\n  the reference sides do not read: %s" % (head, error)]
+    try:
+        reference = sympy.solveset(sympy.Eq(left, right), X, domain=S.Reals)
+    except Exception as error:
+        return ["%s\n  SymPy cannot solve it: %s" % (head, error)]
+    failures = []
+    if solved != "1":
+        return ["%s\n  the engine did not solve it; SymPy: %s" % (head, reference)]
+    if kind == "-1":
+        if reference != S.Reals:
+            failures.append("%s\n  engine: all real numbers\n  SymPy:  %s" % (head, reference))
+        return failures
+    if kind != "-3":
+        return ["%s\n  engine: solution set of kind %s\n  SymPy:  %s" % (head, kind, reference)]
+    found = []
+    for value_text in found_texts:
+        try:
+            value = parse(value_text)
+        except Exception as error:
+            failures.append("%s\n  the solution %s does not read: %s" % (head, value_text, error))
+            continue
+        why = satisfies(left, right, value)
+        if why:
+            failures.append("%s\n  the solution %s does not satisfy it: %s" % (head, value_text, why))
+        number = real_value(value)
+        if number is not None:
+            found.append(number)
+    # FiniteSet() is the EmptySet, which is not a FiniteSet.
+    if reference != S.EmptySet and not isinstance(reference, sympy.FiniteSet):
+        failures.append("%s\n  engine: {%s}\n  SymPy:  %s" % (head, ", ".join(found_texts), reference))
+        return failures
+    expected = [] if reference == S.EmptySet else [real_value(v) for v in reference]
+    if None in expected or not same_numbers(found, expected):
+        failures.append("%s\n  engine: {%s}\n  SymPy:  %s" % (head, ", ".join(found_texts), reference))
+    return failures
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    output = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
+    lines = [l for l in output.splitlines() if l]
+    failures = [f for line in lines for f in check(line)]
+    for f in failures:
+        print(f)
+    print("%d equations, %d disagreements" % (len(lines), len(failures)))
+    sys.exit(1 if failures or not lines else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,280 @@
+#include "equationcorpus.h"
+#include "corpusrandom.h"
+
+#include <cstdlib>
+
+namespace {
+
+// One side of an equation in both spellings.
+struct Side
+{
+    std::string text;
+    std::string sympy;
+};
+
+std::string number(int n)
+{
+    return std::to_string(n);
+}
+
+// a x + b: "3x - 5", "-x", "x + 2", "7".
+Side linear(int a, int b)
+{
+    std::string text;
+    if (a == 1)
+        text = "x";
+    else if (a == -1)
+        text = "-x";
+    else if (a != 0)
+        text = number(a) + "x";
+    if (text.empty())
+        text = number(b);
+    else if (b > 0)
+        text += " + " + number(b);
+    else if (b < 0)
+        text += " - " + number(-b);
+    return { text, "(" + number(a) + "*x + (" + number(b) + "))" };
+}
+
+// a x^2 + b x + c, the zero terms left out (a is not 0).
+Side quadratic(int a, int b, int c)
+{
+    std::string text = a == 1 ? "x^2" : a == -1 ? "-x^2" : number(a) + "x^2";
+    if (b != 0) {
+        const int m = std::abs(b);
+        text += (b > 0 ? " + " : " - ") + (m == 1 ? std::string() : number(m)) + "x";
+    }
+    if (c != 0)
+        text += (c > 0 ? " + " : " - ") + number(std::abs(c));
+    return { text, "(" + number(a) + "*x**2 + (" + number(b) + ")*x + (" + number(c) + "))" };
+}
+
+Side constant(int n)
+{
+    return { number(n), "(" + number(n) + ")" };
+}
+
+class EquationDrawer : public CorpusRandom
+{
+public:
+    explicit EquationDrawer(unsigned seed) : CorpusRandom(seed) {}
+
+    CorpusEquation make(int index)
+    {
+        switch (index % 8) {
+        case 0:
+            return linearEquation();
+        case 1:
+            return quadraticEquation();
+        case 2:
+            return binomialEquation();
+        case 3:
+            return rationalEquation();
+        case 4:
+            return radicalEquation();
+        case 5:
+            return absoluteEquation();
+        case 6:
+            return logarithmEquation();
+        default:
+            return exponentialEquation();
+        }
+    }
+
+private:
+    static CorpusEquation equation(const char* family, const Side& left, const Side& right)
+    {
+        return { family, left.text + " = " + right.text, left.sympy, right.sympy };
+    }
+
+    // a x + b = c x + d with a != c, or a x + b = d.
+    CorpusEquation linearEquation()
+    {
+        const int a = nonZero(-9, 9);
+        int c = chance(50) ? between(-9, 9) : 0;
+        if (c == a)
+            c = 0;
+        return equation("linear", linear(a, between(-20, 20)), linear(c, between(-20, 20)));
+    }
+
+    // Integer roots through k (x - r)(x - s), or irrational ones from a
+    // positive discriminant that is not a square; sometimes a term is moved
+    // to the right side.
+    CorpusEquation quadraticEquation()
+    {
+        int a = 1;
+        int b = 0;
+        int c = 0;
+        const int shape = between(1, 100);
+        if (shape <= 20) {
+            // (p x - r)(q x - s): rational roots r/p and s/q.
+            const int p = between(1, 4);
+            const int q = between(2, 3);
+            const int r = between(-7, 7);
+            const int s = between(-7, 7);
+            a = p * q;
+            b = -(p * s + q * r);
+            c = r * s;
+        } else if (shape <= 70) {
+            const int k = chance(70) ? 1 : nonZero(-3, 3);
+            const int r = between(-9, 9);
+            const int s = between(-9, 9);
+            a = k;
+            b = -k * (r + s);
+            c = k * r * s;
+        } else {
+            a = chance(70) ? 1 : between(2, 3);
+            do {
+                b = between(-9, 9);
+                c = between(-12, 12);
+            } while (b * b - 4 * a * c <= 0 || isSquare(b * b - 4 * a * c));
+        }
+        if (chance(30) && c != 0)
+            return equation("quadratic", quadratic(a, b, 0), constant(-c));
+        return equation("quadratic", quadratic(a, b, c), constant(0));
+    }
+
+    // a x^n = a r^n with n from 3 to 5, an odd n taking negative r too; or
+    // x^n = c with no exact root.
+    CorpusEquation binomialEquation()
+    {
+        const int n = between(3, 5);
+        const int a = nonZero(-4, 4);
+        if (chance(25)) {
+            int c = between(2, 30);
+            if (n % 2 == 1 && chance(50))
+                c = -c;
+            return equation("binomial", Side{ "x^" + number(n), "x**" + number(n) }, constant(c));
+        }
+        int r = between(1, n == 3 ? 5 : 3);
+        if (n % 2 == 1 && chance(50))
+            r = -r;
+        int power = 1;
+        for (int k = 0; k < n; ++k)
+            power *= r;
+        const std::string lead = a == 1 ? "" : a == -1 ? "-" : number(a);
+        return equation("binomial", Side{ lead + "x^" + number(n), "(" + number(a) + ")*x**" + number(n) },
+                        constant(a * power));
+    }
+
+    // Shapes with excluded values: a/(x - p) = b; (x^2 - r^2)/(x - r) = 0;
+    // a/(x - p) = b/(x - q); (x + a)/(x - p) = c.
+    CorpusEquation rationalEquation()
+    {
+        const Side xp = linear(1, -between(-9, 9));
+        switch (between(0, 4)) {
+        case 4: {
+            // x + c/x = b: a quadratic over x, with the excluded value 0.
+            const int r = nonZero(-6, 6);
+            const int t = nonZero(-6, 6);
+            const Side left{ "x + (" + number(r * t) + ")/x", "(x + (" + number(r * t) + ")/x)" };
+            return equation("rational", left, constant(r + t));
+        }
+        case 0:
+            return equation("rational", over(constant(nonZero(-12, 12)), xp), constant(nonZero(-6, 6)));
+        case 1: {
+            const int r = nonZero(-9, 9);
+            return equation("rational", over(quadratic(1, 0, -r * r), linear(1, -r)), constant(0));
+        }
+        case 2: {
+            int a = nonZero(-9, 9);
+            int b = nonZero(-9, 9);
+            if (a == b)
+                b = a + 1 == 0 ? 2 : a + 1;
+            return equation("rational", over(constant(a), xp), over(constant(b), linear(1, -between(-9, 9))));
+        }
+        default: {
+            int c = nonZero(-6, 6);
+            if (c == 1)
+                c = 2;
+            return equation("rational", over(linear(1, between(-9, 9)), xp), constant(c));
+        }
+        }
+    }
+
+    // sqrt(a x + b) = c (c may be negative: no solution), and
+    // sqrt(x + a) = x + b, whose squared form may bring an extraneous root.
+    CorpusEquation radicalEquation()
+    {
+        if (chance(55)) {
+            const Side inside = linear(nonZero(-5, 5), between(-12, 12));
+            return equation("radical", root(inside), constant(chance(85) ? between(0, 7) : -between(1, 5)));
+        }
+        return equation("radical", root(linear(1, between(-9, 12))), linear(1, between(-9, 9)));
+    }
+
+    // |a x + b| = c with c positive, 0 or negative; |x - a| + b = c.
+    CorpusEquation absoluteEquation()
+    {
+        const Side inside = linear(nonZero(-5, 5), between(-12, 12));
+        if (chance(60))
+            return equation("absolute", absolute(inside), constant(chance(85) ? between(0, 12) : -between(1, 5)));
+        const Side a = absolute(linear(1, -between(-9, 9)));
+        const int b = nonZero(-9, 9);
+        const Side left{ a.text + (b > 0 ? " + " : " - ") + number(std::abs(b)), "(" + a.sympy + " + (" + number(b) + "))" };
+        return equation("absolute", left, constant(between(-3, 12)));
+    }
+
+    // log(b, a x + c) = n.
+    CorpusEquation logarithmEquation()
+    {
+        static const int kBases[] = { 2, 3, 5, 10 };
+        const int base = kBases[between(0, 3)];
+        const Side inside = chance(50) ? linear(1, between(-9, 9)) : linear(between(1, 4), between(-9, 9));
+        const Side left{ "log(" + number(base) + ", " + inside.text + ")",
+                         "log(" + inside.sympy + ", " + number(base) + ")" };
+        return equation("logarithm", left, constant(between(0, base == 10 ? 2 : 3)));
+    }
+
+    // k b^(x + a) = k b^n.
+    CorpusEquation exponentialEquation()
+    {
+        static const int kBases[] = { 2, 3, 5 };
+        const int base = kBases[between(0, 2)];
+        const int n = between(0, base == 2 ? 6 : 3);
+        const int a = between(-4, 4);
+        const int k = chance(70) ? 1 : between(2, 5);
+        const Side exponent = linear(1, a);
+        int power = 1;
+        for (int i = 0; i < n; ++i)
+            power *= base;
+        const std::string lead = k == 1 ? "" : number(k) + " * ";
+        const std::string exponentText = a == 0 ? "x" : "(" + exponent.text + ")";
+        const Side left{ lead + number(base) + "^" + exponentText,
+                         "(" + number(k) + "*" + number(base) + "**" + exponent.sympy + ")" };
+        return equation("exponential", left, constant(k * power));
+    }
+
+    static Side over(const Side& top, const Side& bottom)
+    {
+        return { "(" + top.text + ")/(" + bottom.text + ")", "(" + top.sympy + ")/(" + bottom.sympy + ")" };
+    }
+    static Side root(const Side& inside)
+    {
+        return { "sqrt(" + inside.text + ")", "sqrt(" + inside.sympy + ")" };
+    }
+    static Side absolute(const Side& inside)
+    {
+        return { "abs(" + inside.text + ")", "Abs(" + inside.sympy + ")" };
+    }
+    static bool isSquare(int n)
+    {
+        for (int k = 0; k * k <= n; ++k) {
+            if (k * k == n)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count)
+{
+    EquationDrawer drawer(seed);
+    std::vector<CorpusEquation> out;
+    out.reserve(size_t(count > 0 ? count : 0));
+    for (int k = 0; k < count; ++k)
+        out.push_back(drawer.make(k));
+    return out;
+}

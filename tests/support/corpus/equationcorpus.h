@@ -1,0 +1,24 @@
+#pragma once
+
+// A seeded corpus of solvable equations in x of the shapes the equation
+// topics use (linear, quadratic with real roots, two-term, rational with
+// excluded values, radical, absolute value, logarithmic and exponential),
+// each written twice from one drawing: as text for the equation reader and
+// as the two sides in SymPy input, the independent reference the
+// differential test solves.
+
+#include <string>
+#include <vector>
+
+struct CorpusEquation
+{
+    // "linear", "quadratic", "binomial", "rational", "radical", "absolute",
+    // "logarithm", "exponential"
+    std::string family;
+    // "left = right"
+    std::string text;
+    std::string sympyLeft;
+    std::string sympyRight;
+};
+
+std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count);
