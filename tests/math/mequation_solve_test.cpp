@@ -31,6 +31,10 @@ TEST(MEquationSolveTest, EquationsOfTheTopicShapes)
         { "2x^5 + 64 = 0", { -2 } },
         { "2x^2 - x - 3 = 0", { 1.5, -1 } },
         { "x + 6/x = 5", { 2, 3 } },
+        // pi is a number, not a second variable.
+        { "pi*x = 1", { 1 / M_PI } },
+        { "x^2 = pi", { std::sqrt(M_PI), -std::sqrt(M_PI) } },
+        { "x^3 = pi", { std::cbrt(M_PI) } },
         { "x(x - 1)(x + 2) = 0", { 0, 1, -2 } },
         { "1/x = 0", {} },
         { "(x^2 - 1)/(x - 1) = 0", { -1 } },

@@ -69,7 +69,9 @@ using namespace solving;
 
 int MExpression::solveLinear(MSolutionSet& set) const
 {
-    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(false, false) != 1)
+    // pi and e are numbers here, as everywhere in the one-variable solver:
+    // pi x - 1 is linear.
+    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(true, true) != 1)
         return 0;
     MExpression b;
     MExpression a;
@@ -84,11 +86,12 @@ int MExpression::solveLinear(MSolutionSet& set) const
 
 bool MExpression::solveQuadratic(MSolutionSet& set, bool complexSolutions) const
 {
-    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(false, false) != 2)
+    // pi and e are numbers: x^2 - pi has the roots plus and minus root pi.
+    if ((m_kind != kExpressionTerm && m_kind != kExpressionSum) || getDegree(true, true) != 2)
         return false;
     MExpression c[3];
     for (int k = 0; k < 3; ++k) {
-        getCoefficientOfDegree(c[k], k, false, false);
+        getCoefficientOfDegree(c[k], k, true, true);
         c[k].normalizeStructure();
     }
     MExpression discriminant = differenceOf(productOf(c[1], c[1]), productOf(productOf(MExpression(4), c[2]), c[0]));
@@ -109,16 +112,16 @@ bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
 {
     if (m_kind != kExpressionSum || countTerms() != 2 || childCount() != 2)
         return false;
-    int e = child(0).getDegree(false, false);
-    int g = child(1).getDegree(false, false);
+    int e = child(0).getDegree(true, true);
+    int g = child(1).getDegree(true, true);
     if (e < g)
         std::swap(e, g);
     if (g != 0 || e < 1)
         return false;
     MExpression b;
     MExpression c;
-    getCoefficientOfDegree(b, 0, false, false);
-    getCoefficientOfDegree(c, e, false, false);
+    getCoefficientOfDegree(b, 0, true, true);
+    getCoefficientOfDegree(c, e, true, true);
     const MExpression value = quotientOf(negationOf(b), c);
     // An even root of a negative number has no real value.
     if (e % 2 == 0 && !complexSolutions && evaluatesBelowZero(value))
