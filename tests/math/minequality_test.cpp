@@ -167,6 +167,7 @@ TEST(MInequalityTest, ConstantTruthAndSatisfaction)
         { "1 < 2", MInequality::kAlwaysTrue },  { "3 <= 1", MInequality::kAlwaysFalse },
         { "x < 2", MInequality::kNotConstant }, { "2 <> 2", MInequality::kAlwaysFalse },
         { "1 >= 1", MInequality::kAlwaysTrue }, { "5 > 6", MInequality::kAlwaysFalse },
+        { "pi < 4", MInequality::kAlwaysTrue }, { "e > 3", MInequality::kAlwaysFalse },
     };
     for (const Truth& t : truths)
         EXPECT_EQ(MInequality(t.text).constantTruth(), t.truth) << t.text;
@@ -197,6 +198,7 @@ TEST(MInequalityTest, SolvesLinearInequalitiesInOneVariable)
         { "3 - x >= 1", kRelationLessOrEqual, 2 },  { "2x + 1 < 7", kRelationLess, 3 },
         { "-2x < 6", kRelationGreater, -3 },        { "x <> 4", kRelationNotEqual, 4 },
         { "5 > 2y - 1", kRelationLess, 3 },         { "x/2 + 1 <= 0", kRelationLessOrEqual, -2 },
+        { "pi*x < 2pi", kRelationLess, 2 },
     };
     for (const Case& c : cases) {
         MInequality out;

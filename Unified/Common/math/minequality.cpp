@@ -251,7 +251,8 @@ int MInequality::constantTruth() const
 {
     MExpression d = differenceOf(m_left, m_right);
     d.simplify(kStandardMode, nullptr, 0);
-    if (d.getDegree(false, false) != 0)
+    // pi and e are numbers: pi < 4 is always true.
+    if (d.getDegree(true, true) != 0)
         return kNotConstant;
     double v = 0;
     if (!d.evaluate(&v))
@@ -321,7 +322,7 @@ bool solveLinearDifference(const MExpression& difference, char letter, int relat
         reverse = value < 0;
         d.replaceByNumerator();
     }
-    if (d.getDegree(false, false) != 1)
+    if (d.getDegree(true, true) != 1)
         return false;
     MSolutionSet roots;
     const int solved = d.solveLinear(roots);
