@@ -113,6 +113,25 @@ TEST(MEquationSolveTest, TrigonometricFamiliesAndIntervals)
     MSolutionSet cosines;
     ASSERT_TRUE(MEquation("2cos(x) + 1 = 0").solve(cosines, &turn, 1));
     EXPECT_TRUE(lists(cosines, { 120, 240 }));
+
+    // In radians, over one turn with the right end open.
+    MExpression left("sin(x)");
+    MExpression right("1/2");
+    left.setOptionRecursive(kAngleRadians);
+    right.setOptionRecursive(kAngleRadians);
+    const MSimpleInterval radianTurn(0, 1, 2 * M_PI, 0);
+    MSolutionSet radians;
+    ASSERT_TRUE(MEquation(left, right).solve(radians, &radianTurn, 1));
+    EXPECT_TRUE(lists(radians, { M_PI / 6, 5 * M_PI / 6 }));
+
+    // tan x = 1 between -180 and 180, and a squared sine.
+    const MSimpleInterval around(-180, 1, 180, 1);
+    MSolutionSet tangents;
+    ASSERT_TRUE(MEquation("tan(x) = 1").solve(tangents, &around, 1));
+    EXPECT_TRUE(lists(tangents, { 45, -135 }));
+    MSolutionSet squares;
+    ASSERT_TRUE(MEquation("4sin(x)^2 = 1").solve(squares, &turn, 1));
+    EXPECT_TRUE(lists(squares, { 30, 150, 210, 330 }));
 }
 
 TEST(MEquationSolveTest, ExtraneousSolutionsAndExcludedValues)
