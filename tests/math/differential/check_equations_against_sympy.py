@@ -6,7 +6,9 @@ Every equation of the corpus is solvable, so for each one:
 - every solution found must satisfy the equation when it is substituted
   back (both sides defined and real there, and equal);
 - SymPy's solveset over the reals must agree: the same finite set of real
-  numbers, or all real numbers when the engine says so.
+  numbers, or all real numbers when the engine says so. (Where solveset
+  leaves an equation unsolved, as a sum of logarithms, SymPy's solve gives
+  the reference, kept to the roots that satisfy the equation.)
 Every disagreement is printed in full; the exit status is 1 when there is one.
 
 Usage: check_equations_against_sympy.py <equation_corpus program> [seed] [count]
@@ -50,6 +52,17 @@ def satisfies(left, right, value):
     return ""
 
 
+def reference_solutions(left, right):
+    """SymPy's real solutions. Where solveset leaves the equation unsolved (a
+    ConditionSet, as for a sum of logarithms), SymPy's solve takes over, and
+    only its roots where both original sides are real and equal are kept."""
+    reference = sympy.solveset(sympy.Eq(left, right), X, domain=S.Reals)
+    if not isinstance(reference, sympy.ConditionSet):
+        return reference
+    roots = sympy.solve(sympy.Eq(left, right), X)
+    return sympy.FiniteSet(*[v for v in roots if not satisfies(left, right, v)])
+
+
 def same_numbers(a, b):
     a = sorted(a)
     b = sorted(b)
@@ -67,7 +80,7 @@ def check(line):
     except Exception as error:
         return ["%s\n  the reference sides do not read: %s" % (head, error)]
     try:
-        reference = sympy.solveset(sympy.Eq(left, right), X, domain=S.Reals)
+        reference = reference_solutions(left, right)
     except Exception as error:
         return ["%s\n  SymPy cannot solve it: %s" % (head, error)]
     failures = []

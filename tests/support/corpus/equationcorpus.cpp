@@ -61,7 +61,9 @@ public:
 
     CorpusEquation make(int index)
     {
-        switch (index % 8) {
+        switch (index % 9) {
+        case 8:
+            return nestedEquation();
         case 0:
             return linearEquation();
         case 1:
@@ -243,6 +245,47 @@ private:
         const Side left{ lead + number(base) + "^" + exponentText,
                          "(" + number(k) + "*" + number(base) + "**" + exponent.sympy + ")" };
         return equation("exponential", left, constant(k * power));
+    }
+
+    // The shapes that take more than one solver in turn: a root or an
+    // absolute value of a quadratic, two logarithms of one base, powers of
+    // one base on both sides, absolute values on both sides, a quadratic in
+    // x^2.
+    CorpusEquation nestedEquation()
+    {
+        switch (between(0, 5)) {
+        case 0: {
+            const int r = between(0, 6);
+            const int b = r + between(1, 4);
+            return equation("nested", root(quadratic(1, 0, b * b - r * r)), constant(b));
+        }
+        case 1:
+            return equation("nested", absolute(quadratic(1, 0, -between(1, 20))), constant(between(0, 10)));
+        case 2: {
+            const int c = between(1, 6);
+            const Side inner = linear(1, c);
+            const Side left{ "log(2, x) + log(2, " + inner.text + ")",
+                             "(log(x, 2) + log(" + inner.sympy + ", 2))" };
+            return equation("nested", left, constant(between(1, 4)));
+        }
+        case 3: {
+            const int base = between(2, 3);
+            const Side right = linear(1, between(-4, 4));
+            const Side left{ number(base) + "^(2x)", "(" + number(base) + "**(2*x))" };
+            return equation("nested", left, Side{ number(base) + "^(" + right.text + ")",
+                                                  "(" + number(base) + "**" + right.sympy + ")" });
+        }
+        case 4:
+            return equation("nested", absolute(linear(1, -between(-6, 6))),
+                            absolute(linear(nonZero(-3, 3), between(-6, 6))));
+        default: {
+            const int r = between(1, 4);
+            const int t = between(1, 4);
+            const Side left{ "x^4 - " + number(r * r + t * t) + "x^2 + " + number(r * r * t * t),
+                             "(x**4 - " + number(r * r + t * t) + "*x**2 + " + number(r * r * t * t) + ")" };
+            return equation("nested", left, constant(0));
+        }
+        }
     }
 
     static Side over(const Side& top, const Side& bottom)

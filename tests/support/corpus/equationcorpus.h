@@ -2,7 +2,8 @@
 
 // A seeded corpus of solvable equations in x of the shapes the equation
 // topics use (linear, quadratic with real roots, two-term, rational with
-// excluded values, radical, absolute value, logarithmic and exponential),
+// excluded values, radical, absolute value, logarithmic and exponential,
+// and shapes that nest two of these),
 // each written twice from one drawing: as text for the equation reader and
 // as the two sides in SymPy input, the independent reference the
 // differential test solves.
@@ -13,7 +14,7 @@
 struct CorpusEquation
 {
     // "linear", "quadratic", "binomial", "rational", "radical", "absolute",
-    // "logarithm", "exponential"
+    // "logarithm", "exponential", "nested"
     std::string family;
     // "left = right"
     std::string text;
