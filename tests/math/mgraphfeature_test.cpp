@@ -249,3 +249,23 @@ TEST(MGraphFeatureTest, ALineBecomesACurveOrAVerticalLine)
 
     EXPECT_EQ(makeGraphFeatureOfLine(MLinearEquation(0, 0, 5, 0)), nullptr);
 }
+
+TEST(MGraphFeatureTest, EveryCutRecordIsRefusedAndChangesNothing)
+{
+    const MGraphFunction curve(parsed("(t + 1)/(t - 2)"), 0xD20000, 25, 20, 50);
+    const MGraphPoint point(MOrderedPair(parsed("-1/3"), parsed("sqrt(2)")), 0x00FF00, 9, 10);
+    const QByteArray curveBytes = storeWith([&](CArchive& ar) { const_cast<MGraphFunction&>(curve).Serialize(ar); });
+    const QByteArray pointBytes = storeWith([&](CArchive& ar) { const_cast<MGraphPoint&>(point).Serialize(ar); });
+    for (int length = 0; length < curveBytes.size(); ++length) {
+        MGraphFunction kept(parsed("2x"), 0xFF, 10, 10, 90);
+        EXPECT_ANY_THROW(loadWith(curveBytes.left(length), [&](CArchive& ar) { kept.Serialize(ar); })) << length;
+        EXPECT_TRUE(kept.isEqual(MGraphFunction(parsed("2x"), 0xFF, 10, 10, 90))) << length;
+        expectStyle(kept, 0xFF, 10, 10);
+    }
+    for (int length = 0; length < pointBytes.size(); ++length) {
+        MGraphPoint kept(MOrderedPair(MExpression(5), MExpression(6)), 0xFF, 10, 10);
+        EXPECT_ANY_THROW(loadWith(pointBytes.left(length), [&](CArchive& ar) { kept.Serialize(ar); })) << length;
+        EXPECT_TRUE(kept.point().isEqual(MOrderedPair(MExpression(5), MExpression(6)))) << length;
+        expectStyle(kept, 0xFF, 10, 10);
+    }
+}

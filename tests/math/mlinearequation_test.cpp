@@ -264,8 +264,13 @@ TEST(MLinearEquationTest, ArchiveRecordsRoundTripAndRefuseNewerVersions)
     EXPECT_THROW(loadWith(newerLine, [&](CArchive& ar) { plainKept.Serialize(ar); }), MLoadingFutureVersionException);
     expectLine(plainKept, { 4, 5, 6 }, "line kept after a newer version");
 
-    // A record cut short raises the archive's exception and changes nothing.
-    MLinearInequality cut(MLinearEquation(9, 8, 7, 0), kRelationLessOrEqual);
-    EXPECT_ANY_THROW(loadWith(newerRelation.left(18), [&](CArchive& ar) { cut.Serialize(ar); }));
-    expectLine(cut, { 9, 8, 7 }, "kept after a short read");
+    // A record cut anywhere raises the archive's exception and changes nothing.
+    const QByteArray whole = storeWith([&](CArchive& ar) { inequality.Serialize(ar); });
+    ASSERT_EQ(whole.size(), 24);
+    for (int length = 0; length < whole.size(); ++length) {
+        MLinearInequality cut(MLinearEquation(9, 8, 7, 0), kRelationLessOrEqual);
+        EXPECT_ANY_THROW(loadWith(whole.left(length), [&](CArchive& ar) { cut.Serialize(ar); })) << length;
+        expectLine(cut, { 9, 8, 7 }, "kept after a short read");
+        EXPECT_EQ(cut.relation(), kRelationLessOrEqual);
+    }
 }

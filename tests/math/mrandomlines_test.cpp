@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -252,8 +253,15 @@ TEST(RandomLinesTest, ASeedFixesTheSequence)
         }
         return values;
     };
-    EXPECT_EQ(draw(99), draw(99));
-    EXPECT_NE(draw(99), draw(100));
+    const QList<int> first = draw(99);
+    EXPECT_EQ(draw(99), first);
+    EXPECT_NE(draw(100), first);
+    // Each thread draws from its own generator: a worker seeded alike makes
+    // the same lines, whatever this thread drew meanwhile.
+    QList<int> onWorker;
+    std::thread worker([&] { onWorker = draw(99); });
+    worker.join();
+    EXPECT_EQ(onWorker, first);
 }
 
 TEST(RandomLinesTest, AngleBetweenLines)

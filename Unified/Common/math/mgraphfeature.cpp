@@ -209,7 +209,8 @@ bool MGraphFunction::setFunction(const MExpression& function)
         return true;
     }
     if (count == 1) {
-        char letters[8] = {};
+        // One entry per distinct symbol code at the most, and the terminator.
+        char letters[257] = {};
         int found = 0;
         m_function.getVariableLetters(found, letters, true, true);
         m_variable = found > 0 ? letters[0] : 0;
