@@ -9,6 +9,8 @@
 #include "../support/archivetesting.h"
 #include "util/mloadingfutureversionexception.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -267,5 +269,33 @@ TEST(MGraphFeatureTest, EveryCutRecordIsRefusedAndChangesNothing)
         EXPECT_ANY_THROW(loadWith(pointBytes.left(length), [&](CArchive& ar) { kept.Serialize(ar); })) << length;
         EXPECT_TRUE(kept.point().isEqual(MOrderedPair(MExpression(5), MExpression(6)))) << length;
         expectStyle(kept, 0xFF, 10, 10);
+    }
+}
+
+TEST(MGraphFeatureTest, StoredReferenceRecordsLoadAndStoreAlike)
+{
+    // A stored curve and a stored linear inequality, as the archive corpus
+    // holds them.
+    const struct {
+        const char* file;
+        CRuntimeClass* record;
+    } files[] = { { "graph-function", MGraphFunction::classRecord() },
+                  { "linear-inequality", MLinearInequality::classRecord() } };
+    for (const auto& f : files) {
+        QFile file(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/archive/") + QString::fromLatin1(f.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.file;
+        const QByteArray bytes = file.readAll();
+        std::unique_ptr<CObject> object(loadObject(bytes, f.record));
+        ASSERT_NE(object, nullptr) << f.file;
+        EXPECT_EQ(storeObject(object.get()), bytes) << f.file;
+        if (auto* curve = dynamic_cast<MGraphFunction*>(object.get())) {
+            EXPECT_TRUE(curve->isEqual(MGraphFunction(parsed("x^2/2 - 3"), 0, 1, 10, 60)));
+            expectStyle(*curve, 0xD20000, 25, 10);
+        } else {
+            auto* line = dynamic_cast<MLinearInequality*>(object.get());
+            ASSERT_NE(line, nullptr);
+            EXPECT_TRUE(line->isEqual(MLinearEquation(1, -2, -2, 0)));
+            EXPECT_EQ(line->relation(), kRelationGreater);
+        }
     }
 }
