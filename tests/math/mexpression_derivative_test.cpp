@@ -140,6 +140,59 @@ TEST(DerivativeBuilders, ConstantsAreNumbersWithoutVariables)
     EXPECT_EQ(treeShape(buildSimplifiedProduct(r, ex("e"), var('x'))), "prod(e, x)");
 }
 
+TEST(DerivativeBuilders, ConstantsCountByTheirValue)
+{
+    // Constants written otherwise than as 0 or 1 are still left out; one that
+    // is neither keeps its factor.
+    struct Case
+    {
+        const char* constant;
+        const char* product;
+    };
+    const Case cases[] = {
+        { "sqrt(4) - 2", "0" },
+        { "2^0", "x" },
+        { "sqrt(2)*sqrt(2) - 1", "x" },
+        { "3/3", "x" },
+        { "sqrt(2)", "prod(root(2, 2), x)" },
+        // Far below 1 but not 0; its radicand leaves the integer range.
+        { "1/sqrt(2^33)", "prod(quot(1, root(2, pow(2, 33))), x)" },
+    };
+    for (const Case& c : cases) {
+        MExpression r;
+        EXPECT_EQ(treeShape(buildSimplifiedProduct(r, ex(c.constant), var('x'))), c.product) << c.constant;
+    }
+}
+
+TEST(DerivativeBuilders, RadicalTestOfARootThatSimplifiesAroundItself)
+{
+    // The square root of 2^33 cannot be split within the integer range; its
+    // simplified copy holds a root again, which counts as a root.
+    struct Case
+    {
+        const char* text;
+        bool free;
+    };
+    const Case cases[] = {
+        { "sqrt(2^33)", false }, { "3 + sqrt(2^33)", false }, { "sqrt(8)", false },
+        { "sqrt(4)", true },     { "sqrt(4) + 2^(1/2)", false }, { "x*sqrt(9)", true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ex(c.text).hasNoSpecialConstantsOrRadicals(1), c.free) << c.text;
+    }
+}
+
+// The simplifier does not yet bring a constant power whose radicand leaves
+// the integer range to a value: it recurses without end.
+TEST(DerivativeBuilders, DISABLED_ConstantPowerBeyondTheIntegerRangeSimplifies)
+{
+    MExpression e = ex("1/sqrt(2^33)");
+    e.simplify(600);
+    double v = 0;
+    ASSERT_TRUE(e.evaluate(&v));
+    EXPECT_NEAR(v, std::pow(2.0, -16.5), 1e-15);
+}
+
 // ---- c / x^n as a power -------------------------------------------------------------
 
 TEST(DerivativeRewrite, QuotientToNegativePower)
@@ -167,8 +220,9 @@ TEST(DerivativeRewrite, QuotientToNegativePower)
         MExpression e = c.quotient;
         EXPECT_TRUE(e.quotientToNegativePower('x')) << c.shape;
         EXPECT_EQ(treeShape(e), c.shape);
-        if (!c.quotient.hasVariable('n'))
+        if (!c.quotient.hasVariable('n')) {
             EXPECT_TRUE(agreeAtPoints(e, c.quotient)) << c.shape;
+        }
     }
 }
 
