@@ -6,7 +6,8 @@ Each derivative must equal diff(reference, x) at several random positive
 points: the engine takes roots as powers of their radicands, which holds
 for positive variables. The engine has no rule for absolute values, so an
 expression holding one must be refused (dispatcher result 0) instead. The
-corpus holds no trigonometric functions. Every disagreement is printed in
+trigonometric functions of the derivative corpus take radians on both
+sides. Every disagreement is printed in
 full; the exit status is 1 when there is one. Odd roots of negative
 radicands are left out: the engine writes the derivative as a power of the
 negative radicand, which it evaluates as a real root but SymPy reads as the
@@ -19,9 +20,16 @@ import subprocess
 import sys
 
 import sympy
-from check_against_sympy import compare_at, parse, value_at
+from check_against_sympy import NAMESPACE, compare_at, value_at
 
 X = sympy.Symbol("x", real=True)
+FUNCTIONS = {name: getattr(sympy, name)
+             for name in ("sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "asec", "acsc", "acot")}
+READER = dict(NAMESPACE, **FUNCTIONS)
+
+
+def parse(text):
+    return sympy.sympify(text, locals=READER)
 
 
 def agree(expected, result, rng):
