@@ -369,29 +369,21 @@ std::string toSympy(const MExpression& e)
         if (e.childCount() == 2)
             return "log(" + toSympy(e.child(1)) + ", " + toSympy(e.child(0)) + ")";
         break;
-    case kExpressionSin:
-    case kExpressionCos:
-    case kExpressionTan:
-    case kExpressionSec:
-    case kExpressionCsc:
-    case kExpressionCot:
-    case kExpressionArcSin:
-    case kExpressionArcCos:
-    case kExpressionArcTan:
-    case kExpressionArcSec:
-    case kExpressionArcCsc:
-    case kExpressionArcCot: {
-        // SymPy's names; its functions take radians.
+    default: {
+        // The trigonometric functions by SymPy's names; its functions take
+        // radians.
         static const char* names[] = { "sin",  "cos",  "tan",  "sec", "csc", "cot", "asin", "acos",
                                        "atan", "asec", "acsc", "acot" };
-        const int index = e.kind() <= kExpressionArcTan ? e.kind() - kExpressionSin
-                                                        : 9 + e.kind() - kExpressionArcSec;
-        if (e.childCount() == 1)
+        const int kind = e.kind();
+        int index = -1;
+        if (kind >= kExpressionSin && kind <= kExpressionArcTan)
+            index = kind - kExpressionSin;
+        else if (kind >= kExpressionArcSec && kind <= kExpressionArcCot)
+            index = 9 + kind - kExpressionArcSec;
+        if (index >= 0 && e.childCount() == 1)
             return std::string(names[index]) + "(" + toSympy(e.child(0)) + ")";
         break;
     }
-    default:
-        break;
     }
     return "nan";
 }
