@@ -306,6 +306,32 @@ TEST(DerivativeLeibniz, StandardFormCarriesOutSmallOrders)
     EXPECT_EQ(byTwoX.kind(), kExpressionLeibniz);
 }
 
+TEST(DerivativeLeibniz, HighOrdersAgreeWithPlainPasses)
+{
+    // Each pass is brought to its standard form before the next: the sixth
+    // derivative of a product of four functions has the value of six plain
+    // passes (some 44,000 nodes) and is a small tree.
+    const MExpression f = radians(ex("x^2*sin(x)*e^(x)*ln(x)"));
+    MExpression plain = f;
+    for (int k = 0; k < 6; ++k)
+        plain.differentiate('x', 0);
+    MExpression e;
+    buildLeibnizDerivative(e, f, var('x'), 6);
+    e.setOptionRecursive(kAngleRadians);
+    e.simplify(600);
+    EXPECT_TRUE(agreeAtPoints(e, plain));
+    int nodes = 0;
+    std::vector<const MExpression*> pending { &e };
+    while (!pending.empty()) {
+        const MExpression* n = pending.back();
+        pending.pop_back();
+        ++nodes;
+        for (int k = 0; k < n->childCount(); ++k)
+            pending.push_back(&n->child(k));
+    }
+    EXPECT_LT(nodes, 1000);
+}
+
 // Needs the sum rules of the simplifier: the merged order 2 + 0 becomes 2.
 TEST(DerivativeLeibniz, NestedNodesAreCarriedOutTogether)
 {

@@ -246,8 +246,15 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
     if (letter == 'e' || letter == 'i')
         return;
     MExpression function(child(1));
-    for (int k = 0; k < order; ++k)
+    for (int k = 0; k < order; ++k) {
+        // The rules do not simplify, and each pass copies its input several
+        // times over (the product rule twice): unsimplified, the ninth
+        // derivative of a product of four functions has millions of nodes.
+        // Brought to its standard form after each pass it stays small.
+        if (k > 0)
+            function.simplifyNode(options);
         function.differentiate(letter, 0);
+    }
     absorb(function);
     markChanged();
     // The rules build their results unsimplified; this step stands for the
