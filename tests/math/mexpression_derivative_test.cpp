@@ -266,6 +266,23 @@ TEST(DerivativeLeibniz, OrderGrowsOnlyForItsOwnVariable)
     EXPECT_EQ(e.status(), kStatusChanged);
 }
 
+TEST(DerivativeLeibniz, TextAndArchiveTakeExactlyThreeChildren)
+{
+    // The archive record of the node holds exactly order, function and
+    // variable, so the text form takes no other count.
+    const MExpression read("leibniz(2, x^3, x)");
+    ASSERT_EQ(read.kind(), kExpressionLeibniz);
+    EXPECT_EQ(read.childCount(), 3);
+    for (const char* text : { "leibniz(x^3, x)", "leibniz(2, x^3, x, y)", "leibniz(x)", "leibniz()" })
+        EXPECT_FALSE(MExpression(text).isComplete()) << text;
+    const MExpression loaded = loadExpression(storeExpression(read));
+    EXPECT_EQ(loaded.kind(), kExpressionLeibniz);
+    EXPECT_TRUE(loaded.isStructurallyEqual(read));
+    MExpression carried(loaded);
+    carried.simplify(600);
+    EXPECT_EQ(treeShape(carried), "6x");
+}
+
 TEST(DerivativeLeibniz, NestedNodesMerge)
 {
     MExpression inner;
@@ -934,15 +951,17 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         std::vector<int> codes;
     };
     const std::vector<Case> cases = {
-        { "x^2*sin(x^2 + 1)", { 201, 202, 203, 204, 205, 206, 207, 299, 301, 302, 303, 304, 305, 306, 307 } },
-        { "x^2 / (x + 3)", { 101, 102, 103, 104, 105, 199, 606, 699 } },
+        { "x^2*sin(x^2 + 1)", { 201, 202, 203, 204, 205, 206, 207, 250, 299, 301, 302, 303, 304, 305, 306, 307, 350, 399 } },
+        { "x^2 / (x + 3)", { 101, 102, 103, 104, 105, 150, 199, 307, 350, 399, 606, 699 } },
         { "(x^2 + 1) / 5", { 101, 102, 103, 104, 105, 301, 302, 303, 304, 307 } },
         { "2 / (x^2 + 1)", { 101, 102, 103, 104, 105, 301, 302, 303, 304, 307 } },
-        { "(x^2 + 1)^3", { 301, 302, 303, 304, 305, 306, 307 } },
+        { "(x^2 + 1)^3", { 301, 302, 303, 304, 305, 306, 307, 350, 399 } },
         { "sqrt(x^2 + 1)", { 301, 302, 303, 304, 305, 306, 307 } },
-        { "log(3, x^2 + 1)", { 301, 302, 303, 304, 305, 5 } },
+        { "log(3, x^2 + 1)", { 301, 302, 303, 304, 305, 5, 101, 150, 201, 250, 350, 601, 650 } },
+        // A variable base: every non-zero code draws from 1 to 10.
+        { "log(x, 3)", { 101, 201, 301, 302, 303, 304, 601 } },
         { "ln(x^2 + 1)", { 301, 302, 303, 304 } },
-        { "sin(x^2)", { 301, 302, 303, 304, 305, 306 } },
+        { "sin(x^2)", { 301, 302, 303, 304, 305, 306, 350, 399 } },
         { "cos(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "tan(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "cot(x^2)", { 301, 302, 303, 304, 305, 306 } },
@@ -950,7 +969,7 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         { "csc(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "asin(x^2/16)", { 301, 302, 303, 304, 305 } },
         { "acos(x^2/16)", { 301, 302, 303, 304, 305 } },
-        { "atan(x^2)", { 301, 302, 303, 304, 305 } },
+        { "atan(x^2)", { 301, 302, 303, 304, 305, 306, 399 } },
         { "acot(x^2)", { 301, 302, 303, 304, 305 } },
         { "asec(x^2 + 2)", { 301, 302, 303, 304, 305 } },
         { "acsc(x^2 + 2)", { 301, 302, 303, 304, 305 } },
@@ -962,6 +981,35 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         const MExpression truth = derivative(c.expression, 0);
         for (int code : c.codes)
             EXPECT_TRUE(differAtSomePoint(derivative(c.expression, code), truth)) << c.expression << " code " << code;
+    }
+}
+
+TEST(DerivativeCatalogue, CodesWithoutAWrongFormGiveTheTrueDerivative)
+{
+    // Where a rule has no wrong form for a code (it passes the code on, or
+    // its parts ignore it), the result is the true derivative. A power of a
+    // constant base has none for 305 and 306 either: both write P o' (times
+    // ln m), which is then the true rule.
+    struct Case
+    {
+        const char* expression;
+        std::vector<int> codes;
+    };
+    const std::vector<Case> cases = {
+        { "x^2*sin(x^2 + 1)", { 101, 104, 150, 601, 605, 700, -5 } },
+        { "x^2 / (x + 3)", { 201, 206, 301, 305, 601, 605, 700 } },
+        { "(x^2 + 1)^3", { 101, 199, 201, 299, 601, 650 } },
+        { "sqrt(x^2 + 1)", { 101, 201, 601 } },
+        { "sin(x^2)", { 101, 201, 601, 700 } },
+        { "atan(x^2)", { 104, 206, 650 } },
+        { "e^(x^2)", { 305, 306, 101, 601 } },
+        { "2^(x^2)", { 305, 306, 201 } },
+        { "x^3 + 2x", { 101, 201, 601 } },
+    };
+    for (const Case& c : cases) {
+        const MExpression truth = derivative(c.expression, 0);
+        for (int code : c.codes)
+            EXPECT_TRUE(agreeAtPoints(derivative(c.expression, code), truth)) << c.expression << " code " << code;
     }
 }
 
