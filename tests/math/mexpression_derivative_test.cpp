@@ -1013,6 +1013,33 @@ TEST(DerivativeCatalogue, CodesWithoutAWrongFormGiveTheTrueDerivative)
     }
 }
 
+TEST(DerivativeCatalogue, ConstantsWhoseRadicandLeavesTheIntegerRange)
+{
+    // c = 2^(-33/2): the rules test it against 0, 1, -1 and e by value
+    // without simplifying it.
+    struct Case
+    {
+        const char* expression;
+        const char* derivative;
+    };
+    const Case cases[] = {
+        { "(2^(-33/2))/(x + 1)", "-(2^(-33/2))/(x + 1)^2" },
+        { "sin(x)*2^(-33/2)", "cos(x)*2^(-33/2)" },
+        { "log(2^(-33/2), x)", "1/(x*ln(2^(-33/2)))" },
+        { "(2^(-33/2))^x", "(2^(-33/2))^x*ln(2^(-33/2))" },
+        { "(81)^(-3/2)", "0" },
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(agreeAtPoints(derivative(c.expression, 0), radians(ex(c.derivative)))) << c.expression;
+}
+
+// The simplifier recurses without end on x^c - 1 (the power rule's lowered
+// exponent) for the constant c = 2^(-33/2).
+TEST(DerivativeCatalogue, DISABLED_PowerWithAnExponentWhoseRadicandLeavesTheIntegerRange)
+{
+    EXPECT_TRUE(agreeAtPoints(derivative("x^(2^(-33/2))", 0), ex("2^(-33/2)*x^(2^(-33/2) - 1)")));
+}
+
 TEST(DerivativeCatalogue, TrueDerivatives)
 {
     struct Case

@@ -5,31 +5,19 @@
 
 #include "mexpression.h"
 
+#include "math/mexpression_derivativehelpers.h"
 #include "math/mexpressionderivative.h"
 #include "math/mvariable.h"
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <utility>
 
 namespace {
 
-// A constant here has no variables (an imaginary unit is a number). A value
-// clearly apart from c settles the test without simplifying x: most
-// constant operands of a derivative are not 0 or 1, and simplifying each of
-// them would be slow.
-// TEMPORARY: the shortcut also keeps the simplifier away from constant powers
-// whose radicand leaves the integer range (1/sqrt(2^33) recurses without end)
-// until the root rules handle such radicands.
+// A constant here has no variables (an imaginary unit is a number).
 bool isConstant(const MExpression& x, int value)
 {
-    if (x.hasVariables(false))
-        return false;
-    double v = 0;
-    if (x.evaluate(&v) && std::isfinite(v) && std::fabs(v - value) > 1e-9 * std::max(1.0, std::fabs(double(value))))
-        return false;
-    return x.isEquivalentTo(MExpression(value));
+    return !x.hasVariables(false) && derivative::isEquivalentToConstant(x, MExpression(value));
 }
 
 MExpression& install(MExpression& result, MExpression&& built)
