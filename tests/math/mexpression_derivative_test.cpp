@@ -349,6 +349,30 @@ TEST(DerivativeLeibniz, HighOrdersAgreeWithPlainPasses)
     EXPECT_LT(nodes, 1000);
 }
 
+TEST(DerivativeLeibniz, DerivativeOfANodeOfAnotherVariableStaysWritten)
+{
+    // The inner node (order 10) stays written; its derivative with respect
+    // to y is the node around it, carried out again and again until the
+    // tree became invalid. It now stays as written, also inside a sum and
+    // inside the chain rule.
+    struct Case
+    {
+        const char* text;
+        const char* standard;
+    };
+    const Case cases[] = {
+        { "leibniz(1, leibniz(10, f, x), y)", "leibniz(1, leibniz(10, f, x), y)" },
+        { "leibniz(1, y^2 + leibniz(10, f, x), y)", "2y + leibniz(1, leibniz(10, f, x), y)" },
+        { "leibniz(1, sin(leibniz(10, f, x)), y)", "cos(leibniz(10, f, x)) * leibniz(1, leibniz(10, f, x), y)" },
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.text);
+        e.simplify(600);
+        EXPECT_TRUE(e.isValid()) << c.text;
+        EXPECT_EQ(std::string(e.toText().constData()), c.standard) << c.text;
+    }
+}
+
 // Needs the sum rules of the simplifier: the merged order 2 + 0 becomes 2.
 TEST(DerivativeLeibniz, NestedNodesAreCarriedOutTogether)
 {

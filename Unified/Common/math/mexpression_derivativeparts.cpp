@@ -223,6 +223,12 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
         child(0).simplifyNode(options);
     if (m_kind != kExpressionLeibniz || !child(0).isValid())
         return;
+    // A derivative of a Leibniz node with respect to another variable (left
+    // written, or it would have been carried out with the children) is
+    // written around it: carrying this node out would give itself again,
+    // and simplifying that would go on without end.
+    if (child(1).kind() == kExpressionLeibniz)
+        return;
     int order = 0;
     const MExpression& variable = child(2);
     if (!variable.isLinearMonomial(false, false) || !child(0).getInteger(order) || order < 1 || order > 9)
