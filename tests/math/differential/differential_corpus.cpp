@@ -6,8 +6,8 @@
 // With --derivatives first, the corpus is followed by as many functions of
 // the derivative corpus (trigonometric, exponential, products, quotients,
 // compositions), and each line holds the family, the text, the reference
-// SymPy form, the dispatcher's result (1 or 0) and the engine's true
-// derivative with respect to x as SymPy input.
+// SymPy form, the dispatcher's result (1 or 0), the engine's true derivative
+// with respect to x and its standard form (600), both as SymPy input.
 //
 // Usage: differential_corpus [--derivatives] [seed] [count]
 
@@ -37,8 +37,10 @@ int main(int argc, char** argv)
         for (const CorpusExpression& c : corpus) {
             MExpression derivative(c.text.c_str());
             const int result = derivative.differentiate('x', 0);
-            std::printf("%s\t%s\t%s\t%d\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(), result,
-                        toSympy(derivative).c_str());
+            MExpression standard(derivative);
+            standard.simplify(600);
+            std::printf("%s\t%s\t%s\t%d\t%s\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(), result,
+                        toSympy(derivative).c_str(), toSympy(standard).c_str());
         }
         return 0;
     }
