@@ -140,6 +140,59 @@ TEST(DerivativeBuilders, ConstantsAreNumbersWithoutVariables)
     EXPECT_EQ(treeShape(buildSimplifiedProduct(r, ex("e"), var('x'))), "prod(e, x)");
 }
 
+TEST(DerivativeBuilders, ConstantsCountByTheirValue)
+{
+    // Constants written otherwise than as 0 or 1 are still left out; one that
+    // is neither keeps its factor.
+    struct Case
+    {
+        const char* constant;
+        const char* product;
+    };
+    const Case cases[] = {
+        { "sqrt(4) - 2", "0" },
+        { "2^0", "x" },
+        { "sqrt(2)*sqrt(2) - 1", "x" },
+        { "3/3", "x" },
+        { "sqrt(2)", "prod(root(2, 2), x)" },
+        // Far below 1 but not 0; its radicand leaves the integer range.
+        { "1/sqrt(2^33)", "prod(quot(1, root(2, pow(2, 33))), x)" },
+    };
+    for (const Case& c : cases) {
+        MExpression r;
+        EXPECT_EQ(treeShape(buildSimplifiedProduct(r, ex(c.constant), var('x'))), c.product) << c.constant;
+    }
+}
+
+TEST(DerivativeBuilders, RadicalTestOfARootThatSimplifiesAroundItself)
+{
+    // The square root of 2^33 cannot be split within the integer range; its
+    // simplified copy holds a root again, which counts as a root.
+    struct Case
+    {
+        const char* text;
+        bool free;
+    };
+    const Case cases[] = {
+        { "sqrt(2^33)", false }, { "3 + sqrt(2^33)", false }, { "sqrt(8)", false },
+        { "sqrt(4)", true },     { "sqrt(4) + 2^(1/2)", false }, { "x*sqrt(9)", true },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ex(c.text).hasNoSpecialConstantsOrRadicals(1), c.free) << c.text;
+    }
+}
+
+// The simplifier does not yet bring a constant power whose radicand leaves
+// the integer range to a value: it recurses without end.
+TEST(DerivativeBuilders, DISABLED_ConstantPowerBeyondTheIntegerRangeSimplifies)
+{
+    MExpression e = ex("1/sqrt(2^33)");
+    e.simplify(600);
+    double v = 0;
+    ASSERT_TRUE(e.evaluate(&v));
+    EXPECT_NEAR(v, std::pow(2.0, -16.5), 1e-15);
+}
+
 // ---- c / x^n as a power -------------------------------------------------------------
 
 TEST(DerivativeRewrite, QuotientToNegativePower)
@@ -167,8 +220,9 @@ TEST(DerivativeRewrite, QuotientToNegativePower)
         MExpression e = c.quotient;
         EXPECT_TRUE(e.quotientToNegativePower('x')) << c.shape;
         EXPECT_EQ(treeShape(e), c.shape);
-        if (!c.quotient.hasVariable('n'))
+        if (!c.quotient.hasVariable('n')) {
             EXPECT_TRUE(agreeAtPoints(e, c.quotient)) << c.shape;
+        }
     }
 }
 
@@ -212,6 +266,23 @@ TEST(DerivativeLeibniz, OrderGrowsOnlyForItsOwnVariable)
     EXPECT_EQ(e.status(), kStatusChanged);
 }
 
+TEST(DerivativeLeibniz, TextAndArchiveTakeExactlyThreeChildren)
+{
+    // The archive record of the node holds exactly order, function and
+    // variable, so the text form takes no other count.
+    const MExpression read("leibniz(2, x^3, x)");
+    ASSERT_EQ(read.kind(), kExpressionLeibniz);
+    EXPECT_EQ(read.childCount(), 3);
+    for (const char* text : { "leibniz(x^3, x)", "leibniz(2, x^3, x, y)", "leibniz(x)", "leibniz()" })
+        EXPECT_FALSE(MExpression(text).isComplete()) << text;
+    const MExpression loaded = loadExpression(storeExpression(read));
+    EXPECT_EQ(loaded.kind(), kExpressionLeibniz);
+    EXPECT_TRUE(loaded.isStructurallyEqual(read));
+    MExpression carried(loaded);
+    carried.simplify(600);
+    EXPECT_EQ(treeShape(carried), "6x");
+}
+
 TEST(DerivativeLeibniz, NestedNodesMerge)
 {
     MExpression inner;
@@ -250,6 +321,56 @@ TEST(DerivativeLeibniz, StandardFormCarriesOutSmallOrders)
     buildLeibnizDerivative(byTwoX, T(1, 'x', 4), ex("2x"), 1);
     byTwoX.simplify(600);
     EXPECT_EQ(byTwoX.kind(), kExpressionLeibniz);
+}
+
+TEST(DerivativeLeibniz, HighOrdersAgreeWithPlainPasses)
+{
+    // Each pass is brought to its standard form before the next: the sixth
+    // derivative of a product of four functions has the value of six plain
+    // passes (some 44,000 nodes) and is a small tree.
+    const MExpression f = radians(ex("x^2*sin(x)*e^(x)*ln(x)"));
+    MExpression plain = f;
+    for (int k = 0; k < 6; ++k)
+        plain.differentiate('x', 0);
+    MExpression e;
+    buildLeibnizDerivative(e, f, var('x'), 6);
+    e.setOptionRecursive(kAngleRadians);
+    e.simplify(600);
+    EXPECT_TRUE(agreeAtPoints(e, plain));
+    int nodes = 0;
+    std::vector<const MExpression*> pending { &e };
+    while (!pending.empty()) {
+        const MExpression* n = pending.back();
+        pending.pop_back();
+        ++nodes;
+        for (int k = 0; k < n->childCount(); ++k)
+            pending.push_back(&n->child(k));
+    }
+    EXPECT_LT(nodes, 1000);
+}
+
+TEST(DerivativeLeibniz, DerivativeOfANodeOfAnotherVariableStaysWritten)
+{
+    // The inner node (order 10) stays written; its derivative with respect
+    // to y is the node around it, carried out again and again until the
+    // tree became invalid. It now stays as written, also inside a sum and
+    // inside the chain rule.
+    struct Case
+    {
+        const char* text;
+        const char* standard;
+    };
+    const Case cases[] = {
+        { "leibniz(1, leibniz(10, f, x), y)", "leibniz(1, leibniz(10, f, x), y)" },
+        { "leibniz(1, y^2 + leibniz(10, f, x), y)", "2y + leibniz(1, leibniz(10, f, x), y)" },
+        { "leibniz(1, sin(leibniz(10, f, x)), y)", "cos(leibniz(10, f, x)) * leibniz(1, leibniz(10, f, x), y)" },
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.text);
+        e.simplify(600);
+        EXPECT_TRUE(e.isValid()) << c.text;
+        EXPECT_EQ(std::string(e.toText().constData()), c.standard) << c.text;
+    }
 }
 
 // Needs the sum rules of the simplifier: the merged order 2 + 0 becomes 2.
@@ -854,15 +975,17 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         std::vector<int> codes;
     };
     const std::vector<Case> cases = {
-        { "x^2*sin(x^2 + 1)", { 201, 202, 203, 204, 205, 206, 207, 299, 301, 302, 303, 304, 305, 306, 307 } },
-        { "x^2 / (x + 3)", { 101, 102, 103, 104, 105, 199, 606, 699 } },
+        { "x^2*sin(x^2 + 1)", { 201, 202, 203, 204, 205, 206, 207, 250, 299, 301, 302, 303, 304, 305, 306, 307, 350, 399 } },
+        { "x^2 / (x + 3)", { 101, 102, 103, 104, 105, 150, 199, 307, 350, 399, 606, 699 } },
         { "(x^2 + 1) / 5", { 101, 102, 103, 104, 105, 301, 302, 303, 304, 307 } },
         { "2 / (x^2 + 1)", { 101, 102, 103, 104, 105, 301, 302, 303, 304, 307 } },
-        { "(x^2 + 1)^3", { 301, 302, 303, 304, 305, 306, 307 } },
+        { "(x^2 + 1)^3", { 301, 302, 303, 304, 305, 306, 307, 350, 399 } },
         { "sqrt(x^2 + 1)", { 301, 302, 303, 304, 305, 306, 307 } },
-        { "log(3, x^2 + 1)", { 301, 302, 303, 304, 305, 5 } },
+        { "log(3, x^2 + 1)", { 301, 302, 303, 304, 305, 5, 101, 150, 201, 250, 350, 601, 650 } },
+        // A variable base: every non-zero code draws from 1 to 10.
+        { "log(x, 3)", { 101, 201, 301, 302, 303, 304, 601 } },
         { "ln(x^2 + 1)", { 301, 302, 303, 304 } },
-        { "sin(x^2)", { 301, 302, 303, 304, 305, 306 } },
+        { "sin(x^2)", { 301, 302, 303, 304, 305, 306, 350, 399 } },
         { "cos(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "tan(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "cot(x^2)", { 301, 302, 303, 304, 305, 306 } },
@@ -870,7 +993,7 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         { "csc(x^2)", { 301, 302, 303, 304, 305, 306 } },
         { "asin(x^2/16)", { 301, 302, 303, 304, 305 } },
         { "acos(x^2/16)", { 301, 302, 303, 304, 305 } },
-        { "atan(x^2)", { 301, 302, 303, 304, 305 } },
+        { "atan(x^2)", { 301, 302, 303, 304, 305, 306, 399 } },
         { "acot(x^2)", { 301, 302, 303, 304, 305 } },
         { "asec(x^2 + 2)", { 301, 302, 303, 304, 305 } },
         { "acsc(x^2 + 2)", { 301, 302, 303, 304, 305 } },
@@ -883,6 +1006,62 @@ TEST(DerivativeCatalogue, EachWrongCodeOfEachRuleDiffers)
         for (int code : c.codes)
             EXPECT_TRUE(differAtSomePoint(derivative(c.expression, code), truth)) << c.expression << " code " << code;
     }
+}
+
+TEST(DerivativeCatalogue, CodesWithoutAWrongFormGiveTheTrueDerivative)
+{
+    // Where a rule has no wrong form for a code (it passes the code on, or
+    // its parts ignore it), the result is the true derivative. A power of a
+    // constant base has none for 305 and 306 either: both write P o' (times
+    // ln m), which is then the true rule.
+    struct Case
+    {
+        const char* expression;
+        std::vector<int> codes;
+    };
+    const std::vector<Case> cases = {
+        { "x^2*sin(x^2 + 1)", { 101, 104, 150, 601, 605, 700, -5 } },
+        { "x^2 / (x + 3)", { 201, 206, 301, 305, 601, 605, 700 } },
+        { "(x^2 + 1)^3", { 101, 199, 201, 299, 601, 650 } },
+        { "sqrt(x^2 + 1)", { 101, 201, 601 } },
+        { "sin(x^2)", { 101, 201, 601, 700 } },
+        { "atan(x^2)", { 104, 206, 650 } },
+        { "e^(x^2)", { 305, 306, 101, 601 } },
+        { "2^(x^2)", { 305, 306, 201 } },
+        { "x^3 + 2x", { 101, 201, 601 } },
+    };
+    for (const Case& c : cases) {
+        const MExpression truth = derivative(c.expression, 0);
+        for (int code : c.codes)
+            EXPECT_TRUE(agreeAtPoints(derivative(c.expression, code), truth)) << c.expression << " code " << code;
+    }
+}
+
+TEST(DerivativeCatalogue, ConstantsWhoseRadicandLeavesTheIntegerRange)
+{
+    // c = 2^(-33/2): the rules test it against 0, 1, -1 and e by value
+    // without simplifying it.
+    struct Case
+    {
+        const char* expression;
+        const char* derivative;
+    };
+    const Case cases[] = {
+        { "(2^(-33/2))/(x + 1)", "-(2^(-33/2))/(x + 1)^2" },
+        { "sin(x)*2^(-33/2)", "cos(x)*2^(-33/2)" },
+        { "log(2^(-33/2), x)", "1/(x*ln(2^(-33/2)))" },
+        { "(2^(-33/2))^x", "(2^(-33/2))^x*ln(2^(-33/2))" },
+        { "(81)^(-3/2)", "0" },
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(agreeAtPoints(derivative(c.expression, 0), radians(ex(c.derivative)))) << c.expression;
+}
+
+// The simplifier recurses without end on x^c - 1 (the power rule's lowered
+// exponent) for the constant c = 2^(-33/2).
+TEST(DerivativeCatalogue, DISABLED_PowerWithAnExponentWhoseRadicandLeavesTheIntegerRange)
+{
+    EXPECT_TRUE(agreeAtPoints(derivative("x^(2^(-33/2))", 0), ex("2^(-33/2)*x^(2^(-33/2) - 1)")));
 }
 
 TEST(DerivativeCatalogue, TrueDerivatives)

@@ -24,6 +24,8 @@
 
 #include "util/mrandom.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -104,6 +106,16 @@ MExpression sPower(const MExpression& a, const MExpression& b)
 {
     MExpression result;
     return buildSimplifiedPower(result, a, b);
+}
+
+bool isEquivalentToConstant(const MExpression& x, const MExpression& c)
+{
+    double a = 0;
+    double b = 0;
+    if (x.evaluate(&a) && c.evaluate(&b) && std::isfinite(a) && std::isfinite(b)
+        && std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b)))
+        return false;
+    return x.isEquivalentTo(c);
 }
 
 MExpression derivativeOf(const MExpression& x, char letter, int errorCode)
@@ -193,7 +205,7 @@ bool isLogConstant(const MExpression& x)
 
 bool isEquivalentToInteger(const MExpression& x, int n)
 {
-    return x.isEquivalentTo(MExpression(n));
+    return isEquivalentToConstant(x, MExpression(n));
 }
 
 } // namespace
@@ -487,7 +499,7 @@ void MExpression::differentiatePower(char letter, int errorCode)
         return;
     }
 
-    const bool baseE = m.isEquivalentTo(kExpressionE);
+    const bool baseE = isEquivalentToConstant(m, kExpressionE);
     const MExpression lnM = naturalLog(m);
     switch (errorCode) {
     case 301:
@@ -564,7 +576,7 @@ void MExpression::differentiateLog(char letter, int errorCode)
     const MExpression one(1);
     const MExpression lnU = naturalLog(u);
     if (constantBase && !constantArgument) {
-        const bool baseE = u.isEquivalentTo(kExpressionE);
+        const bool baseE = isEquivalentToConstant(u, kExpressionE);
         switch (errorCode) {
         case 301:
             result = baseE ? quotient(one, dv) : quotient(lnU, dv);

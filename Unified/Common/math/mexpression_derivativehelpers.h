@@ -26,6 +26,15 @@ MExpression sDifference(const MExpression& a, const MExpression& b);
 MExpression sQuotient(const MExpression& a, const MExpression& b);
 MExpression sPower(const MExpression& a, const MExpression& b);
 
+// Whether x is equivalent to the constant c (isEquivalentTo). When both have
+// values and they are clearly apart, that settles it without simplifying x:
+// most parts the rules test are not 0, 1, -1 or e, and simplifying each of
+// them would be slow.
+// TEMPORARY: the shortcut also keeps the simplifier away from constant powers
+// whose radicand leaves the integer range (1/sqrt(2^33) recurses without end)
+// until the root rules handle such radicands.
+bool isEquivalentToConstant(const MExpression& x, const MExpression& c);
+
 // A copy of x differentiated with the letter and code.
 MExpression derivativeOf(const MExpression& x, char letter, int errorCode);
 // The integer term drawn from lo to hi inclusive (randomInt).

@@ -5,6 +5,7 @@
 
 #include "mexpression.h"
 
+#include "math/mexpression_derivativehelpers.h"
 #include "math/mexpressionderivative.h"
 #include "math/mvariable.h"
 
@@ -16,7 +17,7 @@ namespace {
 // A constant here has no variables (an imaginary unit is a number).
 bool isConstant(const MExpression& x, int value)
 {
-    return !x.hasVariables(false) && x.isEquivalentTo(MExpression(value));
+    return !x.hasVariables(false) && derivative::isEquivalentToConstant(x, MExpression(value));
 }
 
 MExpression& install(MExpression& result, MExpression&& built)
@@ -222,6 +223,12 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
         child(0).simplifyNode(options);
     if (m_kind != kExpressionLeibniz || !child(0).isValid())
         return;
+    // A derivative of a Leibniz node with respect to another variable (left
+    // written, or it would have been carried out with the children) is
+    // written around it: carrying this node out would give itself again,
+    // and simplifying that would go on without end.
+    if (child(1).kind() == kExpressionLeibniz)
+        return;
     int order = 0;
     const MExpression& variable = child(2);
     if (!variable.isLinearMonomial(false, false) || !child(0).getInteger(order) || order < 1 || order > 9)
@@ -233,8 +240,15 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
     if (letter == 'e' || letter == 'i')
         return;
     MExpression function(child(1));
-    for (int k = 0; k < order; ++k)
+    for (int k = 0; k < order; ++k) {
+        // The rules do not simplify, and each pass copies its input several
+        // times over (the product rule twice): unsimplified, the ninth
+        // derivative of a product of four functions has millions of nodes.
+        // Brought to its standard form after each pass it stays small.
+        if (k > 0)
+            function.simplifyNode(options);
         function.differentiate(letter, 0);
+    }
     absorb(function);
     markChanged();
     // The rules build their results unsimplified; this step stands for the

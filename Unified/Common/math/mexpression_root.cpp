@@ -9,6 +9,8 @@
 #include "math/msimplifyoptions.h"
 #include "math/mvariable.h"
 
+#include <vector>
+
 using namespace powerrules;
 
 namespace {
@@ -193,29 +195,56 @@ bool MExpression::splitRootOfQuotient(int selector, MSimplifyOptions* options)
 
 // ---- radicals -----------------------------------------------------------------------
 
+namespace {
+
+// The radical test over one tree, walked with a list of pending nodes so
+// that a deep tree cannot exhaust the stack. In a tree that is already a
+// simplified copy of a root, a root that is left is a root: simplifying it
+// again could give the same product around the same root without end (a
+// radicand too large to split does so).
+bool passesRadicalTest(const MExpression& tree, int flag, bool simplifiedCopy)
+{
+    std::vector<const MExpression*> pending { &tree };
+    while (!pending.empty()) {
+        const MExpression& e = *pending.back();
+        pending.pop_back();
+        switch (e.kind()) {
+        case kExpressionTerm:
+            if (!termHasNoSpecialConstants(e.term(), flag))
+                return false;
+            break;
+        case kExpressionRoot: {
+            if (simplifiedCopy)
+                return false;
+            MExpression copy(e);
+            copy.simplifyNode(nullptr);
+            if (copy.kind() == kExpressionRoot || !passesRadicalTest(copy, flag, true))
+                return false;
+            break;
+        }
+        case kExpressionPower: {
+            MExpression copy(e);
+            copy.setStatus(kStatusChanged, false);
+            copy.simplifyNode(nullptr);
+            if (copy.kind() == kExpressionRoot || copy.hasNodeOfKind(kExpressionRoot))
+                return false;
+            break;
+        }
+        default:
+            // Children in order: the first that fails ends the test.
+            for (int k = e.childCount() - 1; k >= 0; --k)
+                pending.push_back(&e.child(k));
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool MExpression::hasNoSpecialConstantsOrRadicals(int flag) const
 {
-    switch (m_kind) {
-    case kExpressionTerm:
-        return termHasNoSpecialConstants(m_term, flag);
-    case kExpressionRoot: {
-        MExpression copy(*this);
-        copy.simplifyNode(nullptr);
-        if (copy.kind() == kExpressionRoot)
-            return false;
-        return copy.hasNoSpecialConstantsOrRadicals(flag);
-    }
-    case kExpressionPower: {
-        MExpression copy(*this);
-        copy.setStatus(kStatusChanged, false);
-        copy.simplifyNode(nullptr);
-        if (copy.kind() == kExpressionRoot)
-            return false;
-        return !copy.hasNodeOfKind(kExpressionRoot);
-    }
-    default:
-        return allChildren([flag](const MExpression& c) { return c.hasNoSpecialConstantsOrRadicals(flag); });
-    }
+    return passesRadicalTest(*this, flag, false);
 }
 
 void MExpression::splitForRoot(int n, MExpression& outside, MExpression& inside, MSimplifyOptions* options) const

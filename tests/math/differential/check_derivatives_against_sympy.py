@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks the engine's true derivatives with respect to x of the seeded
-corpus against SymPy's diff.
+corpus, as the rules build them and in their standard form, against
+SymPy's diff.
 
 Each derivative must equal diff(reference, x) at several random positive
 points: the engine takes roots as powers of their radicands, which holds
 for positive variables. The engine has no rule for absolute values, so an
 expression holding one must be refused (dispatcher result 0) instead. The
-corpus holds no trigonometric functions. Every disagreement is printed in
-full; the exit status is 1 when there is one. Odd roots of negative
+trigonometric functions of the derivative corpus take radians on both
+sides. Every disagreement is printed in full; the exit status is 1 when
+there is one, or when the corpus is smaller than 500. Odd roots of negative
 radicands are left out: the engine writes the derivative as a power of the
 negative radicand, which it evaluates as a real root but SymPy reads as the
 principal complex root.
@@ -19,9 +21,16 @@ import subprocess
 import sys
 
 import sympy
-from check_against_sympy import compare_at, parse, value_at
+from check_against_sympy import NAMESPACE, compare_at, value_at
 
 X = sympy.Symbol("x", real=True)
+FUNCTIONS = {name: getattr(sympy, name)
+             for name in ("sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "asec", "acsc", "acot")}
+READER = dict(NAMESPACE, **FUNCTIONS)
+
+
+def parse(text):
+    return sympy.sympify(text, locals=READER)
 
 
 def agree(expected, result, rng):
@@ -41,7 +50,7 @@ def agree(expected, result, rng):
 
 
 def check(line):
-    family, text, reference_text, result_code, derivative = line.split("\t")
+    family, text, reference_text, result_code, derivative, standard = line.split("\t")
     if "abs(" in text:
         if result_code != "0":
             return ["%s [%s]\n  an absolute value was differentiated: %s" % (text, family, derivative)]
@@ -52,15 +61,23 @@ def check(line):
         return ["%s [%s]\n  the dispatcher refused: %s" % (text, family, derivative)]
     try:
         expected = sympy.diff(parse(reference_text), X)
-        result = parse(derivative)
     except Exception as error:
-        return ["%s [%s]\n  does not read: %s\n  %s" % (text, family, error, derivative)]
-    if result.has(sympy.nan):
-        return ["%s [%s]\n  the engine gave an invalid derivative" % (text, family)]
-    ok, why = agree(expected, result, random.Random(text))
-    if ok:
-        return []
-    return ["%s [%s]\n  %s\n  expected: %s\n  engine:   %s" % (text, family, why, expected, derivative)]
+        return ["%s [%s]\n  the reference does not read: %s" % (text, family, error)]
+    failures = []
+    for form, engine_text in (("derivative", derivative), ("standard form", standard)):
+        try:
+            result = parse(engine_text)
+        except Exception as error:
+            failures.append("%s [%s]\n  the %s does not read: %s\n  %s" % (text, family, form, error, engine_text))
+            continue
+        if result.has(sympy.nan):
+            failures.append("%s [%s]\n  the engine gave an invalid %s" % (text, family, form))
+            continue
+        ok, why = agree(expected, result, random.Random(text))
+        if not ok:
+            failures.append("%s [%s]\n  %s: %s\n  expected: %s\n  engine:   %s"
+                            % (text, family, form, why, expected, engine_text))
+    return failures
 
 
 def main():

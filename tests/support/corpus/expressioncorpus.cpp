@@ -357,8 +357,21 @@ std::string toSympy(const MExpression& e)
         if (e.childCount() == 2)
             return "log(" + toSympy(e.child(1)) + ", " + toSympy(e.child(0)) + ")";
         break;
-    default:
+    default: {
+        // The trigonometric functions by SymPy's names; its functions take
+        // radians.
+        static const char* names[] = { "sin",  "cos",  "tan",  "sec", "csc", "cot", "asin", "acos",
+                                       "atan", "asec", "acsc", "acot" };
+        const int kind = e.kind();
+        int index = -1;
+        if (kind >= kExpressionSin && kind <= kExpressionArcTan)
+            index = kind - kExpressionSin;
+        else if (kind >= kExpressionArcSec && kind <= kExpressionArcCot)
+            index = 9 + kind - kExpressionArcSec;
+        if (index >= 0 && e.childCount() == 1)
+            return std::string(names[index]) + "(" + toSympy(e.child(0)) + ")";
         break;
+    }
     }
     return "nan";
 }
