@@ -1,32 +1,22 @@
 #include "answerhelpers.h"
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/morderedpair.h"
 
 #include "util/numerichelpers.h"
 
 #include <cmath>
-#include <memory>
+
+using namespace expressionshorthands;
 
 namespace {
 
 constexpr int kStandardMode = 600;
 
-MExpression product(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression difference(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
 MExpression squared(const MExpression& a)
 {
-    return MExpression(kExpressionPower, a, MExpression(2));
+    return power(a, 2);
 }
 
 int truncatedValue(const MExpression& e)
@@ -72,9 +62,9 @@ void quadraticFormulaRoots(MExpression& plusRoot, MExpression& minusRoot, const 
     const MExpression discriminant = difference(product(b, b), product(product(MExpression(4), a), c));
     MExpression root;
     buildRoot(root, MExpression(2), discriminant);
-    const std::unique_ptr<MExpression> minusB(b.buildNegation());
-    plusRoot = MExpression(kExpressionQuotient, MExpression(kExpressionSum, *minusB, root), denominator);
-    minusRoot = MExpression(kExpressionQuotient, difference(*minusB, root), denominator);
+    const MExpression minusB = negation(b);
+    plusRoot = MExpression(kExpressionQuotient, sum(minusB, root), denominator);
+    minusRoot = MExpression(kExpressionQuotient, difference(minusB, root), denominator);
 }
 
 MExpression distanceExpression(const MOrderedPair& p, const MOrderedPair& q)
