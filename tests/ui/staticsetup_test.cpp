@@ -30,8 +30,12 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
     const QStringList expected = { "CObject",       "CObList",       "MMathObject",  "MSummation",
                                    "MMatrix",       "MIntegral",     "MEvaluation",  "MPoint",
                                    "MVector",       "MFancyText",    "MOrderedPair", "MOrderedNTuple",
+                                   "MLinearEquation", "MGraphFeature", "MVerticalLine", "MGraphFunction",
+                                   "MGraphPoint",
                                    "MVerticalList", "MMathSet",      "MCompoundInequality", "MMathList",
-                                   "MHeading",      "MSciNumber",    "MVectorVar",   "MExpVector2D",
+                                   "MHeading",
+                                   "MLinearInequality",
+                                   "MSciNumber",    "MVectorVar",   "MExpVector2D",
                                    "MExpVector3D" };
     QStringList registered;
     for (int i = 0; i < classTableSize(); ++i) {

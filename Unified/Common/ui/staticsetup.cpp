@@ -11,7 +11,9 @@
 #include "math/mexpvector.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mfancytext.h"
+#include "math/mgraphfeature.h"
 #include "math/mintegral.h"
+#include "math/mlinearequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mmathset.h"
@@ -44,11 +46,11 @@ const MClassTableRow kClassTable[] = {
     { "MFancyText", &MFancyText::classRecord },
     { "MOrderedPair", &MOrderedPair::classRecord },
     { "MOrderedNTuple", &MOrderedNTuple::classRecord },
-    { "MLinearEquation", nullptr },
-    { "MGraphFeature", nullptr },
-    { "MVerticalLine", nullptr },
-    { "MGraphFunction", nullptr },
-    { "MGraphPoint", nullptr },
+    { "MLinearEquation", &MLinearEquation::classRecord },
+    { "MGraphFeature", &MGraphFeature::classRecord },
+    { "MVerticalLine", &MVerticalLine::classRecord },
+    { "MGraphFunction", &MGraphFunction::classRecord },
+    { "MGraphPoint", &MGraphPoint::classRecord },
     { "MElementStyle", nullptr },
     { "MSimpleLineSegment", nullptr },
     { "MSimpleCircle", nullptr },
@@ -106,7 +108,7 @@ const MClassTableRow kClassTable[] = {
     { "MReadOnlyGenerator", nullptr },
     { "MExpQuestion", nullptr },
     { "MHeading", &MHeading::classRecord },
-    { "MLinearInequality", nullptr },
+    { "MLinearInequality", &MLinearInequality::classRecord },
     { "MSciNumber", &MSciNumber::classRecord },
     { "MCustomQuestionGenerator", nullptr },
     { "MVectorVar", &MVectorVar::classRecord },
