@@ -2,61 +2,58 @@
 
 #include "mnotationphrase_standin.h"
 
+#include "math/geometrynotation.h"
 #include "math/mfancytext.h"
 
 namespace notationstandin {
 
 namespace {
 
-MMathObject phrase(const char* keyword, const CString& name)
+MMathObject phrase(GeometryNotation notation, const CString& name)
 {
-    return MMathObject(MFancyText::makeErrorText(CString("[") + keyword + name + "]"));
+    return MMathObject(MFancyText::makeErrorText(geometryNotationText(notation, name)));
 }
 
 } // namespace
 
 MMathObject lineNotation(const CString& name)
 {
-    return phrase("line ", name);
+    return phrase(kNotationLine, name);
 }
 
 MMathObject rayNotation(const CString& name)
 {
-    return phrase("ray ", name);
+    return phrase(kNotationRay, name);
 }
 
 MMathObject segmentNotation(const CString& name)
 {
-    return phrase("segment ", name);
+    return phrase(kNotationSegment, name);
 }
 
 MMathObject segmentMeasureNotation(const CString& name)
 {
-    return phrase("measure of segment ", name);
+    return phrase(kNotationSegmentMeasure, name);
 }
 
 MMathObject arcNotation(const CString& name, const CString& prefixLetter)
 {
-    if (prefixLetter == "m")
-        return phrase("measure of arc ", name);
-    if (prefixLetter == "l")
-        return phrase("length of arc ", name);
-    return phrase("arc ", name);
+    return phrase(arcNotationOfPrefix(prefixLetter), name);
 }
 
 MMathObject angleNotation(const CString& name, int measure)
 {
-    return phrase(measure ? "measure of angle " : "angle ", name);
+    return phrase(measure ? kNotationAngleMeasure : kNotationAngle, name);
 }
 
 MMathObject circleNotation(const CString& name)
 {
-    return phrase("circle ", name);
+    return phrase(kNotationCircle, name);
 }
 
 MMathObject triangleNotation(const CString& name)
 {
-    return phrase("triangle ", name);
+    return phrase(kNotationTriangle, name);
 }
 
 MMathObject congruenceSign()

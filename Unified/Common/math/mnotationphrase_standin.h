@@ -3,10 +3,11 @@
 // TEMPORARY STAND-INS for the notation builders of the geometry phrases
 // ("[line AB]", "[m angle ABC]", ...), which make a small figure that draws
 // the name with its mark and remembers its phrase. Figures come with the
-// geometry area; until then each builder gives the phrase itself as styled
-// text in the style of unread spans, so that it shows as not yet drawn and
-// is written back unchanged. Replace each with the real builder (a figure
-// held as a math object) when it lands.
+// geometry area; until then each builder gives the phrase's canonical text
+// (math/geometrynotation.h) as styled text in the style of unread spans, so
+// that it shows as not yet drawn and is written back unchanged. Replace each
+// with the real builder (a figure held as a math object, built from the
+// layouts and label contents of math/geometrynotation.h) when it lands.
 
 #include "math/mmathobject.h"
 

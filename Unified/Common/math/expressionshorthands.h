@@ -1,0 +1,42 @@
+#pragma once
+
+// Short forms of the node builders for code that assembles many small trees
+// (question builders, answer helpers): each returns a new node over deep
+// copies of its arguments, not simplified.
+
+#include "math/mexpression.h"
+
+#include <memory>
+
+namespace expressionshorthands {
+
+inline MExpression sum(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionSum, a, b);
+}
+
+inline MExpression product(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionProduct, a, b);
+}
+
+// a + (-1) b, as buildDifference makes it.
+inline MExpression difference(const MExpression& a, const MExpression& b)
+{
+    MExpression result;
+    a.buildDifference(result, b);
+    return result;
+}
+
+inline MExpression negation(const MExpression& a)
+{
+    const std::unique_ptr<MExpression> n(a.buildNegation());
+    return *n;
+}
+
+inline MExpression power(const MExpression& base, int exponent)
+{
+    return MExpression(kExpressionPower, base, MExpression(exponent));
+}
+
+} // namespace expressionshorthands

@@ -1,0 +1,111 @@
+#pragma once
+
+// Builders of the expressions that topic generators put into questions: a
+// variable with one number, monomials, linear binomials, quadratic
+// trinomials, polynomials of given degree and term count, expressions that
+// need the distributive property, square roots with random radicands, a
+// quadratic equation moved into another form and an expression wrapped so
+// that its value forces a known inner value.
+//
+// Numbers come from randomNumber / randomNumberWithValue (kinds of NumberKind
+// in util/mrandom.h). Every reported number is an int holding the drawn
+// value times 1000, truncated toward zero. A range r means [-r, r]. A null
+// report pointer is skipped; a report slot a builder does not fill is left
+// as it was. A redraw that cannot be satisfied within kRandomRedrawCap gives
+// an invalid expression (isValid() false), which makes the question invalid.
+
+class MExpression;
+
+// x + k, k + x, x - k (or k - x), k x or x / k, simplified as the form needs.
+// report[0] is the form (0 sum, 1 difference, 2 product, 3 quotient),
+// report[1] the drawn k; a quotient divides by |k| while report[1] keeps the
+// drawn sign. For products and quotients the range must hold a number other
+// than 0, 1 and -1.
+MExpression randomOneOperationExpression(const MExpression& x, int range, int kind, int report[2],
+                                         bool allowReversedDifference);
+
+// k x^i y^j with i + j <= maxDegree; each variable is absent with 60 % and its
+// exponent grows geometrically. k is never 0 or 1 (1 exactly when
+// unitCoefficient), and never whole for the fraction kind.
+MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coefficientReport,
+                           MExpression& coefficient, int min, int max, int kind, bool positive,
+                           bool unitCoefficient, int maxDegree);
+
+// a x + b y; the lead a is 1 (unitLead), a prime up to max (positiveLead and
+// primeLead), from [0, max] (positiveLead) or from [min, max]; b from
+// [min, max]; neither is 0, and for the fraction kind not both are whole.
+MExpression randomLinearBinomial(const MExpression& x, const MExpression& y, int* aReport, int* bReport,
+                                 MExpression& a, MExpression& b, int min, int max, int kind,
+                                 bool positiveLead, bool unitLead, bool primeLead);
+MExpression makeRandomLinearBinomial(const MExpression& x, const MExpression& y, int min, int max,
+                                     int kind, bool positiveLead, bool unitLead, bool primeLead);
+
+// a x x + b x y + c y y with the coefficients drawn as in randomLinearBinomial.
+MExpression randomQuadraticTrinomial(const MExpression& x, const MExpression& y, int* aReport,
+                                     int* bReport, int* cReport, MExpression& a, MExpression& b,
+                                     MExpression& c, int min, int max, int kind, bool positiveLead,
+                                     bool unitLead);
+
+// a x + b (60 %) or a + b x, coefficients from [-range, range]; the lead is
+// positive with 50 % and 1 with unitPercent percent.
+MExpression randomLinearExpression(const MExpression& x, int range, int kind, int* aReport, int* bReport,
+                                   int unitPercent);
+
+// A polynomial in a random variable with exactly termCount terms of distinct
+// exponents, one of them the degree; descending puts them in descending
+// order, otherwise the leading term lands at a random place. The integer 0
+// when termCount <= 0 or termCount > degree + 1. coefficientReports[i] (for
+// i < reportCount) receives the coefficient of the i-th term placed.
+MExpression randomPolynomial(int degree, int termCount, int* coefficientReports, int reportCount, int min,
+                             int max, int kind, bool descending);
+
+// factor times a linear expression (or the linear expression times factor),
+// distributed is what the student is to write.
+MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, bool variableFactor,
+                                    bool negativeFactor, bool factorFirst, int* aReport, int* bReport,
+                                    int* factorReport);
+
+// A sum of two parts with like terms: k1 x + k2 x, a linear expression and a
+// number (or a multiple of x), or two linear expressions. report has four
+// slots.
+MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int report[4], bool forceNumberPart);
+
+// An expression that needs type distributions (0: like terms only, 1: one
+// factor times a linear expression, 2: that plus a term, 3 or more: two such
+// products). report has six slots.
+MExpression randomDistributiveExpression(const MExpression& x, int type, int range, int report[6], int kind,
+                                         bool variableFactor, bool negativeFactor, bool factorFirst);
+
+// The square root of a random radicand P times powers of u, v and w, with a
+// coefficient when withCoefficient. The radicand is square-free with
+// squareFreePercent percent (when no square is given and range > 4), else a
+// perfect square (square, or a random one) times cofactor (or a random one).
+// *signature = 100000 P + 101 r_u + 10 r_v with r_u, r_v the exponents of u
+// and v times 1000 (0 for a u or v that is 1), held to the int range.
+// *coefficientReport is the coefficient times 1000, or 1 without one.
+MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, const MExpression& w,
+                                    int* signature, int* coefficientReport, int squareFreePercent,
+                                    bool withCoefficient, int range, int maxExponent, int square,
+                                    int cofactor, bool positiveCoefficient);
+MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, int squareFreePercent,
+                                        bool withCoefficient, int range, int maxExponent, int square,
+                                        int cofactor);
+
+// Takes left = right where left holds a x^2 + b x + c, sets right to 0 and
+// moves terms: type 0 nothing more, 1 a number added to both sides, 2 some of
+// the terms subtracted from both sides (never the square term when
+// keepSquareTerm), 3 random terms added to both sides (some cancelling a
+// term). Types 1 to 3 simplify both sides; other types do nothing more.
+void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MExpression& x,
+                                const MExpression& a, const MExpression& b, const MExpression& c, int type,
+                                int range, bool keepSquareTerm);
+
+// An expression E around inner with E = *target exactly when inner =
+// *innerValue, using *steps operations (0, 1 or 2) with numbers from
+// [-*range, *range]. codeA and codeB describe the wrapping: steps 0 (1, 0);
+// a sum inner + g (1, g); a product f inner (f, 0); a quotient inner / h
+// (h + 10000, 0); steps 2, codeB + f inner (f, codeB). With keepInnerValue
+// steps 2 keeps the given *innerValue. Any other steps value gives inner and
+// leaves the outputs unchanged. target, range and steps are only read.
+MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* range, int* steps,
+                                    int* innerValue, int* codeA, int* codeB, bool keepInnerValue);
