@@ -564,11 +564,17 @@ TEST(TrigRules, ExactValuesAtSpecialAngles)
     MExpression variable = fn(kExpressionSin, x(), kAngleDegrees);
     EXPECT_FALSE(variable.evaluateExactTrig());
     EXPECT_EQ(variable.kind(), kExpressionSin);
-    // No value, whether it stays a tangent or becomes the undefined 1/0.
+    // The undefined value 1/0 divides by zero: the node becomes invalid.
     MExpression pole = fn(kExpressionTan, MExpression(90), kAngleDegrees);
-    pole.evaluateExactTrig();
+    EXPECT_TRUE(pole.evaluateExactTrig());
+    EXPECT_EQ(treeShape(pole), "invalid");
     double v = 0;
     EXPECT_FALSE(pole.evaluate(&v));
+    for (const char* text : { "tan(90)", "1/tan(90)", "csc(0)+1" }) {
+        MExpression e(text);
+        e.simplify(600);
+        EXPECT_FALSE(e.isValid()) << text << " gave " << treeShape(e);
+    }
     MExpression notSpecial = fn(kExpressionSin, MExpression(10), kAngleDegrees);
     EXPECT_FALSE(notSpecial.evaluateExactTrig());
 }
