@@ -382,15 +382,11 @@ public:
     // with a positive term.
     bool sortWithPositiveLead();
     bool shuffleTerms();
-    // Merges later powers of an equivalent base into the first; the number of merges.
-    int mergePowersOfEqualBase(MSimplifyOptions* options);
     // The product rewrites of the product normal form.
     bool combineConstantFactors();
     bool absorbConstantIntoFraction();
     bool multiplyNumericFractions();
     bool crossCancelFractions();
-    // Removes the last factor 1 of a product, or a denominator 1.
-    bool removeFactorOne();
     // Makes the node the product (or, with denominator factors, the quotient
     // whose kind the caller has set) of the listed factors, which it takes over.
     void setFromFactorLists(MExpressionChildList& numerator, MExpressionChildList& denominator);
@@ -469,8 +465,9 @@ public:
     // c equal factors |u| become |u|^c (imaginary u), u^(c-1)|u| (odd c) or
     // u^c; true when any merged.
     bool mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options);
-    // Power factors with equivalent bases merge by adding exponents.
-    void mergePowersWithEqualBases(MSimplifyOptions* options);
+    // Later power factors with a base equivalent to an earlier one merge into
+    // it by adding exponents; the number of merges.
+    int mergePowersWithEqualBases(MSimplifyOptions* options);
     // Removes the last factor 1 of a product, or a quotient's denominator 1.
     bool removeUnitFactor();
     // (a/b)/c becomes a/(b c) and a/(b/c) becomes (a c)/b, re-simplified.

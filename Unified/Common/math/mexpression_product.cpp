@@ -346,10 +346,11 @@ bool MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
     return merged;
 }
 
-void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
+int MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
 {
     if (m_kind != kExpressionProduct)
-        return;
+        return 0;
+    int merges = 0;
     for (int n = 0; n < childCount(); ++n) {
         if (!isPower(child(n)))
             continue;
@@ -359,6 +360,7 @@ void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
                 child(n).child(1).addInPlace(child(k).child(1));
                 m_children.deleteAt(k);
                 merged = true;
+                ++merges;
             } else {
                 ++k;
             }
@@ -370,6 +372,7 @@ void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
             markChanged();
         }
     }
+    return merges;
 }
 
 bool MExpression::removeUnitFactor()
