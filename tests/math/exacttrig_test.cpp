@@ -74,9 +74,7 @@ void expectFamily(const MExpression& family, double p, double period)
 
 } // namespace
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(ExactTrigTest, DISABLED_EverySpecialAngleMatchesTheNumericValue)
+TEST(ExactTrigTest, EverySpecialAngleMatchesTheNumericValue)
 {
     // Every multiple of 7.5 degrees that is special, over two turns and both
     // signs: the exact value agrees with the library's, and where the function
@@ -98,9 +96,7 @@ TEST(ExactTrigTest, DISABLED_EverySpecialAngleMatchesTheNumericValue)
     }
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(ExactTrigTest, DISABLED_NamedValues)
+TEST(ExactTrigTest, NamedValues)
 {
     MExpression e;
     ASSERT_TRUE(exactTrigValue(kTrigTan, e, 90, true));

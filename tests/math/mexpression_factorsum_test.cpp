@@ -218,14 +218,19 @@ TEST(FactorSumPipelineTest, CommonFactorAndGrouping)
     EXPECT_TRUE(grouped.isEquivalentTo(ex("(x+y)(a+b)"))) << treeShape(grouped);
 }
 
-// Still disabled after the merge: x^4/2-x^3/2-x^2/2+x/2 stays a sum (no root split off); not yet traced.
-TEST(FactorSumPipelineTest, DISABLED_RationalRootsOfAQuarticWithFractions)
+TEST(FactorSumPipelineTest, RationalRootsOfAQuarticWithFractions)
 {
-    // Not an integer polynomial (half coefficients), so the rational-root step decides.
+    // Not an integer polynomial (half coefficients), so the rational-root
+    // step decides: the roots 0, -1 and the double root 1 are split off, and
+    // the alternative form gathers the factor 1/2 into a quotient.
     MExpression e = ex("x^4/2-x^3/2-x^2/2+x/2");
     MExpression original(e);
     e.factorByRationalRoots(4, nullptr);
-    EXPECT_EQ(e.kind(), kExpressionProduct) << treeShape(e);
+    ASSERT_EQ(e.kind(), kExpressionQuotient) << treeShape(e);
+    EXPECT_EQ(treeShape(e.child(1)), "2");
+    ASSERT_EQ(e.child(0).kind(), kExpressionProduct) << treeShape(e);
+    EXPECT_EQ(e.child(0).childCount(), 3) << treeShape(e);
+    EXPECT_TRUE(e.child(0).containsEquivalent(ex("(x-1)^2"))) << treeShape(e);
     EXPECT_TRUE(e.isEquivalentTo(original));
 }
 

@@ -96,11 +96,11 @@ TEST(LikeFactors, CombineIntoPowers)
     }
 }
 
-TEST(LikeFactors, MergePowersOfEqualBase)
+TEST(LikeFactors, MergePowersWithEqualBases)
 {
     MExpression product
         = nary(kExpressionProduct, { power(var('y'), var('a')), var('x'), power(var('y'), var('b')) });
-    EXPECT_EQ(product.mergePowersOfEqualBase(nullptr), 1);
+    EXPECT_EQ(product.mergePowersWithEqualBases(nullptr), 1);
     EXPECT_EQ(treeShape(product), "prod(pow(y, sum(a, b)), x)");
 }
 
@@ -132,16 +132,16 @@ TEST(ProductRewrites, ConstantFactorsAndFractions)
     EXPECT_EQ(treeShape(cross), "quot(2x, 3y)");
 }
 
-TEST(ProductRewrites, RemoveFactorOne)
+TEST(ProductRewrites, RemoveUnitFactor)
 {
     MExpression product = nary(kExpressionProduct, { MExpression(5), MExpression(1), MExpression(1) });
-    EXPECT_TRUE(product.removeFactorOne());
+    EXPECT_TRUE(product.removeUnitFactor());
     EXPECT_EQ(treeShape(product), "prod(5, 1)");
     MExpression overOne = quotient(var('x'), MExpression(1));
-    EXPECT_TRUE(overOne.removeFactorOne());
+    EXPECT_TRUE(overOne.removeUnitFactor());
     EXPECT_EQ(treeShape(overOne), "x");
     MExpression oneOver = quotient(MExpression(1), var('x'));
-    EXPECT_FALSE(oneOver.removeFactorOne());
+    EXPECT_FALSE(oneOver.removeUnitFactor());
 }
 
 TEST(Signs, CancelDoubleNegatives)

@@ -169,13 +169,13 @@ TEST(PowerRules, ConstantPowersAreEvaluated)
 TEST(PowerRules, EvenPowersOfAbsoluteValuesLoseTheBars)
 {
     MExpression e = pw(bars(x()), MExpression(2));
-    EXPECT_TRUE(e.evenPowerOfAbsoluteValue());
+    EXPECT_TRUE(e.dropEvenAbsolutePower());
     EXPECT_EQ(treeShape(e), "pow(x, 2)");
     MExpression odd = pw(bars(x()), MExpression(3));
-    EXPECT_FALSE(odd.evenPowerOfAbsoluteValue());
+    EXPECT_FALSE(odd.dropEvenAbsolutePower());
     // |2i|^2 is 4 while (2i)^2 is -4: an imaginary argument keeps its bars.
     MExpression imaginaryBase = pw(bars(MExpression(MNumber(2, 1))), MExpression(2));
-    EXPECT_FALSE(imaginaryBase.evenPowerOfAbsoluteValue());
+    EXPECT_FALSE(imaginaryBase.dropEvenAbsolutePower());
 }
 
 TEST(PowerRules, PowerOfLogarithmToItsBaseCancels)
@@ -187,25 +187,29 @@ TEST(PowerRules, PowerOfLogarithmToItsBaseCancels)
     EXPECT_FALSE(other.cancelPowerOfLog());
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(PowerRules, DISABLED_FractionalPowersBecomeRootsUnlessSwitchedOff)
+// The root is re-simplified in the standard form: the cube root of 8^2 is 4.
+TEST(PowerRules, FractionalPowersBecomeRootsUnlessSwitchedOff)
 {
-    MExpression e = pw(MExpression(8), quot(MExpression(2), MExpression(3)));
-    EXPECT_EQ(e.fractionalPowerToRoot(801, nullptr), 1);
-    EXPECT_EQ(e.kind(), kExpressionRoot);
-    EXPECT_TRUE(allRootsHaveIndex(e, 3));
-    EXPECT_NEAR(valueAt(e, 0), 4.0, 1e-12);
+    struct Case {
+        MExpression power;
+        std::string shape;
+    } cases[] = {
+        { pw(MExpression(8), quot(MExpression(2), MExpression(3))), "4" },
+        { pw(x(), fraction(1, 2)), "root(2, x)" },
+        { pw(x(), quot(MExpression(2), MExpression(3))), "root(3, " + treeShape(var('x', 2)) + ")" },
+    };
+    for (Case& c : cases) {
+        const MExpression before(c.power);
+        EXPECT_EQ(c.power.fractionalPowerToRoot(801, nullptr), 1) << treeShape(before);
+        EXPECT_EQ(treeShape(c.power), c.shape) << treeShape(before);
+        EXPECT_NEAR(valueAt(c.power, 2.0), valueAt(before, 2.0), 1e-12) << treeShape(before);
+    }
 
     MSimplifyOptions off;
     off.rationalExponentsAsRoots = 0;
     MExpression kept = pw(MExpression(8), quot(MExpression(2), MExpression(3)));
     EXPECT_EQ(kept.fractionalPowerToRoot(801, &off), 1);
     EXPECT_EQ(kept.kind(), kExpressionPower);
-
-    MExpression half = pw(x(), fraction(1, 2));
-    EXPECT_EQ(half.fractionalPowerToRoot(801, nullptr), 1);
-    EXPECT_EQ(treeShape(half), "root(2, x)");
 
     MExpression whole = pw(x(), MExpression(3));
     EXPECT_EQ(whole.fractionalPowerToRoot(801, nullptr), 0);
@@ -221,13 +225,12 @@ TEST(PowerRules, PowerOfRootSharesCommonFactorOfIndexAndExponent)
     expectSameValue(e, before);
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(PowerRules, DISABLED_NegativeExponentsBecomeReciprocals)
+// The reciprocal is re-simplified in the standard form, where x^2 is the term x².
+TEST(PowerRules, NegativeExponentsBecomeReciprocals)
 {
     MExpression e = pw(x(), MExpression(-2));
     EXPECT_EQ(e.invertNegativeExponent(801, nullptr), 1);
-    EXPECT_EQ(treeShape(e), "quot(1, pow(x, 2))");
+    EXPECT_EQ(treeShape(e), "quot(1, " + treeShape(var('x', 2)) + ")");
 
     const MExpression base = quot(x(), MExpression(3));
     MExpression q = pw(base, MExpression(-2));
@@ -250,9 +253,8 @@ TEST(PowerRules, PowerOfQuotientSpreadsOverNumeratorAndDenominator)
     expectSameValue(e, original);
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(PowerRules, DISABLED_DistributingOverProductsAndTermsOnlyWhenAsked)
+// The spread power is re-simplified in the standard form: (2x)^3 is the term 8x³.
+TEST(PowerRules, DistributingOverProductsAndTermsOnlyWhenAsked)
 {
     const MExpression product = pw(nary(kExpressionProduct, { MExpression(2), x() }), MExpression(3));
     MExpression untouched(product);
@@ -263,7 +265,7 @@ TEST(PowerRules, DISABLED_DistributingOverProductsAndTermsOnlyWhenAsked)
     on.distributePowerOverProduct = 1;
     MExpression spread(product);
     spread.distributePowerOverProduct(801, &on);
-    EXPECT_EQ(spread.kind(), kExpressionProduct);
+    EXPECT_EQ(spread.kind(), kExpressionTerm) << treeShape(spread);
     expectSameValue(spread, product);
 
     const MExpression term = pw(MExpression(MTerm("3x")), MExpression(2));
@@ -392,13 +394,12 @@ TEST(RootRules, NestedRootsMultiplyTheirIndexes)
     EXPECT_EQ(treeShape(e), "root(6, x)");
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(RootRules, DISABLED_RootOfAQuotientSplits)
+// Each root is re-simplified in the standard form: the square root of 4 is 2.
+TEST(RootRules, RootOfAQuotientSplits)
 {
     MExpression e = rt(2, quot(x(), MExpression(4)));
     EXPECT_TRUE(e.splitRootOfQuotient(801, nullptr));
-    EXPECT_EQ(treeShape(e), "quot(root(2, x), root(2, 4))");
+    EXPECT_EQ(treeShape(e), "quot(root(2, x), 2)");
 }
 
 TEST(RootRules, RootFactorsOfEqualIndexOrRadicandCombine)
@@ -498,31 +499,6 @@ TEST(AbsoluteValueRules, StandardRule)
     EXPECT_EQ(treeShape(alternative), "5");
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(AbsoluteValueRules, DISABLED_EqualAbsoluteFactorsCombine)
-{
-    // |x| |x| |x| is x^2 |x|.
-    MExpression three = nary(kExpressionProduct, { bars(x()), bars(x()), bars(x()) });
-    const MExpression before(three);
-    EXPECT_TRUE(three.combineEqualAbsoluteFactors(801, nullptr));
-    EXPECT_EQ(treeShape(three), "prod(pow(x, 2), abs(x))");
-    expectSameValue(three, before);
-
-    MExpression two = nary(kExpressionProduct, { bars(x()), MExpression(3), bars(x()) });
-    EXPECT_TRUE(two.combineEqualAbsoluteFactors(801, nullptr));
-    EXPECT_EQ(treeShape(two), "prod(pow(x, 2), 3)");
-
-    // An imaginary argument keeps its bars.
-    MExpression i2 = nary(kExpressionProduct, { bars(imaginary(2)), bars(imaginary(2)) });
-    EXPECT_TRUE(i2.combineEqualAbsoluteFactors(801, nullptr));
-    ASSERT_EQ(countKind(i2, kExpressionAbsoluteValue), 1) << treeShape(i2);
-    EXPECT_EQ(countKind(i2, kExpressionPower), 1) << treeShape(i2);
-
-    MExpression different = nary(kExpressionProduct, { bars(x()), bars(var('y')) });
-    EXPECT_FALSE(different.combineEqualAbsoluteFactors(801, nullptr));
-}
-
 // ---- logarithms -----------------------------------------------------------------------
 
 TEST(LogarithmRules, ValuesAndDomain)
@@ -588,18 +564,22 @@ TEST(TrigRules, ExactValuesAtSpecialAngles)
     MExpression variable = fn(kExpressionSin, x(), kAngleDegrees);
     EXPECT_FALSE(variable.evaluateExactTrig());
     EXPECT_EQ(variable.kind(), kExpressionSin);
-    // No value, whether it stays a tangent or becomes the undefined 1/0.
+    // The undefined value 1/0 divides by zero: the node becomes invalid.
     MExpression pole = fn(kExpressionTan, MExpression(90), kAngleDegrees);
-    pole.evaluateExactTrig();
+    EXPECT_TRUE(pole.evaluateExactTrig());
+    EXPECT_EQ(treeShape(pole), "invalid");
     double v = 0;
     EXPECT_FALSE(pole.evaluate(&v));
+    for (const char* text : { "tan(90)", "1/tan(90)", "csc(0)+1" }) {
+        MExpression e(text);
+        e.simplify(600);
+        EXPECT_FALSE(e.isValid()) << text << " gave " << treeShape(e);
+    }
     MExpression notSpecial = fn(kExpressionSin, MExpression(10), kAngleDegrees);
     EXPECT_FALSE(notSpecial.evaluateExactTrig());
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(TrigRules, DISABLED_InverseFunctionsOfExactValues)
+TEST(TrigRules, InverseFunctionsOfExactValues)
 {
     MExpression degrees = fn(kExpressionArcSin, fraction(1, 2), kAngleDegrees);
     degrees.simplifyInverseTrig(nullptr);
@@ -713,8 +693,7 @@ TEST(SpecialKindRules, NormOfAVectorIsItsLength)
 
 // ---- through the whole simplifier -------------------------------------------------------
 //
-// These need the rules of the other kinds and the per-kind dispatch of the
-// driver; each names what it waits for.
+// The standard forms that the whole driver gives.
 
 namespace {
 
@@ -727,8 +706,6 @@ MExpression simplified(const MExpression& e, MSimplifyOptions* options = nullptr
 
 } // namespace
 
-// Waits for the root and absolute-value dispatch of simplifyNode and for
-// simplifyProduct (dropping the factor 1).
 TEST(PowerRulesPipeline, SquareRootOfACube)
 {
     EXPECT_EQ(treeShape(simplified(rt(2, var('x', 3)))), "prod(abs(x), root(2, x))");
@@ -738,8 +715,6 @@ TEST(PowerRulesPipeline, SquareRootOfACube)
     EXPECT_EQ(treeShape(simplified(pw(MExpression(8), quot(MExpression(2), MExpression(3))))), "4");
 }
 
-// Waits for simplifyQuotient calling rationalizeDenominator and for
-// simplifyProduct calling combineRootFactors.
 TEST(PowerRulesPipeline, RationalisedDenominators)
 {
     EXPECT_EQ(treeShape(simplified(quot(MExpression(1), rt(3, MExpression(2))))), "quot(root(3, 4), 2)");
@@ -748,16 +723,12 @@ TEST(PowerRulesPipeline, RationalisedDenominators)
     EXPECT_NEAR(valueAt(conjugate, 0), std::sqrt(2.0) - 1, 1e-12);
 }
 
-// Waits for simplifyProduct calling combineEqualAbsoluteFactors and for
-// expandIntegerPower turning x^2 into a term.
 TEST(PowerRulesPipeline, AbsoluteFactorsOfAProduct)
 {
     MExpression three = nary(kExpressionProduct, { bars(x()), bars(x()), bars(x()) });
     EXPECT_EQ(treeShape(simplified(three)), "prod(xx, abs(x))");
 }
 
-// Waits for simplifySum and simplifyProduct folding 1 * 2 + 1, for
-// simplifyQuotient (x/x is 1) and for the limit dispatch of simplifyNode.
 TEST(PowerRulesPipeline, LimitsThroughTheDriver)
 {
     EXPECT_EQ(treeShape(simplified(limitOf(nary(kExpressionSum, { x(), MExpression(1) }), MExpression(2), 0))), "3");

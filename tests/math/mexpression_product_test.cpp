@@ -148,9 +148,8 @@ TEST(CombineProductPowersTest, EvenPowerOfAnAbsoluteValueLosesIt)
     expectPower(e, "x", 2);
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(CancelQuotientFactorsTest, DISABLED_PowersAndFactorsCancel)
+// A power left with the exponent 1 is written as its base.
+TEST(CancelQuotientFactorsTest, PowersAndFactorsCancel)
 {
     // The empty denominator list leaves the numerator alone.
     MExpression a = quot(pw(var('x'), MExpression(5)), pw(var('x'), MExpression(2)));
@@ -161,8 +160,7 @@ TEST(CancelQuotientFactorsTest, DISABLED_PowersAndFactorsCancel)
     expectPower(b, "x", 3);
     MExpression c = quot(t(2, 3), pw(var('x'), MExpression(2)));
     c.cancelQuotientFactors(600, nullptr);
-    ASSERT_EQ(c.kind(), kExpressionProduct) << treeShape(c);
-    expectPower(c.child(c.childCount() - 1), "x", 1);
+    EXPECT_EQ(treeShape(c), "prod(2, x)");
     expectSameValues(c, t(2, 1));
 
     struct Case {
@@ -192,8 +190,6 @@ TEST(CancelQuotientFactorsTest, OppositeBasesCountTheirSigns)
     EXPECT_EQ(e.containsKind(kExpressionQuotient), false) << treeShape(e);
 }
 
-// Waits for the equivalence test (isEquivalentTo), which must see 1 - x as
-// the negation of x - 1 whatever the order of the terms.
 TEST(CancelQuotientFactorsTest, OneMinusXCancelsToMinusOne)
 {
     MExpression e = quot(xPlus(-1), nary(kExpressionSum, { MExpression(1), t(-1, 1) }));
@@ -273,12 +269,10 @@ TEST(ProductRuleTest, AlternativeOrderPutsSumsBeforeLogarithms)
 
 TEST(ProductRuleTest, AbsoluteValueFactorsMerge)
 {
+    // |x| |x| |x| is x^2 |x|, x^2 being a term after the power rule.
     MExpression three = nary(kExpressionProduct, { absOf(var('x')), absOf(var('x')), absOf(var('x')) });
-    three.mergeAbsoluteValueFactors(801, nullptr);
-    ASSERT_EQ(three.kind(), kExpressionProduct);
-    ASSERT_EQ(three.childCount(), 2);
-    expectSameValues(three.child(0), pw(var('x'), MExpression(2)));
-    EXPECT_EQ(treeShape(three.child(1)), "abs(x)");
+    EXPECT_TRUE(three.mergeAbsoluteValueFactors(801, nullptr));
+    EXPECT_EQ(treeShape(three), "prod(" + treeShape(t(1, 2)) + ", abs(x))");
 
     MExpression two = nary(kExpressionProduct, { absOf(var('x')), var('y'), absOf(var('x')) });
     two.mergeAbsoluteValueFactors(801, nullptr);
@@ -291,15 +285,17 @@ TEST(ProductRuleTest, AbsoluteValueFactorsMerge)
     ASSERT_EQ(imaginary.childCount(), 1);
     EXPECT_EQ(imaginary.child(0).kind(), kExpressionPower);
     EXPECT_EQ(imaginary.child(0).child(0).kind(), kExpressionAbsoluteValue);
+
+    MExpression different = nary(kExpressionProduct, { absOf(var('x')), absOf(var('y')) });
+    EXPECT_FALSE(different.mergeAbsoluteValueFactors(801, nullptr));
+    EXPECT_EQ(treeShape(different), "prod(abs(x), abs(y))");
 }
 
-// Still fails after the merge (not x^2 |x| yet); waits for the absolute-value and power rules (simplifyAbsoluteValue,
-// simplifyPower) to give the standard form x^2 |x|.
-TEST(ProductRuleTest, DISABLED_ThreeAbsoluteValuesInTheStandardForm)
+TEST(ProductRuleTest, ThreeAbsoluteValuesInTheStandardForm)
 {
     MExpression e = nary(kExpressionProduct, { absOf(var('x')), absOf(var('x')), absOf(var('x')) });
     e.simplifyProduct(nullptr);
-    EXPECT_EQ(treeShape(e), "prod(x^2, abs(x))");
+    EXPECT_EQ(treeShape(e), "prod(" + treeShape(t(1, 2)) + ", abs(x))");
 }
 
 TEST(ProductRuleTest, TidyMinusOneFactors)
@@ -425,9 +421,7 @@ TEST(QuotientRuleTest, CommonFactorsCancel)
     }
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(QuotientRuleTest, DISABLED_PowersOfACommonBase)
+TEST(QuotientRuleTest, PowersOfACommonBase)
 {
     MExpression up = quot(pw(xPlus(1), MExpression(5)), pw(xPlus(1), MExpression(2)));
     up.cancelFractionFactors(nullptr);
@@ -534,9 +528,6 @@ TEST(CommonFactorTest, CommonFactorsOfPairs)
     });
 }
 
-// Waits for the alternative per-node form (simplifyNodeAlternative), which
-// keeps products of sums factored, and for the equivalence test
-// (isEquivalentTo), which sees 1 - x as the negation of x - 1.
 TEST(CommonFactorTest, CommonFactorsOfFactoredForms)
 {
     expectCommonFactors({
@@ -547,18 +538,28 @@ TEST(CommonFactorTest, CommonFactorsOfFactoredForms)
     });
 }
 
-// Its exact forms were written before the simplifier groups were merged;
-// the merged rules give other forms here: to be reviewed rule by rule.
-TEST(CommonFactorTest, DISABLED_FactorLists)
+// Factor lists are made from the alternative form, where x^(-2) is 1/x^2:
+// only the numerator 1 is listed, so the negative power gives no factor.
+TEST(CommonFactorTest, FactorLists)
 {
-    MExpressionChildList list;
-    pw(var('x'), MExpression(-2)).listFactors(list);
-    EXPECT_EQ(list.count(), 0);
-    nary(kExpressionProduct, { MExpression(3), pw(xPlus(1), MExpression(2)) }).listFactors(list);
-    ASSERT_EQ(list.count(), 3);
-    EXPECT_EQ(treeShape(*list.at(1)), "sum(x, 1)");
-    EXPECT_EQ(treeShape(*list.at(2)), "sum(x, 1)");
-    list.deleteAll();
+    struct Case {
+        MExpression input;
+        std::vector<std::string> factors;
+    } cases[] = {
+        { pw(var('x'), MExpression(-2)), { "1" } },
+        { nary(kExpressionProduct, { MExpression(3), pw(xPlus(1), MExpression(2)) }),
+          { "3", "sum(x, 1)", "sum(x, 1)" } },
+        { quot(xPlus(1), var('y')), { "sum(x, 1)" } },
+    };
+    for (const Case& c : cases) {
+        MExpressionChildList list;
+        c.input.listFactors(list);
+        std::vector<std::string> shapes;
+        for (int k = 0; k < list.count(); ++k)
+            shapes.push_back(treeShape(*list.at(k)));
+        list.deleteAll();
+        EXPECT_EQ(shapes, c.factors) << treeShape(c.input);
+    }
 }
 
 TEST(CommonFactorTest, CancelCommonFactor)
@@ -576,8 +577,6 @@ TEST(CommonFactorTest, CancelCommonFactor)
     expectSameValues(f, t(2));
 }
 
-// Waits for the alternative per-node form (simplifyNodeAlternative), which
-// keeps the products of sums factored.
 TEST(CommonFactorTest, CancelCommonSumFactor)
 {
     MExpression a = nary(kExpressionProduct, { xPlus(1), xPlus(2) });
@@ -621,8 +620,6 @@ TEST(FactorPassesTest, DeepTreesDoNotExhaustTheStack)
 
 // ---- whole pipeline -------------------------------------------------------------
 
-// Waits for the driver (simplify), the sum rule (simplifySum: like terms,
-// ordering) and the power rule (simplifyPower) to give one standard form.
 TEST(ProductPipelineTest, StandardFormsOfProductsAndQuotients)
 {
     struct Case {
@@ -634,6 +631,9 @@ TEST(ProductPipelineTest, StandardFormsOfProductsAndQuotients)
         { "(x-1)/(1-x)", "-1" },
         { "((x+1)*(x+2))/(x+1)", "x+2" },
         { "abs(x)*abs(x)*abs(x)", "x^2*abs(x)" },
+        // Powers of a common sum base cancel before the standard form expands them.
+        { "(x+1)^5/(x+1)^2", "(x+1)^3" },
+        { "(x+1)^2/(x+1)^5", "1/(x+1)^3" },
     };
     for (const Case& c : cases) {
         MExpression a(c.input);

@@ -55,6 +55,17 @@ TEST(NormalizeStructureTest, Table)
         EXPECT_EQ(normalized(c.input), c.shape) << treeShape(c.input);
 }
 
+TEST(NormalizeStructureTest, TrivialPowersKeepTheirDisplayOptions)
+{
+    for (MExpression e : { power(ex("x"), MExpression(0)), power(MExpression(0), ex("x")) }) {
+        e.setOption(kAngleRadians, false);
+        e.normalizeStructure();
+        int codes[MExpression::kOptionCount];
+        e.getOptions(codes);
+        EXPECT_EQ(codes[4], kAngleRadians) << treeShape(e);
+    }
+}
+
 TEST(NormalizeStructureTest, ZeroRulesAndFlattening)
 {
     EXPECT_EQ(normalized(quotient(ex("x"), MExpression(0))), "invalid");

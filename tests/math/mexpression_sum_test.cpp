@@ -100,7 +100,6 @@ TEST(SumRule, FractionsAddIntoOneQuotient)
     EXPECT_EQ(treeShape(none), "sum(x, 1/2)");
 }
 
-// Waits for cancelCommonFactor and the product and quotient rules.
 TEST(SumRule, FractionsAddOverTheCommonDenominator)
 {
     MExpression sum = nary(kExpressionSum, { quotient(MExpression(1), ex("2x")), quotient(MExpression(1), ex("4x")) });

@@ -2,8 +2,9 @@
 // converted first. The exact values are kept as expression text and read by
 // the expression reader, which builds exactly the trees the texts describe
 // (sqrt(a) a square root, a leading minus the negation of what follows); each
-// built value is then simplified in the standard mode. The tables were
-// written against the closed forms and are checked numerically by the tests.
+// built value but the undefined 1/0 is then simplified in the standard mode.
+// The tables were written against the closed forms and are checked
+// numerically by the tests.
 //
 // Tests of special angles use an absolute tolerance of 1e-12 (quadrantal and
 // reference angles) or isNearInteger (whole degrees), so that an angle that
@@ -33,10 +34,16 @@ void simplifyStandard(MExpression& e)
     e.simplify(kStandardMode, nullptr, 0);
 }
 
+// The undefined value of a function at a pole.
+constexpr char kUndefinedValue[] = "1/0";
+
+// The undefined value is kept as read: simplified it would be the invalid
+// node, which no longer says "no value here" to the caller.
 MExpression builtValue(const char* text)
 {
     MExpression e(text);
-    simplifyStandard(e);
+    if (qstrcmp(text, kUndefinedValue) != 0)
+        simplifyStandard(e);
     return e;
 }
 
@@ -113,10 +120,10 @@ const SpecialValue kFifteenValues[] = {
 // The quadrantal angles 0, 90, 180 and 270, by function code.
 const char* const kQuadrantalValues[4][6] = {
     // sin   cos   tan    csc    sec    cot
-    { "0", "1", "0", "1/0", "1", "1/0" },
-    { "1", "0", "1/0", "1", "1/0", "0" },
-    { "0", "-1", "0", "1/0", "-1", "1/0" },
-    { "-1", "0", "1/0", "-1", "1/0", "0" },
+    { "0", "1", "0", kUndefinedValue, "1", kUndefinedValue },
+    { "1", "0", kUndefinedValue, "1", kUndefinedValue, "0" },
+    { "0", "-1", "0", kUndefinedValue, "-1", kUndefinedValue },
+    { "-1", "0", kUndefinedValue, "-1", kUndefinedValue, "0" },
 };
 
 // The special angles of the inverse functions, by code, in the order they are
@@ -305,8 +312,12 @@ bool inverseTrigExactAngle(int code, double& angle, const MExpression& expressio
     }
     // Out of range until a value matches; the last match decides.
     double found = -2000;
+    // The built values hold fractions as quotients, as the standard form
+    // does; a term with a fraction coefficient is brought to that form.
+    MExpression value(expression);
+    value.splitFractionCoefficients();
     for (const InverseValue* v = kInverseAngles[code]; v->value; ++v) {
-        if (expression.isEquivalentTo(builtValue(v->value)))
+        if (value.isEquivalentTo(builtValue(v->value)))
             found = v->angle;
     }
     if (found <= -100 || found >= 200)

@@ -385,15 +385,11 @@ public:
     // with a positive term.
     bool sortWithPositiveLead();
     bool shuffleTerms();
-    // Merges later powers of an equivalent base into the first; the number of merges.
-    int mergePowersOfEqualBase(MSimplifyOptions* options);
     // The product rewrites of the product normal form.
     bool combineConstantFactors();
     bool absorbConstantIntoFraction();
     bool multiplyNumericFractions();
     bool crossCancelFractions();
-    // Removes the last factor 1 of a product, or a denominator 1.
-    bool removeFactorOne();
     // Makes the node the product (or, with denominator factors, the quotient
     // whose kind the caller has set) of the listed factors, which it takes over.
     void setFromFactorLists(MExpressionChildList& numerator, MExpressionChildList& denominator);
@@ -469,10 +465,12 @@ public:
     // A new power base^k taken out of x (x keeps the rest), or null.
     static MExpression* extractPowerOf(MExpression& x, const MExpression& base, const MExpression& limit);
     void regroupProduct(int mode, MSimplifyOptions* options);
-    // c equal factors |u| become |u|^c (imaginary u), u^(c-1)|u| (odd c) or u^c.
-    void mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options);
-    // Power factors with equivalent bases merge by adding exponents.
-    void mergePowersWithEqualBases(MSimplifyOptions* options);
+    // c equal factors |u| become |u|^c (imaginary u), u^(c-1)|u| (odd c) or
+    // u^c; true when any merged.
+    bool mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options);
+    // Later power factors with a base equivalent to an earlier one merge into
+    // it by adding exponents; the number of merges.
+    int mergePowersWithEqualBases(MSimplifyOptions* options);
     // Removes the last factor 1 of a product, or a quotient's denominator 1.
     bool removeUnitFactor();
     // (a/b)/c becomes a/(b c) and a/(b/c) becomes (a c)/b, re-simplified.
@@ -544,7 +542,7 @@ public:
     // Only the decimal case of evaluateConstantPower.
     bool evaluateDecimalPowerOrLog();
     // |u|^n with n a positive even integer becomes u^n.
-    bool evenPowerOfAbsoluteValue();
+    bool dropEvenAbsolutePower();
     // b^(log(b, x)) becomes x.
     bool cancelPowerOfLog();
     // x^(p/q) becomes root(q, x^p) unless rationalExponentsAsRoots is 0 (then
@@ -588,9 +586,6 @@ public:
     bool findRationalizingFactor(MExpression& result, MSimplifyOptions* options) const;
     // ||u|| becomes |u|.
     void collapseNestedAbsoluteValue();
-    // In a product, c equal absolute-value factors |u| become u^c (c even),
-    // u^(c-1) |u| (c odd) or |u|^c (u imaginary).
-    bool combineEqualAbsoluteFactors(int selector, MSimplifyOptions* options);
 
     // Logarithms, trigonometry, limits and the special kinds
     // (mexpression_logtrig.cpp).

@@ -44,33 +44,29 @@ bool allChildrenIntegerTerms(const MExpression& e)
     return e.childCount() > 0 && e.allChildren([](const MExpression& c) { return isIntegerTerm(c); });
 }
 
-// TEMPORARY: until the product group's query lands, a product child with a
-// sum factor, as the existing structure query reports it.
-bool hasProductWithSumFactor(const MExpression& e)
+// Summands k x^n / m (a term over a real number) become the terms (k/m) x^n,
+// so that a polynomial with fraction coefficients has plain terms.
+void termsOverNumbersAsTerms(MExpression& sum)
 {
-    return e.hasProductOfSum();
-}
-
-// TEMPORARY: until the sum group's query lands: no quotient or power whose
-// second child has variables.
-bool hasConstantDenominators(const MExpression& e)
-{
-    if ((e.kind() == kExpressionQuotient || e.kind() == kExpressionPower) && e.childCount() == 2
-        && e.child(1).hasVariables(false))
-        return false;
-    return e.allChildren([](const MExpression& c) { return hasConstantDenominators(c); });
-}
-
-// TEMPORARY: until the product group's unit-factor pass lands, drops factors 1
-// of a product and collapses a product left with one factor.
-bool removeUnitFactors(MExpression& e)
-{
-    if (e.kind() != kExpressionProduct)
-        return false;
-    const bool changed = e.children().removeUnitFactors() > 0;
-    if (e.childCount() == 1)
-        e.collapseSingleChild();
-    return changed;
+    if (sum.kind() != kExpressionSum)
+        return;
+    for (int k = 0; k < sum.childCount(); ++k)
+        sum.child(k).splitQuotientOverTerm(nullptr);
+    sum.flattenSameKind();
+    for (int k = 0; k < sum.childCount(); ++k) {
+        MExpression& c = sum.child(k);
+        if (c.kind() != kExpressionQuotient || c.childCount() != 2)
+            continue;
+        MExpression top(c.child(0));
+        top.simplifyNode(nullptr);
+        const MExpression& bottom = c.child(1);
+        if (top.kind() != kExpressionTerm || bottom.kind() != kExpressionTerm || bottom.hasVariables(false)
+            || !bottom.term().coefficient().isReal() || bottom.term().coefficient().isZero())
+            continue;
+        MTerm t = top.term();
+        t.setCoefficient(t.coefficient().dividedBy(bottom.term().coefficient()));
+        c = MExpression(t);
+    }
 }
 
 // The node m * X for a number m and a variable part X (a term).
@@ -167,7 +163,7 @@ void MExpression::simplifySumAlternative(MSimplifyOptions* options)
     if (standard.kind() == kExpressionSum) {
         if (m_kind == kExpressionSum) {
             takeStandard = standard.measureSize() < measureSize()
-                || (!hasProductWithSumFactor(standard) && hasProductWithSumFactor(*this));
+                || (!standard.hasProductOfSum() && hasProductOfSum());
         }
     } else if (standard.kind() == kExpressionProduct) {
         takeStandard = m_kind != kExpressionProduct;
@@ -225,7 +221,7 @@ int MExpression::factorOverIntegers(int limit, MSimplifyOptions* options)
 {
     if (m_kind != kExpressionSum)
         return 0;
-    if (hasFunctionNode() || hasFlaggedNumber() || !hasConstantDenominators(*this))
+    if (hasFunctionNode() || hasFlaggedNumber() || !hasConstantDenominatorsAndExponents())
         return 0;
     MIntegerPolynomial polynomial(*this, 2);
     if (!polynomial.isValid())
@@ -285,9 +281,9 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
         auto* c = new MExpression(kExpressionQuotient, child(k), *g);
         c->reduceTermQuotient();
         c->cancelQuotientFactors(600, options);
-        // TEMPORARY: cancelFractionFactors of the quotient group joins here once it lands.
+        c->cancelFractionFactors(options);
         c->reduceTermQuotient();
-        for (int round = 0; round < 64 && removeUnitFactors(*c); ++round) {
+        for (int round = 0; round < 64 && c->removeUnitFactor(); ++round) {
         }
         cofactors->appendChild(c);
     }
@@ -401,7 +397,8 @@ void MExpression::factorByRationalRoots(int degree, MSimplifyOptions* options)
     if (!poly.isPolynomial() || poly.countVariables(true, true) != 1)
         return;
     const char letter = poly.getSingleVariable();
-    // TEMPORARY: splitQuotientOverTerm of the quotient group joins here once it lands.
+    poly.splitQuotientOverTerm(options);
+    termsOverNumbersAsTerms(poly);
     if (!poly.sortByPowers(501) || poly.kind() != kExpressionSum || poly.childCount() < 2)
         return;
     if (poly.child(0).kind() != kExpressionTerm || poly.child(poly.childCount() - 1).kind() != kExpressionTerm)

@@ -277,6 +277,12 @@ bool MExpression::evaluateExactTrig()
     MExpression exact;
     if (!exactValueAt(code, v, exact))
         return false;
+    // The undefined value 1/0 (tan 90 and the like) divides by zero: within a
+    // simplified tree it is the invalid node, as every zero denominator is.
+    if (exact.kind() == kExpressionQuotient && exact.childCount() == 2 && exact.child(1).equalsInteger(0)) {
+        clear();
+        return true;
+    }
     absorb(exact);
     markChanged();
     return true;

@@ -143,37 +143,6 @@ bool MExpression::shuffleTerms()
 
 // ---- like factors -------------------------------------------------------------------------
 
-int MExpression::mergePowersOfEqualBase(MSimplifyOptions* options)
-{
-    if (m_kind != kExpressionProduct || childCount() < 2)
-        return 0;
-    int merges = 0;
-    for (int i = 0; i < childCount(); ++i) {
-        MExpression& b = child(i);
-        if (b.m_kind != kExpressionPower || b.childCount() != 2)
-            continue;
-        int merged = 0;
-        for (int j = i + 1; j < childCount();) {
-            MExpression& c = child(j);
-            if (c.m_kind != kExpressionPower || c.childCount() != 2 || !c.child(0).isEquivalentTo(b.child(0))) {
-                ++j;
-                continue;
-            }
-            b.child(1).addInPlace(c.child(1));
-            b.markChanged();
-            m_children.deleteAt(j);
-            ++merged;
-        }
-        if (merged > 0) {
-            b.simplifyNode(options);
-            merges += merged;
-        }
-    }
-    if (merges > 0)
-        markChanged();
-    return merges;
-}
-
 void MExpression::collectLikeBases(int mode, MSimplifyOptions* options)
 {
     combineLikeFactors(mode, options);
@@ -409,28 +378,6 @@ bool MExpression::crossCancelFractions()
     markChanged();
     collapseSingleChild();
     return true;
-}
-
-bool MExpression::removeFactorOne()
-{
-    if (m_kind != kExpressionProduct && m_kind != kExpressionQuotient)
-        return false;
-    for (int k = childCount() - 1; k >= 0; --k) {
-        if (!isIntegerNode(child(k), 1))
-            continue;
-        if (m_kind == kExpressionProduct && childCount() > 1) {
-            m_children.deleteAt(k);
-            markChanged();
-            return true;
-        }
-        if (m_kind == kExpressionQuotient && k == 1) {
-            replaceByChild(0);
-            markChanged();
-            return true;
-        }
-        return false;
-    }
-    return false;
 }
 
 // ---- signs ----------------------------------------------------------------------------------

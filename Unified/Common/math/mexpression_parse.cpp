@@ -92,8 +92,18 @@ bool matchesNoCase(const std::string& s, size_t at, const char* name)
 // followed by "("; 0 when none does.
 size_t functionCallAt(const std::string& s, size_t at)
 {
-    for (const char* name : kFunctionNames) {
-        const size_t n = std::strlen(name);
+    // Every name starts with a letter; most positions of a text are not one.
+    if (at >= s.size() || !isLetter(s[at]))
+        return 0;
+    static const std::vector<size_t> lengths = [] {
+        std::vector<size_t> out;
+        for (const char* name : kFunctionNames)
+            out.push_back(std::strlen(name));
+        return out;
+    }();
+    for (size_t k = 0; k < lengths.size(); ++k) {
+        const char* name = kFunctionNames[k];
+        const size_t n = lengths[k];
         if (at + n < s.size() && s[at + n] == '(' && matchesNoCase(s, at, name))
             return n;
     }

@@ -166,7 +166,7 @@ void MExpression::simplifyPower(MSimplifyOptions* options)
         return;
     mergeNestedPowers(options);
     evaluateConstantPower();
-    evenPowerOfAbsoluteValue();
+    dropEvenAbsolutePower();
     cancelPowerOfLog();
     fractionalPowerToRoot(801, options);
     reducePowerOfRoot(801, options);
@@ -187,7 +187,7 @@ void MExpression::simplifyPowerAlternative(MSimplifyOptions* options)
         return;
     mergeNestedPowers(options);
     evaluateConstantPower();
-    evenPowerOfAbsoluteValue();
+    dropEvenAbsolutePower();
     cancelPowerOfLog();
     fractionalPowerToRoot(kAlternative, options);
     reducePowerOfRoot(kAlternative, options);
@@ -214,7 +214,7 @@ bool MExpression::simplifyTrivialPower()
         if (baseZero)
             clear();
         else
-            *this = kExpressionOne;
+            setToInteger(1);
         return true;
     }
     if (baseZero) {
@@ -222,15 +222,16 @@ bool MExpression::simplifyTrivialPower()
         if (hasNegativeExponent())
             clear();
         else
-            *this = kExpressionZero;
+            setToInteger(0);
         return true;
     }
     if (base.kind() == kExpressionTerm && isEquivalentToInteger(base, 1)) {
-        *this = kExpressionOne;
+        setToInteger(1);
         return true;
     }
     if (exponent.kind() == kExpressionTerm && isEquivalentToInteger(exponent, 1)) {
         replaceByChild(0);
+        markChanged();
         return true;
     }
     return false;
@@ -304,7 +305,7 @@ bool MExpression::evaluateConstantPower()
     return true;
 }
 
-bool MExpression::evenPowerOfAbsoluteValue()
+bool MExpression::dropEvenAbsolutePower()
 {
     if (!isPower(*this) || child(0).kind() != kExpressionAbsoluteValue || child(0).childCount() != 1)
         return false;

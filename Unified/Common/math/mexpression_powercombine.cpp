@@ -14,29 +14,6 @@ using namespace factorpasses;
 
 namespace {
 
-// TEMPORARY: drops the absolute value of |u|^n for a positive even integer n
-// until dropEvenAbsolutePower lands with the absolute-value rules.
-bool dropEvenAbsolutePower(MExpression& e)
-{
-    if (!isPower(e) || e.child(0).kind() != kExpressionAbsoluteValue || e.child(0).childCount() != 1)
-        return false;
-    int n = 0;
-    double value = 0;
-    if (!getRealInteger(e.child(1), n)) {
-        // An exponent that is not yet a single term, such as 1 + 1.
-        if (e.child(1).countVariables(false, false) > 0 || !e.child(1).evaluate(&value)
-            || value != double(int(value)))
-            return false;
-        n = int(value);
-    }
-    if (n <= 0 || n % 2 != 0)
-        return false;
-    e.child(0).replaceByChild(0);
-    e.markChanged();
-    return true;
-}
-
-
 bool isDecimalConstant(const MExpression& e)
 {
     return e.kind() == kExpressionTerm && e.term().isConstant(false, false) && e.term().coefficient().isDecimal();
@@ -337,7 +314,7 @@ int MExpression::combineProductPowers(MSimplifyOptions* options)
                 child(n).moveFrom(*power);
                 delete power;
                 markChanged();
-                if (dropEvenAbsolutePower(child(n))) {
+                if (child(n).dropEvenAbsolutePower()) {
                     again = true;
                     break;
                 }

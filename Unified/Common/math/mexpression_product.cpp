@@ -306,10 +306,11 @@ int MExpression::tidyMinusOneFactors(MSimplifyOptions* options)
 
 // ---- factor passes ---------------------------------------------------------------
 
-void MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
+bool MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
 {
     if (m_kind != kExpressionProduct)
-        return;
+        return false;
+    bool merged = false;
     for (int n = 0; n < childCount(); ++n) {
         if (child(n).m_kind != kExpressionAbsoluteValue || child(n).childCount() != 1)
             continue;
@@ -323,30 +324,33 @@ void MExpression::mergeAbsoluteValueFactors(int mode, MSimplifyOptions* options)
         if (count < 2)
             continue;
         const MExpression argument(child(n).child(0));
-        MExpression* merged = nullptr;
+        MExpression* power = nullptr;
         const bool imaginary = containsImaginary(argument);
         if (imaginary)
-            merged = child(n).buildPower(MExpression(count));
+            power = child(n).buildPower(MExpression(count));
         else if (count % 2 == 1)
-            merged = argument.buildPower(MExpression(count - 1));
+            power = argument.buildPower(MExpression(count - 1));
         else
-            merged = argument.buildPower(MExpression(count));
-        resimplify(*merged, mode, options);
+            power = argument.buildPower(MExpression(count));
+        resimplify(*power, mode, options);
         if (!imaginary && count % 2 == 1) {
             // u^(c-1) stands where the first |u| was, |u| follows it.
-            m_children.insertAt(n, merged);
+            m_children.insertAt(n, power);
             ++n;
         } else {
-            delete m_children.replaceAt(n, merged);
+            delete m_children.replaceAt(n, power);
         }
         markChanged();
+        merged = true;
     }
+    return merged;
 }
 
-void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
+int MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
 {
     if (m_kind != kExpressionProduct)
-        return;
+        return 0;
+    int merges = 0;
     for (int n = 0; n < childCount(); ++n) {
         if (!isPower(child(n)))
             continue;
@@ -356,6 +360,7 @@ void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
                 child(n).child(1).addInPlace(child(k).child(1));
                 m_children.deleteAt(k);
                 merged = true;
+                ++merges;
             } else {
                 ++k;
             }
@@ -367,6 +372,7 @@ void MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
             markChanged();
         }
     }
+    return merges;
 }
 
 bool MExpression::removeUnitFactor()

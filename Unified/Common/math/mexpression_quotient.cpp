@@ -167,6 +167,24 @@ void MExpression::simplifyQuotientAlternative(MSimplifyOptions* options)
     }
 }
 
+namespace {
+
+// The standard form of a power of a sum is expanded, so the power of the
+// factor itself stands in when its simplified copy is no longer a power.
+const MExpression* powerFormOf(const MExpression& copy, const MExpression& factor)
+{
+    if (isPower(copy))
+        return &copy;
+    return isPower(factor) ? &factor : nullptr;
+}
+
+bool havePowersOfOneBase(const MExpression& a, const MExpression& b)
+{
+    return isPower(a) && isPower(b) && a.child(0).isEquivalentTo(b.child(0));
+}
+
+} // namespace
+
 void MExpression::cancelFractionFactors(MSimplifyOptions* options)
 {
     if (!isQuotient(*this) || child(0).m_kind == kExpressionTerm || child(1).m_kind == kExpressionTerm)
@@ -198,7 +216,7 @@ void MExpression::cancelFractionFactors(MSimplifyOptions* options)
             markChanged();
             return;
         }
-        if (!(isPower(ns) && isPower(ds) && ns.child(0).isEquivalentTo(ds.child(0))))
+        if (!havePowersOfOneBase(ns, ds) && !havePowersOfOneBase(*n[0], *d[0]))
             return;
     }
 
@@ -301,13 +319,15 @@ void MExpression::cancelFractionFactors(MSimplifyOptions* options)
     }
 
     for (int l = 0; l < ns.size(); ++l) {
-        if (!isPower(ns[l]))
+        const MExpression* np = powerFormOf(ns[l], *n[l]);
+        if (!np)
             continue;
         for (int m = 0; m < ds.size(); ++m) {
-            if (!isPower(ds[m]) || !ns[l].child(0).isEquivalentTo(ds[m].child(0)))
+            const MExpression* dp = powerFormOf(ds[m], *d[m]);
+            if (!dp || !np->child(0).isEquivalentTo(dp->child(0)))
                 continue;
             MExpression h;
-            ns[l].child(1).buildDifference(h, ds[m].child(1));
+            np->child(1).buildDifference(h, dp->child(1));
             h.simplifyNode(options);
             if (!isNegativeLeading(h) && isPower(*n[l])) {
                 setExponent(*n[l], h, 801, options);
@@ -317,7 +337,7 @@ void MExpression::cancelFractionFactors(MSimplifyOptions* options)
                 markChanged();
                 break;
             }
-            ds[m].child(1).buildDifference(h, ns[l].child(1));
+            dp->child(1).buildDifference(h, np->child(1));
             h.simplifyNode(options);
             if (isNegativeLeading(h) || !isPower(*d[m]))
                 continue;

@@ -24,13 +24,6 @@ bool isRoot(const MExpression& e)
     return e.kind() == kExpressionRoot && e.childCount() == 2;
 }
 
-// TEMPORARY: until countTerms lands, the number of summands of a sum (1 for
-// any other node).
-int summandCount(const MExpression& e)
-{
-    return e.kind() == kExpressionSum ? e.childCount() : 1;
-}
-
 // Whether every root of the tree has the index 2.
 bool hasOnlySquareRoots(const MExpression& e)
 {
@@ -387,7 +380,7 @@ bool MExpression::findRationalizingFactor(MExpression& result, MSimplifyOptions*
         return false;
     if (c.hasNoSpecialConstantsOrRadicals(1))
         return false;
-    const int n = summandCount(c);
+    const int n = c.countTerms();
     if ((n == 1 || n == 2) && !c.hasNodeOfKind(kExpressionRoot)) {
         if (n == 1) {
             result = MExpression(1);
@@ -544,43 +537,3 @@ void MExpression::simplifyAbsoluteValueAlternative(MSimplifyOptions* options)
     dropBarsWhenSignKnown(*this, options);
 }
 
-bool MExpression::combineEqualAbsoluteFactors(int selector, MSimplifyOptions* options)
-{
-    if (m_kind != kExpressionProduct)
-        return false;
-    bool changed = false;
-    for (int j = 0; j < childCount(); ++j) {
-        if (child(j).kind() != kExpressionAbsoluteValue || child(j).childCount() != 1)
-            continue;
-        int count = 1;
-        for (int i = j + 1; i < childCount();) {
-            const MExpression& other = child(i);
-            if (other.kind() == kExpressionAbsoluteValue && other.childCount() == 1
-                && other.child(0).isEquivalentTo(child(j).child(0))) {
-                m_children.deleteAt(i);
-                ++count;
-            } else {
-                ++i;
-            }
-        }
-        if (count < 2)
-            continue;
-        changed = true;
-        const MExpression u(child(j).child(0));
-        if (u.hasFlaggedNumber()) {
-            child(j) = powerNode(child(j), MExpression(count));
-        } else if (count % 2 == 0) {
-            child(j) = powerNode(u, MExpression(count));
-        } else {
-            MExpression bars(child(j));
-            child(j) = powerNode(u, MExpression(count - 1));
-            m_children.insertAt(j + 1, new MExpression(bars));
-            ++j;
-        }
-    }
-    if (!changed)
-        return false;
-    markChanged();
-    resimplify(*this, selector, options);
-    return true;
-}

@@ -15,44 +15,6 @@
 
 namespace {
 
-// The node becomes the integer term, keeping its display options.
-void becomeInteger(MExpression& e, int n)
-{
-    int codes[MExpression::kOptionCount];
-    e.getOptions(codes);
-    e = MExpression(n);
-    e.setOptions(codes);
-    e.markChanged();
-}
-
-// Exponent 0 gives 1, base 1 gives 1, exponent 1 gives the base and base 0
-// gives 0. 0^0 and 0 to a negative power have no value and become invalid.
-// Unlike simplifyTrivialPower, the node keeps its display options.
-void reduceTrivialPower(MExpression& e)
-{
-    if (e.kind() != kExpressionPower || e.childCount() != 2)
-        return;
-    const MExpression& base = e.child(0);
-    const MExpression& exponent = e.child(1);
-    if (base.equalsInteger(0)) {
-        double value = 0;
-        if (exponent.equalsInteger(0) || (exponent.evaluate(&value) && value <= 0)) {
-            e.clear();
-            return;
-        }
-        becomeInteger(e, 0);
-        return;
-    }
-    if (exponent.equalsInteger(0) || base.equalsInteger(1)) {
-        becomeInteger(e, 1);
-        return;
-    }
-    if (exponent.equalsInteger(1)) {
-        e.replaceByChild(0);
-        e.markChanged();
-    }
-}
-
 // The term that a reduction works on: the node itself or the first term
 // factor of a product; null when there is none.
 MTerm* leadingTermOf(MExpression& e)
@@ -106,7 +68,7 @@ void MExpression::normalizeStructure()
             combineDecimalQuotient();
         break;
     case kExpressionPower:
-        reduceTrivialPower(*this);
+        simplifyTrivialPower();
         break;
     default:
         break;

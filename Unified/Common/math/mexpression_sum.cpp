@@ -193,7 +193,7 @@ void MExpression::combineLikeMultiples()
         }
         if (combined && j >= 0 && j < childCount()) {
             MExpression& a = child(j);
-            a.removeFactorOne();
+            a.removeUnitFactor();
             a.flattenSameKind();
             a.multiplyTermFactors();
         }
