@@ -182,9 +182,9 @@ TEST(DerivativeBuilders, RadicalTestOfARootThatSimplifiesAroundItself)
     }
 }
 
-// The simplifier does not yet bring a constant power whose radicand leaves
-// the integer range to a value: it recurses without end.
-TEST(DerivativeBuilders, DISABLED_ConstantPowerBeyondTheIntegerRangeSimplifies)
+// A constant power whose value leaves the integer range stays a power, so
+// its root splits and rationalising ends.
+TEST(DerivativeBuilders, ConstantPowerBeyondTheIntegerRangeSimplifies)
 {
     MExpression e = ex("1/sqrt(2^33)");
     e.simplify(600);
@@ -1057,9 +1057,9 @@ TEST(DerivativeCatalogue, ConstantsWhoseRadicandLeavesTheIntegerRange)
         EXPECT_TRUE(agreeAtPoints(derivative(c.expression, 0), radians(ex(c.derivative)))) << c.expression;
 }
 
-// The simplifier recurses without end on x^c - 1 (the power rule's lowered
-// exponent) for the constant c = 2^(-33/2).
-TEST(DerivativeCatalogue, DISABLED_PowerWithAnExponentWhoseRadicandLeavesTheIntegerRange)
+// The power rule lowers the exponent c = 2^(-33/2), whose radicand leaves
+// the integer range, to c - 1 and simplifies it.
+TEST(DerivativeCatalogue, PowerWithAnExponentWhoseRadicandLeavesTheIntegerRange)
 {
     EXPECT_TRUE(agreeAtPoints(derivative("x^(2^(-33/2))", 0), ex("2^(-33/2)*x^(2^(-33/2) - 1)")));
 }

@@ -147,6 +147,35 @@ TEST(PowerRules, ZeroToZeroAndToNegativePowersStayInvalidThroughTheWholeRule)
     EXPECT_FALSE(afterPower(pw(MExpression(0), MExpression(-2))).isValid());
 }
 
+// A number power whose value leaves the exact range would multiply out to the
+// undefined number; it stays a power, and roots of it still split.
+TEST(PowerRules, NumberPowersBeyondTheExactRangeStayPowers)
+{
+    struct Case
+    {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        { "2^33", std::pow(2.0, 33) },
+        { "sqrt(2^33)", std::pow(2.0, 16.5) },
+        { "1/sqrt(2^33)", std::pow(2.0, -16.5) },
+        { "sqrt(81^5)", std::pow(81.0, 2.5) },
+        { "(1/2)^40", std::pow(0.5, 40) },
+    };
+    for (const Case& c : cases) {
+        MExpression e(c.text);
+        e.simplify(600);
+        ASSERT_TRUE(e.isValid()) << c.text;
+        double v = 0;
+        ASSERT_TRUE(e.evaluate(&v)) << c.text;
+        EXPECT_NEAR(v / c.value, 1.0, 1e-12) << c.text;
+    }
+    MExpression fits("2^30");
+    fits.simplify(600);
+    EXPECT_EQ(fits.kind(), kExpressionTerm);
+}
+
 TEST(PowerRules, NestedPowersMultiplyTheirExponents)
 {
     MExpression e = pw(pw(x(), MExpression(2)), MExpression(3));

@@ -30,9 +30,6 @@ MExpression sPower(const MExpression& a, const MExpression& b);
 // values and they are clearly apart, that settles it without simplifying x:
 // most parts the rules test are not 0, 1, -1 or e, and simplifying each of
 // them would be slow.
-// TEMPORARY: the shortcut also keeps the simplifier away from constant powers
-// whose radicand leaves the integer range (1/sqrt(2^33) recurses without end)
-// until the root rules handle such radicands.
 bool isEquivalentToConstant(const MExpression& x, const MExpression& c);
 
 // A copy of x differentiated with the letter and code.

@@ -41,6 +41,24 @@ bool isExactIntegerTerm(const MExpression& e, int* value = nullptr)
     return true;
 }
 
+// A number raised to n whose value leaves the exact number range would
+// multiply out to the undefined number; such a power stays a power.
+bool numericPowerFits(const MExpression& base, int n)
+{
+    if (base.kind() != kExpressionTerm || base.term().variables().count() != 0)
+        return true;
+    const MNumber& c = base.term().coefficient();
+    if (c.isUndefined())
+        return true;
+    MNumber value = c;
+    for (int k = 1; k < n; ++k) {
+        value = value.multipliedBy(c);
+        if (value.isUndefined())
+            return false;
+    }
+    return true;
+}
+
 void reSimplify(MExpression& e, int selector, MSimplifyOptions* options)
 {
     if (selector == 800)
@@ -298,6 +316,8 @@ bool MExpression::expandIntegerPower(int selector, MSimplifyOptions* options)
     if (!isExactIntegerTerm(child(1), &n) || n <= 0 || n > kMaxPowerCopies)
         return false;
     if (options && options->expandPowersOfSums == 0 && child(0).m_kind == kExpressionSum && n != 1)
+        return false;
+    if (!numericPowerFits(child(0), n))
         return false;
     m_children.deleteAt(1);
     m_kind = kExpressionProduct;

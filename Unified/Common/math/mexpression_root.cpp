@@ -371,6 +371,17 @@ int MExpression::combineRootFactors(int code, MSimplifyOptions* options)
 
 bool MExpression::findRationalizingFactor(MExpression& result, MSimplifyOptions* options) const
 {
+    // The product step recurses into factors after simplifying them; a factor
+    // whose simplified form holds itself again would recurse without end.
+    static thread_local int nesting = 0;
+    constexpr int kMaxRationalizingNesting = 32;
+    if (nesting >= kMaxRationalizingNesting)
+        return false;
+    struct NestingScope
+    {
+        NestingScope() { ++nesting; }
+        ~NestingScope() { --nesting; }
+    } scope;
     MExpression c(*this);
     if (options && options->extraRules != 0)
         c.setStatus(kStatusChanged, false);
