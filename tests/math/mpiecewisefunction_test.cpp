@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -454,4 +455,55 @@ TEST(MPiecewiseFunctionTest, ConditionsAPieceCannotDrawAreRefused)
     MMathSet closed;
     EXPECT_FALSE(f.drawPiece(graph, function, two, open, closed, RecordingGraph::kColour));
     EXPECT_TRUE(graph.curves.empty());
+}
+
+TEST(MPiecewiseFunctionTest, NestingInConditionsIsCapped)
+{
+    // A typed text may nest piecewise functions in their own conditions;
+    // past eight levels a span is read as ordinary math, so reading stays
+    // short and the stack safe however deep the text goes.
+    auto nested = [](int levels) {
+        CString text("piecewise [1] if [x < 0]");
+        for (int i = 0; i < levels; ++i)
+            text = CString("piecewise [1] if [") + text + "]";
+        return CString("[") + text + "]";
+    };
+    // How deep shapes nest in a display: a piecewise function is three
+    // levels (its shape, the table, the cell).
+    std::function<int(const MMathList&)> shapeDepth = [&shapeDepth](const MMathList& list) {
+        int deepest = 0;
+        for (int i = 0; i < list.count(); ++i) {
+            const MMathObject* object = list.at(i);
+            if (object->type() == kMathObjectVerticalList) {
+                const auto* rows = static_cast<const MVerticalList*>(object->getObject());
+                for (int r = 0; r < rows->count(); ++r)
+                    deepest = std::max(deepest, shapeDepth(*rows->row(r)));
+            } else if (object->type() == kMathObjectShape) {
+                std::function<int(const MShape&)> inShape = [&](const MShape& shape) {
+                    int inner = 0;
+                    for (int e = 0; e < shape.elementCount(); ++e) {
+                        const MGeometryElement* element = shape.elementAt(e);
+                        if (element->elementKind() == kElementShape)
+                            inner = std::max(inner, inShape(*static_cast<const MShape*>(element)));
+                        else if (element->elementKind() == kElementLabel)
+                            inner = std::max(inner, shapeDepth(static_cast<const MLabel*>(element)->content()));
+                    }
+                    return 1 + inner;
+                };
+                deepest = std::max(deepest, inShape(*static_cast<const MShape*>(object->getObject())));
+            }
+        }
+        return deepest;
+    };
+    MMathList shallow;
+    shallow.parseText(nested(3), 8640, nullptr);
+    ASSERT_EQ(shallow.count(), 1);
+    ASSERT_EQ(shallow.at(0)->type(), kMathObjectShape);
+    EXPECT_EQ(shapeDepth(shallow), 3 * 4);
+
+    MMathList deep;
+    deep.parseText(nested(60), 8640, nullptr);
+    ASSERT_EQ(deep.count(), 1);
+    EXPECT_EQ(deep.at(0)->type(), kMathObjectShape);
+    EXPECT_EQ(shapeDepth(deep), 3 * 8);
 }

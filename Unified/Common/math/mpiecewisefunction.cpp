@@ -35,6 +35,20 @@ constexpr int kOwnBaselineMode = 3;
 const char* const kPrefix = "piecewise";
 constexpr double kContinuityStep = 0.01;
 constexpr double kContinuityTolerance = 0.1;
+// Conditions are read with the math list notation, which offers piecewise
+// spans to this reader again; typed text may nest them, so the depth is
+// capped (beyond it a span is read as ordinary math).
+constexpr int kMaxNesting = 8;
+thread_local int t_nesting = 0;
+
+struct NestingGuard
+{
+    NestingGuard() { ++t_nesting; }
+    ~NestingGuard() { --t_nesting; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+    bool exceeded() const { return t_nesting > kMaxNesting; }
+};
 
 struct Span
 {
@@ -144,6 +158,9 @@ MMathList* MPiecewiseFunction::conditionAt(int index) const
 bool MPiecewiseFunction::parse(CString text)
 {
     clear();
+    const NestingGuard nesting;
+    if (nesting.exceeded())
+        return false;
     text.trim(' ');
     if (text.getLength() >= 2 && text.startsWith("[") && text.endsWith("]"))
         text = text.mid(1, text.getLength() - 2);
