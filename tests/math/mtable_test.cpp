@@ -6,6 +6,8 @@
 
 #include "mathtesting.h"
 
+#include "../util/paintingtesting.h"
+
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -556,4 +558,52 @@ TEST(MTableLayoutTest, TheMathListHoldsTheShapeOnItsOwnBaseline)
     EXPECT_EQ(extent.width(), b.xMax - b.xMin + 1);
     EXPECT_EQ(extent.height(), b.yMax - b.yMin + 1);
     EXPECT_EQ(extent.depth(), -b.yMin);
+}
+
+TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem)
+{
+    constexpr int kTwipsPerPixel = 15;
+    const MIntPoint drawAt(300, -1500);
+    MTable table;
+    table.setEntry(0, 0, letter("x"));
+    table.setEntry(0, 1, letter("y"));
+    table.entryAt(0, 1)->background = 0x00FF00;
+    table.setAllBorders(MElementStyle(0, 30, 0));
+    MMathList list;
+    table.toMathList(list);
+    const auto* shape = static_cast<const MShape*>(list.at(0)->getObject());
+    const MShapeBounds b = shape->bounds();
+    const int w0 = table.column(0).width();
+    const int w1 = table.column(1).width();
+    const int ascent = table.row(0).extent().ascent();
+    const int height = table.row(0).extent().height();
+
+    TwipsCanvas canvas(400, 200);
+    MIntPoint pen = drawAt;
+    const MTextExtent extent = list.draw(canvas.get(), pen, 0);
+    EXPECT_EQ(pen.x, drawAt.x + extent.width());
+    const QImage& image = canvas.finish();
+    auto pixel = [&](int x, int y) { return image.pixel((drawAt.x - b.xMin + x) / kTwipsPerPixel, -(drawAt.y + y) / kTwipsPerPixel); };
+    auto dark = [&](int x, int y) { return qGray(pixel(x, y)) < 100; };
+
+    // The top and bottom lines, the outer and inner vertical lines.
+    EXPECT_TRUE(dark(w0 / 2, ascent));
+    EXPECT_TRUE(dark(w0 / 2, ascent - height));
+    EXPECT_TRUE(dark(0, ascent - height / 2));
+    EXPECT_TRUE(dark(w0, ascent - height / 2));
+    EXPECT_TRUE(dark(w0 + w1, ascent - height / 2));
+    // Inside the cells: white in the first, the fill in the second (away
+    // from the letter, which is drawn over the fill).
+    EXPECT_EQ(QColor(pixel(w0 / 2, ascent - 60)), QColor(Qt::white));
+    EXPECT_EQ(QColor(pixel(w0 + 60, ascent - 60)), QColor(0, 255, 0));
+    // Some ink of each letter lies on the row's baseline band.
+    int ink[2] = { 0, 0 };
+    for (int c = 0; c < 2; ++c) {
+        for (int x = (c ? w0 : 0) + 45; x < (c ? w0 + w1 : w0) - 45; x += kTwipsPerPixel) {
+            for (int y = 30; y < 200; y += kTwipsPerPixel)
+                ink[c] += dark(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(ink[0], 0);
+    EXPECT_GT(ink[1], 0);
 }
