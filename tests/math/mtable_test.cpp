@@ -148,6 +148,12 @@ TEST(MTableTest, RowsAndColumnsAreViewsOntoTheTablesEntries)
     EXPECT_EQ(table.entryAt(1, 0)->background, 0xFAE6E6);
     EXPECT_EQ(table.entryAt(0, 0)->background, 0xFFFFFF);
 
+    // A view does not grow (it could not free what it made).
+    MTableRow view = table.row(0);
+    view.ensureEntries(9);
+    EXPECT_EQ(view.count(), 3);
+    EXPECT_EQ(table.row(0).count(), 3);
+
     // A column view gives short rows the entries it needs.
     MTable ragged;
     ragged.setEntry(0, 0, letter("a"));

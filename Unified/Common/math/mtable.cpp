@@ -99,7 +99,10 @@ MTableEntryList& MTableEntryList::assign(const MTableEntryList& other)
 
 void MTableEntryList::ensureEntries(int n)
 {
-    // A view never creates entries it could not free; only an owning row grows.
+    // A view would create entries that nobody frees, so only an owning row
+    // grows; the table gives its rows the entries before it makes a view.
+    if (!ownsEntries)
+        return;
     while (entries.getCount() < n)
         entries.addTail(new MTableEntry);
 }

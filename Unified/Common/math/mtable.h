@@ -96,7 +96,7 @@ public:
     MTableEntryList& assign(const MTableEntryList& other);
 
     int count() const { return entries.getCount(); }
-    // Appends default entries until there are n.
+    // Appends default entries until there are n; a view is left as it is.
     void ensureEntries(int n);
     MTableEntry* entryAt(int index) const;
     void setAlignment(int value);
