@@ -93,6 +93,9 @@ public:
     void parseSpan(const CString& span);
     // Each appends its figure and answers true when the span is that phrase;
     // false leaves the list unchanged.
+    // Appends a piecewise function's display and answers true when the span
+    // is one; false leaves the list unchanged.
+    bool parsePiecewiseSpan(const CString& span);
     bool parseLinePhrase(const CString& span);
     bool parseRayPhrase(const CString& span);
     bool parseSegmentPhrase(const CString& span);

@@ -13,6 +13,7 @@
 
 #include "math/mmathobject.h"
 #include "math/mnotationphrase_standin.h"
+#include "math/mpiecewisefunction.h"
 
 #include <functional>
 #include <initializer_list>
@@ -150,8 +151,10 @@ void MMathList::splitNotation(const CString& input)
 
 void MMathList::parseSpan(const CString& span)
 {
-    // Piecewise functions are offered the span first once their reader
-    // exists; until then such a span goes on like any other.
+    // A piecewise function is offered the span first; its reader accepts
+    // only text that begins with "piecewise" inside the brackets.
+    if (parsePiecewiseSpan(span))
+        return;
     const std::function<bool(MMathList&, const CString&)> phrases[] = {
         &MMathList::parseLinePhrase,    &MMathList::parseRayPhrase,      &MMathList::parseSegmentPhrase,
         &MMathList::parseArcPhrase,     &MMathList::parseAnglePhrase,    &MMathList::parseCirclePhrase,
@@ -164,6 +167,21 @@ void MMathList::parseSpan(const CString& span)
     auto* object = new MMathObject;
     object->setFromText(span);
     appendOwned(object);
+}
+
+bool MMathList::parsePiecewiseSpan(const CString& span)
+{
+    CString body(span);
+    stripSpanBrackets(body);
+    if (body.left(9).compareNoCase("piecewise") != 0)
+        return false;
+    MPiecewiseFunction function;
+    if (!function.parse(span))
+        return false;
+    MMathList display;
+    function.toMathList(display);
+    appendAll(display);
+    return true;
 }
 
 // ---- geometry phrases --------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
+#include "math/mshape_standin.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
@@ -81,7 +82,7 @@ const char* mathObjectTypeName(int code)
 MMathObject::MMathObject()
     : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
       m_inequality(nullptr), m_solutionSet(nullptr), m_compound(nullptr), m_approximation(nullptr),
-      m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr),
+      m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr), m_shape(nullptr),
       m_standardForm(nullptr),
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
 {
@@ -157,6 +158,14 @@ MMathObject::MMathObject(const MFancyText& text) : MMathObject()
     m_fancyText = new MFancyText(text);
 }
 
+MMathObject::MMathObject(const MShape& shape) : MMathObject(new MShape(shape)) {}
+
+MMathObject::MMathObject(MShape* shape) : MMathObject()
+{
+    m_type = kMathObjectShape;
+    m_shape = shape ? shape : new MShape(CString());
+}
+
 MMathObject::MMathObject(const MMathObject& other) : MMathObject()
 {
     *this = other;
@@ -195,6 +204,8 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_verticalList = new MVerticalList(*other.m_verticalList);
     if (other.m_fancyText)
         m_fancyText = new MFancyText(*other.m_fancyText);
+    if (other.m_shape)
+        m_shape = new MShape(*other.m_shape);
     if (other.m_standardForm)
         m_standardForm = new MExpression(*other.m_standardForm);
     return *this;
@@ -219,6 +230,8 @@ void MMathObject::clear()
     delete m_standardForm;
     delete m_verticalList;
     delete m_fancyText;
+    delete m_shape;
+    m_shape = nullptr;
     m_verticalList = nullptr;
     m_fancyText = nullptr;
     m_expression = nullptr;
@@ -285,6 +298,8 @@ void* MMathObject::getObject() const
         return m_verticalList;
     case kMathObjectFancyText:
         return m_fancyText;
+    case kMathObjectShape:
+        return m_shape;
     case kMathObjectTuple:
         return m_tuple;
     case kMathObjectApproximation:
@@ -323,6 +338,11 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_verticalList && other.m_verticalList && m_verticalList->isEqual(*other.m_verticalList);
     if (m_type == kMathObjectFancyText)
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
+    // The stand-in figure has no geometric comparison: figures are equal when
+    // they carry the same source text.
+    if (m_type == kMathObjectShape)
+        return m_shape && other.m_shape && !m_shape->manualEditText().isEmpty()
+            && m_shape->manualEditText() == other.m_shape->manualEditText();
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
     // The standard forms are made once and kept, so that comparing one
@@ -385,6 +405,8 @@ bool MMathObject::containsNodeKind(int kind) const
 
 bool MMathObject::containsShape() const
 {
+    if (m_type == kMathObjectShape)
+        return m_shape && m_shape->hasStrokeElements();
     return m_type == kMathObjectVerticalList && m_verticalList && m_verticalList->containsShape();
 }
 
@@ -416,6 +438,8 @@ bool MMathObject::isTextRepresentable() const
         return m_verticalList && m_verticalList->isTextRepresentable();
     if (m_type == kMathObjectFancyText)
         return m_fancyText && m_fancyText->isTextRepresentable();
+    if (m_type == kMathObjectShape)
+        return m_shape && !m_shape->manualEditText().isEmpty();
     if (m_type == kMathObjectCompoundInequality)
         return m_compound && m_compound->isValid();
     return containsMath() || m_type == kMathObjectText || m_type == kMathObjectSolutionSet;
@@ -492,6 +516,11 @@ bool MMathObject::hasDefaultStyle() const
 void MMathObject::Serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
+        // TEMPORARY: the stand-in figure has no record of its own until the
+        // drawing layer lands; writing the kind without one would leave a
+        // file that cannot be read back, so storing is refused instead.
+        if (m_type == kMathObjectShape)
+            throw MArchiveException(QStringLiteral("A figure cannot be stored by this version"));
         ar.writeInt32(kObjectVersion);
         ar.writeInt32(m_type);
         if (m_type == kMathObjectExpression && m_expression) {

@@ -14,7 +14,9 @@
 // Kinds held today: empty (8), expression (108), equation (208), inequality
 // (308), solution set (408), plain text (508), compound inequality (808),
 // ordered pair (908), vertical list (1008), styled text (1108), n-tuple
-// (1308) and approximation (1408). The other kinds' classes come with later
+// (1308), approximation (1408) and figure (1208, for now the stand-in shape
+// that tables and piecewise functions lay themselves out into; it is not
+// stored, see Serialize). The other kinds' classes come with later
 // work (graphs, number lines, figures); until then a stored record of one of
 // them is refused with an archive exception that names the kind.
 
@@ -34,6 +36,7 @@ class MOrderedNTuple;
 class MOrderedPair;
 class MExpression;
 class MFancyText;
+class MShape;
 class MMathList;
 class MVerticalList;
 class QPainter;
@@ -85,6 +88,9 @@ public:
     // Takes ownership of the rows.
     explicit MMathObject(MVerticalList* rows);
     explicit MMathObject(const MFancyText& text);
+    explicit MMathObject(const MShape& shape);
+    // Takes ownership of the shape.
+    explicit MMathObject(MShape* shape);
     MMathObject(const MMathObject& other);
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
@@ -97,7 +103,7 @@ public:
     int getType() const { return m_type; }
     // The held object of the current type (MExpression*, MEquation*,
     // MInequality*, MSolutionSet*, CString*, MCompoundInequality*,
-    // MOrderedPair*, MVerticalList*, MFancyText*, MOrderedNTuple* or
+    // MOrderedPair*, MVerticalList*, MFancyText*, MShape*, MOrderedNTuple* or
     // MApproximation*), or null.
     void* getObject() const;
     // The standard form cached by the first comparison of an expression, or null.
@@ -177,6 +183,7 @@ private:
     MOrderedNTuple* m_tuple;
     MVerticalList* m_verticalList;
     MFancyText* m_fancyText;
+    MShape* m_shape;
     mutable MExpression* m_standardForm;
     int m_fontSize;
     int m_color;

@@ -16,6 +16,7 @@
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
+#include "math/mshape_standin.h"
 #include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/numerichelpers.h"
@@ -142,6 +143,8 @@ CString MMathObject::toSourceText() const
         return m_verticalList->toSourceText();
     if (m_type == kMathObjectFancyText && m_fancyText)
         return m_fancyText->getText();
+    if (m_type == kMathObjectShape && m_shape)
+        return m_shape->manualEditText();
     return CString(kNoSourceText);
 }
 
@@ -188,6 +191,8 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         extent = m_verticalList->draw(painter, origin, flags);
     else if (m_type == kMathObjectFancyText && m_fancyText)
         extent = m_fancyText->draw(painter, origin, flags);
+    else if (m_type == kMathObjectShape && m_shape)
+        extent = m_shape->draw(painter, origin, flags);
     return extent;
 }
 
@@ -205,6 +210,8 @@ bool MMathObject::canWriteMarkup(int mode) const
         return m_verticalList && m_verticalList->canWriteMarkup(mode);
     if (m_type == kMathObjectFancyText)
         return m_fancyText && m_fancyText->canWriteMarkup(mode);
+    if (m_type == kMathObjectShape)
+        return m_shape && m_shape->canWriteMarkup(mode);
     return false;
 }
 
@@ -274,6 +281,8 @@ CString MMathObject::getDelimitedMarkup(int mode) const
         content = m_verticalList->getDelimitedMarkup(mode);
     else if (m_type == kMathObjectFancyText && m_fancyText)
         return m_fancyText->getDelimitedMarkup(mode); // carries its own style
+    else if (m_type == kMathObjectShape && m_shape)
+        content = m_shape->getDelimitedMarkup(mode);
     else
         return CString(kNoSourceText);
     const CString style = styleText();
