@@ -199,17 +199,9 @@ TEST(MEquationSolveTest, RunawayNestingFailsInsteadOfOverflowing)
     EXPECT_TRUE(lists(small, { 3, -1, 1 }));
 }
 
-TEST(MEquationSolveTest, ExponentialOfEFailsRatherThanReportingNoSolution)
-{
-    // Until the degree query reads e as a number inside logarithms and
-    // powers, e^x = 5 cannot be solved; the solve must say so.
-    MSolutionSet s;
-    EXPECT_FALSE(MEquation("e^x = 5").solve(s, nullptr, 1));
-}
-
-// The degree query drops e from every term before it simplifies, so a
-// logarithm of base e becomes the invalid log(1, 5) and e^x becomes 1^x.
-TEST(MEquationSolveTest, DISABLED_DegreeKeepsEInLogarithmsAndPowers)
+// e is a number for the degree, yet stays itself inside logarithms and in the
+// base of a power whose exponent holds the variable.
+TEST(MEquationSolveTest, DegreeKeepsEInLogarithmsAndPowers)
 {
     EXPECT_EQ(MExpression("x - log(e, 5)").getDegree(true, true), 1);
     EXPECT_EQ(MExpression("e^x - 5").getDegree(true, true), -1);

@@ -83,10 +83,7 @@ bool solveFactors(const MEquation& equation, const MExpression& e, MSolutionSet&
     split.getFactors(factors.data());
     for (MExpression& f : factors) {
         factorSet.clear();
-        // TEMPORARY: until the degree query keeps e in a base whose exponent
-        // holds the variable (it reads e^x - 5 as 1^x - 5, degree 0), such
-        // a factor, never a polynomial, gets the degree -1 here.
-        const int d = f.hasVariableExponent() ? -1 : f.getDegree(true, true);
+        const int d = f.getDegree(true, true);
         bool check = false;
         MExpression found;
         if (d == 0) {

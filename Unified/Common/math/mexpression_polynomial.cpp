@@ -31,8 +31,17 @@ bool hasConstantDenominators(const MExpression& e)
 }
 
 // Pi and e removed from every term where the flags make them constants.
+// Logarithms and the base of a power with a variable exponent keep them:
+// log(e, 5) is a constant and e^x no polynomial, while log(1, 5) would be
+// invalid and 1^x a constant.
 void dropConstantLetters(MExpression& e, bool pi, bool eConstant)
 {
+    if (e.kind() == kExpressionLog)
+        return;
+    if (e.kind() == kExpressionPower && e.childCount() == 2 && e.child(1).hasVariables(false)) {
+        dropConstantLetters(e.child(1), pi, eConstant);
+        return;
+    }
     if (e.kind() == kExpressionTerm) {
         MTerm& t = e.term();
         bool changed = false;
