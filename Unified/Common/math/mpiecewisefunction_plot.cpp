@@ -21,6 +21,7 @@
 #include "math/mmathset.h"
 #include "math/morderedpair.h"
 #include "math/msimpleinterval.h"
+#include "math/msolutionset.h"
 
 #include <algorithm>
 
@@ -82,21 +83,28 @@ int classifyEndpoint(const MExpression& function, const MExpression& x, MOrdered
     double at = 0;
     if (!valueOf(x, at))
         return kEndNone;
+    MSolutionSet holes;
+    MSolutionSet asymptotes;
+    if (!function.findHolesAndAsymptotes(holes, asymptotes, nullptr))
+        return kEndNone;
     double y = 0;
-    // TEMPORARY: a hole is told by the value of the simplified function where
-    // the function itself has none, until MExpression::findHolesAndAsymptotes
-    // lands; for rational functions both answer alike (a common factor
-    // cancels, an asymptote stays undefined).
-    if (valueAt(function, at, y)) {
-        point = MOrderedPair(MExpression(at), MExpression(y));
-        return kEndDefined;
+    if (holes.kind() == kSolutionList) {
+        for (int k = 0; k < holes.count(); ++k) {
+            MExpression hole;
+            if (!holes.solutionAt(k, hole) || !hole.isEquivalentTo(x))
+                continue;
+            MExpression simplified(function);
+            simplified.simplify(kStandardMode, nullptr, 0);
+            if (!valueAt(simplified, at, y))
+                return kEndNone;
+            point = MOrderedPair(MExpression(at), MExpression(y));
+            return kEndHole;
+        }
     }
-    MExpression simplified(function);
-    simplified.simplify(kStandardMode, nullptr, 0);
-    if (!valueAt(simplified, at, y))
+    if (!valueAt(function, at, y))
         return kEndNone;
     point = MOrderedPair(MExpression(at), MExpression(y));
-    return kEndHole;
+    return kEndDefined;
 }
 
 bool MPiecewiseFunction::drawPiece(MPiecewisePlotTarget& graph, const MExpression& function,
