@@ -225,4 +225,9 @@ TEST(MExpressionSolvingTest, SolveForZeroRemovesExcludedValues)
     MSolutionSet zeros;
     ASSERT_TRUE(MExpression("(x^2 - 1)/(x - 1)").solveForZero(zeros, nullptr));
     EXPECT_TRUE(lists(zeros, { -1 }));
+    MSolutionSet same;
+    EXPECT_EQ(MExpression("(x^2 - 1)/(x - 1)").solveEqualsZero(same, nullptr), 1);
+    EXPECT_TRUE(lists(same, { -1 }));
+    MSolutionSet none;
+    EXPECT_EQ(MExpression("x^5 + x + sin(x)").solveEqualsZero(none, nullptr), 0);
 }

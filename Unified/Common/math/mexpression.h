@@ -899,6 +899,9 @@ public:
     bool solveTrigonometric(MSolutionSet& set, int inDegrees);
     // this = 0 solved with the excluded values removed; interval may be null.
     bool solveForZero(MSolutionSet& set, const MSimpleInterval* interval) const;
+    // The same solve under the substitution services' name: 1 when every
+    // factor was solved, else 0.
+    int solveEqualsZero(MSolutionSet& set, const MSimpleInterval* interval) const;
 
     // Excluded values, holes, asymptotes and one-variable evaluation
     // (mexpression_excluded.cpp). interval may be null.

@@ -246,3 +246,8 @@ bool MExpression::solveForZero(MSolutionSet& set, const MSimpleInterval* interva
 {
     return MEquation(*this, MExpression(0)).solve(set, interval, 1);
 }
+
+int MExpression::solveEqualsZero(MSolutionSet& set, const MSimpleInterval* interval) const
+{
+    return solveForZero(set, interval) ? 1 : 0;
+}
