@@ -23,6 +23,7 @@
 #include "math/mvariablelist.h"
 
 #include "util/mrandom.h"
+#include "foundation/scopednesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,17 +157,6 @@ bool passesToParts(int code)
 // call finishes the whole result.
 thread_local int t_derivativeNesting = 0;
 
-class DerivativeNesting
-{
-public:
-    DerivativeNesting() { ++t_derivativeNesting; }
-    ~DerivativeNesting() { --t_derivativeNesting; }
-    DerivativeNesting(const DerivativeNesting&) = delete;
-    DerivativeNesting& operator=(const DerivativeNesting&) = delete;
-    bool tooDeep() const { return t_derivativeNesting > kMaxSimplifyDepth; }
-    bool outermost() const { return t_derivativeNesting == 1; }
-};
-
 // Whether the node has the children its rule reads.
 bool hasRuleShape(const MExpression& e)
 {
@@ -228,8 +218,8 @@ int MExpression::differentiate(char letter, int errorCode)
     }
     if (letter == 'i' || letter == 'e')
         return 0;
-    DerivativeNesting nesting;
-    if (nesting.tooDeep() || !hasRuleShape(*this)) {
+    const ScopedNesting nesting(t_derivativeNesting);
+    if (nesting.exceeds(kMaxSimplifyDepth) || !hasRuleShape(*this)) {
         clear();
         return 0;
     }
@@ -273,7 +263,7 @@ int MExpression::differentiate(char letter, int errorCode)
         differentiateTrig(letter, errorCode);
         break;
     }
-    if (!nesting.outermost())
+    if (nesting.depth() != 1)
         return isValid() ? 1 : 0;
     // The new nodes of the rules carry the default options; the derivative
     // keeps the angle unit of the expression it was taken of, as its values

@@ -12,6 +12,7 @@
 #include "util/numerichelpers.h"
 
 #include "foundation/cptrlist.h"
+#include "foundation/scopednesting.h"
 
 #include <memory>
 
@@ -25,13 +26,6 @@ constexpr int kSearchCap = 100000;
 // out a factor again; nesting stops here even without a depth budget.
 constexpr int kCommonFactorNesting = 64;
 thread_local int commonFactorDepth = 0;
-
-struct NestingCount {
-    NestingCount() { ++commonFactorDepth; }
-    ~NestingCount() { --commonFactorDepth; }
-    NestingCount(const NestingCount&) = delete;
-    NestingCount& operator=(const NestingCount&) = delete;
-};
 
 bool isIntegerTerm(const MExpression& e)
 {
@@ -267,7 +261,7 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
 {
     if (m_kind != kExpressionSum || childCount() < 2 || commonFactorDepth >= kCommonFactorNesting)
         return;
-    const NestingCount nesting;
+    const ScopedNesting nesting(commonFactorDepth);
     if (anyChild([](const MExpression& c) { return c.kind() == kExpressionTerm && c.equalsInteger(1); }))
         return;
     std::unique_ptr<MExpression> g(new MExpression(child(0)));

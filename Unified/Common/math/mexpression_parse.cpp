@@ -25,6 +25,7 @@
 #include "math/mintegral.h"
 #include "math/mexpvector.h"
 #include "util/syntaxchecks.h"
+#include "foundation/scopednesting.h"
 
 #include <algorithm>
 #include <cstring>
@@ -38,15 +39,6 @@ namespace {
 constexpr int kMaxNesting = 100;
 
 thread_local int t_nesting = 0;
-
-struct NestingGuard
-{
-    NestingGuard() { ++t_nesting; }
-    ~NestingGuard() { --t_nesting; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    bool exceeded() const { return t_nesting > kMaxNesting; }
-};
 
 const char* const kFunctionNames[] = {
     "abs",    "root",   "log",    "det",    "sin",    "cos",     "tan",      "sec",   "csc",
@@ -300,9 +292,9 @@ MExpression::MExpression(const char* text) : m_term(0)
     if (!text || !*text)
         return;
     m_status = kStatusChanged;
-    NestingGuard guard;
-    if (guard.exceeded() || !isBalancedParentheses(text) || !hasOnlyExpressionChars(text)
-        || (t_nesting == 1 && nestsTooDeeply(text))) {
+    const ScopedNesting nesting(t_nesting);
+    if (nesting.exceeds(kMaxNesting) || !isBalancedParentheses(text) || !hasOnlyExpressionChars(text)
+        || (nesting.depth() == 1 && nestsTooDeeply(text))) {
         m_kind = kExpressionInvalid;
         return;
     }

@@ -8,6 +8,7 @@
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
 #include "math/mvariable.h"
+#include "foundation/scopednesting.h"
 
 #include <vector>
 
@@ -373,15 +374,11 @@ bool MExpression::findRationalizingFactor(MExpression& result, MSimplifyOptions*
 {
     // The product step recurses into factors after simplifying them; a factor
     // whose simplified form holds itself again would recurse without end.
-    static thread_local int nesting = 0;
+    static thread_local int t_nesting = 0;
     constexpr int kMaxRationalizingNesting = 32;
-    if (nesting >= kMaxRationalizingNesting)
+    const ScopedNesting nesting(t_nesting);
+    if (nesting.exceeds(kMaxRationalizingNesting))
         return false;
-    struct NestingScope
-    {
-        NestingScope() { ++nesting; }
-        ~NestingScope() { --nesting; }
-    } scope;
     MExpression c(*this);
     if (options && options->extraRules != 0)
         c.setStatus(kStatusChanged, false);

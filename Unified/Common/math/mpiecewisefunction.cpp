@@ -21,6 +21,7 @@
 #include "math/mtable.h"
 #include "math/mverticallist.h"
 #include "util/syntaxchecks.h"
+#include "foundation/scopednesting.h"
 
 #include <algorithm>
 
@@ -40,15 +41,6 @@ constexpr double kContinuityTolerance = 0.1;
 // capped (beyond it a span is read as ordinary math).
 constexpr int kMaxNesting = 8;
 thread_local int t_nesting = 0;
-
-struct NestingGuard
-{
-    NestingGuard() { ++t_nesting; }
-    ~NestingGuard() { --t_nesting; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-    bool exceeded() const { return t_nesting > kMaxNesting; }
-};
 
 struct Span
 {
@@ -158,8 +150,8 @@ MMathList* MPiecewiseFunction::conditionAt(int index) const
 bool MPiecewiseFunction::parse(CString text)
 {
     clear();
-    const NestingGuard nesting;
-    if (nesting.exceeded())
+    const ScopedNesting nesting(t_nesting);
+    if (nesting.exceeds(kMaxNesting))
         return false;
     text.trim(' ');
     if (text.getLength() >= 2 && text.startsWith("[") && text.endsWith("]"))

@@ -1,6 +1,7 @@
 #include "derivativecorpus.h"
 
-#include <random>
+#include "corpusrandom.h"
+
 #include <string>
 
 namespace {
@@ -41,19 +42,11 @@ Form applied(const char* name, const Form& argument)
     return { std::string(name) + "(" + argument.text + ")", std::string(name) + "(" + argument.sympy + ")" };
 }
 
-class Drawer
+class Drawer : public CorpusRandom
 {
 public:
-    explicit Drawer(unsigned seed) : m_engine(seed) {}
+    using CorpusRandom::CorpusRandom;
 
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_engine); }
-    int nonZero(int lo, int hi)
-    {
-        int v = 0;
-        while (v == 0)
-            v = between(lo, hi);
-        return v;
-    }
     template <typename T, size_t N>
     const T& pick(const T (&items)[N])
     {
@@ -246,9 +239,6 @@ public:
         }
         }
     }
-
-private:
-    std::mt19937 m_engine;
 };
 
 } // namespace
