@@ -261,3 +261,25 @@ TEST(RegressionTest, BaseEvaluationGoesThroughTheModel)
     EXPECT_EQ(model.evaluate(-1, &ok), -99);
     EXPECT_FALSE(ok);
 }
+
+TEST(RegressionTest, ModelsLeaveOutTermsOfCoefficientZero)
+{
+    // The intercept of this line is 0 only to rounding.
+    const Data line = { 2, 4, 6 };
+    EXPECT_STREQ(MLinearRegression(&line, nullptr).getModel().toText().constData(), "2x");
+
+    const Data flat = { 5, 5, 5 };
+    const MExpression constant = MLinearRegression(&flat, nullptr).getModel();
+    EXPECT_EQ(constant.kind(), kExpressionTerm);
+    EXPECT_NEAR(valueAt(constant, 0), 5, 1e-12);
+
+    const Data x = { -1, 0, 1, 2 };
+    const Data y = { 2, 1, 2, 5 };
+    const MExpression parabola = MQuadraticRegression(&y, &x).getModel();
+    EXPECT_EQ(parabola.childCount(), 2);
+    EXPECT_TRUE(parabola.isEquivalentTo(MExpression("x^2 + 1")));
+
+    // Both coefficients round to 0.
+    const Data small = { 0.5, 0.7, 0.9 };
+    EXPECT_TRUE(isZeroModel(MLinearRegression(&small, nullptr).getRoundedModel(1)));
+}

@@ -157,13 +157,17 @@ MExpression MPolynomialRegression::modelOf(const QVector<double>& coefficients) 
 {
     if (!isFitted())
         return MExpression(0);
-    // Every power is written, also with a coefficient of 0; the simplifier
-    // drops those.
+    // A coefficient that is the same value as 0 adds no term: mode 605 only
+    // tidies terms and would leave "2x + 0" standing.
     MExpression model(kExpressionSum, nullptr, nullptr);
     for (int k = m_degree; k >= 0; --k) {
+        if (isApproxZero(coefficients.at(k)))
+            continue;
         const MNumber c(coefficients.at(k));
         model.appendChild(new MExpression(k > 0 ? MTerm(c, MVariable('x', k)) : MTerm(c)));
     }
+    if (model.childCount() == 0)
+        return MExpression(0);
     model.simplify(kPolynomialSimplifyMode);
     return model;
 }
