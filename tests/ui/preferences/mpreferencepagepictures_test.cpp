@@ -140,6 +140,15 @@ TEST_F(PicturePagesTest, ServicePageIsShownDisabled)
     EXPECT_TRUE(form->autoSignOut->isChecked());
     EXPECT_TRUE(page->okToAccept());
 
+    // What the page writes once the client exists and enables it.
+    page->setEnabled(true);
+    form->rememberEmail->click();
+    form->autoSignOut->click();
+    EXPECT_EQ(working.orrelRememberEmail, 1);
+    EXPECT_EQ(working.orrelAutoSignOut, 0);
+    form->autoSignOut->click();
+    EXPECT_EQ(working.orrelAutoSignOut, 1);
+
     page->restoreDefaults();
     EXPECT_EQ(working.orrelRememberEmail, 1);
     EXPECT_EQ(working.orrelAutoSignOut, 0);
