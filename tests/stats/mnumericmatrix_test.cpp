@@ -9,6 +9,7 @@
 #include "util/fonts.h"
 #include "util/textrun.h"
 
+#include "../ui/referenceimage.h"
 #include "../util/paintingtesting.h"
 
 #include <gtest/gtest.h>
@@ -79,20 +80,8 @@ Drawn drawWith(Paint paint)
     return d;
 }
 
-// Pixels whose grey levels differ by more than a little.
-int differingPixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64)
-                ++count;
-        }
-    }
-    return count;
-}
+// Channels may differ this much before a pixel counts as different.
+constexpr int kChannelTolerance = 40;
 
 int inkPixels(const QImage& image)
 {
@@ -228,7 +217,7 @@ TEST(NumericMatrixTest, PrintsThroughTheSymbolicMatrix)
     EXPECT_EQ(mine.extent.height(), theirs.extent.height());
     EXPECT_EQ(mine.extent.depth(), theirs.extent.depth());
     EXPECT_EQ(mine.pen.x, kDrawAt.x + mine.extent.width());
-    EXPECT_EQ(differingPixels(mine.image, theirs.image), 0);
+    EXPECT_EQ(countDifferentPixels(mine.image, theirs.image, kChannelTolerance), 0);
     EXPECT_GT(inkPixels(mine.image), 0);
 
     // Measuring paints nothing and leaves the pen.
@@ -238,16 +227,16 @@ TEST(NumericMatrixTest, PrintsThroughTheSymbolicMatrix)
     EXPECT_EQ(inkPixels(measured.image), 0);
 
     // A small reference picture of the same drawing, allowing for a few
-    // pixels of antialiasing difference.
+    // pixels of antialiasing difference. OMNARO_WRITE_REFERENCES=1 writes it.
     const QString reference = QStringLiteral(OMNARO_STATS_TEST_DIR "/data/numericmatrix_2x2.png");
-    const QImage expected(reference);
-    if (expected.isNull()) {
-        mine.image.save(QStringLiteral("numericmatrix_2x2.png"));
-        FAIL() << "missing reference " << reference.toStdString() << "; the drawing was saved beside the test";
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
+        ASSERT_TRUE(mine.image.save(reference));
+        return;
     }
-    EXPECT_LE(differingPixels(mine.image.convertToFormat(QImage::Format_RGB32),
-                              expected.convertToFormat(QImage::Format_RGB32)),
-              20);
+    const QImage expected(reference);
+    ASSERT_FALSE(expected.isNull()) << "missing reference " << reference.toStdString();
+    ASSERT_EQ(expected.size(), mine.image.size());
+    EXPECT_LE(countDifferentPixels(mine.image, expected, kChannelTolerance), 20);
 }
 
 TEST(NumericMatrixTest, EmptyMatrixPrintsInvalidMatrix)
@@ -259,7 +248,7 @@ TEST(NumericMatrixTest, EmptyMatrixPrintsInvalidMatrix)
     });
     EXPECT_EQ(mine.extent.width(), text.extent.width());
     EXPECT_EQ(mine.pen.x, text.pen.x);
-    EXPECT_EQ(differingPixels(mine.image, text.image), 0);
+    EXPECT_EQ(countDifferentPixels(mine.image, text.image, kChannelTolerance), 0);
     EXPECT_GT(inkPixels(mine.image), 0);
     for (int mode : { 0, 1, 2 })
         EXPECT_FALSE(empty.canWriteMarkup(mode));
