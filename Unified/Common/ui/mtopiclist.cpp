@@ -117,12 +117,13 @@ void MTopicList::fillTopicList(const MTopicCatalogue& catalogue)
     catalogue.buildChapterCatalogue(*this);
 
     const CString customClass(kCustomQuestionClass);
-    QListWidgetItem* notice = makeTopicItem(translated("No topics match your search terms"), CString());
+    const QString ownQuestion = translated(QT_TRANSLATE_NOOP("MainWindow", "Enter your own question"));
+    QListWidgetItem* notice =
+        makeTopicItem(translated(QT_TRANSLATE_NOOP("MainWindow", "No topics match your search terms")), CString());
     notice->setForeground(QColor(Qt::red));
-    m_noMatchRows << notice << makeTopicItem(translated("Enter your own question"), customClass);
+    m_noMatchRows << notice << makeTopicItem(ownQuestion, customClass);
     m_trailingRows << makeTopicItem(QString(), CString()) << makeTopicItem(separatorText(), CString())
-                   << makeTopicItem(QString(), CString())
-                   << makeTopicItem(translated("Enter your own question"), customClass);
+                   << makeTopicItem(QString(), CString()) << makeTopicItem(ownQuestion, customClass);
 
     connect(m_searchFilter, &QLineEdit::textChanged, this, &MTopicList::updateTopicList);
     connect(m_listOrder, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MTopicList::updateTopicList);
