@@ -1,7 +1,11 @@
 #include "mapplication.h"
 
+#include "minteraction.h"
+
 #include "document/mdocumentlog.h"
+#include "document/mdocumentpreferences.h"
 #include "foundation/cobject.h"
+#include "generators/mgeneratorshell.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -10,6 +14,11 @@
 namespace {
 
 MApplication* g_instance = nullptr;
+
+QWidget* mainWindowOfInstance()
+{
+    return g_instance ? g_instance->mainWindow() : nullptr;
+}
 
 } // namespace
 
@@ -21,11 +30,15 @@ MApplication::MApplication()
     g_instance = this;
     MDocument::setCurrent(&m_document);
     setDocumentLog(&m_log);
+    setDocumentPreferences(&m_preferences);
+    setGeneratorShell(&mainWindowOfInstance, &runModal);
 }
 
 MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
+    setGeneratorShell(nullptr, nullptr);
+    setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);
     MDocument::setCurrent(nullptr);
     if (g_instance == this)
@@ -73,12 +86,7 @@ void MApplication::writeLogHeader()
 
 void MApplication::resetDocument()
 {
-    // Only the page settings and the heading exist in the document so far.
-    m_document.setPaperSizeCode(m_preferences.defaultPageSize);
-    m_document.setOrientation(m_preferences.defaultPageOrientation);
-    const MIntRect& margins = m_preferences.margins;
-    m_document.setMargins(margins.left, margins.top, margins.right, margins.bottom);
-    m_document.setHeading(m_preferences.makeDefaultHeading());
+    m_document.reset();
     m_document.setModified(false);
 }
 
