@@ -256,6 +256,9 @@ TEST(QuestionTest, StoresAndReloadsEveryField)
     q->setLastModified(QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC));
     q->pickNoneOfTheseChoice();
 
+    // Read where any object is expected as well as where a question is.
+    std::unique_ptr<CObject> any(loadObject(storeObject(q.get()), CObject::classRecord()));
+    EXPECT_NE(dynamic_cast<MExpQuestion*>(any.get()), nullptr);
     std::unique_ptr<CObject> loaded(loadObject(storeObject(q.get()), MExpQuestion::classRecord()));
     auto* copy = dynamic_cast<MExpQuestion*>(loaded.get());
     ASSERT_NE(copy, nullptr);

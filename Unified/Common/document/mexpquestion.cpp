@@ -16,7 +16,9 @@
 
 #include <QCoreApplication>
 
-M_IMPLEMENT_SERIAL(MExpQuestion, MQuestion, 1)
+// The question base has no record of its own, so the record names the
+// nearest registered ancestor and class tests along the chain still hold.
+M_IMPLEMENT_SERIAL(MExpQuestion, CObject, 1)
 
 const char* const MExpQuestion::kNoneOfTheseText = QT_TRANSLATE_NOOP("MExpQuestion", "None of these");
 

@@ -10,7 +10,8 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
-M_IMPLEMENT_SERIAL(MFixtureSumGenerator, MGenerator, 1)
+// The set base has no record of its own: the nearest registered ancestor.
+M_IMPLEMENT_SERIAL(MFixtureSumGenerator, CObject, 1)
 
 const char* const MFixtureSumGenerator::kDescription = "sums of integers";
 const char* const MFixtureSumGenerator::kDirections = "Find each sum.";
