@@ -331,6 +331,42 @@ TEST(GeneratorTest, RefusesNewerAndForeignStoredForms)
     EXPECT_THROW(loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); }), MArchiveException);
     EXPECT_EQ(set->getQuestionCount(), 0);
 
+    // A list naming one question twice, or a question that belongs to
+    // something read before, would give a question two owners.
+    MExpQuestion twice;
+    CObList repeated;
+    repeated.addTail(&twice);
+    repeated.addTail(&twice);
+    const QByteArray keyedTwice = storeWith([&](CArchive& ar) {
+        ar.writeInt32(3);
+        MSerializeHelper helper;
+        helper.addObject("questionList", &repeated, false, false);
+        helper.store(ar);
+    });
+    repeated.removeAll();
+    EXPECT_THROW(loadWith(keyedTwice, [&](CArchive& ar) { set->Serialize(ar); }), MArchiveException);
+    EXPECT_EQ(set->getQuestionCount(), 0);
+
+    MExpQuestion earlier;
+    const QByteArray backReference = storeWith([&](CArchive& ar) {
+        ar.WriteObject(&earlier);
+        ar.writeInt32(1);
+        ar.writeInt32(1);
+        ar << CString();
+        ar.writeInt32(480);
+        ar << CString();
+        ar.writeInt32(0);
+        CObList list;
+        list.addTail(&earlier);
+        list.Serialize(ar);
+        list.removeAll();
+    });
+    loadWith(backReference, [&](CArchive& ar) {
+        std::unique_ptr<CObject> first(ar.ReadObject(nullptr));
+        EXPECT_THROW(set->Serialize(ar), MArchiveException);
+    });
+    EXPECT_EQ(set->getQuestionCount(), 0);
+
     // Every truncation of a stored set raises the archive's exception.
     SetPtr<MFixtureSumGenerator> full = fixtureSet(2);
     const QByteArray stored = storeWith([&](CArchive& ar) { full->Serialize(ar); });

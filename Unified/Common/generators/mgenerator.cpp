@@ -6,8 +6,11 @@
 #include "document/mserializehelper.h"
 
 #include "foundation/carchive.h"
+#include "math/ownedobjectlist.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
+
+#include <QSet>
 
 namespace {
 
@@ -154,13 +157,32 @@ void MGenerator::moveQuestionsTo(CObList& list)
 
 void MGenerator::takeQuestionsFrom(CObList& list)
 {
-    // Objects created by class name from a file must be questions.
+    // Objects created by class name from a file must be questions, each
+    // named once, and none the set holds already.
+    QSet<const CObject*> seen;
+    bool sound = true;
     for (POSITION pos = list.getHeadPosition(); pos;) {
-        if (!dynamic_cast<MQuestion*>(list.getNext(pos))) {
-            while (!list.isEmpty())
-                delete list.removeHead();
-            throw MArchiveException(QStringLiteral("A question set holds an object that is not a question"));
+        const CObject* element = list.getNext(pos);
+        const bool question = dynamic_cast<const MQuestion*>(element) != nullptr;
+        if (!question || seen.contains(element) || questionList.find(element))
+            sound = false;
+        seen.insert(element);
+    }
+    if (!sound) {
+        // Only the questions are deleted, each once: anything else in the
+        // list may belong to one of them.
+        QSet<const CObject*> deleted;
+        for (POSITION pos = list.getHeadPosition(); pos;) {
+            CObject* element = list.getNext(pos);
+            if (deleted.contains(element) || questionList.find(element))
+                continue;
+            if (dynamic_cast<MQuestion*>(element)) {
+                deleted.insert(element);
+                delete element;
+            }
         }
+        list.removeAll();
+        throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
     }
     questionList.addTail(list);
     list.removeAll();
@@ -419,8 +441,13 @@ void MGenerator::Serialize(CArchive& ar)
         ar.readInt32(p_bUseCustomDirections);
         if (version == kVersionWithDescription)
             ar >> description;
+        // The list record, each question read afresh (a reference back to
+        // an object read before would give it two owners).
+        QList<MExpQuestion*> loaded;
+        loadOwnedObjects(ar, loaded);
         CObList list;
-        list.Serialize(ar);
+        for (MExpQuestion* question : loaded)
+            list.addTail(question);
         takeQuestionsFrom(list);
     }
     MQuestion* first = getQuestionAt(0);
