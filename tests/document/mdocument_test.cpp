@@ -53,7 +53,7 @@ TEST_F(DocumentTest, FreshAndResetDocuments)
     EXPECT_EQ(fresh.paperWidthMm(), -1.0);
     EXPECT_EQ(fresh.getSetCount(), 0);
 
-    PreferencesGuard preferences;
+    MPreferencesGuard preferences;
     preferences->defaultPageSize = 0;
     preferences->defaultPageOrientation = 1;
     preferences->margins.set(100, 200, 300, 400);

@@ -125,7 +125,7 @@ TEST(ExpQuestionTest, ShowingFewerChoicesKeepsTheAnswerAmongThem)
 
 TEST(ExpQuestionTest, ScrambleThatMustChangeTheAnswerAlwaysDoes)
 {
-    PreferencesGuard preferences;
+    MPreferencesGuard preferences;
     preferences->scramble = 1;
     threadSrand(29);
     std::unique_ptr<MExpQuestion> q(newSampleQuestion());

@@ -6,7 +6,7 @@
 #include "document/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "ui/mapplication.h"
+#include "support/preferencesguard.h"
 
 #include <gtest/gtest.h>
 
@@ -54,19 +54,6 @@ inline int choiceValue(const MExpQuestion& question, int position)
     }
     return -1000;
 }
-
-// The application's preferences, put back after the test.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard() : m_saved(MApplication::instance()->preferences()) {}
-    ~PreferencesGuard() { MApplication::instance()->preferences() = m_saved; }
-    MPreferences& operator*() { return MApplication::instance()->preferences(); }
-    MPreferences* operator->() { return &MApplication::instance()->preferences(); }
-
-private:
-    MPreferences m_saved;
-};
 
 // Registers a document as the current one for its lifetime.
 class CurrentDocument

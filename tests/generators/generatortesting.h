@@ -8,7 +8,7 @@
 #include "document/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "ui/mapplication.h"
+#include "support/preferencesguard.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +37,3 @@ inline MExpQuestion* questionAt(const MGenerator& set, int index)
     return static_cast<MExpQuestion*>(set.getQuestionAt(index));
 }
 
-// The application's preferences, put back after the test.
-class PreferencesGuard
-{
-public:
-    PreferencesGuard() : m_saved(MApplication::instance()->preferences()) {}
-    ~PreferencesGuard() { MApplication::instance()->preferences() = m_saved; }
-    MPreferences* operator->() { return &MApplication::instance()->preferences(); }
-
-private:
-    MPreferences m_saved;
-};

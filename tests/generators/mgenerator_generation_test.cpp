@@ -59,7 +59,7 @@ TEST(GenerationTest, AQuestionIsRemadeAtMostFiveTimes)
 
 TEST(GenerationTest, NoneOfThesePreference)
 {
-    PreferencesGuard preferences;
+    MPreferencesGuard preferences;
     struct Case
     {
         int mode;
@@ -283,7 +283,7 @@ TEST(GenerationTest, EditThatFindsNoQuestionKeepsTheOldOnes)
 
 TEST(GenerationTest, ExportRecordOfASet)
 {
-    PreferencesGuard preferences;
+    MPreferencesGuard preferences;
     preferences->noneOfThese = 0;
     SetPtr<MFixtureSumGenerator> empty(newFixtureSet());
     std::unique_ptr<MOrrelQuestionSetRecord> none(empty->makeExportRecord());

@@ -85,7 +85,7 @@ TEST(GeneratorTest, EmptySet)
 
 TEST(GeneratorTest, ChoiceLettersFollowTheNumbersParity)
 {
-    PreferencesGuard preferences;
+    MPreferencesGuard preferences;
     struct Case
     {
         const char* preference;
