@@ -36,6 +36,7 @@
 class MOrrelQuestionSetRecord;
 class MQuestion;
 class MQueryOptions;
+class MReadOnlyGenerator;
 
 class MGenerator : public CObject
 {
@@ -149,6 +150,9 @@ public:
     // which the fingerprint cuts off; the same for every class.
     int basePartLength();
     MOrrelQuestionSetRecord* makeExportRecord();
+    // The wrapper that carries this set in files (mreadonlygenerator.cpp);
+    // the caller owns it.
+    MReadOnlyGenerator* makeReadOnlyCopy();
 
     // Capitalises every word but a fixed list of small words and keeps a
     // fixed list of phrases as listed. Safe to call from several threads.
