@@ -126,7 +126,7 @@ bool MMFCDocument::readLegacy(CArchive& ar, bool quiet, bool suppressNotice)
         return true;
     }
 
-    if (!readKeyed(ar, source))
+    if (!readKeyed(ar, source, level))
         return false;
     bool readOnlyLeft = false;
     for (POSITION pos = sets.getHeadPosition(); pos;) {
@@ -167,9 +167,9 @@ void MMFCDocument::readPositional(CArchive& ar)
         answersRevealed = static_cast<MGenerator*>(sets.getAt(sets.getHeadPosition()))->getAnswersRevealed() ? 1 : 0;
 }
 
-bool MMFCDocument::readKeyed(CArchive& ar, const char* source)
+bool MMFCDocument::readKeyed(CArchive& ar, const char* source, int level)
 {
-    logDocument(kLogInfo, "Loading from %s - Using v2 logic", source);
+    logDocument(level, "Loading from %s - Using v2 logic", source);
     MSerializeHelper helper;
     try {
         for (int i = 0; i < 4; ++i) {

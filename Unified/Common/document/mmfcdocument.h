@@ -74,7 +74,7 @@ public:
 
 private:
     void readPositional(CArchive& ar);
-    bool readKeyed(CArchive& ar, const char* source);
+    bool readKeyed(CArchive& ar, const char* source, int level);
     void readKeyedFields(const MSerializeHelper& helper);
     void deleteSets();
 };
