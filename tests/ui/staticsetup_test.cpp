@@ -33,6 +33,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MLinearEquation", "MGraphFeature", "MVerticalLine", "MGraphFunction",
                                    "MGraphPoint",
                                    "MVerticalList", "MMathSet",      "MCompoundInequality", "MMathList",
+                                   "MExpQuestion",
                                    "MHeading",
                                    "MLinearInequality",
                                    "MSciNumber",    "MVectorVar",   "MExpVector2D",

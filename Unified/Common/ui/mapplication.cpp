@@ -1,9 +1,12 @@
 #include "mapplication.h"
 
+#include "minteraction.h"
 #include "proxysettings.h"
 
 #include "document/mdocumentlog.h"
+#include "document/mdocumentpreferences.h"
 #include "foundation/cobject.h"
+#include "generators/mgeneratorshell.h"
 #include "util/fonts.h"
 
 #include <QBuffer>
@@ -35,6 +38,11 @@ void requireVerifiedTls()
 #endif
 }
 
+QWidget* mainWindowOfInstance()
+{
+    return g_instance ? g_instance->mainWindow() : nullptr;
+}
+
 } // namespace
 
 MApplication::MApplication()
@@ -46,11 +54,15 @@ MApplication::MApplication()
     MThreadDataRegistry::install(&m_threadData);
     MDocument::setCurrent(&m_document);
     setDocumentLog(&m_log);
+    setDocumentPreferences(&m_preferences);
+    setGeneratorShell(&mainWindowOfInstance, &runModal);
 }
 
 MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
+    setGeneratorShell(nullptr, nullptr);
+    setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);
     MDocument::setCurrent(nullptr);
     MThreadDataRegistry::install(nullptr);
@@ -195,12 +207,7 @@ void MApplication::setUseUnicodeSymbols(bool on)
 
 void MApplication::resetDocument()
 {
-    // Only the page settings and the heading exist in the document so far.
-    m_document.setPaperSizeCode(m_preferences.defaultPageSize);
-    m_document.setOrientation(m_preferences.defaultPageOrientation);
-    const MIntRect& margins = m_preferences.margins;
-    m_document.setMargins(margins.left, margins.top, margins.right, margins.bottom);
-    m_document.setHeading(m_preferences.makeDefaultHeading());
+    m_document.reset();
     m_document.setModified(false);
 }
 
