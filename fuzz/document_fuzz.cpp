@@ -6,6 +6,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
+#include "document/mdocumentlog.h"
 #include "ui/minteraction.h"
 #include "ui/staticsetup.h"
 
@@ -32,6 +33,10 @@ public:
 
 MQuietInteraction g_quiet;
 
+// The loader's refusals are expected by the thousand; writing each to the
+// log (and the toolkit's warnings to the terminal) would only slow the run.
+void dropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+
 void flushDeferredWidgets()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -48,6 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static QApplication app(*argc, *argv);
     registerFixtureTopic();
     setInteraction(&g_quiet);
+    setDocumentLog(nullptr);
+    qInstallMessageHandler(dropMessage);
     return 0;
 }
 
