@@ -2,6 +2,7 @@
 
 #include "document/mdocumentlog.h"
 #include "foundation/cobject.h"
+#include "math/melementstyle.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -44,6 +45,8 @@ void MApplication::initialize()
     m_programInfo.initialize();
     m_preferences.setDefaults();
     m_preferences.load();
+    // Pens are built on any thread; they read the factor, not the preferences.
+    setLineThicknessFactor(m_preferences.lineThickness);
     resetDocument();
     m_orrelInterface.initialize();
     m_document.setModified(false);
