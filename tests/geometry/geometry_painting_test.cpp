@@ -3,6 +3,8 @@
 
 #include "geometrytesting.h"
 
+#include "../ui/referenceimage.h"
+
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
@@ -19,15 +21,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
 const char* const kReference = OMNARO_SOURCE_DIR "/tests/geometry/references/figure.png";
 constexpr int kWidth = 192; // 2 x 1.5 inches at 96 dpi
 constexpr int kHeight = 144;
-// Pixels may differ by this much in grey (antialiasing), and this share of
-// them by more.
+// Pixels may differ by this much in a channel (antialiasing), and this share
+// of them by more.
 constexpr int kGreyTolerance = 48;
 constexpr double kOutlierShare = 0.01;
 
@@ -83,17 +84,7 @@ TEST(GeometryPaintingTest, AFigureOfEveryStrokedElementMatchesItsReference)
     }
     const QImage reference = QImage(QString::fromUtf8(kReference)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reference.size(), painted.size()) << kReference;
-    int outliers = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const QRgb a = painted.pixel(x, y);
-            const QRgb b = reference.pixel(x, y);
-            const int d = std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                     std::abs(qBlue(a) - qBlue(b)) });
-            if (d > kGreyTolerance)
-                ++outliers;
-        }
-    }
+    const int outliers = countDifferentPixels(painted, reference, kGreyTolerance);
     EXPECT_LE(outliers, int(kOutlierShare * kWidth * kHeight));
     // Exact geometry where it is fixed: the filled triangle's inside, the
     // circle's ring and its centre dot, the open middle of the circle.

@@ -30,8 +30,17 @@ public:
 
     // Every field to its factory value, except the two dates.
     void setDefaults();
+    // Reads every key; stored letters that cannot label choices read as "ABCDE".
     void load();
     void save() const;
+    // The expression writers read the notation styles from the math area's own
+    // copy; the global record pushes its styles there when they change.
+    void applyNotationStyles() const;
+
+    // Letters as stored, when they are five letters or ten in two groups of
+    // five; the same letters in that shape when only blanks or dashes stand
+    // elsewhere; "ABCDE" for anything else.
+    static CString validatedLetters(const CString& stored);
 
     MHeading makeDefaultHeading() const;
     // Asks through the merge prompt when the stored method is Ask.
