@@ -29,6 +29,8 @@
 #include "ui/staticsetup.h"
 #include "util/mloadingfutureversionexception.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -222,6 +224,11 @@ TEST(GeometryArchiveTest, EveryTruncationOfARichFigureIsRefused)
     const std::unique_ptr<MShape> figure(richFigure());
     const QByteArray valid = storeObject(figure.get());
     ASSERT_TRUE(tryLoad(valid));
+    // The same figure seeds the fuzz target of figure files.
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
+        QFile seed(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/figure/rich-figure"));
+        ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(valid) == valid.size());
+    }
     for (int n = 0; n < valid.size(); ++n)
         EXPECT_FALSE(tryLoad(valid.left(n))) << "truncated to " << n;
 }

@@ -9,9 +9,12 @@
 #include "geometry/msimpleellipse.h"
 #include "geometry/msimplelinesegment.h"
 
+#include "util/fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 
 // ---- segments -----------------------------------------------------------------------
 
@@ -189,4 +192,28 @@ TEST(MSimpleArcTest, PaintingInksTheArcCounterClockwiseFromItsStart)
     EXPECT_TRUE(isInked(image, 2160 + d, -2160 + d));  // 45 degrees
     EXPECT_FALSE(isInked(image, 2160 - d, -2160 + d)); // 135 degrees
     EXPECT_FALSE(isInked(image, 2160 + d, -2160 - d)); // -45 degrees
+}
+
+TEST(MSimpleEllipseTest, PicturesForTheOnlineServiceDrawTheSameOutline)
+{
+    // While symbols are Unicode, upright and quarter-turned ellipses are
+    // drawn as ellipse primitives (half-axes exchanged for the quarter
+    // turn) and others as paths; the ink is the same either way.
+    for (double turn : { 0.0, 90.0, 30.0 }) {
+        MSimpleEllipse e(MPoint(1500, -1500), 1600, 800, CString());
+        e.style().setWidth(45);
+        e.rotate(MPoint(1500, -1500), turn);
+        const QImage path = paintedImage(e, 200, 200, MIntPoint());
+        setUseUnicodeSymbols(true);
+        const QImage primitive = paintedImage(e, 200, 200, MIntPoint());
+        setUseUnicodeSymbols(false);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x)
+                differing += std::abs(qGray(path.pixel(x, y)) - qGray(primitive.pixel(x, y))) > 96 ? 1 : 0;
+        }
+        EXPECT_LT(differing, 40) << turn;
+        // The long axis runs across after a quarter turn.
+        EXPECT_EQ(isInked(primitive, 1500 + 800, -1500), turn == 90.0) << turn;
+    }
 }
