@@ -29,8 +29,8 @@ void includeBox(bool& started, int& xMin, int& xMax, int& yMin, int& yMax, int b
 void widenByHalf(int width, int& xMin, int& xMax, int& yMin, int& yMax)
 {
     const int half = width / 2;
-    xMin = addSaturated(xMin, -half);
-    yMin = addSaturated(yMin, -half);
+    xMin = subSaturated(xMin, half);
+    yMin = subSaturated(yMin, half);
     xMax = addSaturated(xMax, half);
     yMax = addSaturated(yMax, half);
 }

@@ -22,6 +22,17 @@ inline int addSaturated(int a, int b)
     return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : int(s));
 }
 
+// a - b and -a, clamped likewise.
+inline int subSaturated(int a, int b)
+{
+    const qint64 s = qint64(a) - qint64(b);
+    return s > INT_MAX ? INT_MAX : (s < INT_MIN ? INT_MIN : int(s));
+}
+inline int negSaturated(int a)
+{
+    return subSaturated(0, a);
+}
+
 // trunc(v) + origin, the pixel position of a painted coordinate.
 inline int placed(double v, int origin)
 {

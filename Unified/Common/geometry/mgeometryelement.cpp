@@ -116,7 +116,8 @@ MIntPoint MGeometryElement::size() const
     if (!getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
         return MIntPoint();
     using geometrynumbers::addSaturated;
-    return MIntPoint(addSaturated(addSaturated(xMax, -xMin), 1), addSaturated(addSaturated(yMax, -yMin), 1));
+    using geometrynumbers::subSaturated;
+    return MIntPoint(addSaturated(subSaturated(xMax, xMin), 1), addSaturated(subSaturated(yMax, yMin), 1));
 }
 
 void MGeometryElement::moveCornerToOrigin(int corner)

@@ -20,6 +20,7 @@
 
 #include <QPainter>
 
+#include <climits>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MLabel, CObject, 1)
@@ -342,7 +343,8 @@ MIntPoint MLabel::paint(QPainter* painter, const MIntPoint& origin, int measure)
         if (m_rotation == 0)
             return MIntPoint(e.width(), e.height());
         const MIntRect b = bounds();
-        return MIntPoint(std::abs(b.right - b.left), std::abs(b.top - b.bottom));
+        auto span = [](int a, int b) { return int(qMin<qint64>(qAbs(qint64(a) - b), INT_MAX)); };
+        return MIntPoint(span(b.right, b.left), span(b.top, b.bottom));
     }
     const MPoint t = textOrigin(e);
     if (m_rotation != 0) {
@@ -367,12 +369,13 @@ bool MLabel::getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMa
     const MTextExtent e = precise ? m_content.measureTightExtent() : contentExtent();
     const MPoint t = textOrigin(e).offsetBy(MVector(ox, oy));
     using geometrynumbers::addSaturated;
+    using geometrynumbers::subSaturated;
     if (m_rotation == 0) {
         const int x = truncToInt(t.x);
         const int y = truncToInt(t.y);
         xMin = x;
         xMax = addSaturated(x, e.width());
-        yMin = addSaturated(y, -e.depth());
+        yMin = subSaturated(y, e.depth());
         yMax = addSaturated(y, e.ascent());
         return true;
     }

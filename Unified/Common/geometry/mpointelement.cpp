@@ -94,12 +94,13 @@ MIntPoint MPointElement::paint(QPainter* painter, const MIntPoint& origin, int m
 bool MPointElement::getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMax, int) const
 {
     using geometrynumbers::addSaturated;
+    using geometrynumbers::subSaturated;
     const int c = geometrynumbers::placed(m_point.x, ox);
     const int r = geometrynumbers::placed(m_point.y, oy);
     const int k = (style().width() - 1) / 2;
-    xMin = addSaturated(c, -k);
+    xMin = subSaturated(c, k);
     xMax = addSaturated(c, k);
-    yMin = addSaturated(r, -k);
+    yMin = subSaturated(r, k);
     yMax = addSaturated(r, k);
     return true;
 }

@@ -43,36 +43,38 @@ MIntPoint MShape::paintAt(QPainter* painter, const MIntPoint& point, int measure
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (!getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
         return paint(painter, point, measure);
-    using geometrynumbers::addSaturated;
-    return paint(painter, MIntPoint(addSaturated(point.x, -xMin), addSaturated(point.y, -yMax)), measure);
+    using geometrynumbers::subSaturated;
+    return paint(painter, MIntPoint(subSaturated(point.x, xMin), subSaturated(point.y, yMax)), measure);
 }
 
 MTextExtent MShape::layoutShape(QPainter* painter, MIntPoint& pen, bool measureOnly)
 {
     using geometrynumbers::addSaturated;
+    using geometrynumbers::negSaturated;
+    using geometrynumbers::subSaturated;
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     getBounds(0, 0, xMin, xMax, yMin, yMax, 0);
-    const int w = addSaturated(addSaturated(xMax, -xMin), 1);
-    const int h = addSaturated(addSaturated(yMax, -yMin), 1);
+    const int w = addSaturated(subSaturated(xMax, xMin), 1);
+    const int h = addSaturated(subSaturated(yMax, yMin), 1);
     MTextExtent extent(w, h, h);
     if (m_layoutMode == kLayoutStanding) {
         extent.set(w, h, 0);
     } else if (m_layoutMode == kLayoutOwnBaseline) {
         if (yMin <= 0 && yMax >= 0)
-            extent.set(w, h, -yMin);
+            extent.set(w, h, negSaturated(yMin));
         else if (yMin > 0)
             extent.set(w, yMax, 0);
         else
-            extent.set(w, -yMin, -yMin);
+            extent.set(w, negSaturated(yMin), negSaturated(yMin));
     }
     if (measureOnly)
         return extent;
-    int y = addSaturated(pen.y, -yMax);
+    int y = subSaturated(pen.y, yMax);
     if (m_layoutMode == kLayoutStanding)
-        y = addSaturated(pen.y, -yMin);
+        y = subSaturated(pen.y, yMin);
     else if (m_layoutMode == kLayoutOwnBaseline)
         y = pen.y;
-    paint(painter, MIntPoint(addSaturated(pen.x, -xMin), y), 0);
+    paint(painter, MIntPoint(subSaturated(pen.x, xMin), y), 0);
     pen.x = addSaturated(pen.x, extent.width());
     return extent;
 }

@@ -159,7 +159,7 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         font.setItalic(m_italic != 0);
         font.setUnderline(m_underline != 0);
         if (!defaultSize)
-            font.setPixelSize(m_fontSize < 0 ? -m_fontSize : m_fontSize);
+            font.setPixelSize(boundedFontPixelSize(m_fontSize));
     }
     MTextExtent extent;
     PainterStateScope scope(painter);
