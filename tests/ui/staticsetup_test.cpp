@@ -39,6 +39,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MPointElement", "MShape", "MLineSegment", "MArc", "MCircle",
                                    "MSpiral", "MBezierFigure", "MPolyLine",
                                    "MMathSet",      "MCompoundInequality", "MMathList",
+                                   "MExpQuestion",
                                    "MHeading",
                                    "MLinearInequality",
                                    "MSciNumber",    "MVectorVar",   "MExpVector2D",

@@ -2,6 +2,7 @@
 
 #include "mapplication.h"
 
+#include "document/mexpquestion.h"
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
@@ -124,7 +125,7 @@ const MClassTableRow kClassTable[] = {
     { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", nullptr },
     { "MReadOnlyGenerator", nullptr },
-    { "MExpQuestion", nullptr },
+    { "MExpQuestion", &MExpQuestion::classRecord },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", &MLinearInequality::classRecord },
     { "MSciNumber", &MSciNumber::classRecord },
