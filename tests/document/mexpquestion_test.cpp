@@ -373,6 +373,8 @@ TEST(ExpQuestionTest, StoresItsFiguresWithTheAlwaysShowFlag)
     const QByteArray bytes = storeWith([&](CArchive& ar) { q->Serialize(ar); });
     MExpQuestion back;
     loadWith(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    // Stored again before anything compares (comparing caches standard forms).
+    EXPECT_EQ(storeWith([&](CArchive& ar) { back.Serialize(ar); }), bytes);
     ASSERT_NE(back.getWorkShape(), nullptr);
     ASSERT_NE(back.getAnswerShape(), nullptr);
     EXPECT_EQ(back.getMultipleChoiceShape(), nullptr);
@@ -380,7 +382,6 @@ TEST(ExpQuestionTest, StoresItsFiguresWithTheAlwaysShowFlag)
     EXPECT_TRUE(back.getAnswerShape()->isEquivalent(*q->getAnswerShape()));
     EXPECT_EQ(back.getAlwaysShowWorkShape(), 1);
     EXPECT_EQ(back.getStillShowAnswerWithWorkShape(), 1);
-    EXPECT_EQ(storeWith([&](CArchive& ar) { back.Serialize(ar); }), bytes);
 
     // Every truncation is refused.
     for (int n = 0; n < bytes.size(); n += 7) {
