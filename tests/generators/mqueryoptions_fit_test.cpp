@@ -168,6 +168,19 @@ TEST(OptionsFitTest, FourSamplesThatShowAlreadyKeepTheSize)
     EXPECT_EQ(dialog.size(), QSize(600, 400));
 }
 
+TEST(OptionsFitTest, SamplesThatShowStillLetTheSizeHintGrowTheDialog)
+{
+    FixedSampleSet set({ QSize(40, 10) });
+    FittingOptions& dialog = set.dialog();
+    const QSize least = dialog.minimumSizeHint();
+    set.showAt(least);
+    ASSERT_EQ(dialog.before, least);
+    ASSERT_LT(dialog.needed[4].height(), dialog.viewport.height());
+    ASSERT_LE(dialog.needed[4].width(), dialog.viewport.width());
+    ASSERT_TRUE(dialog.hint.width() > least.width() || dialog.hint.height() > least.height());
+    EXPECT_EQ(dialog.size(), least.expandedTo(dialog.hint));
+}
+
 TEST(OptionsFitTest, GrowsToShowAsManySamplesAsTheRoomAllows)
 {
     // A dialog of the same form with tall samples tells the viewport's height.
