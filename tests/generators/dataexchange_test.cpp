@@ -318,7 +318,8 @@ TEST(RadioGroupTest, ErrorCodesLeaveTheFieldAlone)
     }
     EXPECT_EQ(radioGroupIndex(grouped[1]), kRadioButtonGroupNoneChecked);
 
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{ none.radios[1], two.radios[0], grouped[2] }) {
+    QAbstractButton* const failing[] = { none.radios[1], two.radios[0], grouped[2] };
+    for (QAbstractButton* button : failing) {
         int field = 2;
         exchangeRadioGroup(save, button, &field);
         EXPECT_EQ(field, 2) << "an error keeps the previous value";

@@ -338,7 +338,8 @@ TEST_F(OptionsDialogTest, EachOptionControlRefreshesOnce)
         { "grouped radio button clicked",
           [](OptionsDialogTest& t) { t.control<QRadioButton>("IDC_ORDER2")->click(); } },
         { "combo entry chosen", [](OptionsDialogTest& t) { t.control<QComboBox>("IDC_LAYOUT")->setCurrentIndex(1); } },
-        { "plain text typed", [](OptionsDialogTest& t) { QTest::keyClicks(t.control<QPlainTextEdit>("IDC_NOTE"), "x"); } },
+        { "plain text typed",
+          [](OptionsDialogTest& t) { QTest::keyClicks(t.control<QPlainTextEdit>("IDC_NOTE"), "x"); } },
         { "slider dragged",
           [](OptionsDialogTest& t) {
               QSlider* slider = t.control<QSlider>("IDC_MAXADDEND");

@@ -137,7 +137,8 @@ void MQueryOptions::setupCommonControls()
     setButtonText(this, "addContinue", commonText("Add && Continue"));
     setButtonText(this, "cancel", commonText("Cancel"));
     if (m_pMoreSamplesLabel)
-        m_pMoreSamplesLabel->setText(QStringLiteral("<a href=\"More\">") + commonText("More samples") + QStringLiteral("</a>"));
+        m_pMoreSamplesLabel->setText(QStringLiteral("<a href=\"More\">") + commonText("More samples")
+                                     + QStringLiteral("</a>"));
     setButtonText(this, "easy", commonText("Easy", "Difficulty"));
     setButtonText(this, "medium", commonText("Medium", "Difficulty"));
     setButtonText(this, "hard", commonText("Hard", "Difficulty"));
