@@ -64,6 +64,18 @@ TEST(PageCursorTest, DefaultAndChosenPages)
         EXPECT_EQ(cursor.x(), 100);
     }
     EXPECT_TRUE(cursor.setPage(QSize(0, 0), MIntRect(0, 0, 0, 0)));
+
+    // Values no real page has (a damaged file) are bounded to 100 inches, so
+    // that the layout's sums stay in range.
+    ASSERT_TRUE(cursor.setPage(QSize(INT32_MAX, 15840), MIntRect(INT32_MIN, INT32_MAX, -5, INT32_MAX)));
+    EXPECT_EQ(cursor.pageWidth(), 144000);
+    EXPECT_EQ(cursor.leftMargin(), -144000);
+    EXPECT_EQ(cursor.topMargin(), 144000);
+    EXPECT_EQ(cursor.rightMargin(), -5);
+    EXPECT_EQ(cursor.contentWidth(), 144000 + 144000 + 5);
+    QSize block(0, 100);
+    MIntPoint at;
+    EXPECT_EQ(cursor.placeBlock(block, at, 0), 1) << "no content height: every block opens a page";
 }
 
 TEST(PageCursorTest, ColumnWidthByMode)

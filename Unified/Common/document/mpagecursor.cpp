@@ -27,12 +27,13 @@ bool MPageCursor::setPage(const QSize& size, const MIntRect& margins)
 {
     if (size.width() < 0 || size.height() < 0)
         return false;
-    m_pageWidth = size.width();
-    m_pageHeight = size.height();
-    m_leftMargin = margins.left;
-    m_topMargin = margins.top;
-    m_rightMargin = margins.right;
-    m_bottomMargin = margins.bottom;
+    auto bounded = [](qint32 value) { return qBound(-kMaxExtent, value, kMaxExtent); };
+    m_pageWidth = bounded(size.width());
+    m_pageHeight = bounded(size.height());
+    m_leftMargin = bounded(margins.left);
+    m_topMargin = bounded(margins.top);
+    m_rightMargin = bounded(margins.right);
+    m_bottomMargin = bounded(margins.bottom);
     m_page = 1;
     m_rowTop = m_lowest = -m_topMargin;
     m_x = m_leftMargin;

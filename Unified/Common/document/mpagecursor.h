@@ -26,6 +26,8 @@ public:
     static constexpr int kDefaultBlockWidth = 4320;
     // The block that staysInRow and needsNewRow try when given none.
     static constexpr int kProbeBlockHeight = 180;
+    // The largest page size and margin taken, 100 inches.
+    static constexpr int kMaxExtent = 144000;
 
     // On the default page.
     MPageCursor();
@@ -33,7 +35,9 @@ public:
     // A page of 11520 by 15120 with margins of 720, at the top of page 1.
     void setDefaultPage();
     // False, and nothing changes, for a negative width or height; otherwise
-    // the cursor starts at the top of page 1.
+    // the cursor starts at the top of page 1. Sizes and margins beyond 100
+    // inches either way (only a damaged file holds such values) are taken as
+    // 100 inches, so that no sum of them overflows.
     bool setPage(const QSize& size, const MIntRect& margins);
 
     // Places a block, writing its top-left corner and giving it the column
