@@ -248,7 +248,7 @@ CString MFancyText::getDelimitedMarkup(int mode) const
         if (sameNoCase(m_family, "Arial"))
             style += "font-family:Arial,Helvetica,sans-serif;";
         else
-            style += CString("font-family:'") + m_family + "';";
+            style += CString("font-family:'") + styleValueMarkup(m_family) + "';";
     }
     if (m_size != kPlainSize) {
         CString number;
