@@ -17,12 +17,10 @@
 #include "questiongraphs.h"
 #include "questionshapes.h"
 
-#include "math/mmathobject.h"
 #include "util/fonts.h"
 #include "util/mathmetrics.h"
 #include "util/textrun.h"
 
-#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -104,7 +102,7 @@ MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese)
 {
     if (position != choiceIsNoneOfThese)
         return choices[position];
-    noneOfThese = MMathList(MMathObject(CString(QCoreApplication::translate("MExpQuestion", kNoneOfTheseText))));
+    noneOfThese = shownChoice(position);
     return noneOfThese;
 }
 
@@ -114,7 +112,8 @@ void MExpQuestion::measureChoiceItems(QPainter* painter, ChoiceLayout& layout)
     for (int i = 0; i < layout.count; ++i) {
         MMathList none;
         MMathList& content = shownContent(i, none);
-        layout.items[i] = MTextExtent::beside(measureText(painter, choiceLabel(choiceLetters[i])), content.measure(painter));
+        layout.items[i] =
+            MTextExtent::beside(measureText(painter, choiceLabel(choiceLetters[i])), content.measure(painter));
     }
 }
 
@@ -267,8 +266,9 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     if (!multipleChoice && numberLine) {
         const QSize size = questionNumberLineSize(numberLine);
         if (!measureOnly) {
-            const MLineGraph* intervals =
-                revealed && numberLineAnswer ? numberLineInList(choices[correctIndex], answerNumberLineIndex()) : nullptr;
+            const MLineGraph* intervals = nullptr;
+            if (revealed && numberLineAnswer)
+                intervals = numberLineInList(choices[correctIndex], answerNumberLineIndex());
             paintQuestionNumberLine(painter, MIntPoint(x0 + kGraphIndent, y - line.depth() - kNumberLineGap),
                                     numberLine, intervals);
         }
