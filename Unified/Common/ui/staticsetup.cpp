@@ -4,8 +4,12 @@
 
 #include "document/mexpquestion.h"
 #include "document/mheading.h"
+#include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+<<<<<<< HEAD
+#include "generators/mreadonlygenerator.h"
+=======
 #include "geometry/figureservices.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
@@ -23,6 +27,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+>>>>>>> main
 #include "math/mcompoundinequality.h"
 #include "math/melementstyle.h"
 #include "math/mevaluation.h"
@@ -123,8 +128,8 @@ const MClassTableRow kClassTable[] = {
     { "MInterval", nullptr },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
-    { "MMFCDocument", nullptr },
-    { "MReadOnlyGenerator", nullptr },
+    { "MMFCDocument", &MMFCDocument::classRecord },
+    { "MReadOnlyGenerator", &MReadOnlyGenerator::classRecord },
     { "MExpQuestion", &MExpQuestion::classRecord },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", &MLinearInequality::classRecord },
