@@ -7,9 +7,7 @@
 #include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
-<<<<<<< HEAD
 #include "generators/mreadonlygenerator.h"
-=======
 #include "geometry/figureservices.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
@@ -27,7 +25,6 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
->>>>>>> main
 #include "math/mcompoundinequality.h"
 #include "math/melementstyle.h"
 #include "math/mevaluation.h"
