@@ -108,8 +108,9 @@ TEST_F(DocumentLayoutTest, PaintingAPageLaysOutNothingAfterIt)
     for (int i = 0; i < 9; ++i) {
         const MFixedSizeQuestion* q = question(i, 0);
         const int page = i / 3 + 1;
-        if (i <= 6)
+        if (i <= 6) {
             EXPECT_EQ(q->getPlacement().page, page) << i;
+        }
         EXPECT_EQ(q->painted, page == 2 ? 1 : 0) << i;
         // The first set reaching page 3 is laid out; none after it.
         EXPECT_EQ(q->measured > 0, i <= 6) << i;

@@ -7,6 +7,9 @@
 #include "questiontesting.h"
 
 #include "document/mscratchpainter.h"
+#include "document/questionshapes.h"
+#include "geometry/mshape.h"
+#include "geometry/msimplelinesegment.h"
 #include "ui/referenceimage.h"
 #include "util/fonts.h"
 #include "util/mathmetrics.h"
@@ -124,6 +127,31 @@ QImage paintQuestion(MExpQuestion& question, int width, int height)
     TwipsCanvas canvas(width, height);
     question.measureAndPaint(canvas.get(), MIntPoint(150, -150), false, true, false);
     return canvas.finish();
+}
+
+// A figure of one straight stroke between the points (page twips, y up).
+MShape strokeFigure(const MPoint& from, const MPoint& to)
+{
+    MShape shape{ CString() };
+    shape.addElement(new MSimpleLineSegment(from, to, CString()));
+    return shape;
+}
+
+// Whether any pixel within two of the page point (twips from the image's
+// top-left corner, y up) holds ink (a thin slanted stroke is smoothed to a
+// light grey).
+bool inkedNear(const QImage& image, int x, int y)
+{
+    const int px = x / 15;
+    const int py = -y / 15;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint p(px + dx, py + dy);
+            if (image.rect().contains(p) && qGray(image.pixel(p)) < 200)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -303,4 +331,67 @@ TEST_F(QuestionLayoutTest, PaintedQuestionMatchesItsReference)
     const QSize size = measure(*question);
     const QImage image = paintQuestion(*question, 20 + size.width() / 15, 20 + size.height() / 15);
     expectMatchesReferenceIn("document/data", image, "question_choice_grid.png");
+}
+
+// The work figure runs down to the right from the origin, the answer
+// figure up to the left from it, so the answer reaches 720 further left and
+// 720 higher than the work figure (a shift across the work stroke, so that
+// a work figure left unshifted misses the checked pixels).
+TEST_F(QuestionLayoutTest, WorkFigureSitsWhereItSitsUnderTheAnswer)
+{
+    const MShape work = strokeFigure(MPoint(0, 0), MPoint(1440, -720));
+    const MShape answer = strokeFigure(MPoint(-720, 720), MPoint(0, 0));
+    MExpQuestion question;
+    question.setQuestionType(kQuestionFreeResponse);
+    question.setQuestion(textList("Q"));
+    question.setNumber(1);
+    question.setTrailingSpace(kTrailing);
+    const int plainHeight = measure(question).height();
+    question.setWorkShape(work);
+    question.setAnswerShape(answer);
+    question.setStillShowAnswerWithWorkShape(1);
+
+    const QSize both = combinedShapeSize(&work, &answer);
+    EXPECT_GE(both.width(), 2160);
+    EXPECT_GE(both.height(), 1440);
+    EXPECT_EQ(measure(question).height(), plainHeight + both.height() + 140);
+
+    // The figures hang 100 in from the block's left edge and 140 below the
+    // first line; the block's corner is at (150, -150).
+    const MIntRect overlaid = [&] {
+        MShape scratch;
+        scratch.addShapeCopy(work);
+        scratch.addShapeCopy(answer);
+        return scratch.bounds();
+    }();
+    const int left = 150 + 100 - overlaid.left;
+    const int top = -150 - firstLineHeight() - 140 - overlaid.top;
+    // The middles of the two strokes, where the overlaid drawing puts them.
+    const MIntPoint workMiddle(left + 720, top - 360);
+    const MIntPoint answerMiddle(left - 360, top + 360);
+    const int width = 20 + (150 + 100 + both.width()) / 15;
+    const int height = 20 + (150 + firstLineHeight() + 140 + both.height()) / 15;
+
+    question.setAnswerRevealed(false);
+    const QImage hidden = paintQuestion(question, width, height);
+    EXPECT_TRUE(inkedNear(hidden, workMiddle.x, workMiddle.y));
+    EXPECT_FALSE(inkedNear(hidden, answerMiddle.x, answerMiddle.y));
+    question.setAnswerRevealed(true);
+    const QImage revealed = paintQuestion(question, width, height);
+    EXPECT_TRUE(inkedNear(revealed, workMiddle.x, workMiddle.y));
+    EXPECT_TRUE(inkedNear(revealed, answerMiddle.x, answerMiddle.y));
+}
+
+// A multiple-choice question shows its work figure only when told to.
+TEST_F(QuestionLayoutTest, MultipleChoiceShowsTheWorkFigureOnlyWhenAsked)
+{
+    const MShape work = strokeFigure(MPoint(0, 0), MPoint(1440, -720));
+    auto question = questionWithChoices(300, 4);
+    const int plainHeight = measure(*question).height();
+    question->setWorkShape(work);
+    question->invalidateLayout();
+    EXPECT_EQ(measure(*question).height(), plainHeight);
+    question->setAlwaysShowWorkShape(1);
+    question->invalidateLayout();
+    EXPECT_EQ(measure(*question).height(), plainHeight + shapeSize(&work).height() + 140);
 }
