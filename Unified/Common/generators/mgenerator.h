@@ -40,8 +40,8 @@ class MOrrelQuestionSetRecord;
 class MPageCursor;
 class MQuestion;
 class MQueryOptions;
-class MReadOnlyGenerator;
 class QPainter;
+class MReadOnlyGenerator;
 
 class MGenerator : public CObject
 {
