@@ -38,7 +38,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MVerticalList",
                                    "MPointElement", "MShape", "MLineSegment", "MArc", "MCircle",
                                    "MSpiral", "MBezierFigure", "MPolyLine",
-                                   "MMathSet",      "MCompoundInequality", "MMathList",
+                                   "MMathSet",      "MGeometryGraph", "MCompoundInequality", "MMathList",
                                    "MExpQuestion",
                                    "MHeading",
                                    "MLinearInequality",
