@@ -308,3 +308,19 @@ TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsRef
     EXPECT_GT(qGray(shaded), 150);
     EXPECT_EQ(qGray(pixelAt(-3.5, 3.5)), 255);
 }
+
+TEST(InequalityShadingTest, AWideRangeIsShadedWithABoundedNumberOfColumns)
+{
+    // Two hundred thousand units: a column every 0.01 would be twenty
+    // million; the columns are spread to stay within twenty thousand.
+    MGeometryGraph graph(-100000, 100000, -10, 10, 2880, 2880, 0, 0, 0, 0, CString(), 1, 1, 0);
+    const MExpression boundary("x^2/1000000000");
+    MShape* shading = graph.shadeToEdge(boundary, 1, -100000, 100000, 1, kGrey, 50);
+    ASSERT_NE(shading, nullptr);
+    const std::vector<MSimplePolygon*> bands = polygons(shading);
+    ASSERT_EQ(bands.size(), 1u);
+    EXPECT_LE(bands[0]->rawPointCount(), 2 * 20002);
+    EXPECT_GT(bands[0]->rawPointCount(), 4);
+    const Box box = extent(*bands[0]);
+    EXPECT_NEAR(box.left * kUnit / (2880.0 / 200000), -100000, 1e-6);
+}
