@@ -39,7 +39,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MVerticalList",
                                    "MPointElement", "MShape", "MLineSegment", "MArc", "MCircle",
                                    "MSpiral", "MBezierFigure", "MPolyLine",
-                                   "MMathSet",      "MCompoundInequality", "MMathList",
+                                   "MMathSet",      "MGeometryGraph", "MCompoundInequality", "MMathList",
                                    "MMFCDocument",  "MReadOnlyGenerator",
                                    "MExpQuestion",
                                    "MHeading",

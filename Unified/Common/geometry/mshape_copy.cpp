@@ -13,6 +13,7 @@
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
+#include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
@@ -49,6 +50,7 @@ const Copier kCopyOrder[] = {
     copyAs<MSimpleEllipse>,
     copyAs<MSimplePolyLine>,
     // Figures.
+    copyAs<MGeometryGraph>,
     copyAs<MLineSegment>,
     copyAs<MArc>,
     copyAs<MCircle>,

@@ -12,6 +12,7 @@
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
+#include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
@@ -112,7 +113,7 @@ const MClassTableRow kClassTable[] = {
     { "MEllipse", nullptr },
     { "MConicCircle", nullptr },
     { "MMathSet", &MMathSet::classRecord },
-    { "MGeometryGraph", nullptr },
+    { "MGeometryGraph", &MGeometryGraph::classRecord },
     { "MPolygonPyramidEx", nullptr },
     { "MPolygonPrismEx", nullptr },
     { "MKite", nullptr },

@@ -1,0 +1,393 @@
+// Inequalities in two variables on the plane: the boundary curve (solid for
+// an inclusive relation, dashed for a strict one) and a translucent shading
+// of the side where the inequality holds, built from columns sampled along
+// the independent axis; and systems, shaded where all of them hold.
+
+#include "mgeometrygraph.h"
+#include "mgeometrygraph_moving.h"
+
+#include "geometry/mpointelement.h"
+#include "geometry/msimplepolygon.h"
+#include "geometry/msimplepolyline.h"
+
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "util/numerichelpers.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Columns are this far apart, or more when the range is so wide that they
+// would pass the cap.
+constexpr double kShadeStep = 0.01;
+constexpr double kMaxShadeColumns = 20000;
+constexpr double kStraightAngle = 179.5;
+constexpr int kArrowheadWidth = 25;
+constexpr int kBoundaryWidth = 30;
+constexpr int kFuzz = 4;
+
+enum BandBuilder { kToEdge, kBetweenCurves, kSystem };
+
+bool sideIsLetter(const MExpression& side, const char* letter)
+{
+    return side.isEquivalentTo(MExpression(letter));
+}
+
+} // namespace
+
+int MGeometryGraph::getInequalityBoundary(MInequality inequality, MExpression* boundary, int* direction,
+                                          int* isFunctionOfX)
+{
+    MExpression L = inequality.leftSide();
+    MExpression R = inequality.rightSide();
+    auto swapBoth = [&]() {
+        inequality.swapSides();
+        std::swap(L, R);
+    };
+    if ((sideIsLetter(R, "y") && !L.hasVariable('y')) || (sideIsLetter(R, "Y") && !L.hasVariable('Y'))) {
+        swapBoth();
+    } else if (!sideIsLetter(L, "y")) {
+        if ((sideIsLetter(R, "x") && !L.hasVariable('x')) || (sideIsLetter(R, "X") && !L.hasVariable('X')))
+            swapBoth();
+    }
+    int ofX = 0;
+    if (sideIsLetter(L, "y") && !R.hasVariable('y'))
+        ofX = 1;
+    else if (sideIsLetter(L, "Y") && !R.hasVariable('Y'))
+        ofX = 1;
+    else if (sideIsLetter(L, "x") && !R.hasVariable('x'))
+        ofX = 0;
+    else if (sideIsLetter(L, "X") && !R.hasVariable('X'))
+        ofX = 0;
+    else
+        return 0;
+    int dir = 0;
+    if (!inequality.getDirection(dir))
+        return 0;
+    if (boundary)
+        *boundary = R;
+    if (direction)
+        *direction = dir;
+    if (isFunctionOfX)
+        *isFunctionOfX = ofX;
+    return 1;
+}
+
+void MGeometryGraph::setAngleMode(MExpression* expression, int isFunctionOfX)
+{
+    if (!expression)
+        return;
+    const int kind = isFunctionOfX ? m_xKind : m_yKind;
+    expression->setOptionRecursive(kind == kAxisRadians ? kAngleRadians : kAngleDegrees);
+}
+
+void MGeometryGraph::styleBoundaryGroups(MShape* arrowheads, MShape* curves, int dashed)
+{
+    auto restyle = [](MShape* group, int width) {
+        if (!group)
+            return;
+        if (group->elementCount() > 0)
+            group->style().assign(group->elementAt(0)->style());
+        group->style().setWidth(width);
+        group->applyStyleToElements();
+    };
+    restyle(arrowheads, kArrowheadWidth);
+    restyle(curves, kBoundaryWidth);
+    if (dashed && curves) {
+        curves->style().setPenStyle(kLineBigDash);
+        curves->applyStyleToElements();
+    }
+}
+
+MShape* MGeometryGraph::plotInequality(const MInequality* inequality, int curveColour, int markColour,
+                                       int shadeColour, int shadeAlpha, int markBreaks, int showVerticalAsymptotes,
+                                       int showHorizontalAsymptote, double minStep)
+{
+    if (!inequality || !isUsable())
+        return nullptr;
+    MExpression boundary;
+    int direction = 0;
+    int ofX = 0;
+    if (!getInequalityBoundary(*inequality, &boundary, &direction, &ofX))
+        return nullptr;
+    setAngleMode(&boundary, ofX);
+    MShape* curve = plotFunction(&boundary, curveColour, markColour, ofX, markBreaks, showVerticalAsymptotes,
+                                 showHorizontalAsymptote, minStep, nullptr);
+    if (!curve)
+        return nullptr;
+    MShape* shading = shadeInequality(&boundary, direction, ofX, shadeColour, shadeAlpha);
+    if (!shading)
+        shading = new MShape(CString());
+    auto* curves = new MShape(CString("Curve Group"));
+    auto* arrowheads = new MShape(CString("Arrowhead Group"));
+    auto* dots = new MShape(CString("Point Elements Group"));
+    moveLeavesOfClass<MSimplePolyLine>(*curve, curves);
+    moveLeavesOfClass<MSimplePolygon>(*curve, arrowheads);
+    moveLeavesOfClass<MPointElement>(*curve, dots);
+    curve->deleteAllElements();
+    styleBoundaryGroups(arrowheads, curves, !inequality->isInclusive());
+    curve->addElement(curves);
+    curve->addElement(arrowheads);
+    curve->addElement(dots);
+    detachElement(curve);
+    detachElement(shading);
+    curve->setName(CString("Boundary"));
+    shading->setName(CString("Shading"));
+    auto* result = new MShape(CString("Inequality"));
+    result->addElement(curve);
+    result->addElement(shading);
+    addElement(result);
+    return result;
+}
+
+MShape* MGeometryGraph::plotInequalitySystem(const MInequality* inequalities, int count, int curveColour,
+                                             int markColour, int shadeColour, int shadeAlpha, int markBreaks,
+                                             int showVerticalAsymptotes, int showHorizontalAsymptote,
+                                             double minStep, int angleMode)
+{
+    if (!isUsable() || count < 0 || (count > 0 && !inequalities))
+        return nullptr;
+    double xLow = m_xMin;
+    double xHigh = m_xMax;
+    QVector<MExpression> boundaries(count);
+    QVector<int> directions(count);
+    QVector<int> orientations(count);
+    QVector<MExpression> shadingBoundaries;
+    QVector<int> shadingDirections;
+    for (int i = 0; i < count; ++i) {
+        if (!getInequalityBoundary(inequalities[i], &boundaries[i], &directions[i], &orientations[i]))
+            return nullptr;
+        if (angleMode)
+            setAngleMode(&boundaries[i], orientations[i]);
+        if (orientations[i]) {
+            shadingBoundaries.append(boundaries[i]);
+            shadingDirections.append(directions[i]);
+            continue;
+        }
+        double c = 0;
+        if (boundaries[i].countVariables(true, true) != 0 || !boundaries[i].evaluate(&c) || !std::isfinite(c))
+            return nullptr;
+        if (directions[i] == 1 && c < xHigh)
+            xHigh = c;
+        if (directions[i] == 0 && c > xLow)
+            xLow = c;
+    }
+    auto* curves = new MShape(CString("Curve Group"));
+    auto* arrowheads = new MShape(CString("Arrowhead Group"));
+    for (int i = 0; i < count; ++i) {
+        MShape* curve = plotFunction(&boundaries[i], curveColour, markColour, orientations[i], markBreaks,
+                                     showVerticalAsymptotes, showHorizontalAsymptote, minStep, nullptr);
+        if (!curve)
+            continue;
+        CString curveName, arrowName;
+        curveName.format("Boundary %i Curve", i + 1);
+        arrowName.format("Boundary %i Arrowheads", i + 1);
+        auto* pieces = new MShape(curveName);
+        auto* heads = new MShape(arrowName);
+        MShape scratch;
+        moveLeavesOfClass<MSimplePolyLine>(*curve, pieces);
+        moveLeavesOfClass<MSimplePolygon>(*curve, heads);
+        moveLeavesOfClass<MPointElement>(*curve, &scratch);
+        styleBoundaryGroups(heads, pieces, !inequalities[i].isInclusive());
+        curves->addElement(pieces);
+        arrowheads->addElement(heads);
+        detachElement(curve);
+        delete curve;
+    }
+    MShape* shading = nullptr;
+    if (xLow < xHigh) {
+        shading = shadeSystem(shadingBoundaries.constData(), shadingDirections.constData(),
+                              shadingBoundaries.size(), xLow, xHigh, 1, shadeColour, shadeAlpha);
+        if (shading)
+            detachElement(shading);
+    }
+    if (!shading)
+        shading = new MShape(CString());
+    shading->setName(CString("Shading"));
+    auto* result = new MShape(CString("System of Inequalities"));
+    result->addElement(curves);
+    result->addElement(arrowheads);
+    result->addElement(shading);
+    addElement(result);
+    return result;
+}
+
+MShape* MGeometryGraph::shadeInequality(const MExpression* boundary, int direction, int isFunctionOfX,
+                                        int shadeColour, int shadeAlpha)
+{
+    if (!boundary)
+        return nullptr;
+    const double low = isFunctionOfX ? m_xMin : m_yMin;
+    const double high = isFunctionOfX ? m_xMax : m_yMax;
+    return shadeToEdge(*boundary, direction, low, high, isFunctionOfX, shadeColour, shadeAlpha);
+}
+
+MShape* MGeometryGraph::shadeBetween(const MExpression* first, const MExpression* second, int isFunctionOfX,
+                                     int shadeColour, int shadeAlpha)
+{
+    if (!first || !second)
+        return nullptr;
+    const double low = isFunctionOfX ? m_xMin : m_yMin;
+    const double high = isFunctionOfX ? m_xMax : m_yMax;
+    return shadeBetweenCurves(*first, *second, low, high, isFunctionOfX, shadeColour, shadeAlpha);
+}
+
+MShape* MGeometryGraph::shadeToEdge(MExpression boundary, int direction, double low, double high, int isFunctionOfX,
+                                    int shadeColour, int shadeAlpha)
+{
+    return bandShading(kToEdge, &boundary, &direction, 1, low, high, isFunctionOfX, shadeColour, shadeAlpha);
+}
+
+MShape* MGeometryGraph::shadeBetweenCurves(MExpression first, MExpression second, double low, double high,
+                                           int isFunctionOfX, int shadeColour, int shadeAlpha)
+{
+    const MExpression both[2] = { first, second };
+    return bandShading(kBetweenCurves, both, nullptr, 2, low, high, isFunctionOfX, shadeColour, shadeAlpha);
+}
+
+MShape* MGeometryGraph::shadeSystem(const MExpression* boundaries, const int* directions, int count, double low,
+                                    double high, int isFunctionOfX, int shadeColour, int shadeAlpha)
+{
+    if (count < 0 || (count > 0 && (!boundaries || !directions)))
+        return nullptr;
+    for (int i = 0; i < count; ++i) {
+        if (directions[i] != 0 && directions[i] != 1)
+            return nullptr;
+    }
+    return bandShading(kSystem, boundaries, directions, count, low, high, isFunctionOfX, shadeColour, shadeAlpha);
+}
+
+int MGeometryGraph::clampShadingRange(double* low, double* high, double* dependentMin, double* dependentMax,
+                                      int isFunctionOfX)
+{
+    if (!low || !high || !dependentMin || !dependentMax)
+        return 0;
+    // Ordered first, so that a reversed range is clamped to the plane too.
+    if (*high < *low)
+        std::swap(*low, *high);
+    if (isFunctionOfX) {
+        *low = std::max(*low, double(m_xMin));
+        *high = std::min(*high, double(m_xMax));
+        *dependentMin = m_yMin;
+        *dependentMax = m_yMax;
+    } else {
+        *low = std::max(*low, double(m_yMin));
+        *high = std::min(*high, double(m_yMax));
+        *dependentMin = m_xMin;
+        *dependentMax = m_xMax;
+    }
+    if (!std::isfinite(*low) || !std::isfinite(*high) || isApproxEqual(*low, *high, kFuzz) || *high < *low)
+        return 0;
+    return 1;
+}
+
+MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions, const int* directions, int count,
+                                    double low, double high, int isFunctionOfX, int shadeColour, int shadeAlpha)
+{
+    if (!isUsable())
+        return nullptr;
+    double dMin = 0, dMax = 0;
+    if (!clampShadingRange(&low, &high, &dMin, &dMax, isFunctionOfX))
+        return nullptr;
+    QVector<MExpression> f(count);
+    QVector<char> letters(count);
+    for (int i = 0; i < count; ++i) {
+        f[i] = expressions[i];
+        f[i].normalize();
+        letters[i] = f[i].getVariableOrDefault('x');
+        if (!letters[i])
+            return nullptr;
+    }
+    auto valueAt = [&](int i, double x, double& v) {
+        return f[i].evaluateAt(&x, &v, letters[i]) && std::isfinite(v);
+    };
+    // The band [lower, upper] of the column at x; false when there is none.
+    auto band = [&](double x, double& lower, double& upper) {
+        double v = 0, w = 0;
+        switch (builder) {
+        case kToEdge:
+            if (!valueAt(0, x, v))
+                return false;
+            if (directions[0] == 1) {
+                if (v < dMin)
+                    return false;
+                lower = dMin;
+                upper = std::min(v, dMax);
+                return true;
+            }
+            if (v > dMax)
+                return false;
+            lower = std::max(v, dMin);
+            upper = dMax;
+            return true;
+        case kBetweenCurves: {
+            if (!valueAt(0, x, v) || !valueAt(1, x, w))
+                return false;
+            const double a = std::min(v, w);
+            const double b = std::max(v, w);
+            if (!(a < dMax && dMin < b))
+                return false;
+            lower = std::max(a, dMin);
+            upper = std::min(b, dMax);
+            return true;
+        }
+        default:
+            lower = dMin;
+            upper = dMax;
+            for (int i = 0; i < count; ++i) {
+                if (!valueAt(i, x, v))
+                    return false;
+                if (directions[i] == 0) {
+                    if (upper < v)
+                        return false;
+                    lower = std::max(lower, v);
+                } else {
+                    if (lower > v)
+                        return false;
+                    upper = std::min(upper, v);
+                }
+            }
+            return true;
+        }
+    };
+    const double step = std::max(kShadeStep, (high - low) / kMaxShadeColumns);
+    MSimplePolyLine upperEdge{ CString() };
+    MSimplePolyLine lowerEdge{ CString() };
+    bool open = false;
+    MShape* group = nullptr;
+    auto closeBand = [&]() {
+        auto* polygon = new MSimplePolygon(0, CString());
+        polygon->setFilled(1);
+        polygon->style().setWidth(0);
+        polygon->style().setColor(shadeColour, shadeAlpha);
+        upperEdge.removeStraightPoints(kStraightAngle);
+        lowerEdge.removeStraightPoints(kStraightAngle);
+        upperEdge.movePointsTo(*polygon, false);
+        lowerEdge.movePointsTo(*polygon, true);
+        if (!group)
+            group = new MShape(CString());
+        group->addElement(polygon);
+        open = false;
+    };
+    for (double x = low; x <= high; x += step) {
+        double lower = 0, upper = 0;
+        const bool exists = band(x, lower, upper);
+        if (exists) {
+            MVector u = isFunctionOfX ? MVector(x, upper) : MVector(upper, x);
+            MVector l = isFunctionOfX ? MVector(x, lower) : MVector(lower, x);
+            upperEdge.addPoint(vectorToPage(&u));
+            lowerEdge.addPoint(vectorToPage(&l));
+            open = true;
+        }
+        if (open && (!exists || x + step > high))
+            closeBand();
+    }
+    if (group)
+        addElement(group);
+    return group;
+}
