@@ -11,7 +11,9 @@
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mquadrilaterals.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -21,6 +23,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -80,8 +83,25 @@ MShape* richFigure()
     held.appendShape(new MLineSegment(0, 0, 10, 0, CString("held")));
     inner->addElement(new MLabel(held, MPoint(), 0x44, CString("holder")));
     figure->addElement(inner);
+    auto* triangle = new MTriangle(300, 400, 500, CString("T"));
+    triangle->addPointLabels(CString("ABC"), CString(), 12, 40);
+    triangle->addRightAngleMark(1, 1, 0xFF);
+    figure->addElement(triangle);
+    figure->addElement(new MSquare(100, CString("sq")));
     figure->addAngleArcs(2, MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 300, false, 1, CString("angle"), 0xFF);
     return figure;
+}
+
+// A four-sided polygon of the class, filled in vertex by vertex as the
+// archive factories leave them to be, with an angle label.
+template <typename T>
+T* quadrilateral()
+{
+    auto* q = new T();
+    for (const MPoint& p : { MPoint(0, 0), MPoint(100, 300), MPoint(400, 300), MPoint(300, 0) })
+        q->addVertex(p);
+    q->addAngleLabel(2, MLabel("x", MPoint(), 0x44, CString()), false, 20, kPlaceInAngle, true);
+    return q;
 }
 
 using Maker = std::function<CObject*()>;
@@ -119,6 +139,27 @@ std::map<std::string, Maker> samples()
               s->addPerpendicular(300, 100, 0.5, true, CString("P"));
               return s;
           } },
+        { "MTriangle",
+          [] {
+              auto* t = new MTriangle(30, 40, 50, CString("t"));
+              t->addPointLabels(CString("ABC"), CString(), 12, 40);
+              t->addAngleArc(2, 2, 1, 0xFF);
+              return t;
+          } },
+        { "MPolygon",
+          [] {
+              auto* p = new MPolygon(5, 100, CString("p"));
+              p->addRightAngleMark(1, 1, 0xFF);
+              p->addSideLengthLabels(1, 10);
+              return p;
+          } },
+        { "MRectangle", [] { return new MRectangle(300, 500, CString("r")); } },
+        { "MSquare", [] { return new MSquare(200, CString("s")); } },
+        { "MTrapezoid", [] { return quadrilateral<MTrapezoid>(); } },
+        { "MParallelogram", [] { return quadrilateral<MParallelogram>(); } },
+        { "MRhombus", [] { return quadrilateral<MRhombus>(); } },
+        { "MQuadrilateral", [] { return quadrilateral<MQuadrilateral>(); } },
+        { "MKite", [] { return quadrilateral<MKite>(); } },
         { "MArc", [] { return new MArc(MPoint(1, 1), 10, 0, 45, false, CString("a")); } },
         { "MCircle", [] { return new MCircle(1, 1, 10, CString("c")); } },
         { "MSpiral", [] { return new MSpiral(0, 500, 10, 900, CString("s")); } },

@@ -16,7 +16,9 @@
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mquadrilaterals.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
 #include "geometry/msimplecircle.h"
@@ -25,6 +27,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
 
 namespace {
 
@@ -49,9 +52,14 @@ const Copier kCopyOrder[] = {
     copyAs<MSimpleEllipse>,
     copyAs<MSimplePolyLine>,
     // Figures.
+    copyAs<MTriangle>,
     copyAs<MLineSegment>,
     copyAs<MArc>,
     copyAs<MCircle>,
+    copyAs<MRectangle>,
+    copyAs<MParallelogram>,
+    copyAs<MTrapezoid>,
+    copyAs<MPolygon>,
     copyAs<MSpiral>,
     copyAs<MBezierFigure>,
     copyAs<MPolyLine>,
@@ -73,4 +81,14 @@ MGeometryElement* copyElementByClass(const MGeometryElement& element)
 MShape* copyShapeByClass(const MShape& shape)
 {
     return static_cast<MShape*>(copyElementByClass(shape));
+}
+
+MTriangle* MShape::addTriangleCopy(const MTriangle& triangle)
+{
+    return static_cast<MTriangle*>(addElement(new MTriangle(triangle)));
+}
+
+MRectangle* MShape::addRectangleCopy(const MRectangle& rectangle)
+{
+    return static_cast<MRectangle*>(addElement(new MRectangle(rectangle)));
 }

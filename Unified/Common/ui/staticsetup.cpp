@@ -13,7 +13,9 @@
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mquadrilaterals.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -23,6 +25,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
 #include "math/mcompoundinequality.h"
 #include "math/melementstyle.h"
 #include "math/mevaluation.h"
@@ -83,23 +86,23 @@ const MClassTableRow kClassTable[] = {
     { "MPointElement", &MPointElement::classRecord },
     { "MShape", &MShape::classRecord },
     { "MLineSegment", &MLineSegment::classRecord },
-    { "MTriangle", nullptr },
-    { "MPolygon", nullptr },
+    { "MTriangle", &MTriangle::classRecord },
+    { "MPolygon", &MPolygon::classRecord },
     { "MArc", &MArc::classRecord },
     { "MCircle", &MCircle::classRecord },
     { "MRectangularPyramid", nullptr },
     { "MRectangularPrism", nullptr },
-    { "MRectangle", nullptr },
+    { "MRectangle", &MRectangle::classRecord },
     { "MParallelAndTransversal", nullptr },
     { "MPrism", nullptr },
     { "MPyramid", nullptr },
-    { "MTrapezoid", nullptr },
-    { "MParallelogram", nullptr },
-    { "MQuadrilateral", nullptr },
-    { "MSquare", nullptr },
+    { "MTrapezoid", &MTrapezoid::classRecord },
+    { "MParallelogram", &MParallelogram::classRecord },
+    { "MQuadrilateral", &MQuadrilateral::classRecord },
+    { "MSquare", &MSquare::classRecord },
     { "MSpiral", &MSpiral::classRecord },
     { "MSphere", nullptr },
-    { "MRhombus", nullptr },
+    { "MRhombus", &MRhombus::classRecord },
     { "MCylinder", nullptr },
     { "MCone", nullptr },
     { "MBezierFigure", &MBezierFigure::classRecord },
@@ -113,7 +116,7 @@ const MClassTableRow kClassTable[] = {
     { "MGeometryGraph", nullptr },
     { "MPolygonPyramidEx", nullptr },
     { "MPolygonPrismEx", nullptr },
-    { "MKite", nullptr },
+    { "MKite", &MKite::classRecord },
     { "MTriangularPrismEx", nullptr },
     { "MRectangularPyramidEx", nullptr },
     { "MRectangularPrismEx", nullptr },
