@@ -4,6 +4,7 @@
 // archive exception, without crashing, hanging or leaking.
 
 #include "geometrytesting.h"
+#include "solidsamples.h"
 
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
@@ -13,6 +14,8 @@
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
@@ -24,6 +27,7 @@
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
 #include "geometry/mtriangle.h"
+#include "geometry/mtriangularprismex.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -88,6 +92,7 @@ MShape* richFigure()
     triangle->addRightAngleMark(1, 1, 0xFF);
     figure->addElement(triangle);
     figure->addElement(new MSquare(100, CString("sq")));
+    figure->addElement(new MTriangularPrismEx(30, 40, 50, 60, CString("prism")));
     figure->addAngleArcs(2, MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 300, false, 1, CString("angle"), 0xFF);
     return figure;
 }
@@ -160,6 +165,16 @@ std::map<std::string, Maker> samples()
         { "MRhombus", [] { return quadrilateral<MRhombus>(); } },
         { "MQuadrilateral", [] { return quadrilateral<MQuadrilateral>(); } },
         { "MKite", [] { return quadrilateral<MKite>(); } },
+        { "MPrism", [] { return builtPrism<MPrism>(); } },
+        { "MRectangularPrism", [] { return builtPrism<MRectangularPrism>(); } },
+        { "MRectangularPrismEx", [] { return builtPrism<MRectangularPrismEx>(); } },
+        { "MPolygonPrismEx", [] { return builtPrism<MPolygonPrismEx>(); } },
+        { "MTriangularPrismEx", [] { return new MTriangularPrismEx(30, 40, 50, 60, CString("t")); } },
+        { "MPyramid", [] { return storedPyramid<MPyramid>(); } },
+        { "MRectangularPyramid", [] { return storedPyramid<MRectangularPyramid>(); } },
+        { "MTriangularPyramidEx", [] { return storedPyramid<MTriangularPyramidEx>(); } },
+        { "MRectangularPyramidEx", [] { return storedPyramid<MRectangularPyramidEx>(); } },
+        { "MPolygonPyramidEx", [] { return storedPyramid<MPolygonPyramidEx>(); } },
         { "MArc", [] { return new MArc(MPoint(1, 1), 10, 0, 45, false, CString("a")); } },
         { "MCircle", [] { return new MCircle(1, 1, 10, CString("c")); } },
         { "MSpiral", [] { return new MSpiral(0, 500, 10, 900, CString("s")); } },

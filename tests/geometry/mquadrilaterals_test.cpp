@@ -117,16 +117,7 @@ TEST(MQuadrilateralsTest, NewerVersionsAreRefusedAtEveryLevel)
         for (int at : offsets) {
             QByteArray bytes = valid;
             bytes[at] = 2;
-            bool future = false;
-            loadWith(bytes, [&](CArchive& ar) {
-                try {
-                    std::unique_ptr<CObject> fresh(original->getRuntimeClass()->CreateObject());
-                    fresh->Serialize(ar);
-                } catch (const MLoadingFutureVersionException&) {
-                    future = true;
-                }
-            });
-            EXPECT_TRUE(future) << c.what << " at " << at;
+            EXPECT_TRUE(refusesAsFutureVersion(*original, bytes)) << c.what << " at " << at;
         }
         const std::unique_ptr<MPolygon> back(dynamic_cast<MPolygon*>(loadObject(storeObject(original.get()))));
         ASSERT_TRUE(back) << c.what;

@@ -18,6 +18,8 @@
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -60,6 +62,10 @@ const Copier kCopyOrder[] = {
     copyAs<MParallelogram>,
     copyAs<MTrapezoid>,
     copyAs<MPolygon>,
+    copyAs<MRectangularPyramid>,
+    copyAs<MPyramid>,
+    copyAs<MRectangularPrism>,
+    copyAs<MPrism>,
     copyAs<MSpiral>,
     copyAs<MBezierFigure>,
     copyAs<MPolyLine>,

@@ -15,6 +15,8 @@
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
@@ -26,6 +28,7 @@
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
 #include "geometry/mtriangle.h"
+#include "geometry/mtriangularprismex.h"
 #include "math/mcompoundinequality.h"
 #include "math/melementstyle.h"
 #include "math/mevaluation.h"
@@ -90,12 +93,12 @@ const MClassTableRow kClassTable[] = {
     { "MPolygon", &MPolygon::classRecord },
     { "MArc", &MArc::classRecord },
     { "MCircle", &MCircle::classRecord },
-    { "MRectangularPyramid", nullptr },
-    { "MRectangularPrism", nullptr },
+    { "MRectangularPyramid", &MRectangularPyramid::classRecord },
+    { "MRectangularPrism", &MRectangularPrism::classRecord },
     { "MRectangle", &MRectangle::classRecord },
     { "MParallelAndTransversal", nullptr },
-    { "MPrism", nullptr },
-    { "MPyramid", nullptr },
+    { "MPrism", &MPrism::classRecord },
+    { "MPyramid", &MPyramid::classRecord },
     { "MTrapezoid", &MTrapezoid::classRecord },
     { "MParallelogram", &MParallelogram::classRecord },
     { "MQuadrilateral", &MQuadrilateral::classRecord },
@@ -114,13 +117,13 @@ const MClassTableRow kClassTable[] = {
     { "MConicCircle", nullptr },
     { "MMathSet", &MMathSet::classRecord },
     { "MGeometryGraph", nullptr },
-    { "MPolygonPyramidEx", nullptr },
-    { "MPolygonPrismEx", nullptr },
+    { "MPolygonPyramidEx", &MPolygonPyramidEx::classRecord },
+    { "MPolygonPrismEx", &MPolygonPrismEx::classRecord },
     { "MKite", &MKite::classRecord },
-    { "MTriangularPrismEx", nullptr },
-    { "MRectangularPyramidEx", nullptr },
-    { "MRectangularPrismEx", nullptr },
-    { "MTriangularPyramidEx", nullptr },
+    { "MTriangularPrismEx", &MTriangularPrismEx::classRecord },
+    { "MRectangularPyramidEx", &MRectangularPyramidEx::classRecord },
+    { "MRectangularPrismEx", &MRectangularPrismEx::classRecord },
+    { "MTriangularPyramidEx", &MTriangularPyramidEx::classRecord },
     { "MGraph", nullptr },
     { "MLineGraph", nullptr },
     { "MInterval", nullptr },
