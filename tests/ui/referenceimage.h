@@ -13,15 +13,28 @@
 
 #include <cstdlib>
 
-// A widget painted into a 96-dpi image at its current size.
-inline QImage renderWidget(QWidget& widget)
+// A widget painted into a 96-dpi image at its current size, over the ground.
+inline QImage renderWidget(QWidget& widget, const QColor& ground = Qt::transparent)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
-    image.fill(Qt::transparent);
+    image.fill(ground);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+// The bounding box of the pixels that differ from the background.
+inline QRect inkBounds(const QImage& image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 // The number of pixels where any channel differs by more than the tolerance.
