@@ -6,17 +6,20 @@
 #include "geometrytesting.h"
 #include "solidsamples.h"
 
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
 #include "geometry/mprism.h"
 #include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -93,6 +96,9 @@ MShape* richFigure()
     figure->addElement(triangle);
     figure->addElement(new MSquare(100, CString("sq")));
     figure->addElement(new MTriangularPrismEx(30, 40, 50, 60, CString("prism")));
+    auto* cone = new MCone(1600, 400, 65, CString("cone"));
+    cone->labelRadius(MLabel("r", MPoint(), 0x44, CString()));
+    figure->addElement(cone);
     figure->addAngleArcs(2, MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 300, false, 1, CString("angle"), 0xFF);
     return figure;
 }
@@ -170,6 +176,40 @@ std::map<std::string, Maker> samples()
         { "MRectangularPrismEx", [] { return builtPrism<MRectangularPrismEx>(); } },
         { "MPolygonPrismEx", [] { return builtPrism<MPolygonPrismEx>(); } },
         { "MTriangularPrismEx", [] { return new MTriangularPrismEx(30, 40, 50, 60, CString("t")); } },
+        { "MSphere",
+          [] {
+              auto* s = new MSphere(CString("s"));
+              s->addElement(new MSimpleEllipse(MPoint(0, 0), 100, 100, CString("outline")));
+              s->values().setValue(1, 0.25);
+              return s;
+          } },
+        { "MCylinder",
+          [] {
+              auto* c = new MCylinder(CString("y"));
+              c->addElement(new MLineSegment(0, 0, 0, 100, CString("side")));
+              c->measures().radius = 1.0 / 3;
+              return c;
+          } },
+        { "MCone",
+          [] {
+              auto* c = new MCone(1600, 400, 65, CString("c"));
+              c->labelRadius(MLabel("r", MPoint(), 0x44, CString()));
+              return c;
+          } },
+        { "MParallelAndTransversal",
+          [] {
+              auto* p = new MParallelAndTransversal(CString("p"));
+              p->addElement(new MLineSegment(0, 0, 100, 0, CString("l")));
+              return p;
+          } },
+        { "M3DGraph",
+          [] {
+              auto* g = new M3DGraph(CString("g"));
+              g->addElement(new MLineSegment(0, 0, 100, 0, CString("l")));
+              g->setFlag(3);
+              g->vector(2) = MVector(0.1, 0.2);
+              return g;
+          } },
         { "MPyramid", [] { return storedPyramid<MPyramid>(); } },
         { "MRectangularPyramid", [] { return storedPyramid<MRectangularPyramid>(); } },
         { "MTriangularPyramidEx", [] { return storedPyramid<MTriangularPyramidEx>(); } },

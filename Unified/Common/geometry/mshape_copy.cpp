@@ -10,17 +10,20 @@
 
 #include "geometry/mshape.h"
 
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
 #include "geometry/mprism.h"
 #include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
 #include "geometry/msimplecircle.h"
@@ -62,12 +65,17 @@ const Copier kCopyOrder[] = {
     copyAs<MParallelogram>,
     copyAs<MTrapezoid>,
     copyAs<MPolygon>,
+    copyAs<MParallelAndTransversal>,
+    copyAs<MCone>,
+    copyAs<MCylinder>,
+    copyAs<MSphere>,
     copyAs<MRectangularPyramid>,
     copyAs<MPyramid>,
     copyAs<MRectangularPrism>,
     copyAs<MPrism>,
     copyAs<MSpiral>,
     copyAs<MBezierFigure>,
+    copyAs<M3DGraph>,
     copyAs<MPolyLine>,
     // Any other shape.
     copyAs<MShape>,

@@ -7,17 +7,20 @@
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 #include "geometry/figureservices.h"
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
 #include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
 #include "geometry/mprism.h"
 #include "geometry/mpyramid.h"
 #include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -96,7 +99,7 @@ const MClassTableRow kClassTable[] = {
     { "MRectangularPyramid", &MRectangularPyramid::classRecord },
     { "MRectangularPrism", &MRectangularPrism::classRecord },
     { "MRectangle", &MRectangle::classRecord },
-    { "MParallelAndTransversal", nullptr },
+    { "MParallelAndTransversal", &MParallelAndTransversal::classRecord },
     { "MPrism", &MPrism::classRecord },
     { "MPyramid", &MPyramid::classRecord },
     { "MTrapezoid", &MTrapezoid::classRecord },
@@ -104,13 +107,13 @@ const MClassTableRow kClassTable[] = {
     { "MQuadrilateral", &MQuadrilateral::classRecord },
     { "MSquare", &MSquare::classRecord },
     { "MSpiral", &MSpiral::classRecord },
-    { "MSphere", nullptr },
+    { "MSphere", &MSphere::classRecord },
     { "MRhombus", &MRhombus::classRecord },
-    { "MCylinder", nullptr },
-    { "MCone", nullptr },
+    { "MCylinder", &MCylinder::classRecord },
+    { "MCone", &MCone::classRecord },
     { "MBezierFigure", &MBezierFigure::classRecord },
     { "MPolyLine", &MPolyLine::classRecord },
-    { "M3DGraph", nullptr },
+    { "M3DGraph", &M3DGraph::classRecord },
     { "MParabola", nullptr },
     { "MHyperbola", nullptr },
     { "MEllipse", nullptr },
