@@ -4,8 +4,10 @@
 
 #include "document/mexpquestion.h"
 #include "document/mheading.h"
+#include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "generators/mreadonlygenerator.h"
 #include "geometry/figureservices.h"
 #include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
@@ -132,8 +134,8 @@ const MClassTableRow kClassTable[] = {
     { "MInterval", nullptr },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
-    { "MMFCDocument", nullptr },
-    { "MReadOnlyGenerator", nullptr },
+    { "MMFCDocument", &MMFCDocument::classRecord },
+    { "MReadOnlyGenerator", &MReadOnlyGenerator::classRecord },
     { "MExpQuestion", &MExpQuestion::classRecord },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", &MLinearInequality::classRecord },
