@@ -4,14 +4,22 @@
 // archive exception, without crashing, hanging or leaking.
 
 #include "geometrytesting.h"
+#include "solidsamples.h"
 
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
+#include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -21,6 +29,8 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
+#include "geometry/mtriangularprismex.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -80,8 +90,29 @@ MShape* richFigure()
     held.appendShape(new MLineSegment(0, 0, 10, 0, CString("held")));
     inner->addElement(new MLabel(held, MPoint(), 0x44, CString("holder")));
     figure->addElement(inner);
+    auto* triangle = new MTriangle(300, 400, 500, CString("T"));
+    triangle->addPointLabels(CString("ABC"), CString(), 12, 40);
+    triangle->addRightAngleMark(1, 1, 0xFF);
+    figure->addElement(triangle);
+    figure->addElement(new MSquare(100, CString("sq")));
+    figure->addElement(new MTriangularPrismEx(30, 40, 50, 60, CString("prism")));
+    auto* cone = new MCone(1600, 400, 65, CString("cone"));
+    cone->labelRadius(MLabel("r", MPoint(), 0x44, CString()));
+    figure->addElement(cone);
     figure->addAngleArcs(2, MPoint(100, 0), MPoint(0, 0), MPoint(0, 100), 300, false, 1, CString("angle"), 0xFF);
     return figure;
+}
+
+// A four-sided polygon of the class, filled in vertex by vertex as the
+// archive factories leave them to be, with an angle label.
+template <typename T>
+T* quadrilateral()
+{
+    auto* q = new T();
+    for (const MPoint& p : { MPoint(0, 0), MPoint(100, 300), MPoint(400, 300), MPoint(300, 0) })
+        q->addVertex(p);
+    q->addAngleLabel(2, MLabel("x", MPoint(), 0x44, CString()), false, 20, kPlaceInAngle, true);
+    return q;
 }
 
 using Maker = std::function<CObject*()>;
@@ -119,6 +150,71 @@ std::map<std::string, Maker> samples()
               s->addPerpendicular(300, 100, 0.5, true, CString("P"));
               return s;
           } },
+        { "MTriangle",
+          [] {
+              auto* t = new MTriangle(30, 40, 50, CString("t"));
+              t->addPointLabels(CString("ABC"), CString(), 12, 40);
+              t->addAngleArc(2, 2, 1, 0xFF);
+              return t;
+          } },
+        { "MPolygon",
+          [] {
+              auto* p = new MPolygon(5, 100, CString("p"));
+              p->addRightAngleMark(1, 1, 0xFF);
+              p->addSideLengthLabels(1, 10);
+              return p;
+          } },
+        { "MRectangle", [] { return new MRectangle(300, 500, CString("r")); } },
+        { "MSquare", [] { return new MSquare(200, CString("s")); } },
+        { "MTrapezoid", [] { return quadrilateral<MTrapezoid>(); } },
+        { "MParallelogram", [] { return quadrilateral<MParallelogram>(); } },
+        { "MRhombus", [] { return quadrilateral<MRhombus>(); } },
+        { "MQuadrilateral", [] { return quadrilateral<MQuadrilateral>(); } },
+        { "MKite", [] { return quadrilateral<MKite>(); } },
+        { "MPrism", [] { return builtPrism<MPrism>(); } },
+        { "MRectangularPrism", [] { return builtPrism<MRectangularPrism>(); } },
+        { "MRectangularPrismEx", [] { return builtPrism<MRectangularPrismEx>(); } },
+        { "MPolygonPrismEx", [] { return builtPrism<MPolygonPrismEx>(); } },
+        { "MTriangularPrismEx", [] { return new MTriangularPrismEx(30, 40, 50, 60, CString("t")); } },
+        { "MSphere",
+          [] {
+              auto* s = new MSphere(CString("s"));
+              s->addElement(new MSimpleEllipse(MPoint(0, 0), 100, 100, CString("outline")));
+              s->values().setValue(1, 0.25);
+              return s;
+          } },
+        { "MCylinder",
+          [] {
+              auto* c = new MCylinder(CString("y"));
+              c->addElement(new MLineSegment(0, 0, 0, 100, CString("side")));
+              c->measures().radius = 1.0 / 3;
+              return c;
+          } },
+        { "MCone",
+          [] {
+              auto* c = new MCone(1600, 400, 65, CString("c"));
+              c->labelRadius(MLabel("r", MPoint(), 0x44, CString()));
+              return c;
+          } },
+        { "MParallelAndTransversal",
+          [] {
+              auto* p = new MParallelAndTransversal(CString("p"));
+              p->addElement(new MLineSegment(0, 0, 100, 0, CString("l")));
+              return p;
+          } },
+        { "M3DGraph",
+          [] {
+              auto* g = new M3DGraph(CString("g"));
+              g->addElement(new MLineSegment(0, 0, 100, 0, CString("l")));
+              g->setFlag(3);
+              g->vector(2) = MVector(0.1, 0.2);
+              return g;
+          } },
+        { "MPyramid", [] { return storedPyramid<MPyramid>(); } },
+        { "MRectangularPyramid", [] { return storedPyramid<MRectangularPyramid>(); } },
+        { "MTriangularPyramidEx", [] { return storedPyramid<MTriangularPyramidEx>(); } },
+        { "MRectangularPyramidEx", [] { return storedPyramid<MRectangularPyramidEx>(); } },
+        { "MPolygonPyramidEx", [] { return storedPyramid<MPolygonPyramidEx>(); } },
         { "MArc", [] { return new MArc(MPoint(1, 1), 10, 0, 45, false, CString("a")); } },
         { "MCircle", [] { return new MCircle(1, 1, 10, CString("c")); } },
         { "MSpiral", [] { return new MSpiral(0, 500, 10, 900, CString("s")); } },

@@ -5,6 +5,7 @@
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
 #include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
 #include "util/twipspainter.h"
 
 #include <QPainter>
@@ -35,6 +36,20 @@ bool loadInto(CObject& object, const QByteArray& bytes)
         }
     });
     return loaded;
+}
+
+bool refusesAsFutureVersion(const CObject& prototype, const QByteArray& bytes)
+{
+    bool future = false;
+    loadWith(bytes, [&](CArchive& ar) {
+        try {
+            std::unique_ptr<CObject> fresh(prototype.getRuntimeClass()->CreateObject());
+            fresh->Serialize(ar);
+        } catch (const MLoadingFutureVersionException&) {
+            future = true;
+        }
+    });
+    return future;
 }
 
 MLabel textLabel(const char* text, const MPoint& at, int anchor)

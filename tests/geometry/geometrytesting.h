@@ -31,6 +31,10 @@ std::unique_ptr<T> roundTrip(const T& object)
 // Loads the bytes into the object in place; false when an exception came.
 bool loadInto(CObject& object, const QByteArray& bytes);
 
+// Whether loading the bytes into a new object of the prototype's class
+// raises the future-version exception.
+bool refusesAsFutureVersion(const CObject& prototype, const QByteArray& bytes);
+
 // A label of plain text in the default 12-point font.
 MLabel textLabel(const char* text, const MPoint& at = MPoint(), int anchor = 0x44);
 

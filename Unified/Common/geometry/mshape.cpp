@@ -145,16 +145,12 @@ void MShape::copyElementsFrom(const MShape& other)
 
 MSimplePolyLine* MShape::addPolyLineCopy(const MSimplePolyLine& polyLine)
 {
-    auto* copy = new MSimplePolyLine(polyLine);
-    addElement(copy);
-    return copy;
+    return static_cast<MSimplePolyLine*>(addElement(new MSimplePolyLine(polyLine)));
 }
 
 MShape* MShape::addShapeCopy(const MShape& shape)
 {
-    auto* copy = new MShape(shape);
-    addElement(copy);
-    return copy;
+    return static_cast<MShape*>(addElement(new MShape(shape)));
 }
 
 void MShape::removeOwnElement(MGeometryElement* element)
@@ -172,6 +168,11 @@ bool MShape::isLoadingArchive(const CArchive& ar)
 void MShape::serializeFigureRecord(CArchive& ar, int version)
 {
     MShape::Serialize(ar);
+    serializeVersion(ar, version);
+}
+
+void MShape::serializeVersion(CArchive& ar, int version)
+{
     if (ar.isStoring()) {
         ar.writeInt32(version);
         return;

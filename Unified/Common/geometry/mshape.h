@@ -24,9 +24,11 @@
 
 class MLabel;
 class MPoint;
+class MRectangle;
 class MSimpleLineSegment;
 class MSimplePolygon;
 class MSimplePolyLine;
+class MTriangle;
 class MVector;
 
 // How a shape laid out as a math object sits on a text line: hanging below
@@ -82,6 +84,9 @@ public:
     void copyElementsFrom(const MShape& other);
     MSimplePolyLine* addPolyLineCopy(const MSimplePolyLine& polyLine);
     MShape* addShapeCopy(const MShape& shape);
+    // Copies of a triangle and of a rectangle as their own class (mshape_copy.cpp).
+    MTriangle* addTriangleCopy(const MTriangle& triangle);
+    MRectangle* addRectangleCopy(const MRectangle& rectangle);
 
     int layoutMode() const { return m_layoutMode; }
     void setLayoutMode(int mode) { m_layoutMode = mode; }
@@ -208,6 +213,9 @@ protected:
             own = dynamic_cast<T*>(elementAt(0));
     }
     void serializeFigureRecord(CArchive& ar, int version);
+    // A class's own version alone: written, or read and refused when newer
+    // (the classes that write it ahead of their base's record).
+    static void serializeVersion(CArchive& ar, int version);
     static bool isLoadingArchive(const CArchive& ar);
 
 private:

@@ -10,14 +10,21 @@
 
 #include "geometry/mshape.h"
 
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
+#include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
 #include "geometry/msimplecircle.h"
@@ -26,6 +33,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
 
 namespace {
 
@@ -51,11 +59,25 @@ const Copier kCopyOrder[] = {
     copyAs<MSimplePolyLine>,
     // Figures.
     copyAs<MGeometryGraph>,
+    copyAs<MTriangle>,
     copyAs<MLineSegment>,
     copyAs<MArc>,
     copyAs<MCircle>,
+    copyAs<MRectangle>,
+    copyAs<MParallelogram>,
+    copyAs<MTrapezoid>,
+    copyAs<MPolygon>,
+    copyAs<MParallelAndTransversal>,
+    copyAs<MCone>,
+    copyAs<MCylinder>,
+    copyAs<MSphere>,
+    copyAs<MRectangularPyramid>,
+    copyAs<MPyramid>,
+    copyAs<MRectangularPrism>,
+    copyAs<MPrism>,
     copyAs<MSpiral>,
     copyAs<MBezierFigure>,
+    copyAs<M3DGraph>,
     copyAs<MPolyLine>,
     // Any other shape.
     copyAs<MShape>,
@@ -75,4 +97,14 @@ MGeometryElement* copyElementByClass(const MGeometryElement& element)
 MShape* copyShapeByClass(const MShape& shape)
 {
     return static_cast<MShape*>(copyElementByClass(shape));
+}
+
+MTriangle* MShape::addTriangleCopy(const MTriangle& triangle)
+{
+    return static_cast<MTriangle*>(addElement(new MTriangle(triangle)));
+}
+
+MRectangle* MShape::addRectangleCopy(const MRectangle& rectangle)
+{
+    return static_cast<MRectangle*>(addElement(new MRectangle(rectangle)));
 }

@@ -9,14 +9,21 @@
 #include "foundation/cptrlist.h"
 #include "generators/mreadonlygenerator.h"
 #include "geometry/figureservices.h"
+#include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
+#include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolygon.h"
 #include "geometry/mpolyline.h"
+#include "geometry/mprism.h"
+#include "geometry/mpyramid.h"
+#include "geometry/mquadrilaterals.h"
+#include "geometry/mroundsolids.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
@@ -26,6 +33,8 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mspiral.h"
+#include "geometry/mtriangle.h"
+#include "geometry/mtriangularprismex.h"
 #include "math/mcompoundinequality.h"
 #include "math/melementstyle.h"
 #include "math/mevaluation.h"
@@ -86,41 +95,41 @@ const MClassTableRow kClassTable[] = {
     { "MPointElement", &MPointElement::classRecord },
     { "MShape", &MShape::classRecord },
     { "MLineSegment", &MLineSegment::classRecord },
-    { "MTriangle", nullptr },
-    { "MPolygon", nullptr },
+    { "MTriangle", &MTriangle::classRecord },
+    { "MPolygon", &MPolygon::classRecord },
     { "MArc", &MArc::classRecord },
     { "MCircle", &MCircle::classRecord },
-    { "MRectangularPyramid", nullptr },
-    { "MRectangularPrism", nullptr },
-    { "MRectangle", nullptr },
-    { "MParallelAndTransversal", nullptr },
-    { "MPrism", nullptr },
-    { "MPyramid", nullptr },
-    { "MTrapezoid", nullptr },
-    { "MParallelogram", nullptr },
-    { "MQuadrilateral", nullptr },
-    { "MSquare", nullptr },
+    { "MRectangularPyramid", &MRectangularPyramid::classRecord },
+    { "MRectangularPrism", &MRectangularPrism::classRecord },
+    { "MRectangle", &MRectangle::classRecord },
+    { "MParallelAndTransversal", &MParallelAndTransversal::classRecord },
+    { "MPrism", &MPrism::classRecord },
+    { "MPyramid", &MPyramid::classRecord },
+    { "MTrapezoid", &MTrapezoid::classRecord },
+    { "MParallelogram", &MParallelogram::classRecord },
+    { "MQuadrilateral", &MQuadrilateral::classRecord },
+    { "MSquare", &MSquare::classRecord },
     { "MSpiral", &MSpiral::classRecord },
-    { "MSphere", nullptr },
-    { "MRhombus", nullptr },
-    { "MCylinder", nullptr },
-    { "MCone", nullptr },
+    { "MSphere", &MSphere::classRecord },
+    { "MRhombus", &MRhombus::classRecord },
+    { "MCylinder", &MCylinder::classRecord },
+    { "MCone", &MCone::classRecord },
     { "MBezierFigure", &MBezierFigure::classRecord },
     { "MPolyLine", &MPolyLine::classRecord },
-    { "M3DGraph", nullptr },
+    { "M3DGraph", &M3DGraph::classRecord },
     { "MParabola", nullptr },
     { "MHyperbola", nullptr },
     { "MEllipse", nullptr },
     { "MConicCircle", nullptr },
     { "MMathSet", &MMathSet::classRecord },
     { "MGeometryGraph", &MGeometryGraph::classRecord },
-    { "MPolygonPyramidEx", nullptr },
-    { "MPolygonPrismEx", nullptr },
-    { "MKite", nullptr },
-    { "MTriangularPrismEx", nullptr },
-    { "MRectangularPyramidEx", nullptr },
-    { "MRectangularPrismEx", nullptr },
-    { "MTriangularPyramidEx", nullptr },
+    { "MPolygonPyramidEx", &MPolygonPyramidEx::classRecord },
+    { "MPolygonPrismEx", &MPolygonPrismEx::classRecord },
+    { "MKite", &MKite::classRecord },
+    { "MTriangularPrismEx", &MTriangularPrismEx::classRecord },
+    { "MRectangularPyramidEx", &MRectangularPyramidEx::classRecord },
+    { "MRectangularPrismEx", &MRectangularPrismEx::classRecord },
+    { "MTriangularPyramidEx", &MTriangularPyramidEx::classRecord },
     { "MGraph", nullptr },
     { "MLineGraph", nullptr },
     { "MInterval", nullptr },
