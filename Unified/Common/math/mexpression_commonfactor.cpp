@@ -34,7 +34,13 @@ void listFactorsOf(MExpression& copy, MExpressionChildList& out, int depth)
         return;
     }
     int n = 0;
-    if (isPower(copy) && getRealInteger(copy.child(1), n)) {
+    // A power of a plain number that is still a power has a value past the
+    // number range: it is one factor, never n numbers, or a common factor
+    // taken from it could not be divided out again and the fraction that
+    // remains would be factored anew without end.
+    const bool numberPower = isPower(copy) && copy.child(0).kind() == kExpressionTerm
+        && copy.child(0).term().variables().count() == 0;
+    if (isPower(copy) && !numberPower && getRealInteger(copy.child(1), n)) {
         for (int k = 0; k < n && k < kMaxRounds; ++k)
             out.append(new MExpression(copy.child(0)));
         return;
