@@ -1,10 +1,14 @@
 #pragma once
 
 // Storing and loading a list of owned objects in the list record of the
-// archive (a count, then each object with its class tag). A record that
-// refers back to an object read before is refused: the list owns each
-// element alone. The stored objects must stay alive until the archive is
-// done, since the archive knows objects by their address.
+// archive (a count, then each object with its class tag). The list owns each
+// element alone, so an element stored as a reference back to an object read
+// before (a writer stores one when it meets an object it has written
+// already) is loaded as a copy of that object. A reference to an object
+// whose own record is still being read (a cycle), or a missing element, is
+// refused: no writer of owned elements produces one. The stored objects
+// must stay alive until the archive is done, since the archive knows
+// objects by their address.
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -27,21 +31,26 @@ template <typename T>
 void loadOwnedObjects(CArchive& ar, QList<T*>& out)
 {
     const quint32 count = ar.readCount();
-    const int firstNewEntry = ar.getMapCount();
     try {
         for (quint32 i = 0; i < count; ++i) {
             // An object read afresh adds an entry to the archive's map; a
-            // reference back to one read before does not, and would be owned twice.
+            // reference back to one read before does not.
             const int before = ar.getMapCount();
             CObject* object = ar.ReadObject(T::classRecord());
+            if (!object)
+                throw MArchiveException(QStringLiteral("A stored list holds a missing element"));
             T* element = static_cast<T*>(object);
-            if (!element || ar.getMapCount() == before)
-                throw MArchiveException(QStringLiteral("A stored list holds a missing or repeated element"));
+            if (ar.getMapCount() == before) {
+                if (!ar.isObjectComplete(object))
+                    throw MArchiveException(QStringLiteral("A stored list holds an element that contains the list"));
+                ar.noteReferenceCopied(object);
+                element = new T(*element);
+            }
             out.append(element);
         }
     } catch (...) {
-        for (T* element : out)
-            ar.releaseCreatedObject(element, firstNewEntry);
+        // Every element, read afresh or copied, belongs to this list alone.
+        qDeleteAll(out);
         out.clear();
         throw;
     }
