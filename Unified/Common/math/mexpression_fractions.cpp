@@ -64,6 +64,23 @@ bool multinomialCoefficient(const std::vector<int>& parts, quint64& out)
     return true;
 }
 
+// The copies of a sum are multiplied out later; when the coefficients of
+// that expansion would leave the range (the largest is the multinomial
+// coefficient of the most even split of n), the power stays a power.
+bool sumPowerCoefficientsFit(const MExpression& base, int n)
+{
+    if (base.kind() != kExpressionSum || n < 2)
+        return true;
+    const int k = base.childCount();
+    if (k < 2)
+        return true;
+    std::vector<int> split(size_t(k), n / k);
+    for (int r = 0; r < n % k; ++r)
+        ++split[size_t(r)];
+    quint64 largest = 0;
+    return multinomialCoefficient(split, largest) && largest <= quint64(INT_MAX);
+}
+
 bool isExactIntegerTerm(const MExpression& e, int* value = nullptr)
 {
     int n = 0;
@@ -350,7 +367,7 @@ bool MExpression::expandIntegerPower(int selector, MSimplifyOptions* options)
         return false;
     if (options && options->expandPowersOfSums == 0 && child(0).m_kind == kExpressionSum && n != 1)
         return false;
-    if (!numericPowerFits(child(0), n))
+    if (!numericPowerFits(child(0), n) || !sumPowerCoefficientsFit(child(0), n))
         return false;
     m_children.deleteAt(1);
     m_kind = kExpressionProduct;

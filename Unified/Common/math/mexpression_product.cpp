@@ -12,6 +12,7 @@
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
 #include "math/mexpression_simplifyguard.h"
+#include "math/msimplifywork.h"
 
 #include <memory>
 #include <vector>
@@ -230,9 +231,17 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
         simplifyNode(options);
     else
         flatten();
-    if (unexpanded && expansionRefusals() != refusalsBefore) {
-        delete sum;
-        *this = std::move(*unexpanded);
+    // A refused inner expansion keeps this one unexpanded too; once the work
+    // budget is spent nothing more is multiplied out (each level would copy
+    // the unsimplified rest once for every term of the sum).
+    const bool refused = unexpanded && expansionRefusals() != refusalsBefore;
+    if (refused || !MSimplifyWork::spend(sum->childCount())) {
+        if (unexpanded) {
+            delete sum;
+            *this = std::move(*unexpanded);
+        } else {
+            appendChild(sum);
+        }
         return;
     }
     auto* rest = new MExpression;

@@ -19,16 +19,21 @@ class MExpression;
 
 // The result of a simplify call that ran out of work.
 constexpr int kSimplifyOutOfWork = -1;
+// Loops whose cost grows faster than the rule calls in them spend steps of
+// their own: this many comparisons of two terms make one step.
+constexpr qint64 kTermPairsPerWorkStep = 32;
 
 class MSimplifyWork
 {
 public:
     // The steps of a tree of n nodes: kBaseSteps + kStepsPerNode * n. The
     // heaviest expression of the test corpora (a derivative of 61 nodes
-    // simplified to its standard form) takes some 23,000 steps, about 380 a
-    // node; a step costs about a microsecond.
-    static constexpr qint64 kBaseSteps = 50000;
-    static constexpr qint64 kStepsPerNode = 4000;
+    // simplified to its standard form) takes some 23,000 steps; the ninth
+    // derivative of a product of five functions, the highest order the
+    // Leibniz rule carries out, some 720,000. A step costs between 0.1 and
+    // 2 microseconds, so a call that runs out of work ends within seconds.
+    static constexpr qint64 kBaseSteps = 1000000;
+    static constexpr qint64 kStepsPerNode = 2000;
 
     // Opens the budget of an outermost call for the tree, unless a budget is
     // open on this thread already; a nested scope changes nothing.

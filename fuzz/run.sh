@@ -1,0 +1,18 @@
+#!/bin/sh
+# Runs one fuzz target on its seed corpus: fuzz/run.sh BUILD_DIR TARGET SECONDS
+# TARGET is archive, expression or record. New inputs go to a scratch corpus
+# beside the build, so the checked-in seeds stay as they are; findings land
+# in the current directory (crash-*, timeout-*, oom-*).
+set -eu
+build=$1
+target=$2
+seconds=${3:-900}
+here=$(cd "$(dirname "$0")" && pwd)
+scratch="$build/fuzz-corpus/$target"
+mkdir -p "$scratch"
+extra=""
+if [ "$target" = expression ]; then
+  extra="-max_len=200 -dict=$here/expression.dict"
+fi
+exec "$build/bin/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+  -print_final_stats=1 $extra "$scratch" "$here/corpus/$target"
