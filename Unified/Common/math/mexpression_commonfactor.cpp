@@ -3,6 +3,7 @@
 // of two expressions by their common factor.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mcommonfactor.h"
 #include "math/mexpression_factorpasses.h"
@@ -71,6 +72,9 @@ void MExpression::listFactors(MExpressionChildList& out) const
 
 MExpression* computeCommonFactor(const MExpression& a, const MExpression& b)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return new MExpression(1);
     if (a.isStructurallyEqual(b))
         return new MExpression(a);
     if (a.kind() == kExpressionTerm && b.kind() == kExpressionTerm)
@@ -204,6 +208,9 @@ MExpression* computeCommonFactor(const MExpression& a, const MExpression& b)
 
 bool minimumExponent(const MExpression& x, const MExpression& y, MExpression& result)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return false;
     MExpression sx(x);
     MExpression sy(y);
     sx.markChanged();
@@ -256,6 +263,9 @@ bool minimumExponent(const MExpression& x, const MExpression& y, MExpression& re
 
 void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return;
     a.markChanged();
     b.markChanged();
     a.simplifyNodeAlternative(nullptr);

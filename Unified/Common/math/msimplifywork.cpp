@@ -2,6 +2,7 @@
 
 #include "math/mexpression.h"
 
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -17,6 +18,7 @@ struct WorkState
 };
 
 thread_local WorkState t_work;
+std::atomic<int> g_budgetPercent{ 100 };
 
 // Iterative, so that a deep tree cannot overflow the stack.
 qint64 countNodes(const MExpression& root)
@@ -42,7 +44,7 @@ MSimplifyWork::Scope::Scope(const MExpression& tree)
         return;
     t_work.open = true;
     t_work.spent = false;
-    t_work.granted = kBaseSteps + kStepsPerNode * countNodes(tree);
+    t_work.granted = (kBaseSteps + kStepsPerNode * countNodes(tree)) * g_budgetPercent.load() / 100;
     t_work.remaining = t_work.granted;
 }
 
@@ -55,6 +57,16 @@ MSimplifyWork::Scope::~Scope()
         ++t_work.spentCalls;
     t_work.open = false;
     t_work.spent = false;
+}
+
+void MSimplifyWork::setBudgetPercent(int percent)
+{
+    g_budgetPercent.store(qBound(1, percent, 100));
+}
+
+int MSimplifyWork::budgetPercent()
+{
+    return g_budgetPercent.load();
 }
 
 bool MSimplifyWork::isOpen()

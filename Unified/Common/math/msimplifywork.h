@@ -50,6 +50,14 @@ public:
         bool m_outermost;
     };
 
+    // The share of the budget that calls get, in percent (100 unless set).
+    // A build that runs many times slower, such as a sanitizer build that is
+    // fuzzed, sets a smaller share so that a call which runs out of work
+    // still ends within the same time; results of calls that finish are
+    // the same.
+    static void setBudgetPercent(int percent);
+    static int budgetPercent();
+
     // Whether a budget is open on this thread.
     static bool isOpen();
     // Spends units of the open budget; false once it is spent. Without an
