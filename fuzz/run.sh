@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs one fuzz target on its seed corpus: fuzz/run.sh BUILD_DIR TARGET SECONDS
-# TARGET is archive, expression or record. New inputs go to a scratch corpus
+# TARGET is archive, expression, record or figure. New inputs go to a scratch corpus
 # beside the build, so the checked-in seeds stay as they are; findings land
 # in the current directory (crash-*, timeout-*, oom-*).
 set -eu

@@ -213,9 +213,14 @@ TEST(MPrintableTest, CopyToClipboardPaintsInsideTheMargin)
     // (1440 + 144) by (480 + 144) twips at 96 dots per inch.
     EXPECT_EQ(image.size(), QSize(106, 42));
     EXPECT_EQ(image.dotsPerMeterX(), 3780);
-    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    // The bitmap shows the transparent margin as white; the PNG keeps it transparent.
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(53, 21), QColor(Qt::black));
-    EXPECT_TRUE(data->hasFormat("image/png"));
+    ASSERT_TRUE(data->hasFormat("image/png"));
+    const QImage png = QImage::fromData(data->data("image/png"), "PNG");
+    EXPECT_EQ(png.size(), QSize(106, 42));
+    EXPECT_EQ(png.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(png.pixelColor(53, 21), QColor(Qt::black));
 
     p.copyToClipboard(400, 0.05);
     const QImage large = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());

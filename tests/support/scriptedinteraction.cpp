@@ -60,3 +60,8 @@ QString MScriptedInteraction::saveFileName(QWidget*, const QString& caption, con
 {
     return nextFileName(caption);
 }
+
+void MScriptedInteraction::aboutQt(QWidget*, const QString& title)
+{
+    m_shown << title;
+}

@@ -43,6 +43,8 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                          const QString& filter) override;
+    // Noted in shown(); nothing to answer.
+    void aboutQt(QWidget* parent, const QString& title) override;
 
 private:
     QString nextFileName(const QString& caption);

@@ -160,6 +160,38 @@ TEST_F(PreferencesTest, ReadingRules)
     }
 }
 
+TEST_F(PreferencesTest, StoredLettersMustBeAbleToLabelChoices)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "VWXYZ", "VWXYZ" },
+        { "ABCDE - FGHIJ", "ABCDE - FGHIJ" },
+        { "abcdeFGHIJ", "abcdeFGHIJ" },
+        { "ABCDE-FGHIJ", "ABCDE-FGHIJ" },
+        // The right letters in another shape: a '-' or blank would be a label.
+        { "AB-CDE", "ABCDE" },
+        { " ABCDE", "ABCDE" },
+        { "ABC DE FGH IJ", "ABCDE - FGHIJ" },
+        { "-ABCDEFGHIJ-", "ABCDE - FGHIJ" },
+        // Anything else gives the factory letters.
+        { "ABCD", "ABCDE" },
+        { "", "ABCDE" },
+        { "ABCDEF", "ABCDE" },
+        { "ABCDE - FGHI", "ABCDE" },
+        { "ABCD1", "ABCDE" },
+        { "ABCDE - FGHIJK", "ABCDE" },
+        { "\u00c9BCDE", "ABCDE" },
+        { "ABC\tD", "ABCDE" },
+    };
+    for (const auto& [text, expected] : cases) {
+        clearSettings();
+        store("Letters", QString::fromUtf8(text));
+        MPreferences p;
+        p.setDefaults();
+        p.load();
+        EXPECT_EQ(p.letters, expected) << text;
+    }
+}
+
 TEST_F(PreferencesTest, LineThicknessAndVersionAreWrittenBack)
 {
     store("LineThickness", 140);

@@ -1,5 +1,5 @@
 #include "util/fonts.h"
-#include "util/threadrecord.h"
+#include "util/mthreaddataregistry.h"
 
 #include <QFontInfo>
 #include <QThread>
@@ -25,19 +25,19 @@ TEST(FontsTest, DefaultFontIsOnePerThread)
     EXPECT_EQ(font.styleStrategy(), QFont::PreferQuality);
     EXPECT_FALSE(font.italic());
     EXPECT_EQ(&defaultFont(), &font);
-    EXPECT_EQ(currentThreadRecord()->m_defaultFont, &font);
+    EXPECT_EQ(MThreadDataRegistry::current().forCurrentThread()->threadFont, &font);
 
     const QFont* other = nullptr;
-    MThreadRecord* otherRecord = nullptr;
+    MThreadData* otherRecord = nullptr;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         other = &defaultFont();
-        otherRecord = currentThreadRecord();
+        otherRecord = MThreadDataRegistry::current().forCurrentThread();
     }));
     thread->start();
     thread->wait();
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, &font);
-    EXPECT_NE(otherRecord, currentThreadRecord());
+    EXPECT_NE(otherRecord, MThreadDataRegistry::current().forCurrentThread());
     EXPECT_EQ(*other, font);
 }
 

@@ -16,6 +16,8 @@
 #include <QList>
 
 #include <algorithm>
+#include <type_traits>
+#include <typeinfo>
 
 template <typename T>
 void storeOwnedObjects(CArchive& ar, const QList<T*>& list)
@@ -25,10 +27,33 @@ void storeOwnedObjects(CArchive& ar, const QList<T*>& list)
         ar.WriteObject(element);
 }
 
-// Loads into out (which the caller gives empty); on failure out is empty and
-// what was made for it is given back.
+// The copy that an owning list takes of an element stored as a reference back
+// to an object read before. Only an object of exactly the class T is copied
+// (a copy through T of a derived object would lose its own part); lists of
+// several element classes refuse such a reference, as no writer of theirs
+// stores one.
 template <typename T>
-void loadOwnedObjects(CArchive& ar, QList<T*>& out)
+T* copyOfReferencedElement(CArchive& ar, CObject* object)
+{
+    if constexpr (std::is_abstract_v<T>) {
+        (void)ar;
+        (void)object;
+        throw MArchiveException(QStringLiteral("A stored list holds a repeated element"));
+    } else {
+        if (typeid(*object) != typeid(T))
+            throw MArchiveException(QStringLiteral("A stored list holds a repeated element"));
+        if (!ar.isObjectComplete(object))
+            throw MArchiveException(QStringLiteral("A stored list holds an element that contains the list"));
+        ar.noteReferenceCopied(object);
+        return new T(*static_cast<T*>(object));
+    }
+}
+
+// Loads into out (which the caller gives empty); on failure out is empty and
+// what was made for it is given back. Each element must be of the expected
+// class (a registered base of T, or null for any) and a T.
+template <typename T>
+void loadOwnedObjects(CArchive& ar, QList<T*>& out, CRuntimeClass* expected)
 {
     const quint32 count = ar.readCount();
     try {
@@ -36,15 +61,15 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out)
             // An object read afresh adds an entry to the archive's map; a
             // reference back to one read before does not.
             const int before = ar.getMapCount();
-            CObject* object = ar.ReadObject(T::classRecord());
+            CObject* object = ar.ReadObject(expected);
             if (!object)
                 throw MArchiveException(QStringLiteral("A stored list holds a missing element"));
-            T* element = static_cast<T*>(object);
+            T* element = dynamic_cast<T*>(object);
             if (ar.getMapCount() == before) {
-                if (!ar.isObjectComplete(object))
-                    throw MArchiveException(QStringLiteral("A stored list holds an element that contains the list"));
-                ar.noteReferenceCopied(object);
-                element = new T(*element);
+                element = copyOfReferencedElement<T>(ar, object);
+            } else if (!element) {
+                ar.releaseCreatedObject(object, before);
+                throw MArchiveException(QStringLiteral("Stored object is not of the expected class"));
             }
             out.append(element);
         }
@@ -54,6 +79,12 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out)
         out.clear();
         throw;
     }
+}
+
+template <typename T>
+void loadOwnedObjects(CArchive& ar, QList<T*>& out)
+{
+    loadOwnedObjects(ar, out, T::classRecord());
 }
 
 // The largest value of the elements' getMaxConstantValue; false for no

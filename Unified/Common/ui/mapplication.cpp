@@ -1,15 +1,48 @@
 #include "mapplication.h"
 
-#include "document/mdocumentlog.h"
-#include "foundation/cobject.h"
+#include "minteraction.h"
+#include "proxysettings.h"
 
+#include "document/mdocumentlog.h"
+#include "document/mdocumentpreferences.h"
+#include "foundation/cobject.h"
+#include "generators/mgeneratorshell.h"
+#include "math/melementstyle.h"
+#include "util/fonts.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QNetworkProxy>
+#include <QSettings>
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 namespace {
 
 MApplication* g_instance = nullptr;
+
+// Every request of the program is checked against the platform's trusted
+// certificates; nothing may turn verification off for the whole program.
+void requireVerifiedTls()
+{
+#ifndef QT_NO_SSL
+    if (!QSslSocket::supportsSsl())
+        return;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    tls.setProtocol(QSsl::SecureProtocols);
+    QSslConfiguration::setDefaultConfiguration(tls);
+#endif
+}
+
+QWidget* mainWindowOfInstance()
+{
+    return g_instance ? g_instance->mainWindow() : nullptr;
+}
 
 } // namespace
 
@@ -19,15 +52,21 @@ MApplication::MApplication()
     , m_platformText(QStringLiteral("Win"))
 {
     g_instance = this;
+    MThreadDataRegistry::install(&m_threadData);
     MDocument::setCurrent(&m_document);
     setDocumentLog(&m_log);
+    setDocumentPreferences(&m_preferences);
+    setGeneratorShell(&mainWindowOfInstance, &runModal);
 }
 
 MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
+    setGeneratorShell(nullptr, nullptr);
+    setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);
     MDocument::setCurrent(nullptr);
+    MThreadDataRegistry::install(nullptr);
     if (g_instance == this)
         g_instance = nullptr;
 }
@@ -39,24 +78,44 @@ MApplication* MApplication::instance()
 
 void MApplication::initialize()
 {
+    if (m_initialized)
+        return;
+    m_initialized = true;
     // Settings and the per-user data folder are found under the names that
     // the identity sets, so it comes first.
     m_programInfo.initialize();
     m_preferences.setDefaults();
     m_preferences.load();
+    // Pens are built on any thread; they read the factor, not the preferences.
+    setLineThicknessFactor(m_preferences.lineThickness);
     resetDocument();
     m_orrelInterface.initialize();
     m_document.setModified(false);
-    // The markup keyword list and the SVG attribute defaults come with their
-    // subsystems.
+    // The markup keyword list is built by the static set-up; the SVG
+    // attribute defaults come with the online service.
 
-    QString path = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     path += QStringLiteral("debug.log");
+    // On a first run the folder does not exist yet; the log cannot make it.
+    QDir().mkpath(folder);
     m_log.setFileName(CString(path));
     m_log.installMessageHandler();
     writeLogHeader();
+    startNetwork();
+    preloadPngWriter();
+}
+
+void MApplication::startNetwork()
+{
+    if (!m_networkManager) {
+        requireVerifiedTls();
+        m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
+    }
+    applyProxySettings();
+    logSslSupport();
 }
 
 void MApplication::writeLogHeader()
@@ -71,14 +130,87 @@ void MApplication::writeLogHeader()
     m_log.addFormatted(kLogInfo, "Running on Qt %s", qVersion());
 }
 
+void MApplication::applyProxySettings()
+{
+    QSettings settings;
+    const int choice = settings.value(QStringLiteral("Proxy/ProxyChoice"), int(kProxySystem)).toInt();
+    QNetworkProxy proxy(QNetworkProxy::NoProxy);
+    switch (choice) {
+    case kProxyNone:
+        m_log.add(kLogInfo, CString("Proxy selection: None"), true);
+        break;
+    case kProxySystem:
+        proxy = systemProxyForHost();
+        if (proxy.type() == QNetworkProxy::NoProxy) {
+            m_log.add(kLogInfo, CString("No system proxy detected.  Not using a proxy"), true);
+        } else {
+            m_log.add(kLogInfo, CString("Using the system proxy"), true);
+            logProxySettings(proxy);
+        }
+        break;
+    case kProxyCustom:
+        proxy = customProxyFromSettings();
+        m_log.add(kLogInfo, CString("Using a custom proxy"), true);
+        logProxySettings(proxy);
+        break;
+    default:
+        // An unknown choice leaves the manager's own behaviour in force.
+        return;
+    }
+    if (m_networkManager)
+        m_networkManager->setProxy(proxy);
+}
+
+void MApplication::logProxySettings(const QNetworkProxy& proxy)
+{
+    m_log.add(kLogInfo, CString(proxyDescription(proxy)), true);
+}
+
+void MApplication::logSslSupport()
+{
+#ifndef QT_NO_SSL
+    if (QSslSocket::supportsSsl()) {
+        m_log.addFormatted(kLogInfo, "Using SSL library = %s (%08lX)",
+                           CString(QSslSocket::sslLibraryVersionString()).constData(),
+                           QSslSocket::sslLibraryVersionNumber());
+        m_log.addFormatted(kLogInfo, "Qt SSL built with = %s (%08lX)",
+                           CString(QSslSocket::sslLibraryBuildVersionString()).constData(),
+                           QSslSocket::sslLibraryBuildVersionNumber());
+        return;
+    }
+#endif
+    // Requests to the web services then fail; none falls back to plain HTTP.
+    m_log.add(kLogWarning, CString("SSL is not supported"), true);
+}
+
+void MApplication::preloadPngWriter()
+{
+    QImage image(5, 5, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    buffer.close();
+}
+
+void MApplication::shutdown()
+{
+    delete m_networkManager.data();
+}
+
+bool MApplication::useUnicodeSymbols() const
+{
+    return ::useUnicodeSymbols();
+}
+
+void MApplication::setUseUnicodeSymbols(bool on)
+{
+    ::setUseUnicodeSymbols(on);
+}
+
 void MApplication::resetDocument()
 {
-    // Only the page settings and the heading exist in the document so far.
-    m_document.setPaperSizeCode(m_preferences.defaultPageSize);
-    m_document.setOrientation(m_preferences.defaultPageOrientation);
-    const MIntRect& margins = m_preferences.margins;
-    m_document.setMargins(margins.left, margins.top, margins.right, margins.bottom);
-    m_document.setHeading(m_preferences.makeDefaultHeading());
+    m_document.reset();
     m_document.setModified(false);
 }
 

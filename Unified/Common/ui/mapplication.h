@@ -2,7 +2,9 @@
 
 // The one application object: built by the static set-up before main runs,
 // it owns the program-wide state that every subsystem reaches directly: the
-// program identity, the open assignment, the preferences and the log.
+// per-thread data registry, the program identity, the open assignment, the
+// preferences, the log, the network access manager and the online service
+// client.
 
 #include "laterservices.h"
 #include "mpreferences.h"
@@ -10,9 +12,13 @@
 
 #include "document/mdocument.h"
 #include "foundation/mlogfile.h"
+#include "util/mthreaddataregistry.h"
 
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QString>
 
+class QNetworkProxy;
 class QWidget;
 
 class MApplication
@@ -26,15 +32,32 @@ public:
     // Null before the static set-up has built the object.
     static MApplication* instance();
 
-    // Called once by main after the Qt application exists.
+    // Called once by main after the Qt application exists; later calls do
+    // nothing. Brings everything up in its fixed order (see the source).
     void initialize();
     void writeLogHeader();
+    // The network steps of initialize: the one network manager (made once),
+    // its proxy and the SSL report.
+    void startNetwork();
+    // Reads the group "Proxy" and sets the network manager's proxy; called
+    // again by the proxy dialog after it stored new values.
+    void applyProxySettings();
+    void logProxySettings(const QNetworkProxy& proxy);
+    void logSslSupport();
+    // Writes one tiny PNG into memory so that the PNG writer is loaded at start-up.
+    static void preloadPngWriter();
+    // Deletes the objects that live on the Qt application (the network
+    // manager), in order; main calls it before the Qt application goes.
+    void shutdown();
 
     ProgramInfo& programInfo() { return m_programInfo; }
     const ProgramInfo& programInfo() const { return m_programInfo; }
     MDocument& document() { return m_document; }
     MPreferences& preferences() { return m_preferences; }
     MLogFile& log() { return m_log; }
+    MThreadDataRegistry& threadDataRegistry() { return m_threadData; }
+    // Null before initialize and after shutdown.
+    QNetworkAccessManager* networkManager() const { return m_networkManager; }
     QString logFilePath() const { return m_log.fileName().toQString(); }
 
     // The parent of dialogs opened from anywhere; null until main sets it.
@@ -42,6 +65,11 @@ public:
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
     MOrrelInterface& orrelInterface() { return m_orrelInterface; }
+
+    // Math symbols as Unicode characters of the text face instead of the
+    // Symbol font; set only while no worker renders symbols.
+    bool useUnicodeSymbols() const;
+    void setUseUnicodeSymbols(bool on);
 
     // The "OS" value of the identity sent to the online service.
     const QString& platformText() const { return m_platformText; }
@@ -51,13 +79,17 @@ public:
     void resetDocument();
 
 private:
+    MThreadDataRegistry m_threadData;
     ProgramInfo m_programInfo;
     MDocument m_document;
     MPreferences m_preferences;
     MLogFile m_log;
     QWidget* m_mainWindow;
+    // Owned by the Qt application; the guard clears once it is deleted.
+    QPointer<QNetworkAccessManager> m_networkManager;
     MOrrelInterface m_orrelInterface;
     QString m_platformText;
+    bool m_initialized = false;
 };
 
 // The program log of the application object.

@@ -36,6 +36,11 @@ QString MInteraction::saveFileName(QWidget* parent, const QString& caption, cons
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
 }
 
+void MInteraction::aboutQt(QWidget* parent, const QString& title)
+{
+    QMessageBox::aboutQt(parent, title);
+}
+
 MInteraction& interaction()
 {
     return g_handler ? *g_handler : g_default;

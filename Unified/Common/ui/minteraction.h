@@ -26,6 +26,8 @@ public:
                                  const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                  const QString& filter);
+    // The toolkit's own about box.
+    virtual void aboutQt(QWidget* parent, const QString& title);
 };
 
 // The handler in force; the default one unless a test installed its own.

@@ -8,6 +8,7 @@
 #include "util/numerichelpers.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSettings>
 
 namespace {
@@ -59,6 +60,19 @@ qint32 oneOf(qint32 value, std::initializer_list<qint32> kept, qint32 otherwise)
     return otherwise;
 }
 
+// The shapes of letter texts that the Multiple Choice page produces: five
+// letters, or two groups of five with an optional blank, '-' and blank between.
+const QRegularExpression& letterShape()
+{
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{5}([ ]?[-]?[ ]?[A-Za-z]{5})?$"));
+    return shape;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
 QString versionText()
 {
     MApplication* app = MApplication::instance();
@@ -84,8 +98,6 @@ void MPreferences::setDefaults()
     greatIntStyle = qint32(GreatIntStyle::Floor);
     combinatoricsStyle = qint32(CombinatoricsStyle::Subscript);
     vectorStyle = qint32(VectorStyle::Bold);
-    setNotationStyles(greatIntStyle, combinatoricsStyle);
-    setVectorStyle(vectorStyle);
     lineThickness = 1.0;
     letters = "ABCDE";
     tightLayout = 0;
@@ -132,7 +144,7 @@ void MPreferences::load()
     settings.beginGroup(QLatin1String(kGroup));
 
     numChoices = readInt(settings, "NumChoices", factory.numChoices);
-    letters = readText(settings, "Letters", factory.letters);
+    letters = validatedLetters(readText(settings, "Letters", factory.letters));
     noneOfThese = oneOf(readInt(settings, "NoneOfThese", factory.noneOfThese), { 0, 1 }, 2);
     subtitle = readText(settings, "Subtitle", factory.subtitle);
     title = readText(settings, "Title", factory.title);
@@ -150,9 +162,7 @@ void MPreferences::load()
     greatIntStyle = oneOf(readInt(settings, "GreatIntStyle", factory.greatIntStyle), { 2, 3 }, 1);
     combinatoricsStyle = oneOf(readInt(settings, "CombinatoricsStyle", factory.combinatoricsStyle), { 0 }, 1);
     vectorStyle = oneOf(readInt(settings, "VectorStyle", factory.vectorStyle), { 0 }, 1);
-    // The expression writers read these from the math area's own copy.
-    setNotationStyles(greatIntStyle, combinatoricsStyle);
-    setVectorStyle(vectorStyle);
+    applyNotationStyles();
     autoCheckForUpdates = readInt(settings, "Auto check for updates", factory.autoCheckForUpdates);
     warnOnHeadingClick = readInt(settings, "WarnOnHeadingClick", factory.warnOnHeadingClick);
     showReadOnlyNotice = readInt(settings, "ShowReadOnlyNotice", factory.showReadOnlyNotice);
@@ -230,6 +240,32 @@ void MPreferences::save() const
     put("OrrelAutoSignOut", orrelAutoSignOut);
     if (useHttps != 0)
         put("UseHttps", useHttps);
+}
+
+void MPreferences::applyNotationStyles() const
+{
+    setNotationStyles(greatIntStyle, combinatoricsStyle);
+    setVectorStyle(vectorStyle);
+}
+
+CString MPreferences::validatedLetters(const CString& stored)
+{
+    const QString text = stored.toQString();
+    if (letterShape().match(text).hasMatch())
+        return stored;
+    QString bare = text;
+    bare.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+    if (bare.size() != 5 && bare.size() != 10)
+        return CString("ABCDE");
+    for (QChar c : bare) {
+        if (!isAsciiLetter(c))
+            return CString("ABCDE");
+    }
+    // Letters with blanks or dashes elsewhere: the choices are labelled from
+    // the first and last five characters, so the text gets the page's shape.
+    if (bare.size() == 5)
+        return CString(bare);
+    return CString(bare.left(5) + QStringLiteral(" - ") + bare.right(5));
 }
 
 MHeading MPreferences::makeDefaultHeading() const

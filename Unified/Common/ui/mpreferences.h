@@ -8,6 +8,7 @@
 // GUI thread while no generation runs. It reads and writes itself in the
 // settings group "Defaults".
 
+#include "document/mdocumentpreferences.h"
 #include "document/mheading.h"
 
 #include "foundation/cstring.h"
@@ -22,21 +23,42 @@ enum class VectorStyle : qint32 { Bold = 0, Arrow = 1 };
 enum class NoneOfTheseMode : qint32 { Never = 0, Sometimes = 1, Always = 2 };
 enum class MergeMethod : qint32 { Organize = 0, Append = 1, Ask = 2, Cancelled = 3 };
 
-class MPreferences
+class MPreferences : public MDocumentPreferences
 {
 public:
     // Empty texts, zero margins, null dates; every creator calls setDefaults next.
     MPreferences();
+    MPreferences(const MPreferences&) = default;
+    MPreferences& operator=(const MPreferences&) = default;
 
     // Every field to its factory value, except the two dates.
     void setDefaults();
+    // Reads every key; stored letters that cannot label choices read as "ABCDE".
     void load();
     void save() const;
+    // The expression writers read the notation styles from the math area's own
+    // copy; the global record pushes its styles there when they change.
+    void applyNotationStyles() const;
+
+    // Letters as stored, when they are five letters or ten in two groups of
+    // five; the same letters in that shape when only blanks or dashes stand
+    // elsewhere; "ABCDE" for anything else.
+    static CString validatedLetters(const CString& stored);
 
     MHeading makeDefaultHeading() const;
     // Asks through the merge prompt when the stored method is Ask.
     MergeMethod chooseMergeMethod();
     QSize toolbarIconSize(qreal devicePixelRatio) const;
+
+    // What the document and the question sets read (the fields below).
+    CString choiceLetterText() const override { return letters; }
+    bool scrambleAlwaysChangesAnswer() const override { return scramble != 0; }
+    int noneOfTheseMode() const override { return noneOfThese; }
+    int layoutStyle() const override { return tightLayout; }
+    int defaultPaperSizeCode() const override { return defaultPageSize; }
+    int defaultPaperOrientation() const override { return defaultPageOrientation; }
+    MIntRect defaultMargins() const override { return margins; }
+    MHeading defaultHeading() const override { return makeDefaultHeading(); }
 
     // Flags are 0 or 1; every integer is 32 bits.
     qint32 greatIntStyle;

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "threadrecord.h"
+#include "mthreaddataregistry.h"
 
 #include <QHash>
 
@@ -136,14 +136,14 @@ QString symbolText(int code)
 
 const QFont& defaultFont()
 {
-    MThreadRecord* record = currentThreadRecord();
-    if (!record->m_defaultFont) {
+    MThreadData* record = MThreadDataRegistry::current().forCurrentThread();
+    if (!record->threadFont) {
         auto* font = new QFont(QString::fromLatin1(kTextFamily));
         font->setPixelSize(kDefaultFontPixelSize);
         font->setStyleStrategy(QFont::PreferQuality);
-        record->m_defaultFont = font;
+        record->threadFont = font;
     }
-    return *record->m_defaultFont;
+    return *record->threadFont;
 }
 
 QFont headingFont()

@@ -1,0 +1,141 @@
+#pragma once
+
+// The one concrete question: a body and up to five choices, each a list of
+// math objects, the index of the correct choice, optional figures and graphs
+// that go with the question or its answer, and a special free-response
+// answer. Every topic generator's question, every custom question and every
+// question read from a file is one.
+//
+// Files: mexpquestion.cpp (construction, setters, readers, choice handling,
+// rejection, stored form), mexpquestion_layout.cpp (measuring and painting),
+// mexpquestion_export.cpp (the online service's record).
+//
+// Building one question, as a topic generator does: setQuestionType,
+// setSignature, setQuestion (and optionally the trailing space and the work
+// and answer shapes), setChoiceObject at position 0 with the correct mark,
+// then positions 1 to 4 with wrong answers (a false result means the answer
+// repeats an earlier choice: make another for the same position), and
+// finally shuffleChoices(true).
+
+#include "mquestion.h"
+
+#include "math/mmathlist.h"
+
+#include <array>
+
+class MGraph;
+class MLineGraph;
+class MMathObject;
+class MShape;
+
+class MExpQuestion : public MQuestion
+{
+    M_DECLARE_SERIAL(MExpQuestion)
+
+public:
+    static constexpr qint32 kStoredVersion = 4;
+    // The translatable text of the choice shown in place of its content.
+    static const char* const kNoneOfTheseText;
+
+    MExpQuestion();
+    MExpQuestion(const MExpQuestion& other);
+    MExpQuestion& operator=(const MExpQuestion& other);
+    ~MExpQuestion() override;
+
+    // Base defaults, a body and five choices of the expression 0, no figures.
+    void reset();
+    void resetChoices();
+
+    // --- building ---------------------------------------------------------------
+    bool setQuestion(const MMathList& list);
+    // False for a position above 4 or a list equal to a choice at a lower
+    // position; otherwise stores a copy (the correct one when marked).
+    bool setChoice(int position, const MMathList& list, bool correct);
+    bool setChoiceObject(int position, const MMathObject& object, bool correct);
+    // As setChoiceObject, with lists compared by their hashes.
+    bool setChoiceObjectByHash(int position, const MMathObject& object, bool correct);
+    // Stores a copy and returns it.
+    MShape* setWorkShape(const MShape& shape);
+    MShape* setAnswerShape(const MShape& shape);
+    // Take ownership.
+    void adoptWorkShape(MShape* shape);
+    void adoptAnswerShape(MShape* shape);
+    void setAlwaysShowWorkShape(int show);
+    void setSpecialFreeResponseAnswer(const MMathList& list);
+    void setStillShowAnswerWithWorkShape(int show);
+
+    // --- readers ----------------------------------------------------------------
+    MMathList getQuestion() const { return body; }
+    bool getChoice(int position, MMathList& list) const;
+    const MMathList& choiceAt(int position) const { return choices[position]; }
+    const MMathList& bodyList() const { return body; }
+    const MMathList& getSpecialFreeResponseAnswer() const { return specialFreeResponseAnswer; }
+    qint32 getCorrectIndex() const { return correctIndex; }
+    const MShape* getWorkShape() const { return workShape; }
+    const MShape* getAnswerShape() const { return answerShape; }
+    const MShape* getMultipleChoiceShape() const { return multipleChoiceShape; }
+    int getAlwaysShowWorkShape() const { return alwaysShowWorkShape; }
+    int getStillShowAnswerWithWorkShape() const { return stillShowAnswerWithWorkShape; }
+    bool hasGraph() const { return graph != nullptr; }
+    bool hasNumberLine() const { return numberLine != nullptr; }
+    bool hasAnswerGraph() const { return answerGraph != nullptr; }
+
+    bool canEditAsText() const;
+    CString getQuestionText() const;
+    CString getChoiceText(int position) const;
+    // A copy of the answer, in the answer style.
+    MMathList getAnswer() const;
+    bool answerHasGraph() const { return answerGraphIndex() >= 0; }
+    bool answerHasNumberLine() const { return answerNumberLineIndex() >= 0; }
+    int answerGraphIndex() const;
+    int answerNumberLineIndex() const;
+    // The forced grid of choices is narrower than the width.
+    bool choiceGridFitsWithin(int width);
+
+    // --- the question's own operations -------------------------------------------
+    // Also moves the correct choice to a random shown position.
+    int setNumChoicesShown(int n) override;
+    void invalidateLayout() override;
+    bool isRejected() const override;
+    bool containsNodeKind(int kind) const override;
+    bool containsShape() const override;
+    void shuffleChoices(bool firstShuffle) override;
+    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
+                          bool bypassCache) override;
+    QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) override;
+    MOrrelQuestionRecord* makeExportRecord() override;
+
+    void Serialize(CArchive& ar) override;
+
+    // The most passes a scramble that must move the answer makes before it
+    // moves it by hand.
+    static constexpr int kMaxScramblePasses = 1000;
+
+private:
+    void deleteFigures();
+    void copyContentFrom(const MExpQuestion& other);
+    void swapChoices(int a, int b);
+    // Drops made choices that would stack beyond the printable page height.
+    void fitChoicesOnPage();
+    // What choice i shows: its content, or "None of these".
+    MMathList shownChoice(int position) const;
+    bool setChoiceChecked(int position, const MMathList& list, bool correct, bool byHash);
+    bool hasPictureAttachments() const;
+
+    MMathList body;
+    std::array<MMathList, 5> choices;
+    // The graph classes come with their subsystem; until then no question
+    // holds one (nothing sets them and reading refuses a stored graph), so
+    // these stay null.
+    MGraph* graph = nullptr;
+    MLineGraph* numberLine = nullptr;
+    MGraph* answerGraph = nullptr;
+    MShape* workShape = nullptr;
+    qint32 alwaysShowWorkShape = 0;
+    MShape* answerShape = nullptr;
+    MShape* multipleChoiceShape = nullptr;
+    MMathList specialFreeResponseAnswer;
+    qint32 stillShowAnswerWithWorkShape = 0;
+    qint32 correctIndex = 0;
+    bool omitChoices = false;
+};

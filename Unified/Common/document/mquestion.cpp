@@ -1,0 +1,380 @@
+#include "mquestion.h"
+
+#include "mscratchpainter.h"
+#include "mserializehelper.h"
+
+#include "foundation/carchive.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/textrun.h"
+#include "util/twipspainter.h"
+
+#include <QPainter>
+
+namespace {
+
+const MChoiceLetters kDefaultLetters = { 'A', 'B', 'C', 'D', 'E' };
+
+// Versions of the stored form that added fields.
+constexpr qint32 kVersionWithNumChoices = 2;
+constexpr qint32 kVersionWithCounted = 3;
+constexpr qint32 kVersionWithKeyedList = 4;
+
+// The blank border around a question rendered for cropping, in pixels at
+// 100 percent.
+constexpr int kRenderMarginAt100 = 50;
+
+} // namespace
+
+MQuestion::MQuestion()
+{
+    reset();
+}
+
+MQuestion::MQuestion(const MQuestion& other)
+    : CObject(), MPrintable()
+{
+    reset();
+    copyBaseFields(other);
+}
+
+MQuestion& MQuestion::operator=(const MQuestion& other)
+{
+    if (this != &other)
+        copyBaseFields(other);
+    return *this;
+}
+
+MQuestion::~MQuestion() = default;
+
+void MQuestion::reset()
+{
+    trailingSpace = kDefaultTrailingSpace;
+    number = 0;
+    questionType = kQuestionNoType;
+    numChoicesShown = 4;
+    numChoices = 5;
+    instructionText = CString();
+    answerRevealed = 0;
+    showInstruction = 0;
+    counted = 1;
+    choiceIsNoneOfThese = -1;
+    lastModifiedDateTime = QDateTime();
+    modificationStatus = kAsGenerated;
+    allowChoiceIsNoneOfThese = 1;
+    choiceLetters = kDefaultLetters;
+    placement.clear();
+    layoutValid = 0;
+    signature.fill(0);
+}
+
+void MQuestion::copyBaseFields(const MQuestion& other)
+{
+    trailingSpace = other.trailingSpace;
+    number = other.number;
+    counted = other.counted;
+    questionType = other.questionType;
+    numChoicesShown = other.numChoicesShown;
+    numChoices = other.numChoices;
+    choiceIsNoneOfThese = other.choiceIsNoneOfThese;
+    allowChoiceIsNoneOfThese = other.allowChoiceIsNoneOfThese;
+    choiceLetters = other.choiceLetters;
+    instructionText = other.instructionText;
+    answerRevealed = other.answerRevealed;
+    showInstruction = other.showInstruction;
+    layoutValid = other.layoutValid;
+    // The cached size is worth copying only while it is current; the page
+    // stays this question's own.
+    placement.x = other.placement.x;
+    placement.y = other.placement.y;
+    placement.width = other.layoutValid ? other.placement.width : 0;
+    placement.height = other.layoutValid ? other.placement.height : 0;
+    modificationStatus = other.modificationStatus;
+    lastModifiedDateTime = other.lastModifiedDateTime;
+    signature = other.signature;
+}
+
+// --- the question's own operations ---------------------------------------------
+
+int MQuestion::setNumChoicesShown(int n)
+{
+    if (n < 2 || n > kMaxChoices)
+        return 0;
+    numChoicesShown = qMin(n, numChoices);
+    keepNoneOfTheseShown();
+    layoutValid = 0;
+    return numChoicesShown;
+}
+
+void MQuestion::keepNoneOfTheseShown()
+{
+    if (choiceIsNoneOfThese >= numChoicesShown)
+        choiceIsNoneOfThese = -1;
+}
+
+void MQuestion::invalidateLayout()
+{
+    layoutValid = 0;
+}
+
+bool MQuestion::containsNodeKind(int) const
+{
+    return false;
+}
+
+bool MQuestion::containsShape() const
+{
+    return false;
+}
+
+// --- setters -------------------------------------------------------------------
+
+bool MQuestion::setTrailingSpace(qint32 twips)
+{
+    trailingSpace = twips;
+    layoutValid = 0;
+    return true;
+}
+
+void MQuestion::addTrailingSpace(qint32 delta)
+{
+    const qint64 sum = qint64(trailingSpace) + delta;
+    trailingSpace = sum < 0 ? 0 : qint32(qMin<qint64>(sum, INT32_MAX));
+    layoutValid = 0;
+}
+
+bool MQuestion::setNumber(qint32 n)
+{
+    if (n <= 0)
+        return false;
+    if (n != number)
+        layoutValid = 0;
+    number = n;
+    return true;
+}
+
+bool MQuestion::setQuestionType(qint32 code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse && code != kQuestionNoType)
+        return false;
+    if (code != questionType)
+        layoutValid = 0;
+    questionType = code;
+    return true;
+}
+
+bool MQuestion::setNumChoices(qint32 n)
+{
+    if (n < 2 || n > kMaxChoices)
+        return false;
+    numChoices = n;
+    return true;
+}
+
+bool MQuestion::setSignature(qint32 topicCode, qint32 v1, qint32 v2, qint32 v3, qint32 v4, qint32 v5, qint32 v6)
+{
+    return setSignature(MQuestionSignature{ topicCode, v1, v2, v3, v4, v5, v6 });
+}
+
+bool MQuestion::setSignature(const MQuestionSignature& values)
+{
+    signature = values;
+    return true;
+}
+
+bool MQuestion::setChoiceLetters(const MChoiceLetters& letters)
+{
+    choiceLetters = letters;
+    return true;
+}
+
+bool MQuestion::setLastModified(const QDateTime& when)
+{
+    lastModifiedDateTime = when;
+    modificationStatus = kModifiedByUser;
+    return true;
+}
+
+void MQuestion::setCounted(bool isCounted)
+{
+    if (counted != (isCounted ? 1 : 0))
+        layoutValid = 0;
+    counted = isCounted ? 1 : 0;
+}
+
+void MQuestion::setAnswerRevealed(bool revealed)
+{
+    // The answer is drawn into the space the question already takes.
+    answerRevealed = revealed ? 1 : 0;
+}
+
+void MQuestion::setInstruction(const CString& text, bool show)
+{
+    instructionText = text;
+    showInstruction = show ? 1 : 0;
+    layoutValid = 0;
+}
+
+void MQuestion::setAllowChoiceIsNoneOfThese(bool allow)
+{
+    allowChoiceIsNoneOfThese = allow ? 1 : 0;
+}
+
+// --- queries -------------------------------------------------------------------
+
+bool MQuestion::hasSameSignature(const MQuestion& other) const
+{
+    return signature == other.signature;
+}
+
+void MQuestion::pickNoneOfTheseChoice()
+{
+    if (!allowChoiceIsNoneOfThese || numChoices <= 2)
+        return;
+    choiceIsNoneOfThese = randomInt(0, numChoicesShown - 1);
+    layoutValid = 0;
+}
+
+bool MQuestion::hitTest(qint32 page, const MIntPoint& point, MIntRect& rect) const
+{
+    if (!placement.contains(page, point))
+        return false;
+    rect = placement.toRect();
+    return true;
+}
+
+MTextExtent MQuestion::draw(QPainter* painter, MIntPoint& position, int flags)
+{
+    const QSize size = measureAndPaint(painter, position, flags != 0, false, false);
+    return MTextExtent(size.width(), size.height(), size.height());
+}
+
+MIntRect MQuestion::renderToImage(int scalePercent, bool bypassCache)
+{
+    const double scale = scalePercent / 100.0;
+    QSize question;
+    QSize entry;
+    {
+        MScratchPainter scratch(scale);
+        const MIntPoint origin(0, 0);
+        question = measureAndPaint(scratch.painter(), origin, true, true, bypassCache);
+        entry = printNumbered(scratch.painter(), origin, true);
+    }
+    const int margin = scalePercent * kRenderMarginAt100 / 100;
+
+    QImage image(1, 1, QImage::Format_ARGB32);
+    int questionPixelHeight = 0;
+    {
+        // The device size of the two blocks together, and of the question alone.
+        MScratchPainter sizing(scale);
+        int width = question.width() + entry.width();
+        int height = question.height() + entry.height();
+        logicalToDeviceSize(sizing.painter(), width, height);
+        int questionWidth = question.width();
+        questionPixelHeight = question.height();
+        logicalToDeviceSize(sizing.painter(), questionWidth, questionPixelHeight);
+        image = QImage(width + 2 * margin, height + 2 * margin, QImage::Format_ARGB32);
+    }
+    image.setDotsPerMeterX(kScratchDotsPerMetre);
+    image.setDotsPerMeterY(kScratchDotsPerMetre);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpTwipsPainter(&painter, 0, scale);
+        MIntPoint topLeft(margin, margin);
+        deviceToLogicalPoint(&painter, topLeft);
+        measureAndPaint(&painter, topLeft, false, true, bypassCache);
+    }
+
+    int blankTop = 0;
+    int blankBottom = 0;
+    int blankLeft = 0;
+    int blankRight = 0;
+    findContentBounds(image, blankTop, blankBottom, blankLeft, blankRight, QColor(Qt::white).rgba());
+    MIntRect rect(blankLeft - margin, blankTop - margin, image.width() - blankRight - margin,
+                  image.height() - blankBottom - margin);
+    if (questionPixelHeight >= rect.bottom - rect.top + 1)
+        rect.bottom = rect.top + questionPixelHeight + 1;
+    return rect;
+}
+
+// --- archive -------------------------------------------------------------------
+
+void MQuestion::Serialize(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(trailingSpace);
+        ar.writeInt32(number);
+        ar.writeInt32(questionType);
+        ar.writeInt32(numChoicesShown);
+        for (char letter : choiceLetters)
+            ar.writeInt8(qint8(letter));
+        ar << instructionText;
+        ar.writeInt32(answerRevealed);
+        ar.writeInt32(showInstruction);
+        for (qint32 value : signature)
+            ar.writeInt32(value);
+        ar.writeInt32(numChoices);
+        ar.writeInt32(counted);
+        MSerializeHelper helper;
+        helper.addInt("choiceIsNoneOfThese", choiceIsNoneOfThese);
+        helper.addDateTime("lastModifiedDateTime", lastModifiedDateTime);
+        helper.addInt("allowChoiceIsNoneOfThese", allowChoiceIsNoneOfThese);
+        helper.addInt("modificationStatus", modificationStatus);
+        helper.store(ar);
+        return;
+    }
+
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    ar.readInt32(trailingSpace);
+    ar.readInt32(number);
+    ar.readInt32(questionType);
+    ar.readInt32(numChoicesShown);
+    for (char& letter : choiceLetters) {
+        qint8 byte = 0;
+        ar.readInt8(byte);
+        letter = char(byte);
+    }
+    ar >> instructionText;
+    ar.readInt32(answerRevealed);
+    ar.readInt32(showInstruction);
+    for (qint32& value : signature)
+        ar.readInt32(value);
+    numChoices = 5;
+    if (version >= kVersionWithNumChoices)
+        ar.readInt32(numChoices);
+    counted = 1;
+    if (version >= kVersionWithCounted)
+        ar.readInt32(counted);
+    // The choice counts bound every walk over the five choice positions.
+    if (numChoicesShown < 0 || numChoicesShown > kMaxChoices || numChoices < 0 || numChoices > kMaxChoices)
+        throw MArchiveException(QStringLiteral("A stored question has an impossible number of choices"));
+    layoutValid = 0;
+    placement.clear();
+
+    if (version < kVersionWithKeyedList) {
+        choiceIsNoneOfThese = -1;
+        lastModifiedDateTime = QDateTime();
+        allowChoiceIsNoneOfThese = 1;
+        modificationStatus = kModificationNotRecorded;
+        return;
+    }
+    // Absent keys leave the fields as they were.
+    MSerializeHelper helper;
+    helper.load(ar);
+    helper.getInt("choiceIsNoneOfThese", choiceIsNoneOfThese);
+    helper.getDateTime("lastModifiedDateTime", lastModifiedDateTime);
+    helper.getInt("allowChoiceIsNoneOfThese", allowChoiceIsNoneOfThese);
+    qint32 stored = kModificationNotRecorded;
+    helper.getInt("modificationStatus", stored);
+    if (stored == kModifiedByUser || lastModifiedDateTime.isValid())
+        modificationStatus = kModifiedByUser;
+    else if (stored == kAsGenerated)
+        modificationStatus = kAsGenerated;
+    else
+        modificationStatus = kModificationNotRecorded;
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+// The abstract base of every question of an assignment: its number and
+// whether it counts for numbering, its type (multiple choice or free
+// response), how many choices were made and how many are shown, the letters
+// that label them, the "None of these" choice, the blank space below it, its
+// placement on a page with the cached measured size, whether the answer is
+// revealed, whether the user changed it, and the signature by which
+// generation recognises duplicates. The content, its drawing and the choices
+// belong to the concrete subclass.
+//
+// A question set owns its questions; topic generators fill a new question
+// through the setters here and in the subclass.
+
+#include "mplacement.h"
+
+#include "foundation/cobject.h"
+#include "foundation/cstring.h"
+#include "math/mprintable.h"
+
+#include <QDateTime>
+#include <QSize>
+
+#include <array>
+
+class MOrrelQuestionRecord;
+class QPainter;
+
+// Question type codes. Mixed is used only for sets and the document.
+enum QuestionType : qint32 {
+    kQuestionMultipleChoice = 8,
+    kQuestionFreeResponse = 9,
+    kQuestionNoType = 10,
+    kQuestionMixed = 11
+};
+
+// How a question came to be as it is.
+enum MModificationStatus : qint32 {
+    kModifiedByUser = 0,
+    kAsGenerated = 1,
+    kModificationNotRecorded = 2
+};
+
+using MChoiceLetters = std::array<char, 5>;
+// Seven values: a topic code, then six of the question's random parameters.
+using MQuestionSignature = std::array<qint32, 7>;
+
+class MQuestion : public CObject, public MPrintable
+{
+public:
+    static constexpr qint32 kStoredVersion = 4;
+    static constexpr qint32 kDefaultTrailingSpace = 480;
+    static constexpr int kMaxChoices = 5;
+
+    MQuestion();
+    MQuestion(const MQuestion& other);
+    MQuestion& operator=(const MQuestion& other);
+    ~MQuestion() override;
+
+    // Every field to its default.
+    void reset();
+
+    // --- the question's own operations ---------------------------------------
+    // 2 to 5 accepted: shows min(n, made) choices and returns that count; 0
+    // when refused.
+    virtual int setNumChoicesShown(int n);
+    virtual void invalidateLayout();
+    // The question holds something invalid; generation discards it.
+    virtual bool isRejected() const = 0;
+    virtual bool containsNodeKind(int kind) const;
+    virtual bool containsShape() const;
+    // Topic generators pass true once after making the choices; the scramble
+    // commands pass false, which honours "always changes the answer".
+    virtual void shuffleChoices(bool firstShuffle) = 0;
+    // The block's size with its top-left corner at the position; paints
+    // unless measuring only.
+    virtual QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
+                                  bool bypassCache) = 0;
+    // The answer-sheet entry.
+    virtual QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) = 0;
+    // The record for the online service; owned by the caller.
+    virtual MOrrelQuestionRecord* makeExportRecord() = 0;
+
+    // --- setters (a refused value changes nothing) ---------------------------
+    bool setTrailingSpace(qint32 twips);
+    // A negative sum becomes 0.
+    void addTrailingSpace(qint32 delta);
+    bool setNumber(qint32 n);
+    bool setQuestionType(qint32 code);
+    bool setNumChoices(qint32 n);
+    bool setSignature(qint32 topicCode, qint32 v1, qint32 v2, qint32 v3, qint32 v4, qint32 v5, qint32 v6);
+    bool setSignature(const MQuestionSignature& values);
+    bool setChoiceLetters(const MChoiceLetters& letters);
+    // Marks the question as changed by the user at that time.
+    bool setLastModified(const QDateTime& when);
+    void setCounted(bool counted);
+    void setAnswerRevealed(bool revealed);
+    void setInstruction(const CString& text, bool show);
+    void setAllowChoiceIsNoneOfThese(bool allow);
+    void setPlacement(const MPlacement& where) { placement = where; }
+
+    // --- queries ----------------------------------------------------------------
+    qint32 getTrailingSpace() const { return trailingSpace; }
+    qint32 getNumber() const { return number; }
+    bool isCounted() const { return counted != 0; }
+    qint32 getQuestionType() const { return questionType; }
+    qint32 getNumChoicesShown() const { return numChoicesShown; }
+    qint32 getNumChoices() const { return numChoices; }
+    qint32 getChoiceIsNoneOfThese() const { return choiceIsNoneOfThese; }
+    bool getAllowChoiceIsNoneOfThese() const { return allowChoiceIsNoneOfThese != 0; }
+    const MChoiceLetters& getChoiceLetters() const { return choiceLetters; }
+    const CString& getInstructionText() const { return instructionText; }
+    bool isAnswerRevealed() const { return answerRevealed != 0; }
+    bool getShowInstruction() const { return showInstruction != 0; }
+    bool isLayoutValid() const { return layoutValid != 0; }
+    const MPlacement& getPlacement() const { return placement; }
+    qint32 getModificationStatus() const { return modificationStatus; }
+    const QDateTime& getLastModifiedDateTime() const { return lastModifiedDateTime; }
+    const MQuestionSignature& getSignature() const { return signature; }
+    bool hasSameSignature(const MQuestion& other) const;
+
+    // Places "None of these" on a random shown choice, when allowed and more
+    // than two choices were made.
+    void pickNoneOfTheseChoice();
+    // True when the placement is on that page and holds the point (edges
+    // included); the rectangle is then the placement's, in page twips.
+    bool hitTest(qint32 page, const MIntPoint& point, MIntRect& rect) const;
+
+    // The printable side: the block measured or painted without its number;
+    // its depth is its whole height (the block hangs below its top line).
+    MTextExtent draw(QPainter* painter, MIntPoint& position, int flags) override;
+    bool canWriteMarkup(int mode) const override { return false; }
+
+    // The pixel rectangle that the numbered question covers when drawn at the
+    // scale, for callers that crop their own rendering.
+    using MPrintable::renderToImage;
+    MIntRect renderToImage(int scalePercent, bool bypassCache);
+
+    void Serialize(CArchive& ar) override;
+
+protected:
+    void copyBaseFields(const MQuestion& other);
+    // Gives choices at and above the shown count up to "None of these".
+    void keepNoneOfTheseShown();
+
+    qint32 trailingSpace;
+    qint32 number;
+    qint32 counted;
+    qint32 questionType;
+    qint32 numChoicesShown;
+    qint32 numChoices;
+    qint32 choiceIsNoneOfThese;
+    qint32 allowChoiceIsNoneOfThese;
+    MChoiceLetters choiceLetters;
+    CString instructionText;
+    qint32 answerRevealed;
+    qint32 showInstruction;
+    qint32 layoutValid;
+    MPlacement placement;
+    qint32 modificationStatus;
+    QDateTime lastModifiedDateTime;
+    MQuestionSignature signature;
+};

@@ -1,0 +1,455 @@
+#include "mgenerator.h"
+
+#include "document/mdocument.h"
+#include "document/mdocumentpreferences.h"
+#include "document/mexpquestion.h"
+#include "document/mserializehelper.h"
+
+#include "foundation/carchive.h"
+#include "math/ownedobjectlist.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QSet>
+
+namespace {
+
+// The positional stored forms before the keyed one; version 2 added the
+// description.
+constexpr qint32 kVersionWithDescription = 2;
+constexpr qint32 kVersionKeyed = 3;
+
+MQuestion* questionAt(const CObList& list, POSITION pos)
+{
+    return static_cast<MQuestion*>(list.getAt(pos));
+}
+
+// The five letters of a question numbered n: the first five of the
+// preference for odd numbers, its last five for even ones. Missing letters
+// (a preference shorter than five) keep the usual ones.
+MChoiceLetters lettersForNumber(const CString& text, int n)
+{
+    MChoiceLetters letters = { 'A', 'B', 'C', 'D', 'E' };
+    const int length = text.getLength();
+    const int start = (n % 2 != 0) ? 0 : qMax(0, length - 5);
+    for (int i = 0; i < 5 && start + i < length; ++i)
+        letters[i] = text.getAt(start + i);
+    return letters;
+}
+
+} // namespace
+
+MGenerator::MGenerator() = default;
+
+MGenerator::~MGenerator()
+{
+    deleteAllQuestions();
+    // The subclass disposed of its dialog.
+    optionsDialog = nullptr;
+}
+
+CString MGenerator::getClassName() const
+{
+    const CRuntimeClass* record = getRuntimeClass();
+    return record ? record->className() : CString();
+}
+
+// --- question list ---------------------------------------------------------------
+
+MQuestion* MGenerator::getQuestionAt(int index) const
+{
+    POSITION pos = questionList.findIndex(index);
+    return pos ? questionAt(questionList, pos) : nullptr;
+}
+
+int MGenerator::countCountedQuestions() const
+{
+    int count = 0;
+    for (POSITION pos = questionList.getHeadPosition(); pos;) {
+        if (static_cast<MQuestion*>(questionList.getNext(pos))->isCounted())
+            ++count;
+    }
+    return count;
+}
+
+MQuestion* MGenerator::findQuestionByNumber(int n) const
+{
+    for (POSITION pos = questionList.getHeadPosition(); pos;) {
+        MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
+        if (question->getNumber() == n)
+            return question;
+    }
+    return nullptr;
+}
+
+bool MGenerator::containsQuestion(const MQuestion* question) const
+{
+    return question && questionList.find(question) != nullptr;
+}
+
+bool MGenerator::removeQuestion(MQuestion* question)
+{
+    POSITION pos = question ? questionList.find(question) : nullptr;
+    if (!pos)
+        return false;
+    questionList.removeAt(pos);
+    delete question;
+    renumberQuestions();
+    return true;
+}
+
+bool MGenerator::removeLastQuestion()
+{
+    if (questionList.isEmpty())
+        return false;
+    delete questionList.removeTail();
+    return true;
+}
+
+bool MGenerator::replaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion)
+{
+    if (!newQuestion || newQuestion->isRejected())
+        return false;
+    POSITION pos = oldQuestion ? questionList.find(oldQuestion) : nullptr;
+    if (!pos || oldQuestion == newQuestion)
+        return false;
+    questionList.setAt(pos, newQuestion);
+    delete oldQuestion;
+    return true;
+}
+
+bool MGenerator::swapQuestions(MQuestion* a, MQuestion* b)
+{
+    POSITION pa = a ? questionList.find(a) : nullptr;
+    POSITION pb = b ? questionList.find(b) : nullptr;
+    if (!pa || !pb)
+        return false;
+    questionList.setAt(pa, b);
+    questionList.setAt(pb, a);
+    return true;
+}
+
+bool MGenerator::moveQuestion(MQuestion* moved, MQuestion* target)
+{
+    POSITION from = moved ? questionList.find(moved) : nullptr;
+    POSITION to = target ? questionList.find(target) : nullptr;
+    if (!from || !to)
+        return false;
+    // Successive exchanges with the neighbours carry the question along, so
+    // the ones in between shift one place towards where it was.
+    const bool forward = moved->getNumber() < target->getNumber();
+    while (from && from != to) {
+        POSITION next = forward ? from->next : from->prev;
+        if (!next)
+            break;
+        questionList.setAt(from, questionList.getAt(next));
+        questionList.setAt(next, moved);
+        from = next;
+    }
+    return true;
+}
+
+void MGenerator::moveQuestionsTo(CObList& list)
+{
+    list.addTail(questionList);
+    questionList.removeAll();
+}
+
+void MGenerator::takeQuestionsFrom(CObList& list)
+{
+    // Objects created by class name from a file must be questions, each
+    // named once, and none the set holds already.
+    QSet<const CObject*> seen;
+    bool sound = true;
+    for (POSITION pos = list.getHeadPosition(); pos;) {
+        const CObject* element = list.getNext(pos);
+        const bool question = dynamic_cast<const MQuestion*>(element) != nullptr;
+        if (!question || seen.contains(element) || questionList.find(element))
+            sound = false;
+        seen.insert(element);
+    }
+    if (!sound) {
+        // Only the questions are deleted, each once: anything else in the
+        // list may belong to one of them.
+        QSet<const CObject*> deleted;
+        for (POSITION pos = list.getHeadPosition(); pos;) {
+            CObject* element = list.getNext(pos);
+            if (deleted.contains(element) || questionList.find(element))
+                continue;
+            if (dynamic_cast<MQuestion*>(element)) {
+                deleted.insert(element);
+                delete element;
+            }
+        }
+        list.removeAll();
+        throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
+    }
+    questionList.addTail(list);
+    list.removeAll();
+}
+
+void MGenerator::adoptQuestionList(const CObList* oldList)
+{
+    POSITION oldPos = oldList ? oldList->getHeadPosition() : nullptr;
+    for (POSITION pos = questionList.getHeadPosition(); pos;) {
+        MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
+        if (oldPos) {
+            const MQuestion* old = static_cast<const MQuestion*>(oldList->getNext(oldPos));
+            question->setTrailingSpace(old->getTrailingSpace());
+            question->setQuestionType(old->getQuestionType());
+        } else {
+            question->setTrailingSpace(m_nSpaceTrailing);
+        }
+        question->setAnswerRevealed(answersRevealed != 0);
+    }
+}
+
+void MGenerator::copyFrom(const MGenerator& other)
+{
+    if (&other == this)
+        return;
+    deleteAllQuestions();
+    for (POSITION pos = other.questionList.getHeadPosition(); pos;) {
+        // Every question is a math-object question.
+        if (const auto* question = dynamic_cast<const MExpQuestion*>(other.questionList.getNext(pos)))
+            questionList.addTail(new MExpQuestion(*question));
+    }
+    startNum = other.startNum;
+    directions = other.directions;
+    description = other.description;
+    p_strCustomDirections = other.p_strCustomDirections;
+    p_bUseCustomDirections = other.p_bUseCustomDirections;
+    answersRevealed = other.answersRevealed;
+    m_nSpaceTrailing = other.m_nSpaceTrailing;
+}
+
+void MGenerator::deleteAllQuestions()
+{
+    while (!questionList.isEmpty())
+        delete questionList.removeHead();
+}
+
+// --- numbering and appearance ----------------------------------------------------
+
+void MGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->setQuestionType(code);
+}
+
+int MGenerator::getQuestionType() const
+{
+    POSITION pos = questionList.getHeadPosition();
+    if (!pos)
+        return kQuestionNoType;
+    const int first = static_cast<MQuestion*>(questionList.getNext(pos))->getQuestionType();
+    if (first != kQuestionMultipleChoice && first != kQuestionFreeResponse)
+        return kQuestionMixed;
+    while (pos) {
+        if (static_cast<MQuestion*>(questionList.getNext(pos))->getQuestionType() != first)
+            return kQuestionMixed;
+    }
+    return first;
+}
+
+bool MGenerator::setStartNumber(int n)
+{
+    if (n <= 0)
+        return false;
+    startNum = n;
+    renumberQuestions();
+    return true;
+}
+
+void MGenerator::renumberQuestions()
+{
+    const CString letters = documentPreferences().choiceLetterText();
+    int k = 0;
+    for (POSITION pos = questionList.getHeadPosition(); pos;) {
+        MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
+        if (!question->isCounted())
+            continue;
+        const int n = startNum + k;
+        question->setNumber(n);
+        question->setChoiceLetters(lettersForNumber(letters, n));
+        ++k;
+    }
+}
+
+void MGenerator::setAnswersRevealed(bool revealed)
+{
+    answersRevealed = revealed ? 1 : 0;
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->setAnswerRevealed(revealed);
+}
+
+void MGenerator::setTrailingSpace(int twips)
+{
+    m_nSpaceTrailing = twips;
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->setTrailingSpace(twips);
+}
+
+void MGenerator::addTrailingSpace(int delta)
+{
+    m_nSpaceTrailing = qMax(0, m_nSpaceTrailing + delta);
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->addTrailingSpace(delta);
+}
+
+void MGenerator::setNumChoicesShown(int n)
+{
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->setNumChoicesShown(n);
+}
+
+bool MGenerator::allQuestionsOfType(int code) const
+{
+    for (POSITION pos = questionList.getHeadPosition(); pos;) {
+        if (static_cast<MQuestion*>(questionList.getNext(pos))->getQuestionType() != code)
+            return false;
+    }
+    return true;
+}
+
+void MGenerator::invalidateLayout()
+{
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->invalidateLayout();
+}
+
+bool MGenerator::scrambleQuestions()
+{
+    const int n = questionList.getCount();
+    if (n <= 1)
+        return false;
+    // Each pick is among the questions not moved yet, which stay at the
+    // head, so every order is equally likely.
+    bool changed = false;
+    for (int i = 0; i < n; ++i) {
+        const int c = threadRand() % (n - i);
+        POSITION pos = questionList.findIndex(c);
+        MQuestion* question = questionAt(questionList, pos);
+        questionList.removeAt(pos);
+        questionList.addTail(question);
+        question->setNumber(startNum + i);
+        if (c != 0)
+            changed = true;
+    }
+    if (changed)
+        renumberQuestions();
+    return changed;
+}
+
+void MGenerator::scrambleChoices()
+{
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->shuffleChoices(false);
+}
+
+// --- directions ------------------------------------------------------------------
+
+CString MGenerator::getEffectiveDirections() const
+{
+    return p_bUseCustomDirections ? p_strCustomDirections : directions;
+}
+
+void MGenerator::setCustomDirections(const CString& text)
+{
+    if (text == directions) {
+        p_bUseCustomDirections = 0;
+        p_strCustomDirections = CString();
+    } else {
+        p_bUseCustomDirections = 1;
+        p_strCustomDirections = text;
+    }
+    directionsPlacement.clear();
+}
+
+int MGenerator::countQuestionsUnderDirections() const
+{
+    int count = getQuestionCount();
+    const MDocument* document = MDocument::current();
+    if (!document)
+        return count;
+    const CObList& sets = document->questionSets();
+    POSITION pos = sets.find(this);
+    if (!pos)
+        return count;
+    const CString own = getEffectiveDirections();
+    sets.getNext(pos);
+    while (pos) {
+        const MGenerator* next = static_cast<const MGenerator*>(sets.getNext(pos));
+        if (next->getEffectiveDirections() != own)
+            break;
+        count += next->getQuestionCount();
+    }
+    return count;
+}
+
+// --- archive -----------------------------------------------------------------------
+
+void MGenerator::Serialize(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        MSerializeHelper helper;
+        helper.addInt("startNum", startNum);
+        helper.addString("directions", directions);
+        helper.addInt("m_nSpaceTrailing", m_nSpaceTrailing);
+        helper.addString("p_strCustomDirections", p_strCustomDirections);
+        helper.addInt("p_bUseCustomDirections", p_bUseCustomDirections);
+        helper.addString("description", description);
+        // The list itself, neither copied nor owned by the datum.
+        helper.addObject("questionList", &questionList, false, false);
+        helper.store(ar);
+        return;
+    }
+
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    if (version == kVersionKeyed) {
+        MSerializeHelper helper;
+        helper.load(ar);
+        helper.getInt("startNum", startNum);
+        helper.getString("directions", directions);
+        helper.getInt("m_nSpaceTrailing", m_nSpaceTrailing);
+        helper.getString("p_strCustomDirections", p_strCustomDirections);
+        helper.getInt("p_bUseCustomDirections", p_bUseCustomDirections);
+        helper.getString("description", description);
+        // Taking the list avoids a deep copy that would be thrown away.
+        CObject* object = helper.getObject("questionList", true, CObList::classRecord());
+        if (object) {
+            CObList* list = static_cast<CObList*>(object);
+            try {
+                takeQuestionsFrom(*list);
+            } catch (...) {
+                delete list;
+                throw;
+            }
+            delete list;
+        }
+    } else {
+        ar.readInt32(startNum);
+        ar >> directions;
+        ar.readInt32(m_nSpaceTrailing);
+        ar >> p_strCustomDirections;
+        ar.readInt32(p_bUseCustomDirections);
+        if (version == kVersionWithDescription)
+            ar >> description;
+        // The list record, each question read afresh (a reference back to
+        // an object read before would give it two owners).
+        QList<MExpQuestion*> loaded;
+        loadOwnedObjects(ar, loaded);
+        CObList list;
+        for (MExpQuestion* question : loaded)
+            list.addTail(question);
+        takeQuestionsFrom(list);
+    }
+    MQuestion* first = getQuestionAt(0);
+    answersRevealed = first && first->isAnswerRevealed() ? 1 : 0;
+}

@@ -1,0 +1,173 @@
+#pragma once
+
+// A question set: the questions one topic made for an assignment, their
+// directions and title, and the machinery that makes more of them. Every
+// topic generator derives from it; a topic supplies only its options, its
+// options dialog, its stored option values and its question maker.
+//
+// Files: mgenerator.cpp (the question list, numbering, directions, stored
+// form), mgenerator_generation.cpp (the validity loop, acceptance,
+// regeneration, the options dialog run, worker copies, fingerprint and
+// settings bytes), mgenerator_export.cpp (the online service's record),
+// mgenerator_titlecase.cpp (the title-case normaliser).
+//
+// What a topic generator provides: a default constructor that sets its
+// option defaults, directions, description and m_nSpaceTrailing, creates its
+// options dialog (an MQueryOptions subclass, parented to the main window,
+// generatorDialogParent()) and links it both ways (optionsDialog here, the
+// dialog's m_pGenerator); a destructor that hands the dialog to the event
+// loop (deleteLater); a Serialize that calls MGenerator::Serialize first and
+// then stores its own int32 version and option values (a newer version raises
+// the future-version exception; after reading it calls settingsToDialog);
+// makeQuestion, settingsToDialog and dialogToSettings; optionally
+// setQuestionType to record its own multiple-choice flag after calling the
+// base; and its runtime-class registration.
+
+#include "document/mplacement.h"
+
+#include "foundation/cobject.h"
+#include "foundation/cptrlist.h"
+#include "foundation/cstring.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class MOrrelQuestionSetRecord;
+class MQuestion;
+class MQueryOptions;
+
+class MGenerator : public CObject
+{
+public:
+    static constexpr qint32 kStoredVersion = 3;
+    static constexpr qint32 kDefaultTrailingSpace = 480;
+    // makeValidQuestion remakes a question that rejects itself at most this often.
+    static constexpr int kMaxRemakes = 5;
+    // regenerateQuestion tries this many candidates.
+    static constexpr int kRegenerationCandidates = 5;
+
+    MGenerator();
+    ~MGenerator() override;
+    MGenerator(const MGenerator&) = delete;
+    MGenerator& operator=(const MGenerator&) = delete;
+
+    // --- the set's own operations (the topics override some) --------------------
+    void Serialize(CArchive& ar) override;
+    // 8 or 9 on every question; other codes do nothing.
+    virtual void setQuestionType(int code);
+    // 10 for an empty set, 8 or 9 when all questions share it, else 11.
+    virtual int getQuestionType() const;
+    // Runs the options dialog and regenerates the set; the dialog's result
+    // (1 or 909) when the set was regenerated, else 0.
+    virtual int edit(int resetLayout, int showAddContinue, int quantity, const QString& buttonText);
+    virtual void invalidateLayout();
+    // One new question from the options as they stand in the options dialog
+    // (owned by the caller), or null.
+    virtual MQuestion* makeQuestion() = 0;
+    virtual void settingsToDialog() = 0;
+    virtual void dialogToSettings() = 0;
+    virtual QByteArray getOptionsFingerprint() { return computeOptionsFingerprint(); }
+    virtual CString getDescription() const { return description; }
+    virtual CString getSourceProgramName() const { return CString(); }
+    virtual CString getClassName() const;
+
+    // --- the question list (the set owns its questions) --------------------------
+    int getQuestionCount() const { return questionList.getCount(); }
+    // The questions in printed order (MQuestion pointers).
+    const CObList& getQuestionList() const { return questionList; }
+    MQuestion* getQuestionAt(int index) const;
+    int countCountedQuestions() const;
+    MQuestion* findQuestionByNumber(int n) const;
+    bool containsQuestion(const MQuestion* question) const;
+    bool removeQuestion(MQuestion* question);
+    bool removeLastQuestion();
+    // The new question takes the old one's place; false when the new one
+    // rejects itself or the old one is not in the set.
+    bool replaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion);
+    bool swapQuestions(MQuestion* a, MQuestion* b);
+    // Carries the moved question to the target's place; numbers stay.
+    bool moveQuestion(MQuestion* moved, MQuestion* target);
+    // Appends every question to the list (the caller owns them now).
+    void moveQuestionsTo(CObList& list);
+    // The inverse: appends the list's questions and empties it. Anything in
+    // it that is not a question is deleted with the rest of the list, and the
+    // archive's exception is raised (the objects may come from a file).
+    void takeQuestionsFrom(CObList& list);
+    // After regeneration: the new questions take the old ones' spacing and
+    // types in order, the rest the set's own spacing.
+    void adoptQuestionList(const CObList* oldList);
+    void copyFrom(const MGenerator& other);
+    void deleteAllQuestions();
+
+    // --- numbering and appearance ------------------------------------------------
+    int getStartNumber() const { return startNum; }
+    bool setStartNumber(int n);
+    void renumberQuestions();
+    bool getAnswersRevealed() const { return answersRevealed != 0; }
+    void setAnswersRevealed(bool revealed);
+    int getTrailingSpace() const { return m_nSpaceTrailing; }
+    void setTrailingSpace(int twips);
+    void addTrailingSpace(int delta);
+    void setNumChoicesShown(int n);
+    bool allQuestionsOfType(int code) const;
+    // False when the order could not change (fewer than two questions).
+    bool scrambleQuestions();
+    void scrambleChoices();
+
+    // --- directions and title -----------------------------------------------------
+    const CString& getDirections() const { return directions; }
+    const CString& getCustomDirections() const { return p_strCustomDirections; }
+    bool usesCustomDirections() const { return p_bUseCustomDirections != 0; }
+    CString getEffectiveDirections() const;
+    bool hasDirections() const { return !getEffectiveDirections().isEmpty(); }
+    void setCustomDirections(const CString& text);
+    // This set's questions and those of the following sets of the document
+    // that share its directions.
+    int countQuestionsUnderDirections() const;
+    const MPlacement& getDirectionsPlacement() const { return directionsPlacement; }
+    void setDirectionsPlacement(const MPlacement& where) { directionsPlacement = where; }
+    MQueryOptions* getOptionsDialog() const { return optionsDialog; }
+
+    // --- generation ------------------------------------------------------------------
+    MQuestion* makeValidQuestion();
+    bool containsDuplicate(const MQuestion* question) const;
+    // The caller keeps a refused question.
+    bool acceptQuestion(MQuestion* question);
+    MQuestion* regenerateQuestion(MQuestion* question);
+    // New sets of this class with this set's options and no questions (the
+    // caller owns them).
+    QList<MGenerator*> makeWorkerCopies(int n);
+
+    // --- identity and export ----------------------------------------------------------
+    // The subclass's own stored part: equal for two sets of one class with
+    // the same options, whatever their questions, directions or spacing.
+    QByteArray computeOptionsFingerprint();
+    // The complete stored form without questions and with start number 0.
+    QByteArray settingsBytes();
+    // The length of the base part of the stored form with blank values,
+    // which the fingerprint cuts off; the same for every class.
+    int basePartLength();
+    MOrrelQuestionSetRecord* makeExportRecord();
+
+    // Capitalises every word but a fixed list of small words and keeps a
+    // fixed list of phrases as listed. Safe to call from several threads.
+    static CString normalizeTitleCase(const CString& text);
+
+protected:
+    CObList questionList;
+    qint32 startNum = 0;
+    CString directions;
+    CString description;
+    CString p_strCustomDirections;
+    qint32 p_bUseCustomDirections = 0;
+    qint32 answersRevealed = 0;
+    qint32 m_nSpaceTrailing = kDefaultTrailingSpace;
+    MPlacement directionsPlacement;
+    // Owned by the subclass, which disposes of it.
+    MQueryOptions* optionsDialog = nullptr;
+
+private:
+    // The fields that the fingerprint blanks; restored when it is destroyed.
+    class BlankedSettings;
+};

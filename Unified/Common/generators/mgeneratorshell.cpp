@@ -1,0 +1,30 @@
+#include "mgeneratorshell.h"
+
+#include <QDialog>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<MDialogParentSource> g_parent{ nullptr };
+std::atomic<MModalDialogRunner> g_runner{ nullptr };
+
+} // namespace
+
+QWidget* generatorDialogParent()
+{
+    const MDialogParentSource parent = g_parent.load();
+    return parent ? parent() : nullptr;
+}
+
+int runGeneratorDialog(QDialog& dialog)
+{
+    const MModalDialogRunner runner = g_runner.load();
+    return runner ? runner(dialog) : dialog.exec();
+}
+
+void setGeneratorShell(MDialogParentSource parent, MModalDialogRunner runner)
+{
+    g_parent.store(parent);
+    g_runner.store(runner);
+}

@@ -1,0 +1,301 @@
+// The polynomial fit solves the normal equations C = (X^T X)^-1 X^T Y with the
+// design matrix X (rows 1, x, x^2, ..., x^d) in MNumericMatrix; the
+// exponential and logarithmic fits are linear fits of ln y against x and of
+// y against ln x. The data are small (tens of points, degree at most a few),
+// so the plain normal equations are accurate enough and the simplest to
+// check; a singular X^T X (all x equal, too few distinct x) fails the fit.
+
+#include "mregression.h"
+
+#include "datameasures.h"
+#include "mnumericmatrix.h"
+
+#include "math/expressionshorthands.h"
+#include "math/mexpressionderivative.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
+#include "math/mvariable.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+
+using namespace expressionshorthands;
+
+namespace {
+
+// The simplifier mode that leaves a sum of powers in the usual polynomial form.
+constexpr int kPolynomialSimplifyMode = 605;
+// R-squared of a model that misses y values that do not vary.
+constexpr double kNoRSquared = -99;
+// The base evaluation's answer when the model expression has no value.
+constexpr double kNoModelValue = -99;
+
+MExpression variableX()
+{
+    return MExpression(MTerm('x', 1));
+}
+
+bool isApproxZero(double value)
+{
+    return isApproxEqual(value, 0, 4);
+}
+
+double reportValue(bool* ok, bool produced, double value)
+{
+    if (ok)
+        *ok = produced;
+    return value;
+}
+
+} // namespace
+
+// ---- the base -------------------------------------------------------------------
+
+MRegression::MRegression(const QList<double>* y, const QList<double>* x) : m_x(x), m_y(y)
+{
+}
+
+MRegression::~MRegression() = default;
+
+int MRegression::pointCount() const
+{
+    return m_y ? m_y->size() : 0;
+}
+
+double MRegression::xAt(int i) const
+{
+    return m_x ? m_x->at(i) : double(i + 1);
+}
+
+bool MRegression::hasMatchingX() const
+{
+    return !m_x || m_x->size() == pointCount();
+}
+
+double MRegression::evaluate(double x, bool* ok) const
+{
+    if (!m_fitted)
+        return reportValue(ok, false, 0);
+    double value = 0;
+    if (!getModel().evaluateAt(&x, &value, 'x'))
+        return reportValue(ok, false, kNoModelValue);
+    return reportValue(ok, true, value);
+}
+
+double MRegression::getRSquared() const
+{
+    if (!m_fitted)
+        return 0;
+    const double mean = dataMean(*m_y);
+    double total = 0;
+    double residual = 0;
+    for (int i = 0; i < pointCount(); ++i) {
+        bool ok = false;
+        const double v = evaluate(xAt(i), &ok);
+        if (!ok)
+            continue;
+        const double y = yAt(i);
+        total += (y - mean) * (y - mean);
+        residual += (y - v) * (y - v);
+    }
+    if (isApproxZero(residual) && isApproxZero(total))
+        return 1;
+    if (isApproxZero(total))
+        return kNoRSquared;
+    return 1 - residual / total;
+}
+
+// ---- polynomials ----------------------------------------------------------------
+
+MPolynomialRegression::MPolynomialRegression(int degree, const QList<double>* y, const QList<double>* x)
+    : MRegression(y, x), m_degree(degree), m_coefficients(std::max(degree, 0) + 1, 0.0)
+{
+    setFitted(fit());
+}
+
+MPolynomialRegression::~MPolynomialRegression() = default;
+
+bool MPolynomialRegression::fit()
+{
+    const int n = pointCount();
+    if (!m_y || m_degree < 1 || m_degree >= n || !hasMatchingX())
+        return false;
+    const int d = m_degree;
+    MNumericMatrix design(n, d + 1);
+    MNumericMatrix values(n, 1);
+    for (int i = 0; i < n; ++i) {
+        values.entry(i, 0) = yAt(i);
+        const double x = xAt(i);
+        design.entry(i, 0) = 1;
+        design.entry(i, 1) = x;
+        for (int j = 2; j <= d; ++j)
+            design.entry(i, j) = design.entry(i, j - 1) * x;
+    }
+    const MNumericMatrix transposed = design.transpose();
+    const MNumericMatrix c = transposed.multiply(design).inverse().multiply(transposed).multiply(values);
+    if (!c.hasRows())
+        return false;
+    for (int j = 0; j <= d; ++j) {
+        if (!isFiniteNumber(c.entry(j, 0)))
+            return false;
+        m_coefficients[j] = c.entry(j, 0);
+    }
+    return true;
+}
+
+double MPolynomialRegression::evaluate(double x, bool* ok) const
+{
+    if (!isFitted())
+        return reportValue(ok, false, 0);
+    double r = m_coefficients.at(m_degree);
+    for (int i = m_degree - 1; i >= 0; --i)
+        r = r * x + m_coefficients.at(i);
+    return reportValue(ok, true, r);
+}
+
+MExpression MPolynomialRegression::modelOf(const QVector<double>& coefficients) const
+{
+    if (!isFitted())
+        return MExpression(0);
+    // A coefficient that is the same value as 0 adds no term: mode 605 only
+    // tidies terms and would leave "2x + 0" standing.
+    MExpression model(kExpressionSum, nullptr, nullptr);
+    for (int k = m_degree; k >= 0; --k) {
+        if (isApproxZero(coefficients.at(k)))
+            continue;
+        const MNumber c(coefficients.at(k));
+        model.appendChild(new MExpression(k > 0 ? MTerm(c, MVariable('x', k)) : MTerm(c)));
+    }
+    if (model.childCount() == 0)
+        return MExpression(0);
+    model.simplify(kPolynomialSimplifyMode);
+    return model;
+}
+
+MExpression MPolynomialRegression::getModel() const
+{
+    return modelOf(m_coefficients);
+}
+
+MExpression MPolynomialRegression::getRoundedModel(int k) const
+{
+    QVector<double> rounded = m_coefficients;
+    for (double& c : rounded)
+        c = roundToFraction(c, k);
+    return modelOf(rounded);
+}
+
+MExpression MPolynomialRegression::getSignificantModel(int digits) const
+{
+    QVector<double> rounded = m_coefficients;
+    for (double& c : rounded)
+        c = roundToSignificantDigits(c, digits);
+    return modelOf(rounded);
+}
+
+// ---- exponential ----------------------------------------------------------------
+
+MExponentialRegression::MExponentialRegression(const QList<double>* y, const QList<double>* x)
+    : MRegression(y, x)
+{
+    setFitted(fit());
+}
+
+bool MExponentialRegression::fit()
+{
+    if (!m_y || pointCount() <= 1 || !hasMatchingX())
+        return false;
+    QList<double> logY;
+    for (double y : *m_y) {
+        if (!(y > 0))
+            return false;
+        logY.append(std::log(y));
+    }
+    const MLinearRegression line(&logY, m_x);
+    if (!line.isFitted())
+        return false;
+    const QVector<double> c = line.getCoefficients();
+    m_a = std::exp(c.at(0));
+    m_b = std::exp(c.at(1));
+    m_rSquared = line.getRSquared();
+    return true;
+}
+
+double MExponentialRegression::evaluate(double x, bool* ok) const
+{
+    if (!isFitted())
+        return reportValue(ok, false, 0);
+    return reportValue(ok, true, m_a * std::pow(m_b, x));
+}
+
+double MExponentialRegression::getRSquared() const
+{
+    return isFitted() ? m_rSquared : 0;
+}
+
+MExpression MExponentialRegression::modelOf(double a, double b) const
+{
+    if (!isFitted())
+        return MExpression(0);
+    return product(MExpression(a), MExpression(kExpressionPower, MExpression(b), variableX()));
+}
+
+MExpression MExponentialRegression::getModel() const
+{
+    return modelOf(m_a, m_b);
+}
+
+MExpression MExponentialRegression::getRoundedModel(int digits) const
+{
+    return modelOf(roundToSignificantDigits(m_a, digits), roundToSignificantDigits(m_b, digits));
+}
+
+// ---- logarithmic ----------------------------------------------------------------
+
+MLogarithmicRegression::MLogarithmicRegression(const QList<double>* y, const QList<double>* x)
+    : MRegression(y, x)
+{
+    setFitted(fit());
+}
+
+bool MLogarithmicRegression::fit()
+{
+    if (!m_y || pointCount() <= 1 || !hasMatchingX())
+        return false;
+    QList<double> logX;
+    for (int i = 0; i < pointCount(); ++i) {
+        const double x = xAt(i);
+        if (!(x > 0))
+            return false;
+        logX.append(std::log(x));
+    }
+    const MLinearRegression line(m_y, &logX);
+    if (!line.isFitted())
+        return false;
+    const QVector<double> c = line.getCoefficients();
+    m_a = c.at(0);
+    m_b = c.at(1);
+    m_rSquared = line.getRSquared();
+    return true;
+}
+
+double MLogarithmicRegression::evaluate(double x, bool* ok) const
+{
+    if (!isFitted() || !(x > 0))
+        return reportValue(ok, false, 0);
+    return reportValue(ok, true, m_a + m_b * std::log(x));
+}
+
+double MLogarithmicRegression::getRSquared() const
+{
+    return isFitted() ? m_rSquared : 0;
+}
+
+MExpression MLogarithmicRegression::getModel() const
+{
+    if (!isFitted())
+        return MExpression(0);
+    MExpression logarithm;
+    buildNaturalLog(logarithm, variableX());
+    return sum(MExpression(m_a), product(MExpression(m_b), logarithm));
+}

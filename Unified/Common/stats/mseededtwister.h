@@ -1,0 +1,30 @@
+#pragma once
+
+// A Mersenne Twister for the weighted draws of the statistics code, seeded
+// from the calling thread's generator when it is made.
+//
+// The program's shared weighted engine is process-wide, so what it draws
+// depends on every other thread's draws. The samplers and the data-set rules
+// make one of these per operation instead: a run seeded through threadSrand
+// then repeats exactly, on any thread, whatever the other threads do.
+
+#include <random>
+
+class MSeededTwister
+{
+public:
+    // Takes two values of the calling thread's generator for the seed.
+    MSeededTwister();
+
+    // An index in 0 ... count - 1 with probability weights[i] / (sum of the
+    // weights): r is drawn uniformly below the sum and the first index whose
+    // running sum exceeds r comes out, so a weight of 0 never does. 0 when
+    // the weights sum to 0 (without drawing).
+    int weightedIndex(const unsigned* weights, int count);
+    // lo + k with weight k + 1 for k = 0 ... hi - lo; lo when hi <= lo
+    // (without drawing).
+    int linearWeightedInt(int lo, int hi);
+
+private:
+    std::mt19937 m_engine;
+};

@@ -1,0 +1,138 @@
+#include "mfixturesumgenerator.h"
+
+#include "mfixturesumoptions.h"
+
+#include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+// The set base has no record of its own: the nearest registered ancestor.
+M_IMPLEMENT_SERIAL(MFixtureSumGenerator, CObject, 1)
+
+const char* const MFixtureSumGenerator::kDescription = "sums of integers";
+const char* const MFixtureSumGenerator::kDirections = "Find each sum.";
+
+namespace {
+
+// The wrong answers, as offsets from the sum, in the order they are tried.
+constexpr int kWrongOffsets[] = { 1, 2, 3, -1, 4, 5 };
+
+} // namespace
+
+MFixtureSumGenerator::MFixtureSumGenerator()
+{
+    directions = kDirections;
+    description = kDescription;
+    m_nSpaceTrailing = kTrailingSpace;
+    auto* dialog = new MFixtureSumOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    settingsToDialog();
+}
+
+MFixtureSumGenerator::~MFixtureSumGenerator()
+{
+    if (optionsDialog)
+        optionsDialog->deleteLater();
+}
+
+MFixtureSumOptions* MFixtureSumGenerator::options() const
+{
+    return static_cast<MFixtureSumOptions*>(optionsDialog);
+}
+
+MQuestion* MFixtureSumGenerator::makeQuestion()
+{
+    const MFixtureSumOptions* o = options();
+    const int made = m_made.fetch_add(1);
+    // A topic whose title follows its options writes it on every question.
+    description = kDescription;
+
+    int a = 0;
+    int b = 0;
+    if (o->m_nDistinctLimit > 0) {
+        const int i = randomInt(0, o->m_nDistinctLimit - 1);
+        a = i + 1;
+        b = i + 2;
+    } else {
+        const int top = qMax(1, o->m_nMaxAddend);
+        a = randomInt(1, top);
+        b = randomInt(1, top);
+    }
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setSignature(kTopicCode, a, b, 0, 0, 0, 0);
+    MMathList body(MMathObject(CString("Find the sum: ")));
+    if (made < o->m_nInvalidFirst) {
+        // An unfinished expression makes the question reject itself.
+        body.append(MMathObject(MExpression("1/")));
+    } else {
+        CString sum;
+        sum.format("%i + %i", a, b);
+        body.append(MMathObject(MExpression(sum.constData())));
+    }
+    question->setQuestion(body);
+    const int answer = a + b;
+    question->setChoiceObject(0, MMathObject(MExpression(answer)), true);
+    int position = 1;
+    for (int offset : kWrongOffsets) {
+        if (position > 4)
+            break;
+        if (question->setChoiceObject(position, MMathObject(MExpression(answer + offset)), false))
+            ++position;
+    }
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MFixtureSumGenerator::settingsToDialog()
+{
+    MFixtureSumOptions* o = options();
+    o->m_bMultipleChoice = m_bMultipleChoice;
+    o->m_nMaxAddend = m_nMaxAddend;
+    o->m_nDistinctLimit = m_nDistinctLimit;
+    o->m_nInvalidFirst = m_nInvalidFirst;
+}
+
+void MFixtureSumGenerator::dialogToSettings()
+{
+    const MFixtureSumOptions* o = options();
+    m_bMultipleChoice = o->m_bMultipleChoice;
+    m_nMaxAddend = o->m_nMaxAddend;
+    m_nDistinctLimit = o->m_nDistinctLimit;
+    m_nInvalidFirst = o->m_nInvalidFirst;
+}
+
+void MFixtureSumGenerator::setQuestionType(int code)
+{
+    MGenerator::setQuestionType(code);
+    if (code == kQuestionMultipleChoice || code == kQuestionFreeResponse)
+        m_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
+}
+
+void MFixtureSumGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(m_bMultipleChoice);
+        ar.writeInt32(m_nMaxAddend);
+        ar.writeInt32(m_nDistinctLimit);
+        ar.writeInt32(m_nInvalidFirst);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    ar.readInt32(m_bMultipleChoice);
+    ar.readInt32(m_nMaxAddend);
+    ar.readInt32(m_nDistinctLimit);
+    ar.readInt32(m_nInvalidFirst);
+    settingsToDialog();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Compares a painted picture with a reference PNG under tests/ui/data,
+// allowing for the small differences that font rendering brings between
+// machines. Setting OMNARO_WRITE_REFERENCES=1 writes the picture as the new
+// reference instead; look at it before checking it in.
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+// A widget painted into a 96-dpi image at its current size.
+inline QImage renderWidget(QWidget& widget)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::transparent);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The number of pixels where any channel differs by more than the tolerance.
+inline int countDifferentPixels(const QImage& a, const QImage& b, int tolerance)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance
+                || std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+inline void expectMatchesReference(const QImage& image, const char* name)
+{
+    const QString path = QStringLiteral(OMNARO_SOURCE_DIR "/tests/ui/data/") + QLatin1String(name);
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        return;
+    }
+    const QImage reference(path);
+    ASSERT_FALSE(reference.isNull()) << "missing reference " << path.toStdString();
+    ASSERT_EQ(image.size(), reference.size()) << name;
+    // Antialiased glyph edges may move by a pixel; shapes and colours may not.
+    constexpr int kChannelTolerance = 40;
+    const int allowed = image.width() * image.height() / 200;
+    EXPECT_LE(countDifferentPixels(image, reference, kChannelTolerance), allowed) << name;
+}

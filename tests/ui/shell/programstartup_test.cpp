@@ -1,0 +1,111 @@
+// Runs the program itself with a private data and settings folder, as a
+// first run on a new machine would, and reads the log it leaves behind.
+
+#include "ui/proxypassword.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "logtesting.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kRunLimitMs = 60000;
+const QString kAppFolder = QStringLiteral("Tarvel Software/Omnaro Algebra 1");
+
+class ProgramStartUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_root.isValid());
+        // The data folder exists and is empty; the program's own folder in it does not exist yet.
+        ASSERT_TRUE(QDir().mkpath(dataHome()));
+        ASSERT_TRUE(QDir().mkpath(configHome()));
+    }
+
+    QString dataHome() const { return m_root.filePath(QStringLiteral("data")); }
+    QString configHome() const { return m_root.filePath(QStringLiteral("config")); }
+    QString programData() const { return dataHome() + QLatin1Char('/') + kAppFolder; }
+    QString settingsFile() const { return configHome() + QLatin1Char('/') + kAppFolder + QStringLiteral(".conf"); }
+
+    // Runs the program; its output is the log's path.
+    QString run()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome());
+        environment.insert(QStringLiteral("HOME"), m_root.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char* name : { "http_proxy", "https_proxy", "all_proxy", "ftp_proxy" })
+            environment.remove(QString::fromLatin1(name));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(OMNARO_PROGRAM_PATH), QStringList());
+        EXPECT_TRUE(program.waitForFinished(kRunLimitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        return QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed();
+    }
+
+    QStringList logLines() const { return logLinesWithoutTimeStamps(programData() + QStringLiteral("/debug.log")); }
+
+    QTemporaryDir m_root;
+};
+
+} // namespace
+
+TEST_F(ProgramStartUpTest, AFirstRunMakesTheLogFolderAndWritesTheRunHeader)
+{
+    EXPECT_FALSE(QFileInfo::exists(programData()));
+    EXPECT_EQ(run(), programData() + QStringLiteral("/debug.log"));
+    const QStringList lines = logLines();
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines.at(0), "(I)  ");
+    EXPECT_EQ(lines.at(1), "(I)  ");
+    EXPECT_EQ(lines.at(2), QStringLiteral("(I) ") + QString(75, QLatin1Char('-')));
+    EXPECT_EQ(lines.at(3), "(I) Omnaro Algebra 1 - v2.52");
+    EXPECT_TRUE(lines.at(4).startsWith(QStringLiteral("(I) "))) << lines.at(4).toStdString();
+    EXPECT_TRUE(lines.at(5).startsWith(QStringLiteral("(I) Built with Qt " QT_VERSION_STR " ("))) << lines.at(5).toStdString();
+    EXPECT_TRUE(lines.at(6).startsWith(QStringLiteral("(I) Running on Qt "))) << lines.at(6).toStdString();
+    EXPECT_EQ(lines.at(7), "(I) No system proxy detected.  Not using a proxy");
+    EXPECT_TRUE(lines.at(8).startsWith(QStringLiteral("(I) Using SSL library = "))
+                || lines.at(8) == QStringLiteral("(W) SSL is not supported"))
+        << lines.at(8).toStdString();
+    EXPECT_EQ(lines.last(), "(I) Program ending normally.");
+}
+
+TEST_F(ProgramStartUpTest, ACustomProxyPasswordReachesTheLogOnlyAsAsterisks)
+{
+    // The password is stored as the proxy dialog stores it: encrypted under
+    // the user's key, which the program finds in its data folder.
+    const QString password = QStringLiteral("s3cret-Pa55");
+    const QByteArray design = encodeProxyPassword(password);
+    ASSERT_FALSE(design.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(programData()));
+    ASSERT_TRUE(QFile::copy(proxyKeyPath(), programData() + QStringLiteral("/proxy.key")));
+    {
+        QSettings settings(settingsFile(), QSettings::IniFormat);
+        settings.beginGroup(QStringLiteral("Proxy"));
+        settings.setValue(QStringLiteral("ProxyChoice"), 2);
+        settings.setValue(QStringLiteral("HostName"), QStringLiteral("proxy.example"));
+        settings.setValue(QStringLiteral("Port"), 3128);
+        settings.setValue(QStringLiteral("Type"), 1);
+        settings.setValue(QStringLiteral("UserName"), QStringLiteral("teacher"));
+        settings.setValue(QStringLiteral("Design"), design);
+    }
+    run();
+    const QStringList lines = logLines();
+    const int custom = lines.indexOf(QStringLiteral("(I) Using a custom proxy"));
+    ASSERT_GE(custom, 0);
+    ASSERT_LT(custom + 1, lines.size());
+    EXPECT_EQ(lines.at(custom + 1),
+              "(I) Host: 'proxy.example'  /  Port: 3128  /  Type: HTTP  /  User Name: 'teacher'  /  Password: '***'");
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(password));
+}
