@@ -49,11 +49,16 @@ T* copyOfReferencedElement(CArchive& ar, CObject* object)
     }
 }
 
+// What a list does with an element stored as a reference back: take a copy,
+// or refuse it where no writer of that list stores one.
+enum class ReferencedElements { kCopy, kRefuse };
+
 // Loads into out (which the caller gives empty); on failure out is empty and
 // what was made for it is given back. Each element must be of the expected
 // class (a registered base of T, or null for any) and a T.
 template <typename T>
-void loadOwnedObjects(CArchive& ar, QList<T*>& out, CRuntimeClass* expected)
+void loadOwnedObjects(CArchive& ar, QList<T*>& out, CRuntimeClass* expected,
+                      ReferencedElements references = ReferencedElements::kCopy)
 {
     const quint32 count = ar.readCount();
     try {
@@ -66,6 +71,8 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out, CRuntimeClass* expected)
                 throw MArchiveException(QStringLiteral("A stored list holds a missing element"));
             T* element = dynamic_cast<T*>(object);
             if (ar.getMapCount() == before) {
+                if (references == ReferencedElements::kRefuse)
+                    throw MArchiveException(QStringLiteral("A stored list holds a repeated element"));
                 element = copyOfReferencedElement<T>(ar, object);
             } else if (!element) {
                 ar.releaseCreatedObject(object, before);
