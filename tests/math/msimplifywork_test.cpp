@@ -33,6 +33,9 @@ TEST(MSimplifyWorkTest, ShortTextsThatCycledFinish)
         "888 88 8/y  yc-37/3/88  37/3/3e*si-37/3evn(L)",
         "8^83+58-X+58 83+58-X+58  y888a8 y888a88 8+1",
         "((e)^(-2x^2)x+y+1)^23",
+        // Slow under the fuzzer's sanitizers.
+        "+ i2 - 3x^pi2 - 4x6x^421474/83647/(3^x2)",
+        "((yx++1)^23csc(-) + 7a^2) - .",
     };
     for (const char* text : texts) {
         for (int mode : { 600, 601 }) {
