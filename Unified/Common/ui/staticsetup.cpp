@@ -4,8 +4,10 @@
 
 #include "document/mexpquestion.h"
 #include "document/mheading.h"
+#include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "generators/mreadonlygenerator.h"
 #include "geometry/figureservices.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
@@ -123,8 +125,8 @@ const MClassTableRow kClassTable[] = {
     { "MInterval", nullptr },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
-    { "MMFCDocument", nullptr },
-    { "MReadOnlyGenerator", nullptr },
+    { "MMFCDocument", &MMFCDocument::classRecord },
+    { "MReadOnlyGenerator", &MReadOnlyGenerator::classRecord },
     { "MExpQuestion", &MExpQuestion::classRecord },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", &MLinearInequality::classRecord },
