@@ -1,20 +1,13 @@
 // Reads arbitrary bytes as an archive of registered objects. Every input
-// must either load or raise an MException.
+// must either load or raise an MException, and nothing may be freed twice
+// or leak: the loaded object releases what it owns, and what no loaded
+// object owns (the elements of a plain object list) is released afterwards.
 
 #include "foundation/carchive.h"
-#include "ui/staticsetup.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    runStaticSetUp();
-    static QCoreApplication app(*argc, *argv);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -22,12 +15,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, kArchiveLoad);
+    CObject* root = nullptr;
     try {
-        ar.ReadObject(nullptr);
+        root = ar.ReadObject(nullptr);
     } catch (const MException&) {
     }
-    // The registered classes read here own none of one another.
-    for (CObject* obj : ar.createdObjects())
-        delete obj;
+    // The archive forgets every object as it dies, so what it still lists
+    // after the root is gone belongs to no loaded object. Objects are entered
+    // before the ones they own, so the earliest left is never owned by a
+    // later one.
+    delete root;
+    for (QList<CObject*> left = ar.createdObjects(); !left.isEmpty(); left = ar.createdObjects())
+        delete left.first();
     return 0;
 }

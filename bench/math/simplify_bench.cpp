@@ -1,6 +1,8 @@
 // Parse + simplify (standard form) and parse + factor (alternative form) on
 // the seeded expression corpus, in expressions per second, and the same
-// corpus through SymPy's simplify and factor for comparison.
+// corpus through SymPy's simplify and factor for comparison. Also the growth
+// of power expansion, (x - 1)^d and (x + y + 1)^d for d = 2..32, in time per
+// output term, which should change smoothly from one d to the next.
 
 #include "expressioncorpus.h"
 
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace {
@@ -96,5 +99,25 @@ void BM_CompareWithSympy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CompareWithSympy)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A power whose coefficients would leave the number range stays a power: one
+// output term, as (x + y + 1)^d from d = 23 on.
+void BM_ExpandPower(benchmark::State& state, const char* base)
+{
+    const int degree = int(state.range(0));
+    const std::string text = "(" + std::string(base) + ")^" + std::to_string(degree);
+    int terms = 0;
+    for (auto _ : state) {
+        MExpression e(text.c_str());
+        e.simplify(600);
+        terms = e.kind() == kExpressionSum ? e.childCount() : 1;
+        benchmark::DoNotOptimize(e);
+    }
+    state.counters["terms"] = terms;
+    state.counters["s_per_term"] = benchmark::Counter(double(terms) * double(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK_CAPTURE(BM_ExpandPower, x_minus_1, "x-1")->DenseRange(2, 32)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ExpandPower, x_plus_y_plus_1, "x+y+1")->DenseRange(2, 32)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -335,3 +335,52 @@ TEST_F(CArchiveTest, DamagedListGivesBackWhatItLoaded)
         EXPECT_TRUE(ar.createdObjects().isEmpty());
     });
 }
+
+TEST_F(CArchiveTest, ObjectsThatDieAreForgotten)
+{
+    // Loading: a loaded object deleted before the archive is done is no
+    // longer handed out, neither by createdObjects nor by a later reference.
+    MTestRecord a;
+    a.number = 1;
+    MTestRecord b;
+    b.number = 2;
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        ar.WriteObject(&a);
+        ar.WriteObject(&b);
+        ar.WriteObject(&a);
+    });
+    loadWith(bytes, [](CArchive& ar) {
+        CObject* first = ar.ReadObject(nullptr);
+        CObject* second = ar.ReadObject(nullptr);
+        ASSERT_NE(first, nullptr);
+        delete first;
+        EXPECT_EQ(ar.createdObjects(), QList<CObject*>{ second });
+        EXPECT_EQ(ar.ReadObject(nullptr), nullptr);
+        releaseCreated(ar);
+        EXPECT_TRUE(ar.createdObjects().isEmpty());
+    });
+
+    // Storing: an object that dies during the pass and whose address a new
+    // object takes is not written as a reference to the dead one.
+    alignas(MTestRecord) unsigned char storage[sizeof(MTestRecord)];
+    const QByteArray reused = storeWith([&](CArchive& ar) {
+        auto* old = new (storage) MTestRecord;
+        old->number = 10;
+        ar.WriteObject(old);
+        old->~MTestRecord();
+        auto* fresh = new (storage) MTestRecord;
+        fresh->number = 20;
+        ar.WriteObject(fresh);
+        fresh->~MTestRecord();
+    });
+    loadWith(reused, [](CArchive& ar) {
+        auto* first = static_cast<MTestRecord*>(ar.ReadObject(nullptr));
+        auto* second = static_cast<MTestRecord*>(ar.ReadObject(nullptr));
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_NE(first, second);
+        EXPECT_EQ(first->number, 10);
+        EXPECT_EQ(second->number, 20);
+        releaseCreated(ar);
+    });
+}

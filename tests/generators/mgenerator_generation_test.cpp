@@ -5,6 +5,7 @@
 #include "generatortesting.h"
 
 #include "generators/morrelquestionsetrecord.h"
+#include "math/msimplifywork.h"
 #include "support/scriptedinteraction.h"
 #include "ui/staticsetup.h"
 #include "util/mrandom.h"
@@ -55,6 +56,68 @@ TEST(GenerationTest, AQuestionIsRemadeAtMostFiveTimes)
             EXPECT_FALSE(set->acceptQuestion(question.get()));
         }
     }
+}
+
+namespace {
+
+// The fixture topic whose first questions run a simplification out of work,
+// as a topic whose random expression happens to blow up would.
+class OutOfWorkSums : public MFixtureSumGenerator
+{
+public:
+    explicit OutOfWorkSums(int outOfWorkFirst)
+        : m_outOfWorkFirst(outOfWorkFirst)
+    {
+    }
+    MQuestion* makeQuestion() override
+    {
+        if (m_calls++ < m_outOfWorkFirst) {
+            // Multiplied out, these are hundreds of thousands of products.
+            MExpression blowUp("(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)"
+                               "(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)"
+                               "(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)"
+                               "(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)(y e^(x^2)+e^(x^2)+x)");
+            EXPECT_EQ(blowUp.simplify(600), kSimplifyOutOfWork);
+        }
+        return MFixtureSumGenerator::makeQuestion();
+    }
+
+private:
+    int m_outOfWorkFirst;
+    int m_calls = 0;
+};
+
+// A small share of the work budget, so that running out of work is quick.
+struct SmallWorkBudget
+{
+    SmallWorkBudget() { MSimplifyWork::setBudgetPercent(1); }
+    ~SmallWorkBudget() { MSimplifyWork::setBudgetPercent(100); }
+};
+
+} // namespace
+
+TEST(GenerationTest, AQuestionWhoseSimplificationRanOutOfWorkIsInvalid)
+{
+    const SmallWorkBudget budget;
+    struct Case
+    {
+        int outOfWorkFirst;
+        int made;
+        bool none;
+    };
+    for (const Case& c : { Case{ 1, 2, false }, Case{ 5, 6, false }, Case{ 6, 6, true } }) {
+        SetPtr<OutOfWorkSums> set(new OutOfWorkSums(c.outOfWorkFirst));
+        std::unique_ptr<MQuestion> question(set->makeValidQuestion());
+        EXPECT_EQ(set->madeCount(), c.made) << c.outOfWorkFirst;
+        EXPECT_EQ(question == nullptr, c.none) << c.outOfWorkFirst;
+        if (question) {
+            EXPECT_FALSE(question->isRejected());
+        }
+    }
+    // Nothing to accept when every try ran out of work.
+    SetPtr<OutOfWorkSums> hopeless(new OutOfWorkSums(6));
+    EXPECT_FALSE(hopeless->acceptQuestion(hopeless->makeValidQuestion()));
+    EXPECT_EQ(hopeless->getQuestionCount(), 0);
 }
 
 TEST(GenerationTest, NoneOfThesePreference)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 #include <vector>
 
@@ -277,6 +278,49 @@ TEST(MExpressionArchiveTest, ChildCountsThatDoNotFitTheKindAreRefused)
     MExpression e;
     const QByteArray huge = ints({ 50, 3, 101, 201, 302, 402, 90, kExpressionSum, 850, 0x7FFFFFFF });
     EXPECT_THROW(loadWith(huge, [&](CArchive& ar) { e.readFromArchive(ar); }), MArchiveException);
+}
+
+TEST(MExpressionArchiveTest, UnknownKindsAreRefused)
+{
+    for (qint32 kind : { qint32(INT_MIN), -98, 0, 7, 9, 46, 1000, qint32(INT_MAX) }) {
+        SCOPED_TRACE(kind);
+        MExpression e;
+        const QByteArray bytes = ints({ 50, 3, 101, 201, 302, 402, 90, kind, 850 });
+        EXPECT_THROW(loadWith(bytes, [&](CArchive& ar) { e.readFromArchive(ar); }), MArchiveException);
+    }
+}
+
+TEST(MExpressionArchiveTest, NodesWithFewerOperandsThanTheirKindRoundTrip)
+{
+    // A Leibniz derivative read from two arguments has no variable; a node of
+    // a fixed-operand kind that lacks some writes padding records for them,
+    // and the record that follows it still reads.
+    const MExpression twoArguments("leibniz(2, y)");
+    ASSERT_EQ(twoArguments.kind(), kExpressionLeibniz);
+    ASSERT_EQ(twoArguments.childCount(), 2);
+    const MExpression oneOperand = withChildren(kExpressionQuotient, { var('x') });
+    const MExpression nested = withChildren(kExpressionSum, { twoArguments, MExpression(7) });
+    for (const MExpression* e : { &twoArguments, &oneOperand, &nested }) {
+        SCOPED_TRACE(describe(*e).constData());
+        const QByteArray bytes = storeWith([&](CArchive& ar) {
+            e->writeToArchive(ar);
+            ar.writeInt32(4711);
+        });
+        MExpression loaded;
+        qint32 after = 0;
+        loadWith(bytes, [&](CArchive& ar) {
+            loaded.readFromArchive(ar);
+            ar.readInt32(after);
+        });
+        EXPECT_EQ(after, 4711);
+        EXPECT_EQ(describe(loaded), describe(*e));
+        EXPECT_EQ(storeExpression(loaded), storeExpression(*e));
+    }
+    // A genuine third operand that is invalid stays.
+    const MExpression invalidVariable = withChildren(kExpressionLeibniz, { MExpression(2), var('y'), MExpression() });
+    MExpression third = invalidVariable;
+    third.child(2).clear();
+    EXPECT_EQ(loadExpression(storeExpression(third)).childCount(), 3);
 }
 
 TEST(MExpressionArchiveTest, DeepAndTruncatedRecordsFailCleanly)

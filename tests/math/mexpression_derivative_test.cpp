@@ -266,14 +266,18 @@ TEST(DerivativeLeibniz, OrderGrowsOnlyForItsOwnVariable)
     EXPECT_EQ(e.status(), kStatusChanged);
 }
 
-TEST(DerivativeLeibniz, TextAndArchiveTakeExactlyThreeChildren)
+TEST(DerivativeLeibniz, TextAndArchiveTakeTwoOrThreeChildren)
 {
-    // The archive record of the node holds exactly order, function and
-    // variable, so the text form takes no other count.
+    // Order, function and variable; a node read from two arguments has no
+    // variable, and its record still loads (the archive tests cover it).
     const MExpression read("leibniz(2, x^3, x)");
     ASSERT_EQ(read.kind(), kExpressionLeibniz);
     EXPECT_EQ(read.childCount(), 3);
-    for (const char* text : { "leibniz(x^3, x)", "leibniz(2, x^3, x, y)", "leibniz(x)", "leibniz()" })
+    const MExpression two("leibniz(x^3, x)");
+    ASSERT_EQ(two.kind(), kExpressionLeibniz);
+    EXPECT_EQ(two.childCount(), 2);
+    EXPECT_EQ(loadExpression(storeExpression(two)).childCount(), 2);
+    for (const char* text : { "leibniz(2, x^3, x, y)", "leibniz(x)", "leibniz()" })
         EXPECT_FALSE(MExpression(text).isComplete()) << text;
     const MExpression loaded = loadExpression(storeExpression(read));
     EXPECT_EQ(loaded.kind(), kExpressionLeibniz);

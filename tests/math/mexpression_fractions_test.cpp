@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 MExpression termOf(const MNumber& c, std::initializer_list<MVariable> variables)
@@ -165,9 +167,39 @@ TEST(Powers, ExpandMultinomialPower)
     ASSERT_EQ(binomial.kind(), kExpressionSum);
     EXPECT_DOUBLE_EQ(valueAt(binomial, 'x', 2), 27);
 
-    MExpression tooHigh = node(kExpressionPower, nary(kExpressionSum, { var('x'), MExpression(1) }), MExpression(13));
-    tooHigh.expandMultinomialPower(nullptr);
-    EXPECT_EQ(tooHigh.kind(), kExpressionPower);
+    // Every exponent up to the cap expands at once with exact coefficients;
+    // one whose coefficients leave the number range keeps the power.
+    struct Case {
+        int exponent;
+        bool expands;
+        int terms;
+    };
+    for (const Case& c : { Case{ 13, true, 14 }, Case{ 33, true, 34 }, Case{ 34, false, 0 }, Case{ 65, true, 0 } }) {
+        MExpression power = node(kExpressionPower, nary(kExpressionSum, { var('x'), MExpression(-1) }),
+                                 MExpression(c.exponent));
+        EXPECT_EQ(power.expandMultinomialPower(nullptr), c.expands) << c.exponent;
+        if (c.terms == 0) {
+            EXPECT_EQ(power.kind(), kExpressionPower) << c.exponent;
+            continue;
+        }
+        ASSERT_EQ(power.kind(), kExpressionSum) << c.exponent;
+        EXPECT_EQ(power.childCount(), c.terms) << c.exponent;
+        EXPECT_FALSE(power.holdsNumberOutOfRange()) << c.exponent;
+        // At 1 and -1 every coefficient counts exactly (no cancellation of large terms).
+        EXPECT_DOUBLE_EQ(valueAt(power, 'x', 1), 0) << c.exponent;
+        EXPECT_DOUBLE_EQ(valueAt(power, 'x', -1), std::pow(-2.0, c.exponent)) << c.exponent;
+    }
+    // (x + y + 1)^22 has the largest coefficient 22!/(8! 7! 7!) = 1097450640;
+    // at 23 the largest passes the 32-bit range.
+    MExpression trinomial = node(kExpressionPower, nary(kExpressionSum, { var('x'), var('y'), MExpression(1) }),
+                                 MExpression(22));
+    EXPECT_TRUE(trinomial.expandMultinomialPower(nullptr));
+    ASSERT_EQ(trinomial.kind(), kExpressionSum);
+    EXPECT_EQ(trinomial.childCount(), 276);
+    MExpression past = node(kExpressionPower, nary(kExpressionSum, { var('x'), var('y'), MExpression(1) }),
+                            MExpression(23));
+    EXPECT_FALSE(past.expandMultinomialPower(nullptr));
+    EXPECT_EQ(past.kind(), kExpressionPower);
 }
 
 TEST(FactorSearch, IntegerQuadratic)

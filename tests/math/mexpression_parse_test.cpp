@@ -148,7 +148,7 @@ TEST(ExpressionParseTest, InvalidTexts)
         "abs()",        "root(2,,x)",  "sin(x, y)",  "[foo]",      "x|y",         "x!",
         "{x}",          "a\\b",        "()",         "f(x",        "x)",          "[x",
         "lim(x, 0)",    "lim(as [x] of [x])",        "as [x] approaches [0] of [x]",
-        "det([[1, 2], [3]])",          "2[[1, 2]]",  "leibniz(f, x)",  "x+#",        "\xe9",
+        "det([[1, 2], [3]])",          "2[[1, 2]]",  "leibniz(f)",  "x+#",        "\xe9",
     };
     for (const char* text : kInvalid)
         EXPECT_FALSE(MExpression(text).isComplete()) << text;

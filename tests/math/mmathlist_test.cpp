@@ -416,7 +416,8 @@ TEST(MMathListTest, ArchiveRoundTrip)
         ar.writeCount(0x7FFFFFFF);
     });
     EXPECT_THROW(loadWith(huge, [&](CArchive& ar) { target.Serialize(ar); }), MException);
-    // One element named twice would be owned twice.
+    // One element named twice (the writer refers back to an object it has
+    // written) loads as two elements, each owned by the list alone.
     const MMathObject shared("twice");
     const QByteArray repeated = storeWith([&](CArchive& ar) {
         ar.writeInt32(1);
@@ -424,8 +425,10 @@ TEST(MMathListTest, ArchiveRoundTrip)
         ar.WriteObject(&shared);
         ar.WriteObject(&shared);
     });
-    EXPECT_THROW(loadWith(repeated, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
-    EXPECT_EQ(target.toSourceText(), "kept");
+    loadWith(repeated, [&](CArchive& ar) { target.Serialize(ar); });
+    ASSERT_EQ(target.count(), 2);
+    EXPECT_NE(target.at(0), target.at(1));
+    EXPECT_EQ(target.toSourceText(), "twicetwice");
 }
 
 TEST(MMathListTest, HolderKeepsVerticalListsAndStyledText)

@@ -19,6 +19,9 @@ QString archiveText(const char* text)
     return QCoreApplication::translate("QObject", text);
 }
 
+// The archives alive on this thread, newest first.
+thread_local CArchive* t_archives = nullptr;
+
 } // namespace
 
 CArchive::CArchive(QIODevice* device, int mode)
@@ -28,12 +31,47 @@ CArchive::CArchive(QIODevice* device, int mode)
     , m_nesting(0)
     , m_device(device)
     , m_stream(device)
+    , m_bytesRead(0)
+    , m_copiedBytes(0)
+    , m_nextOnThread(t_archives)
 {
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);
+    t_archives = this;
 }
 
-CArchive::~CArchive() = default;
+CArchive::~CArchive()
+{
+    for (CArchive** link = &t_archives; *link; link = &(*link)->m_nextOnThread) {
+        if (*link == this) {
+            *link = m_nextOnThread;
+            break;
+        }
+    }
+}
+
+void CArchive::forgetDestroyedObject(const CObject* obj)
+{
+    for (CArchive* ar = t_archives; ar; ar = ar->m_nextOnThread)
+        ar->forget(obj);
+}
+
+void CArchive::forget(const CObject* obj)
+{
+    if (m_mode == kArchiveStore) {
+        // A later object at this address is a new object with an index of its own.
+        if (m_mapCount > 0)
+            m_storeMap.remove(obj);
+        return;
+    }
+    const auto it = m_createdSlots.constFind(obj);
+    if (it == m_createdSlots.constEnd())
+        return;
+    m_loadArray[it.value()] = nullptr;
+    m_entryKinds[it.value()] = kEntryNull;
+    m_createdSlots.erase(it);
+    m_objectBytes.remove(obj);
+}
 
 void CArchive::close()
 {
@@ -105,6 +143,7 @@ CArchive& CArchive::readValue(T& v)
     requireLoading();
     m_stream >> v;
     checkRead();
+    m_bytesRead += qint64(sizeof(T));
     return *this;
 }
 
@@ -204,6 +243,7 @@ int CArchive::readRawData(char* data, int n)
         return 0;
     if (m_stream.readRawData(data, n) != n)
         throwShortRead();
+    m_bytesRead += n;
     return n;
 }
 
@@ -423,29 +463,45 @@ CObject* CArchive::ReadObject(CRuntimeClass* expected)
     CObject* obj = cls->CreateObject();
     if (!obj)
         MArchiveCreateObjectFailed().raise();
-    const int slot = m_mapCount;
     try {
         addLoadEntry(obj, kEntryObject);
     } catch (...) {
         delete obj;
         throw;
     }
+    m_createdSlots.insert(obj, m_mapCount - 1);
 
     const int savedSchema = m_currentSchema;
+    const qint64 bytesBefore = m_bytesRead + m_copiedBytes;
     m_currentSchema = schema;
+    m_loading.append(obj);
     try {
         obj->Serialize(*this);
     } catch (...) {
         // Not yet handed to an owner: release it here. Objects it already
-        // took over are released by its destructor.
+        // took over go with it, and the archive forgets each as it dies.
         m_currentSchema = savedSchema;
-        m_loadArray[slot] = nullptr;
-        m_entryKinds[slot] = kEntryNull;
+        m_loading.removeLast();
+        forget(obj);
         delete obj;
         throw;
     }
+    m_loading.removeLast();
     m_currentSchema = savedSchema;
+    m_objectBytes.insert(obj, m_bytesRead + m_copiedBytes - bytesBefore);
     return obj;
+}
+
+bool CArchive::isObjectComplete(const CObject* obj) const
+{
+    return m_createdSlots.contains(obj) && !m_loading.contains(obj);
+}
+
+void CArchive::noteReferenceCopied(const CObject* original)
+{
+    m_copiedBytes += m_objectBytes.value(original, 0);
+    if (m_copiedBytes > kMaxCopiedBytes)
+        MArchiveException(archiveText("Archive data refers back to more than it can hold")).raise();
 }
 
 QList<CObject*> CArchive::createdObjects() const
@@ -460,14 +516,11 @@ QList<CObject*> CArchive::createdObjects() const
 
 void CArchive::releaseCreatedObject(CObject* obj, int fromIndex)
 {
-    for (int i = qMax(fromIndex, 1); i < m_loadArray.size(); ++i) {
-        if (m_entryKinds[i] == kEntryObject && m_loadArray[i] == obj) {
-            m_loadArray[i] = nullptr;
-            m_entryKinds[i] = kEntryNull;
-            delete obj;
-            return;
-        }
-    }
+    const auto it = m_createdSlots.constFind(obj);
+    if (it == m_createdSlots.constEnd() || it.value() < fromIndex)
+        return;
+    forget(obj);
+    delete obj;
 }
 
 CArchive::NestingGuard::NestingGuard(CArchive& ar)

@@ -97,12 +97,30 @@ public:
         CArchive& m_ar;
     };
 
-    // Every object this archive created while loading and has not released
-    // itself; for callers whose objects do not own one another.
+    // Every object this archive created while loading that is still alive
+    // and not released; for callers whose objects do not own one another.
     QList<CObject*> createdObjects() const;
     // Deletes obj when this archive created it at entry fromIndex or later and
     // has not released it yet; used to give back a partly loaded container.
     void releaseCreatedObject(CObject* obj, int fromIndex);
+
+    // Whether obj, an object this archive loaded, has finished reading its
+    // fields (false while its Serialize runs, so for a reference back to an
+    // object that encloses the one being read).
+    bool isObjectComplete(const CObject* obj) const;
+    // A container that owns its elements takes a copy of an element stored
+    // as a reference back to an object read before. Copies are counted by
+    // the bytes their originals were read from; past kMaxCopiedBytes in one
+    // archive (references nested in references grow without bound) the
+    // archive's exception is raised.
+    static constexpr qint64 kMaxCopiedBytes = 16 * 1024 * 1024;
+    void noteReferenceCopied(const CObject* original);
+
+    // Called by every CObject's destructor: each archive on this thread
+    // forgets the object, so that a loading archive never returns a freed
+    // address and a storing archive never writes a reference to a dead
+    // object whose address a new one has taken.
+    static void forgetDestroyedObject(const CObject* obj);
 
 private:
     template <typename T>
@@ -119,6 +137,7 @@ private:
     void addLoadEntry(void* entry, MArchiveEntryKind kind);
     CRuntimeClass* loadClassRecord(quint32* storedSchema);
     [[noreturn]] static void throwShortRead();
+    void forget(const CObject* obj);
 
     int m_mode;
     qint32 m_mapCount;
@@ -130,6 +149,16 @@ private:
     QHash<const CRuntimeClass*, quint32> m_schemaMap;
     QIODevice* m_device;
     QDataStream m_stream;
+    // Liveness and size of what this archive loaded: the slot of every
+    // created object, the objects whose fields are being read (innermost
+    // last), the bytes each finished object was read from (copies included).
+    QHash<const CObject*, int> m_createdSlots;
+    QVector<const CObject*> m_loading;
+    QHash<const CObject*, qint64> m_objectBytes;
+    qint64 m_bytesRead;
+    qint64 m_copiedBytes;
+    // The archives alive on this thread form a list.
+    CArchive* m_nextOnThread;
 };
 
 CArchive& operator<<(CArchive& ar, const CObject* obj);

@@ -1,5 +1,7 @@
 #include "cobject.h"
 
+#include "carchive.h"
+
 #include <QHash>
 
 namespace {
@@ -9,6 +11,11 @@ namespace {
 QHash<CString, CRuntimeClass*>* g_registry = nullptr;
 
 } // namespace
+
+CObject::~CObject()
+{
+    CArchive::forgetDestroyedObject(this);
+}
 
 void CObject::Serialize(CArchive&) {}
 

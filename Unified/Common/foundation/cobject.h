@@ -13,7 +13,9 @@ class CRuntimeClass;
 class CObject
 {
 public:
-    virtual ~CObject() = default;
+    // Tells the archives open on this thread that the object is gone, so
+    // that none of them ever hands out or writes back its address.
+    virtual ~CObject();
     virtual void Serialize(CArchive& ar);
     virtual CRuntimeClass* getRuntimeClass() const;
     // No class gives this hook a body; it keeps the root's operation list whole.

@@ -444,7 +444,7 @@ void MGenerator::Serialize(CArchive& ar)
         // The list record, each question read afresh (a reference back to
         // an object read before would give it two owners).
         QList<MExpQuestion*> loaded;
-        loadOwnedObjects(ar, loaded);
+        loadOwnedObjects(ar, loaded, MExpQuestion::classRecord(), ReferencedElements::kRefuse);
         CObList list;
         for (MExpQuestion* question : loaded)
             list.addTail(question);

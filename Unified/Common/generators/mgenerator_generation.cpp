@@ -18,6 +18,7 @@
 #include "document/mquestion.h"
 
 #include "foundation/carchive.h"
+#include "math/msimplifywork.h"
 #include "util/mrandom.h"
 
 #include <QBuffer>
@@ -104,13 +105,23 @@ private:
 MQuestion* MGenerator::makeValidQuestion()
 {
     // The question maker may set the description itself, so it is
-    // normalised after every call.
-    MQuestion* question = makeQuestion();
-    description = normalizeTitleCase(description);
+    // normalised after every call. A simplification that ran out of work
+    // left its expression unsimplified, so such a question is invalid
+    // however it looks.
+    const auto makeOne = [this]() {
+        const quint64 outOfWorkBefore = MSimplifyWork::spentCalls();
+        MQuestion* made = makeQuestion();
+        description = normalizeTitleCase(description);
+        if (MSimplifyWork::spentCalls() != outOfWorkBefore) {
+            delete made;
+            return static_cast<MQuestion*>(nullptr);
+        }
+        return made;
+    };
+    MQuestion* question = makeOne();
     for (int remakes = 0; (!question || question->isRejected()) && remakes < kMaxRemakes; ++remakes) {
         delete question;
-        question = makeQuestion();
-        description = normalizeTitleCase(description);
+        question = makeOne();
     }
     if (!question || getClassName() == "MCustomQuestionGenerator")
         return question;

@@ -513,7 +513,8 @@ void MCompoundInequality::Serialize(CArchive& ar)
     readInequality(ar, second);
     qint32 connector = 0;
     ar.readInt32(connector);
-    m_first = first;
-    m_second = second;
+    // Moved, not copied: the archive knows the lists inside by their addresses.
+    m_first.swapWith(first);
+    m_second.swapWith(second);
     m_connector = connector;
 }

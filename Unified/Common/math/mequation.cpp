@@ -228,6 +228,7 @@ void readEquation(CArchive& ar, MEquation& equation)
     MExpression right;
     left.readFromArchive(ar);
     right.readFromArchive(ar);
-    equation.left() = left;
-    equation.right() = right;
+    // Moved, not copied: the archive knows the lists inside by their addresses.
+    equation.left() = std::move(left);
+    equation.right() = std::move(right);
 }

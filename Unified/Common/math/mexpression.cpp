@@ -208,7 +208,7 @@ MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
         m_children.append(new MExpression(other.child(k)));
 }
 
-MExpression::MExpression(MExpression&& other) noexcept : m_term(other.m_term)
+MExpression::MExpression(MExpression&& other) noexcept : m_term(std::move(other.m_term))
 {
     initDefaults(other.m_kind, other.m_status);
     takePayloadsFrom(other);
@@ -316,7 +316,7 @@ void MExpression::moveFrom(MExpression& source)
     takePayloadsFrom(source);
     m_children.moveAssign(source.m_children);
     if (m_kind == kExpressionTerm)
-        m_term = source.m_term;
+        m_term.takeFrom(source.m_term);
 }
 
 void MExpression::absorb(MExpression& other)

@@ -315,8 +315,13 @@ public:
 
     // ---- driver, per-node rules, equivalence, structural passes ----------
     // (mexpression_simplify.cpp and the files it names.)
+    // The result is kSimplifyOutOfWork when the call ran out of its work
+    // budget and left the tree as it was (see msimplifywork.h).
     int simplify(int mode, MSimplifyOptions* options = nullptr, int unused = 0);
     int simplifyWithOptions(int mode, MSimplifyOptions* options);
+    // Whether a term of the tree holds a number that left the number range
+    // (the undefined number); payloads are not searched.
+    bool holdsNumberOutOfRange() const;
     void normalize();
     int normalizeDenominator();
     int classifyProduct() const;
@@ -339,6 +344,8 @@ public:
 
 private:
     // Steps of the driver and the per-node dispatch.
+    // The passes of one mode, without the work budget and the range check.
+    int simplifyInMode(int mode, MSimplifyOptions* options);
     void simplifyToSmallestForm(MSimplifyOptions* record);
     void simplifyToCombinedPowers(MSimplifyOptions* record);
     void simplifyToExponentForm(int mode, MSimplifyOptions* record);
@@ -366,7 +373,9 @@ public:
     bool getDenominator(MExpression& target) const;
     void splitNumeratorDenominator(MExpression& numerator, MExpression& denominator) const;
     bool expandIntegerPower(int selector, MSimplifyOptions* options);
-    void expandMultinomialPower(MSimplifyOptions* options);
+    // False when the expansion would leave the number range: the power then
+    // stays a power (and is not multiplied out as copies either).
+    bool expandMultinomialPower(MSimplifyOptions* options);
     static bool factorIntegerQuadratic(MNumber a, MNumber b, MNumber c, MNumber* p, MNumber* q, MNumber* r,
                                        MNumber* s);
     static bool searchCubicFactors(MNumber a, MNumber b, MNumber c, MNumber d, MNumber* p, MNumber* q,

@@ -6,9 +6,9 @@
 // the two parenthesis options into one int; the reader still takes them.
 //
 // A record from a file is untrusted: counts are checked against the bytes
-// left, nesting shares the archive's cap, and a child count that does not fit
-// its kind is refused with the archive's exception rather than shifting every
-// later field.
+// left, nesting shares the archive's cap, and an unknown kind or a child
+// count that does not fit its kind is refused with the archive's exception
+// rather than shifting every later field.
 
 #include "mexpression.h"
 
@@ -32,6 +32,31 @@ constexpr qint64 kSmallestRecordBytes = 20;
 // A packed parenthesis int of the older layout holds both codes.
 constexpr qint32 kPackedParensThreshold = 1000;
 constexpr int kMaxCompositionFunctions = 1000;
+// A node of a kind with a fixed number of operands that holds fewer (a
+// Leibniz derivative read from two arguments has no variable) writes a
+// padding record for each missing one, so that its record still holds the
+// number the reader relies on: an invalid node with a status no node has.
+// The reader drops trailing padding records again.
+constexpr qint32 kPaddingStatus = 0;
+
+bool isKnownKind(int kind)
+{
+    return kind == kExpressionInvalid || kind == kExpressionEmpty
+        || (kind >= kExpressionSum && kind <= kExpressionNorm);
+}
+
+void writePaddingRecord(CArchive& ar)
+{
+    ar.writeInt32(kRecordMarker);
+    ar.writeInt32(kRecordVersion);
+    MExpression defaults;
+    int codes[MExpression::kOptionCount];
+    defaults.getOptions(codes);
+    for (int code : codes)
+        ar.writeInt32(code);
+    ar.writeInt32(kExpressionInvalid);
+    ar.writeInt32(kPaddingStatus);
+}
 
 bool hasCountField(int kind)
 {
@@ -111,8 +136,18 @@ CArchive& MExpression::writeToArchive(CArchive& ar) const
         visitPayloadSlots(m_kind, *this, *this, [&](auto* payload, auto*) { storePayload(payload, ar); });
         return ar;
     }
-    for (int k = 0; k < childCount(); ++k)
-        child(k).writeToArchive(ar);
+    if (hasCountField(m_kind)) {
+        for (int k = 0; k < childCount(); ++k)
+            child(k).writeToArchive(ar);
+        return ar;
+    }
+    const int fixed = fixedChildRecords(m_kind);
+    for (int k = 0; k < fixed; ++k) {
+        if (k < childCount())
+            child(k).writeToArchive(ar);
+        else
+            writePaddingRecord(ar);
+    }
     return ar;
 }
 
@@ -151,6 +186,9 @@ CArchive& MExpression::readFromArchive(CArchive& ar)
     qint32 status = 0;
     ar.readInt32(kind);
     ar.readInt32(status);
+    // An unknown kind would shift every later field (and its code feeds the hash).
+    if (!isKnownKind(kind))
+        throw MArchiveException(QStringLiteral("Expression of unknown kind %1 in the archive").arg(kind));
     int childRecords = fixedChildRecords(kind);
     if (hasCountField(kind)) {
         qint32 count = 0;
@@ -194,5 +232,13 @@ void MExpression::readBody(CArchive& ar, int kind, int childRecords)
         auto* c = new MExpression;
         m_children.append(c);
         c->readFromArchive(ar);
+    }
+    if (hasCountField(kind))
+        return;
+    while (childCount() > 0) {
+        const MExpression& last = child(childCount() - 1);
+        if (last.m_kind != kExpressionInvalid || last.m_status != kPaddingStatus)
+            break;
+        m_children.deleteAt(childCount() - 1);
     }
 }

@@ -3,6 +3,7 @@
 // of two expressions by their common factor.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mcommonfactor.h"
 #include "math/mexpression_factorpasses.h"
@@ -34,7 +35,13 @@ void listFactorsOf(MExpression& copy, MExpressionChildList& out, int depth)
         return;
     }
     int n = 0;
-    if (isPower(copy) && getRealInteger(copy.child(1), n)) {
+    // A power of a plain number that is still a power has a value past the
+    // number range: it is one factor, never n numbers, or a common factor
+    // taken from it could not be divided out again and the fraction that
+    // remains would be factored anew without end.
+    const bool numberPower = isPower(copy) && copy.child(0).kind() == kExpressionTerm
+        && copy.child(0).term().variables().count() == 0;
+    if (isPower(copy) && !numberPower && getRealInteger(copy.child(1), n)) {
         for (int k = 0; k < n && k < kMaxRounds; ++k)
             out.append(new MExpression(copy.child(0)));
         return;
@@ -65,6 +72,9 @@ void MExpression::listFactors(MExpressionChildList& out) const
 
 MExpression* computeCommonFactor(const MExpression& a, const MExpression& b)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return new MExpression(1);
     if (a.isStructurallyEqual(b))
         return new MExpression(a);
     if (a.kind() == kExpressionTerm && b.kind() == kExpressionTerm)
@@ -198,6 +208,9 @@ MExpression* computeCommonFactor(const MExpression& a, const MExpression& b)
 
 bool minimumExponent(const MExpression& x, const MExpression& y, MExpression& result)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return false;
     MExpression sx(x);
     MExpression sy(y);
     sx.markChanged();
@@ -250,6 +263,9 @@ bool minimumExponent(const MExpression& x, const MExpression& y, MExpression& re
 
 void MExpression::cancelCommonFactor(MExpression& a, MExpression& b)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return;
     a.markChanged();
     b.markChanged();
     a.simplifyNodeAlternative(nullptr);

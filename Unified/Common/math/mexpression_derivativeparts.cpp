@@ -4,6 +4,7 @@
 // function, variable), in derivatives and in the standard simplification.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mexpression_derivativehelpers.h"
 #include "math/mexpressionderivative.h"
@@ -247,6 +248,10 @@ void MExpression::simplifyLeibnizDerivative(MSimplifyOptions* options)
         // Brought to its standard form after each pass it stays small.
         if (k > 0)
             function.simplifyNode(options);
+        // Once the work budget is spent the passes would no longer be
+        // simplified in between; the outermost call puts the tree back.
+        if (MSimplifyWork::isSpent())
+            return;
         function.differentiate(letter, 0);
     }
     absorb(function);

@@ -14,6 +14,7 @@
 #include "math/mexpvector.h"
 #include "math/mintegerpolynomial.h"
 #include "math/msimplifyoptions.h"
+#include "math/msimplifywork.h"
 #include "util/fonts.h"
 #include "util/mrandom.h"
 
@@ -514,6 +515,10 @@ bool MExpression::combineLikeTermsInSum()
     bool changed = addMatricesInSum(801);
     changed = addVectorsInSum(801) || changed;
     if (m_kind != kExpressionSum || childCount() < 2)
+        return changed;
+    // Every pair of terms is compared: the work budget pays for the pairs.
+    const qint64 pairs = qint64(childCount()) * (childCount() - 1) / 2;
+    if (!MSimplifyWork::spend(1 + pairs / kTermPairsPerWorkStep))
         return changed;
     bool absorbed = false;
     for (int k = 0; k < childCount(); ++k) {

@@ -3,6 +3,7 @@
 // and grouping, weighed against the expanded form.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "mfactorpair.h"
 #include "mfactorsum.h"
@@ -171,6 +172,9 @@ void MExpression::simplifySumAlternative(MSimplifyOptions* options)
 
 int MExpression::factorSum(MSimplifyOptions* options)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return 0;
     if (m_kind != kExpressionSum)
         return 1;
     flattenSameKind();
@@ -259,6 +263,9 @@ int MExpression::factorOverIntegers(int limit, MSimplifyOptions* options)
 
 void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return;
     if (m_kind != kExpressionSum || childCount() < 2 || commonFactorDepth >= kCommonFactorNesting)
         return;
     const ScopedNesting nesting(commonFactorDepth);

@@ -13,11 +13,13 @@
 #include "math/mintegerpolynomial.h"
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
+#include "math/mexpression_simplifyguard.h"
 #include "math/mfactorpair.h"
 #include "foundation/cptrlist.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <climits>
 #include <cstdlib>
 #include <numeric>
 #include <vector>
@@ -31,6 +33,54 @@ constexpr int kMaxPowerCopies = 64;
 constexpr int kMaxMultinomialTerms = 5000;
 constexpr int kMaxFactorPairSteps = 100000;
 
+// Binomial coefficients C(m, r) for m up to the largest expanded exponent;
+// the largest, C(64, 32), is below 2^61, so every entry is exact.
+quint64 binomial(int m, int r)
+{
+    static const auto table = [] {
+        std::vector<std::vector<quint64>> rows(size_t(kMaxPowerCopies) + 1);
+        for (int i = 0; i <= kMaxPowerCopies; ++i) {
+            rows[size_t(i)].assign(size_t(i) + 1, 1);
+            for (int j = 1; j < i; ++j)
+                rows[size_t(i)][size_t(j)] = rows[size_t(i) - 1][size_t(j) - 1] + rows[size_t(i) - 1][size_t(j)];
+        }
+        return rows;
+    }();
+    return table[size_t(m)][size_t(r)];
+}
+
+// n! / (e_1! ... e_k!) for the parts e of n (n up to the cap), as the
+// product of C(e_1 + ... + e_j, e_j); false when it leaves 64 bits.
+bool multinomialCoefficient(const std::vector<int>& parts, quint64& out)
+{
+    quint64 c = 1;
+    int total = 0;
+    for (int e : parts) {
+        total += e;
+        if (total > kMaxPowerCopies || __builtin_mul_overflow(c, binomial(total, e), &c))
+            return false;
+    }
+    out = c;
+    return true;
+}
+
+// The copies of a sum are multiplied out later; when the coefficients of
+// that expansion would leave the range (the largest is the multinomial
+// coefficient of the most even split of n), the power stays a power.
+bool sumPowerCoefficientsFit(const MExpression& base, int n)
+{
+    if (base.kind() != kExpressionSum || n < 2)
+        return true;
+    const int k = base.childCount();
+    if (k < 2)
+        return true;
+    std::vector<int> split(size_t(k), n / k);
+    for (int r = 0; r < n % k; ++r)
+        ++split[size_t(r)];
+    quint64 largest = 0;
+    return multinomialCoefficient(split, largest) && largest <= quint64(INT_MAX);
+}
+
 bool isExactIntegerTerm(const MExpression& e, int* value = nullptr)
 {
     int n = 0;
@@ -41,11 +91,11 @@ bool isExactIntegerTerm(const MExpression& e, int* value = nullptr)
     return true;
 }
 
-// A number raised to n whose value leaves the exact number range would
+// A term whose coefficient raised to n leaves the exact number range would
 // multiply out to the undefined number; such a power stays a power.
 bool numericPowerFits(const MExpression& base, int n)
 {
-    if (base.kind() != kExpressionTerm || base.term().variables().count() != 0)
+    if (base.kind() != kExpressionTerm)
         return true;
     const MNumber& c = base.term().coefficient();
     if (c.isUndefined())
@@ -317,7 +367,7 @@ bool MExpression::expandIntegerPower(int selector, MSimplifyOptions* options)
         return false;
     if (options && options->expandPowersOfSums == 0 && child(0).m_kind == kExpressionSum && n != 1)
         return false;
-    if (!numericPowerFits(child(0), n))
+    if (!numericPowerFits(child(0), n) || !sumPowerCoefficientsFit(child(0), n))
         return false;
     m_children.deleteAt(1);
     m_kind = kExpressionProduct;
@@ -329,49 +379,43 @@ bool MExpression::expandIntegerPower(int selector, MSimplifyOptions* options)
     return true;
 }
 
-void MExpression::expandMultinomialPower(MSimplifyOptions* options)
+// The multinomial expansion of (t_1 + ... + t_k)^n: one product c · t_1^e_1
+// ... t_k^e_k for every split e of n into k parts, with the exact coefficient
+// c = n! / (e_1! ... e_k!). The coefficients are built in 64 bits as
+// products of binomial coefficients, so every exponent up to the cap is
+// expanded at once instead of multiplying n copies of the base.
+bool MExpression::expandMultinomialPower(MSimplifyOptions* options)
 {
     if (m_kind != kExpressionPower || childCount() != 2 || child(0).m_kind != kExpressionSum)
-        return;
+        return true;
     const MExpression& exponent = child(1);
     int n = 0;
-    if (!exponent.isRealConstantTerm() || !isExactIntegerTerm(exponent, &n) || n < 2 || n > 12)
-        return;
+    if (!exponent.isRealConstantTerm() || !isExactIntegerTerm(exponent, &n) || n < 2 || n > kMaxPowerCopies)
+        return true;
     const int k = child(0).childCount();
     if (k < 1)
-        return;
+        return true;
     const int count = binomialCoefficient(k + n - 1, n);
     if (count <= 0 || count > kMaxMultinomialTerms)
-        return;
-    static const int kFactorials[13] = { 1, 1, 2, 6, 24, 120, 720, 5040, 40320, 362880, 3628800, 39916800,
-                                         479001600 };
-    // powers[j][i] is t_j^(i+1).
-    std::vector<std::vector<MExpression>> powers(static_cast<size_t>(k));
-    for (int j = 0; j < k; ++j) {
-        powers[size_t(j)].push_back(child(0).child(j));
-        for (int i = 1; i < n; ++i) {
-            MExpression next(kExpressionProduct, powers[size_t(j)].back(), child(0).child(j));
-            next.simplifyNode(options);
-            powers[size_t(j)].push_back(std::move(next));
-        }
-    }
-    auto* sum = new MExpression(kExpressionSum, nullptr, nullptr);
-    sum->m_children.reserve(count);
+        return true;
+
+    // The coefficients first, in the order of the products below.
+    std::vector<int> coefficients;
+    coefficients.reserve(size_t(count));
+    std::vector<std::vector<int>> splits;
+    splits.reserve(size_t(count));
     std::vector<int> picks(size_t(n), 0);
     for (int guard = 0; guard < count; ++guard) {
         std::vector<int> e(size_t(k), 0);
         for (int p : picks)
             ++e[size_t(p)];
-        int coefficient = kFactorials[n];
-        for (int j = 0; j < k; ++j)
-            coefficient /= kFactorials[e[size_t(j)]];
-        auto* product = new MExpression(kExpressionProduct, nullptr, nullptr);
-        product->appendChild(new MExpression(coefficient));
-        for (int j = 0; j < k; ++j) {
-            if (e[size_t(j)] > 0)
-                product->appendChild(new MExpression(powers[size_t(j)][size_t(e[size_t(j)] - 1)]));
+        quint64 c = 0;
+        if (!multinomialCoefficient(e, c) || c > quint64(INT_MAX)) {
+            noteExpansionRefused();
+            return false;
         }
-        sum->appendChild(product);
+        coefficients.push_back(int(c));
+        splits.push_back(std::move(e));
         // The next non-decreasing pick sequence in lexicographic order.
         int pos = n - 1;
         while (pos >= 0 && picks[size_t(pos)] == k - 1)
@@ -382,10 +426,41 @@ void MExpression::expandMultinomialPower(MSimplifyOptions* options)
         for (int q = pos; q < n; ++q)
             picks[size_t(q)] = value;
     }
-    absorb(*sum);
-    delete sum;
+
+    // powers[j][i] is t_j^(i+1).
+    std::vector<std::vector<MExpression>> powers(static_cast<size_t>(k));
+    for (int j = 0; j < k; ++j) {
+        powers[size_t(j)].push_back(child(0).child(j));
+        for (int i = 1; i < n; ++i) {
+            MExpression next(kExpressionProduct, powers[size_t(j)].back(), child(0).child(j));
+            next.simplifyNode(options);
+            powers[size_t(j)].push_back(std::move(next));
+        }
+    }
+    MExpression expanded(kExpressionSum, nullptr, nullptr);
+    expanded.m_children.reserve(count);
+    for (size_t t = 0; t < splits.size(); ++t) {
+        if (!MSimplifyWork::spend())
+            return true;
+        auto* product = new MExpression(kExpressionProduct, nullptr, nullptr);
+        product->appendChild(new MExpression(coefficients[t]));
+        for (int j = 0; j < k; ++j) {
+            const int e = splits[t][size_t(j)];
+            if (e > 0)
+                product->appendChild(new MExpression(powers[size_t(j)][size_t(e - 1)]));
+        }
+        expanded.appendChild(product);
+    }
+    expanded.markChanged();
+    expanded.simplifyNode(options);
+    if (!expansionFits(expanded, *this)) {
+        noteExpansionRefused();
+        return false;
+    }
+    absorb(expanded);
     markChanged();
     simplifyNode(options);
+    return true;
 }
 
 // ---- factor searches --------------------------------------------------------------------

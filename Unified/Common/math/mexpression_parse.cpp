@@ -212,7 +212,7 @@ const FunctionForm kPlainForms[] = {
     { "arcsin", kExpressionArcSin, 1, 1 },      { "arccos", kExpressionArcCos, 1, 1 },
     { "arctan", kExpressionArcTan, 1, 1 },      { "arcsec", kExpressionArcSec, 1, 1 },
     { "arccsc", kExpressionArcCsc, 1, 1 },      { "arccot", kExpressionArcCot, 1, 1 },
-    { "lagrange", kExpressionLagrange, 2, 3 },  { "leibniz", kExpressionLeibniz, 3, 3 },
+    { "lagrange", kExpressionLagrange, 2, 3 },  { "leibniz", kExpressionLeibniz, 2, 3 },
     { "int", kExpressionGreatestInteger, 1, 1 }, { "floor", kExpressionGreatestInteger, 1, 1 },
     { "factorial", kExpressionFactorial, 1, 1 }, { "perm", kExpressionPermutations, 2, 2 },
     { "comb", kExpressionCombinations, 2, 2 },  { "norm", kExpressionNorm, 1, 1 },

@@ -171,9 +171,10 @@ void MExpression::simplifyPower(MSimplifyOptions* options)
     fractionalPowerToRoot(801, options);
     reducePowerOfRoot(801, options);
     distributePowerOverQuotient(801, options);
+    bool fits = true;
     if (isPower(*this) && (!options || options->expandPowersOfSums != 0))
-        expandMultinomialPower(options);
-    if (isPower(*this))
+        fits = expandMultinomialPower(options);
+    if (isPower(*this) && fits)
         expandIntegerPower(801, options);
     distributePowerOverProduct(801, options);
     expandTermPower(801, options);

@@ -11,7 +11,10 @@
 #include "math/mexpression_factorpasses.h"
 #include "math/mnumber.h"
 #include "math/msimplifyoptions.h"
+#include "math/mexpression_simplifyguard.h"
+#include "math/msimplifywork.h"
 
+#include <memory>
 #include <vector>
 
 using namespace factorpasses;
@@ -216,6 +219,11 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
     }
     if (at < 0 || childCount() < 2)
         return;
+    // Multiplied out and simplified, the product may hold coefficients past
+    // the number range; it then stays as it is.
+    const bool expands = mode == 801;
+    const int refusalsBefore = expansionRefusals();
+    std::unique_ptr<MExpression> unexpanded(expands ? new MExpression(*this) : nullptr);
     MExpression* sum = m_children.at(at);
     m_children.removeAt(at);
     markChanged();
@@ -223,6 +231,19 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
         simplifyNode(options);
     else
         flatten();
+    // A refused inner expansion keeps this one unexpanded too; once the work
+    // budget is spent nothing more is multiplied out (each level would copy
+    // the unsimplified rest once for every term of the sum).
+    const bool refused = unexpanded && expansionRefusals() != refusalsBefore;
+    if (refused || !MSimplifyWork::spend(sum->childCount())) {
+        if (unexpanded) {
+            delete sum;
+            *this = std::move(*unexpanded);
+        } else {
+            appendChild(sum);
+        }
+        return;
+    }
     auto* rest = new MExpression;
     rest->moveFrom(*this);
 
@@ -240,8 +261,13 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
     sum->m_children.clear();
     delete sum;
     markChanged();
-    if (mode == 801)
-        simplifyNode(options);
+    if (!expands)
+        return;
+    simplifyNode(options);
+    if (!expansionFits(*this, *unexpanded)) {
+        *this = std::move(*unexpanded);
+        noteExpansionRefused();
+    }
 }
 
 int MExpression::tidyMinusOneFactors(MSimplifyOptions* options)

@@ -3,6 +3,7 @@
 // the quotient passes that the other rules call.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mexpression_factorpasses.h"
 #include "math/mnumber.h"
@@ -187,6 +188,9 @@ bool havePowersOfOneBase(const MExpression& a, const MExpression& b)
 
 void MExpression::cancelFractionFactors(MSimplifyOptions* options)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return;
     if (!isQuotient(*this) || child(0).m_kind == kExpressionTerm || child(1).m_kind == kExpressionTerm)
         return;
     if (options && options->extraRules)

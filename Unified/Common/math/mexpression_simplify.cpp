@@ -21,6 +21,7 @@
 
 #include "math/msimplifyoptions.h"
 #include "math/mexpression_simplifyguard.h"
+#include "math/mnumber.h"
 
 #include <vector>
 
@@ -70,6 +71,32 @@ int MExpression::simplifyWithOptions(int mode, MSimplifyOptions* options)
         clear();
         return 0;
     }
+    int result = 0;
+    const bool finished = runWithinWorkBudget(*this, options, [&] {
+        result = simplifyInMode(mode, options);
+        // A number that left the range never stays in a valid tree.
+        if (!MSimplifyWork::isSpent() && holdsNumberOutOfRange())
+            clear();
+    });
+    return finished ? result : kSimplifyOutOfWork;
+}
+
+bool MExpression::holdsNumberOutOfRange() const
+{
+    std::vector<const MExpression*> pending{ this };
+    while (!pending.empty()) {
+        const MExpression* node = pending.back();
+        pending.pop_back();
+        if (node->m_kind == kExpressionTerm && node->m_term.coefficient().isUndefined())
+            return true;
+        for (int k = 0; k < node->childCount(); ++k)
+            pending.push_back(&node->child(k));
+    }
+    return false;
+}
+
+int MExpression::simplifyInMode(int mode, MSimplifyOptions* options)
+{
     const int angleUnit = m_angleUnit;
     switch (mode) {
     case 630:

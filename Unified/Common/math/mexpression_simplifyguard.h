@@ -1,11 +1,14 @@
 #pragma once
 
-// Bounds on the recursion of the simplifier. Real expressions are a few
-// dozen levels deep; a tree far deeper than that can only come from
-// untrusted or runaway input, and recursing over it would overflow the
+// Bounds on the recursion and the work of the simplifier. Real expressions
+// are a few dozen levels deep; a tree far deeper than that can only come
+// from untrusted or runaway input, and recursing over it would overflow the
 // stack (worker threads included). Such a tree becomes the invalid kind.
+// The work of one outermost call is bounded by the budget of msimplifywork.h.
 
-class MExpression;
+#include "math/mexpression.h"
+#include "math/msimplifyoptions.h"
+#include "math/msimplifywork.h"
 
 // The deepest tree the driver simplifies, and the deepest nesting of the
 // per-node rules on one thread. It leaves room on the stack for the frames
@@ -29,3 +32,39 @@ public:
     SimplifyNestingGuard& operator=(const SimplifyNestingGuard&) = delete;
     bool tooDeep() const;
 };
+
+// Expansions (a power or a product multiplied out) whose coefficients would
+// leave the number range keep their unexpanded form. Each such refusal on
+// this thread is counted, so that an enclosing expansion that relies on the
+// refused one keeps its own form too instead of multiplying out the rest.
+int expansionRefusals();
+void noteExpansionRefused();
+// Whether an expansion's simplified result can replace the unexpanded form:
+// it holds no number that left the range, and it is valid throughout when
+// the unexpanded form was (overflow turns the nodes it reaches invalid).
+bool expansionFits(const MExpression& expanded, const MExpression& unexpanded);
+
+// Runs body, which simplifies tree in place. The outermost call on a thread
+// opens the work budget; when the budget runs out the tree and the record
+// are put back as they were and the answer is false. Nested calls only run
+// body (false once the shared budget is spent).
+template <typename Body>
+bool runWithinWorkBudget(MExpression& tree, MSimplifyOptions* options, Body&& body)
+{
+    if (MSimplifyWork::isOpen()) {
+        if (MSimplifyWork::isSpent())
+            return false;
+        body();
+        return !MSimplifyWork::isSpent();
+    }
+    MSimplifyWork::Scope scope(tree);
+    const MExpression before(tree);
+    const MSimplifyOptions record = options ? *options : MSimplifyOptions();
+    body();
+    if (!MSimplifyWork::isSpent())
+        return true;
+    tree = before;
+    if (options)
+        *options = record;
+    return false;
+}

@@ -11,6 +11,7 @@
 #include "mexpression.h"
 
 #include "math/mexpression_simplifyguard.h"
+#include "math/mnumber.h"
 #include "math/mexpressionpayloads.h"
 #include "math/mexpvector.h"
 #include "math/msimplifyoptions.h"
@@ -18,6 +19,7 @@
 namespace {
 
 thread_local int t_simplifyNesting = 0;
+thread_local int t_expansionRefusals = 0;
 
 bool isInverseTrigKind(int kind)
 {
@@ -25,17 +27,31 @@ bool isInverseTrigKind(int kind)
         || (kind >= kExpressionArcSec && kind <= kExpressionArcCot);
 }
 
-// Runs the rule with one unit of the record's depth budget spent and the
-// nesting counted. A node reached with no budget left, or nested too deep,
-// is cleared instead and keeps status 850.
-template <typename Rule>
-void runWithinBounds(MExpression& node, MSimplifyOptions* options, Rule&& rule)
+// A node whose term, or a term child, holds a number that left the range
+// becomes invalid, as a zero denominator makes it.
+bool leftTheRange(const MExpression& node)
 {
+    const auto outOfRange = [](const MExpression& e) {
+        return e.kind() == kExpressionTerm && e.term().coefficient().isUndefined();
+    };
+    return outOfRange(node) || node.anyChild(outOfRange);
+}
+
+// Runs the rule with one unit of the record's depth budget and one step of
+// the work budget spent, and the nesting counted. A node reached with no
+// depth budget left, or nested too deep, is cleared instead and keeps status
+// 850; once the work budget is spent the rule does not run at all (the
+// outermost call puts the tree back). Returns whether the rule ran.
+template <typename Rule>
+bool runWithinBounds(MExpression& node, MSimplifyOptions* options, Rule&& rule)
+{
+    if (!MSimplifyWork::spend())
+        return false;
     const bool counted = options && options->depthBudget >= 0;
     if (counted) {
         if (options->depthBudget == 0) {
             node.clear();
-            return;
+            return true;
         }
         --options->depthBudget;
     }
@@ -48,9 +64,25 @@ void runWithinBounds(MExpression& node, MSimplifyOptions* options, Rule&& rule)
     }
     if (counted)
         ++options->depthBudget;
+    return true;
 }
 
 } // namespace
+
+int expansionRefusals()
+{
+    return t_expansionRefusals;
+}
+
+void noteExpansionRefused()
+{
+    ++t_expansionRefusals;
+}
+
+bool expansionFits(const MExpression& expanded, const MExpression& unexpanded)
+{
+    return !expanded.holdsNumberOutOfRange() && (expanded.isComplete() || !unexpanded.isComplete());
+}
 
 int simplifyNestingDepth()
 {
@@ -76,11 +108,15 @@ void MExpression::simplifyNode(MSimplifyOptions* options)
 {
     if (m_status == kStatusSimplified)
         return;
-    runWithinBounds(*this, options, [this, options] {
-        applyStandardRule(options);
-        // Also when the rule left the node invalid.
-        m_status = kStatusSimplified;
-        m_layoutValid = 0;
+    runWithinWorkBudget(*this, options, [this, options] {
+        runWithinBounds(*this, options, [this, options] {
+            applyStandardRule(options);
+            if (leftTheRange(*this))
+                clear();
+            // Also when the rule left the node invalid.
+            m_status = kStatusSimplified;
+            m_layoutValid = 0;
+        });
     });
 }
 
@@ -179,15 +215,19 @@ void MExpression::simplifyNodeAlternative(MSimplifyOptions* options)
 {
     if (m_status == kStatusAlternative)
         return;
-    runWithinBounds(*this, options, [this, options] {
-        applyAlternativeRule(options);
-        // The kind is read again after each step: a rule may have changed it.
-        if (m_kind >= kExpressionSin && m_kind <= kExpressionCot && simplifyChildrenAlternative(options))
-            evaluateExactTrig();
-        if (isInverseTrigKind(m_kind) && simplifyChildrenAlternative(options))
-            evaluateExactInverseTrig();
-        m_status = kStatusAlternative;
-        m_layoutValid = 0;
+    runWithinWorkBudget(*this, options, [this, options] {
+        runWithinBounds(*this, options, [this, options] {
+            applyAlternativeRule(options);
+            // The kind is read again after each step: a rule may have changed it.
+            if (m_kind >= kExpressionSin && m_kind <= kExpressionCot && simplifyChildrenAlternative(options))
+                evaluateExactTrig();
+            if (isInverseTrigKind(m_kind) && simplifyChildrenAlternative(options))
+                evaluateExactInverseTrig();
+            if (leftTheRange(*this))
+                clear();
+            m_status = kStatusAlternative;
+            m_layoutValid = 0;
+        });
     });
 }
 

@@ -5,8 +5,10 @@
 // Three places where the plain writing would not read back are written so
 // that it does: a power base that is a constant term with a named symbol
 // (2e, pi) is enclosed, since the reader binds "^" to the last letter only;
-// and "* (" keeps its star after letters that end in a function name ("ln"
-// times a group would read back as a logarithm).
+// "* (" keeps its star after letters that end in a function name ("ln"
+// times a group would read back as a logarithm); and a decimal that the
+// number text shows in exponent form (1e+20) is spelled out in digits, since
+// the reader would take the e for the constant.
 
 #include "mexpression.h"
 
@@ -14,6 +16,8 @@
 #include "math/mexpressiontextwriting.h"
 #include "util/numerichelpers.h"
 #include "util/syntaxchecks.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +36,52 @@ bool isBareBaseTerm(const MExpression& e)
         return false;
     const double v = t.coefficient().toDouble();
     return v >= 1 || isApproxEqual(v, 1.0, 4);
+}
+
+// "-7.5e+20" as "-750000000000000000000", "1.5e-07" as "0.00000015"; any
+// other text as it is. A trailing imaginary "i" stays.
+CString spelledOutDecimal(const CString& text)
+{
+    const int e = text.find('e');
+    if (e < 0)
+        return text;
+    CString mantissa = text.left(e);
+    CString tail = text.mid(e + 1);
+    CString suffix;
+    if (tail.getLength() > 0 && tail.getAt(tail.getLength() - 1) == 'i') {
+        suffix = "i";
+        tail = tail.left(tail.getLength() - 1);
+    }
+    const int exponent = std::atoi(tail.constData());
+    CString sign;
+    if (mantissa.startsWith("-")) {
+        sign = "-";
+        mantissa = mantissa.mid(1);
+    }
+    const int dot = mantissa.find('.');
+    const CString digits = dot < 0 ? mantissa : mantissa.left(dot) + mantissa.mid(dot + 1);
+    // The position of the decimal point within the digits.
+    const int point = (dot < 0 ? mantissa.getLength() : dot) + exponent;
+    CString out;
+    if (point >= digits.getLength()) {
+        out = digits + CString(QByteArray(point - digits.getLength(), '0').constData());
+    } else if (point <= 0) {
+        out = CString("0.") + CString(QByteArray(-point, '0').constData()) + digits;
+    } else {
+        out = digits.left(point) + "." + digits.mid(point);
+    }
+    return sign + out + suffix;
+}
+
+CString termSourceText(const MTerm& term)
+{
+    const CString text = term.toText();
+    if (!term.coefficient().isDecimal())
+        return text;
+    const CString number = term.coefficient().toText();
+    if (!text.startsWith(number.constData()))
+        return text;
+    return spelledOutDecimal(number) + text.mid(number.getLength());
 }
 
 bool isBareBaseKind(int kind)
@@ -204,7 +254,7 @@ void MExpression::writeSourceText(CString& out) const
         return;
     }
     case kExpressionTerm:
-        out += m_term.toText();
+        out += termSourceText(m_term);
         return;
     case kExpressionLimit: {
         auto part = [&](int index) {

@@ -8,6 +8,7 @@
 // of them work in place, bottom-up, and mark what they rebuild with 850.
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mnumber.h"
 
@@ -231,6 +232,9 @@ int MExpression::mergeQuotientPair()
 
 int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return 0;
     if (m_kind != kExpressionProduct)
         return 0;
     // Each merge removes one factor, so the child count bounds the rounds.

@@ -13,6 +13,7 @@
 // (degree, terms, coefficients, division).
 
 #include "mexpression.h"
+#include "math/msimplifywork.h"
 
 #include "math/mnumber.h"
 
@@ -140,6 +141,9 @@ int MExpression::applyZeroRules()
 
 void MExpression::combineLikeMultiples()
 {
+    // Once the work budget is spent the outermost call puts the tree back.
+    if (MSimplifyWork::isSpent())
+        return;
     if (m_kind != kExpressionSum || !hasFunctionNode())
         return;
     auto candidate = [](const MExpression& e) { return e.m_kind != kExpressionQuotient && e.hasFunctionNode(); };
@@ -212,7 +216,7 @@ int MExpression::addFractionsInSum(int mode, MSimplifyOptions* options)
         else
             e.simplifyNode(options);
     };
-    for (int round = 0; m_kind == kExpressionSum && round < kMaxFractionRounds; ++round) {
+    for (int round = 0; m_kind == kExpressionSum && round < kMaxFractionRounds && !MSimplifyWork::isSpent(); ++round) {
         int first = -1;
         int second = -1;
         for (int k = 0; k < childCount() && second < 0; ++k) {

@@ -305,7 +305,9 @@ void MGraphPoint::Serialize(CArchive& ar)
     MOrderedPair point;
     point.Serialize(ar);
     setFeaturePart(base);
-    m_point = point;
+    // Moved, not copied: the archive knows the lists inside by their addresses.
+    swapExpressions(m_point.first(), point.first());
+    swapExpressions(m_point.second(), point.second());
 }
 
 // ---- Lines on a function graph ---------------------------------------------

@@ -379,6 +379,13 @@ void writeInequality(CArchive& ar, const MInequality& inequality)
     ar.writeInt32(inequality.relation());
 }
 
+void MInequality::swapWith(MInequality& other) noexcept
+{
+    swapExpressions(m_left, other.m_left);
+    swapExpressions(m_right, other.m_right);
+    std::swap(m_relation, other.m_relation);
+}
+
 void readInequality(CArchive& ar, MInequality& inequality)
 {
     qint32 version = 0;
@@ -391,8 +398,10 @@ void readInequality(CArchive& ar, MInequality& inequality)
     right.readFromArchive(ar);
     qint32 relation = 0;
     ar.readInt32(relation);
-    // The stored code is kept as it is, even one outside the five.
-    MInequality loaded(left, kRelationLess, right);
-    loaded.m_relation = relation;
-    inequality = loaded;
+    // The stored code is kept as it is, even one outside the five. The sides
+    // are moved, not copied: the archive knows the lists inside by their
+    // addresses.
+    inequality.left() = std::move(left);
+    inequality.right() = std::move(right);
+    inequality.m_relation = relation;
 }

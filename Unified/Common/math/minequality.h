@@ -53,6 +53,8 @@ public:
     bool getDirection(int& direction) const;
     void reverseRelation();
     void swapSides();
+    // Exchanges both sides and the relation with other, without copying.
+    void swapWith(MInequality& other) noexcept;
     bool isValid() const;
     // Same relation and both sides equivalent, in order.
     bool isEqual(const MInequality& other) const;

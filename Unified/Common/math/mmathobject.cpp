@@ -215,6 +215,29 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
     return *this;
 }
 
+void MMathObject::swapContent(MMathObject& other) noexcept
+{
+    std::swap(m_type, other.m_type);
+    std::swap(m_expression, other.m_expression);
+    std::swap(m_text, other.m_text);
+    std::swap(m_equation, other.m_equation);
+    std::swap(m_inequality, other.m_inequality);
+    std::swap(m_solutionSet, other.m_solutionSet);
+    std::swap(m_compound, other.m_compound);
+    std::swap(m_approximation, other.m_approximation);
+    std::swap(m_orderedPair, other.m_orderedPair);
+    std::swap(m_tuple, other.m_tuple);
+    std::swap(m_verticalList, other.m_verticalList);
+    std::swap(m_fancyText, other.m_fancyText);
+    std::swap(m_shape, other.m_shape);
+    std::swap(m_standardForm, other.m_standardForm);
+    std::swap(m_fontSize, other.m_fontSize);
+    std::swap(m_color, other.m_color);
+    std::swap(m_weight, other.m_weight);
+    std::swap(m_italic, other.m_italic);
+    std::swap(m_underline, other.m_underline);
+}
+
 MMathObject::~MMathObject()
 {
     clear();
@@ -584,7 +607,9 @@ void MMathObject::Serialize(CArchive& ar)
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
     }
-    // Read into a fresh object first, so that a failure leaves this one whole.
+    // Read into a fresh object first, so that a failure leaves this one
+    // whole; the loaded parts then move over without being copied, since the
+    // archive knows the lists and rows among them by their addresses.
     MMathObject loaded;
     loaded.m_type = type;
     if (type == kMathObjectExpression) {
@@ -649,5 +674,5 @@ void MMathObject::Serialize(CArchive& ar)
         ar.readInt32(v);
         loaded.m_underline = v;
     }
-    *this = loaded;
+    swapContent(loaded);
 }

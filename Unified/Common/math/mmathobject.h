@@ -164,6 +164,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // Exchanges everything held and the style with other.
+    void swapContent(MMathObject& other) noexcept;
     // The held relation, solution set, pair or tuple as a printable, or null.
     MPrintable* heldRelationOrTuple() const;
     // f applied to the held relation, solution set, pair or tuple; fallback

@@ -321,6 +321,13 @@ MNumber MNumber::negated() const
 
 void MNumber::normalizeKind()
 {
+    // A decimal that left the double range is no number at all: it becomes
+    // undefined, like an integer or fraction that left the 32-bit range, so
+    // that no "inf" or "nan" is ever shown, written or stored.
+    if (m_kind == kNumberDecimal && !std::isfinite(m_value)) {
+        setUndefined();
+        return;
+    }
     if (m_kind == kNumberDecimal) {
         int t = 0;
         if (truncatesToInt(m_value, t) && isApproxEqual(double(t), m_value, 4)) {
@@ -707,6 +714,9 @@ void MNumber::readFromArchive(CArchive& ar)
         ar.readDouble(v);
         m_kind = kNumberDecimal;
         m_value = v;
+        // A stored infinity or NaN is out of the range.
+        if (!std::isfinite(v))
+            setUndefined();
         break;
     }
     case kNumberFraction:

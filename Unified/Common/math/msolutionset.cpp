@@ -522,12 +522,11 @@ void writeSolutionSet(CArchive& ar, const MSolutionSet& set)
     ar.writeInt32(set.tracksMultiplicity() ? 1 : 0);
     ar << set.emptySetText();
     ar.writeInt32(set.count());
-    for (int k = 0; k < set.count(); ++k) {
-        MExpression value;
-        int multiplicity = 0;
-        set.solutionAt(k, value, multiplicity);
-        value.writeToArchive(ar);
-        ar.writeInt32(multiplicity);
+    // The values themselves, not copies: the archive knows the lists inside
+    // them by their addresses.
+    for (const MSolutionSet::Value& v : set.m_values) {
+        v.value.writeToArchive(ar);
+        ar.writeInt32(v.multiplicity);
     }
 }
 
@@ -555,15 +554,18 @@ void readSolutionSet(CArchive& ar, MSolutionSet& set)
         throw MArchiveException(QStringLiteral("A solution set record holds a negative value count"));
     ar.ensureReadable(qint64(n), CArchive::kMaxCount);
     for (qint32 k = 0; k < n; ++k) {
-        MExpression value;
-        value.readFromArchive(ar);
+        // Read in place: a value's payloads hold lists that the archive
+        // knows by their addresses, so they are never copied while loading.
+        loaded.m_values.append(MSolutionSet::Value{ MExpression(), loaded.storedMultiplicity(1) });
+        loaded.m_values.last().value.readFromArchive(ar);
         qint32 multiplicity = 1;
         if (version >= 2)
             ar.readInt32(multiplicity);
-        loaded.appendSolution(value, multiplicity);
+        loaded.m_values.last().multiplicity = loaded.storedMultiplicity(multiplicity);
     }
     // The stored kind is kept as it is, even one this code does not know:
     // every operation treats such a set as meaningless.
     loaded.m_kind = kind;
+    // The list of values is shared, not copied.
     set = loaded;
 }

@@ -100,6 +100,7 @@ public:
 
 private:
     friend void readSolutionSet(CArchive& ar, MSolutionSet& set);
+    friend void writeSolutionSet(CArchive& ar, const MSolutionSet& set);
 
     struct Value {
         MExpression value;

@@ -11,6 +11,7 @@
 #include "math/mmathobject.h"
 #include "util/syntaxchecks.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -142,6 +143,9 @@ bool MTerm::parse(const char* source)
             ++pos;
         }
     }
+    // A number text beyond the double range is no number this system holds.
+    if (anyDigit && !std::isfinite(value))
+        return false;
     m_coefficient = anyDigit ? MNumber(value, 0) : MNumber(1, 0);
     m_coefficient.reduce();
     if (negative)

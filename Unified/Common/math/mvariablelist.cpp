@@ -568,10 +568,16 @@ void MVariableList::readFromArchive(CArchive& ar)
     ar.ensureReadable(qint64(count) * entryBytes, CArchive::kMaxCount);
     reserve(count);
     for (qint32 k = 0; k < count; ++k) {
-        MVariable v;
         if (version >= 2) {
-            v.readFromArchive(ar);
-        } else {
+            // Read in place: a subscript holds lists that the archive knows
+            // by their addresses, so it is never copied while loading.
+            m_entries[m_count].readFromArchive(ar);
+            ++m_count;
+            m_normalized = 0;
+            continue;
+        }
+        MVariable v;
+        {
             qint8 code = 0;
             qint32 exponent = 0;
             ar.readInt8(code);

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
             std::printf("%s\t%s\t%s\t%d\t%s\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(), result,
                         toSympy(derivative).c_str(), toSympy(standard).c_str());
         }
-        return 0;
+        return corpusRunExitCode();
     }
     for (const CorpusExpression& c : makeExpressionCorpus(seed, count)) {
         const MExpression parsed(c.text.c_str());
@@ -53,5 +53,5 @@ int main(int argc, char** argv)
         std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", c.family.c_str(), c.text.c_str(), c.sympy.c_str(),
                     toSympy(parsed).c_str(), toSympy(standard).c_str(), toSympy(factored).c_str());
     }
-    return 0;
+    return corpusRunExitCode();
 }

@@ -31,5 +31,5 @@ int main(int argc, char** argv)
         }
         std::printf("\n");
     }
-    return 0;
+    return corpusRunExitCode();
 }

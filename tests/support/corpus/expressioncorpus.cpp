@@ -3,11 +3,13 @@
 
 #include "math/mexpression.h"
 #include "math/mnumber.h"
+#include "math/msimplifywork.h"
 #include "math/mvariable.h"
 #include "math/mvariablelist.h"
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <sstream>
 
@@ -374,4 +376,13 @@ std::string toSympy(const MExpression& e)
     }
     }
     return "nan";
+}
+
+int corpusRunExitCode()
+{
+    const quint64 outOfWork = MSimplifyWork::spentCalls();
+    if (outOfWork == 0)
+        return 0;
+    std::fprintf(stderr, "%llu simplifications ran out of work\n", static_cast<unsigned long long>(outOfWork));
+    return 1;
 }

@@ -23,3 +23,9 @@ class MExpression;
 // The SymPy input for an engine tree: x, y, ... are real symbols; e, pi and
 // i are E, pi and I; an invalid node is nan.
 std::string toSympy(const MExpression& expression);
+
+// The exit code of a corpus writer: 0, or 1 (with a line on the error
+// stream) when a simplification on this thread ran out of its work budget.
+// The budget must never cut in on the corpora: such a call would hand back
+// its tree unsimplified as the engine's result.
+int corpusRunExitCode();

@@ -1,0 +1,21 @@
+// The start-up every fuzz target shares: the static set-up and a core
+// application for the toolkit's text and translation functions. The loaders'
+// log lines are dropped: a run writes millions, and the log file would only
+// be trimmed over and over. The sanitizers slow the simplifier down ten to
+// twenty times, so it gets a twentieth of its work budget: a call that runs
+// out of work ends about as soon as in the program.
+
+#include "document/mdocumentlog.h"
+#include "math/msimplifywork.h"
+#include "ui/staticsetup.h"
+
+#include <QCoreApplication>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    runStaticSetUp();
+    static QCoreApplication app(*argc, *argv);
+    setDocumentLog(nullptr);
+    MSimplifyWork::setBudgetPercent(5);
+    return 0;
+}
