@@ -7,10 +7,14 @@
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 #include "geometry/figureservices.h"
+#include "geometry/graphservices.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
+#include "geometry/mgraph.h"
+#include "geometry/minterval.h"
 #include "geometry/mlabel.h"
+#include "geometry/mlinegraph.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
 #include "geometry/mpolyline.h"
@@ -118,9 +122,9 @@ const MClassTableRow kClassTable[] = {
     { "MRectangularPyramidEx", nullptr },
     { "MRectangularPrismEx", nullptr },
     { "MTriangularPyramidEx", nullptr },
-    { "MGraph", nullptr },
-    { "MLineGraph", nullptr },
-    { "MInterval", nullptr },
+    { "MGraph", &MGraph::classRecord },
+    { "MLineGraph", &MLineGraph::classRecord },
+    { "MInterval", &MInterval::classRecord },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", nullptr },
@@ -267,6 +271,7 @@ void buildEverything()
     registerRows("CObject", "CObList");
     // Math objects hold figures through the geometry library's services.
     installGeometryFigureServices();
+    installGeometryGraphServices();
     applicationObject();
     buildAsciiMathKeywordList();
     registerRows("MMathObject", "MMathObject");
