@@ -12,14 +12,28 @@
 #include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "math/morderedpair.h"
 #include "util/mrandom.h"
 #include "util/twipspainter.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
+
+// The stored objects seed the fuzz target of graph records.
+void writeFuzzSeed(const char* name, const QByteArray& bytes)
+{
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") != 1)
+        return;
+    QDir().mkpath(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/graph"));
+    QFile seed(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/graph/") + QLatin1String(name));
+    ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(bytes) == bytes.size());
+}
 
 // The record of a math object holding the line: there is no constructor
 // for the kind, so number lines enter by loading (or copying).
@@ -75,6 +89,10 @@ TEST(GraphHolderTest, AFunctionGraphIsHeldCopiedComparedAndStored)
     EXPECT_EQ(back->type(), kMathObjectGraph);
     EXPECT_TRUE(back->isEqual(object));
     EXPECT_EQ(storedForm(*back), storedForm(object));
+    MGraph rich = sampleGraph();
+    rich.addVerticalLine(MVerticalLine(2, 0xFF, 20, kFeatureStyleSolid, 60));
+    rich.addPoint(MGraphPoint(MOrderedPair(MExpression(1), MExpression("2/3")), 0xFF, 20, kFeatureStyleSolid));
+    writeFuzzSeed("function-graph", storedForm(MMathObject(rich)));
 }
 
 TEST(GraphHolderTest, AHeldGraphHangsBelowTheLineAndMovesThePen)
@@ -119,6 +137,7 @@ TEST(GraphHolderTest, ANumberLineIsHeldCopiedComparedAndStored)
     ASSERT_TRUE(back);
     EXPECT_TRUE(back->isEqual(object));
     EXPECT_EQ(storedForm(*back), storedForm(object));
+    writeFuzzSeed("number-line", storedForm(object));
 
     // A damaged line inside the record leaves the object as it was.
     QByteArray damaged = storedForm(object);
