@@ -4,6 +4,7 @@
 #include "geometrytesting.h"
 #include "graphtesting.h"
 
+#include "document/questiongraphs.h"
 #include "geometry/mgraph.h"
 #include "geometry/mlinegraph.h"
 
@@ -11,6 +12,7 @@
 
 #include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/morderedpair.h"
 #include "util/mrandom.h"
@@ -18,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -238,4 +241,54 @@ TEST(GraphHolderTest, TheNumberLineOfACompoundPaintsAnOpenAndAFilledEnd)
     // Between them the thick interval.
     EXPECT_TRUE(isNearColour(colourAt(image, pageX(0) + 8, -72 + 20), blue));
     expectMatchesGeometryReference(image, "compound_numberline.png");
+}
+
+TEST(GraphHolderTest, QuestionsFindMeasureAndPaintTheirGraphs)
+{
+    MMathList list;
+    list.append(MMathObject("text"));
+    list.append(MMathObject(sampleGraph()));
+    MLineGraph line;
+    list.append(holding(line));
+    EXPECT_EQ(graphInList(list, 0), nullptr);
+    ASSERT_NE(graphInList(list, 1), nullptr);
+    EXPECT_EQ(graphInList(list, 1)->functions().size(), 1);
+    EXPECT_EQ(numberLineInList(list, 1), nullptr);
+    EXPECT_NE(numberLineInList(list, 2), nullptr);
+    EXPECT_EQ(graphInList(list, 7), nullptr);
+    EXPECT_EQ(numberLineInList(list, -1), nullptr);
+
+    EXPECT_EQ(questionGraphSize(graphInList(list, 1)), QSize(4820, 4820));
+    EXPECT_EQ(questionGraphSize(nullptr), QSize(0, 0));
+    EXPECT_EQ(questionNumberLineSize(&line).width(), 3380);
+    EXPECT_EQ(questionNumberLineSize(nullptr), QSize(0, 0));
+
+    // Revealed, the line shows the answer's intervals in the answer red.
+    MLineGraph answer;
+    answer.addInterval(MInterval(1, 2, 5, 1));
+    QImage image(240, 24, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        paintQuestionNumberLine(&painter, MIntPoint(60, 0), &line, &answer);
+    }
+    const int atFour = (4 + 10) * 2880 / 20 + 60 + 250;
+    EXPECT_TRUE(isNearColour(colourAt(image, atFour, -72), QColor(250, 10, 10)));
+    EXPECT_TRUE(line.intervals().isEmpty());
+
+    // A graph shown with the answer's features takes the answer colours.
+    MGraph bare(-5, 5, -5, 5, 1.5, 1.5);
+    MGraph features;
+    features.addFunction(MGraphFunction(MExpression("x"), 0xFF0000, 20, kFeatureStyleSolid, 40));
+    QImage graphImage(178, 178, QImage::Format_RGB32);
+    graphImage.fill(Qt::white);
+    {
+        QPainter painter(&graphImage);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        paintQuestionGraph(&painter, MIntPoint(0, 0), &bare, &features);
+    }
+    // Answer shading 0xC8C8FF read as red, green, blue, below y = x.
+    EXPECT_TRUE(isNearColour(colourAt(graphImage, 250 + 216 * 8.5, -250 - 216 * 7.5), QColor(200, 200, 255), 12));
+    EXPECT_TRUE(bare.functions().isEmpty());
 }
