@@ -1,14 +1,15 @@
 #include "catalogue/malgebra1catalogue.h"
 
+#include "ui/mainwindow.h"
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
 #include "ui/translation.h"
 #include "util/mrandom.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <clocale>
-#include <cstdio>
 
 namespace {
 
@@ -28,15 +29,20 @@ int runProgram(int argc, char* argv[])
     // Question draws differ from run to run; worker threads seed their own.
     seedRandomFromClock();
 
-    // Until the main window is built the program reports where its log is
-    // and ends.
-    std::printf("%s\n", qPrintable(application->logFilePath()));
-    application->log().add(kLogInfo, CString("Program ending normally."), true);
+    int result = 0;
+    {
+        MainWindow window;
+        application->setMainWindow(&window);
+        // After the settings that the window's constructor queued.
+        QTimer::singleShot(0, &window, &MainWindow::applicationStartup);
+        result = app.exec();
+        application->setMainWindow(nullptr);
+    }
 
     // The application object outlives the Qt application: what it keeps on
     // the Qt application goes first, in order.
     application->shutdown();
-    return 0;
+    return result;
 }
 
 } // namespace

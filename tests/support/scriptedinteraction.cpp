@@ -26,10 +26,11 @@ int MScriptedInteraction::execDialog(QDialog& dialog)
 }
 
 QMessageBox::StandardButton MScriptedInteraction::messageBox(QWidget*, QMessageBox::Icon, const QString& title,
-                                                             const QString&, QMessageBox::StandardButtons,
+                                                             const QString& text, QMessageBox::StandardButtons,
                                                              QMessageBox::StandardButton)
 {
     m_shown << title;
+    m_messageTexts << text;
     if (m_messageAnswers.empty()) {
         m_unexpected << title;
         return QMessageBox::Cancel;

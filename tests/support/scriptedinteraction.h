@@ -30,6 +30,8 @@ public:
     // Window titles of what was opened, in order.
     const QStringList& shown() const { return m_shown; }
     const QStringList& unexpected() const { return m_unexpected; }
+    // The texts of the message boxes, in order.
+    const QStringList& messageTexts() const { return m_messageTexts; }
     bool allStepsUsed() const
     {
         return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty();
@@ -54,4 +56,5 @@ private:
     std::deque<QString> m_fileNames;
     QStringList m_shown;
     QStringList m_unexpected;
+    QStringList m_messageTexts;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
@@ -41,6 +42,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MMathSet",
                                    "MGraph", "MLineGraph", "MInterval",
                                    "MCompoundInequality", "MMathList",
+                                   "MMFCDocument",  "MReadOnlyGenerator",
                                    "MExpQuestion",
                                    "MHeading",
                                    "MLinearInequality",
@@ -106,6 +108,15 @@ TEST(StaticSetUpTest, EveryBuiltClassRoundTrips)
         std::unique_ptr<CObject> loaded(loadObject(bytes, row.record()));
         ASSERT_TRUE(loaded) << row.name;
         EXPECT_EQ(loaded->getRuntimeClass(), row.record()) << row.name;
-        EXPECT_EQ(storeObject(loaded.get()), bytes) << row.name;
+        const QByteArray again = storeObject(loaded.get());
+        if (std::strcmp(row.name, "MReadOnlyGenerator") == 0) {
+            // Reading puts the making program's abbreviation before a
+            // read-only set's title; from then on its bytes stay the same.
+            std::unique_ptr<CObject> reloaded(loadObject(again, row.record()));
+            ASSERT_TRUE(reloaded);
+            EXPECT_EQ(storeObject(reloaded.get()), again);
+            continue;
+        }
+        EXPECT_EQ(again, bytes) << row.name;
     }
 }

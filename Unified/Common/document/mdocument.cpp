@@ -4,6 +4,7 @@
 #include "mquestion.h"
 
 #include "generators/mgenerator.h"
+#include "generators/mreadonlygenerator.h"
 #include "util/twipspainter.h"
 
 #include <QPageSize>
@@ -313,7 +314,7 @@ int MDocument::countNonEmptySets() const
 bool MDocument::hasReadOnlySets() const
 {
     bool found = false;
-    forEachSet([&found](MGenerator* set) { found = found || set->getClassName() == "MReadOnlyGenerator"; });
+    forEachSet([&found](MGenerator* set) { found = found || dynamic_cast<MReadOnlyGenerator*>(set) != nullptr; });
     return found;
 }
 
@@ -321,8 +322,8 @@ bool MDocument::allSetsCustomOrReadOnly() const
 {
     bool all = true;
     forEachSet([&all](MGenerator* set) {
-        const CString name = set->getClassName();
-        all = all && (name == "MCustomQuestionGenerator" || name == "MReadOnlyGenerator");
+        // A read-only set names the class it carries, so it is told by its type.
+        all = all && (set->getClassName() == "MCustomQuestionGenerator" || dynamic_cast<MReadOnlyGenerator*>(set));
     });
     return all;
 }

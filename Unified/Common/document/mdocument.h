@@ -21,9 +21,12 @@
 #include <QObject>
 #include <QSize>
 
+class CArchive;
 class MGenerator;
+class MMFCDocument;
 class MQuestion;
 class QPainter;
+class QIODevice;
 
 class MDocument : public QObject
 {
@@ -148,6 +151,51 @@ public:
     bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
     // The two notice lines at the foot of a printed page.
     void paintFurniture(QPainter* painter);
+    // --- the assignment file (mdocument_archive.cpp) --------------------------------
+    // Header words of the current file format.
+    static constexpr qint32 kMagicWords[4] = { 8012006, 3132007, 8152008, 4082010 };
+    static constexpr qint32 kFileVersion = 3;
+    static constexpr quint32 kHeaderByteCount = 2;
+    static constexpr qint32 kPayloadVersion = 1;
+    // Neither the stored nor the uncompressed payload may claim more.
+    static constexpr qint64 kMaxPayloadBytes = 256 * 1024 * 1024;
+
+    // Storing writes the whole file; loading reads one (legacy formats
+    // first), appending its sets, and reports its failures to the user.
+    virtual bool Serialize(CArchive& ar);
+    // The uncompressed payload; complete is false when a write failed and
+    // the bytes stop short.
+    QByteArray storeSettings(bool* complete = nullptr);
+    // Reads an uncompressed payload; nothing changes unless it all reads.
+    bool loadSettings(const QByteArray& bytes, bool showMessages);
+    // The compressed payload, which undo snapshots are; empty when the
+    // payload could not be written whole.
+    QByteArray toBytes();
+    bool fromBytes(const QByteArray& bytes, bool showMessages);
+    // Reopen the device and write or read a whole file through it. A read
+    // goes into a fresh document that replaces this one's content only when
+    // the file was read whole.
+    bool writeToDevice(QIODevice* device);
+    bool readFromDevice(QIODevice* device);
+    // Writes to a temporary file that replaces the old one only once it is
+    // complete; a failure is reported to the user and leaves the old file.
+    bool saveToPath(const QString& path);
+    // readFromDevice on the file, which the loader reports when it cannot be opened.
+    bool loadFromPath(const QString& path);
+    // The whole file as the online service receives it.
+    QByteArray toExportBytes();
+    // Replaces this document's sets, heading and stored page settings by
+    // other's, leaving other without sets.
+    void takeContentFrom(MDocument& other);
+    // Copies the stored settings (not the sets) of another document.
+    void copySettingsFrom(const MDocument& other);
+
+    // --- legacy files (mdocument_legacy.cpp) ------------------------------------------
+    // Reads either legacy format quietly; on failure the device is back
+    // where it was and nothing changed.
+    bool tryLegacy(CArchive& ar);
+    // Takes the legacy record's content; its sets move over.
+    void adoptLegacy(MMFCDocument& legacy);
 
 public slots:
     // Inverts whether answers are shown and returns the new value; does not
@@ -159,6 +207,9 @@ signals:
     void paperChanged();
 
 private:
+    bool loadCurrentFormat(QIODevice* device);
+    void warnIf(bool show, const QString& title, const QString& text) const;
+
     template <typename F>
     void forEachSet(F&& f) const;
     template <typename F>

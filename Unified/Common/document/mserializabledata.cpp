@@ -363,8 +363,10 @@ void MSerializableData::storeValue(CArchive& ar) const
     case kDatumDateTime: {
         logDocument(kLogDebug, "Helper - Storing datum {DATETIME %s = %s}", name,
                     CString(m_dateTime.toUTC().toString(Qt::ISODate)).constData());
-        const qint64 seconds =
-            m_dateTime.isValid() ? qint64(quint32(m_dateTime.toSecsSinceEpoch())) : kInvalidDateTime;
+        // Dates the unsigned 32-bit count cannot hold are stored as invalid
+        // rather than wrapped into another date.
+        const qint64 since = m_dateTime.isValid() ? m_dateTime.toSecsSinceEpoch() : -1;
+        const qint64 seconds = since >= 0 && since < kInvalidDateTime ? since : kInvalidDateTime;
         ar.writeInt64(seconds);
         break;
     }

@@ -45,6 +45,9 @@ public:
     // While a loaded object's Serialize runs: the schema stored for its class.
     int getObjectSchema() const { return m_currentSchema; }
     int getMapCount() const { return m_mapCount; }
+    // The device the archive reads or writes; readers of whole files look
+    // at its position and size.
+    QIODevice* getFile() const { return m_device; }
 
     // Primitives, little-endian, without separators.
     CArchive& writeInt8(qint8 v);

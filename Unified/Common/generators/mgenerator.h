@@ -41,6 +41,7 @@ class MPageCursor;
 class MQuestion;
 class MQueryOptions;
 class QPainter;
+class MReadOnlyGenerator;
 
 class MGenerator : public CObject
 {
@@ -154,6 +155,9 @@ public:
     // which the fingerprint cuts off; the same for every class.
     int basePartLength();
     MOrrelQuestionSetRecord* makeExportRecord();
+    // The wrapper that carries this set in files (mreadonlygenerator.cpp);
+    // the caller owns it.
+    MReadOnlyGenerator* makeReadOnlyCopy();
 
     // --- layout on the page (mgenerator_layout.cpp) ----------------------------------
     // The directions block with its baseline starting at the position, in

@@ -57,11 +57,13 @@ MApplication::MApplication()
     setDocumentLog(&m_log);
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
+    setDocumentShell(&m_documentServices);
 }
 
 MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
+    setDocumentShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
     setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);

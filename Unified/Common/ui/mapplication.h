@@ -8,6 +8,7 @@
 
 #include "laterservices.h"
 #include "mpreferences.h"
+#include "mshelldocumentservices.h"
 #include "programinfo.h"
 
 #include "document/mdocument.h"
@@ -80,6 +81,7 @@ public:
 
 private:
     MThreadDataRegistry m_threadData;
+    MShellDocumentServices m_documentServices;
     ProgramInfo m_programInfo;
     MDocument m_document;
     MPreferences m_preferences;

@@ -4,8 +4,10 @@
 
 #include "document/mexpquestion.h"
 #include "document/mheading.h"
+#include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "generators/mreadonlygenerator.h"
 #include "geometry/figureservices.h"
 #include "geometry/graphservices.h"
 #include "geometry/marc.h"
@@ -127,8 +129,8 @@ const MClassTableRow kClassTable[] = {
     { "MInterval", &MInterval::classRecord },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
-    { "MMFCDocument", nullptr },
-    { "MReadOnlyGenerator", nullptr },
+    { "MMFCDocument", &MMFCDocument::classRecord },
+    { "MReadOnlyGenerator", &MReadOnlyGenerator::classRecord },
     { "MExpQuestion", &MExpQuestion::classRecord },
     { "MHeading", &MHeading::classRecord },
     { "MLinearInequality", &MLinearInequality::classRecord },

@@ -4,6 +4,7 @@
 #include "ui/proxypassword.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int kRunLimitMs = 60000;
+constexpr int kPollMs = 100;
 const QString kAppFolder = QStringLiteral("Tarvel Software/Omnaro Algebra 1");
 
 class ProgramStartUpTest : public ::testing::Test
@@ -35,8 +37,9 @@ protected:
     QString programData() const { return dataHome() + QLatin1Char('/') + kAppFolder; }
     QString settingsFile() const { return configHome() + QLatin1Char('/') + kAppFolder + QStringLiteral(".conf"); }
 
-    // Runs the program; its output is the log's path.
-    QString run()
+    // Runs the program until its window has come up and made its start-up
+    // decisions (the last lines it logs by itself), then ends it.
+    void run()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
@@ -48,10 +51,23 @@ protected:
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(OMNARO_PROGRAM_PATH), QStringList());
-        EXPECT_TRUE(program.waitForFinished(kRunLimitMs));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-        return QString::fromLocal8Bit(program.readAllStandardOutput()).trimmed();
+        ASSERT_TRUE(program.waitForStarted(kRunLimitMs));
+        QElapsedTimer clock;
+        clock.start();
+        while (!startUpDone() && program.state() == QProcess::Running && clock.elapsed() < kRunLimitMs)
+            program.waitForFinished(kPollMs);
+        EXPECT_TRUE(startUpDone()) << program.readAllStandardError().toStdString();
+        program.kill();
+        program.waitForFinished(kRunLimitMs);
+    }
+
+    bool startUpDone() const
+    {
+        for (const QString& line : logLines()) {
+            if (line.contains(QLatin1String("hecking for notifications")))
+                return true;
+        }
+        return false;
     }
 
     QStringList logLines() const { return logLinesWithoutTimeStamps(programData() + QStringLiteral("/debug.log")); }
@@ -64,7 +80,7 @@ protected:
 TEST_F(ProgramStartUpTest, AFirstRunMakesTheLogFolderAndWritesTheRunHeader)
 {
     EXPECT_FALSE(QFileInfo::exists(programData()));
-    EXPECT_EQ(run(), programData() + QStringLiteral("/debug.log"));
+    run();
     const QStringList lines = logLines();
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines.at(0), "(I)  ");
@@ -78,7 +94,10 @@ TEST_F(ProgramStartUpTest, AFirstRunMakesTheLogFolderAndWritesTheRunHeader)
     EXPECT_TRUE(lines.at(8).startsWith(QStringLiteral("(I) Using SSL library = "))
                 || lines.at(8) == QStringLiteral("(W) SSL is not supported"))
         << lines.at(8).toStdString();
-    EXPECT_EQ(lines.last(), "(I) Program ending normally.");
+    // The window came up and decided on the update check (the closing line
+    // is the main window's test's).
+    EXPECT_TRUE(lines.contains("(I) Never checked for updates.  Checking now..."));
+    EXPECT_TRUE(lines.contains("(I) Not checking for notifications because we're checking for updates."));
 }
 
 TEST_F(ProgramStartUpTest, ACustomProxyPasswordReachesTheLogOnlyAsAsterisks)

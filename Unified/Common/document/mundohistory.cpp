@@ -1,0 +1,88 @@
+#include "mundohistory.h"
+
+#include "mdocument.h"
+
+#include <QSignalBlocker>
+
+MUndoHistory::MUndoHistory(MDocument* document)
+    : m_document(document)
+{
+}
+
+MUndoHistory::~MUndoHistory()
+{
+    clear();
+}
+
+MDocument* MUndoHistory::document() const
+{
+    return m_document ? m_document : MDocument::current();
+}
+
+void MUndoHistory::reset()
+{
+    clear();
+    m_currentState = takeSnapshot();
+}
+
+void MUndoHistory::clear()
+{
+    m_undoStack.clear();
+    m_redoStack.clear();
+    m_currentState.reset();
+}
+
+void MUndoHistory::save()
+{
+    if (m_currentState)
+        m_undoStack.push_back(std::move(*m_currentState));
+    m_currentState = takeSnapshot();
+    m_redoStack.clear();
+}
+
+bool MUndoHistory::undo()
+{
+    if (m_undoStack.empty() || !m_currentState)
+        return false;
+    m_redoStack.push_back(std::move(*m_currentState));
+    m_currentState = std::move(m_undoStack.back());
+    m_undoStack.pop_back();
+    restoreSnapshot(*m_currentState);
+    return true;
+}
+
+bool MUndoHistory::redo()
+{
+    if (m_redoStack.empty() || !m_currentState)
+        return false;
+    m_undoStack.push_back(std::move(*m_currentState));
+    m_currentState = std::move(m_redoStack.back());
+    m_redoStack.pop_back();
+    restoreSnapshot(*m_currentState);
+    return true;
+}
+
+QByteArray MUndoHistory::takeSnapshot() const
+{
+    MDocument* doc = document();
+    return doc ? doc->toBytes() : QByteArray();
+}
+
+bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)
+{
+    MDocument* doc = document();
+    if (!doc)
+        return false;
+    const QSignalBlocker blocker(doc);
+    const bool answersRevealed = doc->answersRevealed();
+    // What the snapshot does not hold (the layout style) stays as it is.
+    MDocument restored;
+    restored.copySettingsFrom(*doc);
+    if (!restored.fromBytes(bytes, true))
+        return false;
+    doc->takeContentFrom(restored);
+    doc->setModified(true);
+    // Undo and redo never change whether answers are shown.
+    doc->setAnswersRevealed(answersRevealed);
+    return true;
+}

@@ -1,0 +1,36 @@
+#include "storedsets.h"
+
+#include "foundation/cptrlist.h"
+#include "generators/mgenerator.h"
+
+#include <QSet>
+
+#include <memory>
+
+bool takeStoredSets(CObject* object, QList<MGenerator*>& sets)
+{
+    std::unique_ptr<CObject> owner(object);
+    auto* list = dynamic_cast<CObList*>(object);
+    if (!object)
+        return true;
+    if (!list)
+        return false;
+    QList<MGenerator*> found;
+    QSet<const CObject*> seen;
+    bool sound = true;
+    for (POSITION pos = list->getHeadPosition(); pos;) {
+        CObject* element = list->getNext(pos);
+        auto* set = element != list ? dynamic_cast<MGenerator*>(element) : nullptr;
+        sound = sound && set && !seen.contains(element);
+        if (set && !seen.contains(element))
+            found.append(set);
+        seen.insert(element);
+    }
+    list->removeAll();
+    if (!sound) {
+        qDeleteAll(found);
+        return false;
+    }
+    sets.append(found);
+    return true;
+}

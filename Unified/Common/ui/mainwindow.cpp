@@ -1,0 +1,608 @@
+#include "mainwindow.h"
+
+#include "mainwindowform.h"
+#include "maboutbox.h"
+#include "mapplication.h"
+#include "minteraction.h"
+#include "mscreenassignment.h"
+#include "mtopiclist.h"
+#include "mupdatetasks_standin.h"
+
+#include "document/mdocument.h"
+#include "document/mquestion.h"
+#include "generators/mgenerator.h"
+#include "generators/mtopiccatalogue.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcutEvent>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+const char kGeometryKey[] = "mwGeometry";
+const char kStateKey[] = "mwState";
+const char kSplitterGeometryKey[] = "dwSplitterGeometry";
+const char kSplitterStateKey[] = "dwSplitterState";
+const char kTopicOrderKey[] = "topicOrder";
+const char kLastDirKey[] = "lastDir";
+const char kRecentFilesKey[] = "recentFiles";
+const char kZoomKey[] = "zoom";
+constexpr int kStateVersion = 1;
+constexpr int kDefaultZoom = 100;
+constexpr int kUpdateCheckDays = 7;
+constexpr int kDesiredLengthPages = 10;
+const int kZoomSteps[] = { 25, 50, 80, 100, 120, 150, 200 };
+// The page-length buttons are drawn small on double-density screens.
+constexpr int kDenseLengthButtonIcon = 15;
+
+void logInfo(const QString& text)
+{
+    programLog().add(kLogInfo, CString(text), true);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : MUndoRedoWindow(parent)
+    , m_ui(new Ui::MainWindow)
+{
+    m_ui->setupUi(this);
+    m_ui->splitter->setChildrenCollapsible(false);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    updateStatusLabels();
+    buildToolbarControls();
+    buildScrambleMenu();
+    buildRecentFileActions();
+    applyStandardShortcuts();
+
+    m_ui->actionLargeToolbarIcons->setChecked(MApplication::instance()->preferences().largeToolbarIcons != 0);
+    applyToolbarIconSize();
+    const QString product = MApplication::instance()->programInfo().productName();
+    m_ui->actionAbout->setText(tr("About %1...").arg(product));
+    m_ui->actionAbout->setToolTip(tr("About %1").arg(product));
+
+    resetUndoHistory();
+
+    m_topicList = new MTopicList(m_ui->searchFilter, m_ui->listOrder, m_ui->listWidget, this);
+    if (const MTopicCatalogue* catalogue = installedTopicCatalogue())
+        m_topicList->fillTopicList(*catalogue);
+
+    MDocument* document = &MApplication::instance()->document();
+    connect(document, &MDocument::changed, this, [this] { onDocumentChanged(true); });
+    connect(m_ui->actionExit, &QAction::triggered, this, &QWidget::close);
+
+    screenAssignment()->setMainWindow(this);
+
+    m_ui->searchFilter->installEventFilter(this);
+    m_ui->scrollArea->installEventFilter(this);
+    qApp->installEventFilter(this);
+    m_ui->currentGenerators->installEventFilter(this);
+    m_ui->dockWidget->installEventFilter(this);
+
+    const bool signedIn = MApplication::instance()->orrelInterface().isSignedIn();
+    m_ui->actionOrrelSignIn->setEnabled(!signedIn);
+    m_ui->actionOrrelSignOut->setEnabled(signedIn);
+
+    updateWindowTitle(QString());
+    QTimer::singleShot(0, this, &MainWindow::loadSettings);
+    updateActionStates();
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+    delete m_ui;
+}
+
+MScreenAssignment* MainWindow::screenAssignment() const
+{
+    return static_cast<MScreenAssignment*>(m_ui->scrollAreaWidgetContents);
+}
+
+// --- construction ------------------------------------------------------------------
+
+void MainWindow::buildToolbarControls()
+{
+    QToolBar* toolbar = m_ui->mainToolBar;
+    toolbar->addSeparator();
+    toolbar->addWidget(new QLabel(tr("Zoom:") + QLatin1Char(' '), toolbar));
+    m_zoomCombo = new QComboBox(toolbar);
+    for (int percent : kZoomSteps)
+        m_zoomCombo->addItem(tr("%1%").arg(percent), percent);
+    m_zoomCombo->setCurrentIndex(m_zoomCombo->findData(kDefaultZoom));
+    toolbar->addWidget(m_zoomCombo);
+    toolbar->addSeparator();
+
+    m_desiredLengthButton = new QPushButton(tr("Desired Length"), toolbar);
+    auto* lengths = new QMenu(m_desiredLengthButton);
+    for (int pages = 1; pages <= kDesiredLengthPages; ++pages) {
+        QAction* action = lengths->addAction(pages == 1 ? tr("1 page") : tr("%1 pages").arg(pages));
+        action->setData(pages);
+    }
+    m_desiredLengthButton->setMenu(lengths);
+    toolbar->addWidget(m_desiredLengthButton);
+    toolbar->addSeparator();
+
+    toolbar->addWidget(new QLabel(tr("Columns:") + QLatin1Char(' '), toolbar));
+    m_columnsCombo = new QComboBox(toolbar);
+    m_columnsCombo->addItem(tr("1"), 1);
+    m_columnsCombo->addItem(tr("2"), 2);
+    syncColumnsCombo();
+    toolbar->addWidget(m_columnsCombo);
+
+    connect(m_zoomCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onZoomComboChanged);
+    connect(m_columnsCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &MainWindow::onNumColumnsComboChanged);
+}
+
+void MainWindow::buildScrambleMenu()
+{
+    m_scrambleMenu = new QMenu(tr("Scramble Menu"), this);
+    m_scrambleMenu->addAction(m_ui->actionScrambleQuestionsByDirections);
+    m_scrambleMenu->addAction(m_ui->actionScrambleQuestionsBySet);
+    m_scrambleMenu->addAction(m_ui->actionScrambleQuestionsAll);
+    m_scrambleMenu->addAction(m_ui->actionConsolidateQuestionSets);
+    m_scrambleMenu->addAction(m_ui->actionRegroupByDirections);
+    m_scrambleMenu->setDefaultAction(m_ui->actionScrambleQuestionsBySet);
+    m_ui->actionScrambleQuestions->setMenu(m_scrambleMenu);
+
+    m_scrambleButton = new QToolButton(this);
+    m_scrambleButton->setIcon(QIcon(QStringLiteral(":/res/Toolbar/office-scramble-questions.ico")));
+    m_scrambleButton->setMenu(m_scrambleMenu);
+    m_scrambleButton->setPopupMode(QToolButton::MenuButtonPopup);
+    m_scrambleButton->setToolTip(m_ui->actionScrambleQuestionsBySet->toolTip());
+    connect(m_scrambleButton, &QToolButton::clicked, m_ui->actionScrambleQuestionsBySet, &QAction::trigger);
+    m_ui->mainToolBar->insertWidget(m_ui->actionScrambleChoices, m_scrambleButton);
+}
+
+void MainWindow::buildRecentFileActions()
+{
+    for (int i = 0; i < kRecentFileActions; ++i) {
+        auto* action = new QAction(QStringLiteral("Sample %1").arg(i), this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::onRecentFile_triggered);
+        m_ui->menu_File->insertAction(m_ui->actionExit, action);
+        m_recentFileActions.append(action);
+    }
+    m_recentFilesSeparator = m_ui->menu_File->insertSeparator(m_ui->actionExit);
+    m_recentFilesSeparator->setVisible(false);
+}
+
+void MainWindow::applyStandardShortcuts()
+{
+    m_ui->actionNew->setShortcuts(QKeySequence::New);
+    m_ui->actionOpen->setShortcuts(QKeySequence::Open);
+    m_ui->actionSave->setShortcuts(QKeySequence::Save);
+    m_ui->actionSaveAs->setShortcuts(QKeySequence::SaveAs);
+    m_ui->actionPrint->setShortcuts(QKeySequence::Print);
+    m_ui->actionExit->setShortcuts(QKeySequence::Quit);
+    m_ui->actionUndo->setShortcuts(QKeySequence::Undo);
+    m_ui->actionRedo->setShortcuts(QKeySequence::Redo);
+    m_ui->actionHelp->setShortcuts(QKeySequence::HelpContents);
+}
+
+void MainWindow::applyToolbarIconSize()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize size = MApplication::instance()->preferences().toolbarIconSize(ratio);
+    m_ui->mainToolBar->setIconSize(size);
+    m_scrambleButton->setIconSize(size);
+    if (ratio == 2.0) {
+        const QSize small(kDenseLengthButtonIcon, kDenseLengthButtonIcon);
+        m_ui->onePageLonger->setIconSize(small);
+        m_ui->onePageShorter->setIconSize(small);
+        m_ui->respaceWithinEachPage->setIconSize(small);
+    }
+}
+
+// --- settings ------------------------------------------------------------------------
+
+void MainWindow::loadSettings()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(kGeometryKey).toByteArray());
+    restoreState(settings.value(kStateKey).toByteArray(), kStateVersion);
+    m_ui->splitter->restoreGeometry(settings.value(kSplitterGeometryKey).toByteArray());
+    m_ui->splitter->restoreState(settings.value(kSplitterStateKey).toByteArray());
+    const int order = settings.value(kTopicOrderKey, 0).toInt();
+    if (order >= 0 && order < m_ui->listOrder->count())
+        m_ui->listOrder->setCurrentIndex(order);
+    m_lastDir = settings.value(kLastDirKey).toString();
+    m_firstRun = !settings.allKeys().contains(QLatin1String(kGeometryKey));
+    m_ui->dockWidget->setVisible(true);
+    m_recentFiles = settings.value(kRecentFilesKey).toStringList();
+    updateRecentFileActions();
+
+    bool valid = false;
+    int zoom = settings.value(kZoomKey).toInt(&valid);
+    if (!valid)
+        zoom = kDefaultZoom;
+    int index = m_zoomCombo->findData(zoom);
+    if (index < 0)
+        index = m_zoomCombo->findData(kDefaultZoom);
+    {
+        const QSignalBlocker blocker(m_zoomCombo);
+        m_zoomCombo->setCurrentIndex(index);
+    }
+    onZoomComboChanged(index);
+}
+
+void MainWindow::saveSettings()
+{
+    QSettings settings;
+    settings.setValue(kGeometryKey, saveGeometry());
+    settings.setValue(kStateKey, saveState(kStateVersion));
+    settings.setValue(kSplitterGeometryKey, m_ui->splitter->saveGeometry());
+    settings.setValue(kSplitterStateKey, m_ui->splitter->saveState());
+    settings.setValue(kRecentFilesKey, m_recentFiles);
+    settings.setValue(kZoomKey, m_zoomCombo->currentData());
+    settings.setValue(kTopicOrderKey, m_ui->listOrder->currentIndex());
+    settings.setValue(kLastDirKey, m_lastDir);
+}
+
+QString MainWindow::lastDirectory() const
+{
+    if (!m_lastDir.isEmpty()) {
+        const QFileInfo info(m_lastDir);
+        if (info.isDir())
+            return m_lastDir;
+        const QFileInfo parentFolder(info.absolutePath());
+        if (parentFolder.isDir())
+            return parentFolder.absoluteFilePath();
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// --- start-up ------------------------------------------------------------------------
+
+void MainWindow::applicationStartup()
+{
+    if (m_firstRun)
+        showMaximized();
+    else
+        show();
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {
+        logInfo(QStringLiteral("Opening assignment passed as command line parameter"));
+        openFile(arguments.at(1));
+    }
+    startUpdateCheck();
+    startNotificationCheck();
+}
+
+void MainWindow::startUpdateCheck()
+{
+    MPreferences& preferences = MApplication::instance()->preferences();
+    if (!preferences.autoCheckForUpdates) {
+        logInfo(QStringLiteral("Not checking for updates.  Option is off."));
+        return;
+    }
+    if (!preferences.lastUpdateCheck.isValid()) {
+        logInfo(QStringLiteral("Never checked for updates.  Checking now..."));
+    } else {
+        const qint64 days = preferences.lastUpdateCheck.daysTo(QDate::currentDate());
+        if (days >= kUpdateCheckDays) {
+            logInfo(QStringLiteral("Last checked for updates %1 days ago.  Checking...").arg(days));
+        } else {
+            logInfo(QStringLiteral("Last checked for updates %1 days ago.  Not checking.").arg(days));
+            return;
+        }
+    }
+    m_updateCheckRunning = true;
+    m_updateCheckTask = new MWinUpdateCheckTask(this);
+    connect(m_updateCheckTask, &MWinUpdateCheckTask::updateAvailable, this, &MainWindow::updateAvailable);
+    m_updateCheckTask->start();
+}
+
+void MainWindow::startNotificationCheck()
+{
+    const MPreferences& preferences = MApplication::instance()->preferences();
+    if (m_updateCheckRunning) {
+        logInfo(QStringLiteral("Not checking for notifications because we're checking for updates."));
+        return;
+    }
+    if (!preferences.showNotifications) {
+        logInfo(QStringLiteral("Not checking for notifications.  The option is off."));
+        return;
+    }
+    if (preferences.nextNotificationCheck.isValid() && preferences.nextNotificationCheck > QDate::currentDate()) {
+        logInfo(QStringLiteral("Not checking for notifications.  It hasn't been long enough."));
+        return;
+    }
+    logInfo(QStringLiteral("Checking for notifications"));
+    m_notificationsTask = new MNotificationsTask(this);
+    m_notificationsTask->start();
+}
+
+void MainWindow::updateAvailable()
+{
+    // The update dialog and wizard come with the networking subsystem; until
+    // then no task reports an update.
+}
+
+void MainWindow::on_actionCheckForUpdates_triggered()
+{
+    // The update wizard comes with the networking subsystem.
+}
+
+void MainWindow::closeAndRunInstaller(QString msiFileName)
+{
+    if (!confirmDiscardChanges())
+        return;
+    resetToNewAssignment();
+    logInfo(QStringLiteral("Starting installer for new version and quitting"));
+    m_askToSaveOnClose = false;
+    msiFileName.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    // The path goes as one argument, so no character of it can add another.
+    QProcess::startDetached(QStringLiteral("msiexec"), { QStringLiteral("/i"), msiFileName });
+    close();
+}
+
+// --- closing -------------------------------------------------------------------------
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_askToSaveOnClose && !confirmDiscardChanges()) {
+        event->ignore();
+        return;
+    }
+    saveSettings();
+    MApplication* application = MApplication::instance();
+    application->orrelInterface().saveLogin();
+    application->preferences().save();
+    resetToNewAssignment();
+    event->accept();
+    logInfo(QStringLiteral("Program ending normally."));
+}
+
+void MainWindow::resetToNewAssignment()
+{
+    MDocument& document = MApplication::instance()->document();
+    {
+        const QSignalBlocker blocker(&document);
+        MApplication::instance()->resetDocument();
+    }
+    screenAssignment()->pruneSelection();
+    screenAssignment()->clearSelectedQuestions();
+    screenAssignment()->syncPageWidgets();
+    screenAssignment()->redrawAllPages();
+}
+
+// --- refresh -------------------------------------------------------------------------
+
+void MainWindow::onDocumentChanged(bool doSaveUndoState)
+{
+    if (doSaveUndoState)
+        saveUndoState();
+    setWindowModified(MApplication::instance()->document().isModified());
+    updateActionStates();
+    updateStatusLabels();
+    fillSetList();
+    syncColumnsCombo();
+}
+
+void MainWindow::syncColumnsCombo()
+{
+    const QSignalBlocker blocker(m_columnsCombo);
+    m_columnsCombo->setCurrentIndex(MApplication::instance()->document().numColumns() - 1);
+}
+
+void MainWindow::fillSetList()
+{
+    QListWidget* list = m_ui->currentGenerators;
+    const MDocument& document = MApplication::instance()->document();
+    if (document.getSetCount() == 0) {
+        list->clear();
+        return;
+    }
+    QListWidgetItem* current = list->currentItem();
+    QList<QListWidgetItem*> rows;
+    bool currentReused = false;
+    for (int i = 0; i < document.getSetCount(); ++i) {
+        const MGenerator* set = document.getSetAt(i);
+        const QString text = QStringLiteral("%1 \u00d7 %2")
+                                 .arg(set->getQuestionCount())
+                                 .arg(set->getDescription().toQString());
+        QListWidgetItem* row = nullptr;
+        // A row is reused only for the same text at the same place in the
+        // document; rows carry the set's index, never a pointer.
+        for (int r = 0; r < list->count(); ++r) {
+            QListWidgetItem* candidate = list->item(r);
+            if (candidate->text() == text && candidate->data(Qt::UserRole).toInt() == i) {
+                row = list->takeItem(r);
+                break;
+            }
+        }
+        if (!row) {
+            row = new QListWidgetItem(text);
+            row->setToolTip(text);
+            row->setData(Qt::UserRole, i);
+        } else if (row == current) {
+            currentReused = true;
+        }
+        rows.append(row);
+    }
+    list->clear();
+    for (QListWidgetItem* row : rows)
+        list->addItem(row);
+    if (currentReused)
+        list->setCurrentItem(current);
+}
+
+void MainWindow::updateStatusLabels()
+{
+    MDocument& document = MApplication::instance()->document();
+    const double pages = document.countPages(false, false);
+    m_ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
+    m_ui->statusNumQuestionsLabel->setText(
+        QCoreApplication::translate("MainWindow", "%n question(s)", nullptr, document.countQuestions()));
+    m_ui->statusNumSetsLabel->setText(tr("Current question sets (%1):").arg(document.countNonEmptySets()));
+}
+
+void MainWindow::updateActionStates()
+{
+    const MDocument& document = MApplication::instance()->document();
+    const int questions = document.countQuestions();
+    const int sets = document.countNonEmptySets();
+    const bool any = questions > 0;
+    for (QAction* action : { m_ui->actionToggleAnswers, m_ui->actionScrambleChoices, m_ui->actionRespace,
+                             m_ui->actionPresentation_View, m_ui->actionOrrelPostAssignment })
+        action->setEnabled(any);
+    m_desiredLengthButton->setEnabled(any);
+    m_ui->onePageLonger->setEnabled(any);
+    m_ui->respaceWithinEachPage->setEnabled(any);
+
+    m_ui->actionAllFreeResponse->setEnabled(any && !document.allQuestionsOfType(kQuestionFreeResponse));
+    m_ui->actionAllMultipleChoice->setEnabled(any && !document.allQuestionsOfType(kQuestionMultipleChoice));
+    const bool regenerable = any && !document.allSetsCustomOrReadOnly();
+    m_ui->actionRegenerateAll->setEnabled(regenerable);
+    m_ui->actionScale->setEnabled(regenerable);
+    m_ui->onePageShorter->setEnabled(any && document.commonTrailingSpace() != 0);
+
+    const bool several = questions > 1;
+    m_scrambleButton->setEnabled(several);
+    for (QAction* action : { m_ui->actionScrambleQuestions, m_ui->actionScrambleQuestionsBySet,
+                             m_ui->actionScrambleQuestionsAll, m_ui->actionScrambleQuestionsByDirections })
+        action->setEnabled(several);
+    m_ui->actionConsolidateQuestionSets->setEnabled(sets > 1);
+    m_ui->actionRegroupByDirections->setEnabled(sets > 1);
+    m_ui->actionUndo->setEnabled(undoCount() > 0);
+    m_ui->actionRedo->setEnabled(redoCount() > 0);
+    const int paper = document.paperSizeCode();
+    m_ui->actionPunchHoles->setEnabled(paper == 0 || paper == 2 || paper == 8 || paper == 9);
+}
+
+// --- events --------------------------------------------------------------------------
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched == m_ui->searchFilter) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QListWidget* list = m_ui->listWidget;
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            const int step = key->key() == Qt::Key_Up ? -1 : 1;
+            if (list->count() > 0)
+                list->setCurrentRow(qBound(0, list->currentRow() + step, list->count() - 1));
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const int row = list->currentRow();
+            if (row >= 0 && row < list->count())
+                m_topicList->activateItem(list->item(row));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched == m_ui->scrollArea) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QScrollBar* bar = m_ui->scrollArea->verticalScrollBar();
+        if (key->key() == Qt::Key_Home) {
+            bar->setValue(bar->minimum());
+            return true;
+        }
+        if (key->key() == Qt::Key_End) {
+            bar->setValue(bar->maximum());
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FileOpen) {
+        auto* open = static_cast<QFileOpenEvent*>(event);
+        if (open->file().isEmpty()) {
+            logInfo(QStringLiteral("File open event, file name is empty"));
+            logInfo(QStringLiteral("File open event, url = ") + open->url().toString());
+        } else if (confirmDiscardChanges()) {
+            logInfo(QStringLiteral("File open event, file name = ") + open->file());
+            openFile(open->file());
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Close && watched == m_ui->dockWidget) {
+        event->ignore();
+        return true;
+    }
+    return MUndoRedoWindow::eventFilter(watched, event);
+}
+
+// --- view and edit commands ------------------------------------------------------------
+
+void MainWindow::onZoomComboChanged(int index)
+{
+    const int zoom = m_zoomCombo->itemData(index).toInt();
+    screenAssignment()->setZoom(zoom);
+}
+
+void MainWindow::onNumColumnsComboChanged(int index)
+{
+    MDocument& document = MApplication::instance()->document();
+    if (document.setNumColumns(m_columnsCombo->itemData(index).toInt()))
+        document.setModified(true);
+}
+
+void MainWindow::refreshAfterSnapshot()
+{
+    MScreenAssignment* view = screenAssignment();
+    view->pruneSelection();
+    view->clearSelectedQuestions();
+    view->syncPageWidgets();
+    view->redrawAllPages();
+    view->update();
+    onDocumentChanged(false);
+}
+
+void MainWindow::on_actionUndo_triggered()
+{
+    onUndo();
+    refreshAfterSnapshot();
+}
+
+void MainWindow::on_actionRedo_triggered()
+{
+    onRedo();
+    refreshAfterSnapshot();
+}
+
+void MainWindow::on_actionToggleAnswers_triggered()
+{
+    MApplication::instance()->document().toggleAnswers();
+    screenAssignment()->redrawAllPages();
+    screenAssignment()->update();
+}
+
+void MainWindow::on_actionPunchHoles_triggered()
+{
+    MPreferences& preferences = MApplication::instance()->preferences();
+    preferences.showPunchHoles = preferences.showPunchHoles ? 0 : 1;
+    preferences.save();
+    screenAssignment()->redrawAllPages();
+    screenAssignment()->update();
+}
+
+void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
+{
+    MApplication::instance()->preferences().largeToolbarIcons = checked ? 1 : 0;
+    applyToolbarIconSize();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    MAboutBox about(this);
+    runModal(about);
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// The program's one top-level window: the toolbar with zoom, desired length
+// and columns, the menus, the dock with the topic list and the assignment's
+// question sets, and the page view in the scrolling centre. It comes up in
+// two queued steps (settings, then start-up: window state, the command-line
+// file, the update and notification decisions), refreshes itself after
+// every change of the document, keeps its settings and closes without
+// losing unsaved work.
+
+#include "mundoredowindow.h"
+
+#include <QList>
+#include <QStringList>
+
+class MNotificationsTask;
+class MScreenAssignment;
+class MTopicList;
+class MWinUpdateCheckTask;
+class QAction;
+class QComboBox;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QToolButton;
+
+namespace Ui {
+class MainWindow;
+}
+
+class MainWindow : public MUndoRedoWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kRecentFileActions = 4;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Ui::MainWindow* form() const { return m_ui; }
+    MScreenAssignment* screenAssignment() const;
+    MTopicList* topicList() const { return m_topicList; }
+    QComboBox* zoomCombo() const { return m_zoomCombo; }
+    QComboBox* columnsCombo() const { return m_columnsCombo; }
+    QPushButton* desiredLengthButton() const { return m_desiredLengthButton; }
+    QToolButton* scrambleButton() const { return m_scrambleButton; }
+    QList<QAction*> recentFileActions() const { return m_recentFileActions; }
+    QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
+    const QStringList& recentFiles() const { return m_recentFiles; }
+    const QString& currentFilePath() const { return m_currentFilePath; }
+    bool isFirstRun() const { return m_firstRun; }
+    bool updateCheckRunning() const { return m_updateCheckRunning; }
+    MWinUpdateCheckTask* updateCheckTask() const { return m_updateCheckTask; }
+    MNotificationsTask* notificationsTask() const { return m_notificationsTask; }
+
+    void loadSettings();
+    void saveSettings();
+    QString lastDirectory() const;
+
+    // File commands: the question about unsaved changes guards every
+    // command that replaces the open assignment.
+    bool confirmDiscardChanges();
+    bool openFile(const QString& path);
+    bool saveDocumentAs(const QString& path);
+    void updateWindowTitle(const QString& path);
+    void updateRecentFileActions();
+    QString sanitizeFileName() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+public slots:
+    void applicationStartup();
+    void onDocumentChanged(bool doSaveUndoState = true);
+    void updateActionStates();
+    void updateStatusLabels();
+    void closeAndRunInstaller(QString msiFileName);
+    void updateAvailable();
+    void on_actionCheckForUpdates_triggered();
+
+    void on_actionNew_triggered();
+    void on_actionOpen_triggered();
+    bool on_actionSave_triggered();
+    bool on_actionSaveAs_triggered();
+    void onRecentFile_triggered();
+
+    void on_actionUndo_triggered();
+    void on_actionRedo_triggered();
+    void on_actionToggleAnswers_triggered();
+    void on_actionPunchHoles_triggered();
+    void on_actionLargeToolbarIcons_triggered(bool checked);
+    void on_actionAbout_triggered();
+    void onZoomComboChanged(int index);
+    void onNumColumnsComboChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbarControls();
+    void buildScrambleMenu();
+    void buildRecentFileActions();
+    void applyStandardShortcuts();
+    void applyToolbarIconSize();
+    void startUpdateCheck();
+    void startNotificationCheck();
+    // The refresh after an undo or redo, which restore with the document's
+    // signals blocked.
+    void refreshAfterSnapshot();
+    // Refills the list of the assignment's question sets.
+    void fillSetList();
+    void syncColumnsCombo();
+    void resetToNewAssignment();
+
+    bool m_askToSaveOnClose = true;
+    Ui::MainWindow* m_ui;
+    MTopicList* m_topicList = nullptr;
+    QStringList m_recentFiles;
+    QList<QAction*> m_recentFileActions;
+    QAction* m_recentFilesSeparator = nullptr;
+    QString m_currentFilePath;
+    QString m_lastDir;
+    bool m_firstRun = false;
+    bool m_updateCheckRunning = false;
+    QComboBox* m_zoomCombo = nullptr;
+    QComboBox* m_columnsCombo = nullptr;
+    QPushButton* m_desiredLengthButton = nullptr;
+    QToolButton* m_scrambleButton = nullptr;
+    QMenu* m_scrambleMenu = nullptr;
+    MWinUpdateCheckTask* m_updateCheckTask = nullptr;
+    MNotificationsTask* m_notificationsTask = nullptr;
+};

@@ -1,0 +1,53 @@
+#include "mshelldocumentservices.h"
+
+#include "mapplication.h"
+#include "minteraction.h"
+#include "mpromptdialogs.h"
+
+namespace {
+
+// The identity of this build. Start-up fills the application's own; before
+// that (and in tests, which skip start-up) it is worked out here, without
+// the settings names that start-up also sets.
+ProgramInfo identity()
+{
+    const MApplication* application = MApplication::instance();
+    if (application && application->programInfo().edition() != 0)
+        return application->programInfo();
+    ProgramInfo own;
+    own.initEdition();
+    own.setEdition(own.edition());
+    return own;
+}
+
+QWidget* dialogParent()
+{
+    const MApplication* application = MApplication::instance();
+    return application ? application->mainWindow() : nullptr;
+}
+
+} // namespace
+
+QString MShellDocumentServices::productName() const
+{
+    return identity().productName();
+}
+
+QString MShellDocumentServices::productVersion() const
+{
+    return identity().version().print(2).toQString();
+}
+
+void MShellDocumentServices::warn(const QString& title, const QString& text)
+{
+    askUser(dialogParent(), QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MShellDocumentServices::showReadOnlyNotice()
+{
+    MApplication* application = MApplication::instance();
+    if (!application || !application->preferences().showReadOnlyNotice)
+        return;
+    MReadOnlyGeneratorWarningDlg notice(dialogParent());
+    runModal(notice);
+}

@@ -1,0 +1,202 @@
+// The undo history of whole-document snapshots: stack movements, what a
+// restore keeps (answers shown or hidden) and marks (modified), its silence
+// towards the document's observers, and a snapshot that cannot be read.
+
+#include "filetesting.h"
+
+#include "document/mundohistory.h"
+#include "ui/mundoredowindow.h"
+
+namespace {
+
+// A document registered as the current one for its lifetime.
+class CurrentTestDocument : public TestDocument
+{
+public:
+    CurrentTestDocument()
+        : m_previous(MDocument::current())
+    {
+        MDocument::setCurrent(&document);
+    }
+    ~CurrentTestDocument() { MDocument::setCurrent(m_previous); }
+
+private:
+    MDocument* m_previous;
+};
+
+// One change as the program makes it: change, renumber, mark modified.
+void addSet(MDocument& document, int count)
+{
+    document.appendSet(makeFixtureSet(count));
+    document.renumberQuestions();
+    document.setModified(true);
+}
+
+QList<int> setSizes(const MDocument& document)
+{
+    QList<int> sizes;
+    for (int i = 0; i < document.getSetCount(); ++i)
+        sizes << document.getSetAt(i)->getQuestionCount();
+    return sizes;
+}
+
+class UndoHistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc->appendSet(makeFixtureSet(1));
+        history.reset();
+    }
+    void TearDown() override { flushDeferredDeletes(); }
+
+    TestDocument doc;
+    MUndoHistory history { &doc.document };
+    MScriptedInteraction user;
+};
+
+} // namespace
+
+TEST_F(UndoHistoryTest, ChangesUndosAndRedosMoveStatesBetweenTheStacks)
+{
+    for (int count : { 2, 3, 4 }) {
+        addSet(*doc, count);
+        history.save();
+    }
+    EXPECT_EQ(history.undoCount(), 3);
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2, 3, 4 }));
+
+    const QList<QList<int>> afterUndo = { { 1, 2, 3 }, { 1, 2 }, { 1 } };
+    for (const QList<int>& expected : afterUndo) {
+        EXPECT_TRUE(history.undo());
+        EXPECT_EQ(setSizes(*doc), expected);
+    }
+    EXPECT_FALSE(history.undo());
+    EXPECT_EQ(history.undoCount(), 0);
+    EXPECT_EQ(history.redoCount(), 3);
+
+    EXPECT_TRUE(history.redo());
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2 }));
+    // One state behind the current one and two ahead of it: with the
+    // current state, two to step back through and two to step forward to.
+    EXPECT_EQ(history.undoCount(), 1);
+    EXPECT_EQ(history.redoCount(), 2);
+    EXPECT_TRUE(history.hasCurrentState());
+}
+
+TEST_F(UndoHistoryTest, ChangeAfterAnUndoClearsTheRedoSteps)
+{
+    addSet(*doc, 2);
+    history.save();
+    addSet(*doc, 3);
+    history.save();
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(history.redoCount(), 1);
+    addSet(*doc, 5);
+    history.save();
+    EXPECT_EQ(history.redoCount(), 0);
+    EXPECT_EQ(history.undoCount(), 2);
+    EXPECT_FALSE(history.redo());
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2, 5 }));
+}
+
+TEST_F(UndoHistoryTest, UndoRestoresHeadingAndPageSettingsSilentlyAndMarksModified)
+{
+    const MHeading before = doc->heading();
+    MHeading heading = before;
+    heading.title2 = "Changed";
+    doc->setHeading(heading);
+    doc->setPaperSizeCode(0);
+    doc->setOrientation(1);
+    doc->setMargins(1, 2, 3, 4);
+    doc->setNumColumns(1);
+    doc->setModified(false);
+    history.save();
+
+    int emitted = 0;
+    QObject::connect(&doc.document, &MDocument::changed, [&emitted] { ++emitted; });
+    QObject::connect(&doc.document, &MDocument::paperChanged, [&emitted] { ++emitted; });
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(emitted, 0);
+    EXPECT_FALSE(doc->signalsBlocked());
+    EXPECT_TRUE(doc->isModified());
+    EXPECT_EQ(doc->heading(), before);
+    EXPECT_EQ(doc->paperSizeCode(), documentPreferences().defaultPaperSizeCode());
+    EXPECT_EQ(doc->orientation(), documentPreferences().defaultPaperOrientation());
+    EXPECT_EQ(doc->margins(), documentPreferences().defaultMargins());
+    EXPECT_EQ(doc->numColumns(), 2);
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1 }));
+}
+
+TEST_F(UndoHistoryTest, UndoAndRedoKeepWhetherAnswersAreShown)
+{
+    doc->setAnswersRevealed(false);
+    history.reset();
+    doc->toggleAnswers();
+    addSet(*doc, 2);
+    history.save();
+    ASSERT_TRUE(history.undo());
+    EXPECT_TRUE(doc->answersRevealed());
+    EXPECT_TRUE(doc->getSetAt(0)->getAnswersRevealed());
+    EXPECT_TRUE(doc->getSetAt(0)->getQuestionAt(0)->isAnswerRevealed());
+
+    doc->toggleAnswers();
+    ASSERT_TRUE(history.redo());
+    EXPECT_FALSE(doc->answersRevealed());
+    EXPECT_FALSE(doc->getSetAt(1)->getQuestionAt(0)->isAnswerRevealed());
+}
+
+TEST_F(UndoHistoryTest, NothingToUndoRightAfterAReset)
+{
+    doc->setModified(false);
+    EXPECT_FALSE(history.undo());
+    EXPECT_FALSE(history.redo());
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1 }));
+
+    history.clear();
+    addSet(*doc, 2);
+    // Without a current state there is nothing to step from either.
+    EXPECT_FALSE(history.undo());
+    history.save();
+    EXPECT_EQ(history.undoCount(), 0);
+    EXPECT_TRUE(history.hasCurrentState());
+}
+
+TEST_F(UndoHistoryTest, SnapshotThatCannotBeReadLeavesTheDocumentAsItWas)
+{
+    addSet(*doc, 2);
+    doc->setModified(false);
+    QByteArray broken = history.takeSnapshot();
+    broken.chop(broken.size() / 2);
+    for (const QByteArray& bytes : { broken, QByteArray("not a snapshot") }) {
+        EXPECT_FALSE(history.restoreSnapshot(bytes));
+        EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2 }));
+        EXPECT_FALSE(doc->isModified());
+        EXPECT_FALSE(doc->signalsBlocked());
+    }
+    EXPECT_EQ(user.shown(), QStringList({ "Corrupted File", "Corrupted File" }));
+}
+
+TEST(UndoRedoWindowTest, SlotsFollowTheDocumentsChanges)
+{
+    CurrentTestDocument doc;
+    doc->appendSet(makeFixtureSet(1));
+    MUndoRedoWindow window;
+    window.resetUndoHistory();
+    QObject::connect(&doc.document, &MDocument::changed, &window, &MUndoRedoWindow::saveUndoState);
+    addSet(*doc, 2);
+    addSet(*doc, 3);
+    EXPECT_EQ(window.undoCount(), 2);
+    QMetaObject::invokeMethod(&window, "onUndo");
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2 }));
+    // The restore itself records no state.
+    EXPECT_EQ(window.undoCount(), 1);
+    EXPECT_EQ(window.redoCount(), 1);
+    QMetaObject::invokeMethod(&window, "onRedo");
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2, 3 }));
+    window.clearUndoHistory();
+    EXPECT_EQ(window.undoCount(), 0);
+    EXPECT_EQ(window.redoCount(), 0);
+    flushDeferredDeletes();
+}

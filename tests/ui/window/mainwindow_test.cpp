@@ -1,0 +1,337 @@
+// The main window: its construction and form, the settings it restores, the
+// start-up sequence with its update and notification decisions, closing
+// with and without unsaved changes, the status labels, and the file
+// commands (open, save as, the window title and the recent files).
+
+#include "windowtesting.h"
+
+#include "catalogue/malgebra1catalogue.h"
+
+#include "support/scriptedinteraction.h"
+
+#include "ui/mainwindow.h"
+#include "ui/mainwindowform.h"
+#include "ui/mscreenassignment.h"
+#include "ui/mupdatetasks_standin.h"
+#include "ui/translation.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSettings>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class MainWindowTest : public ProgramDocumentTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ProgramDocumentTest::SetUpTestSuite();
+        static const MAlgebra1Catalogue catalogue;
+        installTopicCatalogue(&catalogue);
+        loadTranslation(QStringLiteral("common_en"));
+    }
+    void SetUp() override
+    {
+        ProgramDocumentTest::SetUp();
+        QSettings().clear();
+        // No test goes to the network; each sets what it checks.
+        m_preferences->autoCheckForUpdates = 0;
+        m_preferences->showNotifications = 0;
+    }
+    void TearDown() override
+    {
+        QSettings().clear();
+        ProgramDocumentTest::TearDown();
+    }
+
+    // The window with its queued settings loaded.
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        QCoreApplication::processEvents();
+        return window;
+    }
+    // Lines logged since the window was made.
+    QStringList linesFrom(const QString& first) const
+    {
+        const QStringList lines = logLines();
+        const int at = lines.indexOf(first);
+        return at < 0 ? QStringList() : lines.mid(at);
+    }
+    void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+QStringList actionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* action : actions)
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, StartsShowsItsPagesAndEndsNormally)
+{
+    auto window = makeWindow();
+    window->applicationStartup();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isFirstRun());
+    EXPECT_EQ(window->windowTitle(), "Assignment[*] - Omnaro Algebra 1");
+    // The heading's page and the answer sheet's.
+    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), 2);
+
+    const QImage shot = window->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(tempPath(QStringLiteral("window.png"))));
+
+    EXPECT_TRUE(window->close());
+    const QStringList lines = logLines();
+    EXPECT_TRUE(lines.contains("(I) Not checking for updates.  Option is off."));
+    EXPECT_TRUE(lines.contains("(I) Not checking for notifications.  The option is off."));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), "(I) Program ending normally.");
+    // The window's settings were written.
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("mwGeometry")));
+    EXPECT_EQ(QSettings().value(QStringLiteral("zoom")).toInt(), 100);
+}
+
+TEST_F(MainWindowTest, UpdateAndNotificationDecisions)
+{
+    struct Case
+    {
+        int lastCheckDaysAgo; // INT_MIN: never
+        bool notificationsDue;
+        const char* updateLine;
+        const char* notificationLine;
+        bool updateStarted;
+    };
+    const Case cases[] = {
+        { INT_MIN, true, "(I) Never checked for updates.  Checking now...",
+          "(I) Not checking for notifications because we're checking for updates.", true },
+        { 6, true, "(I) Last checked for updates 6 days ago.  Not checking.", "(I) Checking for notifications", false },
+        { 7, true, "(I) Last checked for updates 7 days ago.  Checking...",
+          "(I) Not checking for notifications because we're checking for updates.", true },
+        { -3, false, "(I) Last checked for updates -3 days ago.  Not checking.",
+          "(I) Not checking for notifications.  It hasn't been long enough.", false },
+    };
+    for (const Case& c : cases) {
+        m_preferences->autoCheckForUpdates = 1;
+        m_preferences->showNotifications = 1;
+        m_preferences->lastUpdateCheck =
+            c.lastCheckDaysAgo == INT_MIN ? QDate() : QDate::currentDate().addDays(-c.lastCheckDaysAgo);
+        // Due today checks; tomorrow is not long enough.
+        m_preferences->nextNotificationCheck = QDate::currentDate().addDays(c.notificationsDue ? 0 : 1);
+        QFile::remove(logPath());
+        auto window = makeWindow();
+        window->applicationStartup();
+        const QStringList lines = logLines();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.updateLine))) << c.updateLine;
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(c.notificationLine))) << c.notificationLine;
+        EXPECT_EQ(window->updateCheckRunning(), c.updateStarted);
+        EXPECT_EQ(window->updateCheckTask() != nullptr && window->updateCheckTask()->isStarted(), c.updateStarted);
+        EXPECT_EQ(window->notificationsTask() != nullptr, c.notificationsDue && !c.updateStarted);
+    }
+}
+
+TEST_F(MainWindowTest, FormMenusToolbarControlsAndShortcuts)
+{
+    auto window = makeWindow();
+    Ui::MainWindow* ui = window->form();
+    QStringList file = actionNames(ui->menu_File->actions());
+    // The four recent entries (hidden) and their separator stand before Exit.
+    EXPECT_EQ(file, QStringList({ "actionNew", "actionOpen", "actionMerge", "actionSave", "actionSaveAs", "-",
+                                  "actionPrint", "actionPrint_to_PDF", "actionPageSetup", "-", "", "", "", "", "-",
+                                  "actionExit" }));
+    for (QAction* recent : window->recentFileActions())
+        EXPECT_FALSE(recent->isVisible());
+    EXPECT_FALSE(window->recentFilesSeparator()->isVisible());
+    EXPECT_EQ(ui->actionPresentation_View->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(ui->actionNew->shortcut(), QKeySequence(QKeySequence::New));
+    EXPECT_EQ(ui->actionAbout->text(), "About Omnaro Algebra 1...");
+    EXPECT_EQ(ui->actionAbout->toolTip(), "About Omnaro Algebra 1");
+
+    QComboBox* zoom = window->zoomCombo();
+    ASSERT_EQ(zoom->count(), 7);
+    EXPECT_EQ(zoom->itemText(0), "25%");
+    EXPECT_EQ(zoom->itemData(6).toInt(), 200);
+    EXPECT_EQ(window->columnsCombo()->count(), 2);
+    EXPECT_EQ(window->desiredLengthButton()->text(), "Desired Length");
+    const QList<QAction*> lengths = window->desiredLengthButton()->menu()->actions();
+    ASSERT_EQ(lengths.size(), 10);
+    EXPECT_EQ(lengths.first()->text(), "1 page");
+    EXPECT_EQ(lengths.last()->text(), "10 pages");
+    EXPECT_EQ(lengths.last()->data().toInt(), 10);
+
+    QMenu* scramble = ui->actionScrambleQuestions->menu();
+    ASSERT_NE(scramble, nullptr);
+    EXPECT_EQ(actionNames(scramble->actions()),
+              QStringList({ "actionScrambleQuestionsByDirections", "actionScrambleQuestionsBySet",
+                            "actionScrambleQuestionsAll", "actionConsolidateQuestionSets",
+                            "actionRegroupByDirections" }));
+    EXPECT_EQ(scramble->defaultAction(), ui->actionScrambleQuestionsBySet);
+    // The scramble button stands just before "Scramble all choices".
+    const QList<QAction*> bar = ui->mainToolBar->actions();
+    const int choices = bar.indexOf(ui->actionScrambleChoices);
+    ASSERT_GT(choices, 0);
+    EXPECT_EQ(ui->mainToolBar->widgetForAction(bar.at(choices - 1)), window->scrambleButton());
+}
+
+TEST_F(MainWindowTest, SettingsRestoreZoomAndTopicOrder)
+{
+    {
+        auto window = makeWindow();
+        EXPECT_TRUE(window->isFirstRun());
+        EXPECT_EQ(window->zoomCombo()->currentData().toInt(), 100);
+        EXPECT_EQ(window->form()->listOrder->currentIndex(), 0);
+        EXPECT_EQ(window->screenAssignment()->zoom(), 100);
+    }
+    QSettings settings;
+    settings.setValue(QStringLiteral("zoom"), 150);
+    settings.setValue(QStringLiteral("topicOrder"), 1);
+    settings.setValue(QStringLiteral("mwGeometry"), QByteArray());
+    settings.sync();
+    {
+        auto window = makeWindow();
+        EXPECT_FALSE(window->isFirstRun());
+        EXPECT_EQ(window->zoomCombo()->currentData().toInt(), 150);
+        EXPECT_EQ(window->screenAssignment()->zoom(), 150);
+        EXPECT_EQ(window->form()->listOrder->currentIndex(), 1);
+        QListWidget* topics = window->form()->listWidget;
+        ASSERT_GT(topics->count(), 100);
+        EXPECT_EQ(topics->item(100)->text(), "   Using statistical models") << "the suggested order";
+    }
+    for (const char* stored : { "90", "much" }) {
+        settings.setValue(QStringLiteral("zoom"), QString::fromLatin1(stored));
+        settings.sync();
+        auto window = makeWindow();
+        EXPECT_EQ(window->zoomCombo()->currentData().toInt(), 100) << stored;
+    }
+}
+
+TEST_F(MainWindowTest, StatusLabelsAndActionStatesFollowTheDocument)
+{
+    auto window = makeWindow();
+    Ui::MainWindow* ui = window->form();
+    EXPECT_FALSE(ui->actionToggleAnswers->isEnabled());
+    EXPECT_FALSE(ui->actionUndo->isEnabled());
+    EXPECT_EQ(ui->statusNumQuestionsLabel->text(), "0 questions");
+    EXPECT_EQ(ui->statusNumSetsLabel->text(), "Current question sets (0):");
+
+    addSet(3, 2000);
+    doc().setModified(true);
+    EXPECT_EQ(ui->statusNumQuestionsLabel->text(), "3 questions");
+    EXPECT_EQ(ui->statusNumSetsLabel->text(), "Current question sets (1):");
+    EXPECT_TRUE(ui->statusNumPagesLabel->text().endsWith(" pages"));
+    EXPECT_EQ(ui->statusNumPagesLabel->text(), QStringLiteral("%1 pages").arg(doc().countPages(false, false), 0, 'f', 2));
+    EXPECT_TRUE(ui->actionToggleAnswers->isEnabled());
+    EXPECT_TRUE(ui->actionScrambleQuestionsBySet->isEnabled());
+    EXPECT_FALSE(ui->actionConsolidateQuestionSets->isEnabled());
+    EXPECT_TRUE(ui->actionUndo->isEnabled());
+    EXPECT_TRUE(window->isWindowModified());
+    ASSERT_EQ(ui->currentGenerators->count(), 1);
+    EXPECT_EQ(ui->currentGenerators->item(0)->text(), QStringLiteral("3 \u00d7 "));
+
+    doc().deleteAllSets();
+    addSet(1, 2000);
+    doc().setModified(true);
+    EXPECT_EQ(ui->statusNumQuestionsLabel->text(), "1 question");
+    EXPECT_FALSE(ui->actionScrambleQuestionsBySet->isEnabled());
+    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+}
+
+TEST_F(MainWindowTest, ClosingAModifiedAssignmentAsksFirst)
+{
+    auto window = makeWindow();
+    window->show();
+    addSet(2, 2000);
+    doc().setModified(true);
+    ASSERT_TRUE(window->isWindowModified());
+    {
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::Cancel);
+        EXPECT_FALSE(window->close());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(doc().countQuestions(), 2);
+        ASSERT_EQ(script.messageTexts().size(), 1);
+        EXPECT_EQ(script.messageTexts().first(),
+                  "This assignment has been modified.  Do you want to save your changes?");
+        EXPECT_FALSE(logLines().contains("(I) Program ending normally."));
+    }
+    {
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::No);
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(doc().countQuestions(), 0);
+        EXPECT_EQ(logLines().last(), "(I) Program ending normally.");
+    }
+}
+
+TEST_F(MainWindowTest, ADamagedFileGivesItsMessageAndAnEmptyAssignment)
+{
+    auto window = makeWindow();
+    const QString path = tempPath(QStringLiteral("damaged.tw-qa1"));
+    writeFile(path, QByteArray("not an assignment at all, just some text"));
+    MScriptedInteraction script;
+    EXPECT_FALSE(window->openFile(path));
+    EXPECT_TRUE(script.shown().contains("Corrupted File")) << script.shown().join(", ").toStdString();
+    EXPECT_EQ(doc().getSetCount(), 0);
+    EXPECT_FALSE(doc().isModified());
+    EXPECT_TRUE(window->currentFilePath().isEmpty());
+    EXPECT_TRUE(window->recentFiles().isEmpty());
+    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+}
+
+TEST_F(MainWindowTest, SaveAsFixesTheExtensionAndTheRecentList)
+{
+    auto window = makeWindow();
+    MHeading heading;
+    heading.title1 = CString("Unit 3: Why? <Review>");
+    doc().setHeading(heading);
+    EXPECT_EQ(window->sanitizeFileName(), "Unit 3 Why Review");
+
+    MScriptedInteraction script;
+    const QString asText = tempPath(QStringLiteral("quiz.txt"));
+    ASSERT_TRUE(window->saveDocumentAs(asText));
+    const QString stored = tempPath(QStringLiteral("quiz.tw-qa1"));
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_FALSE(QFileInfo::exists(asText));
+    EXPECT_EQ(script.shown(), QStringList({ "New File Name" }));
+    EXPECT_TRUE(logLines().contains("(I) Changing file name from 'quiz.txt' to 'quiz.tw-qa1'"));
+    EXPECT_EQ(window->currentFilePath(), stored);
+    EXPECT_EQ(window->windowTitle(), "quiz.tw-qa1[*] - Omnaro Algebra 1");
+    EXPECT_EQ(window->sanitizeFileName(), "quiz");
+
+    const QString capitals = tempPath(QStringLiteral("QUIZ2.TW-QA1"));
+    ASSERT_TRUE(window->saveDocumentAs(capitals));
+    EXPECT_TRUE(QFileInfo::exists(capitals));
+    EXPECT_EQ(script.shown().size(), 1) << "no second notice";
+
+    // Opening the first file again puts it back on top, once.
+    ASSERT_TRUE(window->openFile(stored));
+    EXPECT_EQ(window->recentFiles(), QStringList({ stored, capitals }));
+    EXPECT_TRUE(window->recentFileActions().at(0)->isVisible());
+    EXPECT_EQ(window->recentFileActions().at(0)->text(), "&1 quiz.tw-qa1");
+    EXPECT_TRUE(window->recentFilesSeparator()->isVisible());
+
+    ASSERT_TRUE(QFile::remove(capitals));
+    window->updateRecentFileActions();
+    EXPECT_EQ(window->recentFiles(), QStringList({ stored }));
+    EXPECT_FALSE(window->recentFileActions().at(1)->isVisible());
+}
