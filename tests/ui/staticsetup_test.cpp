@@ -46,6 +46,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MMathSet",      "MGeometryGraph", "MPolygonPyramidEx", "MPolygonPrismEx", "MKite",
                                    "MTriangularPrismEx", "MRectangularPyramidEx", "MRectangularPrismEx",
                                    "MTriangularPyramidEx",
+                                   "MGraph", "MLineGraph", "MInterval",
                                    "MCompoundInequality", "MMathList",
                                    "MMFCDocument",  "MReadOnlyGenerator",
                                    "MExpQuestion",

@@ -1,31 +1,85 @@
 #include "questiongraphs.h"
 
-QSize questionGraphSize(const MGraph* /*graph*/)
+#include "geometry/mgraph.h"
+#include "geometry/mlinegraph.h"
+
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/twipspainter.h"
+
+#include <QPainter>
+
+namespace {
+
+// The held object of the element at the index when it is of the kind.
+const void* heldOfKind(const MMathList& list, int index, int kind)
 {
-    return QSize(0, 0);
+    if (index < 0 || index >= list.count())
+        return nullptr;
+    const MMathObject* element = list.at(index);
+    return element && element->type() == kind ? element->getObject() : nullptr;
 }
 
-QSize questionNumberLineSize(const MLineGraph* /*numberLine*/)
+} // namespace
+
+QSize questionGraphSize(const MGraph* graph)
 {
-    return QSize(0, 0);
+    if (!graph)
+        return QSize(0, 0);
+    MScratchTwipsPainter scratch;
+    MIntPoint pen(0, 0);
+    const MTextExtent extent = MGraph(*graph).draw(scratch.painter(), pen, 1);
+    return QSize(extent.width(), extent.height());
 }
 
-const MGraph* graphInList(const MMathList& /*list*/, int /*index*/)
+QSize questionNumberLineSize(const MLineGraph* numberLine)
 {
-    return nullptr;
+    if (!numberLine)
+        return QSize(0, 0);
+    MScratchTwipsPainter scratch;
+    MIntPoint pen(0, 0);
+    const MTextExtent extent = MLineGraph(*numberLine).draw(scratch.painter(), pen, 1);
+    return QSize(extent.width(), extent.height());
 }
 
-const MLineGraph* numberLineInList(const MMathList& /*list*/, int /*index*/)
+const MGraph* graphInList(const MMathList& list, int index)
 {
-    return nullptr;
+    return static_cast<const MGraph*>(heldOfKind(list, index, kMathObjectGraph));
 }
 
-void paintQuestionGraph(QPainter* /*painter*/, const MIntPoint& /*topLeft*/, const MGraph* /*graph*/,
-                        const MGraph* /*answerFeatures*/)
+const MLineGraph* numberLineInList(const MMathList& list, int index)
 {
+    return static_cast<const MLineGraph*>(heldOfKind(list, index, kMathObjectLineGraph));
 }
 
-void paintQuestionNumberLine(QPainter* /*painter*/, const MIntPoint& /*topLeft*/,
-                             const MLineGraph* /*numberLine*/, const MLineGraph* /*answerIntervals*/)
+void paintQuestionGraph(QPainter* painter, const MIntPoint& topLeft, const MGraph* graph,
+                        const MGraph* answerFeatures)
 {
+    if (!graph || !painter)
+        return;
+    MGraph shown(*graph);
+    if (answerFeatures) {
+        shown.copyFeatures(*answerFeatures);
+        // The copied answer features take the answer colours even when the
+        // copy was in answer mode already.
+        shown.setAnswerColorMode(1);
+        shown.applyAnswerColors();
+    }
+    MIntPoint pen = topLeft;
+    shown.draw(painter, pen, 0);
+}
+
+void paintQuestionNumberLine(QPainter* painter, const MIntPoint& topLeft, const MLineGraph* numberLine,
+                             const MLineGraph* answerIntervals)
+{
+    if (!numberLine || !painter)
+        return;
+    MLineGraph shown(*numberLine);
+    if (answerIntervals) {
+        shown.deleteAllIntervals();
+        shown.copyIntervals(*answerIntervals);
+        shown.setColorMode(kLineGraphAnswerIntervals);
+    }
+    MIntPoint pen = topLeft;
+    shown.draw(painter, pen, 0);
 }

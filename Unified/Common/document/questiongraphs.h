@@ -3,12 +3,6 @@
 // What a question asks of the graphs it carries (the coordinate plane and
 // the number line below a free-response question, and the graph whose
 // features show the answer), in one place beside questionshapes.h.
-//
-// TEMPORARY: the graph classes come with their own subsystem. Until then no
-// question can hold a graph (nothing makes one and reading refuses a stored
-// one), so the sizes here are empty and nothing is painted; when the graphs
-// land, these functions become calls into them and the question's layout
-// stays as it is.
 
 #include <QSize>
 

@@ -13,6 +13,7 @@
 #include "foundation/cstring.h"
 
 class CArchive;
+class MLineGraph;
 class MMathObject;
 
 enum MCompoundConnector { kConnectorNone = 0, kConnectorAnd = 55, kConnectorOr = 56 };
@@ -67,6 +68,12 @@ public:
     // Solving into the simplest equal object; see the source for the result.
     int solve(MMathObject& out) const;
     bool isReducible() const;
+    // Solves into out and shows the solution on the number line: its
+    // intervals replaced, its range set around the solution's ends with a
+    // small random margin. False when the solution is of no kind a line
+    // shows. Number lines belong to the geometry library, which defines
+    // this (geometry/mcompoundinequality_numberline.cpp).
+    bool makeNumberLine(MLineGraph& line, MMathObject& out) const;
     // Turns "x > 2 and x < 5" into "2 < x and x < 5".
     void arrangeAsChain();
     // x > a and x < b, or x < a or x > b, with a < b drawn by randomNumber.

@@ -39,6 +39,8 @@ public:
     unsigned color() const { return m_color; }
     int width() const { return m_width; }
     int style() const { return m_style; }
+    // Answer displays recolour features in place.
+    void setColor(unsigned color) { m_color = color; }
 
     // Opaque pen of the colour and width, mitred joins and flat caps, dashed
     // unless the style is solid.

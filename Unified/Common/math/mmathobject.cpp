@@ -18,6 +18,7 @@
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
 #include "math/mfigureservices.h"
+#include "math/mgraphservices.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
@@ -87,7 +88,7 @@ MMathObject::MMathObject()
     : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
       m_inequality(nullptr), m_solutionSet(nullptr), m_compound(nullptr), m_approximation(nullptr),
       m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr), m_shape(nullptr),
-      m_standardForm(nullptr),
+      m_graph(nullptr), m_lineGraph(nullptr), m_standardForm(nullptr),
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
 {
 }
@@ -162,6 +163,12 @@ MMathObject::MMathObject(const MFancyText& text) : MMathObject()
     m_fancyText = new MFancyText(text);
 }
 
+MMathObject::MMathObject(const MGraph& graph) : MMathObject()
+{
+    m_type = kMathObjectGraph;
+    m_graph = graphServices().copyGraph(graph);
+}
+
 MMathObject::MMathObject(const MShape& shape) : MMathObject(figureServices().copyShape(shape)) {}
 
 MMathObject::MMathObject(MShape* shape) : MMathObject()
@@ -210,6 +217,10 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_fancyText = new MFancyText(*other.m_fancyText);
     if (other.m_shape)
         m_shape = figureServices().copyShape(*other.m_shape);
+    if (other.m_graph)
+        m_graph = graphServices().copyGraph(*other.m_graph);
+    if (other.m_lineGraph)
+        m_lineGraph = graphServices().copyLineGraph(*other.m_lineGraph);
     if (other.m_standardForm)
         m_standardForm = new MExpression(*other.m_standardForm);
     return *this;
@@ -260,6 +271,12 @@ void MMathObject::clear()
     if (m_shape)
         figureServices().destroyShape(m_shape);
     m_shape = nullptr;
+    if (m_graph)
+        graphServices().destroyGraph(m_graph);
+    m_graph = nullptr;
+    if (m_lineGraph)
+        graphServices().destroyLineGraph(m_lineGraph);
+    m_lineGraph = nullptr;
     m_verticalList = nullptr;
     m_fancyText = nullptr;
     m_expression = nullptr;
@@ -328,6 +345,10 @@ void* MMathObject::getObject() const
         return m_fancyText;
     case kMathObjectShape:
         return m_shape;
+    case kMathObjectGraph:
+        return m_graph;
+    case kMathObjectLineGraph:
+        return m_lineGraph;
     case kMathObjectTuple:
         return m_tuple;
     case kMathObjectApproximation:
@@ -368,6 +389,10 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
     if (m_type == kMathObjectShape)
         return m_shape && other.m_shape && figureServices().isEquivalent(*m_shape, *other.m_shape);
+    if (m_type == kMathObjectGraph)
+        return m_graph && other.m_graph && graphServices().graphsEqual(*m_graph, *other.m_graph);
+    if (m_type == kMathObjectLineGraph)
+        return m_lineGraph && other.m_lineGraph && graphServices().lineGraphsEqual(*m_lineGraph, *other.m_lineGraph);
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
     // The standard forms are made once and kept, so that comparing one
@@ -480,9 +505,11 @@ bool MMathObject::isTextRepresentable() const
 
 void MMathObject::setAnswerStyle()
 {
-    // Graphs and number lines take answer colours of their own once their
-    // classes exist.
-    if (m_type == kMathObjectVerticalList && m_verticalList)
+    if (m_type == kMathObjectGraph && m_graph)
+        graphServices().setGraphAnswerColors(*m_graph);
+    else if (m_type == kMathObjectLineGraph && m_lineGraph)
+        graphServices().setLineGraphAnswerColors(*m_lineGraph);
+    else if (m_type == kMathObjectVerticalList && m_verticalList)
         m_verticalList->setAnswerStyle();
     else if (m_type == kMathObjectFancyText && m_fancyText)
         m_fancyText->setColor(0xFF);
@@ -580,6 +607,10 @@ void MMathObject::Serialize(CArchive& ar)
             m_fancyText->Serialize(ar);
         } else if (m_type == kMathObjectShape && m_shape) {
             figureServices().serializeShape(*m_shape, ar);
+        } else if (m_type == kMathObjectGraph && m_graph) {
+            graphServices().serializeGraph(*m_graph, ar);
+        } else if (m_type == kMathObjectLineGraph && m_lineGraph) {
+            graphServices().serializeLineGraph(*m_lineGraph, ar);
         }
         ar.writeInt32(m_fontSize);
         ar.writeInt32(m_color);
@@ -602,7 +633,7 @@ void MMathObject::Serialize(CArchive& ar)
         && type != kMathObjectTuple && type != kMathObjectVerticalList && type != kMathObjectFancyText
         && type != kMathObjectInequality && type != kMathObjectSolutionSet
         && type != kMathObjectCompoundInequality && type != kMathObjectApproximation
-        && type != kMathObjectShape) {
+        && type != kMathObjectShape && type != kMathObjectGraph && type != kMathObjectLineGraph) {
         throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
@@ -658,6 +689,12 @@ void MMathObject::Serialize(CArchive& ar)
         // holding the stored elements.
         loaded.m_shape = figureServices().createShape();
         figureServices().serializeShape(*loaded.m_shape, ar);
+    } else if (type == kMathObjectGraph) {
+        loaded.m_graph = graphServices().createGraph();
+        graphServices().serializeGraph(*loaded.m_graph, ar);
+    } else if (type == kMathObjectLineGraph) {
+        loaded.m_lineGraph = graphServices().createLineGraph();
+        graphServices().serializeLineGraph(*loaded.m_lineGraph, ar);
     }
     qint32 v = 0;
     if (version >= 2) {

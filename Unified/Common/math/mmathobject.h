@@ -14,11 +14,10 @@
 // Kinds held today: empty (8), expression (108), equation (208), inequality
 // (308), solution set (408), plain text (508), compound inequality (808),
 // ordered pair (908), vertical list (1008), styled text (1108), figure
-// (1208), n-tuple (1308) and approximation (1408). Figures belong to the
-// geometry library and are reached through math/mfigureservices.h. The other
-// kinds' classes come with later work (graphs, number lines); until then a
-// stored record of one of them is refused with an archive exception that
-// names the kind.
+// (1208), n-tuple (1308) and approximation (1408), function graph (608) and
+// number line (708). Figures, graphs and number lines belong to the geometry
+// library and are reached through math/mfigureservices.h and
+// math/mgraphservices.h.
 
 #include "math/mprintable.h"
 
@@ -36,6 +35,8 @@ class MOrderedNTuple;
 class MOrderedPair;
 class MExpression;
 class MFancyText;
+class MGraph;
+class MLineGraph;
 class MShape;
 class MMathList;
 class MVerticalList;
@@ -88,6 +89,7 @@ public:
     // Takes ownership of the rows.
     explicit MMathObject(MVerticalList* rows);
     explicit MMathObject(const MFancyText& text);
+    explicit MMathObject(const MGraph& graph);
     explicit MMathObject(const MShape& shape);
     // Takes ownership of the shape.
     explicit MMathObject(MShape* shape);
@@ -103,8 +105,8 @@ public:
     int getType() const { return m_type; }
     // The held object of the current type (MExpression*, MEquation*,
     // MInequality*, MSolutionSet*, CString*, MCompoundInequality*,
-    // MOrderedPair*, MVerticalList*, MFancyText*, MShape*, MOrderedNTuple* or
-    // MApproximation*), or null.
+    // MOrderedPair*, MVerticalList*, MFancyText*, MShape*, MOrderedNTuple*,
+    // MApproximation*, MGraph* or MLineGraph*), or null.
     void* getObject() const;
     // The standard form cached by the first comparison of an expression, or null.
     const MExpression* standardForm() const { return m_standardForm; }
@@ -168,6 +170,9 @@ private:
     void swapContent(MMathObject& other) noexcept;
     // The held relation, solution set, pair or tuple as a printable, or null.
     MPrintable* heldRelationOrTuple() const;
+    // The held graph or number line on the text line (mmathobject_forms.cpp).
+    MTextExtent drawGraph(QPainter* painter, MIntPoint& origin, bool measureOnly);
+    MTextExtent drawLineGraph(QPainter* painter, MIntPoint& origin, bool measureOnly);
     // f applied to the held relation, solution set, pair or tuple; fallback
     // without one.
     template <typename R, typename F>
@@ -186,6 +191,8 @@ private:
     MVerticalList* m_verticalList;
     MFancyText* m_fancyText;
     MShape* m_shape;
+    MGraph* m_graph;
+    MLineGraph* m_lineGraph;
     mutable MExpression* m_standardForm;
     int m_fontSize;
     int m_color;

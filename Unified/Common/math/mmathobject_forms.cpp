@@ -17,6 +17,7 @@
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
 #include "math/mfigureservices.h"
+#include "math/mgraphservices.h"
 #include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/numerichelpers.h"
@@ -193,6 +194,33 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         extent = m_fancyText->draw(painter, origin, flags);
     else if (m_type == kMathObjectShape && m_shape)
         extent = figureServices().layoutShape(*m_shape, painter, origin, flags != 0);
+    else if (m_type == kMathObjectGraph && m_graph)
+        extent = drawGraph(painter, origin, measureOnly);
+    else if (m_type == kMathObjectLineGraph && m_lineGraph)
+        extent = drawLineGraph(painter, origin, measureOnly);
+    return extent;
+}
+
+MTextExtent MMathObject::drawGraph(QPainter* painter, MIntPoint& origin, bool measureOnly)
+{
+    // The graph hangs below the baseline.
+    const MTextExtent size = graphServices().drawGraph(*m_graph, painter, origin, measureOnly);
+    if (!measureOnly)
+        origin.x += size.width();
+    return MTextExtent(size.width(), size.height(), size.height());
+}
+
+MTextExtent MMathObject::drawLineGraph(QPainter* painter, MIntPoint& origin, bool measureOnly)
+{
+    MeasuringPainter scratch;
+    const MTextExtent extent = graphServices().drawLineGraph(*m_lineGraph, &scratch.painter, MIntPoint(0, 0), true);
+    if (!measureOnly) {
+        // The line's top sits on the pen line, so it is raised by its ascent
+        // to stand on the baseline.
+        const MIntPoint raised(origin.x, origin.y + extent.ascent());
+        graphServices().drawLineGraph(*m_lineGraph, painter, raised, false);
+        origin.x += extent.width();
+    }
     return extent;
 }
 

@@ -9,12 +9,16 @@
 #include "foundation/cptrlist.h"
 #include "generators/mreadonlygenerator.h"
 #include "geometry/figureservices.h"
+#include "geometry/graphservices.h"
 #include "geometry/m3dgraph.h"
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
 #include "geometry/mgeometrygraph.h"
+#include "geometry/mgraph.h"
+#include "geometry/minterval.h"
 #include "geometry/mlabel.h"
+#include "geometry/mlinegraph.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mparallelandtransversal.h"
 #include "geometry/mpointelement.h"
@@ -130,9 +134,9 @@ const MClassTableRow kClassTable[] = {
     { "MRectangularPyramidEx", &MRectangularPyramidEx::classRecord },
     { "MRectangularPrismEx", &MRectangularPrismEx::classRecord },
     { "MTriangularPyramidEx", &MTriangularPyramidEx::classRecord },
-    { "MGraph", nullptr },
-    { "MLineGraph", nullptr },
-    { "MInterval", nullptr },
+    { "MGraph", &MGraph::classRecord },
+    { "MLineGraph", &MLineGraph::classRecord },
+    { "MInterval", &MInterval::classRecord },
     { "MCompoundInequality", &MCompoundInequality::classRecord },
     { "MMathList", &MMathList::classRecord },
     { "MMFCDocument", &MMFCDocument::classRecord },
@@ -279,6 +283,7 @@ void buildEverything()
     registerRows("CObject", "CObList");
     // Math objects hold figures through the geometry library's services.
     installGeometryFigureServices();
+    installGeometryGraphServices();
     applicationObject();
     buildAsciiMathKeywordList();
     registerRows("MMathObject", "MMathObject");
