@@ -1,5 +1,6 @@
 #include "mapplication.h"
 
+#include "mgenerateprogress.h"
 #include "minteraction.h"
 #include "proxysettings.h"
 
@@ -56,12 +57,14 @@ MApplication::MApplication()
     setDocumentLog(&m_log);
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
+    setGenerationRunner(&runGenerateProgress);
 }
 
 MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
     setGeneratorShell(nullptr, nullptr);
+    setGenerationRunner(nullptr);
     setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);
     MDocument::setCurrent(nullptr);
