@@ -8,16 +8,16 @@
 
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* owner, int value)
     : seed(value)
-    , controller(owner)
 {
     setAutoDelete(true);
+    m_controller.store(owner, std::memory_order_release);
 }
 
 void MGeneratorThread::run()
 {
-    controller->workerEntered(this);
+    MGeneratorThreadController* const controller = m_controller.load(std::memory_order_acquire);
     // The random generator's state belongs to each thread.
-    threadSrand(unsigned(seed));
+    threadSrand(unsigned(controller->workerEntered(this)));
     while (controller->waitForPermit(this)) {
         MGenerator* copy = controller->takeGenerator(this);
         if (!copy)

@@ -14,6 +14,7 @@
 
 #include <QRunnable>
 
+#include <atomic>
 #include <condition_variable>
 
 class MGeneratorThreadController;
@@ -34,8 +35,14 @@ public:
     // run has begun (the pool took the worker off its queue).
     bool entered = false;
 
-    // The value the worker seeds its thread's random generator with.
+    // The value the worker seeds its thread's random generator with; read
+    // by the worker under the mutex.
     const int seed;
-    // Not owned; outlives run (its destructor waits for every worker to leave).
-    MGeneratorThreadController* const controller;
+
+private:
+    // Not owned; outlives run (its destructor waits for every worker to
+    // leave). The pool hands the worker to its thread by means of its own,
+    // so the pointer is published through the atomic before anything else
+    // is read.
+    std::atomic<MGeneratorThreadController*> m_controller;
 };

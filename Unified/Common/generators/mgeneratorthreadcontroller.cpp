@@ -225,10 +225,11 @@ void MGeneratorThreadController::parkLocked(MGeneratorThread* thread)
 
 // --- the workers' side ------------------------------------------------------------------
 
-void MGeneratorThreadController::workerEntered(MGeneratorThread* thread)
+int MGeneratorThreadController::workerEntered(MGeneratorThread* thread)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     thread->entered = true;
+    return thread->seed;
 }
 
 bool MGeneratorThreadController::waitForPermit(MGeneratorThread* thread)

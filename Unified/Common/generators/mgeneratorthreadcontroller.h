@@ -89,7 +89,8 @@ public:
     bool isStopping() const;
 
     // --- called by the workers ------------------------------------------------
-    void workerEntered(MGeneratorThread* thread);
+    // The worker's first call; returns its seed.
+    int workerEntered(MGeneratorThread* thread);
     // Waits for the worker's next permit; false when the worker must leave.
     bool waitForPermit(MGeneratorThread* thread);
     // A worker copy to make one question on, or null (the worker is parked).
