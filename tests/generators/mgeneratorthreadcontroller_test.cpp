@@ -9,7 +9,10 @@
 
 #include "generators/mgenerationjob.h"
 #include "generators/mregeneratethreadcontroller.h"
+#include "util/fonts.h"
+#include "util/mrandom.h"
 
+#include <QMap>
 #include <QSet>
 #include <QThread>
 
@@ -87,6 +90,52 @@ TEST(ThreadControllerTest, WorkersAndCopiesFollowTheRequestAndThePool)
         EXPECT_EQ(record.total, requested);
         controller.commit();
     }
+    flushDeferredDeletes();
+}
+
+TEST(ThreadControllerTest, EachWorkerSeedsItsOwnGeneratorAndHasItsOwnFont)
+{
+    // The seeds are the GUI thread's next draws, one per worker.
+    constexpr unsigned kGuiSeed = 42;
+    threadSrand(kGuiSeed);
+    const int seeds[] = { threadRand(), threadRand() };
+    QSet<int> expectedFirstDraws;
+    for (int seed : seeds) {
+        threadSrand(unsigned(seed));
+        expectedFirstDraws.insert(threadRand());
+    }
+
+    MPoolLimitGuard pool(2);
+    SetPtr<MScriptedSumGenerator> set(newScriptedSet());
+    std::mutex seen;
+    QMap<QThread*, int> firstDraws;
+    QSet<const QFont*> fonts;
+    QSet<QThread*> threads;
+    MScriptedSumGenerator::ScriptGuard script([&](int call) {
+        // The script runs before the question maker draws anything.
+        const int draw = threadRand();
+        const QFont* font = &defaultFont();
+        std::lock_guard<std::mutex> lock(seen);
+        if (!firstDraws.contains(QThread::currentThread()))
+            firstDraws.insert(QThread::currentThread(), draw);
+        fonts.insert(font);
+        threads.insert(QThread::currentThread());
+        return call + 1;
+    });
+    MRegenerateThreadController controller(true);
+    ASSERT_TRUE(controller.addJob(set.get(), 40));
+    MRunRecord record(controller);
+    threadSrand(kGuiSeed);
+    ASSERT_TRUE(runUntilFinished(controller, record));
+    EXPECT_EQ(record.completed, 40);
+    std::lock_guard<std::mutex> lock(seen);
+    EXPECT_FALSE(threads.contains(QThread::currentThread())) << "questions are made off the GUI thread";
+    // Both workers usually make questions; each that did began with its seed.
+    for (int draw : firstDraws)
+        EXPECT_TRUE(expectedFirstDraws.contains(draw)) << draw;
+    EXPECT_EQ(fonts.size(), threads.size()) << "one default font per thread";
+    EXPECT_FALSE(fonts.contains(&defaultFont()));
+    controller.commit();
     flushDeferredDeletes();
 }
 
