@@ -5,7 +5,10 @@
 
 #include "document/morrelquestionrecord.h"
 #include "foundation/carchive.h"
-#include "math/mshape_standin.h"
+#include "foundation/mexception.h"
+#include "geometry/mlabel.h"
+#include "geometry/mshape.h"
+#include "geometry/msimplelinesegment.h"
 #include "support/archivetesting.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/fonts.h"
@@ -358,11 +361,33 @@ TEST(ExpQuestionTest, OlderAndDamagedStoredForms)
     EXPECT_THROW(loadWith(storedWithTail(5, 0, {}), [&](CArchive& ar) { target.Serialize(ar); }),
                  MLoadingFutureVersionException);
 
-    // Figures have no stored form yet: storing one fails instead of writing
-    // a file that cannot be read back.
-    std::unique_ptr<MExpQuestion> withFigure(newSampleQuestion());
-    withFigure->setWorkShape(figure());
-    EXPECT_THROW(storeWith([&](CArchive& ar) { withFigure->Serialize(ar); }), MArchiveException);
+}
+
+TEST(ExpQuestionTest, StoresItsFiguresWithTheAlwaysShowFlag)
+{
+    std::unique_ptr<MExpQuestion> q(newSampleQuestion());
+    q->setWorkShape(labelledFigure("x"));
+    q->setAlwaysShowWorkShape(1);
+    q->setAnswerShape(figure());
+    q->setStillShowAnswerWithWorkShape(1);
+    const QByteArray bytes = storeWith([&](CArchive& ar) { q->Serialize(ar); });
+    MExpQuestion back;
+    loadWith(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    // Stored again before anything compares (comparing caches standard forms).
+    EXPECT_EQ(storeWith([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    ASSERT_NE(back.getWorkShape(), nullptr);
+    ASSERT_NE(back.getAnswerShape(), nullptr);
+    EXPECT_EQ(back.getMultipleChoiceShape(), nullptr);
+    EXPECT_TRUE(back.getWorkShape()->isEquivalent(*q->getWorkShape()));
+    EXPECT_TRUE(back.getAnswerShape()->isEquivalent(*q->getAnswerShape()));
+    EXPECT_EQ(back.getAlwaysShowWorkShape(), 1);
+    EXPECT_EQ(back.getStillShowAnswerWithWorkShape(), 1);
+
+    // Every truncation is refused.
+    for (int n = 0; n < bytes.size(); n += 7) {
+        MExpQuestion target;
+        EXPECT_THROW(loadWith(bytes.left(n), [&](CArchive& ar) { target.Serialize(ar); }), MException) << n;
+    }
 }
 
 TEST(ExpQuestionTest, ExportRecordOfAPlainQuestion)

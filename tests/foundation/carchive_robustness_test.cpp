@@ -64,29 +64,9 @@ TEST(CArchiveRobustnessTest, RandomMutationsLoadOrThrow)
 {
     const QByteArray valid = sampleArchive();
     std::mt19937 rng(20261215);
-    std::uniform_int_distribution<int> byte(0, 255);
     int loaded = 0;
-    for (int round = 0; round < 3000; ++round) {
-        QByteArray damaged = valid;
-        const int edits = 1 + round % 4;
-        for (int e = 0; e < edits; ++e) {
-            const int at = int(rng() % quint32(damaged.size()));
-            switch (rng() % 3) {
-            case 0:
-                damaged[at] = char(byte(rng));
-                break;
-            case 1:
-                damaged.remove(at, 1 + int(rng() % 4));
-                break;
-            default:
-                damaged.insert(at, char(byte(rng)));
-                break;
-            }
-            if (damaged.isEmpty())
-                damaged = valid;
-        }
-        loaded += tryLoad(damaged) ? 1 : 0;
-    }
+    for (int round = 0; round < 3000; ++round)
+        loaded += tryLoad(mutatedBytes(valid, 1 + round % 4, rng)) ? 1 : 0;
     // Some mutations only touch field values; those still load.
     EXPECT_GT(loaded, 0);
 }

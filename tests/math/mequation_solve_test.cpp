@@ -153,6 +153,95 @@ TEST(MEquationSolveTest, ExtraneousSolutionsAndExcludedValues)
     EXPECT_TRUE(MEquation("x + 1 = 2").findExcludedValues().isEmpty());
 }
 
+// |u| = u holds on the half line u >= 0 and |u| = -u on u <= 0: no solution
+// set holds a half line, so the solver says it cannot answer instead of "all
+// real numbers". An identity that holds only where its sides are defined is
+// refused the same way. Where the sign holds everywhere, or the answer is
+// finite, the set stays.
+TEST(MEquationSolveTest, HalfLinesAreNotAllRealNumbers)
+{
+    for (const char* halfLine : { "abs(x + 3) = x + 3", "abs(x - 4) = -x + 4", "abs(2x - 6) = 2x - 6",
+                                  "abs(x) = x", "abs(x) = -x", "3abs(x + 1) = 3x + 3", "abs(x + 3) - x = 3",
+                                  "abs(5 - x) = 5 - x", "abs(x)/x = 1", "sqrt(x) = sqrt(x)",
+                                  "log(2, x) = log(2, x)" }) {
+        MSolutionSet set;
+        set.addSolution(MExpression(7), 1);
+        EXPECT_FALSE(MEquation(halfLine).solve(set, nullptr, 1)) << halfLine << " gave " << set.toText().constData();
+        EXPECT_NE(set.kind(), kSolutionAllReals) << halfLine;
+    }
+
+    for (const char* everywhere : { "abs(x^2 + 1) = x^2 + 1", "abs(x) = abs(x)", "x = x", "abs(-x^2 - 4) = x^2 + 4" }) {
+        MSolutionSet set;
+        EXPECT_TRUE(MEquation(everywhere).solve(set, nullptr, 1)) << everywhere;
+        EXPECT_EQ(set.kind(), kSolutionAllReals) << everywhere << " gave " << set.toText().constData();
+    }
+
+    struct Case {
+        const char* equation;
+        std::vector<double> roots;
+    };
+    const Case finite[] = {
+        { "abs(x - 4) = 2(x - 4)", { 4 } },
+        { "abs(x + 3) = x + 5", { -4 } },
+        { "abs(x + 3) = -x - 5", {} },
+        { "abs(x + 3) = 3", { 0, -6 } },
+    };
+    for (const Case& c : finite) {
+        MSolutionSet set;
+        EXPECT_TRUE(MEquation(c.equation).solve(set, nullptr, 1)) << c.equation;
+        EXPECT_TRUE(lists(set, c.roots)) << c.equation;
+    }
+}
+
+// A candidate at which a side has no real value is rejected before the two
+// sides are compared: at x = -12 both sides of sqrt(2x + 6) = sqrt(x - 6)
+// are the root of -18.
+TEST(MEquationSolveTest, CandidatesOutsideTheDomainAreRejected)
+{
+    struct Case {
+        const char* equation;
+        std::vector<double> roots;
+    };
+    const Case cases[] = {
+        { "sqrt(2x + 6) = sqrt(x - 6)", {} },
+        { "sqrt(3x + 1) = sqrt(x - 7)", {} },
+        { "sqrt(x - 5) = sqrt(2x - 1)", {} },
+        { "sqrt(2x + 6) = sqrt(x + 9)", { 3 } },
+        { "sqrt(4x + 8) = sqrt(x + 2)", { -2 } },
+        { "log(2, x - 5) = log(2, 2x - 1)", {} },
+        { "log(3, x + 2) = log(3, 2x)", { 2 } },
+        { "root(3, x - 9) = root(3, 2x)", { -9 } },
+    };
+    for (const Case& c : cases) {
+        MSolutionSet set;
+        EXPECT_TRUE(MEquation(c.equation).solve(set, nullptr, 1)) << c.equation;
+        EXPECT_TRUE(lists(set, c.roots)) << c.equation;
+    }
+
+    struct Check {
+        const char* equation;
+        double candidate;
+        bool rejected;
+    };
+    const Check checks[] = {
+        { "sqrt(2x + 6) = sqrt(x - 6)", -12, true },
+        { "sqrt(x) = sqrt(x)", -4, true },
+        { "sqrt(x) = sqrt(x)", 4, false },
+        { "1/(x - 2) = 1/(x - 2)", 2, true },
+        { "1/(x - 2) = 1/(x - 2)", 3, false },
+        { "log(10, x) = log(10, x)", 0, true },
+        { "x^(1/2) = x^(1/2)", -1, true },
+        { "x^(1/3) = x^(1/3)", 8, false },
+    };
+    for (const Check& c : checks) {
+        MSolutionSet candidates;
+        candidates.addSolution(MExpression(c.candidate), 1);
+        MSolutionSet rejected;
+        ASSERT_TRUE(MEquation(c.equation).findExtraneousSolutions(candidates, rejected)) << c.equation;
+        EXPECT_EQ(rejected.count(), c.rejected ? 1 : 0) << c.equation << " at " << c.candidate;
+    }
+}
+
 TEST(MEquationSolveTest, SolveForOneLetter)
 {
     struct Case {

@@ -2,6 +2,8 @@
 
 #include "treetesting.h"
 
+#include "math/msolutionset.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +38,20 @@ MExpression term(int c, int p, int q)
     t.setSimplified(false);
     t.simplify(MTerm::kTermMode);
     return MExpression(t);
+}
+
+// The term (p/q) x^e, or the constant p/q for e = 0.
+MExpression fractionTerm(int p, int q, int e = 1)
+{
+    MTerm t{ MNumber(p, q, 0, 0) };
+    if (e > 0)
+        t.variables().append(MVariable(quint8('x'), e));
+    return MExpression(t);
+}
+
+MExpression quotient(const MExpression& n, const MExpression& d)
+{
+    return node(kExpressionQuotient, n, d);
 }
 
 } // namespace
@@ -73,6 +89,52 @@ TEST(EquivalenceTest, Table)
         EXPECT_EQ(c.b.isEquivalentTo(c.a), c.equivalent) << treeShape(c.b) << " vs " << treeShape(c.a);
         EXPECT_EQ(c.a.isNotEquivalentTo(c.b), !c.equivalent);
     }
+}
+
+// A term with a fraction coefficient prints as the quotient it stands for
+// ("1 / 2", "x / 2"), so the two must be one choice, not two; so must the
+// parts they make, in either order and whether simplified or not.
+TEST(EquivalenceTest, FractionCoefficientsAndTheirQuotients)
+{
+    struct Case {
+        MExpression a;
+        MExpression b;
+        bool equivalent;
+    };
+    MExpression simplifiedHalfX = fractionTerm(1, 2);
+    simplifiedHalfX.simplifyNode(nullptr);
+    const Case cases[] = {
+        { fractionTerm(1, 2, 0), quotient(MExpression(1), MExpression(2)), true },
+        { fractionTerm(1, 2), quotient(ex("x"), MExpression(2)), true },
+        { fractionTerm(1, 2), ex("x/2"), true },
+        { simplifiedHalfX, ex("x/2"), true },
+        { fractionTerm(-3, 4, 2), ex("-3x^2/4"), true },
+        { fractionTerm(3, 4, 2), ex("(3/4)x^2"), true },
+        { node(kExpressionSum, fractionTerm(1, 2), MExpression(1)), ex("x/2 + 1"), true },
+        { node(kExpressionSum, fractionTerm(1, 2), MExpression(1)), ex("(x + 2)/2"), true },
+        { node(kExpressionProduct, fractionTerm(1, 2, 0), ex("sin(x)")), ex("sin(x)/2"), true },
+        { node(kExpressionProduct, fractionTerm(1, 2), ex("sin(x)")), ex("(x*sin(x))/2"), true },
+        { node(kExpressionPower, fractionTerm(1, 2), MExpression(2)), ex("x^2/4"), true },
+        // Still told apart: other values, and the term 1/2 x from 1/(2x).
+        { fractionTerm(1, 2), ex("x/3"), false },
+        { fractionTerm(1, 2), ex("1/(2x)"), false },
+        { fractionTerm(1, 2, 0), quotient(MExpression(1), MExpression(3)), false },
+        { node(kExpressionSum, fractionTerm(1, 2), MExpression(1)), ex("x/2 - 1"), false },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.a.isEquivalentTo(c.b), c.equivalent) << treeShape(c.a) << " vs " << treeShape(c.b);
+        EXPECT_EQ(c.b.isEquivalentTo(c.a), c.equivalent) << treeShape(c.b) << " vs " << treeShape(c.a);
+    }
+    // The comparison works on copies.
+    const MExpression half = fractionTerm(1, 2);
+    ASSERT_TRUE(half.isEquivalentTo(ex("x/2")));
+    EXPECT_EQ(half.kind(), kExpressionTerm);
+
+    // A set of values keeps one of the two.
+    MSolutionSet values;
+    values.addSolution(fractionTerm(1, 2, 0), 1);
+    values.addSolution(quotient(MExpression(1), MExpression(2)), 1);
+    EXPECT_EQ(values.count(), 1);
 }
 
 TEST(EquivalenceTest, InvalidNodesAreNeverEquivalent)

@@ -6,6 +6,7 @@
 #include "expressiontesting.h"
 #include "mathtesting.h"
 #include "math/mexpression.h"
+#include "math/mfancytext.h"
 #include "math/mnotationstyles.h"
 
 #include "../util/paintingtesting.h"
@@ -308,7 +309,28 @@ TEST(ExpressionLayoutTest, ALimitWithoutTargetSaysSo)
     TwipsCanvas canvas;
     MExpression limit(kExpressionLimit, new MExpression("x"), new MExpression("f"));
     ASSERT_EQ(limit.childCount(), 2);
-    EXPECT_EQ(measureOf(limit, canvas.get()), run(canvas.get(), defaultFont(), "Invalid Limit"));
+    // The message is a red styled run: without descenders it sits on the
+    // baseline, so its extent is the styled text's, not the bare run's.
+    MFancyText message(CString("Invalid Limit"), defaultFont());
+    message.setColor(0x0000FF);
+    MIntPoint origin(0, 0);
+    const MTextExtent styled = message.draw(canvas.get(), origin, 1);
+    EXPECT_EQ(styled.depth(), 0);
+    EXPECT_EQ(measureOf(limit, canvas.get()), styled);
+
+    // Its ink is red: no dark pixel, some strongly red ones.
+    const QImage image = drawn(limit);
+    int red = 0;
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 120 && qBlue(p) < 120;
+            dark += qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_EQ(dark, 0);
 }
 
 TEST(ExpressionLayoutTest, FactorialAndGreatestIntegerFrameTheirArgument)

@@ -33,9 +33,9 @@ TEST(ExpressionRoundTripTest, WorkedExamplesReadBackUnchanged)
     }
 }
 
-// Waits for the driver's mode 605 (tidy terms only): the stand-in driver runs
-// the full standard rule there, so the fraction inside the re-read limit
-// phrase is added up.
+// The reader only tidies terms (mode 605), so the sum 1 + 1/n inside the
+// limit's function comes back as written rather than added up into one
+// fraction.
 TEST(ExpressionRoundTripTest, LimitPhraseReadsBackUnchanged)
 {
     MExpression e("lim(n, INFINITY, (1+1/n)^n)");

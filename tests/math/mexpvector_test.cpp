@@ -122,6 +122,11 @@ TEST(MExpVectorTest, MarkupFollowsTheNameAndTheStyle)
         EXPECT_EQ(c.vector.getMarkup(0), CString(c.tex));
         EXPECT_EQ(c.vector.getMarkup(1), CString(c.ascii));
     }
+    // A name is the reader's or a file's text: it is escaped in both modes.
+    const ScopedVectorStyle arrow(1);
+    const MVectorVar tagged = readVector("AB<i>`");
+    EXPECT_EQ(tagged.getMarkup(0), CString("\\overrightarrow{AB&lt;i&gt;'}"));
+    EXPECT_EQ(tagged.getMarkup(1), CString("vec(AB&lt;i&gt;')"));
     MVectorVar bracketed(quint8('X'), nullptr);
     bracketed.setName(CString("a(b)"));
     EXPECT_FALSE(bracketed.canWriteMarkup(1));

@@ -5,6 +5,7 @@
 
 #include "math/mintegral.h"
 #include "math/mmathlist.h"
+#include "math/mmathobject.h"
 
 #include "../util/paintingtesting.h"
 #include "util/fonts.h"
@@ -104,6 +105,34 @@ TEST(MIntegralTest, PhraseFormReadsItsBracketedParts)
     const MIntegral& i = integralOf(phrase);
     ASSERT_TRUE(i.hasIntegrand());
     EXPECT_TRUE(i.isStructurallyEqual(integralOf(MExpression("integral(x^2, x, 0, 1)"))));
+
+    // A bound is read by the list notation: bare math, a span of its own and
+    // an equation all read as what they hold; a part with text beside its
+    // span keeps both, so it is no single expression.
+    struct Bound {
+        const char* text;
+        int kind; // of the single element, or 0 for several
+    };
+    const Bound bounds[] = {
+        { "[integral of [x^2] from [0] to [1]]", kMathObjectExpression },
+        { "[integral of [x^2] from [ [ 0 ] ] to [1]]", kMathObjectExpression },
+        { "[integral of [x^2] from [x = 0] to [1]]", kMathObjectEquation },
+        { "[integral of [x^2] from [[0] cm] to [1]]", 0 },
+        { "[integral of [x^2] from [2x +] to [1]]", kMathObjectFancyText },
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.text);
+        const MIntegral bounded(b.text);
+        ASSERT_TRUE(bounded.hasIntegrand());
+        ASSERT_NE(bounded.lowerBound(), nullptr);
+        if (b.kind == 0) {
+            EXPECT_GT(bounded.lowerBound()->count(), 1);
+        } else {
+            ASSERT_EQ(bounded.lowerBound()->count(), 1);
+            EXPECT_EQ(bounded.lowerBound()->at(0)->type(), b.kind);
+        }
+    }
+    EXPECT_TRUE(MIntegral("[integral of [x^2] from [ [ 0 ] ] to [1]]").isStructurallyEqual(i));
 
     // Capitals, doubled blanks, and the "to" of "respect to" never taken for a bound.
     const MIntegral shouting("[INTEGRATE  of [y^3] with respect to [y]]");

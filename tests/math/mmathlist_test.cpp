@@ -86,6 +86,11 @@ TEST(MFancyTextTest, SpanMarkup)
         { "a", 1, 12, "Times New Roman", 255, "<span style=\"font-weight:bold;color:red\">a</span>" },
         { "a", 2, 12, "Arial", 0, "<span style=\"font-style:italic;font-family:Arial,Helvetica,sans-serif\">a</span>" },
         { "a", 8, 12, "Courier", 0, "<span style=\"text-decoration:overline;font-family:'Courier'\">a</span>" },
+        // A family from a damaged or hostile file cannot close the quoted
+        // name, the declaration or the attribute, nor smuggle an entity in.
+        { "a", 0, 12, "Ar\"ial'; color:red", 0, "<span style=\"font-family:'Arial color:red'\">a</span>" },
+        { "a", 0, 12, "x\"><script>", 0, "<span style=\"font-family:'xscript'\">a</span>" },
+        { "a", 0, 12, "x&#39;&#59;\\'{}\n", 0, "<span style=\"font-family:'x#39#59'\">a</span>" },
     };
     for (const Case& c : cases) {
         const MFancyText t(c.text, c.flags, c.size, c.family, c.color);

@@ -7,13 +7,14 @@
 
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
+#include "geometry/mlabel.h"
+#include "geometry/mshape.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mmathset.h"
 #include "math/morderedpair.h"
 #include "math/mpiecewisefunction.h"
-#include "math/mshape_standin.h"
 #include "math/msimpleinterval.h"
 #include "math/mverticallist.h"
 #include "support/archivetesting.h"
@@ -229,11 +230,11 @@ TEST(MPiecewiseFunctionTest, TheDisplayIsABracedTableInAShapeThatRebuildsTheMark
     EXPECT_EQ(object->getDelimitedMarkup(1), CString("`") + f.getMarkup(1) + "`");
 
     const auto* shape = static_cast<const MShape*>(object->getObject());
-    EXPECT_EQ(shape->layoutMode, 3);
+    EXPECT_EQ(shape->layoutMode(), 3);
     EXPECT_EQ(shape->name(), CString("ManualEdit=") + f.toSourceText());
     ASSERT_EQ(shape->elementCount(), 1);
-    ASSERT_EQ(shape->elementAt(0)->elementKind(), kElementLabel);
-    const auto* label = static_cast<const MLabel*>(shape->elementAt(0));
+    const auto* label = dynamic_cast<const MLabel*>(shape->elementAt(0));
+    ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->anchor(), 17);
     EXPECT_EQ(label->position().x, 0);
     EXPECT_EQ(label->position().y, 0);
@@ -245,19 +246,26 @@ TEST(MPiecewiseFunctionTest, TheDisplayIsABracedTableInAShapeThatRebuildsTheMark
     ASSERT_EQ(braced->row(0)->count(), 1);
     ASSERT_EQ(braced->row(0)->at(0)->type(), kMathObjectShape);
     const auto* table = static_cast<const MShape*>(braced->row(0)->at(0)->getObject());
-    EXPECT_EQ(table->layoutMode, 3);
+    EXPECT_EQ(table->layoutMode(), 3);
     EXPECT_EQ(table->elementCount(), 4); // two rows of two cells, no borders
 
     // The table's middle sits at the math axis: the two rows share the line's
     // height about a point above the baseline.
-    const MShapeBounds b = table->bounds();
-    EXPECT_GT(b.yMax, 0);
-    EXPECT_LT(b.yMin, 0);
-    EXPECT_GT(b.yMax + b.yMin, 0);
-    EXPECT_GT(display.measure(nullptr).width(), b.xMax - b.xMin);
+    const MIntRect b = table->bounds();
+    EXPECT_GT(b.top, 0);
+    EXPECT_LT(b.bottom, 0);
+    EXPECT_GT(b.top + b.bottom, 0);
+    EXPECT_GT(display.measure(nullptr).width(), b.right - b.left);
 
-    // A figure cannot be stored until figures have a record of their own.
-    EXPECT_THROW(storeWith([&](CArchive& ar) { display.Serialize(ar); }), MArchiveException);
+    // The display is stored and read back with its figure, which rebuilds
+    // the same markup from its tag.
+    const QByteArray bytes = storeWith([&](CArchive& ar) { display.Serialize(ar); });
+    MMathList back;
+    loadWith(bytes, [&](CArchive& ar) { back.Serialize(ar); });
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_TRUE(back.isEqual(display));
+    EXPECT_EQ(back.at(0)->getDelimitedMarkup(0), object->getDelimitedMarkup(0));
+    EXPECT_EQ(back.toSourceText(), display.toSourceText());
 }
 
 TEST(MPiecewiseFunctionTest, TheNotationHandsPiecewiseSpansOverAndWritesThemBack)
@@ -483,10 +491,10 @@ TEST(MPiecewiseFunctionTest, NestingInConditionsIsCapped)
                     int inner = 0;
                     for (int e = 0; e < shape.elementCount(); ++e) {
                         const MGeometryElement* element = shape.elementAt(e);
-                        if (element->elementKind() == kElementShape)
-                            inner = std::max(inner, inShape(*static_cast<const MShape*>(element)));
-                        else if (element->elementKind() == kElementLabel)
-                            inner = std::max(inner, shapeDepth(static_cast<const MLabel*>(element)->content()));
+                        if (const auto* sub = dynamic_cast<const MShape*>(element))
+                            inner = std::max(inner, inShape(*sub));
+                        else if (const auto* label = dynamic_cast<const MLabel*>(element))
+                            inner = std::max(inner, shapeDepth(label->content()));
                     }
                     return 1 + inner;
                 };

@@ -8,10 +8,13 @@
 
 #include "../util/paintingtesting.h"
 
+#include "geometry/mlabel.h"
+#include "geometry/mshape.h"
+#include "geometry/msimplelinesegment.h"
+#include "geometry/msimplepolygon.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
-#include "math/mshape_standin.h"
 #include "math/mtable.h"
 
 #include <gtest/gtest.h>
@@ -49,25 +52,21 @@ MTableEntry* sizedEntry(MTable& table, int r, int c, const MTextExtent& extent, 
 
 MShape* cellShape(const MShape& table, int index)
 {
-    MGeometryElement* e = table.elementAt(index);
-    return e && e->elementKind() == kElementShape ? static_cast<MShape*>(e) : nullptr;
+    return dynamic_cast<MShape*>(table.elementAt(index));
 }
 
 const MLabel* cellLabel(const MShape& table, int index)
 {
     const MShape* cell = cellShape(table, index);
-    if (!cell)
-        return nullptr;
-    MGeometryElement* last = cell->elementAt(cell->elementCount() - 1);
-    return last && last->elementKind() == kElementLabel ? static_cast<const MLabel*>(last) : nullptr;
+    return cell ? dynamic_cast<const MLabel*>(cell->elementAt(cell->elementCount() - 1)) : nullptr;
 }
 
 std::vector<const MSimpleLineSegment*> segmentsOf(const MShape& shape)
 {
     std::vector<const MSimpleLineSegment*> out;
     for (int i = 0; i < shape.elementCount(); ++i) {
-        if (shape.elementAt(i)->elementKind() == kElementSegment)
-            out.push_back(static_cast<const MSimpleLineSegment*>(shape.elementAt(i)));
+        if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(shape.elementAt(i)))
+            out.push_back(segment);
     }
     return out;
 }
@@ -92,7 +91,7 @@ TEST(MTableTest, NewEntriesArePaddedLeftAlignedUnfilledAndBorderless)
         EXPECT_EQ(side->width(), 0);
         EXPECT_EQ(side->color(), 0);
         EXPECT_EQ(side->alpha(), 255);
-        EXPECT_EQ(side->penStyle(), 0);
+        EXPECT_EQ(side->lineStyle(), 0);
     }
     // The content is measured when it is set.
     EXPECT_EQ(e->extent, letter("x").measure(nullptr));
@@ -401,7 +400,7 @@ TEST(MTableLayoutTest, TwoByTwoGridWithBordersCoversItsCorners)
     table.setAllBorders(MElementStyle(0, 10, 0));
     std::unique_ptr<MShape> shape(table.buildShape());
     ASSERT_TRUE(shape);
-    EXPECT_EQ(shape->layoutMode, 3);
+    EXPECT_EQ(shape->layoutMode(), 3);
 
     int w[2];
     for (int c = 0; c < 2; ++c)
@@ -412,7 +411,7 @@ TEST(MTableLayoutTest, TwoByTwoGridWithBordersCoversItsCorners)
     // Drawing order: the four cells, six horizontal, then six vertical segments.
     ASSERT_EQ(shape->elementCount(), 16);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(shape->elementAt(i)->elementKind(), kElementShape) << i;
+        EXPECT_NE(dynamic_cast<const MShape*>(shape->elementAt(i)), nullptr) << i;
     const std::vector<const MSimpleLineSegment*> s = segmentsOf(*shape);
     ASSERT_EQ(s.size(), 12u);
     struct Line
@@ -438,11 +437,11 @@ TEST(MTableLayoutTest, TwoByTwoGridWithBordersCoversItsCorners)
         { double(w[0] + w[1]), double(-h0), double(w[0] + w[1]), double(-h0 - h1 - 5) },
     };
     for (size_t i = 0; i < s.size(); ++i) {
-        EXPECT_EQ(s[i]->from.x, expected[i].x1) << i;
-        EXPECT_EQ(s[i]->from.y, expected[i].y1) << i;
-        EXPECT_EQ(s[i]->to.x, expected[i].x2) << i;
-        EXPECT_EQ(s[i]->to.y, expected[i].y2) << i;
-        EXPECT_EQ(s[i]->style.width(), 10) << i;
+        EXPECT_EQ(s[i]->startPoint().x, expected[i].x1) << i;
+        EXPECT_EQ(s[i]->startPoint().y, expected[i].y1) << i;
+        EXPECT_EQ(s[i]->endPoint().x, expected[i].x2) << i;
+        EXPECT_EQ(s[i]->endPoint().y, expected[i].y2) << i;
+        EXPECT_EQ(s[i]->style().width(), 10) << i;
     }
 }
 
@@ -460,10 +459,10 @@ TEST(MTableLayoutTest, MixedBorderWidthsExtendByHalfTheWiderCrossingLine)
     const std::vector<const MSimpleLineSegment*> s = segmentsOf(*shape);
     ASSERT_EQ(s.size(), 4u);
     const MSimpleLineSegment* inner = s.back();
-    EXPECT_EQ(inner->from.x, 100);
-    EXPECT_EQ(inner->from.y, 4);    // max(9, 6) / 2
-    EXPECT_EQ(inner->to.y, -100 - 1); // max(0, 2) / 2
-    EXPECT_EQ(inner->style.width(), 4);
+    EXPECT_EQ(inner->startPoint().x, 100);
+    EXPECT_EQ(inner->startPoint().y, 4);    // max(9, 6) / 2
+    EXPECT_EQ(inner->endPoint().y, -100 - 1); // max(0, 2) / 2
+    EXPECT_EQ(inner->style().width(), 4);
 }
 
 TEST(MTableLayoutTest, AnchorModesMoveTheTableToTheBaseline)
@@ -495,8 +494,8 @@ TEST(MTableLayoutTest, AnchorModesMoveTheTableToTheBaseline)
         std::unique_ptr<MShape> shape(table.buildShape());
         const std::vector<const MSimpleLineSegment*> s = segmentsOf(*shape);
         ASSERT_GE(s.size(), 3u);
-        EXPECT_EQ(s[0]->from.y, c.expectedShift) << c.mode;                 // the top line
-        EXPECT_EQ(s[2]->from.y, c.expectedShift - c.totalHeight) << c.mode; // the bottom line
+        EXPECT_EQ(s[0]->startPoint().y, c.expectedShift) << c.mode;                 // the top line
+        EXPECT_EQ(s[2]->startPoint().y, c.expectedShift - c.totalHeight) << c.mode; // the bottom line
     }
 }
 
@@ -513,21 +512,23 @@ TEST(MTableLayoutTest, ABackgroundIsFilledUnderTheContent)
     ASSERT_TRUE(filled && white);
     EXPECT_EQ(filled->name(), CString("cell"));
     ASSERT_EQ(filled->elementCount(), 2);
-    ASSERT_EQ(filled->elementAt(0)->elementKind(), kElementPolygon);
-    EXPECT_EQ(filled->elementAt(1)->elementKind(), kElementLabel);
-    const auto* fill = static_cast<const MSimplePolygon*>(filled->elementAt(0));
-    EXPECT_EQ(fill->fillMode, 1);
-    EXPECT_EQ(fill->style.color(), 0xFAE6E6);
-    EXPECT_EQ(fill->style.alpha(), 255);
-    EXPECT_EQ(fill->style.width(), 0);
-    ASSERT_EQ(fill->points.size(), 4);
+    const auto* fill = dynamic_cast<const MSimplePolygon*>(filled->elementAt(0));
+    ASSERT_NE(fill, nullptr);
+    EXPECT_NE(dynamic_cast<const MLabel*>(filled->elementAt(1)), nullptr);
+    EXPECT_EQ(fill->filled(), 1);
+    EXPECT_EQ(fill->style().color(), 0xFAE6E6);
+    EXPECT_EQ(fill->style().alpha(), 255);
+    EXPECT_EQ(fill->style().width(), 0);
+    ASSERT_EQ(fill->rawPointCount(), 4);
     const double corners[4][2] = { { 0, 0 }, { 100, 0 }, { 100, -80 }, { 0, -80 } };
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(fill->points.at(i).x, corners[i][0]) << i;
-        EXPECT_EQ(fill->points.at(i).y, corners[i][1]) << i;
+        MPoint corner;
+        ASSERT_TRUE(fill->pointAt(i, corner));
+        EXPECT_EQ(corner.x, corners[i][0]) << i;
+        EXPECT_EQ(corner.y, corners[i][1]) << i;
     }
     ASSERT_EQ(white->elementCount(), 1);
-    EXPECT_EQ(white->elementAt(0)->elementKind(), kElementLabel);
+    EXPECT_NE(dynamic_cast<const MLabel*>(white->elementAt(0)), nullptr);
 }
 
 TEST(MTableLayoutTest, ShortRowsGetDefaultCells)
@@ -553,17 +554,17 @@ TEST(MTableLayoutTest, TheMathListHoldsTheShapeOnItsOwnBaseline)
     ASSERT_EQ(list.count(), 1);
     ASSERT_EQ(list.at(0)->type(), kMathObjectShape);
     const auto* shape = static_cast<const MShape*>(list.at(0)->getObject());
-    EXPECT_EQ(shape->layoutMode, 3);
+    EXPECT_EQ(shape->layoutMode(), 3);
     EXPECT_TRUE(list.containsShape());
 
     // The first row's baseline is the line's baseline, so the extent's
     // ascent is the first row's ascent plus half the top border.
-    const MShapeBounds b = shape->bounds();
+    const MIntRect b = shape->bounds();
     const MTextExtent extent = list.measure(nullptr);
-    EXPECT_EQ(b.yMax, table.row(0).extent().ascent() + 5);
-    EXPECT_EQ(extent.width(), b.xMax - b.xMin + 1);
-    EXPECT_EQ(extent.height(), b.yMax - b.yMin + 1);
-    EXPECT_EQ(extent.depth(), -b.yMin);
+    EXPECT_EQ(b.top, table.row(0).extent().ascent() + 5);
+    EXPECT_EQ(extent.width(), b.right - b.left + 1);
+    EXPECT_EQ(extent.height(), b.top - b.bottom + 1);
+    EXPECT_EQ(extent.depth(), -b.bottom);
 }
 
 TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem)
@@ -578,7 +579,7 @@ TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem
     MMathList list;
     table.toMathList(list);
     const auto* shape = static_cast<const MShape*>(list.at(0)->getObject());
-    const MShapeBounds b = shape->bounds();
+    const MIntRect b = shape->bounds();
     const int w0 = table.column(0).width();
     const int w1 = table.column(1).width();
     const int ascent = table.row(0).extent().ascent();
@@ -589,7 +590,7 @@ TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem
     const MTextExtent extent = list.draw(canvas.get(), pen, 0);
     EXPECT_EQ(pen.x, drawAt.x + extent.width());
     const QImage& image = canvas.finish();
-    auto pixel = [&](int x, int y) { return image.pixel((drawAt.x - b.xMin + x) / kTwipsPerPixel, -(drawAt.y + y) / kTwipsPerPixel); };
+    auto pixel = [&](int x, int y) { return image.pixel((drawAt.x - b.left + x) / kTwipsPerPixel, -(drawAt.y + y) / kTwipsPerPixel); };
     auto dark = [&](int x, int y) { return qGray(pixel(x, y)) < 100; };
 
     // The top and bottom lines, the outer and inner vertical lines.

@@ -52,6 +52,11 @@ TEST(MVariableMarkupTest, VariableForms)
         { var(26, 1), "BLANK", "\\text{__}", "text(__)" },
         { var(27, 1), "DEGREES", "\xC2\xB0", "\xC2\xB0" },
         { var(17, 1), "OMICRON", "o", "o" },
+        // Codes no reader makes (a damaged file) cannot open a tag or close
+        // the inline delimiters of the markup.
+        { var('<', 1), "<", "&lt;", "&lt;" },
+        { var('`', 1), "`", "'", "'" },
+        { var('0', 1), "0", "0", "0" },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.variable.toText(), c.text);

@@ -43,3 +43,26 @@ QByteArray fromHex(const char* spacedHex)
 {
     return QByteArray::fromHex(QByteArray(spacedHex).replace(' ', ""));
 }
+
+QByteArray mutatedBytes(const QByteArray& valid, int edits, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> byte(0, 255);
+    QByteArray damaged = valid;
+    for (int e = 0; e < edits; ++e) {
+        const int at = int(rng() % quint32(damaged.size()));
+        switch (rng() % 3) {
+        case 0:
+            damaged[at] = char(byte(rng));
+            break;
+        case 1:
+            damaged.remove(at, 1 + int(rng() % 4));
+            break;
+        default:
+            damaged.insert(at, char(byte(rng)));
+            break;
+        }
+        if (damaged.isEmpty())
+            damaged = valid;
+    }
+    return damaged;
+}

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <random>
 
 // Runs fn on a storing archive over a memory buffer and returns the bytes.
 QByteArray storeWith(const std::function<void(CArchive&)>& fn);
@@ -19,3 +20,7 @@ CObject* loadObject(const QByteArray& bytes, CRuntimeClass* expected = nullptr);
 // "FF FF 00 00" style text of bytes, for readable byte-for-byte checks.
 QByteArray hexBytes(const QByteArray& bytes);
 QByteArray fromHex(const char* spacedHex);
+
+// A damaged copy of valid archive bytes: the number of random edits (a byte
+// changed, up to four removed, or one inserted); never empty.
+QByteArray mutatedBytes(const QByteArray& valid, int edits, std::mt19937& rng);

@@ -1,7 +1,9 @@
 #include "ui/staticsetup.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,12 @@ int main(int argc, char** argv)
     runStaticSetUp();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Tests never touch a real user's settings or data folder.
+    // Tests never touch a real user's settings or data folder, and suites
+    // that CTest runs side by side never share one: each process gets a home
+    // of its own, under which the test-mode folders are made.
+    QTemporaryDir home;
+    if (home.isValid())
+        qputenv("HOME", QFile::encodeName(home.path()));
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -2,6 +2,7 @@
 
 #include "util/electronicnotice.h"
 #include "util/fonts.h"
+#include "util/mrandom.h"
 #include "util/textrun.h"
 
 #include "foundation/mlogfile.h"
@@ -190,4 +191,35 @@ TEST(ElectronicNoticeTest, FillersSitBetweenTheCharacters)
     const QImage& image = canvas.finish();
     EXPECT_GT(reddishPixels(image), 0);
     EXPECT_GT(darkPixels(image), 0);
+}
+
+// The fillers come from the calling thread's generator, one draw each, so a
+// seeded thread draws the same notice every time and its sequence moves on by
+// exactly the number of fillers.
+TEST(ElectronicNoticeTest, FillersAreDrawnFromTheThreadGenerator)
+{
+    TwipsCanvas canvas(600, 300);
+    QPainter* painter = canvas.get();
+    const QFont font = defaultFont();
+    const QString text = QStringLiteral("Notice");
+    const int fillers = text.size() - 1;
+
+    threadSrand(41);
+    for (int k = 0; k < fillers; ++k)
+        threadRand();
+    const int next = threadRand();
+
+    int widths[2] = {};
+    for (int& width : widths) {
+        threadSrand(41);
+        MIntPoint at(0, -1000);
+        width = drawInterleavedText(painter, font, text, at, Qt::black, Qt::red).width();
+        EXPECT_EQ(threadRand(), next);
+    }
+    EXPECT_EQ(widths[0], widths[1]);
+
+    threadSrand(41);
+    MIntPoint right(8000, -3000);
+    EXPECT_EQ(drawInterleavedTextRightAligned(painter, font, text, right, Qt::black, Qt::red).width(), widths[0]);
+    EXPECT_EQ(threadRand(), next);
 }

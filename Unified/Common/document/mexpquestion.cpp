@@ -6,9 +6,9 @@
 #include "questionshapes.h"
 
 #include "foundation/carchive.h"
+#include "geometry/mshape.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "math/mshape_standin.h"
 #include "util/fonts.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
@@ -101,13 +101,13 @@ void MExpQuestion::deleteFigures()
 void MExpQuestion::copyContentFrom(const MExpQuestion& other)
 {
     if (other.workShape) {
-        workShape = new MShape(*other.workShape);
+        workShape = copyQuestionShape(other.workShape);
         alwaysShowWorkShape = other.alwaysShowWorkShape;
     }
     if (other.answerShape)
-        answerShape = new MShape(*other.answerShape);
+        answerShape = copyQuestionShape(other.answerShape);
     if (other.multipleChoiceShape)
-        multipleChoiceShape = new MShape(*other.multipleChoiceShape);
+        multipleChoiceShape = copyQuestionShape(other.multipleChoiceShape);
     specialFreeResponseAnswer = other.specialFreeResponseAnswer;
     stillShowAnswerWithWorkShape = other.stillShowAnswerWithWorkShape;
     body = other.body;
@@ -181,13 +181,13 @@ bool MExpQuestion::setChoiceChecked(int position, const MMathList& list, bool co
 
 MShape* MExpQuestion::setWorkShape(const MShape& shape)
 {
-    adoptWorkShape(new MShape(shape));
+    adoptWorkShape(copyQuestionShape(&shape));
     return workShape;
 }
 
 MShape* MExpQuestion::setAnswerShape(const MShape& shape)
 {
-    adoptAnswerShape(new MShape(shape));
+    adoptAnswerShape(copyQuestionShape(&shape));
     return answerShape;
 }
 
@@ -458,6 +458,8 @@ void MExpQuestion::Serialize(CArchive& ar)
         ar.writeInt32(0);
         ar.writeInt32(0);
         writeQuestionShape(ar, workShape);
+        if (workShape)
+            ar.writeInt32(alwaysShowWorkShape);
         writeQuestionShape(ar, answerShape);
         writeQuestionShape(ar, multipleChoiceShape);
         specialFreeResponseAnswer.Serialize(ar);
@@ -487,6 +489,8 @@ void MExpQuestion::Serialize(CArchive& ar)
     if (version >= kVersionWithShapes) {
         // A stored work shape is followed by its "always show" flag.
         workShape = readQuestionShape(ar);
+        if (workShape)
+            ar.readInt32(alwaysShowWorkShape);
         answerShape = readQuestionShape(ar);
     }
     if (version >= kVersionWithSpecialAnswer) {

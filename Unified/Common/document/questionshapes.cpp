@@ -1,69 +1,49 @@
 #include "questionshapes.h"
 
+#include "geometry/mshape.h"
+
 #include "foundation/carchive.h"
-#include "math/mmathlist.h"
-#include "math/mshape_standin.h"
+#include "math/mfigureservices.h"
 
 #include <QPainter>
 
-#include <functional>
+#include <memory>
 
 namespace {
 
-// True when the test holds for a label anywhere in the figure.
-bool anyLabel(const MShape& shape, const std::function<bool(const MLabel&)>& test)
+// A scratch figure holding copies of both, for their common box.
+MShape combined(const MShape* first, const MShape* second)
 {
-    for (int i = 0; i < shape.elementCount(); ++i) {
-        const MGeometryElement* element = shape.elementAt(i);
-        if (element->elementKind() == kElementLabel && test(*static_cast<const MLabel*>(element)))
-            return true;
-        if (element->elementKind() == kElementShape && anyLabel(*static_cast<const MShape*>(element), test))
-            return true;
+    MShape both;
+    for (const MShape* shape : { first, second }) {
+        if (shape)
+            both.addShapeCopy(*shape);
     }
-    return false;
+    return both;
 }
 
-MShapeBounds boundsOf(const MShape* first, const MShape* second)
+QSize sizeOf(const MShape& shape)
 {
-    MShapeBounds bounds;
-    if (first)
-        bounds.include(first->bounds());
-    if (second)
-        bounds.include(second->bounds());
-    return bounds;
-}
-
-QSize sizeOf(const MShapeBounds& bounds)
-{
-    return bounds.empty ? QSize(0, 0) : QSize(bounds.xMax - bounds.xMin, bounds.yMax - bounds.yMin);
-}
-
-[[noreturn]] void refuseFigure(const char* what)
-{
-    throw MArchiveException(QString::fromLatin1("A figure in a question cannot be %1 by this version")
-                                .arg(QLatin1String(what)));
+    const MIntPoint s = shape.size();
+    return QSize(s.x, s.y);
 }
 
 } // namespace
 
 bool shapeHasInvalidLabel(const MShape* shape)
 {
-    return shape && anyLabel(*shape, [](const MLabel& label) { return label.content().hasError(); });
+    return shape && shape->hasInvalidLabel();
 }
 
 bool shapeLabelsContainNodeKind(const MShape* shape, int kind)
 {
-    return shape && anyLabel(*shape, [kind](const MLabel& label) { return label.content().containsNodeKind(kind); });
+    return shape && shape->labelsContainNodeKind(kind);
 }
 
 void resetShapeLabels(MShape* shape)
 {
-    if (!shape)
-        return;
-    anyLabel(*shape, [](const MLabel& label) {
-        label.content().invalidateLayout(1);
-        return false;
-    });
+    if (shape)
+        shape->resetLabels();
 }
 
 bool shapeHasStrokes(const MShape* shape)
@@ -73,50 +53,50 @@ bool shapeHasStrokes(const MShape* shape)
 
 QSize shapeSize(const MShape* shape)
 {
-    return sizeOf(boundsOf(shape, nullptr));
+    return shape ? sizeOf(*shape) : QSize(0, 0);
 }
 
 QSize combinedShapeSize(const MShape* first, const MShape* second)
 {
-    return sizeOf(boundsOf(first, second));
+    return sizeOf(combined(first, second));
 }
 
 QSize shapeOverhang(const MShape* first, const MShape* second)
 {
-    if (!first || !second)
+    if (!first || !second || first->size() == MIntPoint() || second->size() == MIntPoint())
         return QSize(0, 0);
-    const MShapeBounds a = first->bounds();
-    const MShapeBounds b = second->bounds();
-    if (a.empty || b.empty)
-        return QSize(0, 0);
-    return QSize(qMax(0, a.xMin - b.xMin), qMax(0, b.yMax - a.yMax));
+    const MIntRect a = first->bounds();
+    const MIntRect b = second->bounds();
+    return QSize(qMax(0, a.left - b.left), qMax(0, b.top - a.top));
 }
 
 void paintShapesAt(QPainter* painter, const MIntPoint& topLeft, const MShape* first, const MShape* second)
 {
-    const MShapeBounds bounds = boundsOf(first, second);
-    if (bounds.empty)
+    MShape both = combined(first, second);
+    if (both.size() == MIntPoint())
         return;
-    // The figures' own (0, 0) goes where the box's top-left corner lands there.
-    const MIntPoint origin(topLeft.x - bounds.xMin, topLeft.y - bounds.yMax);
-    if (first)
-        const_cast<MShape*>(first)->paint(painter, origin);
-    if (second)
-        const_cast<MShape*>(second)->paint(painter, origin);
+    both.paintAt(painter, topLeft, 0);
+}
+
+MShape* copyQuestionShape(const MShape* shape)
+{
+    return shape ? copyShapeByClass(*shape) : nullptr;
 }
 
 void writeQuestionShape(CArchive& ar, const MShape* shape)
 {
+    ar.writeInt32(shape ? 1 : 0);
     if (shape)
-        refuseFigure("stored");
-    ar.writeInt32(0);
+        figureServices().serializeShape(*const_cast<MShape*>(shape), ar);
 }
 
 MShape* readQuestionShape(CArchive& ar)
 {
     qint32 flag = 0;
     ar.readInt32(flag);
-    if (flag != 0)
-        refuseFigure("read");
-    return nullptr;
+    if (flag == 0)
+        return nullptr;
+    std::unique_ptr<MShape> shape(figureServices().createShape());
+    figureServices().serializeShape(*shape, ar);
+    return shape.release();
 }

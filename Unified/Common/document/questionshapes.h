@@ -1,11 +1,8 @@
 #pragma once
 
 // What a question asks of the figures it carries (its work shape, answer
-// shape and multiple-choice shape), in one place. The figures are for now
-// the math area's stand-in shapes, which have no stored form and no label
-// queries of their own; when the drawing layer brings the real shape class,
-// these functions become one-line calls into it and the stored forms below
-// write and read the shape itself.
+// shape and multiple-choice shape), in one place: copies by class, label
+// queries, sizes, painting, and the stored form.
 
 #include <QSize>
 
@@ -34,8 +31,11 @@ QSize shapeOverhang(const MShape* first, const MShape* second);
 // corner at the position.
 void paintShapesAt(QPainter* painter, const MIntPoint& topLeft, const MShape* first, const MShape* second);
 
-// A figure in a question's stored form: flag 0, or flag 1 and the figure.
-// Storing a figure and reading flag 1 raise the archive's exception until the
-// figures have a stored form.
+// A copy as the figure's own class; null for none.
+MShape* copyQuestionShape(const MShape* shape);
+
+// A figure in a question's stored form: flag 0, or flag 1 and the figure's
+// shape record in place. It is read back as a plain shape (the record names
+// no class); a damaged record raises the archive's exception.
 void writeQuestionShape(CArchive& ar, const MShape* shape);
 MShape* readQuestionShape(CArchive& ar);

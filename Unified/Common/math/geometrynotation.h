@@ -10,8 +10,8 @@
 //
 // The figures themselves (a shape holding a label of the name and the drawn
 // mark, wrapped as a math object) are made from these pieces by the geometry
-// area; until it exists the notation reader shows each phrase as its
-// canonical text (math/mnotationphrase_standin.h).
+// library (geometry/notationfigures.h); the notation reader reaches them
+// through math/mfigureservices.h.
 
 #include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"

@@ -15,6 +15,8 @@
 #include "math/msimpleinterval.h"
 #include "math/msolutionset.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace solving;
@@ -23,6 +25,8 @@ namespace {
 
 constexpr int kFactoredMode = 601;
 constexpr double kVerifyTolerance = 1e-11;
+// Relative agreement of the two sides at a sample point.
+constexpr double kSampleTolerance = 1e-9;
 // Nested solves of one top-level call: their depth, and their number, since
 // each absolute value doubles the cases. Real equations need a handful.
 constexpr int kMaxSolveDepth = 24;
@@ -137,6 +141,40 @@ bool solveFactors(const MEquation& equation, const MExpression& e, MSolutionSet&
     return true;
 }
 
+// Points spread over the line, none of them a number the topics use as an
+// excluded value or a boundary.
+const double kSamplePoints[] = { -9.73, -3.31, -1.17, -0.43, 0.37, 1.61, 4.19, 8.87 };
+
+// An answer of all real numbers (or all but some) claims that every real
+// number satisfies the equation. It is refuted, and the solve fails rather
+// than give a wrong set, when at some sample point that the set holds a side
+// has no real value (a root of a negative number, a logarithm of one) or the
+// two sides differ: an identity that holds only on part of the line.
+bool holdsAtSamplePoints(const MEquation& equation, const MSolutionSet& set)
+{
+    const char letter = singleLetter(equation);
+    if (!letter)
+        return true;
+    for (const double x : kSamplePoints) {
+        bool excepted = false;
+        for (int k = 0; k < set.count() && !excepted; ++k) {
+            MExpression value;
+            double v = 0;
+            excepted = set.solutionAt(k, value) && value.evaluate(&v) && std::fabs(v - x) < 1e-6;
+        }
+        if (excepted)
+            continue;
+        double a = 0;
+        double b = 0;
+        if (!isDefinedAt(equation.left(), letter, x) || !isDefinedAt(equation.right(), letter, x)
+            || !equation.left().evaluate(&a, letter, x) || !equation.right().evaluate(&b, letter, x))
+            return false;
+        if (std::fabs(a - b) > kSampleTolerance * std::max({ 1.0, std::fabs(a), std::fabs(b) }))
+            return false;
+    }
+    return true;
+}
+
 // The factored form of a two-term polynomial a x^n + b can keep a factor of
 // degree 3 or more that no solver takes (x^5 - 32 gives x - 2 times a
 // quartic); its standard form is solved as the binomial it is.
@@ -172,6 +210,10 @@ bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int ex
         out.setKind(kSolutionAllReals);
     if (excludeDomain)
         out.subtract(findExcludedValues());
+    if (out.kind() != kSolutionList && !holdsAtSamplePoints(*this, out)) {
+        out.clear();
+        return false;
+    }
     // A nested solve cut short leaves the cases incomplete.
     return !(budget.outermost() && budget.exhausted());
 }
@@ -247,6 +289,13 @@ bool MEquation::findExtraneousSolutions(const MSolutionSet& candidates, MSolutio
         MExpression right(m_right);
         left.substituteVariable(letter, value, 0);
         right.substituteVariable(letter, value, 0);
+        // A candidate where a side has no real value is no solution, even
+        // when both sides read alike there: sqrt(2x + 6) = sqrt(x - 6) at
+        // -12 is the root of -18 on both sides.
+        if (!isDefinedAt(left, 0, 0) || !isDefinedAt(right, 0, 0)) {
+            rejected.addSolution(value, 1);
+            continue;
+        }
         double a = 0;
         double b = 0;
         const bool evaluated = left.evaluate(&a) && right.evaluate(&b);

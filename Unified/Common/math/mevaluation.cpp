@@ -59,7 +59,7 @@ bool substituted(const MExpression& expression, const MExpression& variable, con
                  MExpression& out)
 {
     out = expression;
-    return replaceEquivalentParts(out, variable, value);
+    return out.replaceSubexpression(variable, value);
 }
 
 CString groupedTex(const CString& markup)

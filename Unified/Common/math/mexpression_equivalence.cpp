@@ -9,6 +9,13 @@
 // An invalid node stands for no value, so it is never equivalent to
 // anything, not even to another invalid node: two failed computations must
 // not pass as equal answers.
+//
+// A term with a fraction coefficient and the quotient it prints as (the
+// term 1/2 x and x / 2) have different standard forms node by node, since
+// the per-node rule leaves a term alone. When two standard forms differ and
+// either holds such a term, both are compared once more with their fraction
+// coefficients split into quotients, as the simplifier driver splits them,
+// and brought to the standard form again. Equal forms never pay for this.
 
 #include "mexpression.h"
 
@@ -69,6 +76,40 @@ bool equivalentCombinations(const MExpression& a, const MExpression& b)
     return a.child(1).isEquivalentTo(complement);
 }
 
+bool holdsFractionCoefficient(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.term().coefficient().isFraction();
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (holdsFractionCoefficient(e.child(k)))
+            return true;
+    }
+    return false;
+}
+
+// Splits every fraction coefficient into a quotient and marks the nodes
+// above each split as changed, so that the standard rule takes them up again.
+bool splitFractionsBelow(MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.splitFractionCoefficients();
+    bool changed = false;
+    for (int k = 0; k < e.childCount(); ++k)
+        changed = splitFractionsBelow(e.child(k)) || changed;
+    if (changed)
+        e.markChanged();
+    return changed;
+}
+
+// A copy in the standard form with its fraction coefficients split.
+MExpression withFractionsSplit(const MExpression& e)
+{
+    MExpression copy(e);
+    if (splitFractionsBelow(copy))
+        copy.simplifyNode(nullptr);
+    return copy;
+}
+
 // Both sides in the standard form, of the same kind and child count.
 bool equivalentByKind(const MExpression& a, const MExpression& b)
 {
@@ -104,6 +145,18 @@ bool equivalentByKind(const MExpression& a, const MExpression& b)
     }
 }
 
+// The kind-by-kind comparison of two standard forms.
+bool equivalentStandardForms(const MExpression& a, const MExpression& b)
+{
+    if (a.kind() == kExpressionLagrange && b.kind() == kExpressionLagrange)
+        return equivalentLagrange(a, b);
+    if (a.kind() != b.kind() || a.childCount() != b.childCount())
+        return false;
+    if (a.kind() < kExpressionSum || a.kind() > kExpressionNorm)
+        return false;
+    return equivalentByKind(a, b);
+}
+
 } // namespace
 
 bool MExpression::isEquivalentTo(const MExpression& other) const
@@ -134,13 +187,19 @@ bool MExpression::isEquivalentTo(const MExpression& other) const
         return a.isEquivalentTo(b);
     }
 
-    if (m_kind == kExpressionLagrange && other.m_kind == kExpressionLagrange)
-        return equivalentLagrange(*this, other);
-    if (m_kind != other.m_kind || childCount() != other.childCount())
+    if (equivalentStandardForms(*this, other))
+        return true;
+    if (!holdsFractionCoefficient(*this) && !holdsFractionCoefficient(other))
         return false;
-    if (m_kind < kExpressionSum || m_kind > kExpressionNorm)
+    const MExpression a = withFractionsSplit(*this);
+    const MExpression b = withFractionsSplit(other);
+    // The split forms are compared as they are: a fraction coefficient that
+    // the standard rule makes again is not split a second time.
+    if (!a.isValid() || !b.isValid())
         return false;
-    return equivalentByKind(*this, other);
+    if (a.m_kind == kExpressionTerm && b.m_kind == kExpressionTerm)
+        return a.m_term.isEqual(b.m_term);
+    return a.isStructurallyEqual(b) || equivalentStandardForms(a, b);
 }
 
 bool MExpression::containsEquivalent(const MExpression& part) const

@@ -10,6 +10,7 @@
 #include "math/mevaluation.h"
 #include "math/mexpression_layouthelpers.h"
 #include "math/mexpression_markupqueries.h"
+#include "math/mfancytext.h"
 #include "math/mnotationstyles.h"
 #include "util/fonts.h"
 #include "util/mathmetrics.h"
@@ -45,6 +46,8 @@ constexpr int kPulledMinusGapQuarters = 3;
 // The factorial sign is drawn 11/10 the size of the font.
 constexpr int kFactorialScaleNumerator = 11;
 constexpr int kFactorialScaleDenominator = 10;
+// A limit without its parts says so in pure red (0x00BBGGRR).
+constexpr int kInvalidLimitColor = 0x0000FF;
 // The limit's side mark is drawn at 9/12 of the subscript's size.
 constexpr int kLimitSideMarkNumerator = 9;
 constexpr int kLimitSideMarkDenominator = 12;
@@ -273,9 +276,9 @@ MTextExtent MExpression::layoutFactorial(QPainter* painter, MIntPoint& pen, cons
 MTextExtent MExpression::layoutLimit(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly)
 {
     if (childCount() < 3) {
-        // Drawn in pure red, as the styled text of this message is.
-        const MScopedPainterPen scope(painter, QPen(QColor(255, 0, 0)));
-        return drawTextRun(painter, font, QStringLiteral("Invalid Limit"), pen, runFlag(measureOnly));
+        MFancyText message(CString("Invalid Limit"), font);
+        message.setColor(kInvalidLimitColor);
+        return message.draw(painter, pen, runFlag(measureOnly));
     }
     MExpression& variable = child(0);
     MExpression& target = child(1);

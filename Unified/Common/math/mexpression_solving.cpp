@@ -17,6 +17,8 @@
 #include "math/mnumber.h"
 #include "math/msolutionset.h"
 
+#include <cmath>
+
 namespace solving {
 
 MExpression sumOf(const MExpression& a, const MExpression& b)
@@ -61,6 +63,81 @@ bool evaluatesBelowZero(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(&v) && v < 0 && !isApproxEqual(v, 0, 4);
+}
+
+namespace {
+
+bool valueAt(const MExpression& e, char letter, double x, double& v)
+{
+    return e.evaluate(&v, letter, x) != 0 && std::isfinite(v);
+}
+
+bool nearZero(double v)
+{
+    return isApproxEqual(v, 0, 4);
+}
+
+// An even integer, or a constant fraction whose reduced denominator is even
+// (x^(1/2), x^(3/4)): the root it stands for needs a base not below 0.
+bool isEvenRootIndex(const MExpression& index)
+{
+    double v = 0;
+    if (index.countVariables(false, false) != 0 || !index.evaluate(&v) || !std::isfinite(v))
+        return false;
+    return isNearInteger(v, 4) && std::llround(v) % 2 == 0;
+}
+
+bool hasEvenRootExponent(const MExpression& exponent)
+{
+    double v = 0;
+    if (exponent.countVariables(false, false) != 0 || !exponent.evaluate(&v) || !std::isfinite(v)
+        || isNearInteger(v, 4))
+        return false;
+    // The smallest denominator that makes the exponent whole, looked for
+    // among the small ones the topics write.
+    for (int q = 2; q <= 64; ++q) {
+        if (isNearInteger(v * q, 4))
+            return q % 2 == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+bool isDefinedAt(const MExpression& e, char letter, double x)
+{
+    double v = 0;
+    switch (e.kind()) {
+    case kExpressionRoot:
+        if (e.childCount() == 2 && isEvenRootIndex(e.child(0))
+            && (!valueAt(e.child(1), letter, x, v) || (v < 0 && !nearZero(v))))
+            return false;
+        break;
+    case kExpressionPower:
+        if (e.childCount() == 2 && hasEvenRootExponent(e.child(1))
+            && (!valueAt(e.child(0), letter, x, v) || (v < 0 && !nearZero(v))))
+            return false;
+        break;
+    case kExpressionLog: {
+        double base = 0;
+        if (e.childCount() == 2
+            && (!valueAt(e.child(0), letter, x, base) || base <= 0 || nearZero(base) || isApproxEqual(base, 1, 4)
+                || !valueAt(e.child(1), letter, x, v) || v <= 0 || nearZero(v)))
+            return false;
+        break;
+    }
+    case kExpressionQuotient:
+        if (e.childCount() == 2 && (!valueAt(e.child(1), letter, x, v) || nearZero(v)))
+            return false;
+        break;
+    default:
+        break;
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (!isDefinedAt(e.child(k), letter, x))
+            return false;
+    }
+    return true;
 }
 
 } // namespace solving
@@ -146,12 +223,25 @@ bool MExpression::solveWithAbsoluteValue(MSolutionSet& set) const
     MSolutionSet positive = running;
     MExpression plus(*this);
     plus.replaceSubexpression(absolute, w);
-    if (MEquation(plus, MExpression(0)).solve(positive, nullptr, 1))
-        running = positive;
+    const bool plusSolved = MEquation(plus, MExpression(0)).solve(positive, nullptr, 1);
     MSolutionSet negative = running;
     MExpression minus(*this);
     minus.replaceSubexpression(absolute, negationOf(w));
-    if (MEquation(minus, MExpression(0)).solve(negative, nullptr, 1))
+    const bool minusSolved = MEquation(minus, MExpression(0)).solve(negative, nullptr, 1);
+    // A case that holds for (almost) every real number holds only where its
+    // sign does: |x + 3| = x + 3 wherever x + 3 >= 0. Unless that sign holds
+    // everywhere, or the other case covers the rest, the answer is a half
+    // line or a union of intervals, which no solution set can hold.
+    const bool plusEverywhere = plusSolved && positive.kind() != kSolutionList;
+    const bool minusEverywhere = minusSolved && negative.kind() != kSolutionList;
+    if (plusEverywhere != minusEverywhere) {
+        const MExpression sign = plusEverywhere ? w : simplified(negationOf(w), kSolveMode);
+        if (!simplified(sign, kSolveMode).isNonNegative())
+            return false;
+    }
+    if (plusSolved)
+        running = positive;
+    if (minusSolved)
         running.uniteWith(negative);
     set = running;
     return true;

@@ -421,14 +421,17 @@ CString MVectorVar::getMarkup(int mode) const
 {
     const int style = vectorStyle();
     if (isNamed()) {
+        // The name is the reader's or the file's text: escaped, so that it
+        // cannot open a tag or close the markup's delimiters.
+        const CString name = escapeMarkup(m_name);
         if (mode == 1)
-            return isAsciiMathAtom(m_name, 0, 0) ? joinMarkup(1, CString("vec"), m_name)
-                                                 : CString("vec(") + m_name + ")";
+            return isAsciiMathAtom(name, 0, 0) ? joinMarkup(1, CString("vec"), name)
+                                               : CString("vec(") + name + ")";
         if (m_name.getLength() == 1)
-            return joinMarkup(0, CString("\\vec"), m_name);
+            return joinMarkup(0, CString("\\vec"), name);
         if (m_name.getLength() == 2)
-            return CString("\\vec{") + m_name + "}";
-        return CString("\\overrightarrow{") + m_name + "}";
+            return CString("\\vec{") + name + "}";
+        return CString("\\overrightarrow{") + name + "}";
     }
     const CString v = m_variable.markup(mode);
     if (mode == 1) {

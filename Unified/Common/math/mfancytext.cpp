@@ -136,7 +136,7 @@ bool MFancyText::isTextRepresentable() const
 QFont MFancyText::getFont() const
 {
     QFont font(m_family.toQString());
-    font.setPixelSize(std::max(1, m_size * 20));
+    font.setPixelSize(boundedFontPixelSize(qint64(m_size) * 20));
     font.setItalic((m_flags & kItalic) != 0);
     if (m_flags & kBold)
         font.setWeight(kBoldWeight);
@@ -248,7 +248,7 @@ CString MFancyText::getDelimitedMarkup(int mode) const
         if (sameNoCase(m_family, "Arial"))
             style += "font-family:Arial,Helvetica,sans-serif;";
         else
-            style += CString("font-family:'") + m_family + "';";
+            style += CString("font-family:'") + styleValueMarkup(m_family) + "';";
     }
     if (m_size != kPlainSize) {
         CString number;

@@ -392,6 +392,21 @@ CString escapeMarkup(const CString& text)
     return s;
 }
 
+CString styleValueMarkup(const CString& text)
+{
+    static const char kDropped[] = "\"'<>;&\\{}";
+    QByteArray kept;
+    kept.reserve(text.getLength());
+    for (int k = 0; k < text.getLength(); ++k) {
+        const char c = text.getAt(k);
+        const uchar u = uchar(c);
+        if (u < 0x20 || u == 0x7F || std::strchr(kDropped, c))
+            continue;
+        kept.append(c);
+    }
+    return CString(kept);
+}
+
 CString textMarkup(int mode, const CString& text)
 {
     // A ")" would end an AsciiMath text item, and "\", "{" or "}" would end a

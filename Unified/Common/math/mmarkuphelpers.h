@@ -21,6 +21,11 @@ void buildAsciiMathKeywordList();
 // "&", "<", ">" as entities, backticks as apostrophes, "\(" and "\)" broken
 // by an empty HTML comment, runs of blanks kept with "&nbsp;".
 CString escapeMarkup(const CString& text);
+// A text made safe as one value inside a style attribute (a font family):
+// quotes, "<", ">", ";", "&", backslashes, braces and control characters are
+// dropped, so the value can neither end the attribute, the quoted CSS name
+// or the declaration, nor bring in an entity that decodes to one of those.
+CString styleValueMarkup(const CString& text);
 // A number as markup styles write it: "0.5" as ".5", "-0.5" as "-.5".
 CString withoutLeadingZero(const CString& number);
 // The text as a text item: "text(...)" or "\text{...}". Characters that would

@@ -19,7 +19,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
 
 #include <algorithm>
 #include <memory>
@@ -148,6 +147,12 @@ void MMathList::appendOwned(MMathObject* object)
     m_extentValid = 0;
 }
 
+void MMathList::appendShape(MShape* shape)
+{
+    if (shape)
+        appendOwned(new MMathObject(shape));
+}
+
 void MMathList::appendAll(const MMathList& other)
 {
     const bool wasEmpty = m_elements.isEmpty();
@@ -260,6 +265,13 @@ MExpression* MMathList::singleExpression() const
     if (m_elements.size() != 1 || m_elements.first()->type() != kMathObjectExpression)
         return nullptr;
     return static_cast<MExpression*>(m_elements.first()->getObject());
+}
+
+MShape* MMathList::shapeIfSingle() const
+{
+    if (m_elements.size() != 1 || m_elements.first()->type() != kMathObjectShape)
+        return nullptr;
+    return static_cast<MShape*>(m_elements.first()->getObject());
 }
 
 // ---- style ----------------------------------------------------------------
@@ -401,29 +413,58 @@ MTextExtent MMathList::measure(QPainter* painter)
     MIntPoint origin(0, 0);
     if (painter)
         return draw(painter, origin, 1);
-    QPixmap pixmap(5, 5);
-    QPainter scratch(&pixmap);
-    setUpTwipsPainter(&scratch, 0, 1.0);
-    return draw(&scratch, origin, 1);
+    // An image, not a pixmap: lists are measured on worker threads too.
+    MScratchTwipsPainter scratch;
+    return draw(scratch.painter(), origin, 1);
 }
+
+namespace {
+
+// The blank rows and columns around what the list paints at the scale, on a
+// white image with a 50-pixel border; e is the list's measured extent.
+struct InkMargins
+{
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+};
+
+constexpr int kInkBorder = 50;
+
+InkMargins inkMargins(MMathList& list, const MTextExtent& e, double scale)
+{
+    QImage image(e.width() + 2 * kInkBorder, e.height() + 2 * kInkBorder, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        setUpTwipsPainter(&painter, 0, scale);
+        const QRect viewport = painter.viewport();
+        painter.setWindow(0, 0, viewport.width(), -viewport.height() - 2);
+        MIntPoint origin(kInkBorder, -e.ascent() - kInkBorder);
+        list.draw(&painter, origin, 0);
+    }
+    InkMargins m;
+    findContentBounds(image, m.top, m.bottom, m.left, m.right, 0xFFFFFFFFu);
+    return m;
+}
+
+} // namespace
 
 MTextExtent MMathList::measureTightExtent()
 {
     MTextExtent e = measure(nullptr);
-    QImage image(e.width() + 100, e.height() + 100, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        setUpTwipsPainter(&painter, 0, 1.0);
-        const QRect viewport = painter.viewport();
-        painter.setWindow(0, 0, viewport.width(), -viewport.height() - 2);
-        MIntPoint origin(50, -e.ascent() - 50);
-        draw(&painter, origin, 0);
-    }
-    int top = 0, bottom = 0, left = 0, right = 0;
-    findContentBounds(image, top, bottom, left, right, 0xFFFFFFFFu);
-    e.grow(50 - right, 100 - top - bottom, 50 - bottom);
+    const InkMargins m = inkMargins(*this, e, 1.0);
+    e.grow(kInkBorder - m.right, 2 * kInkBorder - m.top - m.bottom, kInkBorder - m.bottom);
     return e;
+}
+
+MIntRect MMathList::measureTightExtent2(double scale)
+{
+    const MTextExtent e = measure(nullptr);
+    const InkMargins m = inkMargins(*this, e, scale);
+    return MIntRect(m.left - kInkBorder, e.ascent() + kInkBorder - m.top, e.width() + kInkBorder - m.right,
+                    m.bottom - e.depth() - kInkBorder);
 }
 
 // ---- line breaking ---------------------------------------------------------

@@ -16,6 +16,7 @@
 class CArchive;
 class MExpression;
 class MMathObject;
+class MShape;
 class MVerticalList;
 
 class MMathList : public CObject, public MPrintable
@@ -40,6 +41,8 @@ public:
     void clear();
     void append(const MMathObject& object);
     void appendOwned(MMathObject* object);
+    // Wraps the figure, without copying it, as one element (kind 1208).
+    void appendShape(MShape* shape);
     void appendAll(const MMathList& other);
     void appendLine(const MMathList& other);
 
@@ -56,6 +59,8 @@ public:
     bool isTextRepresentable(int = 0) const;
     CString toSourceText() const;
     MExpression* singleExpression() const;
+    // The figure of a list whose only element is one, still the list's; else null.
+    MShape* shapeIfSingle() const;
 
     void setFontSize(int size);
     void setWeight(int weight);
@@ -79,6 +84,9 @@ public:
     MTextExtent measure(QPainter* painter);
     // The extent of the ink actually painted.
     MTextExtent measureTightExtent();
+    // The box of the ink painted at the scale, relative to the baseline's
+    // left end (y up), in page units.
+    MIntRect measureTightExtent2(double scale);
 
     void breakIntoLines(int width, QPainter* painter);
 

@@ -12,7 +12,8 @@
 #include "mmathlist.h"
 
 #include "math/mmathobject.h"
-#include "math/mnotationphrase_standin.h"
+#include "math/geometrynotation.h"
+#include "math/mfigureservices.h"
 #include "math/mpiecewisefunction.h"
 
 #include <functional>
@@ -69,12 +70,11 @@ CString nameAfterWord(const CString& span, const char* word)
 }
 
 // Appends the figure of a matched phrase; an empty name rejects the phrase.
-bool appendNamedPhrase(MMathList& list, bool matched, const CString& name,
-                       const std::function<MMathObject(const CString&)>& build)
+bool appendNamedPhrase(MMathList& list, bool matched, const CString& name, GeometryNotation notation)
 {
     if (!matched || name.isEmpty())
         return false;
-    list.append(build(name));
+    list.appendAll(figureServices().notationFigure(notation, name));
     return true;
 }
 
@@ -189,13 +189,13 @@ bool MMathList::parsePiecewiseSpan(const CString& span)
 bool MMathList::parseLinePhrase(const CString& span)
 {
     return appendNamedPhrase(*this, matchingPrefix(tidySpanText(span), { "[line " }), nameAfterLength(span, 5),
-                             notationstandin::lineNotation);
+                             kNotationLine);
 }
 
 bool MMathList::parseRayPhrase(const CString& span)
 {
     return appendNamedPhrase(*this, matchingPrefix(tidySpanText(span), { "[ray " }), nameAfterLength(span, 4),
-                             notationstandin::rayNotation);
+                             kNotationRay);
 }
 
 bool MMathList::parseSegmentPhrase(const CString& span)
@@ -203,9 +203,9 @@ bool MMathList::parseSegmentPhrase(const CString& span)
     const CString tidied = tidySpanText(span);
     if (matchingPrefix(tidied, { "[measure of segment ", "[measure segment ", "[m segment " }))
         return appendNamedPhrase(*this, true, nameAfterWord(span, "segment "),
-                                 notationstandin::segmentMeasureNotation);
+                                 kNotationSegmentMeasure);
     return appendNamedPhrase(*this, matchingPrefix(tidied, { "[segment " }), nameAfterWord(span, "segment "),
-                             notationstandin::segmentNotation);
+                             kNotationSegment);
 }
 
 bool MMathList::parseArcPhrase(const CString& span)
@@ -218,9 +218,7 @@ bool MMathList::parseArcPhrase(const CString& span)
         prefixLetter = "l";
     else if (!matchingPrefix(tidied, { "[arc " }))
         return false;
-    return appendNamedPhrase(*this, true, nameAfterWord(span, "arc "), [&prefixLetter](const CString& name) {
-        return notationstandin::arcNotation(name, prefixLetter);
-    });
+    return appendNamedPhrase(*this, true, nameAfterWord(span, "arc "), arcNotationOfPrefix(prefixLetter));
 }
 
 bool MMathList::parseAnglePhrase(const CString& span)
@@ -228,21 +226,20 @@ bool MMathList::parseAnglePhrase(const CString& span)
     const CString tidied = tidySpanText(span);
     const bool measure = matchingPrefix(tidied, { "[measure of angle ", "[measure angle ", "[m angle " });
     const bool matched = measure || matchingPrefix(tidied, { "[angle " });
-    return appendNamedPhrase(*this, matched, nameAfterWord(span, "angle "), [measure](const CString& name) {
-        return notationstandin::angleNotation(name, measure ? 1 : 0);
-    });
+    return appendNamedPhrase(*this, matched, nameAfterWord(span, "angle "),
+                             measure ? kNotationAngleMeasure : kNotationAngle);
 }
 
 bool MMathList::parseCirclePhrase(const CString& span)
 {
     return appendNamedPhrase(*this, matchingPrefix(tidySpanText(span), { "[circle " }),
-                             nameAfterLength(span, 7), notationstandin::circleNotation);
+                             nameAfterLength(span, 7), kNotationCircle);
 }
 
 bool MMathList::parseTrianglePhrase(const CString& span)
 {
     return appendNamedPhrase(*this, matchingPrefix(tidySpanText(span), { "[triangle " }),
-                             nameAfterLength(span, 9), notationstandin::triangleNotation);
+                             nameAfterLength(span, 9), kNotationTriangle);
 }
 
 bool MMathList::parseCongruencePhrase(const CString& span)
@@ -250,7 +247,7 @@ bool MMathList::parseCongruencePhrase(const CString& span)
     const CString tidied = tidySpanText(span);
     for (const char* phrase : { "[is congruent to]", "[congruent to]", "[congruent]" }) {
         if (tidied.compareNoCase(phrase) == 0) {
-            append(notationstandin::congruenceSign());
+            append(figureServices().congruenceSign());
             return true;
         }
     }

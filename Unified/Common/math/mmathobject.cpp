@@ -17,7 +17,7 @@
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
-#include "math/mshape_standin.h"
+#include "math/mfigureservices.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/textutilities.h"
 
@@ -30,6 +30,10 @@ namespace {
 constexpr int kObjectVersion = 3;
 constexpr int kEmptyHash = 99;
 constexpr int kStandardMode = 600;
+// Answer figures turn red, except what is drawn in the near-white of the
+// background (which stays invisible).
+constexpr int kAnswerFigureColour = 0x0000F0;
+constexpr int kAnswerKeptColour = 0xFFFEFE;
 
 } // namespace
 
@@ -158,12 +162,12 @@ MMathObject::MMathObject(const MFancyText& text) : MMathObject()
     m_fancyText = new MFancyText(text);
 }
 
-MMathObject::MMathObject(const MShape& shape) : MMathObject(new MShape(shape)) {}
+MMathObject::MMathObject(const MShape& shape) : MMathObject(figureServices().copyShape(shape)) {}
 
 MMathObject::MMathObject(MShape* shape) : MMathObject()
 {
     m_type = kMathObjectShape;
-    m_shape = shape ? shape : new MShape(CString());
+    m_shape = shape ? shape : figureServices().createShape();
 }
 
 MMathObject::MMathObject(const MMathObject& other) : MMathObject()
@@ -205,7 +209,7 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
     if (other.m_fancyText)
         m_fancyText = new MFancyText(*other.m_fancyText);
     if (other.m_shape)
-        m_shape = new MShape(*other.m_shape);
+        m_shape = figureServices().copyShape(*other.m_shape);
     if (other.m_standardForm)
         m_standardForm = new MExpression(*other.m_standardForm);
     return *this;
@@ -230,7 +234,8 @@ void MMathObject::clear()
     delete m_standardForm;
     delete m_verticalList;
     delete m_fancyText;
-    delete m_shape;
+    if (m_shape)
+        figureServices().destroyShape(m_shape);
     m_shape = nullptr;
     m_verticalList = nullptr;
     m_fancyText = nullptr;
@@ -338,11 +343,8 @@ bool MMathObject::isEqual(const MMathObject& other) const
         return m_verticalList && other.m_verticalList && m_verticalList->isEqual(*other.m_verticalList);
     if (m_type == kMathObjectFancyText)
         return m_fancyText && other.m_fancyText && m_fancyText->isEqual(*other.m_fancyText);
-    // The stand-in figure has no geometric comparison: figures are equal when
-    // they carry the same source text.
     if (m_type == kMathObjectShape)
-        return m_shape && other.m_shape && !m_shape->manualEditText().isEmpty()
-            && m_shape->manualEditText() == other.m_shape->manualEditText();
+        return m_shape && other.m_shape && figureServices().isEquivalent(*m_shape, *other.m_shape);
     if (m_type != kMathObjectExpression || !m_expression || !other.m_expression)
         return false;
     // The standard forms are made once and kept, so that comparing one
@@ -383,6 +385,8 @@ void MMathObject::invalidateLayout()
     });
     if (m_type == kMathObjectVerticalList && m_verticalList)
         m_verticalList->invalidateLayout();
+    if (m_type == kMathObjectShape && m_shape)
+        figureServices().resetLabels(*m_shape);
 }
 
 bool MMathObject::hasError() const
@@ -391,6 +395,8 @@ bool MMathObject::hasError() const
         return withHeld(false, [](auto& held) { return held.hasError(); });
     if (m_type == kMathObjectVerticalList && m_verticalList)
         return m_verticalList->hasError();
+    if (m_type == kMathObjectShape)
+        return m_shape && figureServices().hasInvalidLabel(*m_shape);
     return m_type == kMathObjectExpression && m_expression && !m_expression->isComplete();
 }
 
@@ -400,13 +406,15 @@ bool MMathObject::containsNodeKind(int kind) const
         return withHeld(false, [kind](auto& held) { return held.containsNodeKind(kind); });
     if (m_type == kMathObjectVerticalList && m_verticalList)
         return m_verticalList->containsNodeKind(kind);
+    if (m_type == kMathObjectShape)
+        return m_shape && figureServices().labelsContainNodeKind(*m_shape, kind);
     return m_type == kMathObjectExpression && m_expression && m_expression->containsKind(kind);
 }
 
 bool MMathObject::containsShape() const
 {
     if (m_type == kMathObjectShape)
-        return m_shape && m_shape->hasStrokeElements();
+        return m_shape && figureServices().hasStrokeElements(*m_shape);
     return m_type == kMathObjectVerticalList && m_verticalList && m_verticalList->containsShape();
 }
 
@@ -416,6 +424,8 @@ bool MMathObject::getMaxConstantValue(double& out) const
         return withHeld(false, [&out](auto& held) { return held.getMaxConstantValue(out); });
     if (m_type == kMathObjectVerticalList && m_verticalList)
         return m_verticalList->getMaxConstantValue(out);
+    if (m_type == kMathObjectShape)
+        return m_shape && figureServices().getMaxConstantValue(*m_shape, out);
     if (m_type != kMathObjectExpression || !m_expression)
         return false;
     return m_expression->getConstantValue(&out) != 0;
@@ -439,7 +449,7 @@ bool MMathObject::isTextRepresentable() const
     if (m_type == kMathObjectFancyText)
         return m_fancyText && m_fancyText->isTextRepresentable();
     if (m_type == kMathObjectShape)
-        return m_shape && !m_shape->manualEditText().isEmpty();
+        return m_shape && !figureServices().sourceText(*m_shape).isEmpty();
     if (m_type == kMathObjectCompoundInequality)
         return m_compound && m_compound->isValid();
     return containsMath() || m_type == kMathObjectText || m_type == kMathObjectSolutionSet;
@@ -447,12 +457,14 @@ bool MMathObject::isTextRepresentable() const
 
 void MMathObject::setAnswerStyle()
 {
-    // Graphs, number lines and figures take answer colours of their own once
-    // their classes exist.
+    // Graphs and number lines take answer colours of their own once their
+    // classes exist.
     if (m_type == kMathObjectVerticalList && m_verticalList)
         m_verticalList->setAnswerStyle();
     else if (m_type == kMathObjectFancyText && m_fancyText)
         m_fancyText->setColor(0xFF);
+    else if (m_type == kMathObjectShape && m_shape)
+        figureServices().setColor(*m_shape, kAnswerFigureColour, &kAnswerKeptColour, true);
 }
 
 bool MMathObject::textEquals(const CString& text, bool exact) const
@@ -516,11 +528,6 @@ bool MMathObject::hasDefaultStyle() const
 void MMathObject::Serialize(CArchive& ar)
 {
     if (ar.isStoring()) {
-        // TEMPORARY: the stand-in figure has no record of its own until the
-        // drawing layer lands; writing the kind without one would leave a
-        // file that cannot be read back, so storing is refused instead.
-        if (m_type == kMathObjectShape)
-            throw MArchiveException(QStringLiteral("A figure cannot be stored by this version"));
         ar.writeInt32(kObjectVersion);
         ar.writeInt32(m_type);
         if (m_type == kMathObjectExpression && m_expression) {
@@ -548,6 +555,8 @@ void MMathObject::Serialize(CArchive& ar)
             m_verticalList->Serialize(ar);
         } else if (m_type == kMathObjectFancyText && m_fancyText) {
             m_fancyText->Serialize(ar);
+        } else if (m_type == kMathObjectShape && m_shape) {
+            figureServices().serializeShape(*m_shape, ar);
         }
         ar.writeInt32(m_fontSize);
         ar.writeInt32(m_color);
@@ -569,7 +578,8 @@ void MMathObject::Serialize(CArchive& ar)
         && type != kMathObjectText && type != kMathObjectEquation && type != kMathObjectOrderedPair
         && type != kMathObjectTuple && type != kMathObjectVerticalList && type != kMathObjectFancyText
         && type != kMathObjectInequality && type != kMathObjectSolutionSet
-        && type != kMathObjectCompoundInequality && type != kMathObjectApproximation) {
+        && type != kMathObjectCompoundInequality && type != kMathObjectApproximation
+        && type != kMathObjectShape) {
         throw MArchiveException(QStringLiteral("A math object of kind %1 (%2) cannot be read by this version")
                                     .arg(type)
                                     .arg(QString::fromLatin1(mathObjectTypeName(type))));
@@ -618,6 +628,11 @@ void MMathObject::Serialize(CArchive& ar)
     } else if (type == kMathObjectFancyText) {
         loaded.m_fancyText = new MFancyText;
         loaded.m_fancyText->Serialize(ar);
+    } else if (type == kMathObjectShape) {
+        // The record names no class: figures come back as plain shapes
+        // holding the stored elements.
+        loaded.m_shape = figureServices().createShape();
+        figureServices().serializeShape(*loaded.m_shape, ar);
     }
     qint32 v = 0;
     if (version >= 2) {

@@ -13,12 +13,12 @@
 //
 // Kinds held today: empty (8), expression (108), equation (208), inequality
 // (308), solution set (408), plain text (508), compound inequality (808),
-// ordered pair (908), vertical list (1008), styled text (1108), n-tuple
-// (1308), approximation (1408) and figure (1208, for now the stand-in shape
-// that tables and piecewise functions lay themselves out into; it is not
-// stored, see Serialize). The other kinds' classes come with later
-// work (graphs, number lines, figures); until then a stored record of one of
-// them is refused with an archive exception that names the kind.
+// ordered pair (908), vertical list (1008), styled text (1108), figure
+// (1208), n-tuple (1308) and approximation (1408). Figures belong to the
+// geometry library and are reached through math/mfigureservices.h. The other
+// kinds' classes come with later work (graphs, number lines); until then a
+// stored record of one of them is refused with an archive exception that
+// names the kind.
 
 #include "math/mprintable.h"
 

@@ -16,7 +16,7 @@
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mverticallist.h"
-#include "math/mshape_standin.h"
+#include "math/mfigureservices.h"
 #include "math/mmarkuphelpers.h"
 #include "util/fonts.h"
 #include "util/numerichelpers.h"
@@ -144,7 +144,7 @@ CString MMathObject::toSourceText() const
     if (m_type == kMathObjectFancyText && m_fancyText)
         return m_fancyText->getText();
     if (m_type == kMathObjectShape && m_shape)
-        return m_shape->manualEditText();
+        return figureServices().sourceText(*m_shape);
     return CString(kNoSourceText);
 }
 
@@ -159,7 +159,7 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         font.setItalic(m_italic != 0);
         font.setUnderline(m_underline != 0);
         if (!defaultSize)
-            font.setPixelSize(m_fontSize < 0 ? -m_fontSize : m_fontSize);
+            font.setPixelSize(boundedFontPixelSize(m_fontSize));
     }
     MTextExtent extent;
     PainterStateScope scope(painter);
@@ -192,7 +192,7 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
     else if (m_type == kMathObjectFancyText && m_fancyText)
         extent = m_fancyText->draw(painter, origin, flags);
     else if (m_type == kMathObjectShape && m_shape)
-        extent = m_shape->draw(painter, origin, flags);
+        extent = figureServices().layoutShape(*m_shape, painter, origin, flags != 0);
     return extent;
 }
 
@@ -211,7 +211,7 @@ bool MMathObject::canWriteMarkup(int mode) const
     if (m_type == kMathObjectFancyText)
         return m_fancyText && m_fancyText->canWriteMarkup(mode);
     if (m_type == kMathObjectShape)
-        return m_shape && m_shape->canWriteMarkup(mode);
+        return m_shape && figureServices().printable(*m_shape).canWriteMarkup(mode);
     return false;
 }
 
@@ -282,7 +282,7 @@ CString MMathObject::getDelimitedMarkup(int mode) const
     else if (m_type == kMathObjectFancyText && m_fancyText)
         return m_fancyText->getDelimitedMarkup(mode); // carries its own style
     else if (m_type == kMathObjectShape && m_shape)
-        content = m_shape->getDelimitedMarkup(mode);
+        content = figureServices().printable(*m_shape).getDelimitedMarkup(mode);
     else
         return CString(kNoSourceText);
     const CString style = styleText();
@@ -300,6 +300,8 @@ QList<MPrintable*> MMathObject::getChildren() const
         children.append(held);
     if (m_type == kMathObjectVerticalList && m_verticalList)
         children += m_verticalList->getChildren();
+    if (m_type == kMathObjectShape && m_shape)
+        children += figureServices().printable(*m_shape).getChildren();
     return children;
 }
 

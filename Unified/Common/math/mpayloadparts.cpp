@@ -1,11 +1,8 @@
 // Shared parts of the integral and evaluation-bar payloads.
 //
-// Two services here stand in for engine and list services that later work
-// provides: the bound and value lists are read as one equation when the text
-// is one, else as one typed math object (the list text notation with its
-// bracketed spans reads a single span that way),
-// and the variable replacement walks the tree itself, replacing equivalent
-// parts and substituting the variable inside terms.
+// A bound or value part is read by the list text notation as one bracketed
+// span, so that "0", "x = 2" and "[ 0 ]" all read as the math they hold and
+// the parts that the payloads' own writers produce read back.
 
 #include "mpayloadparts.h"
 
@@ -21,50 +18,12 @@ namespace payloadparts {
 
 namespace {
 
+// The line width (twips, six inches) a bound or value list is flowed into.
+constexpr int kValueListWidth = 8640;
+
 bool isEOrPi(const MVariable& v)
 {
     return !v.hasSubscript() && (v.code() == 'e' || v.code() == kNamedPi);
-}
-
-// The pattern's letter when it is a plain variable term (x, not 2x or x^2).
-bool plainLetter(const MExpression& pattern, char& letter)
-{
-    if (pattern.kind() != kExpressionTerm)
-        return false;
-    const MTerm& t = pattern.term();
-    if (!t.coefficient().isInteger(1) || t.variables().count() != 1)
-        return false;
-    const MVariable& v = t.variables().at(0);
-    if (v.exponent() != 1 || v.hasSubscript() || v.isNamedSymbol())
-        return false;
-    letter = char(v.code());
-    return true;
-}
-
-bool replaceIn(MExpression& e, const MExpression& pattern, const MExpression& replacement, bool hasLetter,
-               char letter)
-{
-    if (!e.isValid())
-        return false;
-    if (e.isEquivalentTo(pattern)) {
-        e = replacement;
-        e.markChanged();
-        return true;
-    }
-    if (e.kind() == kExpressionTerm) {
-        if (!hasLetter || e.term().getExponentOf(letter) == 0)
-            return false;
-        MExpression substituted = e.term().substitute(letter, replacement, true);
-        e = std::move(substituted);
-        e.markChanged();
-        return true;
-    }
-    bool any = false;
-    for (int k = 0; k < e.childCount(); ++k)
-        any = replaceIn(e.child(k), pattern, replacement, hasLetter, letter) || any;
-    if (any)
-        e.markChanged();
-    return any;
 }
 
 } // namespace
@@ -121,29 +80,16 @@ CString stripPhraseBrackets(const char* text)
     return s;
 }
 
-// A value such as x = 3 is one equation with complete sides.
-bool readEquation(const CString& text, MEquation& out)
-{
-    if (text.find('=') < 0 || text.findOneOf("<>") >= 0)
-        return false;
-    MEquation equation(text.constData());
-    if (!equation.left().isComplete() || !equation.right().isComplete() || equation.hasError())
-        return false;
-    out = equation;
-    return true;
-}
-
 MMathList* readValueList(const CString& text, int simplifyMode)
 {
+    CString span(text);
+    span.trim(' ');
+    // A part already written in the notation (a span of its own) is read as
+    // it is; bare math gets the brackets of its span.
+    if (!span.startsWith("["))
+        span = CString("[") + span + "]";
     auto* list = new MMathList;
-    MEquation equation;
-    if (readEquation(text, equation)) {
-        list->append(MMathObject(equation));
-    } else {
-        auto* object = new MMathObject;
-        object->setFromText(text);
-        list->appendOwned(object);
-    }
+    list->parseText(span, kValueListWidth, nullptr);
     list->simplifyAll(simplifyMode);
     return list;
 }
@@ -174,13 +120,6 @@ MEquation* singleEquation(const MMathList* list)
     if (!list || list->count() != 1 || list->at(0)->type() != kMathObjectEquation)
         return nullptr;
     return static_cast<MEquation*>(list->at(0)->getObject());
-}
-
-bool replaceEquivalentParts(MExpression& e, const MExpression& pattern, const MExpression& replacement)
-{
-    char letter = 0;
-    const bool hasLetter = plainLetter(pattern, letter);
-    return replaceIn(e, pattern, replacement, hasLetter, letter);
 }
 
 } // namespace payloadparts

@@ -2,8 +2,7 @@
 
 // Small services shared by the integral and evaluation-bar payloads: the
 // variable a part is taken with respect to, the bracketed parts of their
-// phrase forms, their bound and value lists, and the replacement of a
-// variable by a value inside a copy of an expression.
+// phrase forms and their bound and value lists.
 
 #include "foundation/cstring.h"
 
@@ -31,7 +30,9 @@ bool keywordPart(const CString& text, const char* keyword, CString& part);
 // Removes the blanks at both ends and one pair of enclosing square brackets.
 CString stripPhraseBrackets(const char* text);
 
-// A new list read from the text of a bound or value, then simplified.
+// A new list read from the text of a bound or value by the list text
+// notation, as one span unless the text is notation already, then
+// simplified.
 MMathList* readValueList(const CString& text, int simplifyMode);
 // A new list holding one expression object made from a copy.
 MMathList* listOf(const MExpression& e);
@@ -40,10 +41,5 @@ MMathList* copyOf(const MMathList* list);
 CString listMarkup(const MMathList* list, int mode);
 // The equation of a list that holds exactly one, or null.
 MEquation* singleEquation(const MMathList* list);
-
-// Replaces in place every part equivalent to the pattern by a copy of the
-// replacement; a term that holds the pattern's variable has that factor
-// replaced. True when anything was replaced.
-bool replaceEquivalentParts(MExpression& e, const MExpression& pattern, const MExpression& replacement);
 
 } // namespace payloadparts

@@ -17,7 +17,7 @@
 #include "math/mmarkuphelpers.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
-#include "math/mshape_standin.h"
+#include "math/mfigureservices.h"
 #include "math/mtable.h"
 #include "math/mverticallist.h"
 #include "util/syntaxchecks.h"
@@ -32,7 +32,6 @@ constexpr int kReadMode = 605;
 constexpr int kStandardMode = 600;
 constexpr int kLeftBraceOnly = 5;
 constexpr int kDisplayLabelAnchor = 17;
-constexpr int kOwnBaselineMode = 3;
 const char* const kPrefix = "piecewise";
 constexpr double kContinuityStep = 0.01;
 constexpr double kContinuityTolerance = 0.1;
@@ -264,12 +263,9 @@ void MPiecewiseFunction::toMathList(MMathList& out) const
     braced.appendList(laidOut);
     braced.setBracket(kLeftBraceOnly);
 
-    MShape shape{ CString() };
-    shape.layoutMode = kOwnBaselineMode;
-    shape.addElement(new MLabel(MMathList(MMathObject(braced)), MPoint(0, 0), kDisplayLabelAnchor, CString()));
-    // The source text in the name tag lets the shape's markup rebuild us.
-    shape.setManualEdit(toSourceText());
-    out.append(MMathObject(shape));
+    // The source text in the figure's tag lets its markup rebuild us.
+    out.appendShape(
+        figureServices().taggedLabelShape(MMathList(MMathObject(braced)), kDisplayLabelAnchor, toSourceText()));
 }
 
 // ---- value -----------------------------------------------------------------------

@@ -13,39 +13,9 @@
 
 namespace {
 
-// 96 dots per inch, the resolution at which page scales are counted.
-constexpr int kScratchDotsPerMetre = 3780;
 constexpr int kBaseDotsPerInch = 96;
-constexpr int kScratchSize = 5;
 // No rendered picture grows beyond this many pixels a side.
 constexpr int kMaxImageSide = 16384;
-
-QImage transparentImage(int width, int height)
-{
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
-        return QImage();
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.setDotsPerMeterX(kScratchDotsPerMetre);
-    image.setDotsPerMeterY(kScratchDotsPerMetre);
-    image.fill(QColor(0, 0, 0, 0));
-    return image;
-}
-
-// A measuring painter on a scratch image: images, unlike pixmaps, may be
-// painted on worker threads.
-struct ScratchPainter
-{
-    QImage image = transparentImage(kScratchSize, kScratchSize);
-    QPainter painter;
-
-    explicit ScratchPainter(double scale)
-    {
-        painter.begin(&image);
-        setUpTwipsPainter(&painter, 0, scale);
-    }
-};
 
 // A margin whose blank count fell short grows by the minimum blank when it is
 // itself smaller than that, and doubles otherwise.
@@ -125,23 +95,23 @@ int MPrintable::getMaxDecimalPlaces() const
 
 MTextExtent MPrintable::measure()
 {
-    ScratchPainter scratch(1.0);
+    MScratchTwipsPainter scratch(1.0);
     MIntPoint origin(0, 0);
-    return draw(&scratch.painter, origin, 1);
+    return draw(scratch.painter(), origin, 1);
 }
 
 void MPrintable::copyToClipboard(int zoomPercent, double marginInches)
 {
     const double scale = zoomPercent / 100.0;
-    ScratchPainter scratch(scale);
+    MScratchTwipsPainter scratch(scale);
     MIntPoint origin(0, 0);
-    const MTextExtent extent = draw(&scratch.painter, origin, 1);
+    const MTextExtent extent = draw(scratch.painter(), origin, 1);
     const int margin = inchesToTwips(marginInches);
     int width = extent.width() + 2 * margin;
     int height = extent.height() + 2 * margin;
-    logicalToDeviceSize(&scratch.painter, width, height);
+    logicalToDeviceSize(scratch.painter(), width, height);
 
-    QImage image = transparentImage(width, height);
+    QImage image = transparentScratchImage(width, height);
     if (image.isNull())
         return;
     {
@@ -158,16 +128,16 @@ QImage MPrintable::renderToImage(double zoomPercent, int left, int top, int righ
 {
     const double scale = zoomPercent / 100.0;
     for (int attempt = 0;; ++attempt) {
-        ScratchPainter scratch(scale);
+        MScratchTwipsPainter scratch(scale);
         MIntPoint origin(0, 0);
-        const MTextExtent extent = draw(&scratch.painter, origin, 1);
+        const MTextExtent extent = draw(scratch.painter(), origin, 1);
         int width = extent.width();
         int height = extent.height();
-        logicalToDeviceSize(&scratch.painter, width, height);
+        logicalToDeviceSize(scratch.painter(), width, height);
         MIntRect pageMargins(left, top, right, bottom);
-        deviceToLogicalRect(&scratch.painter, pageMargins);
+        deviceToLogicalRect(scratch.painter(), pageMargins);
 
-        QImage image = transparentImage(width + left + right, height + top + bottom);
+        QImage image = transparentScratchImage(width + left + right, height + top + bottom);
         if (image.isNull())
             return image;
         {
@@ -196,7 +166,7 @@ QImage MPrintable::renderToImage(double zoomPercent, int left, int top, int righ
                                 qMax(1, image.height() - topCount - bottomCount));
             if (border == 0)
                 return image.copy(content);
-            QImage framed = transparentImage(content.width() + 2 * border,
+            QImage framed = transparentScratchImage(content.width() + 2 * border,
                                              content.height() + 2 * border);
             if (framed.isNull())
                 return framed;

@@ -2,8 +2,9 @@
 
 // MTable: a grid of cells, each holding a math list with its own paddings,
 // alignments, background colour and four border styles. Tables are built in
-// code, laid out once into a shape of cell labels and border segments
-// (mtable_layout.cpp) and shown as a math-list element. They are never
+// code, laid out once into a figure of cell labels and border segments (the
+// figure is built by the geometry library, geometry/tableshape.cpp) and
+// shown as a math-list element. They are never
 // archived: the entry classes keep CObject's record and store nothing, and
 // what a document keeps is the laid-out shape.
 //
@@ -12,7 +13,8 @@
 // the longest row, and the layout pads the short ones with default entries.
 
 #include "math/mmathlist.h"
-#include "math/mshape_standin.h"
+#include "math/melementstyle.h"
+#include "math/mpoint.h"
 
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
@@ -21,6 +23,7 @@
 #include "foundation/mtextextent.h"
 
 class CArchive;
+class MShape;
 
 // Where the laid-out table sits relative to the baseline of its math list.
 enum MTableAnchorMode {
@@ -67,9 +70,6 @@ public:
     // extent grown by the paddings: width by left + right, height by top +
     // bottom, depth by bottom.
     MTextExtent paddedExtent() const;
-    // The cell's sub-shape with its top-left corner at the point and the
-    // cell's extent (column width, row height and depth); the caller owns it.
-    MShape* buildShape(const MPoint& topLeft, const MTextExtent& cell) const;
     void Serialize(CArchive&) override {}
 
     MMathList content;
@@ -176,24 +176,16 @@ public:
     int anchorMode() const { return m_anchorMode; }
     void setAnchorMode(int mode) { m_anchorMode = mode; }
 
-    // Layout (mtable_layout.cpp). buildShape gives a new shape (the caller's),
-    // or null when there are no rows.
+    // Layout (mtable_layout.cpp). buildShape gives a new figure (the
+    // caller's), or null when there are no rows.
     MShape* buildShape();
-    // The list gets the shape as its one element, or "<Table Empty>".
+    // The list gets the figure as its one element, or "<Table Empty>".
     void toMathList(MMathList& out);
-    // The border segments of cell (r, c) whose top-left corner is at the
-    // point; null when the chosen style is narrower than 1.
-    MSimpleLineSegment* topEdgeSegment(int r, int c, const MPoint& at, int width, int height) const;
-    MSimpleLineSegment* bottomEdgeSegment(int r, int c, const MPoint& at, int width, int height) const;
-    MSimpleLineSegment* leftEdgeSegment(int r, int c, const MPoint& at, int width, int height) const;
-    MSimpleLineSegment* rightEdgeSegment(int r, int c, const MPoint& at, int width, int height) const;
+    // How far the laid-out table moves up for the anchor mode.
+    int anchorShift(int totalHeight, const MTextExtent& firstRow) const;
 
 private:
     MTableRow* rowAt(int r) const;
-    // The vertical segment on the line at x for column line n of row r.
-    MSimpleLineSegment* verticalSegment(int r, int n, double x, double y, int height) const;
-    // How far the laid-out table moves up for the anchor mode.
-    int anchorShift(int totalHeight, const MTextExtent& firstRow) const;
 
     CPtrList m_rows;
     int m_anchorMode;

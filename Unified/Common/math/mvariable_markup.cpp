@@ -83,8 +83,16 @@ CString MVariable::subscriptText() const
 
 CString MVariable::symbolMarkup(int mode) const
 {
-    if (!isNamedSymbol())
-        return CString(char(m_code));
+    if (!isNamedSymbol()) {
+        // A letter as it is; any other code (only a damaged file holds one)
+        // escaped, so that it cannot open a tag or end the markup.
+        const bool letter = (m_code >= 'a' && m_code <= 'z') || (m_code >= 'A' && m_code <= 'Z');
+        if (letter)
+            return CString(char(m_code));
+        if (m_code < 0x20 || m_code == 0x7F)
+            return CString();
+        return escapeMarkup(CString(QString(QChar(ushort(m_code)))));
+    }
     return CString(mode == kModeAsciiMath ? symbolAsciiMathMarkup(m_code) : symbolTexMarkup(m_code));
 }
 

@@ -22,9 +22,10 @@ void storeOwnedObjects(CArchive& ar, const QList<T*>& list)
 }
 
 // Loads into out (which the caller gives empty); on failure out is empty and
-// what was made for it is given back.
+// what was made for it is given back. Each element must be of the expected
+// class (a registered base of T, or null for any) and a T.
 template <typename T>
-void loadOwnedObjects(CArchive& ar, QList<T*>& out)
+void loadOwnedObjects(CArchive& ar, QList<T*>& out, CRuntimeClass* expected)
 {
     const quint32 count = ar.readCount();
     const int firstNewEntry = ar.getMapCount();
@@ -33,10 +34,14 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out)
             // An object read afresh adds an entry to the archive's map; a
             // reference back to one read before does not, and would be owned twice.
             const int before = ar.getMapCount();
-            CObject* object = ar.ReadObject(T::classRecord());
-            T* element = static_cast<T*>(object);
-            if (!element || ar.getMapCount() == before)
+            CObject* object = ar.ReadObject(expected);
+            if (!object || ar.getMapCount() == before)
                 throw MArchiveException(QStringLiteral("A stored list holds a missing or repeated element"));
+            T* element = dynamic_cast<T*>(object);
+            if (!element) {
+                ar.releaseCreatedObject(object, before);
+                throw MArchiveException(QStringLiteral("Stored object is not of the expected class"));
+            }
             out.append(element);
         }
     } catch (...) {
@@ -45,6 +50,12 @@ void loadOwnedObjects(CArchive& ar, QList<T*>& out)
         out.clear();
         throw;
     }
+}
+
+template <typename T>
+void loadOwnedObjects(CArchive& ar, QList<T*>& out)
+{
+    loadOwnedObjects(ar, out, T::classRecord());
 }
 
 // The largest value of the elements' getMaxConstantValue; false for no

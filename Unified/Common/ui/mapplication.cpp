@@ -8,6 +8,7 @@
 #include "document/mdocumentpreferences.h"
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
+#include "math/melementstyle.h"
 #include "util/fonts.h"
 
 #include <QBuffer>
@@ -88,6 +89,8 @@ void MApplication::initialize()
     m_programInfo.initialize();
     m_preferences.setDefaults();
     m_preferences.load();
+    // Pens are built on any thread; they read the factor, not the preferences.
+    setLineThicknessFactor(m_preferences.lineThickness);
     resetDocument();
     m_orrelInterface.initialize();
     m_document.setModified(false);

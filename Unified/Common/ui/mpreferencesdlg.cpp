@@ -10,6 +10,7 @@
 #include "mpreferencepagemargins.h"
 #include "mpreferencepageorrel.h"
 
+#include "math/melementstyle.h"
 #include "ui_mpreferencesdlg.h"
 
 #include <QPushButton>
@@ -100,6 +101,7 @@ void MPreferencesDlg::wasAccepted()
     const MPreferences before = global;
     global = m_preferences;
     global.applyNotationStyles();
+    setLineThicknessFactor(global.lineThickness);
     const MPreferenceChanges changes = carryPreferencesOver(before, global, app->document());
     if (changes.loginOptions)
         app->orrelInterface().applyLoginOptions();

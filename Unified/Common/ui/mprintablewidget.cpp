@@ -1,7 +1,7 @@
 #include "mprintablewidget.h"
 
 #include "math/mprintable.h"
-#include "math/mshape_standin.h"
+#include "geometry/mgeometryelement.h"
 #include "util/textrun.h"
 #include "util/twipspainter.h"
 

@@ -6,7 +6,25 @@
 #include "document/mheading.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
+#include "geometry/figureservices.h"
+#include "geometry/marc.h"
+#include "geometry/mbezierfigure.h"
+#include "geometry/mcircle.h"
+#include "geometry/mlabel.h"
+#include "geometry/mlinesegment.h"
+#include "geometry/mpointelement.h"
+#include "geometry/mpolyline.h"
+#include "geometry/mshape.h"
+#include "geometry/msimplearc.h"
+#include "geometry/msimplebezierfigure.h"
+#include "geometry/msimplecircle.h"
+#include "geometry/msimpleellipse.h"
+#include "geometry/msimplelinesegment.h"
+#include "geometry/msimplepolygon.h"
+#include "geometry/msimplepolyline.h"
+#include "geometry/mspiral.h"
 #include "math/mcompoundinequality.h"
+#include "math/melementstyle.h"
 #include "math/mevaluation.h"
 #include "math/mexpressionparse.h"
 #include "math/mexpvector.h"
@@ -52,23 +70,23 @@ const MClassTableRow kClassTable[] = {
     { "MVerticalLine", &MVerticalLine::classRecord },
     { "MGraphFunction", &MGraphFunction::classRecord },
     { "MGraphPoint", &MGraphPoint::classRecord },
-    { "MElementStyle", nullptr },
-    { "MSimpleLineSegment", nullptr },
-    { "MSimpleCircle", nullptr },
-    { "MSimpleEllipse", nullptr },
-    { "MSimpleArc", nullptr },
-    { "MSimpleBezierFigure", nullptr },
-    { "MSimplePolygon", nullptr },
-    { "MSimplePolyLine", nullptr },
-    { "MLabel", nullptr },
+    { "MElementStyle", &MElementStyle::classRecord },
+    { "MSimpleLineSegment", &MSimpleLineSegment::classRecord },
+    { "MSimpleCircle", &MSimpleCircle::classRecord },
+    { "MSimpleEllipse", &MSimpleEllipse::classRecord },
+    { "MSimpleArc", &MSimpleArc::classRecord },
+    { "MSimpleBezierFigure", &MSimpleBezierFigure::classRecord },
+    { "MSimplePolygon", &MSimplePolygon::classRecord },
+    { "MSimplePolyLine", &MSimplePolyLine::classRecord },
+    { "MLabel", &MLabel::classRecord },
     { "MVerticalList", &MVerticalList::classRecord },
-    { "MPointElement", nullptr },
-    { "MShape", nullptr },
-    { "MLineSegment", nullptr },
+    { "MPointElement", &MPointElement::classRecord },
+    { "MShape", &MShape::classRecord },
+    { "MLineSegment", &MLineSegment::classRecord },
     { "MTriangle", nullptr },
     { "MPolygon", nullptr },
-    { "MArc", nullptr },
-    { "MCircle", nullptr },
+    { "MArc", &MArc::classRecord },
+    { "MCircle", &MCircle::classRecord },
     { "MRectangularPyramid", nullptr },
     { "MRectangularPrism", nullptr },
     { "MRectangle", nullptr },
@@ -79,13 +97,13 @@ const MClassTableRow kClassTable[] = {
     { "MParallelogram", nullptr },
     { "MQuadrilateral", nullptr },
     { "MSquare", nullptr },
-    { "MSpiral", nullptr },
+    { "MSpiral", &MSpiral::classRecord },
     { "MSphere", nullptr },
     { "MRhombus", nullptr },
     { "MCylinder", nullptr },
     { "MCone", nullptr },
-    { "MBezierFigure", nullptr },
-    { "MPolyLine", nullptr },
+    { "MBezierFigure", &MBezierFigure::classRecord },
+    { "MPolyLine", &MPolyLine::classRecord },
     { "M3DGraph", nullptr },
     { "MParabola", nullptr },
     { "MHyperbola", nullptr },
@@ -247,6 +265,8 @@ void buildEverything()
     // generator options and of the title-case phrases are constant-initialised
     // mutexes owned by their own code; they exist before anything runs.
     registerRows("CObject", "CObList");
+    // Math objects hold figures through the geometry library's services.
+    installGeometryFigureServices();
     applicationObject();
     buildAsciiMathKeywordList();
     registerRows("MMathObject", "MMathObject");

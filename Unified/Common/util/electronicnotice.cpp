@@ -1,5 +1,6 @@
 #include "electronicnotice.h"
 
+#include "mrandom.h"
 #include "textrun.h"
 
 #include "foundation/mlogfile.h"
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -40,11 +40,10 @@ void logReason(const char* text)
         log->add(kLogInfo, CString(text), false);
 }
 
-// A stand-in for the project's per-thread C-runtime-style draw, which is not
-// available to this library yet: the same range, one draw per filler.
+// One draw of the calling thread's generator per filler.
 QString fillerCharacter()
 {
-    return QString(QChar(kFillerFirst + int(QRandomGenerator::global()->bounded(kFillerCount))));
+    return QString(QChar(kFillerFirst + threadRand() % kFillerCount));
 }
 
 MTextExtent drawPiece(QPainter* painter, const QFont& font, const QString& piece, MIntPoint& position,

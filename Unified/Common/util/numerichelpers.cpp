@@ -12,18 +12,6 @@ constexpr double kAbsoluteFloor = 1e-13;
 constexpr double kFractionBias = 0.500001;
 constexpr qint64 kIntMax = INT_MAX;
 
-// Truncation towards zero, clamped to the int range instead of overflowing.
-int truncToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return INT_MAX;
-    if (x <= -2147483648.0)
-        return INT_MIN;
-    return static_cast<int>(x);
-}
-
 // Half away from zero without leaving double, for results that may not fit an int.
 double roundHalfAway(double x)
 {
@@ -41,6 +29,17 @@ bool fitsInt(qint64 v)
 }
 
 } // namespace
+
+int truncToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= 2147483647.0)
+        return INT_MAX;
+    if (x <= -2147483648.0)
+        return INT_MIN;
+    return static_cast<int>(x);
+}
 
 bool isApproxEqual(const double& a, const double& b, double factor)
 {

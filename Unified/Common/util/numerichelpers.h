@@ -20,6 +20,9 @@ bool isFiniteNumber(const double& x);
 
 // Rounding; halves go away from zero. Values beyond the int range (and NaN,
 // which becomes 0) are clamped to it rather than converted undefinedly.
+// truncToInt is the one conversion toward zero that every double-to-int cast
+// of drawn geometry goes through.
+int truncToInt(double x);
 int roundToInt(double x);
 int floorToInt(double x);
 int ceilToInt(double x);

@@ -48,6 +48,11 @@ int letterShare(const LetterShare (&shares)[N], int width, char letter)
 
 } // namespace
 
+int boundedFontPixelSize(qint64 size)
+{
+    return int(qBound<qint64>(1, size < 0 ? -size : size, kMaxFontPixelSize));
+}
+
 int textRunDepth(const QFont& font)
 {
     const int p = fontPixelSize(font);

@@ -73,6 +73,12 @@ private:
 // baseline at position.y and moves position.x right by its width.
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly);
+// The largest pixel size text is laid out in (20 inches); sizes read from a
+// damaged file stop here, so that the layout's arithmetic stays in range.
+constexpr int kMaxFontPixelSize = 28800;
+// A stored size as a pixel size: its magnitude, 1 to kMaxFontPixelSize.
+int boundedFontPixelSize(qint64 size);
+
 // Height and depth of any run in the font.
 int textRunDepth(const QFont& font);
 int textRunHeight(const QFont& font);

@@ -9,6 +9,10 @@
 
 namespace {
 
+constexpr int kScratchSize = 5;
+// No scratch or rendered picture grows beyond this many pixels a side.
+constexpr int kMaxImageSide = 16384;
+
 // One axis of a window-to-viewport mapping, with the rectangle's extent
 // counted inclusively as Qt's rectangles do (the window's height is negative).
 int mapAxis(double v, int fromStart, int fromExtent, int toStart, int toExtent)
@@ -103,4 +107,23 @@ int inchesToTwips(double inches)
 int millimetresToTwips(double millimetres)
 {
     return roundToInt(millimetres * kTwipsPerInch / 25.4);
+}
+
+QImage transparentScratchImage(int width, int height)
+{
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide)
+        return QImage();
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.setDotsPerMeterX(kScratchDotsPerMetre);
+    image.setDotsPerMeterY(kScratchDotsPerMetre);
+    image.fill(QColor(0, 0, 0, 0));
+    return image;
+}
+
+MScratchTwipsPainter::MScratchTwipsPainter(double scale) : m_image(transparentScratchImage(kScratchSize, kScratchSize))
+{
+    m_painter.begin(&m_image);
+    setUpTwipsPainter(&m_painter, 0, scale);
 }

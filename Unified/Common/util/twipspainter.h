@@ -7,7 +7,8 @@
 
 #include "foundation/mintgeometry.h"
 
-class QPainter;
+#include <QImage>
+#include <QPainter>
 
 // The logical window spans 100 inches.
 constexpr int kTwipsWindowSize = 144000;
@@ -27,3 +28,26 @@ int deviceToLogicalX(QPainter* painter, int x);
 
 int inchesToTwips(double inches);
 int millimetresToTwips(double millimetres);
+
+// 96 dots per inch, the resolution at which page scales are counted.
+constexpr int kScratchDotsPerMetre = 3780;
+
+// A transparent image of the size at 96 dots per inch; a null image for a
+// side that is not positive or beyond 16384 pixels.
+QImage transparentScratchImage(int width, int height);
+
+// A painter in page units on a small scratch image, for measuring: images,
+// unlike pixmaps, may be painted on worker threads.
+class MScratchTwipsPainter
+{
+public:
+    explicit MScratchTwipsPainter(double scale = 1.0);
+    MScratchTwipsPainter(const MScratchTwipsPainter&) = delete;
+    MScratchTwipsPainter& operator=(const MScratchTwipsPainter&) = delete;
+
+    QPainter* painter() { return &m_painter; }
+
+private:
+    QImage m_image;
+    QPainter m_painter;
+};

@@ -235,10 +235,9 @@ CString termCountName(int count)
 
 CString ordinalSuffix(int n)
 {
-    // Intended: only 11 to 19 are taken out of the last-digit rule, so 111
-    // gets "st" and 112 "nd" (word problems keep their numbers small).
+    // 11, 12 and 13 take "th" in every hundred: 111th, 112th, 1013th.
     const long long m = std::llabs(static_cast<long long>(n));
-    if (m >= 11 && m <= 19)
+    if (m % 100 >= 11 && m % 100 <= 13)
         return CString("th");
     switch (m % 10) {
     case 1:

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the equation solver's results on the seeded equation corpus.
 
-Every equation of the corpus is solvable, so for each one:
-- the solve must succeed;
+For each equation of the corpus:
+- the solve must succeed, unless SymPy's real solutions are a set that a
+  solution set cannot hold (a half line, a union of intervals): then the
+  engine must say that it cannot solve the equation, never give a set;
 - every solution found must satisfy the equation when it is substituted
   back (both sides defined and real there, and equal);
 - SymPy's solveset over the reals must agree: the same finite set of real
@@ -54,12 +56,17 @@ def satisfies(left, right, value):
 
 def reference_solutions(left, right):
     """SymPy's real solutions. Where solveset leaves the equation unsolved (a
-    ConditionSet, as for a sum of logarithms), SymPy's solve takes over, and
-    only its roots where both original sides are real and equal are kept."""
+    ConditionSet, as for a sum of logarithms), SymPy's solve takes over.
+    Only the roots where both original sides are real and equal are kept:
+    solveset over the reals takes a real x at which both sides are the same
+    non-real number (sqrt(2x + 6) = sqrt(x - 6) at -12) for a solution."""
     reference = sympy.solveset(sympy.Eq(left, right), X, domain=S.Reals)
-    if not isinstance(reference, sympy.ConditionSet):
+    if isinstance(reference, sympy.ConditionSet):
+        roots = sympy.solve(sympy.Eq(left, right), X)
+    elif isinstance(reference, sympy.FiniteSet):
+        roots = list(reference)
+    else:
         return reference
-    roots = sympy.solve(sympy.Eq(left, right), X)
     return sympy.FiniteSet(*[v for v in roots if not satisfies(left, right, v)])
 
 
@@ -84,8 +91,16 @@ def check(line):
     except Exception as error:
         return ["%s\n  SymPy cannot solve it: %s" % (head, error)]
     failures = []
+    listable = (reference in (S.EmptySet, S.Reals) or isinstance(reference, sympy.FiniteSet)
+                or (isinstance(reference, sympy.Complement) and reference.args[0] == S.Reals
+                    and isinstance(reference.args[1], sympy.FiniteSet)))
     if solved != "1":
-        return ["%s\n  the engine did not solve it; SymPy: %s" % (head, reference)]
+        if listable:
+            return ["%s\n  the engine did not solve it; SymPy: %s" % (head, reference)]
+        return []
+    if not listable:
+        return ["%s\n  engine: solved, set of kind %s {%s}\n  SymPy:  %s (no solution set holds it)"
+                % (head, kind, ", ".join(found_texts), reference)]
     if kind == "-1":
         if reference != S.Reals:
             failures.append("%s\n  engine: all real numbers\n  SymPy:  %s" % (head, reference))

@@ -288,6 +288,35 @@ private:
         }
     }
 
+public:
+    // Shapes whose answer no listed set holds or whose candidate is no
+    // solution: |u| = k u (a half line for k = 1 or -1, else one value), and
+    // sqrt(a x + b) = sqrt(c x + d) whose one candidate r gives both
+    // radicands the value v (no solution when v < 0).
+    CorpusEquation boundaryEquation()
+    {
+        if (chance(50)) {
+            const Side u = linear(nonZero(-5, 5), between(-12, 12));
+            static const int kFactors[] = { 1, -1, 1, -1, 2, -3 };
+            const int k = kFactors[between(0, 5)];
+            Side right = u;
+            if (k != 1) {
+                right.text = (k == -1 ? std::string("-") : number(k)) + "(" + u.text + ")";
+                right.sympy = "(" + number(k) + ")*" + u.sympy;
+            }
+            return equation("halfline", absolute(u), right);
+        }
+        const int r = between(-12, 12);
+        const int v = nonZero(-20, 20);
+        const int a = between(1, 4);
+        int c = between(1, 4);
+        if (c == a)
+            c = a + 1;
+        return equation("radicands", root(linear(a, v - a * r)), root(linear(c, v - c * r)));
+    }
+
+private:
+
     static Side over(const Side& top, const Side& bottom)
     {
         return { "(" + top.text + ")/(" + bottom.text + ")", "(" + top.sympy + ")/(" + bottom.sympy + ")" };
@@ -316,8 +345,13 @@ std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count)
 {
     EquationDrawer drawer(seed);
     std::vector<CorpusEquation> out;
-    out.reserve(size_t(count > 0 ? count : 0));
+    const int boundaries = count > 0 ? count / 9 : 0;
+    out.reserve(size_t(count > 0 ? count + boundaries : 0));
     for (int k = 0; k < count; ++k)
         out.push_back(drawer.make(k));
+    // Drawn apart, so that the equations above stay those of the seed.
+    EquationDrawer boundaryDrawer(seed ^ 0x5bd1e995u);
+    for (int k = 0; k < boundaries; ++k)
+        out.push_back(boundaryDrawer.boundaryEquation());
     return out;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// A seeded corpus of solvable equations in x of the shapes the equation
-// topics use (linear, quadratic with real roots, two-term, rational with
-// excluded values, radical, absolute value, logarithmic and exponential,
-// and shapes that nest two of these),
-// each written twice from one drawing: as text for the equation reader and
-// as the two sides in SymPy input, the independent reference the
+// A seeded corpus of equations in x of the shapes the equation topics use
+// (linear, quadratic with real roots, two-term, rational with excluded
+// values, radical, absolute value, logarithmic and exponential, and shapes
+// that nest two of these), followed by one equation in nine of two boundary
+// shapes: |u| = k u, whose answer is a half line for k = 1 and -1, and two
+// square roots whose only candidate can make both radicands negative.
+// Each is written twice from one drawing: as text for the equation reader
+// and as the two sides in SymPy input, the independent reference the
 // differential test solves.
 
 #include <string>
@@ -14,7 +16,7 @@
 struct CorpusEquation
 {
     // "linear", "quadratic", "binomial", "rational", "radical", "absolute",
-    // "logarithm", "exponential", "nested"
+    // "logarithm", "exponential", "nested", "halfline", "radicands"
     std::string family;
     // "left = right"
     std::string text;

@@ -2,14 +2,18 @@
 
 #include "ui/mpreferencepagechoices.h"
 #include "ui/mpreferencepagefunctions.h"
+#include "ui/mpreferencepagegeneral.h"
 #include "ui/mpreferencepagemargins.h"
 #include "ui/mpreferencesdlg.h"
 
 #include "ui_mpreferencepagechoices.h"
 #include "ui_mpreferencepagefunctions.h"
+#include "ui_mpreferencepagegeneral.h"
 #include "ui_mpreferencepagelayout.h"
 #include "ui_mpreferencepagemargins.h"
 #include "ui_mpreferencesdlg.h"
+
+#include "math/melementstyle.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -234,4 +238,18 @@ TEST_F(PreferencesDlgTest, AcceptedNotationReachesTheExpressionWriters)
         button(dialog, QDialogButtonBox::Cancel)->click();
     }
     EXPECT_EQ(greatestIntegerStyle(), 2);
+}
+
+TEST_F(PreferencesDlgTest, AcceptedLineThicknessReachesThePens)
+{
+    const double before = lineThicknessFactor();
+    {
+        MPreferencesDlg dialog(nullptr);
+        auto* general = pageOf<MPreferencePageGeneral>(dialog, 0);
+        general->form()->lineBoldness->setCurrentIndex(2); // bolder: twice as wide
+        button(dialog, QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(lineThicknessFactor(), 2.0);
+    EXPECT_EQ(MElementStyle(0, 10, 0).buildPen().width(), 20);
+    setLineThicknessFactor(before);
 }

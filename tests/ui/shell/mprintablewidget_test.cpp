@@ -2,7 +2,7 @@
 
 #include "math/mmathlist.h"
 #include "math/mnumber.h"
-#include "math/mshape_standin.h"
+#include "geometry/mshape.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

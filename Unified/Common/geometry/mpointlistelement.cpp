@@ -1,0 +1,176 @@
+// The shared point list: the list operations, the transforms of every
+// point, the box of a polygon or polyline and the stored list.
+
+#include "mpointlistelement.h"
+
+#include "geometry/msimplelinesegment.h"
+
+#include "foundation/carchive.h"
+#include "math/ownedobjectlist.h"
+#include "math/pointgeometry.h"
+#include "util/numerichelpers.h"
+
+#include <algorithm>
+
+MPointListElement::MPointListElement(const CString& name) : MGeometryElement(name) {}
+
+MPointListElement::~MPointListElement()
+{
+    deleteAllPoints();
+}
+
+void MPointListElement::addPoint(const MPoint& point)
+{
+    m_points.append(new MPoint(point));
+}
+
+void MPointListElement::adoptPoint(MPoint* point)
+{
+    if (point)
+        m_points.append(point);
+}
+
+bool MPointListElement::pointAt(int index, MPoint& out) const
+{
+    if (index < 0 || index >= m_points.size())
+        return false;
+    out = *m_points.at(index);
+    return true;
+}
+
+bool MPointListElement::firstPoint(MPoint& out) const
+{
+    return pointAt(0, out);
+}
+
+bool MPointListElement::lastPoint(MPoint& out) const
+{
+    return pointAt(m_points.size() - 1, out);
+}
+
+void MPointListElement::removeStraightPoints(double limit)
+{
+    int i = 1;
+    while (i + 1 < m_points.size()) {
+        if (angleBetween(*m_points.at(i - 1), *m_points.at(i), *m_points.at(i + 1)) > limit)
+            delete m_points.takeAt(i);
+        else
+            ++i;
+    }
+}
+
+void MPointListElement::movePointsTo(MPointListElement& other, bool reversed)
+{
+    if (&other == this)
+        return;
+    if (reversed)
+        std::reverse(m_points.begin(), m_points.end());
+    other.m_points.append(m_points);
+    m_points.clear();
+}
+
+void MPointListElement::deleteAllPoints()
+{
+    qDeleteAll(m_points);
+    m_points.clear();
+}
+
+void MPointListElement::copyPointsFrom(const MPointListElement& other)
+{
+    if (&other == this)
+        return;
+    copyStyleAndName(other);
+    deleteAllPoints();
+    for (const MPoint* p : other.m_points)
+        addPoint(*p);
+}
+
+// ---- transforms ----------------------------------------------------------------
+
+void MPointListElement::scale(double factor)
+{
+    for (MPoint* p : m_points)
+        *p = MPoint(p->x * factor, p->y * factor);
+}
+
+void MPointListElement::rotate(const MPoint& centre, double angle)
+{
+    for (MPoint* p : m_points)
+        *p = rotatePointAbout(*p, centre, angle);
+}
+
+void MPointListElement::translate(double dx, double dy)
+{
+    for (MPoint* p : m_points)
+        p->translate(MVector(dx, dy));
+}
+
+void MPointListElement::applyTransform(const MSimpleLineSegment& mirror)
+{
+    for (MPoint* p : m_points)
+        *p = mirror.reflectPoint(*p);
+}
+
+void MPointListElement::rotate3D(double z, double angle1, double angle2)
+{
+    for (MPoint* p : m_points)
+        *p = projectPoint(*p, z, angle1, angle2);
+}
+
+void MPointListElement::mapLinear(const MVector& u, const MVector& v)
+{
+    for (MPoint* p : m_points)
+        *p = mapPointLinear(*p, u, v);
+}
+
+// ---- bounds, painting helpers, archive -------------------------------------------------
+
+bool MPointListElement::pointBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMax) const
+{
+    if (m_points.isEmpty())
+        return false;
+    const MPoint& first = *m_points.first();
+    xMin = xMax = truncToInt(first.x + ox);
+    yMin = yMax = truncToInt(first.y + oy);
+    for (const MPoint* p : m_points) {
+        const double x = p->x + ox;
+        const double y = p->y + oy;
+        if (x < xMin)
+            xMin = truncToInt(x);
+        if (x > xMax)
+            xMax = truncToInt(x);
+        if (y < yMin)
+            yMin = truncToInt(y);
+        if (y > yMax)
+            yMax = truncToInt(y);
+    }
+    return true;
+}
+
+QPointF MPointListElement::placedPoint(int index, const MIntPoint& origin) const
+{
+    const MPoint& p = *m_points.at(index);
+    return QPointF(origin.x + p.x, origin.y + p.y);
+}
+
+void MPointListElement::serializePoints(CArchive& ar)
+{
+    if (ar.isStoring()) {
+        storeOwnedObjects(ar, m_points);
+        return;
+    }
+    QList<MPoint*> loaded;
+    loadOwnedObjects(ar, loaded);
+    m_points.append(loaded);
+}
+
+bool pointsEqualEitherWay(const QList<MPoint*>& a, const QList<MPoint*>& b, int count)
+{
+    bool forward = true;
+    bool backward = true;
+    for (int i = 0; i < count && (forward || backward); ++i) {
+        forward = forward && a.at(i)->isEqual(*b.at(i));
+        backward = backward && a.at(i)->isEqual(*b.at(count - 1 - i));
+    }
+    return forward || backward;
+}
