@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   python3 python3-sympy
+  poppler-utils
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

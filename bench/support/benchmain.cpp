@@ -1,13 +1,20 @@
 #include "ui/staticsetup.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <clocale>
 
 int main(int argc, char** argv)
 {
     runStaticSetUp();
-    QCoreApplication app(argc, argv);
+    // Layout and painting need fonts, and topics' options dialogs widgets:
+    // a widget application on the offscreen platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -258,6 +258,8 @@ TEST(GenerationTest, EditRunsTheDialogAndRegenerates)
         auto& options = static_cast<MFixtureSumOptions&>(dialog);
         options.m_nNumQuestions = 0;
         options.m_nMaxAddend = 60;
+        // Accepting stores the controls: they show these fields.
+        options.updateData(false);
         dialog.done(QDialog::Accepted);
     });
     const MQuestion* first = set->getQuestionAt(0);
@@ -279,6 +281,8 @@ TEST(GenerationTest, EditThatFindsNoQuestionKeepsTheOldOnes)
         auto& options = static_cast<MFixtureSumOptions&>(dialog);
         options.m_nNumQuestions = 4;
         options.m_nInvalidFirst = 100000;
+        // Accepting stores the controls: they show these fields.
+        options.updateData(false);
         dialog.done(QDialog::Accepted);
     });
     expectProgressDialog(script);

@@ -17,19 +17,6 @@ MMathList sampleList()
     return list;
 }
 
-// The bounding box of the pixels that differ from the background.
-QRect inkBounds(const QImage& image, QRgb background)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
-
 QRect inkFor(MMathListWidget& widget, int alignment, int padding)
 {
     widget.setAlignment(alignment);

@@ -1,9 +1,10 @@
 #pragma once
 
-// Compares a painted picture with a reference PNG under tests/ui/data,
-// allowing for the small differences that font rendering brings between
-// machines. Setting OMNARO_WRITE_REFERENCES=1 writes the picture as the new
-// reference instead; look at it before checking it in.
+// Compares a painted picture with a reference PNG under tests/ui/data (or
+// another folder of tests/), allowing for the small differences that font
+// rendering brings between machines. Setting OMNARO_WRITE_REFERENCES=1
+// writes the picture as the new reference instead; look at it before
+// checking it in.
 
 #include <QImage>
 #include <QString>
@@ -13,15 +14,28 @@
 
 #include <cstdlib>
 
-// A widget painted into a 96-dpi image at its current size.
-inline QImage renderWidget(QWidget& widget)
+// A widget painted into a 96-dpi image at its current size, over the ground.
+inline QImage renderWidget(QWidget& widget, const QColor& ground = Qt::transparent)
 {
     QImage image(widget.size(), QImage::Format_ARGB32);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
-    image.fill(Qt::transparent);
+    image.fill(ground);
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+// The bounding box of the pixels that differ from the background.
+inline QRect inkBounds(const QImage& image, QRgb background)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 // The number of pixels where any channel differs by more than the tolerance.
@@ -42,9 +56,11 @@ inline int countDifferentPixels(const QImage& a, const QImage& b, int tolerance)
     return count;
 }
 
-inline void expectMatchesReference(const QImage& image, const char* name)
+// The reference is tests/<folder>/<name>.
+inline void expectMatchesReferenceIn(const char* folder, const QImage& image, const char* name)
 {
-    const QString path = QStringLiteral(OMNARO_SOURCE_DIR "/tests/ui/data/") + QLatin1String(name);
+    const QString path =
+        QStringLiteral(OMNARO_SOURCE_DIR "/tests/") + QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name);
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
         ASSERT_TRUE(image.save(path)) << path.toStdString();
         return;
@@ -56,4 +72,9 @@ inline void expectMatchesReference(const QImage& image, const char* name)
     constexpr int kChannelTolerance = 40;
     const int allowed = image.width() * image.height() / 200;
     EXPECT_LE(countDifferentPixels(image, reference, kChannelTolerance), allowed) << name;
+}
+
+inline void expectMatchesReference(const QImage& image, const char* name)
+{
+    expectMatchesReferenceIn("ui/data", image, name);
 }

@@ -12,6 +12,7 @@
 // always changed().
 
 #include "mheading.h"
+#include "mpagecursor.h"
 
 #include "foundation/cptrlist.h"
 #include "foundation/mintgeometry.h"
@@ -22,6 +23,7 @@
 
 class MGenerator;
 class MQuestion;
+class QPainter;
 
 class MDocument : public QObject
 {
@@ -119,6 +121,33 @@ public:
     MQuestion* findQuestionAt(int page, const MIntPoint& point, MIntRect& rect) const;
     MGenerator* findDirectionsAt(int page, const MIntPoint& point, MIntRect& rect) const;
     void questionsOnPage(int page, QList<MQuestion*>& questions) const;
+
+    // --- page layout and painting (mdocument_layout.cpp) --------------------------
+    // The widths generators shape questions for, in two columns and in one.
+    int getHalfColumnContentWidth() const;
+    int getFullContentWidth() const;
+    // A cursor at the top of page 1 of this document's paper and margins.
+    MPageCursor makePageCursor() const;
+    // Lays out everything from page 1 and paints what lands on the page; the
+    // cursor (a fresh one when none is given) is left after the last block.
+    void paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
+                   MPageCursor* cursor, bool withoutFurniture);
+    // A page of the on-screen view: answer sheet included, no furniture.
+    void paintScreenPage(QPainter* painter, int page);
+    // Pages first to last onto a paged device (printer, PDF writer), each
+    // after a new page unless the device is already on a fresh one.
+    void printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly, bool startsOnFreshPage);
+    // Pages as a fraction; without the answer sheet also remembered, rounded
+    // up, as the page count.
+    double countPages(bool includeAnswerSheet, bool oddAnswersOnly);
+    // Whole pages to print in the answer format (0 answer sheet, 1 odd answers
+    // only, 2 answers in context, 3 none), less the assignment's own pages
+    // when it is not printed.
+    int countPrintPages(int answerFormat, bool includeAssignment);
+    // Only on page 1: whether the point lies in the heading, and its rectangle.
+    bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
+    // The two notice lines at the foot of a printed page.
+    void paintFurniture(QPainter* painter);
 
 public slots:
     // Inverts whether answers are shown and returns the new value; does not

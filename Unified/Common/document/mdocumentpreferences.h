@@ -32,6 +32,8 @@ public:
     virtual int defaultPaperOrientation() const = 0;
     virtual MIntRect defaultMargins() const = 0;
     virtual MHeading defaultHeading() const = 0;
+    // "-2-" and so on at the foot of the pages of a longer assignment; on by default.
+    virtual bool printPageNumbers() const { return true; }
 };
 
 // The registered record, or one with the factory values when none is.

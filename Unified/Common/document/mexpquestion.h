@@ -122,6 +122,18 @@ private:
     bool setChoiceChecked(int position, const MMathList& list, bool correct, bool byHash);
     bool hasPictureAttachments() const;
 
+    // The arrangements of the shown choices (mexpquestion_layout.cpp): each
+    // layout fills the positions and size and says whether it fits.
+    struct ChoiceLayout;
+    void measureChoiceItems(QPainter* painter, ChoiceLayout& layout);
+    bool layoutChoicesOnOneLine(ChoiceLayout& layout, const MIntPoint& start, int available) const;
+    bool layoutChoiceGrid(ChoiceLayout& layout, const MIntPoint& start, int available, bool forced) const;
+    bool layoutChoiceRows(ChoiceLayout& layout, int firstRow, int secondRow, const MIntPoint& start,
+                          int available, bool forced) const;
+    void drawChoices(QPainter* painter, const ChoiceLayout& layout);
+    void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline);
+    MMathList& shownContent(int position, MMathList& noneOfThese);
+
     MMathList body;
     std::array<MMathList, 5> choices;
     // The graph classes come with their subsystem; until then no question

@@ -9,7 +9,8 @@
 // form), mgenerator_generation.cpp (the validity loop, acceptance,
 // regeneration, the options dialog run, worker copies, fingerprint and
 // settings bytes), mgenerator_export.cpp (the online service's record),
-// mgenerator_titlecase.cpp (the title-case normaliser).
+// mgenerator_titlecase.cpp (the title-case normaliser), mgenerator_layout.cpp
+// (the set's layout on the page).
 //
 // What a topic generator provides: a default constructor that sets its
 // option defaults, directions, description and m_nSpaceTrailing, creates its
@@ -28,14 +29,18 @@
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
 #include "foundation/cstring.h"
+#include "foundation/mtextextent.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class MOrrelQuestionSetRecord;
+class MPageCursor;
 class MQuestion;
 class MQueryOptions;
+class QPainter;
 
 class MGenerator : public CObject
 {
@@ -150,6 +155,26 @@ public:
     int basePartLength();
     MOrrelQuestionSetRecord* makeExportRecord();
 
+    // --- layout on the page (mgenerator_layout.cpp) ----------------------------------
+    // The directions block with its baseline starting at the position, in
+    // bold lines of seven eighths of the column's width; its extent.
+    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode);
+    // Lays the set out from the cursor and paints what lands on the page to
+    // paint (0: every page); records where the directions and questions went.
+    // The continuation flag says that the previous set holding questions
+    // printed these directions already. Returns the extent used.
+    virtual QSize layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
+                                 MGenerator* next);
+    // The set's entries on the answer sheet, only those of odd-numbered
+    // questions when asked.
+    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly);
+    // In the tight layout a set of one question under its own directions may
+    // sit as one narrow block beside its neighbours.
+    bool useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next);
+    // Hit tests on the recorded placements (page twips, y up).
+    bool directionsContain(int page, const MIntPoint& point, MIntRect& rect) const;
+    bool findQuestionAt(int page, const MIntPoint& point, MIntRect& rect, MQuestion** question = nullptr) const;
+
     // Capitalises every word but a fixed list of small words and keeps a
     // fixed list of phrases as listed. Safe to call from several threads.
     static CString normalizeTitleCase(const CString& text);
@@ -170,4 +195,9 @@ protected:
 private:
     // The fields that the fingerprint blanks; restored when it is destroyed.
     class BlankedSettings;
+
+    // The directions in two columns above the one question under them, when
+    // the set has such a block.
+    bool combinedBlockSize(QPainter* painter, QSize& size);
+    QSize layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint);
 };

@@ -1,11 +1,372 @@
 #include "mqueryoptions.h"
 
-#include <QCoreApplication>
+#include "mgenerator.h"
+
+#include "document/mquestion.h"
+#include "ui/mpreviewwidget.h"
+#include "ui/mquestionwidget.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpacerItem>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The quantity edit is as wide as this text in its own font.
+const char kQuantityWidthText[] = "xxxxxx";
+constexpr int kMaxQuantity = 99;
+// The size-of-numbers label keeps room for its widest usual text.
+const char kRangeLabelWidest[] = "(\u00b1100)";
+constexpr int kSliderPageStep = 2;
+// Custom directions show on a light yellow ground.
+const QColor kCustomDirectionsGround(255, 250, 224);
+
+// The common controls' texts belong to this class, whichever topic shows them.
+QString commonText(const char* text, const char* disambiguation = nullptr)
+{
+    return QCoreApplication::translate("MQueryOptions", text, disambiguation);
+}
+
+template <typename T>
+T* findNamed(const QObject* dialog, const char* name)
+{
+    return dialog->findChild<T*>(QLatin1String(name));
+}
+
+void setButtonText(const QObject* dialog, const char* name, const QString& text)
+{
+    if (auto* button = findNamed<QAbstractButton>(dialog, name))
+        button->setText(text);
+}
+
+// The wait cursor for the time of one refresh.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+// --- construction -------------------------------------------------------------------
 
 MQueryOptions::MQueryOptions(QWidget* parent)
-    : QDialog(parent)
-    , m_strAddContinueText(QCoreApplication::translate("MQueryOptions", "Add && Continue"))
+    : MMFCDialog(parent)
+    , m_strAddContinueText(commonText("Add && Continue"))
 {
 }
 
-MQueryOptions::~MQueryOptions() = default;
+MQueryOptions::~MQueryOptions()
+{
+    clearSamples();
+}
+
+void MQueryOptions::setupCommonControls()
+{
+    m_pQuantityEdit = findNamed<QLineEdit>(this, "quantity");
+    m_pOkButton = findNamed<QPushButton>(this, "ok");
+    m_pAddContinueButton = findNamed<QPushButton>(this, "addContinue");
+    m_pCancelButton = findNamed<QPushButton>(this, "cancel");
+    m_pMoreSamplesLabel = findNamed<QLabel>(this, "moreExamples");
+    m_pDirectionsEdit = findNamed<QLineEdit>(this, "directions");
+
+    if (m_pQuantityEdit) {
+        const QFontMetrics metrics(m_pQuantityEdit->font());
+        m_pQuantityEdit->setFixedSize(metrics.horizontalAdvance(QLatin1String(kQuantityWidthText)),
+                                      m_pQuantityEdit->sizeHint().height());
+    }
+
+    if (m_pOkButton)
+        connect(m_pOkButton, &QPushButton::clicked, this, &QDialog::accept);
+    if (m_pCancelButton)
+        connect(m_pCancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    if (m_pAddContinueButton)
+        connect(m_pAddContinueButton, &QPushButton::clicked, this, &MQueryOptions::addAndContinue);
+    if (m_pDirectionsEdit)
+        connect(m_pDirectionsEdit, &QLineEdit::textChanged, this, &MQueryOptions::onDirectionsChanged);
+    if (m_pQuantityEdit)
+        connect(m_pQuantityEdit, &QLineEdit::textChanged, this, &MQueryOptions::onQuantityChanged);
+    if (m_pMoreSamplesLabel)
+        connect(m_pMoreSamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
+
+    if (m_pQuantityEdit)
+        m_pQuantityEdit->setValidator(new QIntValidator(0, kMaxQuantity, this));
+
+    if (auto* range = findNamed<QLabel>(this, "rangeLabel")) {
+        const QString own = range->text();
+        range->setText(QString::fromUtf8(kRangeLabelWidest));
+        range->setMinimumSize(range->sizeHint());
+        range->setText(own);
+    }
+
+    if (auto* easy = findNamed<QPushButton>(this, "easy"))
+        connect(easy, &QPushButton::clicked, this, &MQueryOptions::onEasyClicked);
+    if (auto* medium = findNamed<QPushButton>(this, "medium"))
+        connect(medium, &QPushButton::clicked, this, &MQueryOptions::onMediumClicked);
+    if (auto* hard = findNamed<QPushButton>(this, "hard"))
+        connect(hard, &QPushButton::clicked, this, &MQueryOptions::onHardClicked);
+
+    m_pPreview = new MPreviewWidget;
+    for (int i = 0; i < kMaxSamples; ++i)
+        m_pPreview->addWidget(new MQuestionWidget);
+    m_pPreview->previewLayout()->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    if (auto* area = findNamed<QScrollArea>(this, "preview")) {
+        area->setWidgetResizable(true);
+        area->setWidget(m_pPreview);
+    }
+
+    setButtonText(this, "ok", commonText("OK"));
+    setButtonText(this, "addContinue", commonText("Add && Continue"));
+    setButtonText(this, "cancel", commonText("Cancel"));
+    if (m_pMoreSamplesLabel)
+        m_pMoreSamplesLabel->setText(QStringLiteral("<a href=\"More\">") + commonText("More samples")
+                                     + QStringLiteral("</a>"));
+    setButtonText(this, "easy", commonText("Easy", "Difficulty"));
+    setButtonText(this, "medium", commonText("Medium", "Difficulty"));
+    setButtonText(this, "hard", commonText("Hard", "Difficulty"));
+    if (auto* label = findNamed<QLabel>(this, "numQuestionsLabel"))
+        label->setText(commonText("Number of questions:"));
+    if (auto* group = findNamed<QGroupBox>(this, "presetsGroup"))
+        group->setTitle(commonText("Preset choices"));
+    if (auto* group = findNamed<QGroupBox>(this, "typeGroup"))
+        group->setTitle(commonText("Question type"));
+    setButtonText(this, "freeResponse", commonText("Free response"));
+    setButtonText(this, "multipleChoice", commonText("Multiple choice"));
+
+    adjustSize();
+
+    // Every option control refreshes the samples, whatever its name.
+    const QList<QSlider*> sliders = findChildren<QSlider*>();
+    for (QSlider* slider : sliders) {
+        slider->setPageStep(kSliderPageStep);
+        connect(slider, &QAbstractSlider::actionTriggered, this, &MQueryOptions::onSliderAction);
+    }
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        connect(box, &QAbstractButton::clicked, this, &MQueryOptions::optionsChanged);
+    for (QRadioButton* button : findChildren<QRadioButton*>())
+        connect(button, &QAbstractButton::clicked, this, &MQueryOptions::optionsChanged);
+    for (QSlider* slider : sliders)
+        connect(slider, &QAbstractSlider::sliderReleased, this, &MQueryOptions::optionsChanged);
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &MQueryOptions::optionsChanged);
+    connectPlainTextEdits();
+}
+
+// --- queries ---------------------------------------------------------------------------
+
+void MQueryOptions::setSampleCount(unsigned n)
+{
+    m_nSampleCount = n > unsigned(kMaxSamples) ? kMaxSamples : int(n);
+}
+
+MQuestion* MQueryOptions::sample(int slot) const
+{
+    return slot >= 0 && slot < kMaxSamples ? m_samples[slot] : nullptr;
+}
+
+// --- plain text edits ---------------------------------------------------------------
+
+void MQueryOptions::connectPlainTextEdits()
+{
+    for (QPlainTextEdit* edit : findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, &MQueryOptions::optionsChanged);
+}
+
+void MQueryOptions::disconnectPlainTextEdits()
+{
+    const QList<QPlainTextEdit*> edits = findChildren<QPlainTextEdit*>();
+    int failures = 0;
+    for (QPlainTextEdit* edit : edits) {
+        if (!disconnect(edit, &QPlainTextEdit::textChanged, this, &MQueryOptions::optionsChanged))
+            ++failures;
+    }
+    if (failures > 0)
+        qWarning("Failed to disconnect signal for %i out of %i plain text edits", failures, int(edits.size()));
+}
+
+// --- samples ------------------------------------------------------------------------------
+
+void MQueryOptions::clearSamples()
+{
+    for (int i = 0; i < kMaxSamples; ++i) {
+        if (m_pPreview)
+            m_pPreview->setQuestion(i, nullptr);
+        delete m_samples[i];
+        m_samples[i] = nullptr;
+    }
+}
+
+void MQueryOptions::updateExamples()
+{
+    if (m_pGenerator) {
+        const WaitCursor wait;
+        clearSamples();
+        // The samples appear one by one; input waits until the last is there.
+        auto showProgress = [this]() {
+            if (m_pPreview)
+                m_pPreview->repaint();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        };
+        showProgress();
+        for (int i = 0; i < m_nSampleCount; ++i) {
+            MQuestion* question = m_pGenerator->makeValidQuestion();
+            m_samples[i] = question;
+            if (question) {
+                question->setNumber(i + 1);
+                question->setAnswerRevealed(true);
+            }
+            if (m_pPreview)
+                m_pPreview->setQuestion(i, question);
+            showProgress();
+        }
+    }
+    if (!m_bPreviewFitted) {
+        fitPreviewToScreen();
+        m_bPreviewFitted = true;
+    }
+    if (m_pDirectionsEdit) {
+        // The edit's own change notification decides whether these are custom.
+        if (m_bUseCustomDirections)
+            m_pDirectionsEdit->setText(m_strCustomDirections.toQString());
+        else if (m_pGenerator)
+            m_pDirectionsEdit->setText(m_pGenerator->getDirections().toQString());
+        m_pDirectionsEdit->setCursorPosition(0);
+        m_pDirectionsEdit->deselect();
+    }
+}
+
+// --- option changes and presets ----------------------------------------------------------
+
+void MQueryOptions::optionsChanged()
+{
+    updateData(true);
+    updateExamples();
+}
+
+void MQueryOptions::notifyOptionsChanged()
+{
+    optionsChanged();
+}
+
+void MQueryOptions::applyPreset(void (MQueryOptions::*preset)())
+{
+    // Only what the preset assigns changes; every other field keeps what the
+    // controls showed.
+    updateData(true);
+    (this->*preset)();
+    updateData(false);
+    optionsChanged();
+}
+
+void MQueryOptions::onEasyClicked()
+{
+    applyPreset(&MQueryOptions::setEasyOptions);
+}
+
+void MQueryOptions::onMediumClicked()
+{
+    applyPreset(&MQueryOptions::setMediumOptions);
+}
+
+void MQueryOptions::onHardClicked()
+{
+    applyPreset(&MQueryOptions::setHardOptions);
+}
+
+void MQueryOptions::onSliderAction(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderSingleStepSub:
+    case QAbstractSlider::SliderPageStepAdd:
+    case QAbstractSlider::SliderPageStepSub:
+    case QAbstractSlider::SliderToMinimum:
+    case QAbstractSlider::SliderToMaximum:
+        // The action is reported before the slider takes its new value.
+        QTimer::singleShot(0, this, &MQueryOptions::optionsChanged);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- quantity, directions and closing -----------------------------------------------------
+
+void MQueryOptions::addAndContinue()
+{
+    updateData(true);
+    done(kAddAndContinue);
+}
+
+void MQueryOptions::onQuantityChanged()
+{
+    bool enabled = true;
+    if (m_pQuantityEdit) {
+        bool ok = false;
+        const int quantity = m_pQuantityEdit->text().toInt(&ok, 10);
+        enabled = ok && quantity > 0;
+    }
+    if (m_pOkButton)
+        m_pOkButton->setEnabled(enabled);
+    if (m_pAddContinueButton)
+        m_pAddContinueButton->setEnabled(enabled);
+}
+
+void MQueryOptions::onDirectionsChanged(QString str)
+{
+    const CString text(str);
+    const CString own = m_pGenerator ? m_pGenerator->getDirections() : CString();
+    m_bUseCustomDirections = text != own ? 1 : 0;
+    if (m_bUseCustomDirections) {
+        m_strCustomDirections = text;
+        if (m_pDirectionsEdit)
+            m_pDirectionsEdit->setStyleSheet(QStringLiteral("QLineEdit{background:") + kCustomDirectionsGround.name()
+                                             + QStringLiteral(";}"));
+    } else {
+        if (m_pDirectionsEdit)
+            m_pDirectionsEdit->setStyleSheet(QString());
+        m_strCustomDirections = CString();
+    }
+}
+
+// --- showing -------------------------------------------------------------------------------
+
+void MQueryOptions::showEvent(QShowEvent* /*event*/)
+{
+    // The base's show handling would place the dialog over its parent; it is
+    // placed only when fitPreviewToScreen resizes it.
+    updateData(false);
+    onQuantityChanged();
+    if (m_pAddContinueButton) {
+        if (m_bShowAddContinue)
+            m_pAddContinueButton->setText(m_strAddContinueText.toQString());
+        m_pAddContinueButton->setVisible(m_bShowAddContinue != 0);
+    }
+    if (m_pQuantityEdit) {
+        // A new set starts with an empty quantity, so OK waits for one.
+        if (m_nNumQuestions > 0)
+            m_pQuantityEdit->selectAll();
+        else
+            m_pQuantityEdit->clear();
+        m_pQuantityEdit->setFocus(Qt::OtherFocusReason);
+    }
+    notifyOptionsChanged();
+}

@@ -2,30 +2,70 @@
 
 // The base of every topic's options dialog. A question set creates its
 // dialog once, in its constructor, keeps it for its life, and runs it
-// modally whenever the user adds the topic or changes a set's options; the
-// dialog's option fields are the live option values that the topic's
-// question maker reads.
+// modally whenever the user adds the topic or changes a set's options. The
+// dialog's option fields are the live option values: the topic's question
+// maker reads them directly, so every refresh stores the controls into the
+// fields first and then makes the samples.
 //
-// So far the base holds what the question set exchanges with it around a
-// run: the requested quantity, the custom directions, the "Add && Continue"
-// button's presence and caption, and the link back to its set. The sample
-// questions, presets, the common controls' wiring and the data exchange with
-// the form's controls come with the options-dialog work.
+// The base finds the common controls of the topic's form by object name and
+// wires them ("quantity", "ok", "addContinue", "cancel", "moreExamples",
+// "directions", "rangeLabel", "easy", "medium", "hard", "numQuestionsLabel",
+// "presetsGroup", "typeGroup", "freeResponse", "multipleChoice", "preview";
+// "addContinue", "directions" and "preview" are required), connects every
+// option control of the form to one refresh, shows up to four sample
+// questions, grows the dialog once so that they fit on the screen, tracks
+// custom directions and runs the preset buttons.
+//
+// A topic's options class: its constructor builds its form on the dialog,
+// sets its fields to their defaults and slider ranges, then calls
+// setupCommonControls(); its dataExchange calls this one first, then
+// exchangeLineEditInt for "quantity" and m_nNumQuestions, then one exchange
+// per option control; setEasyOptions and its two siblings assign fields only;
+// an optionsChanged override stores (updateData(true)), updates derived
+// controls and ends with updateExamples().
+
+#include "mmfcdialog.h"
 
 #include "foundation/cstring.h"
 
-#include <QDialog>
-
 class MGenerator;
+class MPreviewWidget;
+class MQuestion;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QShowEvent;
 
-class MQueryOptions : public QDialog
+class MQueryOptions : public MMFCDialog
 {
+    Q_OBJECT
+
 public:
     // The dialog result of "Add && Continue"; OK is 1, Cancel 0.
     static constexpr int kAddAndContinue = 909;
+    static constexpr int kMaxSamples = 4;
 
     explicit MQueryOptions(QWidget* parent);
     ~MQueryOptions() override;
+
+    // n samples per refresh, never more than four.
+    void setSampleCount(unsigned n);
+    int sampleCount() const { return m_nSampleCount; }
+    MQuestion* sample(int slot) const;
+    MPreviewWidget* preview() const { return m_pPreview; }
+
+    // The custom question editor's plain text edits follow these.
+    void connectPlainTextEdits();
+    void disconnectPlainTextEdits();
+
+    virtual void fitPreviewToScreen();
+    // Runs optionsChanged(); a topic that must prepare its controls first
+    // does so and then calls this.
+    virtual void notifyOptionsChanged();
+    // Preset values for the option fields; the controls are not touched.
+    virtual void setEasyOptions() {}
+    virtual void setMediumOptions() {}
+    virtual void setHardOptions() {}
 
     int m_bShowAddContinue = 0;
     CString m_strAddContinueText;
@@ -35,4 +75,43 @@ public:
     // The directions as the user typed them, when they differ from the set's.
     CString m_strCustomDirections;
     int m_bUseCustomDirections = 0;
+
+public slots:
+    // New samples from the fields as they stand.
+    void updateExamples();
+    // Store, then close with kAddAndContinue.
+    void addAndContinue();
+    void onQuantityChanged();
+    void onDirectionsChanged(QString str);
+    // Store, then new samples.
+    virtual void optionsChanged();
+    // A slider step refreshes once the slider holds its new value; a drag
+    // refreshes on release instead.
+    void onSliderAction(int action);
+    virtual void onEasyClicked();
+    virtual void onMediumClicked();
+    virtual void onHardClicked();
+
+protected:
+    // Finds and wires the common controls and every option control; once,
+    // at the end of the topic's constructor.
+    void setupCommonControls();
+    void showEvent(QShowEvent* event) override;
+
+    MQuestion* m_samples[kMaxSamples] = { nullptr, nullptr, nullptr, nullptr };
+    int m_nSampleCount = kMaxSamples;
+
+    QLineEdit* m_pQuantityEdit = nullptr;
+    QPushButton* m_pOkButton = nullptr;
+    QPushButton* m_pAddContinueButton = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QLabel* m_pMoreSamplesLabel = nullptr;
+    QLineEdit* m_pDirectionsEdit = nullptr;
+    // Owned by the "preview" scroll area.
+    MPreviewWidget* m_pPreview = nullptr;
+    bool m_bPreviewFitted = false;
+
+private:
+    void applyPreset(void (MQueryOptions::*preset)());
+    void clearSamples();
 };

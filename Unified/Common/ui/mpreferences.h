@@ -60,6 +60,7 @@ public:
     int defaultPaperOrientation() const override { return defaultPageOrientation; }
     MIntRect defaultMargins() const override { return margins; }
     MHeading defaultHeading() const override { return makeDefaultHeading(); }
+    bool printPageNumbers() const override { return pageNum != 0; }
 
     // Flags are 0 or 1; every integer is 32 bits.
     qint32 greatIntStyle;

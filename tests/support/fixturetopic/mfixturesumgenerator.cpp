@@ -36,8 +36,11 @@ MFixtureSumGenerator::MFixtureSumGenerator()
 
 MFixtureSumGenerator::~MFixtureSumGenerator()
 {
-    if (optionsDialog)
+    if (optionsDialog) {
+        // A refresh still queued in the dialog must not reach this set.
+        optionsDialog->m_pGenerator = nullptr;
         optionsDialog->deleteLater();
+    }
 }
 
 MFixtureSumOptions* MFixtureSumGenerator::options() const

@@ -1,0 +1,265 @@
+// Laying the assignment out in pages, painting one page, counting pages,
+// printing, and the notice lines at the foot of printed pages.
+//
+// Every page is laid out afresh from page 1: a page cursor walks down the
+// pages, the heading, each set's directions and questions and the answer
+// sheet ask it for places, and only the blocks that land on the page being
+// painted are drawn. Counting pages is the same walk towards a page that no
+// block reaches. The walk stops as soon as the cursor has passed the page,
+// so the sets after it are not laid out at all.
+
+#include "mdocument.h"
+
+#include "mdocumentpreferences.h"
+#include "mpagenotice.h"
+#include "mscratchpainter.h"
+
+#include "generators/mgenerator.h"
+#include "util/electronicnotice.h"
+#include "util/fonts.h"
+#include "util/numerichelpers.h"
+#include "util/textrun.h"
+#include "util/twipspainter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrinter>
+
+namespace {
+
+// Questions of two columns, and of one, are shaped this much narrower than
+// their column, which is at least the narrowest column.
+constexpr int kNarrowestColumn = 4320;
+constexpr int kContentWidthReserve = 1152;
+// The page that counting lays out towards: no block lands there.
+constexpr int kCountingPage = 9999;
+// Page numbers are five sixths of the default font.
+constexpr int kPageNumberScaleNumerator = 5;
+constexpr int kPageNumberScaleDenominator = 6;
+// The notice lines: their font size, and the second line's distance above
+// the first in first-line heights.
+constexpr int kNoticePixelSize = 120;
+constexpr double kAttributionRise = 1.5;
+
+const QColor kNoticeInk(254, 254, 254, 255);
+const QColor kNoticeFiller(255, 255, 255, 255);
+
+MTextExtent measureRun(QPainter* painter, const QFont& font, const QString& text)
+{
+    MIntPoint origin(0, 0);
+    return drawTextRun(painter, font, text, origin, 1);
+}
+
+// The x at which a run of the width starts when centred between the margins.
+int centredX(const MPageCursor& cursor, int width)
+{
+    return cursor.leftMargin() + (cursor.contentWidth() - width) / 2;
+}
+
+} // namespace
+
+int MDocument::getHalfColumnContentWidth() const
+{
+    return qMax(getPrintableSize().width() / 2, kNarrowestColumn) - kContentWidthReserve;
+}
+
+int MDocument::getFullContentWidth() const
+{
+    return qMax(getPrintableSize().width(), kNarrowestColumn) - kContentWidthReserve;
+}
+
+MPageCursor MDocument::makePageCursor() const
+{
+    MPageCursor cursor;
+    cursor.setDefaultPage();
+    // A document without paper yet keeps the default page.
+    cursor.setPage(getPaperSize(), m_margins);
+    return cursor;
+}
+
+void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
+                          MPageCursor* cursor, bool withoutFurniture)
+{
+    MPageCursor fresh;
+    if (!cursor) {
+        fresh = makePageCursor();
+        cursor = &fresh;
+    }
+    if (!withoutFurniture)
+        paintFurniture(painter);
+
+    // The heading fills the top of page 1 and is only measured elsewhere;
+    // the sets start below it.
+    MIntPoint origin(0, 0);
+    const MTextExtent heading = m_heading.draw(painter, origin, page == 1 ? 0 : 1);
+    QSize headingSize(heading.width(), heading.height());
+    MIntPoint placed;
+    cursor->placeBlock(headingSize, placed, 1);
+
+    if (documentPreferences().printPageNumbers() && m_pageCount > 1) {
+        // Its descent ends on the bottom margin line, inside the content area.
+        const QFont font = scaledFont(defaultFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
+        const QString text = QStringLiteral("-%1-").arg(page);
+        const MTextExtent extent = measureRun(painter, font, text);
+        MIntPoint at(centredX(*cursor, extent.width()), getPrintableRect().bottom + extent.depth());
+        drawTextRun(painter, font, text, at, 0);
+    }
+
+    // Directions are printed once for a run of sets that share them; empty
+    // sets do not break the run.
+    CString remembered;
+    bool haveRemembered = false;
+    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
+        if (cursor->currentPage() > page)
+            break;
+        MGenerator* set = static_cast<MGenerator*>(m_sets.getNext(pos));
+        MGenerator* next = pos ? static_cast<MGenerator*>(m_sets.getAt(pos)) : nullptr;
+        const CString directions = set->getEffectiveDirections();
+        set->layoutAndPaint(painter, *cursor, haveRemembered && directions == remembered, page, next);
+        if (set->getQuestionCount() > 0) {
+            remembered = directions;
+            haveRemembered = true;
+        }
+    }
+
+    if (!includeAnswerSheet || page < cursor->currentPage())
+        return;
+    // The answer sheet always starts on a page of its own.
+    cursor->newPage();
+    CString title = m_heading.title2;
+    title.trim(" \t");
+    const QString text = m_heading.showVersion
+        ? tr("Answers to %1 (ID: %2)").arg(title.toQString()).arg(m_heading.version)
+        : tr("Answers to %1").arg(title.toQString());
+    const QFont font = headingFont();
+    const MTextExtent extent = measureRun(painter, font, text);
+    QSize titleSize(extent.width(), extent.height());
+    cursor->placeBlock(titleSize, placed, 1);
+    if (cursor->currentPage() == page) {
+        MIntPoint at(centredX(*cursor, extent.width()), placed.y - extent.ascent());
+        drawTextRun(painter, font, text, at, 0);
+    }
+    QSize gap(0, extent.height() / 2);
+    cursor->placeBlock(gap, placed, 1);
+    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
+        if (cursor->currentPage() > page)
+            break;
+        static_cast<MGenerator*>(m_sets.getNext(pos))->layoutQuestions(painter, *cursor, page, oddAnswersOnly);
+    }
+}
+
+void MDocument::paintScreenPage(QPainter* painter, int page)
+{
+    paintPage(painter, page, false, true, nullptr, true);
+}
+
+void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
+                           bool startsOnFreshPage)
+{
+    auto* device = dynamic_cast<QPagedPaintDevice*>(painter->device());
+    if (!device)
+        return;
+    for (int page = firstPage; page <= lastPage; ++page) {
+        if (page != firstPage || !startsOnFreshPage)
+            device->newPage();
+        paintPage(painter, page, oddAnswersOnly, true, nullptr, false);
+    }
+}
+
+double MDocument::countPages(bool includeAnswerSheet, bool oddAnswersOnly)
+{
+    // A scratch image rather than a pixmap, so that counting also works
+    // away from the GUI thread.
+    MScratchPainter scratch;
+    MPageCursor cursor = makePageCursor();
+    paintPage(scratch.painter(), kCountingPage, oddAnswersOnly, includeAnswerSheet, &cursor, false);
+    const double pages = cursor.fractionalPages();
+    if (!includeAnswerSheet)
+        m_pageCount = ceilToInt(pages);
+    return pages;
+}
+
+int MDocument::countPrintPages(int answerFormat, bool includeAssignment)
+{
+    const int assignment = ceilToInt(countPages(false, false));
+    int pages = 0;
+    switch (answerFormat) {
+    case 0:
+        pages = ceilToInt(countPages(true, false));
+        break;
+    case 1:
+        pages = ceilToInt(countPages(true, true));
+        break;
+    case 2:
+        pages = 2 * assignment;
+        break;
+    case 3:
+        pages = assignment;
+        break;
+    default:
+        return 0;
+    }
+    return includeAssignment ? pages : pages - assignment;
+}
+
+bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const
+{
+    if (page != 1)
+        return false;
+    MScratchPainter scratch;
+    MHeading heading(m_heading);
+    MIntPoint origin(0, 0);
+    const MTextExtent extent = heading.draw(scratch.painter(), origin, 1);
+    QSize size(extent.width(), extent.height());
+    MPageCursor cursor = makePageCursor();
+    MIntPoint placed;
+    cursor.placeBlock(size, placed, 1);
+    const MIntRect area(placed.x, placed.y, placed.x + size.width(), placed.y - size.height());
+    if (!area.contains(point.x, point.y))
+        return false;
+    if (rect)
+        *rect = area;
+    return true;
+}
+
+void MDocument::paintFurniture(QPainter* painter)
+{
+    QFont font = defaultFont();
+    font.setPixelSize(kNoticePixelSize);
+    const bool electronic = isElectronicOutput(painter);
+
+    // The frame: a printer's own unprintable border, else the margins.
+    int left = m_margins.left;
+    int right = m_margins.right;
+    int bottom = m_margins.bottom;
+    if (auto* printer = dynamic_cast<QPrinter*>(painter->device())) {
+        const QMargins physical = printer->pageLayout().marginsPixels(printer->resolution());
+        left = physical.left();
+        right = physical.right();
+        bottom = physical.bottom();
+        int unusedHeight = 0;
+        deviceToLogicalSize(painter, left, bottom);
+        deviceToLogicalSize(painter, right, unusedHeight);
+    }
+    const QSize paper = getPaperSize();
+    const int frameLeft = left;
+    const int frameRight = paper.width() - right;
+    const int frameBottom = qAbs(bottom) - paper.height();
+
+    const QString notice = QStringLiteral(OMNARO_PAGE_NOTICE)
+                               .arg(QDate::currentDate().year())
+                               .arg(QCoreApplication::applicationName());
+    const MTextExtent first = measureRun(painter, font, notice);
+    const int baseline = frameBottom + first.depth();
+    MIntPoint at(frameLeft, baseline);
+    drawInterleavedText(painter, font, notice, at, electronic ? QColor(Qt::black) : kNoticeInk, kNoticeFiller);
+
+    const QString attribution = QStringLiteral(OMNARO_PAGE_ATTRIBUTION);
+    MScopedPainterState state(painter);
+    painter->setPen(kNoticeInk);
+    const MTextExtent second = measureRun(painter, font, attribution);
+    MIntPoint end(frameRight - second.width(), baseline + int(kAttributionRise * first.height()));
+    drawTextRun(painter, font, attribution, end, 0);
+}

@@ -1,0 +1,49 @@
+#include "mpreviewwidget.h"
+
+#include "mquestionwidget.h"
+
+#include <QPalette>
+#include <QVBoxLayout>
+
+MPreviewWidget::MPreviewWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_previewLayout(new QVBoxLayout(this))
+{
+    m_previewLayout->setSpacing(kSpacing);
+    m_previewLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    QPalette white = palette();
+    white.setBrush(QPalette::All, QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    setPalette(white);
+}
+
+QSize MPreviewWidget::sizeForCount(int n) const
+{
+    n = qBound(0, n, m_questionWidgets.size());
+    const QMargins margins = m_previewLayout->contentsMargins();
+    const int spacing = m_previewLayout->spacing();
+    int width = 0;
+    int height = margins.top();
+    for (int i = 0; i < n; ++i) {
+        const QSize hint = m_questionWidgets.at(i)->sizeHint();
+        width = qMax(width, hint.width());
+        height += hint.height() + (i > 0 ? spacing : 0);
+    }
+    if (n == m_questionWidgets.size())
+        height += margins.bottom();
+    return QSize(width + margins.left() + margins.right(), height);
+}
+
+void MPreviewWidget::addWidget(MQuestionWidget* pWidget)
+{
+    if (!pWidget || m_questionWidgets.contains(pWidget))
+        return;
+    m_questionWidgets.append(pWidget);
+    m_previewLayout->addWidget(pWidget);
+}
+
+void MPreviewWidget::setQuestion(int index, MQuestion* pQuestion)
+{
+    if (index < 0 || index >= m_questionWidgets.size())
+        return;
+    m_questionWidgets.at(index)->setQuestion(pQuestion);
+}

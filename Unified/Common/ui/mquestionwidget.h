@@ -1,0 +1,47 @@
+#pragma once
+
+// One question shown exactly as it prints, cropped to its ink, at a zoom:
+// the widget is as large as the question's ink and its top-left pixel is the
+// ink's top-left. The question is not owned; its owner outlives the widget or
+// clears it first.
+//
+// The ink is found once per question or zoom (rendering a question to find
+// it is costly) and painting reuses it, so a change inside the same question
+// object is seen only after setQuestion with another question.
+
+#include "foundation/mintgeometry.h"
+
+#include <QWidget>
+
+class MQuestion;
+
+class MQuestionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MQuestionWidget(QWidget* parent = nullptr);
+
+    MQuestion* question() const { return m_question; }
+    int zoom() const { return m_zoom; }
+    // Device pixels at the zoom, relative to the question's top-left corner.
+    const MIntRect& inkRect() const { return m_inkRect; }
+
+    // The ink's size; (0, 0) without a question.
+    QSize sizeHint() const override;
+
+public slots:
+    void setQuestion(MQuestion* pQuestion);
+    // Zooms below 1 % are refused: nothing could be drawn.
+    void setZoom(int zoom);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void updateInk();
+
+    int m_zoom;
+    MIntRect m_inkRect;
+    MQuestion* m_question;
+};

@@ -1,0 +1,100 @@
+// Page layout: every painted page is laid out again from page 1, and fitting
+// an assignment to a desired length counts its pages many times, so layout
+// passes are the cost that matters.
+//
+// - BM_LayOutHundredQuestions: counting the pages of a 100-question
+//   assignment of the fixture topic, with the questions' cached sizes (the
+//   usual case) and with every cache dropped first (after a change of columns
+//   or paper). Items are assignments laid out.
+// - BM_PaintLastOfTwentyPages: painting the last page of a 20-page assignment
+//   into a page image, which lays out the 19 pages before it.
+
+#include "fixturetopic.h"
+
+#include "document/mdocument.h"
+#include "util/mrandom.h"
+#include "util/twipspainter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+
+namespace {
+
+// Sets of this size are added until the assignment reaches its length.
+constexpr int kQuestionsPerSet = 10;
+constexpr int kMaxSets = 100;
+
+class BenchDocument
+{
+public:
+    BenchDocument() : m_previous(MDocument::current())
+    {
+        MDocument::setCurrent(&document);
+        document.reset();
+        document.setPaperSizeCode(2);
+        document.setMargins(972, 576, 720, 432);
+        threadSrand(30);
+    }
+    ~BenchDocument()
+    {
+        document.deleteAllSets();
+        flushDeferredDeletes();
+        MDocument::setCurrent(m_previous);
+    }
+    void addQuestions(int count)
+    {
+        document.appendSet(makeFixtureSet(count));
+        document.renumberQuestions();
+    }
+    // Adds sets until the assignment has at least the pages.
+    void growTo(int pages)
+    {
+        for (int i = 0; i < kMaxSets && document.countPages(false, false) < pages; ++i)
+            addQuestions(kQuestionsPerSet);
+    }
+
+    MDocument document;
+
+private:
+    MDocument* m_previous;
+};
+
+void BM_LayOutHundredQuestions(benchmark::State& state)
+{
+    const bool dropCaches = state.range(0) != 0;
+    BenchDocument bench;
+    bench.addQuestions(100);
+    for (auto _ : state) {
+        if (dropCaches)
+            bench.document.invalidateLayout();
+        benchmark::DoNotOptimize(bench.document.countPages(false, false));
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["pages"] = bench.document.pageCount();
+}
+BENCHMARK(BM_LayOutHundredQuestions)->ArgName("dropCaches")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PaintLastOfTwentyPages(benchmark::State& state)
+{
+    BenchDocument bench;
+    bench.growTo(20);
+    const int last = bench.document.pageCount();
+    QImage image(816, 1056, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        bench.document.paintScreenPage(&painter, last);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["pages"] = last;
+    state.counters["questions"] = bench.document.countQuestions();
+}
+BENCHMARK(BM_PaintLastOfTwentyPages)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,132 @@
+// A fixture assignment written out as page images and as a PDF, read back
+// with the poppler tools (tools/install-packages.sh installs them): the page
+// count, the answer sheet's title once, and the page number "-2-" on page 2
+// only when the assignment itself has more than one page.
+
+#include "questiontesting.h"
+
+#include "fixturetopic.h"
+
+#include "util/twipspainter.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Letter at 96 dpi.
+constexpr int kPageWidthPixels = 816;
+constexpr int kPageHeightPixels = 1056;
+
+// The tool's standard output, or a failure when it cannot be run.
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        ADD_FAILURE() << tool.toStdString() << " not found: run tools/install-packages.sh";
+        return QString();
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int inkedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
+}
+
+class DocumentPrintTest : public ::testing::TestWithParam<int>
+{
+protected:
+    void SetUp() override
+    {
+        preferences->pageNum = 1;
+        doc().reset();
+        doc().setPaperSizeCode(2);
+        doc().setMargins(972, 576, 720, 432);
+        MHeading heading;
+        heading.title2 = "  Sums of Integers\t";
+        doc().setHeading(heading);
+        doc().appendSet(makeFixtureSet(GetParam()));
+        doc().renumberQuestions();
+    }
+    void TearDown() override
+    {
+        doc().deleteAllSets();
+        flushDeferredDeletes();
+    }
+    MDocument& doc() { return current.document; }
+
+    MPreferencesGuard preferences;
+    CurrentDocument current;
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_P(DocumentPrintTest, PageImagesAndPdf)
+{
+    ASSERT_TRUE(folder.isValid());
+    doc().countPages(false, false);
+    const int assignmentPages = doc().pageCount();
+    const int pages = doc().countPrintPages(0, true);
+    ASSERT_EQ(pages, assignmentPages + 1) << "one page of answers";
+
+    for (int page = 1; page <= pages; ++page) {
+        QImage image(kPageWidthPixels, kPageHeightPixels, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            setUpTwipsPainter(&painter, 0, 1.0);
+            doc().paintScreenPage(&painter, page);
+        }
+        const QString path = folder.filePath(QStringLiteral("page-%1.png").arg(page));
+        ASSERT_TRUE(image.save(path));
+        const QImage reloaded(path);
+        EXPECT_EQ(reloaded.size(), image.size());
+        EXPECT_GT(inkedPixels(reloaded), 0) << "page " << page;
+    }
+
+    const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        doc().printPages(&painter, 1, pages, false, true);
+    }
+    const QString info = runTool(QStringLiteral("pdfinfo"), { pdf });
+    const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    ASSERT_TRUE(count.hasMatch()) << info.toStdString();
+    EXPECT_EQ(count.captured(1).toInt(), pages);
+
+    const QString text = runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Answers to Sums of Integers")));
+    const QString second = runTool(QStringLiteral("pdftotext"),
+                                   { QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                     QStringLiteral("2"), pdf, QStringLiteral("-") });
+    EXPECT_EQ(second.contains(QStringLiteral("-2-")), assignmentPages > 1) << assignmentPages;
+}
+
+// A one-page assignment, and one of several pages.
+INSTANTIATE_TEST_SUITE_P(Lengths, DocumentPrintTest, ::testing::Values(4, 60));

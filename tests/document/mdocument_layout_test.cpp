@@ -1,0 +1,275 @@
+// The document's pages: content widths, the cursor it makes, laying out and
+// painting one page (only what lands there, nothing after it), the answer
+// sheet on its own page, counting pages, page numbers, the foot notices and
+// the heading's hit test. Questions have fixed sizes and the heading is
+// empty (180 twips high), so positions and counts are exact.
+
+#include "questiontesting.h"
+#include "support/fixedblocks.h"
+
+#include "document/mscratchpainter.h"
+#include "util/paintingtesting.h"
+
+namespace {
+
+// The content area of the test page (setUpTestPage).
+constexpr int kLeft = 1080;
+constexpr int kTop = -720;
+constexpr int kHeadingHeight = 180;
+// Three questions of this height fill a page below the heading exactly.
+constexpr int kThirdOfPage = (14400 - kHeadingHeight) / 3;
+
+class DocumentLayoutTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setUpTestPage(doc());
+        doc().setHeading(MHeading());
+    }
+    MDocument& doc() { return current.document; }
+    MFixedLayoutSet* addSet(int questions, int height, const char* directions = "")
+    {
+        auto* set = new MFixedLayoutSet(directions);
+        for (int i = 0; i < questions; ++i)
+            set->add(10080, height);
+        doc().appendSet(set);
+        doc().renumberQuestions();
+        return set;
+    }
+    MFixedSizeQuestion* question(int set, int index) const
+    {
+        return static_cast<MFixedLayoutSet*>(current.document.getSetAt(set))->fixedAt(index);
+    }
+    void paint(int page, bool answerSheet = true, bool oddOnly = false)
+    {
+        MScratchPainter scratch;
+        doc().paintPage(scratch.painter(), page, oddOnly, answerSheet, nullptr, true);
+    }
+
+    CurrentDocument current;
+};
+
+// The number of pixels darker than mid grey in the rows.
+int darkPixelsInRows(const QImage& image, int top, int bottom)
+{
+    int count = 0;
+    for (int y = qMax(0, top); y < qMin(bottom, image.height()); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(DocumentLayoutTest, ContentWidthsAndCursor)
+{
+    struct Case
+    {
+        int leftAndRight;
+        int printable;
+        int half;
+        int full;
+    };
+    const Case cases[] = {
+        { 2620, 7000, 4320 - 1152, 7000 - 1152 },
+        { 0, 12240, 6120 - 1152, 12240 - 1152 },
+        { 4920, 2400, 4320 - 1152, 4320 - 1152 },
+    };
+    for (const Case& c : cases) {
+        doc().setMargins(c.leftAndRight, 720, c.leftAndRight, 720);
+        ASSERT_EQ(doc().getPrintableSize().width(), c.printable);
+        EXPECT_EQ(doc().getHalfColumnContentWidth(), c.half) << c.printable;
+        EXPECT_EQ(doc().getFullContentWidth(), c.full) << c.printable;
+    }
+
+    doc().setMargins(100, 200, 300, 400);
+    doc().setOrientation(1);
+    const MPageCursor cursor = doc().makePageCursor();
+    EXPECT_EQ(cursor.pageWidth(), 15840);
+    EXPECT_EQ(cursor.pageHeight(), 12240);
+    EXPECT_EQ(cursor.leftMargin(), 100);
+    EXPECT_EQ(cursor.bottomMargin(), 400);
+    EXPECT_EQ(cursor.lowest(), -200);
+    EXPECT_EQ(cursor.currentPage(), 1);
+
+    // A document without paper keeps the default page.
+    MDocument unset;
+    EXPECT_EQ(unset.makePageCursor().pageWidth(), 11520);
+}
+
+TEST_F(DocumentLayoutTest, PaintingAPageLaysOutNothingAfterIt)
+{
+    // Nine one-question sets, three to a page.
+    for (int i = 0; i < 9; ++i)
+        addSet(1, kThirdOfPage);
+    paint(2);
+    for (int i = 0; i < 9; ++i) {
+        const MFixedSizeQuestion* q = question(i, 0);
+        const int page = i / 3 + 1;
+        if (i <= 6) {
+            EXPECT_EQ(q->getPlacement().page, page) << i;
+        }
+        EXPECT_EQ(q->painted, page == 2 ? 1 : 0) << i;
+        // The first set reaching page 3 is laid out; none after it.
+        EXPECT_EQ(q->measured > 0, i <= 6) << i;
+    }
+    EXPECT_EQ(question(3, 0)->paintedAt.first(), MIntPoint(kLeft, kTop));
+    EXPECT_EQ(question(2, 0)->getPlacement().y, kTop - kHeadingHeight - 2 * kThirdOfPage)
+        << "its bottom lands on the floor and it stays";
+}
+
+TEST_F(DocumentLayoutTest, TheAnswerSheetStartsOnAPageOfItsOwn)
+{
+    // Four questions: the fourth at the top of page 2, so answers on page 3.
+    MFixedLayoutSet* set = addSet(4, kThirdOfPage);
+    for (const int page : { 1, 2, 3 }) {
+        for (int i = 0; i < 4; ++i)
+            set->fixedAt(i)->entriesPaintedAt.clear();
+        paint(page);
+        EXPECT_EQ(set->fixedAt(0)->entriesPaintedAt.isEmpty(), page != 3) << page;
+    }
+    EXPECT_EQ(set->fixedAt(3)->getPlacement().page, 2);
+    ASSERT_EQ(set->fixedAt(0)->entriesPaintedAt.size(), 1);
+    // Below the answer title and half its height again.
+    EXPECT_LT(set->fixedAt(0)->entriesPaintedAt.first().y, kTop);
+
+    const double withAnswers = doc().countPages(true, false);
+    EXPECT_GT(withAnswers, 2.0);
+    EXPECT_LT(withAnswers, 3.0);
+
+    // Without the answer sheet nothing of it is painted.
+    set->fixedAt(0)->entriesPaintedAt.clear();
+    paint(3, false);
+    EXPECT_TRUE(set->fixedAt(0)->entriesPaintedAt.isEmpty());
+}
+
+TEST_F(DocumentLayoutTest, PagesAreCountedFractionally)
+{
+    addSet(3, kThirdOfPage);
+    addSet(1, 7200);
+    const double pages = doc().countPages(false, false);
+    EXPECT_DOUBLE_EQ(pages, 1.5);
+    EXPECT_EQ(doc().pageCount(), 2) << "rounded up";
+
+    // With the answer sheet the count grows but the remembered count stays.
+    EXPECT_GT(doc().countPages(true, false), 2.0);
+    EXPECT_EQ(doc().pageCount(), 2);
+
+    struct Case
+    {
+        int format;
+        bool assignment;
+        int pages;
+    };
+    const Case cases[] = {
+        { 0, true, 3 }, { 1, true, 3 }, { 2, true, 4 }, { 3, true, 2 },
+        { 0, false, 1 }, { 2, false, 2 }, { 3, false, 0 }, { 7, true, 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(doc().countPrintPages(c.format, c.assignment), c.pages) << c.format << " " << c.assignment;
+
+    doc().deleteAllSets();
+    EXPECT_GT(doc().countPages(false, false), 0.0);
+    EXPECT_EQ(doc().pageCount(), 1) << "the empty heading alone";
+}
+
+TEST_F(DocumentLayoutTest, SharedDirectionsArePrintedOnceForARun)
+{
+    MFixedLayoutSet* first = addSet(1, 1000, "Find each sum.");
+    MFixedLayoutSet* empty = addSet(0, 1000, "Simplify.");
+    MFixedLayoutSet* same = addSet(1, 1000, "Find each sum.");
+    MFixedLayoutSet* other = addSet(1, 1000, "Simplify.");
+    paint(1);
+    EXPECT_EQ(first->getDirectionsPlacement().page, 1);
+    EXPECT_EQ(empty->getDirectionsPlacement().page, 0);
+    EXPECT_EQ(same->getDirectionsPlacement().page, 0) << "the empty set does not break the run";
+    EXPECT_EQ(same->fixedAt(0)->getPlacement().y, first->fixedAt(0)->getPlacement().y - 1000);
+    EXPECT_EQ(other->getDirectionsPlacement().page, 1);
+
+    MIntRect rect;
+    EXPECT_EQ(doc().findDirectionsAt(1, MIntPoint(kLeft, kTop - kHeadingHeight), rect), first);
+    MIntPoint inOther(other->getDirectionsPlacement().x, other->getDirectionsPlacement().y);
+    EXPECT_EQ(doc().findDirectionsAt(1, inOther, rect), other);
+}
+
+TEST_F(DocumentLayoutTest, PageNumbersOnlyOnLongerAssignments)
+{
+    MPreferencesGuard preferences;
+    preferences->pageNum = 1;
+    // The bottom margin line of a page at 96 dpi lies at row 1008; the number
+    // sits just above it.
+    auto numberPixels = [this](int page) {
+        TwipsCanvas canvas(816, 1056);
+        doc().paintPage(canvas.get(), page, false, false, nullptr, true);
+        return darkPixelsInRows(canvas.finish(), 990, 1008);
+    };
+    addSet(1, 1000);
+    doc().countPages(false, false);
+    ASSERT_EQ(doc().pageCount(), 1);
+    EXPECT_EQ(numberPixels(1), 0) << "a one-page assignment has no page number";
+
+    addSet(4, kThirdOfPage);
+    doc().countPages(false, false);
+    ASSERT_EQ(doc().pageCount(), 2);
+    EXPECT_GT(numberPixels(1), 0);
+    EXPECT_GT(numberPixels(2), 0);
+    preferences->pageNum = 0;
+    EXPECT_EQ(numberPixels(2), 0) << "switched off";
+}
+
+TEST_F(DocumentLayoutTest, FootNoticesAreNearlyWhiteOnPaper)
+{
+    TwipsCanvas canvas(816, 1056);
+    doc().paintFurniture(canvas.get());
+    const QImage& image = canvas.finish();
+    int inked = 0;
+    int darker = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            inked += p != qRgb(255, 255, 255) ? 1 : 0;
+            darker += qRed(p) < 250 || qGreen(p) < 250 || qBlue(p) < 250 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 0) << "the notices are drawn";
+    EXPECT_EQ(darker, 0) << "but in ink that does not show on paper";
+}
+
+TEST_F(DocumentLayoutTest, HeadingHitTest)
+{
+    MHeading heading;
+    heading.title2 = "Worksheet";
+    doc().setHeading(heading);
+    MIntRect rect;
+    EXPECT_TRUE(doc().isPointInHeading(1, MIntPoint(kLeft, kTop - 1), &rect));
+    EXPECT_EQ(rect.left, kLeft);
+    EXPECT_EQ(rect.top, kTop);
+    EXPECT_EQ(rect.right, kLeft + 10080) << "the heading takes the whole content width";
+    EXPECT_LT(rect.bottom, kTop - kHeadingHeight) << "the title and the gap below it";
+    // Left and bottom edges are inside, right and top edges outside.
+    struct Case
+    {
+        MIntPoint point;
+        bool inside;
+    };
+    const Case cases[] = {
+        { MIntPoint(kLeft + 9000, rect.bottom), true },
+        { MIntPoint(kLeft, rect.bottom - 1), false },
+        { MIntPoint(rect.right, kTop - 1), false },
+        { MIntPoint(kLeft, kTop), false },
+        { MIntPoint(kLeft - 1, kTop - 1), false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(doc().isPointInHeading(1, c.point, nullptr), c.inside) << c.point.x << " " << c.point.y;
+    EXPECT_FALSE(doc().isPointInHeading(2, MIntPoint(kLeft, kTop - 1), &rect)) << "only page 1 has a heading";
+}
+
+TEST_F(DocumentLayoutTest, PrintingNeedsAPagedDevice)
+{
+    addSet(1, 1000);
+    TwipsCanvas canvas(20, 20);
+    doc().printPages(canvas.get(), 1, 2, false, true);
+    EXPECT_EQ(question(0, 0)->painted, 0) << "an image is not a paged device";
+}
