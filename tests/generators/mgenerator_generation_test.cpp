@@ -305,6 +305,8 @@ TEST(GenerationTest, WithoutTheShellEditRegeneratesWithoutADialog)
     MScriptedInteraction script;
     script.onDialog([](QDialog& dialog) {
         static_cast<MFixtureSumOptions&>(dialog).m_nNumQuestions = 5;
+        // Accepting stores the controls: they show these fields.
+        static_cast<MFixtureSumOptions&>(dialog).updateData(false);
         dialog.done(QDialog::Accepted);
     });
     setGenerationRunner(nullptr);

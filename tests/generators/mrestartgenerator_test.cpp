@@ -1,7 +1,7 @@
 // The restartable generator bases: rebuilding flagged attempts, the
 // question's shared settings, the sources of wrong choices and their limits,
 // the deferred candidates, the bounded rebuilds, the question type, and the
-// topic-typed dialog of the modern base.
+// topic-typed dialog of the modern base and its data exchange.
 
 #include "generatortesting.h"
 #include "restarttopic.h"
@@ -10,6 +10,7 @@
 #include "generators/mregeneratethreadcontroller.h"
 #include "util/mrandom.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSet>
@@ -349,4 +350,35 @@ TEST(RestartGeneratorTest, TheModernBaseOwnsItsTypedDialog)
 
     MTestRestartOptions bare(nullptr, false);
     EXPECT_EQ(bare.freeResponseButton(), nullptr);
+}
+
+TEST(RestartGeneratorTest, TheOptionsExchangeQuantityAndFormat)
+{
+    MTestRestartOptions dialog(nullptr);
+    auto* quantity = new QLineEdit(&dialog);
+    quantity->setObjectName(QStringLiteral("quantity"));
+    auto* multiple = dialog.findChild<QRadioButton*>(QStringLiteral("multipleChoice"));
+    ASSERT_NE(multiple, nullptr);
+
+    dialog.m_nNumQuestions = 12;
+    dialog.m_nQuestionFormat = 1;
+    dialog.updateData(false);
+    EXPECT_EQ(quantity->text(), "12");
+    EXPECT_TRUE(multiple->isChecked());
+    EXPECT_FALSE(dialog.freeResponseButton()->isChecked());
+
+    quantity->setText(QStringLiteral("7"));
+    dialog.freeResponseButton()->setChecked(true);
+    dialog.updateData(true);
+    EXPECT_EQ(dialog.m_nNumQuestions, 7);
+    EXPECT_EQ(dialog.m_nQuestionFormat, 0);
+
+    // A form without the controls keeps its fields both ways.
+    MTestRestartOptions bare(nullptr, false);
+    bare.m_nNumQuestions = 5;
+    bare.m_nQuestionFormat = 1;
+    bare.updateData(true);
+    bare.updateData(false);
+    EXPECT_EQ(bare.m_nNumQuestions, 5);
+    EXPECT_EQ(bare.m_nQuestionFormat, 1);
 }

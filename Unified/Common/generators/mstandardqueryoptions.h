@@ -22,6 +22,10 @@ public:
     // first use; null when the form has none.
     QRadioButton* freeResponseButton();
 
+    // The quantity edit <-> m_nNumQuestions and the format group <->
+    // m_nQuestionFormat; a form without one of them skips it.
+    void dataExchange(MExchangeContext& context) override;
+
     qint32 m_nQuestionFormat = 0;
 
 private:
