@@ -4,9 +4,13 @@
 
 #include "generatortesting.h"
 
+#include "threadtesting.h"
+
+#include "generators/mgeneratorshell.h"
 #include "generators/morrelquestionsetrecord.h"
 #include "math/msimplifywork.h"
 #include "support/scriptedinteraction.h"
+#include "ui/mgenerateprogress.h"
 #include "ui/staticsetup.h"
 #include "util/mrandom.h"
 
@@ -298,6 +302,7 @@ TEST(GenerationTest, EditRunsTheDialogAndRegenerates)
         options.m_bUseCustomDirections = 1;
         dialog.done(MQueryOptions::kAddAndContinue);
     });
+    expectProgressDialog(script);
     EXPECT_EQ(set->edit(0, 1, -1, QStringLiteral("Edit && Continue")), MQueryOptions::kAddAndContinue);
     EXPECT_EQ(caption, "Edit && Continue");
     EXPECT_EQ(shownQuantity, 2) << "a negative quantity shows the set's count";
@@ -343,9 +348,37 @@ TEST(GenerationTest, EditThatFindsNoQuestionKeepsTheOldOnes)
         options.updateData(false);
         dialog.done(QDialog::Accepted);
     });
+    expectProgressDialog(script);
+    // Every new question rejects itself: after the stall limit the shortfall
+    // is reported, and the set keeps its questions.
+    script.onDialog([](QDialog& failed) {
+        EXPECT_EQ(failed.windowTitle(), "Possibilities Exhausted");
+        failed.done(QDialog::Accepted);
+    });
     EXPECT_EQ(set->edit(1, 0, 0, QStringLiteral("Add && Continue")), QDialog::Accepted);
     EXPECT_EQ(set->getQuestionCount(), 2);
     EXPECT_EQ(set->getQuestionAt(0), first);
+    EXPECT_TRUE(script.allStepsUsed());
+}
+
+TEST(GenerationTest, WithoutTheShellEditRegeneratesWithoutADialog)
+{
+    SetPtr<MFixtureSumGenerator> set = fixtureSet(2);
+    const MQuestion* first = set->getQuestionAt(0);
+    MScriptedInteraction script;
+    script.onDialog([](QDialog& dialog) {
+        static_cast<MFixtureSumOptions&>(dialog).m_nNumQuestions = 5;
+        // Accepting stores the controls: they show these fields.
+        static_cast<MFixtureSumOptions&>(dialog).updateData(false);
+        dialog.done(QDialog::Accepted);
+    });
+    setGenerationRunner(nullptr);
+    const int result = set->edit(1, 0, 0, QStringLiteral("Add && Continue"));
+    setGenerationRunner(&runGenerateProgress);
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(set->getQuestionCount(), 5);
+    EXPECT_FALSE(set->containsQuestion(first));
+    EXPECT_EQ(script.shown().size(), 1) << "the options dialog only";
 }
 
 TEST(GenerationTest, ExportRecordOfASet)

@@ -3,6 +3,7 @@
 // directions, presets, the samples and what refreshes them.
 
 #include "generatortesting.h"
+#include "threadtesting.h"
 
 #include "generators/dataexchange.h"
 #include "support/scriptedinteraction.h"
@@ -174,6 +175,8 @@ TEST_F(OptionsDialogTest, AddAndContinueReturns909WithTheFieldsStored)
         control<QRadioButton>("freeResponse")->click();
         QTest::mouseClick(control<QPushButton>("addContinue"), Qt::LeftButton);
     });
+    // The new questions are made under the progress dialog.
+    expectProgressDialog(script);
     EXPECT_EQ(set->edit(0, 1, 0, QStringLiteral("Add && Continue")), MQueryOptions::kAddAndContinue);
     EXPECT_TRUE(script.unexpected().isEmpty());
     EXPECT_EQ(dialog().m_nNumQuestions, 3);

@@ -11,6 +11,7 @@ public:
     CString choiceLetterText() const override { return CString("ABCDE"); }
     bool scrambleAlwaysChangesAnswer() const override { return true; }
     int noneOfTheseMode() const override { return 0; }
+    int shownChoiceCount() const override { return 4; }
     int layoutStyle() const override { return 0; }
     int defaultPaperSizeCode() const override { return 2; }
     int defaultPaperOrientation() const override { return 0; }

@@ -24,6 +24,8 @@ public:
     virtual bool scrambleAlwaysChangesAnswer() const = 0;
     // 0 never, 1 sometimes, 2 always place a "None of these" choice.
     virtual int noneOfTheseMode() const = 0;
+    // How many choices a multiple-choice question shows, 2 to 5.
+    virtual int shownChoiceCount() const = 0;
     // 1 is the tight layout.
     virtual int layoutStyle() const = 0;
     virtual int defaultPaperSizeCode() const = 0;

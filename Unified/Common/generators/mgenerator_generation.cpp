@@ -12,7 +12,7 @@
 
 #include "mgeneratorshell.h"
 #include "mqueryoptions.h"
-#include "msynchronousfill.h"
+#include "mregeneratethreadcontroller.h"
 
 #include "document/mdocumentpreferences.h"
 #include "document/mquestion.h"
@@ -218,7 +218,11 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
         p_bUseCustomDirections = optionsDialog->m_bUseCustomDirections;
         directionsPlacement.clear();
         dialogToSettings();
-        regenerateSetInPlace(*this, optionsDialog->m_nNumQuestions, resetLayout != 0);
+        // The job replaces the old questions; a reset layout gives the new
+        // ones the set's own spacing and types.
+        MRegenerateThreadController controller(resetLayout == 0);
+        if (controller.addJob(this, optionsDialog->m_nNumQuestions))
+            runGeneration(controller, true);
         return result;
     }
     // The dialog shows the set's real options next time.

@@ -1,5 +1,7 @@
 #include "mgeneratorshell.h"
 
+#include "mgeneratorthreadcontroller.h"
+
 #include <QDialog>
 
 #include <atomic>
@@ -8,6 +10,7 @@ namespace {
 
 std::atomic<MDialogParentSource> g_parent{ nullptr };
 std::atomic<MModalDialogRunner> g_runner{ nullptr };
+std::atomic<MGenerationRunner> g_generationRunner{ nullptr };
 
 } // namespace
 
@@ -27,4 +30,15 @@ void setGeneratorShell(MDialogParentSource parent, MModalDialogRunner runner)
 {
     g_parent.store(parent);
     g_runner.store(runner);
+}
+
+int runGeneration(MGeneratorThreadController& controller, bool showFailures)
+{
+    const MGenerationRunner runner = g_generationRunner.load();
+    return runner ? runner(controller, showFailures) : controller.runToEnd();
+}
+
+void setGenerationRunner(MGenerationRunner runner)
+{
+    g_generationRunner.store(runner);
 }

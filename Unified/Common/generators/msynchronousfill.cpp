@@ -20,19 +20,3 @@ int acceptNewQuestions(MGenerator& set, int count)
     }
     return accepted;
 }
-
-int regenerateSetInPlace(MGenerator& set, int quantity, bool resetLayout)
-{
-    CObList oldQuestions;
-    set.moveQuestionsTo(oldQuestions);
-    const int accepted = acceptNewQuestions(set, quantity);
-    if (accepted == 0) {
-        set.takeQuestionsFrom(oldQuestions);
-        return 0;
-    }
-    set.scrambleQuestions();
-    set.adoptQuestionList(resetLayout ? nullptr : &oldQuestions);
-    while (!oldQuestions.isEmpty())
-        delete oldQuestions.removeHead();
-    return accepted;
-}

@@ -1,5 +1,6 @@
 #include "mapplication.h"
 
+#include "mgenerateprogress.h"
 #include "minteraction.h"
 #include "proxysettings.h"
 
@@ -58,6 +59,7 @@ MApplication::MApplication()
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
     setDocumentShell(&m_documentServices);
+    setGenerationRunner(&runGenerateProgress);
 }
 
 MApplication::~MApplication()
@@ -65,6 +67,7 @@ MApplication::~MApplication()
     releaseRuntimeClassRegistry();
     setDocumentShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
+    setGenerationRunner(nullptr);
     setDocumentPreferences(nullptr);
     setDocumentLog(nullptr);
     MDocument::setCurrent(nullptr);

@@ -54,6 +54,7 @@ public:
     CString choiceLetterText() const override { return letters; }
     bool scrambleAlwaysChangesAnswer() const override { return scramble != 0; }
     int noneOfTheseMode() const override { return noneOfThese; }
+    int shownChoiceCount() const override { return numChoices; }
     int layoutStyle() const override { return tightLayout; }
     int defaultPaperSizeCode() const override { return defaultPageSize; }
     int defaultPaperOrientation() const override { return defaultPageOrientation; }

@@ -1,7 +1,6 @@
 #include "mthreaddataregistry.h"
 
 #include <QFont>
-#include <QMutexLocker>
 #include <QThread>
 
 #include <atomic>
@@ -27,14 +26,14 @@ MThreadData::~MThreadData()
 
 MThreadDataRegistry::~MThreadDataRegistry()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     qDeleteAll(m_records);
     m_records.clear();
 }
 
 MThreadData* MThreadDataRegistry::forCurrentThread()
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     MThreadData*& record = m_records[QThread::currentThreadId()];
     if (!record)
         record = new MThreadData;
@@ -43,7 +42,7 @@ MThreadData* MThreadDataRegistry::forCurrentThread()
 
 int MThreadDataRegistry::recordCount() const
 {
-    const QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_records.size();
 }
 

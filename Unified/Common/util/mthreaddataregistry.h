@@ -6,8 +6,9 @@
 // and installs it; the text layout keeps each thread's default font in it.
 
 #include <QHash>
-#include <QMutex>
 #include <QtGlobal>
+
+#include <mutex>
 
 class QFont;
 
@@ -45,6 +46,7 @@ public:
     static void install(MThreadDataRegistry* registry);
 
 private:
-    mutable QMutex m_mutex;
+    // A standard mutex, which thread checkers see through.
+    mutable std::mutex m_mutex;
     QHash<Qt::HANDLE, MThreadData*> m_records;
 };

@@ -1,0 +1,131 @@
+#include "restarttopic.h"
+
+#include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+M_IMPLEMENT_SERIAL(MTestRestartGenerator, CObject, 1)
+
+namespace {
+
+constexpr qint32 kStoredVersion = 1;
+constexpr int kLargestAddend = 50;
+
+} // namespace
+
+MTestRestartOptions::MTestRestartOptions(QWidget* parent, bool radioButtons)
+    : MStandardQueryOptions(parent)
+{
+    if (!radioButtons)
+        return;
+    auto* row = new QHBoxLayout(this);
+    auto* free = new QRadioButton(QStringLiteral("Free response"), this);
+    free->setObjectName(QStringLiteral("freeResponse"));
+    auto* multiple = new QRadioButton(QStringLiteral("Multiple choice"), this);
+    multiple->setObjectName(QStringLiteral("multipleChoice"));
+    row->addWidget(free);
+    row->addWidget(multiple);
+}
+
+MTestRestartGenerator::MTestRestartGenerator()
+{
+    topicCode = kTopicCode;
+    directions = "Add.";
+    description = "sums";
+    m_bMultipleChoice = 1;
+    settingsToDialog();
+}
+
+MTestRestartGenerator::~MTestRestartGenerator() = default;
+
+void MTestRestartGenerator::settingsToDialog()
+{
+    m_pOptions->m_nQuestionFormat = m_bMultipleChoice ? 1 : 0;
+}
+
+void MTestRestartGenerator::dialogToSettings()
+{
+    m_bMultipleChoice = m_pOptions->m_nQuestionFormat != 0 ? 1 : 0;
+}
+
+void MTestRestartGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(m_bMultipleChoice);
+        ar.writeBool(rejectAlways);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    ar.readInt32(m_bMultipleChoice);
+    ar.readBool(rejectAlways);
+    settingsToDialog();
+}
+
+void MTestRestartGenerator::buildQuestionContent(bool forAnotherAnswer)
+{
+    const int build = builds.fetch_add(1);
+    if (forAnotherAnswer)
+        ++buildsForAnother;
+    if (rejectAlways || build < rejectFirst) {
+        questionRejected = true;
+        return;
+    }
+    int a = randomInt(1, kLargestAddend);
+    int b = randomInt(1, kLargestAddend);
+    if (countedAnswers) {
+        a = build + 1;
+        b = 0;
+    }
+    const int sum = fixedAnswer > 0 ? fixedAnswer : a + b;
+    m_lastAnswer = sum;
+    signatureValues[0] = a;
+    signatureValues[1] = b;
+    questionText.append(MMathObject(CString("What is ")));
+    if (build < invalidFirst) {
+        // An unfinished expression is an invalid element.
+        questionText.append(MMathObject(MExpression("1/")));
+    } else {
+        CString text;
+        text.format("%i + %i", a, b);
+        questionText.append(MMathObject(MExpression(text.constData())));
+    }
+    answer.append(MMathObject(MExpression(sum)));
+    for (int value : deferredValues)
+        addDeferredChoice(MMathObject(MExpression(value)));
+}
+
+void MTestRestartGenerator::setQuestionTexts()
+{
+    ++textCalls;
+    directions = "Add.";
+    description = "sums";
+}
+
+MMathList* MTestRestartGenerator::makeWrongChoice()
+{
+    const int call = wrongChoices.fetch_add(1);
+    if (call < wrongRejectFirst)
+        questionRejected = true;
+    if (call < wrongAnswerFirst)
+        return new MMathList(MMathObject(MExpression(m_lastAnswer)));
+    if (baseWrongChoice)
+        return MRestartGenerator::makeWrongChoice();
+    return new MMathList(MMathObject(MExpression(m_lastAnswer + 1 + call)));
+}
+
+void registerRestartTopic()
+{
+    CRuntimeClass* record = MTestRestartGenerator::classRecord();
+    registerRuntimeClass(record->className(), record);
+}
