@@ -241,6 +241,8 @@ void MMathObject::swapContent(MMathObject& other) noexcept
     std::swap(m_verticalList, other.m_verticalList);
     std::swap(m_fancyText, other.m_fancyText);
     std::swap(m_shape, other.m_shape);
+    std::swap(m_graph, other.m_graph);
+    std::swap(m_lineGraph, other.m_lineGraph);
     std::swap(m_standardForm, other.m_standardForm);
     std::swap(m_fontSize, other.m_fontSize);
     std::swap(m_color, other.m_color);
