@@ -6,6 +6,7 @@
 #include "minteraction.h"
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
+#include "topicsets.h"
 #include "mupdatetasks_standin.h"
 
 #include "document/mdocument.h"
@@ -83,6 +84,14 @@ MainWindow::MainWindow(QWidget* parent)
     m_topicList = new MTopicList(m_ui->searchFilter, m_ui->listOrder, m_ui->listWidget, this);
     if (const MTopicCatalogue* catalogue = installedTopicCatalogue())
         m_topicList->fillTopicList(*catalogue);
+    m_topicList->setTopicHandler([](CObject* created) {
+        auto* set = dynamic_cast<MGenerator*>(created);
+        if (!set) {
+            delete created;
+            return;
+        }
+        addTopicSets(set, MApplication::instance()->document());
+    });
 
     MDocument* document = &MApplication::instance()->document();
     connect(document, &MDocument::changed, this, [this] { onDocumentChanged(true); });
