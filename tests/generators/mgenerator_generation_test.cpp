@@ -343,7 +343,9 @@ TEST(GenerationTest, EditThatFindsNoQuestionKeepsTheOldOnes)
     script.onDialog([](QDialog& dialog) {
         auto& options = static_cast<MFixtureSumOptions&>(dialog);
         options.m_nNumQuestions = 4;
-        options.m_nInvalidFirst = 100000;
+        // Far more than the workers can make before the stall limit, however
+        // fast the machine: every question they make rejects itself.
+        options.m_nInvalidFirst = 1000000000;
         // Accepting stores the controls: they show these fields.
         options.updateData(false);
         dialog.done(QDialog::Accepted);
