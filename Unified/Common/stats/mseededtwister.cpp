@@ -32,15 +32,7 @@ int MSeededTwister::weightedIndex(const unsigned* weights, int count)
         total += weights[i];
     if (total == 0)
         return 0;
-    std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
-    const std::uint64_t r = uniform(m_engine);
-    std::uint64_t running = 0;
-    for (int i = 0; i < count; ++i) {
-        running += weights[i];
-        if (r < running)
-            return i;
-    }
-    return count - 1;
+    return pickWeightedIndex(m_engine, weights, count, total);
 }
 
 int MSeededTwister::linearWeightedInt(int lo, int hi)

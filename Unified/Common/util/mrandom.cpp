@@ -129,16 +129,7 @@ int allowedPick(const bool* allowed, int n)
 int drawWeightedIndex(const unsigned* weights, int count, std::uint64_t total)
 {
     QMutexLocker lock(&g_weightedMutex);
-    std::mt19937& engine = weightedEngine();
-    std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
-    const std::uint64_t r = uniform(engine);
-    std::uint64_t running = 0;
-    for (int i = 0; i < count; ++i) {
-        running += weights[i];
-        if (r < running)
-            return i;
-    }
-    return count - 1;
+    return pickWeightedIndex(weightedEngine(), weights, count, total);
 }
 
 const int kPrimes[] = { 2,  3,  5,  7,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47,
@@ -516,4 +507,17 @@ void randomPythagoreanTriple(int* a, int* b, int* c, int limit)
     *a *= scale;
     *b *= scale;
     *c *= scale;
+}
+
+int pickWeightedIndex(std::mt19937& engine, const unsigned* weights, int count, std::uint64_t total)
+{
+    std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
+    const std::uint64_t r = uniform(engine);
+    std::uint64_t running = 0;
+    for (int i = 0; i < count; ++i) {
+        running += weights[i];
+        if (r < running)
+            return i;
+    }
+    return count - 1;
 }

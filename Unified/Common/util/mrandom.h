@@ -16,6 +16,9 @@
 // attempts; at the cap the draw reports its failure value (documented per
 // operation) instead of looping for ever on a condition that cannot hold.
 
+#include <cstdint>
+#include <random>
+
 class CPtrList;
 
 // The largest value threadRand() returns.
@@ -75,6 +78,8 @@ int randomAllowedOfSeven(bool a0, bool a1, bool a2, bool a3, bool a4, bool a5, b
 // probability proportional to k + 1 (0 when end < start).
 int weightedRandomIndex(const unsigned* weights, int count);
 int weightedIntInRange(int start, int end);
+// The same draw on a caller's engine; total is the weights' positive sum.
+int pickWeightedIndex(std::mt19937& engine, const unsigned* weights, int count, std::uint64_t total);
 
 // Uniform permutations on the shuffle engine.
 void shuffleInts(int* items, int count);
