@@ -1,6 +1,7 @@
 # Shared settings for every library and program of the project.
 function(omnaro_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # Deleting through a forward declaration runs no destructor: never let it pass.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Werror=delete-incomplete)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/Unified/Common ${PROJECT_SOURCE_DIR})
 endfunction()
 

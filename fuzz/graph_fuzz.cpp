@@ -7,6 +7,7 @@
 #include "geometry/mgraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
+#include "geometry/mshape.h"
 #include "math/mmathobject.h"
 #include "ui/staticsetup.h"
 #include "util/twipspainter.h"
