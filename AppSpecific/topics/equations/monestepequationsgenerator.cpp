@@ -93,6 +93,21 @@ void negate(MExpression& a, int& aValue)
     aValue = -aValue;
 }
 
+// The sides keep their unit factors (1 a, -1 a, -1 x) so that the constant
+// stays a number of its own; written side by side, the unit is not shown:
+// x + (-4), x - (-2), 10 - x.
+void showUnitFactorsBare(MExpression& side)
+{
+    side.setOption(kProductJuxtaposition, false);
+}
+
+// The a of x + (-1 a).
+MExpression& subtractedConstant(MExpression& difference)
+{
+    MExpression& product = difference.child(1);
+    return product.childCount() > 1 ? product.child(1) : product;
+}
+
 MExpression invalidExpression()
 {
     MExpression e;
@@ -100,10 +115,12 @@ MExpression invalidExpression()
     return e;
 }
 
-MMathObject singleSolution(const MExpression& value)
+MMathObject singleSolution(const MExpression& value, bool asDecimal = false)
 {
     MSolutionSet set;
     set.addSolution(value);
+    if (asDecimal)
+        set.convertToDecimals();
     return MMathObject(set);
 }
 
@@ -197,6 +214,7 @@ bool MOneStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& e
                 if (aValue < 0 && !o->m_bAddNeg)
                     negate(a, aValue);
                 left = MExpression(kExpressionSum, x, MExpression(kExpressionProduct, MExpression(1), a));
+                showUnitFactorsBare(left);
                 if (o->m_bNegInParen)
                     left.setOption(kNegativeParens, false);
             }
@@ -206,13 +224,16 @@ bool MOneStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& e
             if ((o->m_bSubNeg && randomChance(kReversedSubtractionWithNegativesChance))
                 || (o->m_bSubVar && randomChance(kReversedSubtractionChance))) {
                 a.buildDifference(left, x);
+                showUnitFactorsBare(left);
                 a.buildDifference(r, b);
             } else {
                 if (aValue < 0 && !o->m_bSubNeg)
                     negate(a, aValue);
                 x.buildDifference(left, a);
+                showUnitFactorsBare(left);
+                // On the constant alone: parentheses on the -1 factor would show it.
                 if (o->m_bNegInParen)
-                    left.setOption(kNegativeParens, false);
+                    subtractedConstant(left).setOption(kNegativeParens, false);
                 b.buildDifference(r, a);
             }
             break;
@@ -327,7 +348,8 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
         if (!candidate.isValid() || !candidate.isComplete() || (o->m_bAllPositive && hasNegativeValue(candidate))
             || candidate.getMaxDigits() >= kCandidateDigitLimit)
             continue;
-        if (question->setChoiceObject(position, singleSolution(candidate), false))
+        // A decimal answer and a fraction of the same value would pass as two choices.
+        if (question->setChoiceObject(position, singleSolution(candidate, kind == kRandomDecimal), false))
             ++position;
     }
     // Then random numbers.
