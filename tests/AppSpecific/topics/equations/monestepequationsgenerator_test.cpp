@@ -3,6 +3,8 @@
 
 #include "onesteptopic.h"
 
+#include "catalogue/malgebra1catalogue.h"
+
 #include "topics/equations/monestepequationsgenerator.h"
 #include "topics/equations/monestepequationsoptions.h"
 
@@ -13,8 +15,11 @@
 #include "math/msolutionset.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
+#include "ui/mtopiclist.h"
 #include "ui/staticsetup.h"
 #include "util/mrandom.h"
+
+#include <QListWidgetItem>
 
 #include <cmath>
 #include <cstring>
@@ -134,6 +139,48 @@ TEST(OneStepEquationsKit, TooFewDistinctQuestionsReportExhaustion)
                              60);
 }
 
+TEST(OneStepEquationsKit, EveryCombinationOfOptionsEndsInValidQuestions)
+{
+    // Every redraw loop ends, whatever the options ask for.
+    const MTopicKitTopic topic = oneStepTopic();
+    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    QStringList problems;
+    int made = 0;
+    int rejected = 0;
+    threadSrand(17);
+    for (qint32 size : { 0, 8 })
+        for (qint32 format = 0; format < 3; ++format)
+            for (qint32 side = 0; side < 3; ++side)
+                for (qint32 complexity = 0; complexity < 3; ++complexity)
+                    for (int flags = 0; flags < 64; ++flags) {
+                        set->m_nNumberSize = size;
+                        set->m_nNumberFormat = format;
+                        set->m_nVariableSide = side;
+                        set->m_nComplexity = complexity;
+                        set->m_bSubVar = flags & 1;
+                        set->m_bNegPlusVar = (flags >> 1) & 1;
+                        set->m_bSubNeg = (flags >> 2) & 1;
+                        set->m_bAddNeg = (flags >> 3) & 1;
+                        set->m_bNegInParen = (flags >> 4) & 1;
+                        set->m_bAllPositive = (flags >> 5) & 1;
+                        set->settingsToDialog();
+                        for (int i = 0; i < 2; ++i, ++made) {
+                            std::unique_ptr<MQuestion> question(set->makeQuestion());
+                            // A product of large fractions may leave the number range; the
+                            // question then rejects itself and generation makes another.
+                            if (question->isRejected()) {
+                                ++rejected;
+                                continue;
+                            }
+                            problems << checkTopicQuestion(topic, static_cast<const MExpQuestion&>(*question),
+                                                           kQuestionMultipleChoice);
+                        }
+                    }
+    EXPECT_EQ(made, 2 * 2 * 3 * 3 * 3 * 64);
+    EXPECT_LT(rejected, made / 100);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems, first: " << problems.value(0).toStdString();
+}
+
 // --- registration, construction and the stored form ------------------------------------------
 
 TEST(OneStepEquationsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
@@ -171,6 +218,28 @@ TEST(OneStepEquationsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
         EXPECT_EQ(inSet[i], defaults[i]) << i;
         EXPECT_EQ(inDialog[i], defaults[i]) << i;
     }
+}
+
+TEST(OneStepEquationsGenerator, ItsCatalogueRowOffersTheTopic)
+{
+    struct Rows : MTopicRowFactory
+    {
+        void addPlainRow(const QString& title, const CString& className) override { add(title, className); }
+        void addIndentedRow(const QString& title, const CString& className) override { add(title, className); }
+        void add(const QString& title, const CString& className)
+        {
+            if (title == QLatin1String("One-step equations"))
+                classNames << className;
+        }
+        QList<CString> classNames;
+    } rows;
+    MAlgebra1Catalogue().buildChapterCatalogue(rows);
+    ASSERT_EQ(rows.classNames, QList<CString>({ CString("MOneStepEquationsGenerator") }));
+    registerAlgebra1Topics();
+    MTopicList list(nullptr, nullptr, nullptr);
+    std::unique_ptr<QListWidgetItem> item(list.makeTopicItem(QStringLiteral("One-step equations"), rows.classNames.first()));
+    EXPECT_EQ(MTopicList::classRecordOf(item.get()), MOneStepEquationsGenerator::classRecord());
+    EXPECT_FALSE(item->font().italic()) << "an available topic";
 }
 
 TEST(OneStepEquationsGenerator, StoresVersionTwoAndTheElevenFieldsInOrder)
