@@ -12,6 +12,7 @@
 
 #include "document/mquestion.h"
 #include "topics/algebra1topics.h"
+#include "util/mrandom.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+
+#include <memory>
 
 namespace {
 
@@ -258,5 +261,25 @@ TEST(OneStepEquationsOptions, RangeLabelShowsTheLargestNumberAfterEveryChange)
             ASSERT_NE(f.dialog.sample(slot), nullptr);
             EXPECT_FALSE(f.dialog.sample(slot)->isRejected());
         }
+    }
+}
+
+TEST(OneStepEquationsOptions, EachOptionClickRefreshesTheSamplesOnce)
+{
+    // A refresh that ran twice would show the fifth to eighth questions of the seed.
+    for (const char* name : { "IDC_ALLPOS", "IDC_NEGPLUSVAR", "IDC_SUBNEG", "IDC_ADDNEG", "IDC_SUBVAR", "IDC_MULTDIV" }) {
+        DialogFixture f;
+        threadSrand(23);
+        f.dialog.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+        QList<MQuestionSignature> shown;
+        for (int slot = 0; slot < MQueryOptions::kMaxSamples; ++slot)
+            shown << f.dialog.sample(slot)->getSignature();
+        threadSrand(23);
+        QList<MQuestionSignature> first;
+        for (int i = 0; i < MQueryOptions::kMaxSamples; ++i) {
+            std::unique_ptr<MQuestion> question(f.set->makeValidQuestion());
+            first << question->getSignature();
+        }
+        EXPECT_EQ(shown, first) << name;
     }
 }
