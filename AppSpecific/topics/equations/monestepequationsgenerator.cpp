@@ -7,7 +7,9 @@
 //   division        x / a = b / a
 // R is simplified, L is left as written, so that the question shows the
 // operation the student undoes. The factor 1 in the second addition form
-// keeps a negative constant a factor of its own, so that it reads x + (-4).
+// keeps a negative constant a factor of its own, so that it reads x + (-4);
+// the unit factors of these sides are drawn side by side with the rest, so
+// that the 1 itself never shows (x + 4, not x + 1 4).
 //
 // Every draw that repeats until its numbers suit is bounded; reaching a bound
 // makes the question invalid rather than looping on options that cannot be

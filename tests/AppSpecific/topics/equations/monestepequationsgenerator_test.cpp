@@ -286,6 +286,21 @@ TEST(OneStepEquationsGenerator, VersionOneLoadsWithPositiveOnlyOff)
     EXPECT_EQ(set->options()->m_bAllPositive, 0);
 }
 
+TEST(OneStepEquationsGenerator, AShortRecordChangesNoOption)
+{
+    SetPtr<G> stored = newSet([](G& g) {
+        g.m_nNumberSize = 7;
+        g.m_bAllPositive = 1;
+    });
+    const QByteArray bytes = storeWith([&](CArchive& ar) { stored->Serialize(ar); });
+    SetPtr<G> set = newSet();
+    const QByteArray before = set->getOptionsFingerprint();
+    // Cut inside the last option field.
+    EXPECT_ANY_THROW(loadWith(bytes.left(bytes.size() - 2), [&](CArchive& ar) { set->Serialize(ar); }));
+    EXPECT_EQ(set->getOptionsFingerprint(), before);
+    EXPECT_EQ(set->options()->m_nNumberSize, 3);
+}
+
 TEST(OneStepEquationsGenerator, QuestionTypeCodesSetTheMultipleChoiceFlag)
 {
     struct Case
