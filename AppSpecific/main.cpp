@@ -1,4 +1,5 @@
 #include "catalogue/malgebra1catalogue.h"
+#include "topics/algebra1topics.h"
 
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
@@ -50,5 +51,7 @@ int runProgram(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     runStaticSetUp();
+    // The topics' class records, after the shared ones, in the table's order.
+    registerAlgebra1Topics();
     return runProgram(argc, argv);
 }

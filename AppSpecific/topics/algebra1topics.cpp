@@ -1,0 +1,52 @@
+#include "algebra1topics.h"
+
+#include "equations/monestepequationsgenerator.h"
+
+#include "foundation/cobject.h"
+#include "ui/staticsetup.h"
+
+#include <QtGlobal>
+
+#include <cstring>
+#include <mutex>
+
+namespace {
+
+struct TopicRecord
+{
+    const char* name;
+    CRuntimeClass* (*record)();
+};
+
+// One line per topic; the class table decides the order of registration.
+const TopicRecord kTopics[] = {
+    { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+};
+constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
+
+void registerInTableOrder()
+{
+    int registered = 0;
+    for (int i = 0; i < classTableSize(); ++i) {
+        const char* name = classTableRow(i).name;
+        for (const TopicRecord& topic : kTopics) {
+            if (std::strcmp(topic.name, name) != 0)
+                continue;
+            CRuntimeClass* record = topic.record();
+            registerRuntimeClass(record->className(), record);
+            ++registered;
+        }
+    }
+    // Files name their classes through the table; a topic outside it is a
+    // build mistake, and it stays unavailable.
+    if (registered != kTopicCount)
+        qWarning("%i topic generator(s) missing from the class table", kTopicCount - registered);
+}
+
+} // namespace
+
+void registerAlgebra1Topics()
+{
+    static std::once_flag once;
+    std::call_once(once, registerInTableOrder);
+}

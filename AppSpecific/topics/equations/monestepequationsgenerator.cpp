@@ -1,0 +1,475 @@
+// The one-step equation builder draws the operation once, then a constant a
+// and a solution b, and writes the variable side L and the number side R so
+// that the equation L = R (or R = L) has the solution b:
+//   addition        a + x = b + a,  or  x + (1 * a) = b + a
+//   subtraction     x - a = b - a,  or  a - x = a - b
+//   multiplication  a x = a b
+//   division        x / a = b / a
+// R is simplified, L is left as written, so that the question shows the
+// operation the student undoes. The factor 1 in the second addition form
+// keeps a negative constant a factor of its own, so that it reads x + (-4);
+// the unit factors of these sides are drawn side by side with the rest, so
+// that the 1 itself never shows (x + 4, not x + 1 4).
+//
+// Every draw that repeats until its numbers suit is bounded; reaching a bound
+// makes the question invalid rather than looping on options that cannot be
+// met.
+
+#include "monestepequationsgenerator.h"
+
+#include "monestepequationsoptions.h"
+
+#include "document/mdocumentpreferences.h"
+#include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MOneStepEquationsGenerator, CObject, 1)
+
+const char* const MOneStepEquationsGenerator::kDirections = "Solve each equation.";
+const char* const MOneStepEquationsGenerator::kDescription = "Solving One-Step Equations";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+// A wrong answer from another operation is used only below this many digits.
+constexpr int kCandidateDigitLimit = 3;
+// Bounds of the redraw loops: a constant other than 1 and -1, a decimal
+// product or quotient of few places, a whole build with a non-negative
+// number side, one random wrong choice.
+constexpr int kMaxConstantDraws = 200;
+constexpr int kMaxDecimalDraws = 200;
+constexpr int kMaxBuilds = 200;
+constexpr int kMaxChoiceDraws = 200;
+// Decimal multiplication keeps the places of constant and solution to this many.
+constexpr int kMostProductPlaces = 3;
+// The share (percent) of integer divisions whose number side is made whole.
+constexpr int kWholeQuotientChance = 80;
+constexpr int kNumberFirstChance = 50;
+constexpr int kReversedSubtractionWithNegativesChance = 15;
+constexpr int kReversedSubtractionChance = 40;
+constexpr int kVariableLeftChance = 50;
+
+const char kInstruction[] = "Solve: ";
+
+const int kLargestNumbers[] = { 5, 10, 15, 20, 30, 40, 50, 100, 1000 };
+constexpr int kLargestNumberFallback = 13;
+
+int valueTimes1000(const MExpression& e)
+{
+    double v = 0;
+    if (!e.evaluate(&v))
+        return 0;
+    return truncToInt(std::trunc(v * 1000));
+}
+
+bool hasNegativeValue(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) && v < 0;
+}
+
+MExpression simplified(MExpression e)
+{
+    e.simplify(kStandardMode, nullptr, 0);
+    return e;
+}
+
+void negate(MExpression& a, int& aValue)
+{
+    MExpression* negative = a.buildNegation();
+    a = simplified(*negative);
+    delete negative;
+    aValue = -aValue;
+}
+
+// The sides keep their unit factors (1 a, -1 a, -1 x) so that the constant
+// stays a number of its own; written side by side, the unit is not shown:
+// x + (-4), x - (-2), 10 - x.
+void showUnitFactorsBare(MExpression& side)
+{
+    side.setOption(kProductJuxtaposition, false);
+}
+
+// The a of x + (-1 a).
+MExpression& subtractedConstant(MExpression& difference)
+{
+    MExpression& product = difference.child(1);
+    return product.childCount() > 1 ? product.child(1) : product;
+}
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+MMathObject singleSolution(const MExpression& value, bool asDecimal = false)
+{
+    MSolutionSet set;
+    set.addSolution(value);
+    if (asDecimal)
+        set.convertToDecimals();
+    return MMathObject(set);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MOneStepEquationsGenerator::MOneStepEquationsGenerator()
+{
+    auto* dialog = new MOneStepEquationsOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    directions = kDirections;
+    description = kDescription;
+    settingsToDialog();
+}
+
+MOneStepEquationsGenerator::~MOneStepEquationsGenerator()
+{
+    if (optionsDialog) {
+        // A refresh still queued in the dialog must not reach this set.
+        optionsDialog->m_pGenerator = nullptr;
+        optionsDialog->deleteLater();
+    }
+}
+
+// --- queries --------------------------------------------------------------------------
+
+MOneStepEquationsOptions* MOneStepEquationsGenerator::options() const
+{
+    return static_cast<MOneStepEquationsOptions*>(optionsDialog);
+}
+
+int MOneStepEquationsGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MOneStepEquationsGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+bool MOneStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, MExpression& a,
+                                              MExpression& r, int& op, int& aValue, int& solutionValue) const
+{
+    const MOneStepEquationsOptions* o = options();
+    const int top = largestNumber();
+    const int low = o->m_bAllPositive ? 0 : -top;
+    const int kind = numberFormatToKind(o->m_nNumberFormat);
+
+    switch (o->m_nComplexity) {
+    case 0:
+        op = randomInt(kAddition, kSubtraction);
+        break;
+    case 1:
+        op = randomInt(kMultiplication, kDivision);
+        break;
+    case 2:
+        op = randomInt(kAddition, kDivision);
+        break;
+    default:
+        op = kAddition;
+        break;
+    }
+
+    MExpression left;
+    for (int build = 0;; ++build) {
+        if (build >= kMaxBuilds)
+            return false;
+        // A product or quotient by 1 or -1 is no operation to undo.
+        bool unit = true;
+        for (int draw = 0; unit && draw < kMaxConstantDraws; ++draw) {
+            a = randomNumber(low, top, kind, true);
+            unit = (op == kMultiplication || op == kDivision)
+                && (a.isEquivalentTo(MExpression(1)) || a.isEquivalentTo(MExpression(-1)));
+        }
+        if (unit)
+            return false;
+        aValue = valueTimes1000(a);
+        MExpression b = randomNumber(low, top, kind);
+
+        switch (op) {
+        case kAddition:
+            if (randomChance(kNumberFirstChance) && (aValue > 0 || o->m_bNegPlusVar)) {
+                left = MExpression(kExpressionSum, a, x);
+            } else {
+                if (aValue < 0 && !o->m_bAddNeg)
+                    negate(a, aValue);
+                left = MExpression(kExpressionSum, x, MExpression(kExpressionProduct, MExpression(1), a));
+                showUnitFactorsBare(left);
+                if (o->m_bNegInParen)
+                    left.setOption(kNegativeParens, false);
+            }
+            r = MExpression(kExpressionSum, b, a);
+            break;
+        case kSubtraction:
+            if ((o->m_bSubNeg && randomChance(kReversedSubtractionWithNegativesChance))
+                || (o->m_bSubVar && randomChance(kReversedSubtractionChance))) {
+                a.buildDifference(left, x);
+                showUnitFactorsBare(left);
+                a.buildDifference(r, b);
+            } else {
+                if (aValue < 0 && !o->m_bSubNeg)
+                    negate(a, aValue);
+                x.buildDifference(left, a);
+                showUnitFactorsBare(left);
+                // On the constant alone: parentheses on the -1 factor would show it.
+                if (o->m_bNegInParen)
+                    subtractedConstant(left).setOption(kNegativeParens, false);
+                b.buildDifference(r, a);
+            }
+            break;
+        case kMultiplication:
+            if (kind == kRandomDecimal) {
+                bool fits = false;
+                for (int draw = 0;; ++draw) {
+                    fits = a.getMaxDecimalPlaces() + b.getMaxDecimalPlaces() <= kMostProductPlaces
+                        && !a.equalsInteger(-1);
+                    if (fits || draw >= kMaxDecimalDraws)
+                        break;
+                    a = randomNumberWithValue(low, top, kRandomDecimal, &aValue, true, 1);
+                    b = randomNumber(low, top, kRandomDecimal);
+                }
+                if (!fits)
+                    return false;
+            }
+            left = simplified(MExpression(kExpressionProduct, a, x));
+            left.extractFractionCoefficients(false);
+            r = MExpression(kExpressionProduct, a, b);
+            break;
+        default: {
+            // The divisor is positive unless it is a negative fraction.
+            if (aValue < 0 && !a.isSignedNumericFraction())
+                negate(a, aValue);
+            if (kind == kRandomDecimal) {
+                // One-place numbers whose product is the solution, never both whole.
+                MExpression q;
+                int qValue = 0;
+                bool fits = false;
+                for (int draw = 0; !fits && draw < kMaxDecimalDraws; ++draw) {
+                    q = randomNumberWithValue(low, top, kRandomDecimal, &qValue, true, 1, 0, 1);
+                    a = randomNumberWithValue(0, top, kRandomDecimal, &aValue, true, 1, 0, 1);
+                    fits = !(qValue % 1000 == 0 && aValue % 1000 == 0) && qValue != -1000;
+                }
+                if (!fits)
+                    return false;
+                b = simplified(MExpression(kExpressionProduct, a, q));
+            }
+            left = simplified(MExpression(kExpressionQuotient, x, a));
+            if (a.isSignedNumericFraction())
+                left.extractFractionCoefficients(false);
+            if (randomChance(kWholeQuotientChance) && kind == kRandomInteger) {
+                // The number side comes out as the whole number k s.
+                const int k = randomInt(2, top);
+                const int s = randomInt(-1, 1, true);
+                b = MExpression(k * s * (aValue / 1000));
+            }
+            r = MExpression(kExpressionQuotient, b, a);
+            break;
+        }
+        }
+
+        solutionValue = valueTimes1000(b);
+        r.simplify(kStandardMode, nullptr, 0);
+        if (!o->m_bAllPositive || !hasNegativeValue(r))
+            break;
+    }
+
+    if (o->m_nVariableSide == 0 || (o->m_nVariableSide == 2 && randomChance(kVariableLeftChance)))
+        equation = MEquation(left, r);
+    else
+        equation = MEquation(r, left);
+    return true;
+}
+
+MQuestion* MOneStepEquationsGenerator::makeQuestion()
+{
+    const MOneStepEquationsOptions* o = options();
+    const int top = largestNumber();
+    const int low = o->m_bAllPositive ? 0 : -top;
+    const int kind = numberFormatToKind(o->m_nNumberFormat);
+
+    const MExpression x = randomVariable();
+    MEquation equation;
+    MExpression a;
+    MExpression r;
+    int op = kAddition;
+    int aValue = 0;
+    int solutionValue = 0;
+    bool sound = makeEquation(x, equation, a, r, op, aValue, solutionValue);
+    MSolutionSet answer;
+    // An equation whose one solution cannot be stated is no question.
+    if (!equation.solve(answer, nullptr, 1) || answer.kind() != kSolutionList || answer.count() != 1)
+        sound = false;
+    if (kind == kRandomDecimal)
+        answer.convertToDecimals();
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    // Equal operation, constant and solution make a duplicate, whatever the letter or the side.
+    question->setSignature(kSignatureCode, op, aValue, solutionValue, 0, 0, 0);
+    // The text only; whether it prints is the question's own flag.
+    question->setInstruction(CString(kInstruction), false);
+    writeDescription(o->m_nComplexity, o->m_nNumberFormat);
+
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // First the slips: the other operations applied to the number side and the constant.
+    int position = 1;
+    MExpression difference;
+    r.buildDifference(difference, a);
+    MExpression candidates[] = { MExpression(kExpressionSum, r, a), difference, MExpression(kExpressionQuotient, r, a),
+                                 MExpression(kExpressionProduct, a, r) };
+    for (MExpression& candidate : candidates) {
+        if (position >= kChoicesMade)
+            break;
+        candidate.simplify(kStandardMode, nullptr, 0);
+        if (!candidate.isValid() || !candidate.isComplete() || (o->m_bAllPositive && hasNegativeValue(candidate))
+            || candidate.getMaxDigits() >= kCandidateDigitLimit)
+            continue;
+        // A decimal answer and a fraction of the same value would pass as two choices.
+        if (question->setChoiceObject(position, singleSolution(candidate, kind == kRandomDecimal), false))
+            ++position;
+    }
+    // Then random numbers.
+    for (; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw)
+            placed = question->setChoiceObject(position, singleSolution(randomNumber(low, top, kind, true)), false);
+        sound = placed;
+    }
+
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MOneStepEquationsGenerator::writeDescription(int complexity, int numberFormat)
+{
+    // Any other complexity makes additions.
+    switch (complexity) {
+    case 1:
+        description = "Solving One-Step Equations By Multiplying/Dividing";
+        break;
+    case 2:
+        description = "Solving One-Step Equations Containing";
+        break;
+    default:
+        description = "Solving One-Step Equations By Adding/Subtracting";
+        break;
+    }
+    switch (numberFormat) {
+    case 0:
+        description += " Integers";
+        break;
+    case 1:
+        description += " Fractions";
+        break;
+    case 2:
+        description += " Decimals";
+        break;
+    default:
+        break;
+    }
+}
+
+// --- options ------------------------------------------------------------------------------
+
+void MOneStepEquationsGenerator::settingsToDialog()
+{
+    MOneStepEquationsOptions* o = options();
+    o->m_bMultipleChoice = m_bMultipleChoice;
+    o->m_nNumberSize = m_nNumberSize;
+    o->m_nNumberFormat = m_nNumberFormat;
+    o->m_nVariableSide = m_nVariableSide;
+    o->m_nComplexity = m_nComplexity;
+    o->m_bSubVar = m_bSubVar;
+    o->m_bNegPlusVar = m_bNegPlusVar;
+    o->m_bSubNeg = m_bSubNeg;
+    o->m_bAddNeg = m_bAddNeg;
+    o->m_bNegInParen = m_bNegInParen;
+    o->m_bAllPositive = m_bAllPositive;
+}
+
+void MOneStepEquationsGenerator::dialogToSettings()
+{
+    const MOneStepEquationsOptions* o = options();
+    m_bMultipleChoice = o->m_bMultipleChoice;
+    m_nNumberSize = o->m_nNumberSize;
+    m_nNumberFormat = o->m_nNumberFormat;
+    m_nVariableSide = o->m_nVariableSide;
+    m_nComplexity = o->m_nComplexity;
+    m_bSubVar = o->m_bSubVar;
+    m_bNegPlusVar = o->m_bNegPlusVar;
+    m_bSubNeg = o->m_bSubNeg;
+    m_bAddNeg = o->m_bAddNeg;
+    m_bNegInParen = o->m_bNegInParen;
+    m_bAllPositive = o->m_bAllPositive;
+}
+
+void MOneStepEquationsGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    MGenerator::setQuestionType(code);
+    m_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
+    settingsToDialog();
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MOneStepEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat, &m_nVariableSide,
+                               &m_nComplexity,     &m_bSubVar,     &m_bNegPlusVar,   &m_bSubNeg,
+                               &m_bAddNeg,         &m_bNegInParen, &m_bAllPositive };
+    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        for (qint32* field : fields)
+            ar.writeInt32(*field);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Read into a copy, so that a short record changes nothing.
+    qint32 loaded[fieldCount];
+    for (int i = 0; i < fieldCount - 1; ++i)
+        ar.readInt32(loaded[i]);
+    // "Use only positive numbers" came with version 2.
+    if (version == 1)
+        loaded[fieldCount - 1] = 0;
+    else
+        ar.readInt32(loaded[fieldCount - 1]);
+    for (int i = 0; i < fieldCount; ++i)
+        *fields[i] = loaded[i];
+    settingsToDialog();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// The topic "One-step equations": a linear equation in one variable that a
+// single operation solves (x + 4 = 11, 10 - x = 20, -3x = 12, x/5 = -2),
+// with integers, fractions or decimals; the answer is its solution set. For
+// multiple choice the wrong answers are first the other operations applied
+// to the number side and the constant (the slips a student makes), then
+// random numbers.
+//
+// The options live twice: in the fields below, which the set stores, and in
+// the options dialog's fields of the same names, which the question maker
+// reads, so that the dialog's samples follow settings not yet confirmed.
+//
+// Every redraw loop is bounded; a question that reaches a bound holds an
+// invalid expression and so rejects itself, and generation moves on.
+
+#include "generators/mgenerator.h"
+
+class MEquation;
+class MExpression;
+class MOneStepEquationsOptions;
+
+class MOneStepEquationsGenerator : public MGenerator
+{
+    M_DECLARE_SERIAL(MOneStepEquationsGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 2;
+    // The first value of every question's signature.
+    static constexpr qint32 kSignatureCode = 122;
+    static const char* const kDirections;
+    static const char* const kDescription;
+
+    // The operation that the equation applies to the variable.
+    enum Operation { kAddition = 0, kSubtraction = 1, kMultiplication = 2, kDivision = 3 };
+
+    MOneStepEquationsGenerator();
+    ~MOneStepEquationsGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
+    void setQuestionType(int code) override;
+    MQuestion* makeQuestion() override;
+    void settingsToDialog() override;
+    void dialogToSettings() override;
+
+    MOneStepEquationsOptions* options() const;
+    // The largest number of the dialog's size-of-numbers index.
+    int largestNumber() const;
+    // 0 -> 5, 1 -> 10, 2 -> 15, 3 -> 20, 4 -> 30, 5 -> 40, 6 -> 50, 7 -> 100,
+    // 8 -> 1000; any other index -> 13.
+    static int largestNumberOfIndex(int index);
+
+    // One equation from the dialog's options. constant is the number the
+    // operation applies to the variable, numberSide the side without the
+    // variable; the two values are the constant's and the solution's value
+    // times 1000, truncated toward zero. False when a redraw loop reached its
+    // bound: the outputs are then unusable.
+    bool makeEquation(const MExpression& variable, MEquation& equation, MExpression& constant,
+                      MExpression& numberSide, int& operation, int& constantValue, int& solutionValue) const;
+
+    // The option fields, in their stored order.
+    qint32 m_bMultipleChoice = 0;
+    qint32 m_nNumberSize = 3;
+    qint32 m_nNumberFormat = 0;
+    qint32 m_nVariableSide = 2;
+    qint32 m_nComplexity = 2;
+    qint32 m_bSubVar = 0;
+    qint32 m_bNegPlusVar = 1;
+    qint32 m_bSubNeg = 0;
+    qint32 m_bAddNeg = 0;
+    qint32 m_bNegInParen = 1;
+    qint32 m_bAllPositive = 0;
+
+private:
+    void writeDescription(int complexity, int numberFormat);
+};

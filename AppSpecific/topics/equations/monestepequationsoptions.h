@@ -1,0 +1,58 @@
+#pragma once
+
+// The options dialog of "One-step equations": the working copy of the set's
+// eleven option fields (the question maker reads these), bound to the form's
+// controls, with the Easy, Medium and Hard presets, the size-of-numbers label
+// ("±" and the largest number) and "Use only positive numbers" kept apart
+// from the three kinds of problems that need negative numbers.
+
+#include "generators/mqueryoptions.h"
+
+namespace Ui {
+class MOneStepEquationsOptions;
+} // namespace Ui
+
+class MOneStepEquationsOptions : public MQueryOptions
+{
+    Q_OBJECT
+
+public:
+    explicit MOneStepEquationsOptions(QWidget* parent);
+    ~MOneStepEquationsOptions() override;
+
+    void dataExchange(MExchangeContext& context) override;
+
+    Ui::MOneStepEquationsOptions* form() const { return m_ui; }
+
+    // The option fields, in the set's stored order and with its defaults.
+    qint32 m_bMultipleChoice = 0;
+    qint32 m_nNumberSize = 3;
+    qint32 m_nNumberFormat = 0;
+    qint32 m_nVariableSide = 2;
+    qint32 m_nComplexity = 2;
+    qint32 m_bSubVar = 0;
+    qint32 m_bNegPlusVar = 1;
+    qint32 m_bSubNeg = 0;
+    qint32 m_bAddNeg = 0;
+    qint32 m_bNegInParen = 1;
+    qint32 m_bAllPositive = 0;
+
+public slots:
+    // Either way the click went, the three negative-number problems go.
+    void on_IDC_ALLPOS_clicked();
+    // Shared by the three negative-number problems: positive-only goes.
+    void on_IDC_NEGPLUSVAR_clicked();
+    void on_IDC_SUBNEG_clicked();
+    void on_IDC_ADDNEG_clicked();
+    void optionsChanged() override;
+    // The presets set the fields only; the question type and "Use only
+    // positive numbers" are left as they are.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void clearAllPositive();
+
+    Ui::MOneStepEquationsOptions* m_ui;
+};

@@ -1,0 +1,394 @@
+#include "topickit.h"
+
+#include "threadtesting.h"
+
+#include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "generators/mqueryoptions.h"
+#include "generators/mregeneratethreadcontroller.h"
+#include "generators/msynchronousfill.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/msolutionset.h"
+#include "support/archivetesting.h"
+#include "support/scriptedinteraction.h"
+#include "ui/mgenerateprogress.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A failing check shows this many of its problems.
+constexpr int kProblemsShown = 10;
+constexpr int kThreadsForSets = 4;
+// Exhaustion is reported once a job has had nothing accepted for this long.
+constexpr qint64 kShortStallLimit = 50;
+constexpr int kVisitSetSize = 20;
+
+QString questionText(const MExpQuestion& question)
+{
+    return question.getQuestionText().toQString();
+}
+
+// The number a choice stands for: an expression, or a set of one solution.
+bool numericValue(const MMathList& list, double& value)
+{
+    if (list.count() != 1 || !list.at(0))
+        return false;
+    const MMathObject& object = *list.at(0);
+    MExpression number;
+    if (object.type() == kMathObjectExpression) {
+        number = *static_cast<const MExpression*>(object.getObject());
+    } else if (object.type() == kMathObjectSolutionSet) {
+        const auto* set = static_cast<const MSolutionSet*>(object.getObject());
+        if (set->kind() != kSolutionList || set->count() != 1 || !set->solutionAt(0, number))
+            return false;
+    } else {
+        return false;
+    }
+    return number.evaluate(&value) != 0 && std::isfinite(value);
+}
+
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+void reportProblems(const QString& what, const QStringList& problems)
+{
+    if (problems.isEmpty())
+        return;
+    QString shown;
+    for (int i = 0; i < problems.size() && i < kProblemsShown; ++i)
+        shown += QStringLiteral("\n  ") + problems.at(i);
+    ADD_FAILURE() << what.toStdString() << ": " << problems.size() << " problem(s):" << shown.toStdString();
+}
+
+// Fills a new set made on the seed; its problems and question count go to the sweep.
+void sweepOneSet(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int perSet,
+                 MTopicSweep& sweep)
+{
+    MTopicSetPtr set = newTopicSet(topic.className, options);
+    if (!set) {
+        sweep.problems << QStringLiteral("the class %1 is not registered").arg(QString::fromLatin1(topic.className));
+        return;
+    }
+    const int type = seed % 2 ? kQuestionMultipleChoice : kQuestionFreeResponse;
+    set->setQuestionType(type);
+    threadSrand(seed);
+    const int joined = acceptNewQuestions(*set, perSet);
+    const QString where = QStringLiteral("seed %1: ").arg(seed);
+    if (joined != perSet)
+        sweep.problems << where + QStringLiteral("the set reached %1 of %2 questions").arg(joined).arg(perSet);
+    for (const QString& problem : checkTopicSet(topic, *set, type))
+        sweep.problems << where + problem;
+    sweep.questions += set->getQuestionCount();
+    ++sweep.sets;
+}
+
+} // namespace
+
+// --- options ----------------------------------------------------------------------------
+
+MTopicOptions topicPreset(MTopicPreset preset)
+{
+    using Click = void (MQueryOptions::*)();
+    Click click = nullptr;
+    QString name;
+    switch (preset) {
+    case MTopicPreset::kDefaults:
+        return { QStringLiteral("Defaults"), nullptr };
+    case MTopicPreset::kEasy:
+        click = &MQueryOptions::onEasyClicked;
+        name = QStringLiteral("Easy");
+        break;
+    case MTopicPreset::kMedium:
+        click = &MQueryOptions::onMediumClicked;
+        name = QStringLiteral("Medium");
+        break;
+    case MTopicPreset::kHard:
+        click = &MQueryOptions::onHardClicked;
+        name = QStringLiteral("Hard");
+        break;
+    }
+    return { name, [click](MGenerator& set) {
+                MQueryOptions* dialog = set.getOptionsDialog();
+                // The controls show the set's options, as when the dialog opens.
+                set.settingsToDialog();
+                dialog->updateData(false);
+                (dialog->*click)();
+                set.dialogToSettings();
+            } };
+}
+
+QList<MTopicOptions> topicPresets()
+{
+    return { topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kEasy),
+             topicPreset(MTopicPreset::kMedium), topicPreset(MTopicPreset::kHard) };
+}
+
+MTopicSetPtr newTopicSet(const char* className)
+{
+    CRuntimeClass* record = findRuntimeClass(CString(className));
+    CObject* object = record ? record->CreateObject() : nullptr;
+    auto* set = dynamic_cast<MGenerator*>(object);
+    if (!set)
+        delete object;
+    return MTopicSetPtr(set);
+}
+
+MTopicSetPtr newTopicSet(const char* className, const MTopicOptions& options)
+{
+    MTopicSetPtr set = newTopicSet(className);
+    if (set && options.apply)
+        options.apply(*set);
+    if (set)
+        set->setStartNumber(1);
+    return set;
+}
+
+// --- single questions and sets ----------------------------------------------------------------
+
+QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& question, int expectedType)
+{
+    QStringList problems;
+    const QString text = questionText(question);
+    auto problem = [&](const QString& why) { problems << QStringLiteral("%1: %2").arg(text, why); };
+    if (question.isRejected())
+        problem(QStringLiteral("the question rejects itself"));
+    const int type = question.getQuestionType();
+    if (expectedType != 0 ? type != expectedType : type != kQuestionMultipleChoice && type != kQuestionFreeResponse)
+        problem(QStringLiteral("type %1, expected %2").arg(type).arg(expectedType));
+    const int correct = question.getCorrectIndex();
+    if (correct < 0 || correct >= question.getNumChoices()) {
+        problem(QStringLiteral("the correct choice %1 is not among the %2 made").arg(correct).arg(question.getNumChoices()));
+        return problems;
+    }
+    if (topic.checkAnswer) {
+        const QString why = topic.checkAnswer(question);
+        if (!why.isEmpty())
+            problem(why);
+    }
+    if (type != kQuestionMultipleChoice)
+        return problems;
+    MMathList answer;
+    question.getChoice(correct, answer);
+    double answerValue = 0;
+    const bool answerHasValue = numericValue(answer, answerValue);
+    for (int i = 0; i < question.getNumChoices(); ++i) {
+        if (i == correct)
+            continue;
+        MMathList wrong;
+        question.getChoice(i, wrong);
+        double wrongValue = 0;
+        if (wrong.isEqual(answer)
+            || (answerHasValue && numericValue(wrong, wrongValue) && sameValue(wrongValue, answerValue)))
+            problem(QStringLiteral("the wrong choice %1 (%2) is the answer").arg(i).arg(question.getChoiceText(i).toQString()));
+    }
+    return problems;
+}
+
+QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, int expectedType)
+{
+    QStringList problems;
+    const int count = set.getQuestionCount();
+    for (int i = 0; i < count; ++i) {
+        const auto* question = dynamic_cast<const MExpQuestion*>(set.getQuestionAt(i));
+        if (!question) {
+            problems << QStringLiteral("question %1 is not a question of math objects").arg(i + 1);
+            continue;
+        }
+        problems << checkTopicQuestion(topic, *question, expectedType);
+        const qint32 code = question->getSignature()[0];
+        if (code == 0)
+            problems << QStringLiteral("%1: no topic code in the signature").arg(questionText(*question));
+        if (i > 0 && code != set.getQuestionAt(0)->getSignature()[0])
+            problems << QStringLiteral("%1: another topic code").arg(questionText(*question));
+        for (int j = 0; j < i; ++j) {
+            if (set.getQuestionAt(j)->hasSameSignature(*question))
+                problems << QStringLiteral("questions %1 and %2 share a signature").arg(j + 1).arg(i + 1);
+        }
+    }
+    return problems;
+}
+
+// --- the sweep ---------------------------------------------------------------------------------
+
+MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options, int questions, int perSet,
+                       unsigned firstSeed)
+{
+    MTopicSweep sweep;
+    for (unsigned seed = firstSeed; sweep.questions < questions; ++seed) {
+        const int before = sweep.questions;
+        sweepOneSet(topic, options, seed, perSet, sweep);
+        // A topic that makes nothing would sweep for ever.
+        if (sweep.questions == before)
+            break;
+    }
+    if (sweep.questions < questions)
+        sweep.problems << QStringLiteral("only %1 of %2 questions were made").arg(sweep.questions).arg(questions);
+    flushDeferredDeletes();
+    return sweep;
+}
+
+void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions)
+{
+    const MTopicSweep sweep = sweepTopic(topic, options, questions);
+    EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
+    reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
+                   sweep.problems);
+}
+
+void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                          const std::function<void(const MExpQuestion&)>& visit)
+{
+    for (int made = 0; made < count; ++seed) {
+        MTopicSetPtr set = newTopicSet(topic.className, options);
+        if (!set)
+            return;
+        threadSrand(seed);
+        const int wanted = std::min(kVisitSetSize, count - made);
+        if (acceptNewQuestions(*set, wanted) == 0)
+            return;
+        for (int i = 0; i < set->getQuestionCount(); ++i)
+            visit(*static_cast<const MExpQuestion*>(set->getQuestionAt(i)));
+        made += set->getQuestionCount();
+    }
+    flushDeferredDeletes();
+}
+
+// --- stored options ------------------------------------------------------------------------------
+
+void expectOptionsRoundTrip(const MTopicKitTopic& topic, const MTopicOptions& options)
+{
+    SCOPED_TRACE(options.name.toStdString());
+    MTopicSetPtr set = newTopicSet(topic.className, options);
+    ASSERT_TRUE(set) << topic.className;
+    const QByteArray fingerprint = set->getOptionsFingerprint();
+    const QByteArray bytes = storeObject(set.get());
+
+    MTopicSetPtr loaded(dynamic_cast<MGenerator*>(loadObject(bytes, set->getRuntimeClass())));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getOptionsFingerprint(), fingerprint);
+    // The load handed them to the dialog, which the question maker reads ...
+    loaded->dialogToSettings();
+    EXPECT_EQ(loaded->getOptionsFingerprint(), fingerprint);
+    // ... and they survive the dialog's controls.
+    loaded->getOptionsDialog()->updateData(false);
+    loaded->getOptionsDialog()->updateData(true);
+    loaded->dialogToSettings();
+    EXPECT_EQ(loaded->getOptionsFingerprint(), fingerprint);
+    EXPECT_EQ(storeObject(loaded.get()), bytes);
+
+    // The topic's own record (its version first) ends the set's record.
+    const QByteArray record = storeWith([&](CArchive& ar) { set->Serialize(ar); });
+    ASSERT_TRUE(record.endsWith(fingerprint));
+    qint32 version = 0;
+    loadWith(fingerprint, [&](CArchive& ar) { ar.readInt32(version); });
+    QByteArray later = record;
+    later.replace(record.size() - fingerprint.size(), 4, storeWith([&](CArchive& ar) { ar.writeInt32(version + 1); }));
+    MTopicSetPtr fresh = newTopicSet(topic.className);
+    const QByteArray untouched = fresh->getOptionsFingerprint();
+    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    EXPECT_EQ(fresh->getOptionsFingerprint(), untouched) << "a refused record changes no option";
+    flushDeferredDeletes();
+}
+
+MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions)
+{
+    MTopicSweep sweep;
+    MTopicSetPtr set = newTopicSet(topic.className);
+    if (!set || !topic.writeOutOfRange) {
+        sweep.problems << QStringLiteral("no set, or no out-of-range values to write");
+        return sweep;
+    }
+    topic.writeOutOfRange(*set);
+    MTopicSetPtr loaded(dynamic_cast<MGenerator*>(loadObject(storeObject(set.get()), set->getRuntimeClass())));
+    if (!loaded) {
+        sweep.problems << QStringLiteral("the set does not load");
+        return sweep;
+    }
+    if (topic.checkLoadedOutOfRange) {
+        const QString why = topic.checkLoadedOutOfRange(*loaded);
+        if (!why.isEmpty())
+            sweep.problems << why;
+    }
+    // The question maker first meets the values as loaded ...
+    for (int i = 0; i < questions; ++i) {
+        threadSrand(unsigned(i + 1));
+        std::unique_ptr<MQuestion> made(loaded->makeValidQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(made.get());
+        ++sweep.questions;
+        if (!question)
+            sweep.problems << QStringLiteral("no question made");
+        else if (question->isRejected())
+            ++sweep.rejected;
+        else
+            sweep.problems << checkTopicQuestion(topic, *question, 0);
+    }
+    // ... then the dialog shows them and makes its samples.
+    loaded->getOptionsDialog()->updateData(false);
+    loaded->getOptionsDialog()->optionsChanged();
+    flushDeferredDeletes();
+    return sweep;
+}
+
+// --- generation on worker threads ------------------------------------------------------------------
+
+void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options, int count)
+{
+    SCOPED_TRACE(options.name.toStdString());
+    MPoolLimitGuard pool(kThreadsForSets);
+    MTopicSetPtr set = newTopicSet(topic.className, options);
+    ASSERT_TRUE(set) << topic.className;
+    set->setQuestionType(kQuestionMultipleChoice);
+    {
+        MRegenerateThreadController controller(false);
+        ASSERT_TRUE(controller.addJob(set.get(), count));
+        MRunRecord record(controller);
+        ASSERT_TRUE(runUntilFinished(controller, record)) << "the run never ended";
+        EXPECT_EQ(record.completed, count);
+        controller.commit();
+    }
+    EXPECT_EQ(set->getQuestionCount(), count);
+    reportProblems(QStringLiteral("%1 set made on threads").arg(options.name),
+                   checkTopicSet(topic, *set, kQuestionMultipleChoice));
+    flushDeferredDeletes();
+}
+
+void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count)
+{
+    SCOPED_TRACE(narrow.name.toStdString());
+    MPoolLimitGuard pool(kThreadsForSets);
+    MTopicSetPtr set = newTopicSet(topic.className, narrow);
+    ASSERT_TRUE(set) << topic.className;
+    QStringList titles;
+    {
+        MRegenerateThreadController controller(false);
+        controller.setStallLimit(kShortStallLimit);
+        ASSERT_TRUE(controller.addJob(set.get(), count));
+        MScriptedInteraction script;
+        expectProgressDialog(script);
+        // Keep what was made.
+        script.onDialog([&titles](QDialog& failed) {
+            titles << failed.windowTitle();
+            failed.done(QDialog::Accepted);
+        });
+        runGenerateProgress(controller, true);
+        EXPECT_TRUE(script.allStepsUsed());
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(QStringLiteral(", ")).toStdString();
+    }
+    EXPECT_EQ(titles, QStringList({ QStringLiteral("Possibilities Exhausted") }));
+    EXPECT_GT(set->getQuestionCount(), 0);
+    EXPECT_LT(set->getQuestionCount(), count);
+    reportProblems(QStringLiteral("%1 exhausted set").arg(narrow.name), checkTopicSet(topic, *set, 0));
+    flushDeferredDeletes();
+}

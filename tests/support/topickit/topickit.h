@@ -1,0 +1,108 @@
+#pragma once
+
+// The topic test kit: the checks every topic generator passes, run through
+// the generator framework the way the program runs it. A topic's test
+// describes the topic (MTopicKitTopic: its class name and its own answer
+// rule) and runs the checks for each of its option presets, and for any
+// further option cases it names:
+//
+//  - sweepTopic: sets made on a sweep of seeds (at least 1,000 questions in
+//    all), each question made and accepted as generation does it. Every
+//    question is valid, of the type asked for, its stated answer satisfies
+//    it (the topic's rule), every wrong choice differs from the answer (as
+//    a choice and, for numbers, by value); no two questions of a set share
+//    a signature, and every set reaches its size.
+//  - expectOptionsRoundTrip: options set through the dialog are stored,
+//    load back unchanged, reach the loaded set's dialog and survive a pass
+//    through its controls; a stored version above the topic's own is
+//    refused with the future-version error.
+//  - loadOutOfRange: a set stored with out-of-range option values loads as
+//    the topic says (its clamp, or as stored where it has none), and still
+//    makes questions without hanging.
+//  - expectThreadedSet: a set filled on worker threads by the generation
+//    controller.
+//  - expectExhaustionReported: options that allow too few distinct
+//    questions end in "Possibilities Exhausted", not in a hang.
+//
+// The topic must be registered by class name before any of these run.
+
+#include "generatortesting.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MExpQuestion;
+class MGenerator;
+
+struct MTopicKitTopic
+{
+    const char* className = nullptr;
+    // Empty when the question's correct choice answers its body; otherwise why not.
+    std::function<QString(const MExpQuestion&)> checkAnswer;
+    // Puts out-of-range values into the set's own option fields.
+    std::function<void(MGenerator&)> writeOutOfRange;
+    // Empty when a set loaded from those values holds what the topic makes
+    // of them; otherwise what differs.
+    std::function<QString(const MGenerator&)> checkLoadedOutOfRange;
+};
+
+// One way to set a topic's options on a new set. A null apply keeps the defaults.
+struct MTopicOptions
+{
+    QString name;
+    std::function<void(MGenerator&)> apply;
+};
+
+enum class MTopicPreset { kDefaults, kEasy, kMedium, kHard };
+
+// The preset as the user picks it: the dialog's preset button, then stored
+// as OK stores it.
+MTopicOptions topicPreset(MTopicPreset preset);
+// Defaults, Easy, Medium and Hard.
+QList<MTopicOptions> topicPresets();
+
+using MTopicSetPtr = SetPtr<MGenerator>;
+
+// A new set made through the class registry, as the main window makes it;
+// null when the class is not registered.
+MTopicSetPtr newTopicSet(const char* className);
+MTopicSetPtr newTopicSet(const char* className, const MTopicOptions& options);
+
+// What is wrong with one question (nothing when the list is empty).
+QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& question, int expectedType);
+// What is wrong with a set's questions as a set: signatures shared, a
+// missing topic code.
+QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, int expectedType);
+
+struct MTopicSweep
+{
+    int questions = 0;
+    int sets = 0;
+    // Questions that rejected themselves (only loadOutOfRange counts them;
+    // the sweep reports them as problems).
+    int rejected = 0;
+    QStringList problems;
+};
+
+// Sets of perSet questions, one per seed from firstSeed on, until at least
+// questions were checked; odd seeds make multiple choice, even ones free
+// response.
+MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000,
+                       int perSet = 20, unsigned firstSeed = 1);
+// The sweep with its problems reported as test failures (the first few).
+void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000);
+
+void expectOptionsRoundTrip(const MTopicKitTopic& topic, const MTopicOptions& options);
+// The loaded set's problems; questions counts those made from it.
+MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions = 200);
+void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options, int count = 50);
+// narrow must leave fewer than count distinct questions.
+void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count);
+
+// Visits count questions made on the seed (in sets of 20 with the seed
+// moving on by one per set), for the independent checks.
+void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                          const std::function<void(const MExpQuestion&)>& visit);
