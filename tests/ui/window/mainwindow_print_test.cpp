@@ -239,6 +239,15 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
             }
         }
     }
+    // A file that cannot be written is reported, not taken for printed.
+    {
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::Ok);
+        printToPdf(script, { kBoth, kSheet }, QStringLiteral("no such folder/job.pdf"));
+        EXPECT_EQ(script.shown().value(2), "Unable to Print");
+        EXPECT_TRUE(script.allStepsUsed());
+        EXPECT_TRUE(script.unexpected().isEmpty());
+    }
     // The first page opens with question 1; the fonts travel in the file
     // (the "emb" column of every font).
     MScriptedInteraction script;
@@ -420,6 +429,20 @@ TEST_F(PrintTest, SavingVersionsOfANewAssignmentSavesItFirst)
         EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print to PDF", "Save As" }));
         EXPECT_FALSE(QFileInfo::exists(pdf));
         EXPECT_TRUE(m_window->currentFilePath().isEmpty());
+    }
+    {
+        // The same on a printer: the job is dropped before a page is printed.
+        MScriptedInteraction script;
+        script.onDialog(chooseOptions({ kBoth, kSheet, 3, true }));
+        const QString output = tempPath(QStringLiteral("printer.pdf"));
+        script.onPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(output);
+            return true;
+        });
+        m_window->on_actionPrint_triggered();
+        EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print", "Save As" }));
+        EXPECT_FALSE(QFileInfo::exists(output));
     }
     MScriptedInteraction script;
     script.onDialog(chooseOptions({ kBoth, kSheet, 3, true }));
