@@ -15,6 +15,11 @@
 
 #include "ui_mprintoptionsdlg.h"
 
+#include "../referenceimage.h"
+
+#include "util/mrandom.h"
+#include "util/twipspainter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +100,67 @@ bool pageHasAnswerRed(const QString& pdf, int page, const QString& scratchPrefix
     }
     return false;
 }
+
+// A sheet of paper as a 96-dpi picture: a paged device whose painting goes
+// into an image, so that a printed page can be compared with a reference.
+class MPaperImage : public QPagedPaintDevice
+{
+public:
+    // The device keeps the base's own page layout, without margins.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    explicit MPaperImage(const QSize& pixels)
+        : m_image(pixels, QImage::Format_ARGB32)
+    {
+        m_image.setDotsPerMeterX(3780);
+        m_image.setDotsPerMeterY(3780);
+        m_image.fill(Qt::white);
+    }
+    QT_WARNING_POP
+    bool newPage() override
+    {
+        ++m_newPages;
+        return true;
+    }
+    QPaintEngine* paintEngine() const override { return m_image.paintEngine(); }
+    const QImage& image() const { return m_image; }
+    int newPages() const { return m_newPages; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_image.width();
+        case PdmHeight:
+            return m_image.height();
+        case PdmWidthMM:
+            return m_image.widthMM();
+        case PdmHeightMM:
+            return m_image.heightMM();
+        case PdmNumColors:
+            return m_image.colorCount();
+        case PdmDepth:
+            return m_image.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_image.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_image.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    QPaintDevice* redirected(QPoint*) const override { return &m_image; }
+
+private:
+    mutable QImage m_image;
+    int m_newPages = 0;
+};
 
 struct Options
 {
@@ -563,4 +629,24 @@ TEST_F(PrintTest, PageSetupTakesPaperOrientationAndMargins)
     ASSERT_TRUE(points.hasMatch()) << size.toStdString();
     EXPECT_EQ(qRound(points.captured(1).toDouble()), 842) << size.toStdString();
     EXPECT_EQ(qRound(points.captured(2).toDouble()), 595) << size.toStdString();
+}
+
+// One printed page as it comes out of the printer: the second copy of an
+// "answers in context" job, drawn from the paper's corner with its answers
+// in red.
+TEST_F(PrintTest, APrintedPageMatchesItsPicture)
+{
+    threadSrand(34);
+    doc().appendSet(makeFixtureSet(6));
+    doc().renumberQuestions();
+    ASSERT_EQ(assignmentPages(), 1);
+
+    const QSize paper = doc().getPaperSize();
+    MPaperImage page(QSize(paper.width() * 96 / kTwipsPerInch, paper.height() * 96 / kTwipsPerInch));
+    ASSERT_EQ(page.pageLayout().margins(), QMarginsF());
+    MPrintOptionsDlg options(m_window.get());
+    chooseOptions({ kBoth, kInContext })(options);
+    m_window->printDocument(&page, options, 2, 2);
+    EXPECT_EQ(page.newPages(), 0) << "the first page of a job is the fresh sheet";
+    expectMatchesReferenceIn("ui/window/data", page.image(), "printed_page_letter.png");
 }
