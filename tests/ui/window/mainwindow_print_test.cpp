@@ -8,12 +8,16 @@
 
 #include "fixturetopic.h"
 
+#include "support/archivetesting.h"
 #include "support/scriptedinteraction.h"
 
 #include "ui/mainwindow.h"
 #include "ui/mprintoptionsdlg.h"
 
 #include "ui_mprintoptionsdlg.h"
+
+#include "document/mdocumentshell.h"
+#include "generators/mreadonlygenerator.h"
 
 #include "../referenceimage.h"
 
@@ -160,6 +164,28 @@ protected:
 private:
     mutable QImage m_image;
     int m_newPages = 0;
+};
+
+// Makes the program believe it is another of the family while it lives.
+class SiblingProgram : public MDocumentShell
+{
+public:
+    explicit SiblingProgram(const char* productName)
+        : m_previous(&documentShell())
+        , m_name(QString::fromUtf8(productName))
+    {
+        setDocumentShell(this);
+    }
+    ~SiblingProgram() override { setDocumentShell(m_previous); }
+
+    QString productName() const override { return m_name; }
+    QString productVersion() const override { return QStringLiteral("1.00"); }
+    void warn(const QString& title, const QString& text) override { m_previous->warn(title, text); }
+    void showReadOnlyNotice() override { m_previous->showReadOnlyNotice(); }
+
+private:
+    MDocumentShell* m_previous;
+    QString m_name;
 };
 
 struct Options
@@ -649,4 +675,63 @@ TEST_F(PrintTest, APrintedPageMatchesItsPicture)
     m_window->printDocument(&page, options, 2, 2);
     EXPECT_EQ(page.newPages(), 0) << "the first page of a job is the fresh sheet";
     expectMatchesReferenceIn("ui/window/data", page.image(), "printed_page_letter.png");
+}
+
+// A set of a sibling program stays read-only through the versions and comes
+// back as it was, without the read-only notice that opening it showed.
+TEST_F(PrintTest, ReadOnlySetsComeBackWithoutTheNotice)
+{
+    makeTwoPageAssignment();
+    MReadOnlyGenerator* sibling = nullptr;
+    {
+        std::unique_ptr<MFixtureSumGenerator> set(makeFixtureSet(3));
+        SiblingProgram program("Omnaro Geometry");
+        std::unique_ptr<MReadOnlyGenerator> wrapper(set->makeReadOnlyCopy());
+        sibling = dynamic_cast<MReadOnlyGenerator*>(loadObject(storeObject(wrapper.get()),
+                                                               MReadOnlyGenerator::classRecord()));
+    }
+    ASSERT_NE(sibling, nullptr);
+    doc().appendSet(sibling);
+    doc().renumberQuestions();
+    m_preferences->showReadOnlyNotice = 1;
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Mixed.tw-qa1"))));
+    {
+        // Reading the assignment shows the notice.
+        MScriptedInteraction script;
+        MDocument copy;
+        EXPECT_TRUE(copy.fromBytes(doc().toBytes(), false));
+        EXPECT_EQ(script.shown(), QStringList({ "Read-Only Questions" }));
+    }
+    const QByteArray before = doc().toExportBytes();
+    MScriptedInteraction script;
+    const QString pdf = printToPdf(script, { kBoth, kSheet, 2, true });
+    EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print to PDF" }));
+    EXPECT_EQ(doc().toExportBytes(), before);
+    ASSERT_EQ(doc().getSetCount(), 2);
+    EXPECT_NE(dynamic_cast<MReadOnlyGenerator*>(doc().getSetAt(1)), nullptr);
+    EXPECT_EQ(pdfPages(pdf), 2 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+}
+
+// Version files take the file's name with nothing a file name should not
+// hold: no control characters and no way up a folder.
+TEST_F(PrintTest, VersionFileNamesAreSafe)
+{
+    makeTwoPageAssignment();
+    struct Case
+    {
+        const char* saved;
+        const char* version;
+    };
+    const Case cases[] = {
+        { "Unit\t3.tw-qa1", "Unit3 2.tw-qa1" },
+        { "Unit..3.tw-qa1", "Unit.3 2.tw-qa1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const QString saved = QString::fromLatin1(c.saved);
+        ASSERT_TRUE(m_window->saveDocumentAs(tempPath(saved)));
+        MScriptedInteraction script;
+        printToPdf(script, { kBoth, kSheet, 2, true });
+        EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(c.version))));
+    }
 }
