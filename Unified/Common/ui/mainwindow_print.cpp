@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -173,6 +174,29 @@ MVersionFiles versionFilesFor(const QString& currentFilePath, const MDocument& d
     return files;
 }
 
+// An existing version file is replaced only when the user agrees; the
+// files to keep are returned.
+QStringList versionFilesToKeep(QWidget* parent, const MVersionFiles& files, int currentVersion, int versions)
+{
+    QStringList existing;
+    QStringList names;
+    for (int i = 1; i < versions; ++i) {
+        const QString path = files.pathFor(currentVersion + i);
+        if (QFileInfo::exists(path)) {
+            existing << path;
+            names << QFileInfo(path).fileName();
+        }
+    }
+    if (existing.isEmpty())
+        return existing;
+    const QMessageBox::StandardButton answer =
+        askUser(parent, QMessageBox::Question, MainWindow::tr("Save Each New Version"),
+                MainWindow::tr("These version files already exist:\n%1\n\nDo you want to replace them?")
+                    .arg(names.join(QLatin1Char('\n'))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes ? QStringList() : existing;
+}
+
 void logPrinting(const QString& text)
 {
     programLog().add(kLogInfo, CString(text), true);
@@ -275,12 +299,14 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
     const bool wasModified = document.isModified();
     MVersionFiles files;
     QByteArray stored;
-    // What the stored form leaves out (the layout style) is kept here.
-    MDocument original;
+    // The document's settings that its stored form leaves out (the layout
+    // style) are kept in this one, which the stored form is read back into.
+    std::unique_ptr<MDocument> original;
     QStringList keptFiles;
     if (versions >= 2) {
         files = versionFilesFor(m_currentFilePath, document);
-        original.copySettingsFrom(document);
+        original = std::make_unique<MDocument>();
+        original->copySettingsFrom(document);
         stored = document.toBytes();
         if (stored.isEmpty()) {
             // Without a copy the versions could not be undone.
@@ -290,26 +316,8 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
             abortJob();
             return;
         }
-        if (saveVersions) {
-            QStringList existing;
-            for (int i = 1; i < versions; ++i) {
-                const QString path = files.pathFor(document.heading().version + i);
-                if (QFileInfo::exists(path))
-                    existing << path;
-            }
-            if (!existing.isEmpty()) {
-                QStringList names;
-                for (const QString& path : existing)
-                    names << QFileInfo(path).fileName();
-                const QMessageBox::StandardButton answer =
-                    askUser(this, QMessageBox::Question, tr("Save Each New Version"),
-                            tr("These version files already exist:\n%1\n\nDo you want to replace them?")
-                                .arg(names.join(QLatin1Char('\n'))),
-                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-                if (answer != QMessageBox::Yes)
-                    keptFiles = existing;
-            }
-        }
+        if (saveVersions)
+            keptFiles = versionFilesToKeep(this, files, document.heading().version, versions);
     }
 
     QPainter painter;
@@ -350,16 +358,18 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         }
         painter.end();
 
-        if (versions >= 2) {
-            if (original.fromBytes(stored, false)) {
-                document.takeContentFrom(original);
+        if (original) {
+            const bool restored = original->fromBytes(stored, false);
+            if (restored) {
+                document.takeContentFrom(*original);
             } else {
                 logPrinting(QStringLiteral("The assignment could not be restored after printing its versions"));
                 askUser(this, QMessageBox::Warning, tr("Printing"),
                         tr("The assignment could not be put back as it was before the versions were printed."),
                         QMessageBox::Ok);
             }
-            document.setModified(wasModified);
+            // An assignment that could not be put back differs from its file.
+            document.setModified(restored ? wasModified : true);
         }
     }
     if (versions >= 2)
