@@ -18,7 +18,6 @@
 #include "document/mquestion.h"
 #include "foundation/mlogfile.h"
 #include "generators/mgenerator.h"
-#include "util/numerichelpers.h"
 #include "util/twipspainter.h"
 
 #include <QDir>
