@@ -1,5 +1,7 @@
 #include "scriptedinteraction.h"
 
+#include <QPrinter>
+
 MScriptedInteraction::MScriptedInteraction()
 {
     setInteraction(this);
@@ -65,4 +67,29 @@ QString MScriptedInteraction::saveFileName(QWidget*, const QString& caption, con
 void MScriptedInteraction::aboutQt(QWidget*, const QString& title)
 {
     m_shown << title;
+}
+
+bool MScriptedInteraction::nextPrinterStep(std::deque<PrinterStep>& steps, const QString& title, QPrinter& printer)
+{
+    m_shown << title;
+    if (steps.empty()) {
+        m_unexpected << title;
+        return false;
+    }
+    PrinterStep step = std::move(steps.front());
+    steps.pop_front();
+    return step(printer);
+}
+
+bool MScriptedInteraction::printDialog(QWidget*, QPrinter& printer, const MPrintPageRange& range)
+{
+    m_offeredRanges << range;
+    if (range.offered)
+        printer.setFromTo(range.first, qMax(range.first, range.last));
+    return nextPrinterStep(m_printSteps, QStringLiteral("Print"), printer);
+}
+
+bool MScriptedInteraction::pageSetupDialog(QWidget*, QPrinter& printer)
+{
+    return nextPrinterStep(m_pageSetupSteps, QStringLiteral("Page Setup"), printer);
 }

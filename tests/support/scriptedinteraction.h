@@ -9,6 +9,7 @@
 #include "ui/minteraction.h"
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -18,6 +19,9 @@ class MScriptedInteraction : public MInteraction
 {
 public:
     using DialogStep = std::function<void(QDialog&)>;
+    // Works the printer as the user's choices in the dialog would; true
+    // accepts the dialog.
+    using PrinterStep = std::function<bool(QPrinter&)>;
 
     // Installs itself for its lifetime.
     MScriptedInteraction();
@@ -26,15 +30,20 @@ public:
     void onDialog(DialogStep step) { m_dialogSteps.push_back(std::move(step)); }
     void answerMessage(QMessageBox::StandardButton button) { m_messageAnswers.push_back(button); }
     void answerFileName(const QString& path) { m_fileNames.push_back(path); }
+    void onPrintDialog(PrinterStep step) { m_printSteps.push_back(std::move(step)); }
+    void onPageSetupDialog(PrinterStep step) { m_pageSetupSteps.push_back(std::move(step)); }
 
     // Window titles of what was opened, in order.
     const QStringList& shown() const { return m_shown; }
     const QStringList& unexpected() const { return m_unexpected; }
     // The texts of the message boxes, in order.
     const QStringList& messageTexts() const { return m_messageTexts; }
+    // The page ranges the print dialogs offered, in order.
+    const QList<MPrintPageRange>& offeredRanges() const { return m_offeredRanges; }
     bool allStepsUsed() const
     {
-        return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty();
+        return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty() && m_printSteps.empty()
+            && m_pageSetupSteps.empty();
     }
 
     int execDialog(QDialog& dialog) override;
@@ -47,13 +56,21 @@ public:
                          const QString& filter) override;
     // Noted in shown(); nothing to answer.
     void aboutQt(QWidget* parent, const QString& title) override;
+    // Noted in shown() as "Print" and "Page Setup"; the printer starts with
+    // the offered range preset, as the platform dialog shows it.
+    bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range) override;
+    bool pageSetupDialog(QWidget* parent, QPrinter& printer) override;
 
 private:
     QString nextFileName(const QString& caption);
+    bool nextPrinterStep(std::deque<PrinterStep>& steps, const QString& title, QPrinter& printer);
 
     std::deque<DialogStep> m_dialogSteps;
     std::deque<QMessageBox::StandardButton> m_messageAnswers;
     std::deque<QString> m_fileNames;
+    std::deque<PrinterStep> m_printSteps;
+    std::deque<PrinterStep> m_pageSetupSteps;
+    QList<MPrintPageRange> m_offeredRanges;
     QStringList m_shown;
     QStringList m_unexpected;
     QStringList m_messageTexts;

@@ -151,6 +151,15 @@ public:
     bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
     // The two notice lines at the foot of a printed page.
     void paintFurniture(QPainter* painter);
+    // --- printed versions ----------------------------------------------------------
+    // Makes the next printed version differ as the variation flags say (1
+    // regenerate, 2 scramble choices, 4 scramble within each set, 8 by
+    // directions, 16 across the assignment), then renumbers.
+    void prepareVersion(int flags);
+    // Spreads blank space below the questions so that the assignment takes
+    // the desired number of pages; may ask when it cannot be that short.
+    bool fitToLength(double desiredPages, bool askWhenTooLong);
+
     // --- the assignment file (mdocument_archive.cpp) --------------------------------
     // Header words of the current file format.
     static constexpr qint32 kMagicWords[4] = { 8012006, 3132007, 8152008, 4082010 };

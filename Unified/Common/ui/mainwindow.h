@@ -8,6 +8,7 @@
 // every change of the document, keeps its settings and closes without
 // losing unsaved work.
 
+#include "mprintoptionsdlg.h"
 #include "mundoredowindow.h"
 
 #include <QList>
@@ -21,6 +22,8 @@ class QAction;
 class QComboBox;
 class QListWidgetItem;
 class QMenu;
+class QPagedPaintDevice;
+class QPainter;
 class QPushButton;
 class QToolButton;
 
@@ -67,6 +70,15 @@ public:
     void updateRecentFileActions();
     QString sanitizeFileName() const;
 
+    // Printing: a whole job onto a printer or PDF writer, in as many
+    // versions as the options ask, the open assignment unchanged afterwards;
+    // and one version's pages of the job. Pages count from 1 in the job; a
+    // first page below 1 starts at the first, a last page below 1 or beyond
+    // the job runs to its end.
+    void printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage);
+    void printVersion(QPainter* painter, int from, int to, PrintMode mode, bool assignmentIncluded,
+                      bool firstVersion);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -83,6 +95,10 @@ public slots:
     bool on_actionSave_triggered();
     bool on_actionSaveAs_triggered();
     void onRecentFile_triggered();
+
+    void on_actionPrint_triggered();
+    void on_actionPrint_to_PDF_triggered();
+    void on_actionPageSetup_triggered();
 
     void on_actionUndo_triggered();
     void on_actionRedo_triggered();

@@ -2,6 +2,9 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -39,6 +42,27 @@ QString MInteraction::saveFileName(QWidget* parent, const QString& caption, cons
 void MInteraction::aboutQt(QWidget* parent, const QString& title)
 {
     QMessageBox::aboutQt(parent, title);
+}
+
+bool MInteraction::printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range)
+{
+    if (range.offered) {
+        const int last = qMax(range.first, range.last);
+        printer.setFromTo(range.first, last);
+        QPrintDialog dialog(&printer, parent);
+        dialog.setMinMax(range.first, last);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        return dialog.exec() == QDialog::Accepted;
+    }
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool MInteraction::pageSetupDialog(QWidget* parent, QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 MInteraction& interaction()

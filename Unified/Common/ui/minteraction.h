@@ -9,7 +9,17 @@
 #include <QString>
 
 class QDialog;
+class QPrinter;
 class QWidget;
+
+// The pages the print dialog offers for a job: a range preset to first to
+// last, or no range at all (the whole job is printed).
+struct MPrintPageRange
+{
+    bool offered = true;
+    int first = 1;
+    int last = 1;
+};
 
 class MInteraction
 {
@@ -28,6 +38,11 @@ public:
                                  const QString& filter);
     // The toolkit's own about box.
     virtual void aboutQt(QWidget* parent, const QString& title);
+    // The platform's print dialog on the printer, which takes the user's
+    // choices (printer, copies, pages) when it is accepted.
+    virtual bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range);
+    // The platform's page setup dialog: paper, orientation and margins.
+    virtual bool pageSetupDialog(QWidget* parent, QPrinter& printer);
 };
 
 // The handler in force; the default one unless a test installed its own.

@@ -1,0 +1,9 @@
+// placeholder
+#include "mdocument.h"
+
+void MDocument::prepareVersion(int) {}
+
+bool MDocument::fitToLength(double, bool)
+{
+    return true;
+}

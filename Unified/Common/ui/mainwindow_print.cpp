@@ -1,0 +1,427 @@
+// Printing and PDF output, and the page setup.
+//
+// One routine paints a whole job, on a printer or a PDF writer, with the same
+// page painting as the screen. What is printed and how the versions of a job
+// differ come from the print options. Between versions the open assignment
+// itself is regenerated or scrambled; a copy of its stored form, taken before
+// the first version, puts it back afterwards, so that a job leaves nothing in
+// it and only the version files it was asked to save remain.
+
+#include "mainwindow.h"
+
+#include "mapplication.h"
+#include "minteraction.h"
+#include "mprintoptionsdlg.h"
+
+#include "document/mdocument.h"
+#include "document/mdocumentshell.h"
+#include "document/mquestion.h"
+#include "foundation/mlogfile.h"
+#include "generators/mgenerator.h"
+#include "util/twipspainter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The page units' ink when a job starts: black.
+constexpr int kBlackInk = 0x000000;
+constexpr int kLandscape = 1;
+
+const QString& productName()
+{
+    return MApplication::instance()->programInfo().productName();
+}
+
+QPageSize documentPageSize(const MDocument& document)
+{
+    const int code = document.paperSizeCode();
+    if (code >= 0 && code <= int(QPageSize::LastPageSize) && code != int(QPageSize::Custom))
+        return QPageSize(QPageSize::PageSizeId(code));
+    return QPageSize(QSizeF(document.paperWidthMm(), document.paperHeightMm()), QPageSize::Millimeter);
+}
+
+// The document's paper on a device, whose margins are the least it allows:
+// the pages are laid out from the paper's corner, not from the margins.
+void applyDocumentPaper(QPagedPaintDevice& device, const MDocument& document)
+{
+    device.setPageSize(documentPageSize(document));
+    device.setPageOrientation(document.orientation() == kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QPageLayout layout = device.pageLayout();
+    device.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+// A name of the user's that becomes part of a file name: no folder
+// separators, no way up a folder, nothing a file system refuses.
+QString safeFileBaseName(const QString& name)
+{
+    static const QString kRemoved = QStringLiteral("<>:\"/\\|?*");
+    QString kept;
+    for (const QChar c : name) {
+        if (!kRemoved.contains(c) && c.category() != QChar::Other_Control)
+            kept += c;
+    }
+    while (kept.contains(QLatin1String("..")))
+        kept.replace(QLatin1String(".."), QLatin1String("."));
+    return kept.trimmed();
+}
+
+// Shows or hides every answer for a while; each set and each question gets
+// its own state back afterwards, also where they differed from the document.
+class MScopedAnswers
+{
+public:
+    MScopedAnswers(MDocument& document, bool revealed)
+        : m_document(document)
+        , m_documentRevealed(document.answersRevealed())
+    {
+        for (int i = 0; i < document.getSetCount(); ++i) {
+            const MGenerator* set = document.getSetAt(i);
+            m_sets.push_back(set->getAnswersRevealed());
+            const CObList& questions = set->getQuestionList();
+            for (POSITION pos = questions.getHeadPosition(); pos;)
+                m_questions.push_back(static_cast<const MQuestion*>(questions.getNext(pos))->isAnswerRevealed());
+        }
+        document.setAnswersRevealed(revealed);
+    }
+    ~MScopedAnswers()
+    {
+        m_document.setAnswersRevealed(m_documentRevealed);
+        size_t question = 0;
+        for (int i = 0; i < m_document.getSetCount() && size_t(i) < m_sets.size(); ++i) {
+            MGenerator* set = m_document.getSetAt(i);
+            set->setAnswersRevealed(m_sets[size_t(i)]);
+            const CObList& questions = set->getQuestionList();
+            for (POSITION pos = questions.getHeadPosition(); pos && question < m_questions.size(); ++question)
+                static_cast<MQuestion*>(questions.getNext(pos))->setAnswerRevealed(m_questions[question]);
+        }
+    }
+    MScopedAnswers(const MScopedAnswers&) = delete;
+    MScopedAnswers& operator=(const MScopedAnswers&) = delete;
+
+private:
+    MDocument& m_document;
+    bool m_documentRevealed;
+    std::vector<bool> m_sets;
+    std::vector<bool> m_questions;
+};
+
+// The document services while a job varies and restores the document: the
+// failures of version files are collected for one report after the job, and
+// putting the document back does not show the read-only notice again.
+class MQuietDocumentShell : public MDocumentShell
+{
+public:
+    MQuietDocumentShell()
+        : m_previous(&documentShell())
+    {
+        setDocumentShell(this);
+    }
+    ~MQuietDocumentShell() override { setDocumentShell(m_previous); }
+    MQuietDocumentShell(const MQuietDocumentShell&) = delete;
+    MQuietDocumentShell& operator=(const MQuietDocumentShell&) = delete;
+
+    QString productName() const override { return m_previous->productName(); }
+    QString productVersion() const override { return m_previous->productVersion(); }
+    void warn(const QString&, const QString& text) override { m_warnings << text; }
+    void showReadOnlyNotice() override {}
+
+    const QStringList& warnings() const { return m_warnings; }
+
+private:
+    MDocumentShell* m_previous;
+    QStringList m_warnings;
+};
+
+// Where the versions of a job are saved: beside the assignment's file.
+struct MVersionFiles
+{
+    QString folder;
+    QString baseName;
+    QString suffix;
+
+    QString pathFor(int versionNumber) const
+    {
+        return folder + baseName + QStringLiteral(" %1.").arg(versionNumber) + suffix;
+    }
+};
+
+MVersionFiles versionFilesFor(const QString& currentFilePath, const MDocument& document)
+{
+    const QFileInfo info(currentFilePath);
+    MVersionFiles files;
+    files.folder = currentFilePath.isEmpty() ? QString() : info.canonicalPath();
+    if (files.folder.isEmpty())
+        files.folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!files.folder.endsWith(QLatin1Char('/')) && !files.folder.endsWith(QLatin1Char('\\')))
+        files.folder += QLatin1Char('/');
+    files.baseName = info.completeBaseName();
+    if (files.baseName.isEmpty())
+        files.baseName = document.heading().title2.toQString();
+    files.baseName = safeFileBaseName(files.baseName);
+    files.suffix = info.suffix();
+    if (files.suffix.isEmpty())
+        files.suffix = MApplication::instance()->programInfo().fileExtension();
+    return files;
+}
+
+// An existing version file is replaced only when the user agrees; the
+// files to keep are returned.
+QStringList versionFilesToKeep(QWidget* parent, const MVersionFiles& files, int currentVersion, int versions)
+{
+    QStringList existing;
+    QStringList names;
+    for (int i = 1; i < versions; ++i) {
+        const QString path = files.pathFor(currentVersion + i);
+        if (QFileInfo::exists(path)) {
+            existing << path;
+            names << QFileInfo(path).fileName();
+        }
+    }
+    if (existing.isEmpty())
+        return existing;
+    const QMessageBox::StandardButton answer =
+        askUser(parent, QMessageBox::Question, MainWindow::tr("Save Each New Version"),
+                MainWindow::tr("These version files already exist:\n%1\n\nDo you want to replace them?")
+                    .arg(names.join(QLatin1Char('\n'))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes ? QStringList() : existing;
+}
+
+void logPrinting(const QString& text)
+{
+    programLog().add(kLogInfo, CString(text), true);
+}
+
+} // namespace
+
+void MainWindow::on_actionPrint_triggered()
+{
+    MPrintOptionsDlg options(this);
+    if (runModal(options) != QDialog::Accepted)
+        return;
+    MDocument& document = MApplication::instance()->document();
+    QPrinter printer(QPrinter::HighResolution);
+    applyDocumentPaper(printer, document);
+
+    // Every version prints whole, so a range is offered for one version only.
+    MPrintPageRange range;
+    range.offered = options.getNumVersions() == 1;
+    range.first = 1;
+    range.last = document.countPrintPages(options.getPrintMode(), options.includesAssignment());
+    if (!interaction().printDialog(this, printer, range))
+        return;
+    printDocument(&printer, options, printer.fromPage(), printer.toPage());
+}
+
+void MainWindow::on_actionPrint_to_PDF_triggered()
+{
+    MPrintOptionsDlg options(this);
+    if (runModal(options) != QDialog::Accepted)
+        return;
+    QString proposed = lastDirectory();
+    const QString name = sanitizeFileName();
+    if (!name.isEmpty())
+        proposed = QDir(proposed).filePath(name + QStringLiteral(".pdf"));
+    const QString path = interaction().saveFileName(this, tr("Print to PDF"), proposed, tr("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+
+    MDocument& document = MApplication::instance()->document();
+    QPdfWriter writer(path);
+    applyDocumentPaper(writer, document);
+    writer.setCreator(productName());
+    writer.setTitle(productName() + QStringLiteral(" - ") + document.heading().title2.toQString());
+    printDocument(&writer, options, 1,
+                  document.countPrintPages(options.getPrintMode(), options.includesAssignment()));
+}
+
+void MainWindow::on_actionPageSetup_triggered()
+{
+    MDocument& document = MApplication::instance()->document();
+    QPrinter printer(QPrinter::HighResolution);
+    // Full page first: margins below the printer's own are then accepted.
+    printer.setFullPage(true);
+    printer.setPageSize(documentPageSize(document));
+    printer.setPageOrientation(document.orientation() == kLandscape ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
+    const MIntRect& margins = document.margins();
+    printer.setPageMargins(QMarginsF(margins.left, margins.top, margins.right, margins.bottom) / kTwipsPerInch,
+                           QPageLayout::Inch);
+    if (!interaction().pageSetupDialog(this, printer))
+        return;
+
+    const QPageLayout layout = printer.pageLayout();
+    // The document keeps standard sizes only; a custom size leaves its paper.
+    const int sizeId = int(layout.pageSize().id());
+    if (sizeId != int(QPageSize::Custom))
+        document.setPaperSizeCode(sizeId);
+    else
+        logPrinting(QStringLiteral("Page setup: a custom paper size is not kept"));
+    document.setOrientation(layout.orientation() == QPageLayout::Landscape ? kLandscape : 0);
+    const QMarginsF inches = layout.margins(QPageLayout::Inch);
+    document.setMargins(inchesToTwips(inches.left()), inchesToTwips(inches.top()), inchesToTwips(inches.right()),
+                        inchesToTwips(inches.bottom()));
+    // Questions are shaped for the content width, which the margins change.
+    document.invalidateLayout();
+    document.setModified(true);
+}
+
+void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg& options, int fromPage, int toPage)
+{
+    MDocument& document = MApplication::instance()->document();
+    const int versions = options.getNumVersions();
+    const PrintMode mode = options.getPrintMode();
+    const bool assignmentIncluded = options.includesAssignment();
+    const int variation = options.getVariationFlags();
+    const bool saveVersions = versions >= 2 && options.saveEachVersion();
+    const double length = document.countPages(false, false);
+
+    auto* printer = dynamic_cast<QPrinter*>(device);
+    auto abortJob = [printer] {
+        if (printer)
+            printer->abort();
+    };
+    if (saveVersions && m_currentFilePath.isEmpty() && !on_actionSaveAs_triggered()) {
+        abortJob();
+        return;
+    }
+
+    const bool wasModified = document.isModified();
+    MVersionFiles files;
+    QByteArray stored;
+    // The document's settings that its stored form leaves out (the layout
+    // style) are kept in this one, which the stored form is read back into.
+    std::unique_ptr<MDocument> original;
+    QStringList keptFiles;
+    if (versions >= 2) {
+        files = versionFilesFor(m_currentFilePath, document);
+        original = std::make_unique<MDocument>();
+        original->copySettingsFrom(document);
+        stored = document.toBytes();
+        if (stored.isEmpty()) {
+            // Without a copy the versions could not be undone.
+            askUser(this, QMessageBox::Warning, tr("Unable to Print"),
+                    tr("The versions cannot be printed because the assignment could not be copied."),
+                    QMessageBox::Ok);
+            abortJob();
+            return;
+        }
+        if (saveVersions)
+            keptFiles = versionFilesToKeep(this, files, document.heading().version, versions);
+    }
+
+    QPainter painter;
+    if (!painter.begin(device)) {
+        askUser(this, QMessageBox::Warning, tr("Unable to Print"),
+                tr("The pages could not be sent to the printer or written to the file."), QMessageBox::Ok);
+        abortJob();
+        return;
+    }
+    setUpTwipsPainter(&painter, kBlackInk, 1.0);
+    const QPageLayout layout = device->pageLayout();
+    if (layout.mode() == QPageLayout::StandardMode) {
+        // The device paints from its margins; the pages count from the paper's corner.
+        const QMarginsF margins = layout.margins(QPageLayout::Inch);
+        painter.translate(-margins.left() * kTwipsPerInch, margins.top() * kTwipsPerInch);
+    }
+
+    QStringList unsaved;
+    {
+        // The versions are no changes of the assignment: no undo steps, no refresh.
+        const QSignalBlocker blocker(&document);
+        MQuietDocumentShell quiet;
+        for (int i = 0; i < versions; ++i) {
+            printVersion(&painter, fromPage, toPage, mode, assignmentIncluded, i == 0);
+            if (saveVersions && i > 0) {
+                const QString path = files.pathFor(document.heading().version);
+                if (keptFiles.contains(path)) {
+                    logPrinting(QStringLiteral("Keeping the existing version file '%1'").arg(path));
+                } else if (!document.saveToPath(path)) {
+                    unsaved << QDir::toNativeSeparators(path);
+                }
+            }
+            if (i + 1 < versions) {
+                document.prepareVersion(variation);
+                document.fitToLength(length, false);
+                document.setVersionNumber(document.heading().version + 1);
+            }
+        }
+        painter.end();
+
+        if (original) {
+            const bool restored = original->fromBytes(stored, false);
+            if (restored) {
+                document.takeContentFrom(*original);
+            } else {
+                logPrinting(QStringLiteral("The assignment could not be restored after printing its versions"));
+                askUser(this, QMessageBox::Warning, tr("Printing"),
+                        tr("The assignment could not be put back as it was before the versions were printed."),
+                        QMessageBox::Ok);
+            }
+            // An assignment that could not be put back differs from its file.
+            document.setModified(restored ? wasModified : true);
+        }
+    }
+    if (versions >= 2)
+        refreshAfterSnapshot();
+    if (!unsaved.isEmpty()) {
+        askUser(this, QMessageBox::Warning, tr("Versions Not Saved"),
+                tr("These versions could not be saved:\n%1").arg(unsaved.join(QLatin1Char('\n'))), QMessageBox::Ok);
+    }
+}
+
+void MainWindow::printVersion(QPainter* painter, int from, int to, PrintMode mode, bool assignmentIncluded,
+                              bool firstVersion)
+{
+    MDocument& document = MApplication::instance()->document();
+    const int jobPages = document.countPrintPages(mode, assignmentIncluded);
+    const int assignmentPages = document.countPrintPages(kPrintAssignmentOnly, true);
+    const int answersStart = assignmentIncluded ? assignmentPages + 1 : 1;
+    if (from < 1)
+        from = 1;
+    if (to < 1 || to > jobPages)
+        to = jobPages;
+
+    bool freshPage = firstVersion;
+    if (assignmentIncluded && from <= assignmentPages) {
+        const MScopedAnswers hidden(document, false);
+        document.printPages(painter, from, qMax(from, qMin(assignmentPages, to)), false, freshPage);
+        freshPage = false;
+    }
+    if (to < answersStart)
+        return;
+    int first = qMax(answersStart, qMin(from, to));
+    switch (mode) {
+    case kPrintWithAnswerSheet:
+    case kPrintWithOddAnswerSheet:
+        // The answer pages follow the assignment's in the document's
+        // numbering; a job of answers alone counts them from 1.
+        if (!assignmentIncluded) {
+            first += assignmentPages;
+            to += assignmentPages;
+        }
+        document.printPages(painter, first, to, mode == kPrintWithOddAnswerSheet, freshPage);
+        break;
+    case kPrintAnswersInContext: {
+        // The second copy of the assignment, with its answers.
+        if (first > assignmentPages) {
+            first -= assignmentPages;
+            to -= assignmentPages;
+        }
+        const MScopedAnswers shown(document, true);
+        document.printPages(painter, first, to, false, freshPage);
+        break;
+    }
+    case kPrintAssignmentOnly:
+        break;
+    }
+}

@@ -1,0 +1,737 @@
+// Printing and PDF output: the jobs of each print mode written to PDF and
+// read back with the PDF tools (pages, title, text, the red of the answers),
+// page ranges, several versions with their saved files and the open
+// assignment put back byte for byte, printing through the print dialog, and
+// the page setup.
+
+#include "windowtesting.h"
+
+#include "fixturetopic.h"
+
+#include "support/archivetesting.h"
+#include "support/scriptedinteraction.h"
+
+#include "ui/mainwindow.h"
+#include "ui/mprintoptionsdlg.h"
+
+#include "ui_mprintoptionsdlg.h"
+
+#include "document/mdocumentshell.h"
+#include "generators/mreadonlygenerator.h"
+
+#include "../referenceimage.h"
+
+#include "util/mrandom.h"
+#include "util/twipspainter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+// Indexes of the print options' combo boxes.
+constexpr int kBoth = 0;
+constexpr int kJustAssignment = 1;
+constexpr int kJustAnswers = 2;
+constexpr int kSheet = 0;
+constexpr int kOddSheet = 1;
+constexpr int kInContext = 2;
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfo(const QString& path, const QString& field)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), { path });
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+int pdfPages(const QString& path)
+{
+    return QFileInfo::exists(path) ? pdfInfo(path, QStringLiteral("Pages")).toInt() : 0;
+}
+
+QString pageText(const QString& path, int page)
+{
+    return runTool(QStringLiteral("pdftotext"),
+                   { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                     QStringLiteral("-layout"), path, QStringLiteral("-") });
+}
+
+// The question numbers on a page ("12)" before a question or an answer),
+// which tell the pages of a job apart; the notice lines carry none.
+QList<int> questionNumbers(const QString& text)
+{
+    QList<int> numbers;
+    const QRegularExpression number(QStringLiteral("(?:^|\\s)(\\d+)\\)\\s"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured(1).toInt();
+    return numbers;
+}
+
+// Whether the page shows the answers' red anywhere.
+bool pageHasAnswerRed(const QString& pdf, int page, const QString& scratchPrefix)
+{
+    const QString prefix = scratchPrefix + QString::number(page);
+    runTool(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
+              QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf,
+              prefix });
+    const QImage image(prefix + QStringLiteral(".png"));
+    EXPECT_FALSE(image.isNull()) << "page " << page;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 140 && c.blue() < 140 && c.red() - c.green() > 100)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A sheet of paper as a 96-dpi picture: a paged device whose painting goes
+// into an image, so that a printed page can be compared with a reference.
+class MPaperImage : public QPagedPaintDevice
+{
+public:
+    // The device keeps the base's own page layout, without margins.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    explicit MPaperImage(const QSize& pixels)
+        : m_image(pixels, QImage::Format_ARGB32)
+    {
+        m_image.setDotsPerMeterX(3780);
+        m_image.setDotsPerMeterY(3780);
+        m_image.fill(Qt::white);
+    }
+    QT_WARNING_POP
+    bool newPage() override
+    {
+        ++m_newPages;
+        return true;
+    }
+    QPaintEngine* paintEngine() const override { return m_image.paintEngine(); }
+    const QImage& image() const { return m_image; }
+    int newPages() const { return m_newPages; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_image.width();
+        case PdmHeight:
+            return m_image.height();
+        case PdmWidthMM:
+            return m_image.widthMM();
+        case PdmHeightMM:
+            return m_image.heightMM();
+        case PdmNumColors:
+            return m_image.colorCount();
+        case PdmDepth:
+            return m_image.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_image.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_image.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    QPaintDevice* redirected(QPoint*) const override { return &m_image; }
+
+private:
+    mutable QImage m_image;
+    int m_newPages = 0;
+};
+
+// Makes the program believe it is another of the family while it lives.
+class SiblingProgram : public MDocumentShell
+{
+public:
+    explicit SiblingProgram(const char* productName)
+        : m_previous(&documentShell())
+        , m_name(QString::fromUtf8(productName))
+    {
+        setDocumentShell(this);
+    }
+    ~SiblingProgram() override { setDocumentShell(m_previous); }
+
+    QString productName() const override { return m_name; }
+    QString productVersion() const override { return QStringLiteral("1.00"); }
+    void warn(const QString& title, const QString& text) override { m_previous->warn(title, text); }
+    void showReadOnlyNotice() override { m_previous->showReadOnlyNotice(); }
+
+private:
+    MDocumentShell* m_previous;
+    QString m_name;
+};
+
+struct Options
+{
+    int toPrint = kBoth;
+    int ansFormat = kInContext;
+    int versions = 1;
+    bool saveVersions = false;
+};
+
+// Fills the print options' controls as the user would and clicks OK. The
+// versions scramble their choices; nothing is regenerated, so no progress
+// dialog comes up.
+MScriptedInteraction::DialogStep chooseOptions(const Options& options)
+{
+    return [options](QDialog& dialog) {
+        Ui::MPrintOptionsDlg* f = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
+        f->toPrint->setCurrentIndex(options.toPrint);
+        f->ansFormat->setCurrentIndex(options.ansFormat);
+        f->numVersions->setText(QString::number(options.versions));
+        f->scrambleChoices->setChecked(true);
+        f->regenQuestions->setChecked(false);
+        f->saveVersions->setChecked(options.saveVersions);
+        dialog.accept();
+    };
+}
+
+class PrintTest : public ProgramDocumentTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ProgramDocumentTest::SetUpTestSuite();
+        registerFixtureTopic();
+    }
+    void SetUp() override
+    {
+        ProgramDocumentTest::SetUp();
+        QSettings().clear();
+        m_preferences->autoCheckForUpdates = 0;
+        m_preferences->showNotifications = 0;
+        MHeading heading;
+        heading.title1 = CString("Algebra 1");
+        heading.title2 = CString("Assignment");
+        heading.version = 1;
+        doc().setHeading(heading);
+        m_window = std::make_unique<MainWindow>();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        flushDeferredDeletes();
+        QSettings().clear();
+        ProgramDocumentTest::TearDown();
+    }
+
+    // One set of sums that runs onto a second page.
+    void makeTwoPageAssignment()
+    {
+        MFixtureSumGenerator* set = newFixtureSet();
+        doc().appendSet(set);
+        for (int i = 0; i < 200 && doc().countPages(false, false) < 1.4; ++i)
+            fillFixtureSet(*set, 1);
+        doc().renumberQuestions();
+        doc().setModified(false);
+        ASSERT_EQ(assignmentPages(), 2);
+    }
+    static int assignmentPages() { return doc().countPrintPages(kPrintAssignmentOnly, true); }
+    static int sheetPages() { return doc().countPrintPages(kPrintWithAnswerSheet, true) - assignmentPages(); }
+
+    // A PDF job through the options and the file dialog.
+    QString printToPdf(MScriptedInteraction& script, const Options& options, const QString& name = "job.pdf")
+    {
+        const QString path = tempPath(name);
+        script.onDialog(chooseOptions(options));
+        script.answerFileName(path);
+        m_window->on_actionPrint_to_PDF_triggered();
+        return path;
+    }
+
+    // One job straight through printDocument, the options dialog set up but not run.
+    QString printRange(const Options& options, int from, int to, const QString& name)
+    {
+        const QString path = tempPath(name);
+        MPrintOptionsDlg dialog(m_window.get());
+        chooseOptions(options)(dialog);
+        QPdfWriter writer(path);
+        m_window->printDocument(&writer, dialog, from, to);
+        return path;
+    }
+
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+// The pages of every print mode, with the assignment and without: how many,
+// the title, which pages list the answers and which show them in red.
+TEST_F(PrintTest, EachPrintModeWritesItsPages)
+{
+    makeTwoPageAssignment();
+    const int a = assignmentPages();
+    const int s = sheetPages();
+    ASSERT_GE(s, 1);
+    const int oddSheet = doc().countPrintPages(kPrintWithOddAnswerSheet, true) - a;
+
+    struct Case
+    {
+        const char* name;
+        Options options;
+        int pages;
+        int firstAnswerPage; // 0: none
+        bool answersInRed;   // from firstAnswerPage on
+    };
+    const Case cases[] = {
+        { "sheet", { kBoth, kSheet }, a + s, a + 1, false },
+        { "odd sheet", { kBoth, kOddSheet }, a + oddSheet, a + 1, false },
+        { "in context", { kBoth, kInContext }, 2 * a, a + 1, true },
+        { "assignment", { kJustAssignment, kSheet }, a, 0, false },
+        { "answers sheet", { kJustAnswers, kSheet }, s, 1, false },
+        { "answers in context", { kJustAnswers, kInContext }, a, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MScriptedInteraction script;
+        const QString pdf = printToPdf(script, c.options, QString::fromLatin1(c.name) + ".pdf");
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        ASSERT_EQ(pdfPages(pdf), c.pages);
+        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), "Omnaro Algebra 1 - Assignment");
+        for (int page = 1; page <= c.pages; ++page) {
+            SCOPED_TRACE(page);
+            const QString text = pageText(pdf, page);
+            const bool answers = c.firstAnswerPage > 0 && page >= c.firstAnswerPage;
+            const bool sheet = answers && !c.answersInRed;
+            EXPECT_EQ(text.contains("Answers to Assignment"), sheet && page == c.firstAnswerPage);
+            if (!sheet) {
+                EXPECT_TRUE(text.contains("Find the sum")) << text.toStdString();
+                EXPECT_FALSE(questionNumbers(text).isEmpty());
+            }
+            if (c.answersInRed || !answers) {
+                EXPECT_EQ(pageHasAnswerRed(pdf, page, tempPath(QStringLiteral("page"))), answers);
+            }
+        }
+    }
+    // A file that cannot be written is reported, not taken for printed.
+    {
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::Ok);
+        printToPdf(script, { kBoth, kSheet }, QStringLiteral("no such folder/job.pdf"));
+        EXPECT_EQ(script.shown().value(2), "Unable to Print");
+        EXPECT_TRUE(script.allStepsUsed());
+        EXPECT_TRUE(script.unexpected().isEmpty());
+    }
+    // The first page opens with question 1; the fonts travel in the file
+    // (the "emb" column of every font).
+    MScriptedInteraction script;
+    const QString pdf = printToPdf(script, { kJustAssignment, kSheet });
+    EXPECT_EQ(questionNumbers(pageText(pdf, 1)).value(0), 1);
+    const QString fonts = runTool(QStringLiteral("pdffonts"), { pdf });
+    EXPECT_FALSE(fonts.isEmpty());
+    const QRegularExpression embedded(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
+    for (const QString& line : fonts.split('\n').mid(2)) {
+        if (!line.trimmed().isEmpty()) {
+            EXPECT_TRUE(line.contains(embedded)) << line.toStdString();
+        }
+    }
+}
+
+// Ranges count the job's own pages; a first page below 1 starts at the
+// first, a last page below 1 or beyond the job runs to its end.
+TEST_F(PrintTest, PageRangesClampToTheJob)
+{
+    makeTwoPageAssignment();
+    const int a = assignmentPages();
+    const int s = sheetPages();
+
+    // The question numbers of each page of the whole job, to tell the pages apart.
+    auto pagesOf = [this](const QString& pdf) {
+        QList<QList<int>> pages;
+        for (int page = 1; page <= pdfPages(pdf); ++page)
+            pages << questionNumbers(pageText(pdf, page));
+        return pages;
+    };
+    const QList<QList<int>> inContext = pagesOf(printRange({ kBoth, kInContext }, 1, 2 * a, "full-context.pdf"));
+    const QList<QList<int>> answersOnly = pagesOf(printRange({ kJustAnswers, kSheet }, 1, s, "full-answers.pdf"));
+    ASSERT_EQ(inContext.size(), 2 * a);
+    ASSERT_EQ(answersOnly.size(), s);
+    EXPECT_EQ(inContext.mid(0, a), inContext.mid(a, a)) << "the second copy repeats the first";
+    EXPECT_EQ(inContext.value(0).value(0), 1);
+    EXPECT_NE(inContext.value(0), inContext.value(1));
+    EXPECT_EQ(answersOnly.value(0).value(0), 1);
+
+    struct Case
+    {
+        const char* name;
+        Options options;
+        int from;
+        int to;
+        QList<QList<int>> expected;
+    };
+    const Case cases[] = {
+        { "all by zeros", { kBoth, kInContext }, 0, 0, inContext },
+        { "beyond the job", { kBoth, kInContext }, -3, 99, inContext },
+        { "second copy", { kBoth, kInContext }, a + 1, 2 * a, inContext.mid(a) },
+        { "across both copies", { kBoth, kInContext }, a, a + 1, inContext.mid(a - 1, 2) },
+        { "first answer pages", { kJustAnswers, kSheet }, 1, qMin(2, s), answersOnly.mid(0, qMin(2, s)) },
+        { "last answer page", { kJustAnswers, kSheet }, s, 99, answersOnly.mid(s - 1) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = printRange(c.options, c.from, c.to, QString::fromLatin1(c.name) + ".pdf");
+        EXPECT_EQ(pagesOf(pdf), c.expected);
+    }
+    // The second copy is the one with the answers.
+    const QString second = printRange({ kBoth, kInContext }, a + 1, a + 1, "second.pdf");
+    EXPECT_TRUE(pageHasAnswerRed(second, 1, tempPath(QStringLiteral("second"))));
+    // Answers alone begin with the answer sheet's title.
+    const QString answers = printRange({ kJustAnswers, kSheet }, 1, 1, "answers.pdf");
+    EXPECT_TRUE(pageText(answers, 1).contains("Answers to Assignment"));
+}
+
+// Three versions saved beside the file: Quiz 2 and Quiz 3 carry their version
+// numbers; the open assignment is byte for byte what it was, at version 1,
+// with its modified marker, its file and no new undo step.
+TEST_F(PrintTest, VersionsAreSavedBesideTheFileAndLeaveTheAssignmentAsItWas)
+{
+    makeTwoPageAssignment();
+    const int jobPages = doc().countPrintPages(kPrintWithAnswerSheet, true);
+    const QString quiz = tempPath(QStringLiteral("Quiz.tw-qa1"));
+    ASSERT_TRUE(m_window->saveDocumentAs(quiz));
+
+    for (const bool modified : { false, true }) {
+        SCOPED_TRACE(modified);
+        doc().setModified(modified);
+        const QByteArray before = doc().toExportBytes();
+        const int undoSteps = m_window->undoCount();
+        const QStringList recent = m_window->recentFiles();
+
+        MScriptedInteraction script;
+        // The second round finds the first round's files.
+        if (modified)
+            script.answerMessage(QMessageBox::Yes);
+        const QString pdf = printToPdf(script, { kBoth, kSheet, 3, true });
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+        EXPECT_EQ(pdfPages(pdf), 3 * jobPages) << "every version prints whole";
+
+        EXPECT_EQ(doc().toExportBytes(), before);
+        EXPECT_EQ(doc().heading().version, 1);
+        EXPECT_EQ(doc().isModified(), modified);
+        EXPECT_EQ(m_window->isWindowModified(), modified);
+        EXPECT_EQ(m_window->undoCount(), undoSteps);
+        EXPECT_EQ(m_window->currentFilePath(), quiz);
+        EXPECT_EQ(m_window->recentFiles(), recent);
+
+        for (const int version : { 2, 3 }) {
+            const QString path = tempPath(QStringLiteral("Quiz %1.tw-qa1").arg(version));
+            ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+            MDocument saved;
+            saved.reset();
+            ASSERT_TRUE(saved.loadFromPath(path));
+            EXPECT_EQ(saved.heading().version, version);
+            EXPECT_EQ(saved.countQuestions(), doc().countQuestions());
+        }
+        EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("Quiz 1.tw-qa1"))));
+        EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("Quiz 4.tw-qa1"))));
+    }
+}
+
+// A version file that exists is replaced only when the user agrees; one that
+// cannot be written is named after the job, and the job goes on.
+TEST_F(PrintTest, ExistingAndUnwritableVersionFiles)
+{
+    makeTwoPageAssignment();
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Quiz.tw-qa1"))));
+    const QString second = tempPath(QStringLiteral("Quiz 2.tw-qa1"));
+    const QString third = tempPath(QStringLiteral("Quiz 3.tw-qa1"));
+    const QByteArray old("an older version");
+    {
+        QFile file(second);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+
+    MScriptedInteraction keep;
+    keep.answerMessage(QMessageBox::No);
+    printToPdf(keep, { kBoth, kSheet, 3, true });
+    EXPECT_EQ(keep.shown().value(2), "Save Each New Version");
+    EXPECT_TRUE(keep.messageTexts().value(0).contains("Quiz 2.tw-qa1"));
+    EXPECT_FALSE(keep.messageTexts().value(0).contains("Quiz 3.tw-qa1"));
+    QFile kept(second);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), old);
+    kept.close();
+    EXPECT_TRUE(QFileInfo::exists(third));
+    EXPECT_TRUE(keep.unexpected().isEmpty()) << keep.unexpected().join(", ").toStdString();
+
+    MScriptedInteraction replace;
+    replace.answerMessage(QMessageBox::Yes);
+    printToPdf(replace, { kBoth, kSheet, 3, true });
+    MDocument replaced;
+    replaced.reset();
+    EXPECT_TRUE(replaced.loadFromPath(second));
+    EXPECT_EQ(replaced.heading().version, 2);
+
+    // A folder where the third version would go cannot be replaced by a file.
+    ASSERT_TRUE(QFile::remove(third));
+    ASSERT_TRUE(QDir(tempPath(QString())).mkdir(QStringLiteral("Quiz 3.tw-qa1")));
+    MScriptedInteraction failing;
+    failing.answerMessage(QMessageBox::Yes);
+    failing.answerMessage(QMessageBox::Ok);
+    const QString pdf = printToPdf(failing, { kBoth, kSheet, 3, true });
+    EXPECT_EQ(pdfPages(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+    EXPECT_TRUE(failing.unexpected().isEmpty()) << failing.unexpected().join(", ").toStdString();
+    ASSERT_FALSE(failing.shown().isEmpty());
+    EXPECT_EQ(failing.shown().last(), "Versions Not Saved");
+    EXPECT_TRUE(failing.messageTexts().last().contains("Quiz 3.tw-qa1"));
+    EXPECT_FALSE(failing.messageTexts().last().contains("Quiz 2.tw-qa1"));
+    EXPECT_EQ(doc().heading().version, 1);
+}
+
+// Versions to be saved need a file first: Save As runs, correcting the
+// extension; cancelling it prints nothing.
+TEST_F(PrintTest, SavingVersionsOfANewAssignmentSavesItFirst)
+{
+    makeTwoPageAssignment();
+    {
+        MScriptedInteraction script;
+        script.onDialog(chooseOptions({ kBoth, kSheet, 3, true }));
+        const QString pdf = tempPath(QStringLiteral("cancelled.pdf"));
+        script.answerFileName(pdf);
+        m_window->on_actionPrint_to_PDF_triggered();
+        EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print to PDF", "Save As" }));
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(m_window->currentFilePath().isEmpty());
+    }
+    {
+        // The same on a printer: the job is dropped before a page is printed.
+        MScriptedInteraction script;
+        script.onDialog(chooseOptions({ kBoth, kSheet, 3, true }));
+        const QString output = tempPath(QStringLiteral("printer.pdf"));
+        script.onPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(output);
+            return true;
+        });
+        m_window->on_actionPrint_triggered();
+        EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print", "Save As" }));
+        EXPECT_FALSE(QFileInfo::exists(output));
+    }
+    MScriptedInteraction script;
+    script.onDialog(chooseOptions({ kBoth, kSheet, 3, true }));
+    const QString pdf = tempPath(QStringLiteral("x.pdf"));
+    script.answerFileName(pdf);
+    script.answerFileName(tempPath(QStringLiteral("x.txt")));
+    script.answerMessage(QMessageBox::Ok);
+    m_window->on_actionPrint_to_PDF_triggered();
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    EXPECT_EQ(m_window->currentFilePath(), tempPath(QStringLiteral("x.tw-qa1")));
+    EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("x.txt"))));
+    for (const char* name : { "x.tw-qa1", "x 2.tw-qa1", "x 3.tw-qa1" })
+        EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(name)))) << name;
+    EXPECT_EQ(pdfPages(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+    EXPECT_FALSE(doc().isModified()) << "saved before the versions";
+}
+
+// The print dialog offers the job's pages for one version and no range for
+// several; a printer writing PDF stands in for a real one.
+TEST_F(PrintTest, PrintingGoesThroughThePrintDialog)
+{
+    makeTwoPageAssignment();
+    const int jobPages = doc().countPrintPages(kPrintAnswersInContext, true);
+    struct Case
+    {
+        int versions;
+        bool rangeOffered;
+        int from;
+        int to;
+        int pages;
+    };
+    const Case cases[] = {
+        { 1, true, 0, 0, jobPages },
+        { 1, true, 2, 3, 2 },
+        { 2, false, 0, 0, 2 * jobPages },
+    };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.versions * 100 + c.from);
+        const QString pdf = tempPath(QStringLiteral("printer%1.pdf").arg(++job));
+        MScriptedInteraction script;
+        script.onDialog(chooseOptions({ kBoth, kInContext, c.versions }));
+        script.onPrintDialog([&](QPrinter& printer) {
+            EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setFromTo(c.from, c.to);
+            return true;
+        });
+        m_window->on_actionPrint_triggered();
+        EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print" }));
+        ASSERT_EQ(script.offeredRanges().size(), 1);
+        EXPECT_EQ(script.offeredRanges().at(0).offered, c.rangeOffered);
+        if (c.rangeOffered) {
+            EXPECT_EQ(script.offeredRanges().at(0).first, 1);
+            EXPECT_EQ(script.offeredRanges().at(0).last, jobPages);
+        }
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+    }
+    // Cancelled, nothing is printed.
+    const QString cancelled = tempPath(QStringLiteral("cancelled.pdf"));
+    MScriptedInteraction script;
+    script.onDialog(chooseOptions({ kBoth, kInContext }));
+    script.onPrintDialog([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cancelled);
+        return false;
+    });
+    m_window->on_actionPrint_triggered();
+    EXPECT_FALSE(QFileInfo::exists(cancelled));
+}
+
+// The page setup starts from the document's paper and margins and gives the
+// chosen ones back, margins rounded to whole twips.
+TEST_F(PrintTest, PageSetupTakesPaperOrientationAndMargins)
+{
+    makeTwoPageAssignment();
+    const int undoSteps = m_window->undoCount();
+    {
+        MScriptedInteraction script;
+        script.onPageSetupDialog([](QPrinter& printer) {
+            EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+            EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+            const QMarginsF margins = printer.pageLayout().margins(QPageLayout::Inch);
+            EXPECT_DOUBLE_EQ(margins.left(), 0.75);
+            EXPECT_DOUBLE_EQ(margins.top(), 0.5);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return false;
+        });
+        m_window->on_actionPageSetup_triggered();
+        EXPECT_EQ(script.shown(), QStringList({ "Page Setup" }));
+        EXPECT_EQ(doc().paperSizeCode(), 2) << "cancelled";
+        EXPECT_FALSE(doc().isModified());
+    }
+    MScriptedInteraction script;
+    script.onPageSetupDialog([](QPrinter& printer) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(0.75, 0.5, 1.0, 0.3333), QPageLayout::Inch);
+        return true;
+    });
+    m_window->on_actionPageSetup_triggered();
+    EXPECT_EQ(doc().paperSizeCode(), 0);
+    EXPECT_EQ(doc().orientation(), 1);
+    EXPECT_EQ(doc().margins(), MIntRect(1080, 720, 1440, 480));
+    EXPECT_TRUE(doc().isModified());
+    EXPECT_TRUE(m_window->isWindowModified());
+    EXPECT_EQ(m_window->undoCount(), undoSteps + 1);
+
+    // The next PDF is on that paper.
+    MScriptedInteraction pdfScript;
+    const QString pdf = printToPdf(pdfScript, { kJustAssignment, kSheet });
+    const QString size = pdfInfo(pdf, QStringLiteral("Page size"));
+    const QRegularExpressionMatch points =
+        QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts")).match(size);
+    ASSERT_TRUE(points.hasMatch()) << size.toStdString();
+    EXPECT_EQ(qRound(points.captured(1).toDouble()), 842) << size.toStdString();
+    EXPECT_EQ(qRound(points.captured(2).toDouble()), 595) << size.toStdString();
+}
+
+// One printed page as it comes out of the printer: the second copy of an
+// "answers in context" job, drawn from the paper's corner with its answers
+// in red.
+TEST_F(PrintTest, APrintedPageMatchesItsPicture)
+{
+    threadSrand(34);
+    doc().appendSet(makeFixtureSet(6));
+    doc().renumberQuestions();
+    ASSERT_EQ(assignmentPages(), 1);
+
+    const QSize paper = doc().getPaperSize();
+    MPaperImage page(QSize(paper.width() * 96 / kTwipsPerInch, paper.height() * 96 / kTwipsPerInch));
+    ASSERT_EQ(page.pageLayout().margins(), QMarginsF());
+    MPrintOptionsDlg options(m_window.get());
+    chooseOptions({ kBoth, kInContext })(options);
+    m_window->printDocument(&page, options, 2, 2);
+    EXPECT_EQ(page.newPages(), 0) << "the first page of a job is the fresh sheet";
+    expectMatchesReferenceIn("ui/window/data", page.image(), "printed_page_letter.png");
+}
+
+// A set of a sibling program stays read-only through the versions and comes
+// back as it was, without the read-only notice that opening it showed.
+TEST_F(PrintTest, ReadOnlySetsComeBackWithoutTheNotice)
+{
+    makeTwoPageAssignment();
+    MReadOnlyGenerator* sibling = nullptr;
+    {
+        std::unique_ptr<MFixtureSumGenerator> set(makeFixtureSet(3));
+        SiblingProgram program("Omnaro Geometry");
+        std::unique_ptr<MReadOnlyGenerator> wrapper(set->makeReadOnlyCopy());
+        sibling = dynamic_cast<MReadOnlyGenerator*>(loadObject(storeObject(wrapper.get()),
+                                                               MReadOnlyGenerator::classRecord()));
+    }
+    ASSERT_NE(sibling, nullptr);
+    doc().appendSet(sibling);
+    doc().renumberQuestions();
+    m_preferences->showReadOnlyNotice = 1;
+    ASSERT_TRUE(m_window->saveDocumentAs(tempPath(QStringLiteral("Mixed.tw-qa1"))));
+    {
+        // Reading the assignment shows the notice.
+        MScriptedInteraction script;
+        MDocument copy;
+        EXPECT_TRUE(copy.fromBytes(doc().toBytes(), false));
+        EXPECT_EQ(script.shown(), QStringList({ "Read-Only Questions" }));
+    }
+    const QByteArray before = doc().toExportBytes();
+    MScriptedInteraction script;
+    const QString pdf = printToPdf(script, { kBoth, kSheet, 2, true });
+    EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print to PDF" }));
+    EXPECT_EQ(doc().toExportBytes(), before);
+    ASSERT_EQ(doc().getSetCount(), 2);
+    EXPECT_NE(dynamic_cast<MReadOnlyGenerator*>(doc().getSetAt(1)), nullptr);
+    EXPECT_EQ(pdfPages(pdf), 2 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+}
+
+// Version files take the file's name with nothing a file name should not
+// hold: no control characters and no way up a folder.
+TEST_F(PrintTest, VersionFileNamesAreSafe)
+{
+    makeTwoPageAssignment();
+    struct Case
+    {
+        const char* saved;
+        const char* version;
+    };
+    const Case cases[] = {
+        { "Unit\t3.tw-qa1", "Unit3 2.tw-qa1" },
+        { "Unit..3.tw-qa1", "Unit.3 2.tw-qa1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        const QString saved = QString::fromLatin1(c.saved);
+        ASSERT_TRUE(m_window->saveDocumentAs(tempPath(saved)));
+        MScriptedInteraction script;
+        printToPdf(script, { kBoth, kSheet, 2, true });
+        EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(c.version))));
+    }
+}
