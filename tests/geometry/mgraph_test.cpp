@@ -74,6 +74,7 @@ TEST(MGraphTest, SizeAndDrawability)
         { MGraph(-5, 5, -5, 5, 0, 3), 0, 0 },    // no height
         { MGraph(-5, 5, -5, 5, 3, -1), 0, 0 },
         { MGraph(-5, 5, -5, 5, 1e9, 3), 0, 0 },  // beyond any page
+        { MGraph(-5, 5, -5, 5, 3, 1e-300), 0, 0 }, // no room for a sample step
         { MGraph(0, 4, -2, 0, 2, 1.25), 2300, 3380 },
     };
     for (const auto& c : cases) {

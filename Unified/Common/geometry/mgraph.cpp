@@ -180,7 +180,7 @@ int MGraph::hasSamePoints(const MGraph& other) const
 
 bool MGraph::isDrawable() const
 {
-    return m_xMin < m_xMax && m_yMin < m_yMax && m_height > 0 && m_width > 0 && m_height <= kMaxSize
+    return m_xMin < m_xMax && m_yMin < m_yMax && m_height >= kMinSize && m_width >= kMinSize && m_height <= kMaxSize
         && m_width <= kMaxSize && m_xMin <= 0 && m_xMax >= 0 && m_yMin <= 0 && m_yMax >= 0;
 }
 

@@ -97,6 +97,8 @@ public:
     // Graphs larger than this (in inches either way) are refused by the
     // painters and on load.
     static constexpr double kMaxSize = 100;
+    // One page unit: below it the sample step of a plot overflows.
+    static constexpr double kMinSize = 1.0 / 1440;
 
 private:
     // The plot rectangle and tick ranges of one painting.
