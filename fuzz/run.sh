@@ -13,6 +13,9 @@ target=$2
 seconds=${3:-900}
 if [ $# -ge 3 ]; then shift 3; else shift $#; fi
 here=$(cd "$(dirname "$0")" && pwd)
+# What the toolkit keeps until exit is no leak of ours (fuzz/lsan.supp).
+: "${LSAN_OPTIONS:=suppressions=$here/lsan.supp}"
+export LSAN_OPTIONS
 scratch="$build/fuzz-corpus/$target"
 mkdir -p "$scratch"
 extra=""

@@ -36,6 +36,7 @@ TEST(MSimplifyWorkTest, ShortTextsThatCycledFinish)
         // Slow under the fuzzer's sanitizers.
         "+ i2 - 3x^pi2 - 4x6x^421474/83647/(3^x2)",
         "((yx++1)^23csc(-) + 7a^2) - .",
+        "x-2x-cos(-5)(x-Ecl6)(s-7)(x-)8(x-9)(x-10)(x-11)(x-1-1gg2)(x-1s)",
     };
     for (const char* text : texts) {
         for (int mode : { 600, 601 }) {
