@@ -7,6 +7,8 @@
 
 #include "fixturetopic.h"
 
+#include "support/pdftools.h"
+
 #include "util/twipspainter.h"
 
 #include <QImage>
@@ -22,23 +24,6 @@ namespace {
 // Letter at 96 dpi.
 constexpr int kPageWidthPixels = 816;
 constexpr int kPageHeightPixels = 1056;
-
-// The tool's standard output, or a failure when it cannot be run.
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty()) {
-        ADD_FAILURE() << tool.toStdString() << " not found: run tools/install-packages.sh";
-        return QString();
-    }
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0) {
-        ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return QString();
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int inkedPixels(const QImage& image)
 {
@@ -114,15 +99,15 @@ TEST_P(DocumentPrintTest, PageImagesAndPdf)
         setUpTwipsPainter(&painter, 0, 1.0);
         doc().printPages(&painter, 1, pages, false, true);
     }
-    const QString info = runTool(QStringLiteral("pdfinfo"), { pdf });
+    const QString info = runPdfTool(QStringLiteral("pdfinfo"), { pdf });
     const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(count.hasMatch()) << info.toStdString();
     EXPECT_EQ(count.captured(1).toInt(), pages);
 
-    const QString text = runTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
+    const QString text = runPdfTool(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Answers to Sums of Integers")));
-    const QString second = runTool(QStringLiteral("pdftotext"),
+    const QString second = runPdfTool(QStringLiteral("pdftotext"),
                                    { QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                      QStringLiteral("2"), pdf, QStringLiteral("-") });
     EXPECT_EQ(second.contains(QStringLiteral("-2-")), assignmentPages > 1) << assignmentPages;

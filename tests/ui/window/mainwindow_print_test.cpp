@@ -9,6 +9,7 @@
 #include "fixturetopic.h"
 
 #include "support/archivetesting.h"
+#include "support/pdftools.h"
 #include "support/scriptedinteraction.h"
 
 #include "ui/mainwindow.h"
@@ -46,50 +47,11 @@ constexpr int kSheet = 0;
 constexpr int kOddSheet = 1;
 constexpr int kInContext = 2;
 
-QString runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QString pdfInfo(const QString& path, const QString& field)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), { path });
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(field), QRegularExpression::MultilineOption);
-    return line.match(info).captured(1).trimmed();
-}
-
-int pdfPages(const QString& path)
-{
-    return QFileInfo::exists(path) ? pdfInfo(path, QStringLiteral("Pages")).toInt() : 0;
-}
-
-QString pageText(const QString& path, int page)
-{
-    return runTool(QStringLiteral("pdftotext"),
-                   { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                     QStringLiteral("-layout"), path, QStringLiteral("-") });
-}
-
-// The question numbers on a page ("12)" before a question or an answer),
-// which tell the pages of a job apart; the notice lines carry none.
-QList<int> questionNumbers(const QString& text)
-{
-    QList<int> numbers;
-    const QRegularExpression number(QStringLiteral("(?:^|\\s)(\\d+)\\)\\s"));
-    for (auto it = number.globalMatch(text); it.hasNext();)
-        numbers << it.next().captured(1).toInt();
-    return numbers;
-}
-
 // Whether the page shows the answers' red anywhere.
 bool pageHasAnswerRed(const QString& pdf, int page, const QString& scratchPrefix)
 {
     const QString prefix = scratchPrefix + QString::number(page);
-    runTool(QStringLiteral("pdftoppm"),
+    runPdfTool(QStringLiteral("pdftoppm"),
             { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-f"),
               QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-singlefile"), pdf,
               prefix });
@@ -314,17 +276,17 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
         MScriptedInteraction script;
         const QString pdf = printToPdf(script, c.options, QString::fromLatin1(c.name) + ".pdf");
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-        ASSERT_EQ(pdfPages(pdf), c.pages);
-        EXPECT_EQ(pdfInfo(pdf, QStringLiteral("Title")), "Omnaro Algebra 1 - Assignment");
+        ASSERT_EQ(pdfPageCount(pdf), c.pages);
+        EXPECT_EQ(pdfInfoField(pdf, QStringLiteral("Title")), "Omnaro Algebra 1 - Assignment");
         for (int page = 1; page <= c.pages; ++page) {
             SCOPED_TRACE(page);
-            const QString text = pageText(pdf, page);
+            const QString text = pdfPageText(pdf, page);
             const bool answers = c.firstAnswerPage > 0 && page >= c.firstAnswerPage;
             const bool sheet = answers && !c.answersInRed;
             EXPECT_EQ(text.contains("Answers to Assignment"), sheet && page == c.firstAnswerPage);
             if (!sheet) {
                 EXPECT_TRUE(text.contains("Find the sum")) << text.toStdString();
-                EXPECT_FALSE(questionNumbers(text).isEmpty());
+                EXPECT_FALSE(printedQuestionNumbers(text).isEmpty());
             }
             if (c.answersInRed || !answers) {
                 EXPECT_EQ(pageHasAnswerRed(pdf, page, tempPath(QStringLiteral("page"))), answers);
@@ -344,8 +306,8 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
     // (the "emb" column of every font).
     MScriptedInteraction script;
     const QString pdf = printToPdf(script, { kJustAssignment, kSheet });
-    EXPECT_EQ(questionNumbers(pageText(pdf, 1)).value(0), 1);
-    const QString fonts = runTool(QStringLiteral("pdffonts"), { pdf });
+    EXPECT_EQ(printedQuestionNumbers(pdfPageText(pdf, 1)).value(0), 1);
+    const QString fonts = runPdfTool(QStringLiteral("pdffonts"), { pdf });
     EXPECT_FALSE(fonts.isEmpty());
     const QRegularExpression embedded(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+\\s*$"));
     for (const QString& line : fonts.split('\n').mid(2)) {
@@ -366,8 +328,8 @@ TEST_F(PrintTest, PageRangesClampToTheJob)
     // The question numbers of each page of the whole job, to tell the pages apart.
     auto pagesOf = [this](const QString& pdf) {
         QList<QList<int>> pages;
-        for (int page = 1; page <= pdfPages(pdf); ++page)
-            pages << questionNumbers(pageText(pdf, page));
+        for (int page = 1; page <= pdfPageCount(pdf); ++page)
+            pages << printedQuestionNumbers(pdfPageText(pdf, page));
         return pages;
     };
     const QList<QList<int>> inContext = pagesOf(printRange({ kBoth, kInContext }, 1, 2 * a, "full-context.pdf"));
@@ -405,7 +367,7 @@ TEST_F(PrintTest, PageRangesClampToTheJob)
     EXPECT_TRUE(pageHasAnswerRed(second, 1, tempPath(QStringLiteral("second"))));
     // Answers alone begin with the answer sheet's title.
     const QString answers = printRange({ kJustAnswers, kSheet }, 1, 1, "answers.pdf");
-    EXPECT_TRUE(pageText(answers, 1).contains("Answers to Assignment"));
+    EXPECT_TRUE(pdfPageText(answers, 1).contains("Answers to Assignment"));
 }
 
 // Three versions saved beside the file: Quiz 2 and Quiz 3 carry their version
@@ -431,7 +393,7 @@ TEST_F(PrintTest, VersionsAreSavedBesideTheFileAndLeaveTheAssignmentAsItWas)
             script.answerMessage(QMessageBox::Yes);
         const QString pdf = printToPdf(script, { kBoth, kSheet, 3, true });
         EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
-        EXPECT_EQ(pdfPages(pdf), 3 * jobPages) << "every version prints whole";
+        EXPECT_EQ(pdfPageCount(pdf), 3 * jobPages) << "every version prints whole";
 
         EXPECT_EQ(doc().toExportBytes(), before);
         EXPECT_EQ(doc().heading().version, 1);
@@ -498,7 +460,7 @@ TEST_F(PrintTest, ExistingAndUnwritableVersionFiles)
     failing.answerMessage(QMessageBox::Yes);
     failing.answerMessage(QMessageBox::Ok);
     const QString pdf = printToPdf(failing, { kBoth, kSheet, 3, true });
-    EXPECT_EQ(pdfPages(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+    EXPECT_EQ(pdfPageCount(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
     EXPECT_TRUE(failing.unexpected().isEmpty()) << failing.unexpected().join(", ").toStdString();
     ASSERT_FALSE(failing.shown().isEmpty());
     EXPECT_EQ(failing.shown().last(), "Versions Not Saved");
@@ -549,7 +511,7 @@ TEST_F(PrintTest, SavingVersionsOfANewAssignmentSavesItFirst)
     EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("x.txt"))));
     for (const char* name : { "x.tw-qa1", "x 2.tw-qa1", "x 3.tw-qa1" })
         EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(name)))) << name;
-    EXPECT_EQ(pdfPages(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+    EXPECT_EQ(pdfPageCount(pdf), 3 * doc().countPrintPages(kPrintWithAnswerSheet, true));
     EXPECT_FALSE(doc().isModified()) << "saved before the versions";
 }
 
@@ -593,7 +555,7 @@ TEST_F(PrintTest, PrintingGoesThroughThePrintDialog)
             EXPECT_EQ(script.offeredRanges().at(0).first, 1);
             EXPECT_EQ(script.offeredRanges().at(0).last, jobPages);
         }
-        EXPECT_EQ(pdfPages(pdf), c.pages);
+        EXPECT_EQ(pdfPageCount(pdf), c.pages);
     }
     // Cancelled, nothing is printed.
     const QString cancelled = tempPath(QStringLiteral("cancelled.pdf"));
@@ -649,7 +611,7 @@ TEST_F(PrintTest, PageSetupTakesPaperOrientationAndMargins)
     // The next PDF is on that paper.
     MScriptedInteraction pdfScript;
     const QString pdf = printToPdf(pdfScript, { kJustAssignment, kSheet });
-    const QString size = pdfInfo(pdf, QStringLiteral("Page size"));
+    const QString size = pdfInfoField(pdf, QStringLiteral("Page size"));
     const QRegularExpressionMatch points =
         QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts")).match(size);
     ASSERT_TRUE(points.hasMatch()) << size.toStdString();
@@ -709,7 +671,7 @@ TEST_F(PrintTest, ReadOnlySetsComeBackWithoutTheNotice)
     EXPECT_EQ(doc().toExportBytes(), before);
     ASSERT_EQ(doc().getSetCount(), 2);
     EXPECT_NE(dynamic_cast<MReadOnlyGenerator*>(doc().getSetAt(1)), nullptr);
-    EXPECT_EQ(pdfPages(pdf), 2 * doc().countPrintPages(kPrintWithAnswerSheet, true));
+    EXPECT_EQ(pdfPageCount(pdf), 2 * doc().countPrintPages(kPrintWithAnswerSheet, true));
 }
 
 // Version files take the file's name with nothing a file name should not

@@ -1,0 +1,58 @@
+#include "pdftools.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+QString runPdfTool(const QString& tool, const QStringList& arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        ADD_FAILURE() << tool.toStdString() << " not found: run tools/install-packages.sh";
+        return QString();
+    }
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << tool.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return QString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfInfoField(const QString& pdf, const QString& field)
+{
+    const QString info = runPdfTool(QStringLiteral("pdfinfo"), { pdf });
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(field)),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+int pdfPageCount(const QString& pdf)
+{
+    return QFileInfo::exists(pdf) ? pdfInfoField(pdf, QStringLiteral("Pages")).toInt() : 0;
+}
+
+QString pdfPageText(const QString& pdf, int page)
+{
+    return runPdfTool(QStringLiteral("pdftotext"),
+                      { QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                        QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+}
+
+QString pdfText(const QString& pdf)
+{
+    return runPdfTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
+}
+
+QList<int> printedQuestionNumbers(const QString& text)
+{
+    QList<int> numbers;
+    const QRegularExpression number(QStringLiteral("(?:^|\\s)(\\d+)\\)\\s"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured(1).toInt();
+    return numbers;
+}
