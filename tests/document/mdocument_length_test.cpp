@@ -186,15 +186,11 @@ TEST_F(DocumentLengthTest, ADesiredLengthFillsWholePagesAndShareOfTheLast)
     EXPECT_TRUE(doc().fitToLength(3.5, false));
     EXPECT_EQ(doc().pageCount(), 4);
     // Full pages reach the minimum reserve above the floor; page 4 keeps half
-    // its content height free. Truncated shares leave a few twips over.
-    for (int page = 1; page <= 3; ++page) {
-        const int above = lowestOnPage(page) - kFloor;
-        EXPECT_GE(above, 74) << page;
-        EXPECT_LE(above, 74 + 20) << page;
-    }
-    const int above = lowestOnPage(4) - kFloor;
-    EXPECT_GE(above, kContentHeight / 2) << "page 4";
-    EXPECT_LE(above, kContentHeight / 2 + 20) << "page 4";
+    // its content height free. Shares are truncated, so a few twips (fewer
+    // than the questions on the page) stay either way.
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_NEAR(lowestOnPage(page) - kFloor, 74, 10) << page;
+    EXPECT_NEAR(lowestOnPage(4) - kFloor, kContentHeight / 2, 10) << "page 4";
 }
 
 TEST_F(DocumentLengthTest, RespacingAPage)

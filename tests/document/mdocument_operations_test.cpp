@@ -341,12 +341,16 @@ TEST_F(DocumentOperationsTest, EditingARunOfContinuedSets)
     MScriptedInteraction script;
     QStringList buttons;
     QList<int> quantities;
-    const int answers[] = { MQueryOptions::kAddAndContinue, MQueryOptions::kAddAndContinue, QDialog::Accepted };
+    std::vector<MGenerator*> edits;
+    // The edited set continued, then "Add && Continue" twice, then OK.
+    const int answers[] = { MQueryOptions::kAddAndContinue, MQueryOptions::kAddAndContinue,
+                            MQueryOptions::kAddAndContinue, QDialog::Accepted };
     for (int answer : answers) {
         script.onDialog([&, answer](QDialog& dialog) {
             auto& options = static_cast<MFixtureSumOptions&>(dialog);
             buttons << options.m_strAddContinueText.toQString();
             quantities << options.m_nNumQuestions;
+            edits.push_back(options.m_pGenerator);
             options.m_nNumQuestions = 3;
             options.updateData(false);
             dialog.done(answer);
@@ -354,11 +358,14 @@ TEST_F(DocumentOperationsTest, EditingARunOfContinuedSets)
     }
     EXPECT_TRUE(doc().editGenerator(edited));
     EXPECT_TRUE(script.allStepsUsed());
-    EXPECT_EQ(buttons, QStringList({ "Edit && Continue", "Add && Continue", "Add && Continue" }));
-    EXPECT_EQ(quantities, QList<int>({ 2, 3, 3 }));
+    EXPECT_EQ(buttons, QStringList({ "Edit && Continue", "Add && Continue", "Add && Continue", "Add && Continue" }));
+    EXPECT_EQ(quantities, QList<int>({ 2, 3, 3, 3 }));
     // Three new sets after the edited one, in the order made, each filled.
     ASSERT_EQ(doc().getSetCount(), 6);
-    EXPECT_EQ(doc().getSetAt(1), edited);
+    ASSERT_EQ(edits.size(), 4u);
+    EXPECT_EQ(edits[0], edited);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(doc().getSetAt(1 + i), edits[size_t(i)]) << i;
     EXPECT_EQ(doc().getSetAt(5), last);
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(doc().getSetAt(i)->getClassName(), "MFixtureSumGenerator");
@@ -370,6 +377,7 @@ TEST_F(DocumentOperationsTest, EditingARunOfContinuedSets)
     again.onDialog([](QDialog& dialog) { dialog.done(MQueryOptions::kAddAndContinue); });
     again.onDialog([](QDialog& dialog) { dialog.done(QDialog::Rejected); });
     EXPECT_TRUE(doc().editGenerator(last));
+    EXPECT_TRUE(again.allStepsUsed());
     EXPECT_EQ(doc().getSetCount(), 6);
 }
 
