@@ -374,7 +374,10 @@ TEST_F(DocumentOperationsTest, EditingARunOfContinuedSets)
 
     // A continued pass that is cancelled adds nothing.
     MScriptedInteraction again;
-    again.onDialog([](QDialog& dialog) { dialog.done(MQueryOptions::kAddAndContinue); });
+    again.onDialog([](QDialog& dialog) {
+        static_cast<MFixtureSumOptions&>(dialog).updateData(false);
+        dialog.done(MQueryOptions::kAddAndContinue);
+    });
     again.onDialog([](QDialog& dialog) { dialog.done(QDialog::Rejected); });
     EXPECT_TRUE(doc().editGenerator(last));
     EXPECT_TRUE(again.allStepsUsed());
@@ -416,4 +419,43 @@ TEST_F(DocumentOperationsTest, SharedDirectionsAreAskedAboutOnce)
     EXPECT_TRUE(quiet.shown().isEmpty());
     EXPECT_EQ(doc().getSetAt(3)->getEffectiveDirections(), "Again.");
     EXPECT_EQ(doc().getSetAt(4)->getEffectiveDirections(), "Other.");
+}
+
+TEST_F(DocumentOperationsTest, EditingAsksAboutSharedDirectionsAndReportsALostPlace)
+{
+    QuietGeneration quiet;
+    MFixtureSumGenerator* edited = add(2);
+    MFixtureSumGenerator* sharing = add(1);
+    MScriptedInteraction script;
+    script.onDialog([](QDialog& dialog) {
+        auto& options = static_cast<MFixtureSumOptions&>(dialog);
+        options.m_strCustomDirections = "Add them.";
+        options.m_bUseCustomDirections = 1;
+        options.updateData(false);
+        dialog.done(QDialog::Accepted);
+    });
+    script.answerMessage(QMessageBox::Yes);
+    EXPECT_TRUE(doc().editGenerator(edited));
+    EXPECT_EQ(script.shown(), QStringList({ "Sums of Integers", "Shared Directions" }));
+    EXPECT_EQ(edited->getEffectiveDirections(), "Add them.");
+    EXPECT_EQ(sharing->getEffectiveDirections(), "Add them.");
+
+    // The set a new one was to follow went away while its dialog was up.
+    MScriptedInteraction lost;
+    // Closing stores the controls, so they are loaded with the fields first.
+    lost.onDialog([](QDialog& dialog) {
+        static_cast<MFixtureSumOptions&>(dialog).updateData(false);
+        dialog.done(MQueryOptions::kAddAndContinue);
+    });
+    lost.onDialog([this](QDialog& dialog) {
+        doc().deleteAllSets();
+        static_cast<MFixtureSumOptions&>(dialog).updateData(false);
+        dialog.done(QDialog::Accepted);
+    });
+    lost.answerMessage(QMessageBox::Ok);
+    EXPECT_TRUE(doc().editGenerator(sharing)) << "the first pass was accepted";
+    EXPECT_TRUE(lost.allStepsUsed());
+    EXPECT_EQ(lost.shown().last(), "Error 21786");
+    EXPECT_EQ(lost.messageTexts().last(), "Failed to insert new generator into list.");
+    EXPECT_EQ(doc().getSetCount(), 0);
 }
