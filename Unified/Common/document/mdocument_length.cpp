@@ -49,6 +49,8 @@ constexpr int kShrinkStep = 5;
 constexpr int kMinimumReserve = 74;
 // The prompt offers one more page when the rounded-up length is this close.
 constexpr double kRoundUpMargin = 0.1;
+// A desired length a hair below a whole number still fills that many pages.
+constexpr double kWholePageSlack = 0.0005;
 
 QString trDocument(const char* text)
 {
@@ -101,9 +103,9 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
         wait.lift();
         const int answer = documentShell().askLength(shortest, offered);
         wait.set();
-        if (answer == 910)
+        if (answer == MDocumentShell::kLengthShortest)
             return true;
-        if (answer != 911) {
+        if (answer != MDocumentShell::kLengthRoundedUp) {
             restoreTrailingSpaces(snapshot);
             return true;
         }
@@ -128,7 +130,7 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
         pages = countPages(false, false);
     }
 
-    const int wholePages = int(desired + 0.0005);
+    const int wholePages = int(desired + kWholePageSlack);
     if (wholePages > 0)
         respaceAllPages(wholePages);
     if (!isApproxEqual(desired, double(wholePages), 4))

@@ -14,6 +14,10 @@
 class MDocumentShell
 {
 public:
+    // The answers of askLength beside 0 for Cancel.
+    static constexpr int kLengthShortest = 910;
+    static constexpr int kLengthRoundedUp = 911;
+
     virtual ~MDocumentShell() = default;
 
     // The product name of this program, as files carry it.

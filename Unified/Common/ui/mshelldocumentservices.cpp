@@ -66,6 +66,9 @@ bool MShellDocumentServices::askYesNo(const QString& title, const QString& text)
 
 int MShellDocumentServices::askLength(double shortestPages, int roundedPages)
 {
+    static_assert(kKeepShortestLength == MDocumentShell::kLengthShortest
+                      && kRoundUpToPages == MDocumentShell::kLengthRoundedUp,
+                  "the prompt answers what the document expects");
     MQueryLengthDlg prompt(dialogParent());
     prompt.setLengths(shortestPages, roundedPages);
     return runModal(prompt);
