@@ -4,6 +4,8 @@
 
 #include "questiontesting.h"
 
+#include "customlikeset.h"
+
 #include "fixturetopic.h"
 #include "support/fixedblocks.h"
 #include "support/scriptedinteraction.h"
@@ -310,4 +312,48 @@ TEST_F(DocumentLengthTest, ScalingBoundsAndRefusals)
                                             "again.");
     EXPECT_EQ(counts(), std::vector<int>({ 4, 3 }));
     EXPECT_TRUE(script.unexpected().isEmpty());
+}
+
+TEST_F(DocumentLengthTest, ScaleBoundsByKindOfSet)
+{
+    doc().appendSet(makeFixtureSet(5));
+    doc().appendSet(makeCustomLikeSet(1));
+    MFixtureSumGenerator* source = makeFixtureSet(3);
+    doc().appendSet(source->makeReadOnlyCopy());
+    delete source;
+    MFixtureSumGenerator* withUncounted = makeFixtureSet(4);
+    withUncounted->getQuestionAt(3)->setCounted(false);
+    doc().appendSet(withUncounted);
+
+    struct Expected
+    {
+        int count;
+        int minimum;
+        int maximum;
+        double weight;
+    };
+    const Expected expected[] = { { 5, 1, 100, 0.0 }, { 1, 1, 1, 1.0 }, { 3, 1, 3, 0.0 }, { 3, 1, 100, 0.0 } };
+    const QVector<MScaleBound> bounds = doc().collectScaleBounds();
+    ASSERT_EQ(bounds.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(bounds[i].set, doc().getSetAt(i)) << i;
+        EXPECT_EQ(bounds[i].count, expected[i].count) << i;
+        EXPECT_EQ(bounds[i].minimum, expected[i].minimum) << i;
+        EXPECT_EQ(bounds[i].maximum, expected[i].maximum) << i;
+        EXPECT_EQ(bounds[i].weight, expected[i].weight) << i;
+    }
+    int current = 0, minimum = 0, maximum = 0;
+    doc().getScaleRange(current, minimum, maximum);
+    EXPECT_EQ(current, 12);
+    EXPECT_EQ(minimum, 4);
+    EXPECT_EQ(maximum, 204);
+
+    // Doubling leaves the custom set at its one question and the read-only
+    // set at its three; the four still missing go one by one to the set
+    // whose count strays least from its share (10 and 6).
+    QuietGeneration quiet;
+    MScriptedInteraction script;
+    EXPECT_TRUE(doc().scaleQuestionCount(24));
+    EXPECT_EQ(counts(), std::vector<int>({ 13, 1, 3, 7 }));
+    EXPECT_TRUE(script.shown().isEmpty());
 }

@@ -5,6 +5,8 @@
 
 #include "questiontesting.h"
 
+#include "customlikeset.h"
+
 #include "fixturetopic.h"
 #include "support/fixedblocks.h"
 #include "support/scriptedinteraction.h"
@@ -21,21 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Stands for a custom question set: only the class name tells one apart.
-class MCustomLikeSet : public MFixtureSumGenerator
-{
-public:
-    CString getClassName() const override { return CString("MCustomQuestionGenerator"); }
-};
-
-MCustomLikeSet* makeCustomLikeSet(int count)
-{
-    auto* set = new MCustomLikeSet;
-    set->settingsToDialog();
-    fillFixtureSet(*set, count);
-    return set;
-}
 
 // Fills without the progress dialog for the life of the object.
 struct QuietGeneration
