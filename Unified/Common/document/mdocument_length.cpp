@@ -156,7 +156,7 @@ void MDocument::respacePage(int page, double fill)
 
     const int contentHeight = getPrintableSize().height();
     const int reserve = qMax(kMinimumReserve, roundToInt(contentHeight * (1.0 - fill)));
-    const int floor = getPrintableRect().bottom;
+    const int printableBottom = getPrintableRect().bottom;
     // The dead space between the lowest question on the page and the reserve.
     auto deadSpace = [&]() {
         qint64 low = 0;
@@ -165,7 +165,7 @@ void MDocument::respacePage(int page, double fill)
             if (placed.page == page)
                 low = qMin(low, qint64(placed.y) - placed.height);
         }
-        return low - floor - reserve;
+        return low - printableBottom - reserve;
     };
 
     const qint64 dead = deadSpace();
