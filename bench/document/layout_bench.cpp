@@ -8,6 +8,9 @@
 //   or paper). Items are assignments laid out.
 // - BM_PaintLastOfTwentyPages: painting the last page of a 20-page assignment
 //   into a page image, which lays out the 19 pages before it.
+// - BM_FitToTwentyPages: spreading an assignment of at least 19 pages at its
+//   shortest over 20 (growing, shrinking and respacing every page, each step
+//   a full layout). Items are fits.
 
 #include "fixturetopic.h"
 
@@ -96,5 +99,23 @@ void BM_PaintLastOfTwentyPages(benchmark::State& state)
     state.counters["questions"] = bench.document.countQuestions();
 }
 BENCHMARK(BM_PaintLastOfTwentyPages)->Unit(benchmark::kMillisecond);
+
+void BM_FitToTwentyPages(benchmark::State& state)
+{
+    BenchDocument bench;
+    // Grown with no space below the questions, so that 19 pages is the shortest.
+    for (int i = 0; i < kMaxSets && bench.document.countPages(false, false) < 19; ++i) {
+        bench.addQuestions(kQuestionsPerSet);
+        bench.document.setTrailingSpaceAll(0);
+    }
+    const double shortest = bench.document.countPages(false, false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench.document.fitToLength(20.0, false));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["shortest"] = shortest;
+    state.counters["pages"] = bench.document.pageCount();
+    state.counters["questions"] = bench.document.countQuestions();
+}
+BENCHMARK(BM_FitToTwentyPages)->Unit(benchmark::kMillisecond);
 
 } // namespace

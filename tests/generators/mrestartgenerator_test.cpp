@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 struct RestartDeleter
@@ -350,6 +352,29 @@ TEST(RestartGeneratorTest, TheModernBaseOwnsItsTypedDialog)
 
     MTestRestartOptions bare(nullptr, false);
     EXPECT_EQ(bare.freeResponseButton(), nullptr);
+}
+
+TEST(RestartGeneratorTest, ADialogTakenDownFirstLeavesTheSetSound)
+{
+    // The dialogs are children of the main window, which may destroy them
+    // before the sets go: the sets' pointers then read null.
+    struct Case
+    {
+        const char* name;
+        std::function<MGenerator*()> make;
+    };
+    const Case cases[] = {
+        { "modern base", [] { return static_cast<MGenerator*>(newRestartSet().release()); } },
+        { "fixture topic", [] { return static_cast<MGenerator*>(newFixtureSet()); } },
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<MGenerator, SetDeleter> set(c.make());
+        ASSERT_NE(set->getOptionsDialog(), nullptr) << c.name;
+        delete set->getOptionsDialog();
+        EXPECT_EQ(set->getOptionsDialog(), nullptr) << c.name;
+        EXPECT_EQ(set->edit(1, 0, -1, QStringLiteral("Add && Continue")), 0) << c.name << ": nothing to show";
+        set.reset();
+    }
 }
 
 TEST(RestartGeneratorTest, TheOptionsExchangeQuantityAndFormat)

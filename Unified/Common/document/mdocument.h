@@ -15,11 +15,13 @@
 #include "mpagecursor.h"
 
 #include "foundation/cptrlist.h"
+#include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"
 
 #include <QList>
 #include <QObject>
 #include <QSize>
+#include <QVector>
 
 class CArchive;
 class MGenerator;
@@ -27,6 +29,18 @@ class MMFCDocument;
 class MQuestion;
 class QPainter;
 class QIODevice;
+
+// What scaling the question count may do with one set.
+struct MScaleBound
+{
+    MGenerator* set = nullptr;
+    // The set's counted questions.
+    int count = 0;
+    int minimum = 1;
+    int maximum = 100;
+    // 0 for a set whose count scales; custom sets keep theirs at 1.
+    double weight = 0.0;
+};
 
 class MDocument : public QObject
 {
@@ -151,14 +165,6 @@ public:
     bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
     // The two notice lines at the foot of a printed page.
     void paintFurniture(QPainter* painter);
-    // --- printed versions ----------------------------------------------------------
-    // Makes the next printed version differ as the variation flags say (1
-    // regenerate, 2 scramble choices, 4 scramble within each set, 8 by
-    // directions, 16 across the assignment), then renumbers.
-    void prepareVersion(int flags);
-    // Spreads blank space below the questions so that the assignment takes
-    // the desired number of pages; may ask when it cannot be that short.
-    bool fitToLength(double desiredPages, bool askWhenTooLong);
 
     // --- the assignment file (mdocument_archive.cpp) --------------------------------
     // Header words of the current file format.
@@ -198,6 +204,64 @@ public:
     void takeContentFrom(MDocument& other);
     // Copies the stored settings (not the sets) of another document.
     void copySettingsFrom(const MDocument& other);
+
+    // --- operations on the question sets (mdocument_operations.cpp) ----------------
+    // None of them marks the document modified; the caller calls setModified.
+    // Lists of sets hold this document's sets (MGenerator pointers).
+    void scrambleChoices();
+    // Each set shuffles its own questions; renumbers when any order changed.
+    bool scrambleQuestionsBySet();
+    // Mixes the questions of the listed sets across them: each run of
+    // adjacent questions from one set becomes a set (the first run the set
+    // itself, later runs empty copies of it). Sets are consolidated first;
+    // a set left without questions is deleted and leaves the list.
+    bool scrambleQuestionsAcrossSets(CObList& sets);
+    bool scrambleQuestionsAll();
+    // The same within each run of consecutive sets of equal directions.
+    bool scrambleQuestionsByDirections();
+    // Merges the listed sets made with identical options into the first of
+    // them (custom question sets never merge); the others are deleted.
+    bool consolidateSets(CObList& sets);
+    bool consolidateQuestionSets();
+    // Moves every set behind the last earlier set with the same directions.
+    bool regroupByDirections();
+    // After a merge: sets of the same topic together, in first-seen order.
+    void groupSimilarTopics();
+    // Remakes the questions of every set but the read-only ones, as many as
+    // each holds; whether any of them held questions.
+    bool regenerateAll(bool showFailures);
+    // Readies one printed version; flags: 1 regenerate, 2 scramble choices,
+    // 4 questions within sets, 8 within runs of equal directions, 16 across
+    // the whole assignment.
+    void prepareVersion(int flags);
+    // The options dialog of the set, and of the new sets that its continue
+    // button adds after it; whether any pass was accepted.
+    bool editGenerator(MGenerator* set);
+    // Gives the set the new directions and, after asking once unless
+    // confirmed, the following sets that shared the old ones.
+    bool confirmSharedDirections(MGenerator* set, const CString& oldDirections, const CString& newDirections,
+                                 bool confirmed);
+
+    // --- length and question count (mdocument_length.cpp) ----------------------------
+    // Spreads blank space below the questions so that the assignment is the
+    // desired number of pages (asking first, when asked to, if it cannot be
+    // that short). Always true.
+    bool fitToLength(double desiredPages, bool askWhenTooLong);
+    // Fills pages 1 to count; a count of 0 or less means every page.
+    void respaceAllPages(int pageCount);
+    // Shares the page's dead space out among its questions so that the
+    // content fills the fraction of the page.
+    void respacePage(int page, double fill);
+    // Each set's own trailing space followed by its questions', in order.
+    QList<int> snapshotTrailingSpaces() const;
+    // Gives a snapshot back; false, and nothing changes, when it does not
+    // match the sets and questions as they are.
+    bool restoreTrailingSpaces(const QList<int>& spaces);
+    // Scales the sets' counts in proportion to reach the total; false when
+    // nothing changed.
+    bool scaleQuestionCount(int target);
+    void getScaleRange(int& current, int& minimum, int& maximum) const;
+    QVector<MScaleBound> collectScaleBounds() const;
 
     // --- legacy files (mdocument_legacy.cpp) ------------------------------------------
     // Reads either legacy format quietly; on failure the device is back

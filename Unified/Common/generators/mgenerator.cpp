@@ -1,5 +1,7 @@
 #include "mgenerator.h"
 
+#include "mqueryoptions.h"
+
 #include "document/mdocument.h"
 #include "document/mdocumentpreferences.h"
 #include "document/mexpquestion.h"
@@ -46,6 +48,11 @@ MGenerator::~MGenerator()
     deleteAllQuestions();
     // The subclass disposed of its dialog.
     optionsDialog = nullptr;
+}
+
+MQueryOptions* MGenerator::getOptionsDialog() const
+{
+    return optionsDialog.data();
 }
 
 CString MGenerator::getClassName() const

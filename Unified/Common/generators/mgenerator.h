@@ -33,6 +33,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -133,7 +134,7 @@ public:
     int countQuestionsUnderDirections() const;
     const MPlacement& getDirectionsPlacement() const { return directionsPlacement; }
     void setDirectionsPlacement(const MPlacement& where) { directionsPlacement = where; }
-    MQueryOptions* getOptionsDialog() const { return optionsDialog; }
+    MQueryOptions* getOptionsDialog() const;
 
     // --- generation ------------------------------------------------------------------
     MQuestion* makeValidQuestion();
@@ -193,8 +194,9 @@ protected:
     qint32 answersRevealed = 0;
     qint32 m_nSpaceTrailing = kDefaultTrailingSpace;
     MPlacement directionsPlacement;
-    // Owned by the subclass, which disposes of it.
-    MQueryOptions* optionsDialog = nullptr;
+    // Owned by the subclass, which disposes of it. Parented to the main
+    // window, it may go first; the pointer then reads null.
+    QPointer<MQueryOptions> optionsDialog;
 
 private:
     // The fields that the fingerprint blanks; restored when it is destroyed.

@@ -10,6 +10,8 @@
 #include "mgeneratorshell.h"
 #include "mrestartgenerator.h"
 
+#include <QPointer>
+
 template <typename Options>
 class MModernGenerator : public MRestartGenerator
 {
@@ -29,8 +31,9 @@ public:
     MModernGenerator(const MModernGenerator&) = delete;
     MModernGenerator& operator=(const MModernGenerator&) = delete;
 
-    Options* options() const { return m_pOptions; }
+    Options* options() const { return m_pOptions.data(); }
 
 protected:
-    Options* m_pOptions;
+    // Null once the dialog's parent took it down.
+    QPointer<Options> m_pOptions;
 };

@@ -65,7 +65,7 @@ bool MRestartGenerator::buildQuestion(bool forAnotherAnswer)
 
 void MRestartGenerator::setupQuestion()
 {
-    const auto* standard = dynamic_cast<const MStandardQueryOptions*>(optionsDialog);
+    const auto* standard = dynamic_cast<const MStandardQueryOptions*>(optionsDialog.data());
     const bool multipleChoice = standard && standard->m_nQuestionFormat != 0;
     currentQuestion->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
     currentQuestion->setSignature(topicCode, signatureValues[0], signatureValues[1], signatureValues[2],

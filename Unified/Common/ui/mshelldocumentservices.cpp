@@ -51,3 +51,25 @@ void MShellDocumentServices::showReadOnlyNotice()
     MReadOnlyGeneratorWarningDlg notice(dialogParent());
     runModal(notice);
 }
+
+void MShellDocumentServices::inform(const QString& title, const QString& text)
+{
+    askUser(dialogParent(), QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool MShellDocumentServices::askYesNo(const QString& title, const QString& text)
+{
+    return askUser(dialogParent(), QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+int MShellDocumentServices::askLength(double shortestPages, int roundedPages)
+{
+    static_assert(kKeepShortestLength == MDocumentShell::kLengthShortest
+                      && kRoundUpToPages == MDocumentShell::kLengthRoundedUp,
+                  "the prompt answers what the document expects");
+    MQueryLengthDlg prompt(dialogParent());
+    prompt.setLengths(shortestPages, roundedPages);
+    return runModal(prompt);
+}

@@ -1,8 +1,9 @@
 #pragma once
 
 // The application shell's side of what the document's file code asks of it
-// (document/mdocumentshell.h): the program identity, warning boxes through
-// the interaction layer, and the read-only notice under its preference.
+// (document/mdocumentshell.h): the program identity, message boxes and the
+// length prompt through the interaction layer, and the read-only notice
+// under its preference.
 
 #include "document/mdocumentshell.h"
 
@@ -13,4 +14,7 @@ public:
     QString productVersion() const override;
     void warn(const QString& title, const QString& text) override;
     void showReadOnlyNotice() override;
+    void inform(const QString& title, const QString& text) override;
+    bool askYesNo(const QString& title, const QString& text) override;
+    int askLength(double shortestPages, int roundedPages) override;
 };

@@ -45,7 +45,7 @@ MFixtureSumGenerator::~MFixtureSumGenerator()
 
 MFixtureSumOptions* MFixtureSumGenerator::options() const
 {
-    return static_cast<MFixtureSumOptions*>(optionsDialog);
+    return static_cast<MFixtureSumOptions*>(optionsDialog.data());
 }
 
 MQuestion* MFixtureSumGenerator::makeQuestion()
