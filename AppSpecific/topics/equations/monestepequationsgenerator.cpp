@@ -153,7 +153,7 @@ MOneStepEquationsGenerator::~MOneStepEquationsGenerator()
 
 MOneStepEquationsOptions* MOneStepEquationsGenerator::options() const
 {
-    return static_cast<MOneStepEquationsOptions*>(optionsDialog);
+    return static_cast<MOneStepEquationsOptions*>(optionsDialog.data());
 }
 
 int MOneStepEquationsGenerator::largestNumberOfIndex(int index)
