@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 #include <cstring>
 
@@ -299,6 +301,30 @@ TEST(CurvePlottingTest, LinearEquationsPlotThroughTheFunctionPlotter)
         expectNear(b, MPoint(c.last.x * kUnit, c.last.y * kUnit), 1e-6, "last");
         EXPECT_EQ(parts[0]->polyLine()->style().color(), 0x00FF00);
     }
+}
+
+// A line makes its own plane: axes and grid as the flags say, the line over
+// the whole range in the caller's colour; no line leaves the plane alone.
+TEST(CurvePlottingTest, ALineMakesItsOwnPlaneInItsColour)
+{
+    const MLinearEquation diagonal(1, -1, 0, 0); // y = x
+    const std::unique_ptr<MGeometryGraph> plane(
+        diagonal.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, CString()));
+    ASSERT_NE(plane, nullptr);
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    plane->getRange(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(QList<int>({ xMin, xMax, yMin, yMax }), QList<int>({ -5, 5, -5, 5 }));
+    auto* curve = dynamic_cast<MShape*>(plane->elementAt(plane->elementCount() - 1));
+    ASSERT_NE(curve, nullptr);
+    const QList<MPolyLine*> parts = pieces(*curve);
+    ASSERT_EQ(parts.size(), 1);
+    EXPECT_EQ(parts[0]->polyLine()->style().color(), 0xFF0000);
+
+    const MLinearEquation none(0, 0, 1, 0);
+    const std::unique_ptr<MGeometryGraph> bare(
+        none.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, CString()));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->elementCount(), plane->elementCount() - 1);
 }
 
 TEST(CurvePlottingTest, EquationLinesAreOneClippedSegmentWithArrows)

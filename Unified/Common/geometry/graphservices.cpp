@@ -2,10 +2,12 @@
 
 #include "graphservices.h"
 
+#include "geometry/mgeometrygraph.h"
 #include "geometry/mgraph.h"
 #include "geometry/mlinegraph.h"
 
 #include "math/mgraphservices.h"
+#include "math/mlinearequation.h"
 
 namespace {
 
@@ -38,6 +40,19 @@ public:
         return a.hasSameIntervals(b) != 0;
     }
     void setLineGraphAnswerColors(MLineGraph& line) const override { line.setColorMode(kLineGraphAnswer); }
+
+    MGeometryGraph* makeLinePlane(const MLinearEquation& line, double height, double width, int colour, int xMin,
+                                  int xMax, int yMin, int yMax, int labelAxes, int drawGrid, int equalUnits,
+                                  int numberLabels, const CString& name) const override
+    {
+        auto* plane = new MGeometryGraph(xMin, xMax, yMin, yMax, height, width, labelAxes, drawGrid, equalUnits,
+                                         numberLabels, name, 1, 1, 0);
+        // Plotted in the plane's own curve colour first, then recoloured as a
+        // whole: arrowheads and marks take the caller's colour too.
+        if (MShape* plotted = plane->plotLinearEquation(&line, 0xAA0000, 0.01, nullptr))
+            plotted->setColor(colour, nullptr, true);
+        return plane;
+    }
 };
 
 } // namespace

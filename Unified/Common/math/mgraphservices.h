@@ -10,7 +10,10 @@
 #include "foundation/mtextextent.h"
 
 class CArchive;
+class CString;
+class MGeometryGraph;
 class MGraph;
+class MLinearEquation;
 class MLineGraph;
 class QPainter;
 
@@ -41,6 +44,14 @@ public:
                                       bool measureOnly) const = 0;
     virtual bool lineGraphsEqual(const MLineGraph& a, const MLineGraph& b) const = 0;
     virtual void setLineGraphAnswerColors(MLineGraph& line) const = 0;
+
+    // ---- coordinate planes --------------------------------------------------------
+    // A new plane of the ranges and size (page units) with its axes, grid and
+    // labels as the flags say, the line plotted on it in the colour
+    // (0x00BBGGRR); the caller owns it.
+    virtual MGeometryGraph* makeLinePlane(const MLinearEquation& line, double height, double width, int colour,
+                                          int xMin, int xMax, int yMin, int yMax, int labelAxes, int drawGrid,
+                                          int equalUnits, int numberLabels, const CString& name) const = 0;
 };
 
 // Called once by the static set-up; the services live as long as the program.

@@ -4,6 +4,7 @@
 
 #include "mlinearequation.h"
 
+#include "math/mgraphservices.h"
 #include "math/mlinearequation_nodes.h"
 #include "math/morderedpair.h"
 #include "foundation/carchive.h"
@@ -284,6 +285,14 @@ MEquation MLinearEquation::toSlopeInterceptEquation(const MExpression* replaceme
     if (k.isEquivalentTo(kExpressionZero))
         return MEquation(variableY(), productOf(m, x));
     return MEquation(variableY(), MExpression(kExpressionSum, productOf(m, x), k));
+}
+
+MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin,
+                                           int yMax, int labelAxes, int drawGrid, int equalUnits, int numberLabels,
+                                           const CString& name) const
+{
+    return graphServices().makeLinePlane(*this, height, width, colour, xMin, xMax, yMin, yMax, labelAxes, drawGrid,
+                                         equalUnits, numberLabels, name);
 }
 
 MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const

@@ -16,6 +16,8 @@
 #include "foundation/cobject.h"
 
 class CArchive;
+class CString;
+class MGeometryGraph;
 class MOrderedPair;
 
 class MLinearEquation : public CObject
@@ -78,6 +80,13 @@ public:
     // y - y0 = m (x - x0); y - y0 = 0 for slope 0; 0 = x - x0 for a
     // vertical line.
     MEquation toPointSlopeEquation(const MOrderedPair& point) const;
+
+    // A new coordinate plane (the caller owns it) of the ranges and size in
+    // page units, its axes, grid and labels as the four flags say, with this
+    // line plotted over it in the colour (0x00BBGGRR).
+    MGeometryGraph* makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin, int yMax,
+                              int labelAxes, int drawGrid, int equalUnits, int numberLabels,
+                              const CString& name) const;
 
     // A random equation equivalent to the line: its terms negated, divided
     // or multiplied, shuffled and spread over both sides (mrandomlines.cpp).
