@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QDialog;
+
 class MDocumentShell
 {
 public:
@@ -36,6 +38,8 @@ public:
     // at least the desired one: 0 cancel, 910 keep the shortest length, 911
     // round up to the whole pages offered.
     virtual int askLength(double /*shortestPages*/, int /*roundedPages*/) { return 0; }
+    // A developer's window, run modally; its result (0: nothing shown).
+    virtual int runDialog(QDialog& /*dialog*/) { return 0; }
 };
 
 // The installed services, or ones that show nothing.

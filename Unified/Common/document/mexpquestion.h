@@ -21,6 +21,8 @@
 
 #include "math/mmathlist.h"
 
+#include <QStringList>
+
 #include <array>
 
 class MGraph;
@@ -104,6 +106,9 @@ public:
                           bool bypassCache) override;
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) override;
     MOrrelQuestionRecord* makeExportRecord() override;
+    void inspect() override;
+    // The special options in use, in the inspection window's order.
+    QStringList specialOptionsInUse() const;
 
     void Serialize(CArchive& ar) override;
 

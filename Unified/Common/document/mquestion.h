@@ -80,6 +80,8 @@ public:
     virtual QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) = 0;
     // The record for the online service; owned by the caller.
     virtual MOrrelQuestionRecord* makeExportRecord() = 0;
+    // The developer's inspection window of the question (mquestioninspector.h).
+    virtual void inspect();
 
     // --- setters (a refused value changes nothing) ---------------------------
     bool setTrailingSpace(qint32 twips);

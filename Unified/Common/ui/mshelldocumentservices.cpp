@@ -73,3 +73,8 @@ int MShellDocumentServices::askLength(double shortestPages, int roundedPages)
     prompt.setLengths(shortestPages, roundedPages);
     return runModal(prompt);
 }
+
+int MShellDocumentServices::runDialog(QDialog& dialog)
+{
+    return runModal(dialog);
+}

@@ -17,4 +17,5 @@ public:
     void inform(const QString& title, const QString& text) override;
     bool askYesNo(const QString& title, const QString& text) override;
     int askLength(double shortestPages, int roundedPages) override;
+    int runDialog(QDialog& dialog) override;
 };
