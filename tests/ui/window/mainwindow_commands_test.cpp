@@ -542,6 +542,14 @@ TEST_F(CommandsTest, PreferencesRefreshTheWindowWithoutAnUndoState)
         EXPECT_EQ(m_window->isWindowModified(), doc().isModified());
         EXPECT_EQ(m_window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
     }
+    {
+        // Accepted again with nothing to carry over: no state at all.
+        settle();
+        MScriptedInteraction script;
+        script.onDialog([](QDialog& dialog) { dialog.accept(); });
+        m_ui->actionPreferences->trigger();
+        expectChanged(false);
+    }
 }
 
 TEST_F(CommandsTest, ResetLayoutBringsBackDockToolbarAndZoom)
