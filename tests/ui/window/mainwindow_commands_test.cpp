@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include <cmath>
@@ -571,6 +572,27 @@ TEST_F(CommandsTest, ResetLayoutBringsBackDockToolbarAndZoom)
     EXPECT_EQ(m_window->toolBarArea(m_ui->mainToolBar), Qt::TopToolBarArea);
     EXPECT_EQ(m_window->zoomCombo()->currentData().toInt(), 100);
     EXPECT_EQ(m_window->screenAssignment()->zoom(), 100);
+}
+
+TEST_F(CommandsTest, LargeIconsSizeTheToolbarAndTheScrambleButton)
+{
+    const qreal ratio = m_window->devicePixelRatioF();
+    for (bool large : { true, false, true }) {
+        SCOPED_TRACE(large);
+        m_ui->actionLargeToolbarIcons->setChecked(!large);
+        m_ui->actionLargeToolbarIcons->trigger();
+        EXPECT_EQ(m_preferences->largeToolbarIcons, large ? 1 : 0);
+        const QSize expected = MApplication::instance()->preferences().toolbarIconSize(ratio);
+        EXPECT_EQ(m_ui->mainToolBar->iconSize(), expected);
+        EXPECT_EQ(m_window->scrambleButton()->iconSize(), expected);
+    }
+    // Resizing alone leaves the preference as it is.
+    m_ui->mainToolBar->setIconSize(QSize(1, 1));
+    m_window->updateToolbarIconSize();
+    EXPECT_EQ(m_preferences->largeToolbarIcons, 1);
+    EXPECT_EQ(m_ui->mainToolBar->iconSize(), MApplication::instance()->preferences().toolbarIconSize(ratio));
+    m_preferences->largeToolbarIcons = 0;
+    EXPECT_NE(MApplication::instance()->preferences().toolbarIconSize(ratio), m_ui->mainToolBar->iconSize());
 }
 
 // Addresses come from the settings; without one, or without HTTPS, nothing opens.
