@@ -59,6 +59,18 @@ QString MScriptedInteraction::openFileName(QWidget*, const QString& caption, con
     return nextFileName(caption);
 }
 
+QStringList MScriptedInteraction::openFileNames(QWidget*, const QString& caption, const QString&, const QString&)
+{
+    m_shown << caption;
+    if (m_fileNameLists.empty()) {
+        m_unexpected << caption;
+        return QStringList();
+    }
+    const QStringList paths = m_fileNameLists.front();
+    m_fileNameLists.pop_front();
+    return paths;
+}
+
 QString MScriptedInteraction::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
 {
     return nextFileName(caption);

@@ -30,6 +30,8 @@ public:
     void onDialog(DialogStep step) { m_dialogSteps.push_back(std::move(step)); }
     void answerMessage(QMessageBox::StandardButton button) { m_messageAnswers.push_back(button); }
     void answerFileName(const QString& path) { m_fileNames.push_back(path); }
+    // The files chosen in the next dialog that picks several.
+    void answerFileNames(const QStringList& paths) { m_fileNameLists.push_back(paths); }
     void onPrintDialog(PrinterStep step) { m_printSteps.push_back(std::move(step)); }
     void onPageSetupDialog(PrinterStep step) { m_pageSetupSteps.push_back(std::move(step)); }
 
@@ -42,8 +44,8 @@ public:
     const QList<MPrintPageRange>& offeredRanges() const { return m_offeredRanges; }
     bool allStepsUsed() const
     {
-        return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty() && m_printSteps.empty()
-            && m_pageSetupSteps.empty();
+        return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty() && m_fileNameLists.empty()
+            && m_printSteps.empty() && m_pageSetupSteps.empty();
     }
 
     int execDialog(QDialog& dialog) override;
@@ -52,6 +54,8 @@ public:
                                            QMessageBox::StandardButton defaultButton) override;
     QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
                          const QString& filter) override;
+    QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                              const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                          const QString& filter) override;
     // Noted in shown(); nothing to answer.
@@ -68,6 +72,7 @@ private:
     std::deque<DialogStep> m_dialogSteps;
     std::deque<QMessageBox::StandardButton> m_messageAnswers;
     std::deque<QString> m_fileNames;
+    std::deque<QStringList> m_fileNameLists;
     std::deque<PrinterStep> m_printSteps;
     std::deque<PrinterStep> m_pageSetupSteps;
     QList<MPrintPageRange> m_offeredRanges;

@@ -105,9 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->currentGenerators->installEventFilter(this);
     m_ui->dockWidget->installEventFilter(this);
 
-    const bool signedIn = MApplication::instance()->orrelInterface().isSignedIn();
-    m_ui->actionOrrelSignIn->setEnabled(!signedIn);
-    m_ui->actionOrrelSignOut->setEnabled(signedIn);
+    updateOrrelSignedInStatus();
 
     updateWindowTitle(QString());
     QTimer::singleShot(0, this, &MainWindow::loadSettings);
@@ -146,6 +144,7 @@ void MainWindow::buildToolbarControls()
         action->setData(pages);
     }
     m_desiredLengthButton->setMenu(lengths);
+    connect(lengths, &QMenu::triggered, this, &MainWindow::onDesiredLengthChanged);
     toolbar->addWidget(m_desiredLengthButton);
     toolbar->addSeparator();
 

@@ -79,6 +79,11 @@ public:
     void printVersion(QPainter* painter, int from, int to, PrintMode mode, bool assignmentIncluded,
                       bool firstVersion);
 
+    // The whole-page steps of the dock's length buttons for an assignment
+    // of that many pages; 0 when it is too short to lose a page.
+    static int onePageShorterTarget(double pages);
+    static int onePageLongerTarget(double pages);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
@@ -95,6 +100,7 @@ public slots:
     bool on_actionSave_triggered();
     bool on_actionSaveAs_triggered();
     void onRecentFile_triggered();
+    void on_actionMerge_triggered();
 
     void on_actionPrint_triggered();
     void on_actionPrint_to_PDF_triggered();
@@ -108,6 +114,33 @@ public slots:
     void on_actionAbout_triggered();
     void onZoomComboChanged(int index);
     void onNumColumnsComboChanged(int index);
+
+    // The commands on the whole assignment and the program's state.
+    void onDesiredLengthChanged(QAction* pAction);
+    void on_onePageShorter_clicked();
+    void on_onePageLonger_clicked();
+    void on_actionRespace_triggered();
+    void on_respaceWithinEachPage_clicked();
+    void on_actionAllFreeResponse_triggered();
+    void on_actionAllMultipleChoice_triggered();
+    void on_actionScrambleChoices_triggered();
+    void on_actionScrambleQuestionsBySet_triggered();
+    void on_actionScrambleQuestionsAll_triggered();
+    void on_actionScrambleQuestionsByDirections_triggered();
+    void on_actionConsolidateQuestionSets_triggered();
+    void on_actionRegroupByDirections_triggered();
+    void on_actionModifyHeading_triggered();
+    void on_actionStartingNumber_triggered();
+    void on_actionScale_triggered();
+    void on_actionRegenerateAll_triggered();
+    void on_actionPreferences_triggered();
+    void on_actionResetLayout_triggered();
+    void updateToolbarIconSize();
+    void on_actionHelp_triggered();
+    void on_actionOrrelSignIn_triggered();
+    void on_actionOrrelSignOut_triggered();
+    void updateOrrelSignedInStatus();
+    void on_actionAboutTarvelWorks_triggered();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -127,6 +160,11 @@ private:
     void fillSetList();
     void syncColumnsCombo();
     void resetToNewAssignment();
+    // Fits the assignment to whole pages, asking when it cannot be that
+    // short; marks it modified when the spacing changed.
+    void fitToPages(int pages);
+    // Marks the assignment modified when an operation reported a change.
+    void markModifiedIf(bool changed);
 
     bool m_askToSaveOnClose = true;
     Ui::MainWindow* m_ui;

@@ -1,6 +1,6 @@
-// The main window's File commands: new, open, open recent, save and save as,
-// the question about unsaved changes, the current file with the window
-// title, and the recent files.
+// The main window's File commands: new, open, open recent, merge, save and
+// save as, the question about unsaved changes, the current file with the
+// window title, and the recent files.
 
 #include "mainwindow.h"
 
@@ -10,6 +10,7 @@
 #include "mscreenassignment.h"
 
 #include "document/mdocument.h"
+#include "generators/mgenerator.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +23,22 @@ namespace {
 const QString& productName()
 {
     return MApplication::instance()->programInfo().productName();
+}
+
+// Hands every set of a loaded document over to the end of the open one.
+// The loaded document keeps none, so destroying it deletes nothing merged.
+int moveSetsOver(MDocument& from, MDocument& to)
+{
+    // The document offers its list read-only; emptying it here is the one
+    // hand-over that merging needs.
+    auto& sets = const_cast<CObList&>(from.questionSets());
+    int moved = 0;
+    for (POSITION pos = sets.getHeadPosition(); pos;) {
+        to.appendSet(static_cast<MGenerator*>(sets.getNext(pos)));
+        ++moved;
+    }
+    sets.removeAll();
+    return moved;
 }
 
 } // namespace
@@ -67,6 +84,36 @@ void MainWindow::onRecentFile_triggered()
     auto* action = qobject_cast<QAction*>(sender());
     if (action && confirmDiscardChanges())
         openFile(action->data().toString());
+}
+
+void MainWindow::on_actionMerge_triggered()
+{
+    MApplication* application = MApplication::instance();
+    const QStringList paths = interaction().openFileNames(this, tr("Merge Assignments"), lastDirectory(),
+                                                          application->programInfo().openFilter());
+    if (paths.isEmpty())
+        return;
+    const MergeMethod method = application->preferences().chooseMergeMethod();
+    if (method != MergeMethod::Organize && method != MergeMethod::Append)
+        return;
+
+    MDocument& document = application->document();
+    const bool answersShown = document.answersRevealed();
+    int merged = 0;
+    for (const QString& path : paths) {
+        // A file that fails to load has told the user why and adds nothing.
+        MDocument incoming;
+        if (incoming.loadFromPath(path))
+            merged += moveSetsOver(incoming, document);
+    }
+    // Nothing came in: the assignment stays as it was, without an undo step.
+    if (merged == 0)
+        return;
+    document.setAnswersRevealed(answersShown);
+    if (method == MergeMethod::Organize)
+        document.groupSimilarTopics();
+    document.renumberQuestions();
+    document.setModified(true);
 }
 
 bool MainWindow::openFile(const QString& path)

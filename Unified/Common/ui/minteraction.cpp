@@ -33,6 +33,12 @@ QString MInteraction::openFileName(QWidget* parent, const QString& caption, cons
     return QFileDialog::getOpenFileName(parent, caption, directory, filter);
 }
 
+QStringList MInteraction::openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                        const QString& filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
+}
+
 QString MInteraction::saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                    const QString& filter)
 {

@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QPrinter;
@@ -34,6 +35,9 @@ public:
     // An empty text when the user cancels.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& directory,
                                  const QString& filter);
+    // Several files at once; an empty list when the user cancels.
+    virtual QStringList openFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                      const QString& filter);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& directory,
                                  const QString& filter);
     // The toolkit's own about box.
