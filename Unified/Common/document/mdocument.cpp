@@ -113,6 +113,17 @@ void MDocument::appendSet(MGenerator* set)
         m_sets.addTail(set);
 }
 
+int MDocument::moveSetsTo(MDocument& other)
+{
+    int moved = 0;
+    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
+        other.appendSet(static_cast<MGenerator*>(m_sets.getNext(pos)));
+        ++moved;
+    }
+    m_sets.removeAll();
+    return moved;
+}
+
 template <typename F>
 void MDocument::forEachSet(F&& f) const
 {

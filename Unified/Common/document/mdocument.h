@@ -74,6 +74,9 @@ public:
     MGenerator* getSetAt(int index) const;
     // Takes ownership.
     void appendSet(MGenerator* set);
+    // Hands every set over to the end of the other document, which owns them
+    // then; this one keeps none. Returns how many moved.
+    int moveSetsTo(MDocument& other);
 
     // --- page settings (callers call setModified) ----------------------------------
     void setPaperSizeCode(int code);

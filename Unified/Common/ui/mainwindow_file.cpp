@@ -25,22 +25,6 @@ const QString& productName()
     return MApplication::instance()->programInfo().productName();
 }
 
-// Hands every set of a loaded document over to the end of the open one.
-// The loaded document keeps none, so destroying it deletes nothing merged.
-int moveSetsOver(MDocument& from, MDocument& to)
-{
-    // The document offers its list read-only; emptying it here is the one
-    // hand-over that merging needs.
-    auto& sets = const_cast<CObList&>(from.questionSets());
-    int moved = 0;
-    for (POSITION pos = sets.getHeadPosition(); pos;) {
-        to.appendSet(static_cast<MGenerator*>(sets.getNext(pos)));
-        ++moved;
-    }
-    sets.removeAll();
-    return moved;
-}
-
 } // namespace
 
 bool MainWindow::confirmDiscardChanges()
@@ -104,7 +88,7 @@ void MainWindow::on_actionMerge_triggered()
         // A file that fails to load has told the user why and adds nothing.
         MDocument incoming;
         if (incoming.loadFromPath(path))
-            merged += moveSetsOver(incoming, document);
+            merged += incoming.moveSetsTo(document);
     }
     // Nothing came in: the assignment stays as it was, without an undo step.
     if (merged == 0)
