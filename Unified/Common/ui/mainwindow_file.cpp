@@ -169,6 +169,13 @@ bool MainWindow::saveDocumentAs(const QString& requestedPath)
         askUser(this, QMessageBox::Information, tr("New File Name"),
                 tr("This file is being saved in a new format with the extension '%1'.").arg(extension),
                 QMessageBox::Ok);
+        // The file dialog asked about the name the user typed, not this one.
+        if (QFileInfo::exists(path)
+            && askUser(this, QMessageBox::Warning, tr("Confirm Save As"),
+                       tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                       QMessageBox::Yes | QMessageBox::No)
+                != QMessageBox::Yes)
+            return false;
     }
 
     MDocument& document = MApplication::instance()->document();

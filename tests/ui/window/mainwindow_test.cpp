@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QSettings>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -296,6 +297,31 @@ TEST_F(MainWindowTest, ADamagedFileGivesItsMessageAndAnEmptyAssignment)
     EXPECT_TRUE(window->currentFilePath().isEmpty());
     EXPECT_TRUE(window->recentFiles().isEmpty());
     EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+}
+
+// The file dialog only asked about the name typed; the fixed name may be
+// another file, which is replaced only when the user agrees.
+TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileOfTheFixedName)
+{
+    auto window = makeWindow();
+    const QString existing = tempPath(QStringLiteral("quiz.tw-qa1"));
+    writeFile(existing, "kept");
+
+    MScriptedInteraction script;
+    script.answerMessage(QMessageBox::Ok);
+    script.answerMessage(QMessageBox::No);
+    EXPECT_FALSE(window->saveDocumentAs(tempPath(QStringLiteral("quiz.txt"))));
+    QFile kept(existing);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "kept");
+    kept.close();
+    EXPECT_EQ(script.shown(), QStringList({ "New File Name", "Confirm Save As" }));
+
+    script.answerMessage(QMessageBox::Ok);
+    script.answerMessage(QMessageBox::Yes);
+    EXPECT_TRUE(window->saveDocumentAs(tempPath(QStringLiteral("quiz.txt"))));
+    EXPECT_GT(QFileInfo(existing).size(), 4);
+    EXPECT_TRUE(script.allStepsUsed());
 }
 
 TEST_F(MainWindowTest, SaveAsFixesTheExtensionAndTheRecentList)
