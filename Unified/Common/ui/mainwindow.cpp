@@ -505,7 +505,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    if (rerouteSetShortcut(event))
+    if (rerouteSetShortcut(watched, event))
         return true;
     if (watched == m_ui->currentGenerators->viewport()
         && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove

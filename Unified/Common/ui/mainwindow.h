@@ -192,7 +192,7 @@ private:
     void changeSetSpace(int twips);
     void moveCurrentSet(int step);
     // The set actions' shortcuts that other keys share, sent on to them.
-    bool rerouteSetShortcut(QEvent* event);
+    bool rerouteSetShortcut(QObject* watched, QEvent* event);
     void syncColumnsCombo();
     void resetToNewAssignment();
     // Fits the assignment to whole pages, asking when it cannot be that

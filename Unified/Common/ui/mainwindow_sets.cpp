@@ -419,9 +419,15 @@ void MainWindow::selectGenerator(MGenerator* pGenerator)
     }
 }
 
-bool MainWindow::rerouteSetShortcut(QEvent* event)
+bool MainWindow::rerouteSetShortcut(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Shortcut || !m_setToFreeResponse)
+        return false;
+    // Only this window's keys: a dialog's own Alt+F or "+" stays its own.
+    QWidget* owner = qobject_cast<QWidget*>(watched);
+    if (auto* action = qobject_cast<QAction*>(watched))
+        owner = action->parentWidget();
+    if (!owner || owner->window() != this)
         return false;
     const QKeySequence key = static_cast<QShortcutEvent*>(event)->key();
     // The File menu's mnemonic shares Alt+F; the set command wins.

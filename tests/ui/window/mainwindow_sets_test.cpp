@@ -508,20 +508,27 @@ TEST_F(SetListTest, SharedShortcutsReachTheSetCommands)
     makeSets({ 2, 3 });
     MGenerator* set = doc().getSetAt(1);
     m_list->setCurrentRow(1);
-    QObject elsewhere;
+    QWidget* menuBar = m_window->menuBar();
 
-    // Alt+F is also the File menu's key; the set command takes it.
+    // Another window's keys stay its own.
+    QWidget dialog;
+    QShortcutEvent foreign(QKeySequence(Qt::ALT + Qt::Key_F), 0, true);
+    QCoreApplication::sendEvent(&dialog, &foreign);
+    EXPECT_FALSE(set->allQuestionsOfType(kQuestionFreeResponse));
+
+    // Alt+F is also the File menu's key (so the shortcut is ambiguous);
+    // the set command takes it.
     QShortcutEvent altF(QKeySequence(Qt::ALT + Qt::Key_F), 0, true);
-    QCoreApplication::sendEvent(&elsewhere, &altF);
+    QCoreApplication::sendEvent(menuBar, &altF);
     EXPECT_TRUE(set->allQuestionsOfType(kQuestionFreeResponse));
 
     // "+" widens the current set only while no question is selected.
     const int space = set->getTrailingSpace();
-    QShortcutEvent plus(QKeySequence(Qt::Key_Plus), 0, true);
-    QCoreApplication::sendEvent(&elsewhere, &plus);
+    QShortcutEvent plus(QKeySequence(Qt::Key_Plus), 0, false);
+    QCoreApplication::sendEvent(m_window->screenAssignment(), &plus);
     EXPECT_EQ(set->getTrailingSpace(), space + 144);
     m_window->screenAssignment()->selectQuestionExclusive(doc().getSetAt(0)->getQuestionAt(0));
-    QShortcutEvent plusAgain(QKeySequence(Qt::ALT + Qt::Key_Plus), 0, true);
-    QCoreApplication::sendEvent(&elsewhere, &plusAgain);
+    QShortcutEvent plusAgain(QKeySequence(Qt::Key_Plus), 0, false);
+    QCoreApplication::sendEvent(m_window->screenAssignment(), &plusAgain);
     EXPECT_EQ(set->getTrailingSpace(), space + 144);
 }
