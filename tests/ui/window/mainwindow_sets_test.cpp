@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QShortcutEvent>
+#include <QTest>
 
 #include <algorithm>
 #include <iterator>
@@ -457,6 +458,29 @@ TEST_F(SetListTest, HighlightAndSelectGeneratorTieTheListToThePage)
     EXPECT_EQ(m_list->currentRow(), 0);
     m_window->selectGenerator(nullptr);
     EXPECT_EQ(m_list->currentRow(), 0);
+}
+
+TEST_F(SetListTest, ShiftClickOnARowSelectsItsQuestionsOnThePage)
+{
+    makeSets({ 2, 3, 4 });
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    MScreenAssignment* view = m_window->screenAssignment();
+    const auto click = [&](int r, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, modifiers,
+                          m_list->visualItemRect(m_list->item(r)).center());
+    };
+    click(0, Qt::NoModifier);
+    EXPECT_TRUE(view->selectedQuestions().isEmpty()) << "a plain click only picks the row";
+
+    click(1, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectedQuestions().size(), 3);
+    EXPECT_TRUE(doc().getSetAt(1)->containsQuestion(view->selectedQuestions().value(0)));
+
+    click(2, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(view->selectedQuestions().size(), 7);
+    click(0, Qt::ShiftModifier);
+    EXPECT_EQ(view->selectedQuestions().size(), 2);
 }
 
 TEST_F(SetListTest, DraggingARowReordersTheSets)
