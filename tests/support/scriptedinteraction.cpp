@@ -1,5 +1,7 @@
 #include "scriptedinteraction.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPrinter>
 
 MScriptedInteraction::MScriptedInteraction()
@@ -104,4 +106,19 @@ bool MScriptedInteraction::printDialog(QWidget*, QPrinter& printer, const MPrint
 bool MScriptedInteraction::pageSetupDialog(QWidget*, QPrinter& printer)
 {
     return nextPrinterStep(m_pageSetupSteps, QStringLiteral("Page Setup"), printer);
+}
+
+QAction* MScriptedInteraction::execMenu(QMenu& menu, const QPoint&)
+{
+    if (m_menuSteps.empty()) {
+        m_unexpected << QStringLiteral("menu");
+        return nullptr;
+    }
+    MenuStep step = std::move(m_menuSteps.front());
+    m_menuSteps.pop_front();
+    QAction* chosen = step(menu);
+    // A real menu triggers the chosen entry only when it is enabled.
+    if (chosen && chosen->isEnabled())
+        chosen->trigger();
+    return chosen;
 }

@@ -22,6 +22,9 @@ public:
     // Works the printer as the user's choices in the dialog would; true
     // accepts the dialog.
     using PrinterStep = std::function<bool(QPrinter&)>;
+    // Looks at the popup menu as shown and returns the action the user
+    // picks, or null to close it without one.
+    using MenuStep = std::function<QAction*(QMenu&)>;
 
     // Installs itself for its lifetime.
     MScriptedInteraction();
@@ -34,6 +37,7 @@ public:
     void answerFileNames(const QStringList& paths) { m_fileNameLists.push_back(paths); }
     void onPrintDialog(PrinterStep step) { m_printSteps.push_back(std::move(step)); }
     void onPageSetupDialog(PrinterStep step) { m_pageSetupSteps.push_back(std::move(step)); }
+    void onMenu(MenuStep step) { m_menuSteps.push_back(std::move(step)); }
 
     // Window titles of what was opened, in order.
     const QStringList& shown() const { return m_shown; }
@@ -45,7 +49,7 @@ public:
     bool allStepsUsed() const
     {
         return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty() && m_fileNameLists.empty()
-            && m_printSteps.empty() && m_pageSetupSteps.empty();
+            && m_printSteps.empty() && m_pageSetupSteps.empty() && m_menuSteps.empty();
     }
 
     int execDialog(QDialog& dialog) override;
@@ -64,6 +68,9 @@ public:
     // the offered range preset, as the platform dialog shows it.
     bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range) override;
     bool pageSetupDialog(QWidget* parent, QPrinter& printer) override;
+    // A menu without a step left closes without a choice and is noted in
+    // unexpected() as "menu".
+    QAction* execMenu(QMenu& menu, const QPoint& globalPos) override;
 
 private:
     QString nextFileName(const QString& caption);
@@ -75,6 +82,7 @@ private:
     std::deque<QStringList> m_fileNameLists;
     std::deque<PrinterStep> m_printSteps;
     std::deque<PrinterStep> m_pageSetupSteps;
+    std::deque<MenuStep> m_menuSteps;
     QList<MPrintPageRange> m_offeredRanges;
     QStringList m_shown;
     QStringList m_unexpected;

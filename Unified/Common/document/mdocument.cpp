@@ -113,6 +113,29 @@ void MDocument::appendSet(MGenerator* set)
         m_sets.addTail(set);
 }
 
+MGenerator* MDocument::takeSetAt(int index)
+{
+    if (index < 0 || index >= m_sets.getCount())
+        return nullptr;
+    POSITION pos = m_sets.findIndex(index);
+    auto* set = static_cast<MGenerator*>(m_sets.getAt(pos));
+    m_sets.removeAt(pos);
+    return set;
+}
+
+bool MDocument::moveSet(int from, int to)
+{
+    const int count = m_sets.getCount();
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return false;
+    MGenerator* set = takeSetAt(from);
+    if (to == count - 1)
+        m_sets.addTail(set);
+    else
+        m_sets.insertBefore(m_sets.findIndex(to), set);
+    return true;
+}
+
 int MDocument::moveSetsTo(MDocument& other)
 {
     int moved = 0;

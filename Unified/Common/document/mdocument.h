@@ -74,6 +74,12 @@ public:
     MGenerator* getSetAt(int index) const;
     // Takes ownership.
     void appendSet(MGenerator* set);
+    // Takes the set at that index out of the list (the caller owns it);
+    // null for an index outside the list.
+    MGenerator* takeSetAt(int index);
+    // Moves the set at index from so that it ends at index to; false when
+    // either is outside the list or they are equal.
+    bool moveSet(int from, int to);
     // Hands every set over to the end of the other document, which owns them
     // then; this one keeps none. Returns how many moved.
     int moveSetsTo(MDocument& other);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -80,6 +81,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->actionAbout->setToolTip(tr("About %1").arg(product));
 
     resetUndoHistory();
+    buildSetContextMenu();
+    connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::onSetDragAndDrop);
 
     m_topicList = new MTopicList(m_ui->searchFilter, m_ui->listOrder, m_ui->listWidget, this);
     if (const MTopicCatalogue* catalogue = installedTopicCatalogue())
@@ -103,6 +106,8 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->scrollArea->installEventFilter(this);
     qApp->installEventFilter(this);
     m_ui->currentGenerators->installEventFilter(this);
+    // Drops arrive at the viewport; only the list's own rows may land there.
+    m_ui->currentGenerators->viewport()->installEventFilter(this);
     m_ui->dockWidget->installEventFilter(this);
 
     updateOrrelSignedInStatus();
@@ -404,7 +409,7 @@ void MainWindow::onDocumentChanged(bool doSaveUndoState)
     setWindowModified(MApplication::instance()->document().isModified());
     updateActionStates();
     updateStatusLabels();
-    fillSetList();
+    updateSetList();
     syncColumnsCombo();
 }
 
@@ -412,48 +417,6 @@ void MainWindow::syncColumnsCombo()
 {
     const QSignalBlocker blocker(m_columnsCombo);
     m_columnsCombo->setCurrentIndex(MApplication::instance()->document().numColumns() - 1);
-}
-
-void MainWindow::fillSetList()
-{
-    QListWidget* list = m_ui->currentGenerators;
-    const MDocument& document = MApplication::instance()->document();
-    if (document.getSetCount() == 0) {
-        list->clear();
-        return;
-    }
-    QListWidgetItem* current = list->currentItem();
-    QList<QListWidgetItem*> rows;
-    bool currentReused = false;
-    for (int i = 0; i < document.getSetCount(); ++i) {
-        const MGenerator* set = document.getSetAt(i);
-        const QString text = QStringLiteral("%1 \u00d7 %2")
-                                 .arg(set->getQuestionCount())
-                                 .arg(set->getDescription().toQString());
-        QListWidgetItem* row = nullptr;
-        // A row is reused only for the same text at the same place in the
-        // document; rows carry the set's index, never a pointer.
-        for (int r = 0; r < list->count(); ++r) {
-            QListWidgetItem* candidate = list->item(r);
-            if (candidate->text() == text && candidate->data(Qt::UserRole).toInt() == i) {
-                row = list->takeItem(r);
-                break;
-            }
-        }
-        if (!row) {
-            row = new QListWidgetItem(text);
-            row->setToolTip(text);
-            row->setData(Qt::UserRole, i);
-        } else if (row == current) {
-            currentReused = true;
-        }
-        rows.append(row);
-    }
-    list->clear();
-    for (QListWidgetItem* row : rows)
-        list->addItem(row);
-    if (currentReused)
-        list->setCurrentItem(current);
 }
 
 void MainWindow::updateStatusLabels()
@@ -541,6 +504,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             openFile(open->file());
         }
         return true;
+    }
+    if (rerouteSetShortcut(watched, event))
+        return true;
+    if (watched == m_ui->currentGenerators->viewport()
+        && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove
+            || event->type() == QEvent::Drop)) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() != m_ui->currentGenerators) {
+            drop->ignore();
+            return true;
+        }
     }
     if (event->type() == QEvent::Close && watched == m_ui->dockWidget) {
         event->ignore();

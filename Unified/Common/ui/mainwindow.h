@@ -20,7 +20,10 @@ class MTopicList;
 class MWinUpdateCheckTask;
 class QAction;
 class QComboBox;
+class MGenerator;
 class QListWidgetItem;
+class QModelIndex;
+class QPoint;
 class QMenu;
 class QPagedPaintDevice;
 class QPainter;
@@ -50,6 +53,9 @@ public:
     QToolButton* scrambleButton() const { return m_scrambleButton; }
     QList<QAction*> recentFileActions() const { return m_recentFileActions; }
     QAction* recentFilesSeparator() const { return m_recentFilesSeparator; }
+    QMenu* setContextMenu() const { return m_setMenu; }
+    // The question-set actions in their menu's order.
+    QList<QAction*> setActions() const;
     const QStringList& recentFiles() const { return m_recentFiles; }
     const QString& currentFilePath() const { return m_currentFilePath; }
     bool isFirstRun() const { return m_firstRun; }
@@ -142,6 +148,28 @@ public slots:
     void updateOrrelSignedInStatus();
     void on_actionAboutTarvelWorks_triggered();
 
+    // The list of the assignment's question sets: its menu, the commands
+    // on the set of its current row, and its drag and drop.
+    void updateSetList();
+    void questionSetContextMenu(const QPoint& pt);
+    void onSetModify();
+    void onSetRegenerate();
+    void onSetDelete();
+    void onSetChangeDirections();
+    void onSetToFreeResponse();
+    void onSetToMultipleChoice();
+    void onSetScrambleQuestions();
+    void onSetScrambleChoices();
+    void onSetIncreaseSpace();
+    void onSetDecreaseSpace();
+    void onSetMoveUp();
+    void onSetMoveDown();
+    void onSetHighlight();
+    void onSetDragAndDrop(const QModelIndex& sourceParent, int srcStart, int srcEnd,
+                          const QModelIndex& destinationParent, int destStart);
+    void on_currentGenerators_clicked(const QModelIndex& index);
+    void selectGenerator(MGenerator* pGenerator);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -156,8 +184,15 @@ private:
     // The refresh after an undo or redo, which restore with the document's
     // signals blocked.
     void refreshAfterSnapshot();
-    // Refills the list of the assignment's question sets.
-    void fillSetList();
+    void buildSetContextMenu();
+    // The set of the list's current row and that row; null and -1 when
+    // there is none.
+    MGenerator* currentSet(int* row = nullptr) const;
+    void makeRowCurrent(int row);
+    void changeSetSpace(int twips);
+    void moveCurrentSet(int step);
+    // The set actions' shortcuts that other keys share, sent on to them.
+    bool rerouteSetShortcut(QObject* watched, QEvent* event);
     void syncColumnsCombo();
     void resetToNewAssignment();
     // Fits the assignment to whole pages, asking when it cannot be that
@@ -181,6 +216,20 @@ private:
     QPushButton* m_desiredLengthButton = nullptr;
     QToolButton* m_scrambleButton = nullptr;
     QMenu* m_scrambleMenu = nullptr;
+    QAction* m_setModify = nullptr;
+    QAction* m_setRegenerate = nullptr;
+    QAction* m_setDelete = nullptr;
+    QAction* m_setChangeDirections = nullptr;
+    QAction* m_setToFreeResponse = nullptr;
+    QAction* m_setToMultipleChoice = nullptr;
+    QAction* m_setScrambleQuestions = nullptr;
+    QAction* m_setScrambleChoices = nullptr;
+    QAction* m_setIncreaseSpace = nullptr;
+    QAction* m_setDecreaseSpace = nullptr;
+    QAction* m_setMoveUp = nullptr;
+    QAction* m_setMoveDown = nullptr;
+    QAction* m_setHighlight = nullptr;
+    QMenu* m_setMenu = nullptr;
     MWinUpdateCheckTask* m_updateCheckTask = nullptr;
     MNotificationsTask* m_notificationsTask = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -43,6 +44,11 @@ QString MInteraction::saveFileName(QWidget* parent, const QString& caption, cons
                                    const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, caption, directory, filter);
+}
+
+QAction* MInteraction::execMenu(QMenu& menu, const QPoint& globalPos)
+{
+    return menu.exec(globalPos);
 }
 
 void MInteraction::aboutQt(QWidget* parent, const QString& title)

@@ -22,6 +22,10 @@ struct MPrintPageRange
     int last = 1;
 };
 
+class QAction;
+class QMenu;
+class QPoint;
+
 class MInteraction
 {
 public:
@@ -47,6 +51,9 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range);
     // The platform's page setup dialog: paper, orientation and margins.
     virtual bool pageSetupDialog(QWidget* parent, QPrinter& printer);
+    // Shows the popup menu at the global position until it closes; the
+    // chosen action (already triggered), or null.
+    virtual QAction* execMenu(QMenu& menu, const QPoint& globalPos);
 };
 
 // The handler in force; the default one unless a test installed its own.
