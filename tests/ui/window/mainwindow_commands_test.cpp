@@ -4,7 +4,7 @@
 // scaling, regeneration, the preferences, the window layout and the help
 // pages; and merging assignment files into the open one.
 
-#include "windowtesting.h"
+#include "programwindowtest.h"
 
 #include "fixturetopic.h"
 
@@ -57,30 +57,14 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-class CommandsTest : public ProgramDocumentTest
+class CommandsTest : public ProgramWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ProgramDocumentTest::SetUpTestSuite();
-        registerFixtureTopic();
-    }
     void SetUp() override
     {
-        ProgramDocumentTest::SetUp();
-        QSettings().clear();
-        m_preferences->autoCheckForUpdates = 0;
-        m_preferences->showNotifications = 0;
-        m_window = std::make_unique<MainWindow>();
-        QCoreApplication::processEvents();
+        ProgramWindowTest::SetUp();
+        openWindow();
         m_ui = m_window->form();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        flushDeferredDeletes();
-        QSettings().clear();
-        ProgramDocumentTest::TearDown();
     }
 
     // The assignment as built so far, taken as the user's starting point:
@@ -150,7 +134,6 @@ protected:
         return sizes;
     }
 
-    std::unique_ptr<MainWindow> m_window;
     Ui::MainWindow* m_ui = nullptr;
     int m_undoSteps = 0;
 };

@@ -4,7 +4,7 @@
 // assignment put back byte for byte, printing through the print dialog, and
 // the page setup.
 
-#include "windowtesting.h"
+#include "programwindowtest.h"
 
 #include "fixturetopic.h"
 
@@ -175,34 +175,18 @@ MScriptedInteraction::DialogStep chooseOptions(const Options& options)
     };
 }
 
-class PrintTest : public ProgramDocumentTest
+class PrintTest : public ProgramWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ProgramDocumentTest::SetUpTestSuite();
-        registerFixtureTopic();
-    }
     void SetUp() override
     {
-        ProgramDocumentTest::SetUp();
-        QSettings().clear();
-        m_preferences->autoCheckForUpdates = 0;
-        m_preferences->showNotifications = 0;
+        ProgramWindowTest::SetUp();
         MHeading heading;
         heading.title1 = CString("Algebra 1");
         heading.title2 = CString("Assignment");
         heading.version = 1;
         doc().setHeading(heading);
-        m_window = std::make_unique<MainWindow>();
-        QCoreApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        flushDeferredDeletes();
-        QSettings().clear();
-        ProgramDocumentTest::TearDown();
+        openWindow();
     }
 
     // One set of sums that runs onto a second page.
@@ -240,7 +224,6 @@ protected:
         return path;
     }
 
-    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace

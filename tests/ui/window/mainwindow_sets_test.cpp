@@ -2,7 +2,7 @@
 // commands on the set of the current row, reordering by dragging a row, and
 // the shortcuts that other keys share sent on to the set commands.
 
-#include "windowtesting.h"
+#include "programwindowtest.h"
 
 #include "fixturetopic.h"
 
@@ -36,31 +36,15 @@ namespace {
 
 const QString kMultiply = QStringLiteral("\u00d7");
 
-class SetListTest : public ProgramDocumentTest
+class SetListTest : public ProgramWindowTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        ProgramDocumentTest::SetUpTestSuite();
-        registerFixtureTopic();
-    }
     void SetUp() override
     {
-        ProgramDocumentTest::SetUp();
-        QSettings().clear();
-        m_preferences->autoCheckForUpdates = 0;
-        m_preferences->showNotifications = 0;
-        m_window = std::make_unique<MainWindow>();
-        QCoreApplication::processEvents();
+        ProgramWindowTest::SetUp();
+        openWindow();
         m_ui = m_window->form();
         m_list = m_ui->currentGenerators;
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        flushDeferredDeletes();
-        QSettings().clear();
-        ProgramDocumentTest::TearDown();
     }
 
     // Sets of those sizes (which tell their rows apart), taken as the
@@ -116,7 +100,6 @@ protected:
     static QString row(int count) { return QStringLiteral("%1 %2 Sums of Integers").arg(count).arg(kMultiply); }
     void openMenuOnRow(int r) { m_window->questionSetContextMenu(m_list->visualItemRect(m_list->item(r)).center()); }
 
-    std::unique_ptr<MainWindow> m_window;
     Ui::MainWindow* m_ui = nullptr;
     QListWidget* m_list = nullptr;
     int m_undoSteps = 0;
