@@ -13,19 +13,19 @@ there is one.
 
 Usage: check_against_sympy.py <differential_corpus program> [seed] [count]
 """
+import pathlib
 import random
-import subprocess
 import sys
 
 import sympy
 from sympy import Abs, E, Float, I, Rational, log, nan, pi, sign, sqrt
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "support"))
+from sympychecks import run_line_checks  # noqa: E402
+
 SYMBOLS = {name: sympy.Symbol(name, real=True) for name in "abcdfghjklmnopqrstuvwxyz"}
 NAMESPACE = dict(SYMBOLS, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi,
                  sign=sign, sqrt=sqrt)
-
-
-POSITIVE_FAMILIES = ("logarithm", "radical", "power")
 
 
 def parse(text):
@@ -124,15 +124,7 @@ def check(line):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    output = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
-    lines = [l for l in output.splitlines() if l]
-    # Serial on purpose: SymPy's caches make worker processes slower here.
-    results = [check(line) for line in lines]
-    failures = [f for r in results for f in r]
-    for f in failures:
-        print(f)
-    print("%d expressions, %d disagreements" % (len(lines), len(failures)))
-    sys.exit(1 if failures else 0)
+    run_line_checks(sys.argv[1:], check, "expressions", minimum=0)
 
 
 if __name__ == "__main__":

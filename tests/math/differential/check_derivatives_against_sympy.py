@@ -17,11 +17,10 @@ principal complex root.
 Usage: check_derivatives_against_sympy.py <differential_corpus program> [seed] [count]
 """
 import random
-import subprocess
 import sys
 
 import sympy
-from check_against_sympy import NAMESPACE, compare_at, value_at
+from check_against_sympy import NAMESPACE, compare_at, run_line_checks, value_at
 
 X = sympy.Symbol("x", real=True)
 FUNCTIONS = {name: getattr(sympy, name)
@@ -84,13 +83,7 @@ def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
     command = [sys.argv[1], "--derivatives"] + sys.argv[2:]
-    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
-    lines = [l for l in output.splitlines() if l]
-    failures = [f for line in lines for f in check(line)]
-    for f in failures:
-        print(f)
-    print("%d derivatives, %d disagreements" % (len(lines), len(failures)))
-    sys.exit(1 if failures or len(lines) < 500 else 0)
+    run_line_checks(command, check, "derivatives", minimum=500)
 
 
 if __name__ == "__main__":

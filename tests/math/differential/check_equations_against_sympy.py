@@ -15,32 +15,22 @@ Every disagreement is printed in full; the exit status is 1 when there is one.
 
 Usage: check_equations_against_sympy.py <equation_corpus program> [seed] [count]
 """
-import subprocess
+import pathlib
 import sys
 
 import sympy
 from sympy import Abs, E, Float, I, Rational, S, log, nan, pi, sqrt
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "support"))
+from sympychecks import close, real_value, run_line_checks  # noqa: E402
+
 X = sympy.Symbol("x", real=True)
 NAMESPACE = dict(x=X, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi, sqrt=sqrt)
-# Solutions are exact; the tolerance only absorbs the evaluation of radicals.
-TOLERANCE = 1e-9
 
 
 def parse(text):
     # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
     return sympy.sympify(text, locals=NAMESPACE)
-
-
-def real_value(expression):
-    """The real number an expression stands for, or None."""
-    try:
-        v = complex(sympy.N(expression, 30))
-    except (TypeError, ValueError, ZeroDivisionError):
-        return None
-    if v != v or abs(v) == float("inf") or abs(v.imag) > TOLERANCE * max(1.0, abs(v)):
-        return None
-    return v.real
 
 
 def satisfies(left, right, value):
@@ -49,7 +39,7 @@ def satisfies(left, right, value):
     b = real_value(right.subs(X, value))
     if a is None or b is None:
         return "a side has no real value there (%s vs %s)" % (a, b)
-    if abs(a - b) > TOLERANCE * max(1.0, abs(a), abs(b)):
+    if not close(a, b):
         return "the sides differ there: %r vs %r" % (a, b)
     return ""
 
@@ -73,7 +63,7 @@ def reference_solutions(left, right):
 def same_numbers(a, b):
     a = sorted(a)
     b = sorted(b)
-    return len(a) == len(b) and all(abs(p - q) <= TOLERANCE * max(1.0, abs(p)) for p, q in zip(a, b))
+    return len(a) == len(b) and all(close(p, q) for p, q in zip(a, b))
 
 
 def check(line):
@@ -133,13 +123,7 @@ def check(line):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    output = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
-    lines = [l for l in output.splitlines() if l]
-    failures = [f for line in lines for f in check(line)]
-    for f in failures:
-        print(f)
-    print("%d equations, %d disagreements" % (len(lines), len(failures)))
-    sys.exit(1 if failures or not lines else 0)
+    run_line_checks(sys.argv[1:], check, "equations")
 
 
 if __name__ == "__main__":

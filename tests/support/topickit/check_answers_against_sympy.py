@@ -16,15 +16,14 @@ or when the program wrote nothing.
 
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
-import subprocess
+import pathlib
 import sys
 
 import sympy
 from sympy import Abs, E, Float, I, Rational, S, nan, pi, sqrt
 
-# The stated answers are exact or decimals of a few places; the tolerance
-# absorbs the binary form of the decimals.
-TOLERANCE = 1e-9
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
+from sympychecks import close, real_value, run_line_checks  # noqa: E402
 
 
 def namespace(letter):
@@ -37,20 +36,6 @@ def namespace(letter):
 def parse(text, names):
     # sympify rather than eval: integer literals stay exact (1/2 is a half).
     return sympy.sympify(text, locals=names)
-
-
-def real_value(expression):
-    try:
-        v = complex(sympy.N(expression, 30))
-    except (TypeError, ValueError, ZeroDivisionError):
-        return None
-    if v != v or abs(v) == float("inf") or abs(v.imag) > TOLERANCE * max(1.0, abs(v)):
-        return None
-    return v.real
-
-
-def close(a, b):
-    return abs(a - b) <= TOLERANCE * max(1.0, abs(a), abs(b))
 
 
 def check(line):
@@ -96,13 +81,7 @@ def check(line):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    output = subprocess.run(sys.argv[1:], check=True, capture_output=True, text=True).stdout
-    lines = [l for l in output.splitlines() if l]
-    failures = [f for line in lines for f in check(line)]
-    for f in failures:
-        print(f)
-    print("%d questions, %d disagreements" % (len(lines), len(failures)))
-    sys.exit(1 if failures or not lines else 0)
+    run_line_checks(sys.argv[1:], check, "questions")
 
 
 if __name__ == "__main__":
