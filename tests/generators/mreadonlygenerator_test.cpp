@@ -11,33 +11,12 @@
 #include "generators/mreadonlygenerator.h"
 #include "support/archivetesting.h"
 #include "support/scriptedinteraction.h"
+#include "support/siblingprogram.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 
 namespace {
-
-// Makes the program believe it is another of the family while it lives.
-class SiblingProgram : public MDocumentShell
-{
-public:
-    explicit SiblingProgram(const char* productName)
-        : m_previous(&documentShell())
-        , m_name(QString::fromUtf8(productName))
-    {
-        setDocumentShell(this);
-    }
-    ~SiblingProgram() override { setDocumentShell(m_previous); }
-
-    QString productName() const override { return m_name; }
-    QString productVersion() const override { return QStringLiteral("1.00"); }
-    void warn(const QString& title, const QString& text) override { m_previous->warn(title, text); }
-    void showReadOnlyNotice() override { m_previous->showReadOnlyNotice(); }
-
-private:
-    MDocumentShell* m_previous;
-    QString m_name;
-};
 
 // A set whose class is registered under the custom question set's name.
 class MTestCustomSet : public MFixtureSumGenerator

@@ -11,6 +11,7 @@
 #include "support/archivetesting.h"
 #include "support/pdftools.h"
 #include "support/scriptedinteraction.h"
+#include "support/siblingprogram.h"
 
 #include "ui/mainwindow.h"
 #include "ui/mprintoptionsdlg.h"
@@ -126,28 +127,6 @@ protected:
 private:
     mutable QImage m_image;
     int m_newPages = 0;
-};
-
-// Makes the program believe it is another of the family while it lives.
-class SiblingProgram : public MDocumentShell
-{
-public:
-    explicit SiblingProgram(const char* productName)
-        : m_previous(&documentShell())
-        , m_name(QString::fromUtf8(productName))
-    {
-        setDocumentShell(this);
-    }
-    ~SiblingProgram() override { setDocumentShell(m_previous); }
-
-    QString productName() const override { return m_name; }
-    QString productVersion() const override { return QStringLiteral("1.00"); }
-    void warn(const QString& title, const QString& text) override { m_previous->warn(title, text); }
-    void showReadOnlyNotice() override { m_previous->showReadOnlyNotice(); }
-
-private:
-    MDocumentShell* m_previous;
-    QString m_name;
 };
 
 struct Options
