@@ -2,9 +2,7 @@
 // OK adds one set, "Add && Continue" chains fresh sets with the same
 // options, and Cancel leaves the assignment alone.
 
-#include "windowtesting.h"
-
-#include "fixturetopic.h"
+#include "programwindowtest.h"
 
 #include "catalogue/malgebra1catalogue.h"
 
@@ -12,25 +10,16 @@
 
 #include "document/mdocument.h"
 #include "generators/mtopiccatalogue.h"
-#include "ui/mainwindow.h"
 #include "ui/topicsets.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QListWidget>
-#include <QSettings>
 
 namespace {
 
-class TopicSetsTest : public ProgramDocumentTest
+class TopicSetsTest : public ProgramWindowTest
 {
 protected:
-    void TearDown() override
-    {
-        ProgramDocumentTest::TearDown();
-        flushDeferredDeletes();
-    }
-
     // The options dialog closes with result after asking for count questions;
     // the caption of its extra button and the quantity it showed are noted.
     void closeDialogWith(MScriptedInteraction& script, int result, int count = 0)
@@ -108,15 +97,10 @@ TEST_F(TopicSetsTest, CancelLeavesTheAssignmentAlone)
 
 TEST_F(TopicSetsTest, ActivatingATopicRowOfTheWindowAddsItsSet)
 {
-    QSettings().clear();
-    m_preferences->autoCheckForUpdates = 0;
-    m_preferences->showNotifications = 0;
-    registerFixtureTopic();
     static const MAlgebra1Catalogue catalogue;
     installTopicCatalogue(&catalogue);
-    MainWindow window;
-    QCoreApplication::processEvents();
-    auto* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
+    openWindow();
+    auto* list = m_window->findChild<QListWidget*>(QStringLiteral("listWidget"));
     ASSERT_NE(list, nullptr);
     auto* row = new QListWidgetItem(QStringLiteral("Sums of integers"), list);
     row->setData(Qt::UserRole, QVariant::fromValue<void*>(MFixtureSumGenerator::classRecord()));
@@ -127,8 +111,7 @@ TEST_F(TopicSetsTest, ActivatingATopicRowOfTheWindowAddsItsSet)
 
     ASSERT_EQ(doc().getSetCount(), 1);
     EXPECT_EQ(doc().countQuestions(), 2);
-    EXPECT_TRUE(window.isWindowModified()) << "the window follows the document's change";
+    EXPECT_TRUE(m_window->isWindowModified()) << "the window follows the document's change";
     EXPECT_TRUE(script.allStepsUsed());
     doc().setModified(false);
-    QSettings().clear();
 }
