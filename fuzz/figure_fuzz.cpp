@@ -3,28 +3,13 @@
 // loads is measured, fingerprinted, described, copied and stored again.
 
 #include "foundation/carchive.h"
-#include "geometry/mlabel.h"
 #include "geometry/mshape.h"
 #include "math/mmathobject.h"
-#include "ui/staticsetup.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <cstdint>
 #include <memory>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    runStaticSetUp();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    // Fonts load their caches on first use; that happens here, once, rather
-    // than inside the first input (where it would look like a leak).
-    MLabel warmUp(MMathObject("Warm up"), MPoint(), 0x44, CString());
-    warmUp.bounds();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

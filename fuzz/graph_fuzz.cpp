@@ -5,30 +5,16 @@
 
 #include "foundation/carchive.h"
 #include "geometry/mgraph.h"
-#include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
 #include "geometry/mshape.h"
 #include "math/mmathobject.h"
-#include "ui/staticsetup.h"
 #include "util/twipspainter.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdint>
-
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    runStaticSetUp();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
-    // Fonts load their caches on first use; that happens here, once.
-    MLabel warmUp(MMathObject("Warm up"), MPoint(), 0x44, CString());
-    warmUp.bounds();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
