@@ -111,6 +111,10 @@ public:
     // Whether the values can be read off the vertical axis of axes().
     bool valuesReadable() const;
 
+    // The regression model drawn over the built chart (blue is 16711680 as
+    // 0x00BBGGRR): the curve, now an element of the chart, or null.
+    MShape* addModelCurve(const MRegression& model, int colour);
+
     double heightInches = 2.0;
     double xOffset = 0;
     double xScale = 1;
