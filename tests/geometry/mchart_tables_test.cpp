@@ -10,6 +10,8 @@
 #include "geometry/mcharttables.h"
 #include "geometry/mlabel.h"
 
+#include "stats/mrealworlddata.h"
+
 #include <QMap>
 
 #include <memory>
@@ -279,4 +281,32 @@ TEST(TableChartPaintingTest, StemAndLeafAndFrequencyTableMatchTheirReferences)
     list.verticalAxisText = CString("Value");
     ASSERT_TRUE(list.buildWithColumns(2));
     expectMatchesReferenceIn("geometry/references", paintedImage(list, 260, 140, kChartOrigin), "datalist.png");
+}
+
+TEST(DataListTest, DataSetTextsDependOnMatchingNames)
+{
+    MRealWorldData named;
+    named.setTitle(QStringLiteral("Heights"));
+    named.setItemLabel(QStringLiteral("Tree"));
+    named.setValueLabel(QStringLiteral("Metres"));
+    named.setAltChartTitle(QStringLiteral("Tree heights"));
+    named.addRow(12, QStringLiteral("Oak"));
+    named.addRow(30, QStringLiteral("Pine"));
+    MDataList list(named);
+    EXPECT_EQ(list.title, CString("Heights"));
+    EXPECT_EQ(list.horizontalAxisText, CString("Tree"));
+    EXPECT_EQ(list.verticalAxisText, CString("Metres"));
+    EXPECT_EQ(list.categoryFontSize, 10);
+    EXPECT_EQ(list.titleGap, 140);
+
+    MRealWorldData values;
+    values.setTitle(QStringLiteral("Heights"));
+    values.setAltChartTitle(QStringLiteral("Tree heights"));
+    values.appendValue(12);
+    values.appendValue(30);
+    MDataList plain(values);
+    EXPECT_EQ(plain.title, CString("Tree heights"));
+    EXPECT_TRUE(plain.horizontalAxisText.isEmpty());
+    MStemAndLeafPlot stems(values);
+    EXPECT_EQ(stems.title, CString("Tree heights"));
 }

@@ -13,6 +13,7 @@
 #include "geometry/msimplepolyline.h"
 #include "geometry/mtwoaxischarts.h"
 
+#include "stats/mrealworlddata.h"
 #include "util/textutilities.h"
 
 #include <gtest/gtest.h>
@@ -219,4 +220,40 @@ TEST(TwoAxisChartPaintingTest, LineBarAndHistogramMatchTheirReferences)
     histogram.title = CString("Histogram");
     ASSERT_TRUE(histogram.build());
     expectMatchesReferenceIn("geometry/references", paintedImage(histogram, 280, 290, kChartOrigin), "histogram.png");
+}
+
+TEST(TwoAxisChartTest, DataSetConstructorsTakeTheirTexts)
+{
+    MRealWorldData named;
+    named.setTitle(QStringLiteral("Rainfall"));
+    named.setItemLabel(QStringLiteral("Month"));
+    named.setValueLabel(QStringLiteral("Millimetres"));
+    named.addRow(30, QStringLiteral("May"));
+    named.addRow(45, QStringLiteral("June"));
+    MRealWorldData plain;
+    plain.setTitle(QStringLiteral("Samples"));
+    plain.appendValue(3);
+    plain.appendValue(4);
+
+    MBarGraph bars(named, kBlue);
+    EXPECT_EQ(bars.title, CString("Rainfall"));
+    EXPECT_EQ(bars.horizontalAxisText, CString("Month"));
+    EXPECT_EQ(bars.verticalAxisText, CString("Millimetres"));
+    EXPECT_EQ(bars.categoryNames, (QStringList{ "May", "June" }));
+    EXPECT_EQ(bars.values(), (QList<double>{ 30, 45 }));
+    EXPECT_TRUE(bars.wholeSteps);
+
+    // Without row names the points are samples.
+    MLineGraphChart line(plain, kBlue);
+    EXPECT_EQ(line.horizontalAxisText, CString("Sample"));
+    MBarGraph plainBars(plain, kBlue);
+    EXPECT_EQ(plainBars.horizontalAxisText, CString("Sample"));
+
+    // The chart keeps its own copy of the values.
+    MRealWorldData* temporary = new MRealWorldData;
+    temporary->appendValue(1);
+    temporary->appendValue(2);
+    MLineGraphChart kept(*temporary, kBlue);
+    delete temporary;
+    EXPECT_TRUE(kept.build());
 }
