@@ -6,9 +6,12 @@
 #include "geometrytesting.h"
 
 #include "geometry/mchart.h"
+#include "geometry/mcharttables.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
+#include "geometry/moneaxischarts.h"
+#include "geometry/mscatterplot.h"
 #include "geometry/msimplelinesegment.h"
 
 #include "foundation/carchive.h"
@@ -18,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -231,4 +236,34 @@ TEST(ChartTest, AStoredChartComesBackAsAPlainShapeOfItsElements)
     EXPECT_EQ(shape->elementCount(), chart.elementCount());
     EXPECT_EQ(shape->fingerprint(), chart.fingerprint());
     EXPECT_TRUE(shape->isEquivalent(chart));
+}
+
+TEST(ChartTest, BuildersRefuseValuesThatAreNotFiniteNumbers)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double bad : { nan, inf, -inf }) {
+        const QList<double> values{ 1, 2, bad, 4, 5, 6 };
+        MBoxWhiskersPlot box(values);
+        MDotPlot dots(values);
+        MStemAndLeafPlot stems(values);
+        MFrequencyTable table(values);
+        MLineGraphChart line(values, Qt::black);
+        MBarGraph bars(values, Qt::black);
+        MHistogram histogram(values, Qt::black);
+        MScatterPlot scatter(values, QList<double>{ 1, 2, 3, 4, 5, 6 }, Qt::black);
+        EXPECT_FALSE(box.build());
+        EXPECT_FALSE(dots.build());
+        EXPECT_TRUE(dots.isTooCrowded());
+        EXPECT_FALSE(stems.build());
+        EXPECT_TRUE(stems.isTooCrowded());
+        EXPECT_FALSE(table.build());
+        EXPECT_FALSE(line.build());
+        EXPECT_FALSE(bars.build());
+        EXPECT_FALSE(histogram.build());
+        EXPECT_FALSE(scatter.build());
+        for (const MShape* chart : std::initializer_list<const MShape*>{ &box, &dots, &stems, &table, &line, &bars,
+                                                                        &histogram, &scatter })
+            EXPECT_EQ(chart->elementCount(), 0) << chart->name().constData();
+    }
 }

@@ -12,6 +12,8 @@
 
 #include "math/mpoint.h"
 
+#include <cmath>
+
 namespace {
 
 // Anchor codes of the chart labels.
@@ -28,6 +30,15 @@ MIntRect boxOrBounds(const MShape& shape, const MIntRect* box)
 }
 
 } // namespace
+
+bool allValuesFinite(const QList<double>& values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
 
 int boxCentre(int a, int b)
 {

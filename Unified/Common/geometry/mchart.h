@@ -128,5 +128,8 @@ private:
 // Whether every value lies on a horizontal grid line of the graph, or all
 // are whole and the grid step is positive and at most 2.
 bool valuesFitGraphSteps(const MGeometryGraph& graph, const QList<double>& values);
+// Whether every value is a finite number: builders refuse data with NaN or
+// infinities, which neither sort nor map to the page.
+bool allValuesFinite(const QList<double>& values);
 // The centre of two box coordinates, halves away from zero.
 int boxCentre(int a, int b);

@@ -109,7 +109,7 @@ MStemAndLeafPlot::MStemAndLeafPlot(const MRealWorldData& data) : MChart(data, CS
 MStemAndLeafPlot::Layout MStemAndLeafPlot::layoutFor(double unit) const
 {
     Layout layout;
-    if (m_values.size() < 2)
+    if (m_values.size() < 2 || !allValuesFinite(m_values))
         return layout;
     const QList<double> sorted = sortedData(m_values);
     qint64 first = 0, last = 0;
@@ -132,6 +132,8 @@ double MStemAndLeafPlot::chooseStemUnit() const
 {
     double best = 0;
     qint64 bestStems = 0;
+    if (!allValuesFinite(m_values))
+        return best;
     double unit = 0.0000001;
     for (int i = 0; i < 13; ++i, unit *= 10) {
         // The powers of ten are rounded so that 0.1 is the double 0.1.
@@ -261,6 +263,8 @@ MFrequencyTable::MFrequencyTable(const MRealWorldData& data) : MChart(data, CStr
 
 bool MFrequencyTable::isTooCrowded() const
 {
+    if (!allValuesFinite(m_values))
+        return true;
     const QList<MValueCount> frequencies = dataFrequencies(m_values);
     QList<double> counts;
     int ones = 0;
@@ -278,7 +282,7 @@ bool MFrequencyTable::isTooCrowded() const
 
 bool MFrequencyTable::build()
 {
-    if (m_values.isEmpty())
+    if (m_values.isEmpty() || !allValuesFinite(m_values))
         return false;
     const QString frequency = QCoreApplication::translate("MFrequencyTable", "Frequency");
     const qint64 a = roundToInt(dataMinimum(m_values));

@@ -39,7 +39,7 @@ MBoxWhiskersPlot::MBoxWhiskersPlot(const QList<double>& values)
 bool MBoxWhiskersPlot::build()
 {
     const int n = m_values.size();
-    if (n <= 3)
+    if (n <= 3 || !allValuesFinite(m_values))
         return false;
     const QList<double> sorted = sortedData(m_values);
     const double q1 = quartileOfSorted(1, sorted);
@@ -47,8 +47,6 @@ bool MBoxWhiskersPlot::build()
     const double q3 = quartileOfSorted(3, sorted);
     const double smallest = sorted.first();
     const double largest = sorted.last();
-    if (!isFiniteNumber(smallest) || !isFiniteNumber(largest))
-        return false;
 
     QList<double> outliers = dataOutliers(m_values, showOutliers != 0, q1, q3);
     QList<double> rest = m_values;
@@ -112,7 +110,7 @@ void MDotPlot::lineRange(int& lo, int& hi) const
 
 double MDotPlot::requiredLengthInches() const
 {
-    if (m_values.isEmpty())
+    if (m_values.isEmpty() || !allValuesFinite(m_values))
         return 2;
     const double span = std::ceil(dataMaximum(m_values)) - std::floor(dataMinimum(m_values));
     const double r = (span * 25 + (span + 1) * dotSize) / kTwipsPerInch;
@@ -121,7 +119,7 @@ double MDotPlot::requiredLengthInches() const
 
 bool MDotPlot::isTooCrowded() const
 {
-    if (m_values.isEmpty())
+    if (m_values.isEmpty() || !allValuesFinite(m_values))
         return true;
     int lo = 0, hi = 0;
     lineRange(lo, hi);
@@ -130,7 +128,7 @@ bool MDotPlot::isTooCrowded() const
 
 bool MDotPlot::build()
 {
-    if (m_values.isEmpty())
+    if (m_values.isEmpty() || !allValuesFinite(m_values))
         return false;
     int lo = 0, hi = 0;
     lineRange(lo, hi);

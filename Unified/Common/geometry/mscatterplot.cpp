@@ -398,10 +398,8 @@ bool MScatterPlot::build()
     const QList<double>& ys = yValues;
     if (xs.size() <= 1 || ys.size() <= 1 || xs.size() != ys.size())
         return false;
-    for (const QList<double>* list : { &xs, &ys }) {
-        if (!std::all_of(list->begin(), list->end(), [](double v) { return std::isfinite(v); }))
-            return false;
-    }
+    if (!allValuesFinite(xs) || !allValuesFinite(ys))
+        return false;
     const double width = widthInches * kTwipsPerInch;
     const double height = heightInches * kTwipsPerInch;
     const double minX = dataMinimum(xs), maxX = dataMaximum(xs);

@@ -32,11 +32,6 @@ void valueRange(double minimum, double maximum, int& yMin, int& yMax)
         yMax = yMin + 1;
 }
 
-bool allFinite(const QList<double>& values)
-{
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
 // Units of the vertical axis for the preferred heights; a unit that cannot
 // be found counts as 1.
 double preferredHeightFor(double maximum, double unit, bool whole)
@@ -221,7 +216,7 @@ bool MLineGraphChart::build()
     if (shortestSeriesLength() < 2)
         return false;
     for (const MLineGraphSeries* s : allSeries()) {
-        if (!allFinite(s->values))
+        if (!allValuesFinite(s->values))
             return false;
     }
     const int L = longestSeriesLength();
@@ -308,7 +303,7 @@ bool MBarGraph::build()
 {
     const QList<double>& values = bars.values;
     const int n = values.size();
-    if (n < 2 || !allFinite(values))
+    if (n < 2 || !allValuesFinite(values))
         return false;
     setAxesGraph(makePlane());
     MGeometryGraph& plane = *axes();
@@ -386,7 +381,7 @@ double MHistogram::niceBinWidth(double min, double max)
 
 bool MHistogram::binsFor(double width, qint64& first, qint64& bins) const
 {
-    if (!(width > 0) || !allFinite(m_values))
+    if (!(width > 0) || !allValuesFinite(m_values))
         return false;
     const double lo = std::floor(dataMinimum(m_values) / width);
     const double top = dataMaximum(m_values) / width;
@@ -414,7 +409,7 @@ bool MHistogram::isTooCrowded() const
 bool MHistogram::build()
 {
     const int n = m_values.size();
-    if (n < 2 || !allFinite(m_values))
+    if (n < 2 || !allValuesFinite(m_values))
         return false;
     const double w = binWidth > 0 ? binWidth : niceBinWidth(dataMinimum(m_values), dataMaximum(m_values));
     qint64 first = 0, bins = 0;
