@@ -230,3 +230,34 @@ TEST(ScatterPlotPaintingTest, ScatterPlotMatchesItsReference)
     ASSERT_NE(plot.addModelCurve(model, kBlueBgr), nullptr);
     expectMatchesReferenceIn("geometry/references", paintedImage(plot, 280, 290, kChartOrigin), "scatterplot.png");
 }
+
+TEST(RecenterableGraphTest, ShiftedVerticalAxisGetsLabelsLeftOfIt)
+{
+    auto graph = recentred(0, 10, 4007, 4025);
+    EXPECT_EQ(graph->xShift(), 0);
+    ASSERT_LT(graph->yShift(), 0);
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    graph->getRange(xMin, xMax, yMin, yMax);
+    EXPECT_EQ(yMin, 0);
+    const double start = -graph->yShift();
+    EXPECT_LE(start, 4007);
+    EXPECT_GE(start + yMax, 4025);
+    MShape* yAxis = graph->yAxis();
+    ASSERT_NE(yAxis, nullptr);
+    EXPECT_TRUE(leavesOf<MSimplePolygon>(*yAxis).isEmpty());
+    QList<MLabel*> labels;
+    graph->collectLabels(labels);
+    int count = 0;
+    for (MLabel* label : labels) {
+        const QString name = QString::fromUtf8(label->name().constData());
+        if (!name.startsWith("P y = "))
+            continue;
+        const double value = name.mid(6).section(' ', 0, 0).toDouble();
+        EXPECT_GT(value, start) << name.toStdString();
+        EXPECT_EQ(label->anchor(), 0x42);
+        EXPECT_NEAR(label->position().x, -20, 1e-9);
+        EXPECT_NEAR(label->position().y, (value - start) * 2880.0 / yMax + 18, 1e-6) << name.toStdString();
+        ++count;
+    }
+    EXPECT_GE(count, 2);
+}

@@ -9,6 +9,7 @@
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mpointelement.h"
+#include "geometry/msimplelinesegment.h"
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 #include "geometry/mtwoaxischarts.h"
@@ -256,4 +257,32 @@ TEST(TwoAxisChartTest, DataSetConstructorsTakeTheirTexts)
     MLineGraphChart kept(*temporary, kBlue);
     delete temporary;
     EXPECT_TRUE(kept.build());
+}
+
+TEST(TwoAxisChartTest, OptionsRemoveEdgeLabelsAndVerticalGridLines)
+{
+    MHistogram histogram(QList<double>{ 0, 5, 10, 20 }, kBlue);
+    histogram.binWidth = 10;
+    histogram.showBinEdgeLabels = false;
+    ASSERT_TRUE(histogram.build());
+    EXPECT_EQ(findNamed(histogram, "Category Labels"), nullptr);
+    QList<MLabel*> labels;
+    histogram.collectLabels(labels);
+    for (MLabel* label : labels)
+        EXPECT_LT(label->name().find("x = "), 0) << label->name().constData();
+
+    for (bool keep : { true, false }) {
+        MLineGraphChart chart(QList<double>{ 2, 4, 3, 5 }, kBlue);
+        chart.keepWholeXGridLines = keep;
+        ASSERT_TRUE(chart.build());
+        int vertical = 0;
+        for (MSimpleLineSegment* line : leavesOf<MSimpleLineSegment>(chart)) {
+            if (line->name().find("Line Graph x = ") == 0)
+                ++vertical;
+        }
+        if (keep)
+            EXPECT_GT(vertical, 0);
+        else
+            EXPECT_EQ(vertical, 0);
+    }
 }
