@@ -33,6 +33,11 @@ constexpr int kFrequencyRuleGrey = 9868950; // red, green and blue 150
 constexpr int kKeyDrop = 200;
 constexpr int kKeyPoints = 10;
 constexpr int kTargetStems = 7;
+// Rules of the tables: under the header and between the columns.
+constexpr int kStemHeaderRule = 24;
+constexpr int kStemColumnRule = 14;
+constexpr int kFrequencyRule = 15;
+constexpr int kFrequencyRowRule = 7;
 
 // The leaf index of a value: the nearest whole number of units, halves away
 // from zero, in 64 bits; false when it leaves the int range (or the value
@@ -206,8 +211,8 @@ bool MStemAndLeafPlot::build()
         table.setEntry(r, 1, leaves.at(r - 1));
 
     table.column(1).measureEntries();
-    table.setHorizontalBorder(0, 1, 2, MElementStyle(kBlack, 24, 0));
-    table.setVerticalBorder(1, 0, stems + 1, MElementStyle(kBlack, 14, 0));
+    table.setHorizontalBorder(0, 1, 2, MElementStyle(kBlack, kStemHeaderRule, 0));
+    table.setVerticalBorder(1, 0, stems + 1, MElementStyle(kBlack, kStemColumnRule, 0));
     MTableColumn stemColumn = table.column(0);
     stemColumn.setAlignment(kAlignRight);
     stemColumn.setRightPadding(kColumnGap);
@@ -323,10 +328,10 @@ bool MFrequencyTable::build()
     MTableColumn counts = table.column(1);
     counts.setLeftPadding(kColumnGap);
     counts.setAlignment(kAlignCentre);
-    table.setHorizontalBorder(0, 1, 2, MElementStyle(kBlack, 15, 0));
-    table.setVerticalBorder(1, 0, rows, MElementStyle(kBlack, 15, 0));
+    table.setHorizontalBorder(0, 1, 2, MElementStyle(kBlack, kFrequencyRule, 0));
+    table.setVerticalBorder(1, 0, rows, MElementStyle(kBlack, kFrequencyRule, 0));
     for (int r = 2; r <= rows; ++r)
-        table.setHorizontalBorder(0, r, 2, MElementStyle(kFrequencyRuleGrey, 7, 0));
+        table.setHorizontalBorder(0, r, 2, MElementStyle(kFrequencyRuleGrey, kFrequencyRowRule, 0));
     takeTableInto(*this, table);
     addTitleLabel();
     finishAlignment();

@@ -21,6 +21,10 @@ constexpr int kAxisLabelPoints = 10;
 // Whisker and box spacings below these (page units) are hard to read.
 constexpr int kMinHalfBox = 144;
 constexpr int kMinBox = 360;
+// Room between neighbouring dots, and beyond a dot, that keeps dots of a
+// dot plot apart.
+constexpr int kDotSpacing = 25;
+constexpr int kDotRoom = 15;
 
 int lengthOfWholeUnits(const MLineGraph& line, double difference)
 {
@@ -113,7 +117,7 @@ double MDotPlot::requiredLengthInches() const
     if (m_values.isEmpty() || !allValuesFinite(m_values))
         return 2;
     const double span = std::ceil(dataMaximum(m_values)) - std::floor(dataMinimum(m_values));
-    const double r = (span * 25 + (span + 1) * dotSize) / kTwipsPerInch;
+    const double r = (span * kDotSpacing + (span + 1) * dotSize) / kTwipsPerInch;
     return r < 0 ? 2 : r;
 }
 
@@ -123,7 +127,7 @@ bool MDotPlot::isTooCrowded() const
         return true;
     int lo = 0, hi = 0;
     lineRange(lo, hi);
-    return roundToInt(widthInches * kTwipsPerInch / (double(hi) - lo)) < dotSize + 15;
+    return roundToInt(widthInches * kTwipsPerInch / (double(hi) - lo)) < dotSize + kDotRoom;
 }
 
 bool MDotPlot::build()

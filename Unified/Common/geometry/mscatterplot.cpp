@@ -39,6 +39,18 @@ constexpr int kLabelGrey = 60;
 // Windows wider than this are not recentred (they would leave the int range
 // of the plane).
 constexpr double kMaxWindow = 1e9;
+// Labels of a shifted axis: room beyond a label's width that decides how
+// many steps one label covers, their offsets from the axis, and the most
+// labels one axis gets.
+constexpr int kWideGap = 80;
+constexpr int kNarrowGap = 60;
+constexpr double kXLabelDrop = 7;
+constexpr double kYLabelLeft = 20;
+constexpr double kYLabelRise = 18;
+constexpr double kMaxLabels = 5000;
+// Scatter plot dots and connecting line.
+constexpr int kDotWidth = 80;
+constexpr int kLineWidth = 16;
 
 int greyOf(int level)
 {
@@ -236,16 +248,16 @@ void MRecenterableGeometryGraph::addShiftedLabels(bool isX, double a, double b)
     const MTextExtent last = shiftedLabel(MExpression(b - s), 1, kind, value).measure(nullptr);
     const double W = isX ? std::max(first.width(), last.width()) : std::max(first.height(), last.height());
     int k = 1;
-    if (2 * s * page / (b - a) < W + 80)
+    if (2 * s * page / (b - a) < W + kWideGap)
         k = 4;
-    else if (s * page / (b - a) < W + 60)
+    else if (s * page / (b - a) < W + kNarrowGap)
         k = 2;
 
     const double i0 = std::ceil(a / s);
     const double from = std::ceil(a / (k * s)) * k;
     const double to = std::floor(b / (k * s)) * k;
     // As many labels as the plane's own grid at most.
-    if (!(to - from <= 5000))
+    if (!(to - from <= kMaxLabels))
         return;
     const int colour = greyOf(kLabelGrey);
     for (double i = from; i <= to; i += k) {
@@ -256,10 +268,10 @@ void MRecenterableGeometryGraph::addShiftedLabels(bool isX, double a, double b)
         const double along = (i - i0) * s * page / units;
         const CString text = value.toText();
         if (isX)
-            addElement(new MLabel(content, MPoint(along, -7), kAnchorTopCentre,
+            addElement(new MLabel(content, MPoint(along, -kXLabelDrop), kAnchorTopCentre,
                                   formatCString("%s x = %s Label", name().constData(), text.constData())));
         else
-            addElement(new MLabel(content, MPoint(-20, along + 18), kAnchorRightMiddle,
+            addElement(new MLabel(content, MPoint(-kYLabelLeft, along + kYLabelRise), kAnchorRightMiddle,
                                   formatCString("%s y = %s Label", name().constData(), text.constData())));
     }
 }
@@ -387,8 +399,8 @@ MShape* MRecenterableGeometryGraph::plotFunction(const MExpression* expression, 
 // ---- MScatterPlot --------------------------------------------------------------------------
 
 MScatterPlot::MScatterPlot(const QList<double>& xValues, const QList<double>& yValues_, const QColor& colour)
-    : MTwoAxisChart(xValues, CString("Scatter Plot")), yValues(yValues_), dotStyle(colour, 80, 0),
-      lineStyle(colour, 16, 0)
+    : MTwoAxisChart(xValues, CString("Scatter Plot")), yValues(yValues_), dotStyle(colour, kDotWidth, 0),
+      lineStyle(colour, kLineWidth, 0)
 {
 }
 

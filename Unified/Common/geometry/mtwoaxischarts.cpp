@@ -21,6 +21,26 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr int kSolidSquareCaps = 0x2100;
+// Line graph series: line and dot widths.
+constexpr int kSeriesLineWidth = 16;
+constexpr int kSeriesDotWidth = 80;
+// A grid step of the vertical axis wants this many page units.
+constexpr int kPreferredStepHeight = 171;
+// Page units per point that a line graph wants, without and with names.
+constexpr int kPointRoom = 100;
+constexpr int kNamedPointRoom = 200;
+// Narrower points (page units) are crowded, without and with names.
+constexpr int kMinPointSpace = 60;
+constexpr int kMinNamedPointSpace = 120;
+// Bars narrower than this are crowded.
+constexpr int kMinBarWidth = 100;
+// The x axis reaches past the last bar by this less its overshoot.
+constexpr int kAxisOvershoot = 170;
+constexpr int kAxisPastBar = 120;
+// Histogram bins narrower than this are crowded.
+constexpr int kMinBinWidth = 265;
+// Histogram bars are filled with this tint of the outline colour.
+constexpr int kBarTint = 150;
 
 // The y range of a chart plane: the values' floor and ceiling, with 0 in
 // it; all-zero values get one unit so that the plane stays usable.
@@ -40,7 +60,7 @@ double preferredHeightFor(double maximum, double unit, bool whole)
         unit = 2;
     if (!(unit > 0))
         unit = 1;
-    return double(truncToInt(std::ceil(maximum) / unit)) * 171 / kTwipsPerInch;
+    return double(truncToInt(std::ceil(maximum) / unit)) * kPreferredStepHeight / kTwipsPerInch;
 }
 
 MSimplePolygon* barPolygon(double left, double right, double base, double top, const CString& name)
@@ -70,7 +90,7 @@ MLineGraphSeries::MLineGraphSeries(const QList<double>& v, const QColor& colour,
 }
 
 MLineGraphChart::MLineGraphChart(const MRealWorldData& data, const QColor& colour)
-    : MTwoAxisChart(data, CString("Line Graph Chart")), firstSeries(data.values(), colour, 16, kSolidSquareCaps, 80)
+    : MTwoAxisChart(data, CString("Line Graph Chart")), firstSeries(data.values(), colour, kSeriesLineWidth, kSolidSquareCaps, kSeriesDotWidth)
 {
     if (data.rowNames().isEmpty() && horizontalAxisText.isEmpty())
         horizontalAxisText = CString("Sample");
@@ -78,7 +98,7 @@ MLineGraphChart::MLineGraphChart(const MRealWorldData& data, const QColor& colou
 }
 
 MLineGraphChart::MLineGraphChart(const QList<double>& values, const QColor& colour)
-    : MTwoAxisChart(values, CString("Line Graph Chart")), firstSeries(values, colour, 16, kSolidSquareCaps, 80)
+    : MTwoAxisChart(values, CString("Line Graph Chart")), firstSeries(values, colour, kSeriesLineWidth, kSolidSquareCaps, kSeriesDotWidth)
 {
     wholeSteps = dataAllWhole(m_values);
 }
@@ -206,7 +226,7 @@ bool MLineGraphChart::isTooCrowded() const
     if (L < 1)
         return true;
     const double space = widthInches * kTwipsPerInch / L;
-    if (space < (categoryNames.size() < L ? 60 : 120))
+    if (space < (categoryNames.size() < L ? kMinPointSpace : kMinNamedPointSpace))
         return true;
     return valuesTooAlike(firstSeries.values);
 }
@@ -253,7 +273,7 @@ bool MLineGraphChart::valuesReadable() const
 double MLineGraphChart::preferredWidthInches() const
 {
     const int L = longestSeriesLength();
-    return L * (categoryNames.size() < L ? 100 : 200) / kTwipsPerInch;
+    return L * (categoryNames.size() < L ? kPointRoom : kNamedPointRoom) / kTwipsPerInch;
 }
 
 double MLineGraphChart::preferredHeightInches() const
@@ -288,7 +308,7 @@ MGeometryGraph* MBarGraph::makePlane() const
 
 bool MBarGraph::crowdedForBarWidth(double barWidth) const
 {
-    return barWidth < 100 || valuesTooAlike(bars.values);
+    return barWidth < kMinBarWidth || valuesTooAlike(bars.values);
 }
 
 bool MBarGraph::isTooCrowded() const
@@ -328,7 +348,7 @@ bool MBarGraph::build()
     plane.addElement(shape);
     plane.extendHorizontalGridLines(0, truncToInt(barWidth));
     if (auto* xAxis = dynamic_cast<MLineSegment*>(plane.xAxis()))
-        xAxis->extendEnd(barWidth - 170 + 120);
+        xAxis->extendEnd(barWidth - kAxisOvershoot + kAxisPastBar);
 
     addCategoryAxisLabels(1, n, &categoryNames);
     finishAlignment();
@@ -403,7 +423,7 @@ bool MHistogram::isTooCrowded() const
     qint64 first = 0, bins = 0;
     if (!binsFor(w, first, bins))
         return true;
-    return widthInches * kTwipsPerInch / double(bins) < 265;
+    return widthInches * kTwipsPerInch / double(bins) < kMinBinWidth;
 }
 
 bool MHistogram::build()
@@ -432,7 +452,7 @@ bool MHistogram::build()
     plane.removeAxisArrowheads();
     plane.moveXGridLinesTo(nullptr);
     plane.removeFractionalXNumberLabels();
-    plane.extendHorizontalGridLines(0, 170);
+    plane.extendHorizontalGridLines(0, kAxisOvershoot);
 
     const double unit = plane.xLengthToPage(1) - plane.xLengthToPage(0);
     const double base = plane.yLengthToPage(0);
@@ -444,7 +464,7 @@ bool MHistogram::build()
         const double left = plane.xLengthToPage(k);
         const double top = plane.yLengthToPage(h);
         MSimplePolygon* bar = barPolygon(left, left + unit, base, top, formatCString("Bar %i", k + 1));
-        bar->style().setColor(barColour.lighter(150));
+        bar->style().setColor(barColour.lighter(kBarTint));
         shape->addElement(bar);
         auto* outline = new MSimplePolyLine(formatCString("Bar Outline %i", k + 1));
         for (const MPoint& p : { MPoint(left, base), MPoint(left, top), MPoint(left + unit, top),
@@ -466,6 +486,6 @@ bool MHistogram::build()
     takeElementsFrom(plane);
     addAxisLabels();
     finishAlignment();
-    tooCrowded = widthInches * kTwipsPerInch / double(bins) < 265;
+    tooCrowded = widthInches * kTwipsPerInch / double(bins) < kMinBinWidth;
     return true;
 }
