@@ -14,6 +14,8 @@
 #include "geometry/mscatterplot.h"
 #include "geometry/msimplelinesegment.h"
 
+#include "stats/mrealworlddata.h"
+
 #include "foundation/carchive.h"
 #include "util/textutilities.h"
 
@@ -265,5 +267,28 @@ TEST(ChartTest, BuildersRefuseValuesThatAreNotFiniteNumbers)
         for (const MShape* chart : std::initializer_list<const MShape*>{ &box, &dots, &stems, &table, &line, &bars,
                                                                         &histogram, &scatter })
             EXPECT_EQ(chart->elementCount(), 0) << chart->name().constData();
+    }
+}
+
+TEST(ChartTest, OneAxisChartsAndFrequencyTablesTakeTheDataSetsChartTitle)
+{
+    for (bool withChartTitle : { true, false }) {
+        MRealWorldData data;
+        data.setTitle(QStringLiteral("Pets"));
+        if (withChartTitle)
+            data.setChartTitle(QStringLiteral("Pets per home"));
+        data.setValueLabel(QStringLiteral("Pets"));
+        data.appendValue(1);
+        data.appendValue(3);
+        const CString expected(withChartTitle ? "Pets per home" : "Pets");
+        MDotPlot dots(data);
+        EXPECT_EQ(dots.title, expected);
+        EXPECT_EQ(dots.horizontalAxisText, CString("Pets"));
+        EXPECT_EQ(dots.titleGap, 160);
+        EXPECT_EQ(dots.horizontalLabelGap, 72);
+        MFrequencyTable table(data);
+        EXPECT_EQ(table.title, expected);
+        EXPECT_EQ(table.horizontalAxisText, CString("Pets"));
+        EXPECT_EQ(table.titleGap, 140);
     }
 }
