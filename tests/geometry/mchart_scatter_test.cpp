@@ -261,3 +261,22 @@ TEST(RecenterableGraphTest, ShiftedVerticalAxisGetsLabelsLeftOfIt)
     }
     EXPECT_GE(count, 2);
 }
+
+TEST(ScatterPlotTest, ModelCurveOverALineGraphChartUsesItsOffset)
+{
+    // Points named by category start at graph x = 0, while the model counts
+    // samples from 1: the chart's x offset of 1 maps one to the other.
+    QList<double> ys{ 3, 5, 7, 9, 11 };
+    MLineGraphChart chart(ys, kBlack);
+    chart.categoryNames = QStringList{ "a", "b", "c", "d", "e" };
+    ASSERT_TRUE(chart.build());
+    EXPECT_EQ(chart.xOffset, 1);
+    MLinearRegression model(&ys, nullptr);
+    ASSERT_TRUE(model.isFitted());
+    MShape* curve = chart.addModelCurve(model, kBlueBgr);
+    ASSERT_NE(curve, nullptr);
+    const QList<MPointElement*> dots = leavesOf<MPointElement>(*findNamedAs<MShape>(chart, "Line Plot 1 Dots"));
+    ASSERT_EQ(dots.size(), 5);
+    for (MPointElement* dot : dots)
+        EXPECT_LE(distanceToCurve(dot->point(), *curve), 2) << dot->name().constData();
+}
