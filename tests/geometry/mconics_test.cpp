@@ -444,6 +444,49 @@ TEST(ParabolaTest, DrawsOneCurveFromEdgeToEdge)
     expectNear(figure->curve()->pointAt(3), side->pointToPage(MPoint(4, 2)), 1e-6, "upper end");
 }
 
+TEST(ParabolaTest, TheCurveLeavesTowardWhereItOpens)
+{
+    struct Case
+    {
+        Coefficients k;
+        MPoint start, end;
+    };
+    const double r13 = std::sqrt(13.0);
+    const double r25 = std::sqrt(2.5);
+    const Case cases[] = {
+        // y = -x^2 + 4x - 1 opens down: it meets y = -10 at 2 -+ sqrt 13.
+        { { "1", "-4", "0", "1", "1" }, MPoint(2 - r13, -10), MPoint(2 + r13, -10) },
+        // x = -2 (y - 1)^2 opens left: it meets x = -10 at 1 -+ sqrt 5, and
+        // x = y^2 + 2 opens right, meeting x = 10 at -+ sqrt 8.
+        { { "0", "1", "2", "-4", "2" }, MPoint(-10, 1 - std::sqrt(5.0)), MPoint(-10, 1 + std::sqrt(5.0)) },
+        { { "0", "-1", "1", "0", "2" }, MPoint(10, -std::sqrt(8.0)), MPoint(10, std::sqrt(8.0)) },
+    };
+    for (const Case& c : cases) {
+        const auto parabola = conicOf<MParabola>(c.k);
+        auto graph = graphOn(-10, 10, -10, 10);
+        const MBezierFigure* figure = parabola->drawOnGraph(graph.get());
+        ASSERT_NE(figure, nullptr) << c.k.d;
+        expectDrawnCurve(*figure, c.k.d);
+        expectNear(figure->curve()->pointAt(0), graph->pointToPage(c.start), 1e-6, "start");
+        expectNear(figure->curve()->pointAt(3), graph->pointToPage(c.end), 1e-6, "end");
+    }
+    // Crossings beyond a side are moved onto it: on -3..3, -x^2 + 4x - 1
+    // meets y = -3 at 2 -+ sqrt 6, and 2 + sqrt 6 becomes 3 (y = 2 there).
+    auto narrow = graphOn(-3, 3, -3, 3);
+    const auto down = conicOf<MParabola>(cases[0].k);
+    const MBezierFigure* figure = down->drawOnGraph(narrow.get());
+    ASSERT_NE(figure, nullptr);
+    expectNear(figure->curve()->pointAt(0), narrow->pointToPage(MPoint(2 - std::sqrt(6.0), -3)), 1e-6, "crossing");
+    expectNear(figure->curve()->pointAt(3), narrow->pointToPage(MPoint(3, 2)), 1e-6, "moved onto the side");
+    // x = -2 (y - 1)^2 meets x = -5 at 1 -+ sqrt 2.5.
+    auto graph = graphOn(-5, 5, -5, 5);
+    const auto left = conicOf<MParabola>(cases[1].k);
+    figure = left->drawOnGraph(graph.get());
+    ASSERT_NE(figure, nullptr);
+    expectNear(figure->curve()->pointAt(0), graph->pointToPage(MPoint(-5, 1 - r25)), 1e-6, "lower");
+    expectNear(figure->curve()->pointAt(3), graph->pointToPage(MPoint(-5, 1 + r25)), 1e-6, "upper");
+}
+
 TEST(ParabolaTest, DrawingRefusalsAndAVertexOnTheEdge)
 {
     MParabola parabola;
