@@ -600,22 +600,24 @@ TEST(HyperbolaTest, DrawsTwoBranchesOfFittedSegments)
     struct Case
     {
         Coefficients k;
-        int window;
-        // On the curve: A x^2 + C y^2 + F = 0 with these.
-        double a, c, f;
+        int xMin, xMax, yMin, yMax;
+        // On the curve: A x^2 + D x + C y^2 + E y + F = 0 with these.
+        double a, d, c, e, f;
     };
     const Case cases[] = {
-        { { "1", "0", "-1", "0", "-1" }, 4, 1, -1, -1 },
-        { { "-1", "0", "1", "0", "1" }, 4, -1, 1, 1 },
-        { { "-1", "0", "1", "0", "-4" }, 5, -1, 1, -4 },
-        { { "1", "0", "-1", "0", "4" }, 5, 1, -1, 4 },
-        // Leaving through the top and bottom edges: -2..2 high, -6..6 wide.
-        { { "1", "0", "-1", "0", "-1" }, 0, 1, -1, -1 },
+        { { "1", "0", "-1", "0", "-1" }, -4, 4, -4, 4, 1, 0, -1, 0, -1 },
+        { { "-1", "0", "1", "0", "1" }, -4, 4, -4, 4, -1, 0, 1, 0, 1 },
+        { { "-1", "0", "1", "0", "-4" }, -5, 5, -5, 5, -1, 0, 1, 0, -4 },
+        { { "1", "0", "-1", "0", "4" }, -5, 5, -5, 5, 1, 0, -1, 0, 4 },
+        // Leaving through the top and bottom edges.
+        { { "1", "0", "-1", "0", "-1" }, -6, 6, -2, 2, 1, 0, -1, 0, -1 },
+        // Centred at (1, -2) with semi-axes 2 and 3, in a window off centre.
+        { { "9", "-18", "-4", "-16", "-43" }, -4, 7, -8, 3, 9, -18, -4, -16, -43 },
     };
     for (const Case& c : cases) {
         const auto h = conicOf<MHyperbola>(c.k);
         SCOPED_TRACE(std::string(c.k.a) + " " + c.k.f);
-        auto graph = c.window ? graphOn(-c.window, c.window, -c.window, c.window) : graphOn(-6, 6, -2, 2);
+        auto graph = graphOn(c.xMin, c.xMax, c.yMin, c.yMax);
         const int before = graph->elementCount();
         MShape* group = h->drawOnGraph(graph.get());
         ASSERT_NE(group, nullptr);
@@ -630,17 +632,17 @@ TEST(HyperbolaTest, DrawsTwoBranchesOfFittedSegments)
             // to a straight cubic.
             const MSimpleBezierFigure& curve = *branch->curve();
             for (int s = 0; s < 32; ++s) {
-                MPoint mid = bezierAt(curve.pointAt(3 * s), curve.pointAt(3 * s + 1), curve.pointAt(3 * s + 2),
-                                      curve.pointAt(3 * s + 3), 0.5);
-                graph->pointToGraph(&mid);
-                EXPECT_NEAR(c.a * mid.x * mid.x + c.c * mid.y * mid.y + c.f, 0, 1e-6) << "segment " << s;
+                MPoint m = bezierAt(curve.pointAt(3 * s), curve.pointAt(3 * s + 1), curve.pointAt(3 * s + 2),
+                                    curve.pointAt(3 * s + 3), 0.5);
+                graph->pointToGraph(&m);
+                EXPECT_NEAR(c.a * m.x * m.x + c.d * m.x + c.c * m.y * m.y + c.e * m.y + c.f, 0, 1e-6)
+                    << "segment " << s;
             }
             // Both ends lie on the window's edges.
             for (MPoint end : { curve.pointAt(0), curve.pointAt(96) }) {
                 graph->pointToGraph(&end);
-                int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-                graph->getRange(xMin, xMax, yMin, yMax);
-                const bool onEdge = std::abs(std::abs(end.x) - xMax) < 1e-9 || std::abs(std::abs(end.y) - yMax) < 1e-9;
+                const bool onEdge = std::abs(end.x - c.xMin) < 1e-9 || std::abs(end.x - c.xMax) < 1e-9
+                    || std::abs(end.y - c.yMin) < 1e-9 || std::abs(end.y - c.yMax) < 1e-9;
                 EXPECT_TRUE(onEdge) << end.x << ", " << end.y;
             }
         }
