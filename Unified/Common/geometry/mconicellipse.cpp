@@ -8,6 +8,7 @@
 #include "geometry/msimpleellipse.h"
 
 #include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
 #include "math/pointgeometry.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
@@ -16,6 +17,7 @@
 #include <memory>
 
 using namespace conichelpers;
+using namespace expressionshorthands;
 
 M_IMPLEMENT_SERIAL(MEllipse, MConicSection, 1)
 M_IMPLEMENT_SERIAL(MConicCircle, MConicSection, 1)

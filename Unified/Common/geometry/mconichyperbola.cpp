@@ -18,6 +18,7 @@
 #include "geometry/mgeometrygraph.h"
 
 #include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
 #include "math/pointgeometry.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
@@ -27,6 +28,7 @@
 #include <memory>
 
 using namespace conichelpers;
+using namespace expressionshorthands;
 
 M_IMPLEMENT_SERIAL(MHyperbola, MConicSection, 1)
 

@@ -10,6 +10,7 @@
 #include "geometry/mgeometrygraph.h"
 
 #include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
 #include "math/mterm.h"
 #include "stats/mnumericmatrix.h"
 #include "util/numerichelpers.h"
@@ -20,6 +21,7 @@
 #include <memory>
 
 using namespace conichelpers;
+using namespace expressionshorthands;
 
 M_IMPLEMENT_SERIAL(MParabola, MConicSection, 1)
 
@@ -176,7 +178,7 @@ MEquation MParabola::getVertexFormEquation() const
     const MExpression lead = simplified(vertical ? quotient(negation(m_xSquared), m_y)
                                                  : quotient(negation(m_ySquared), m_x));
     const MExpression shift = simplified(difference(MExpression(vertical ? "x" : "y"), across), kEquationMode);
-    const MExpression square = taken(shift.buildPower(MExpression(2)));
+    const MExpression square = power(shift, 2);
     MExpression right = isOne(lead) ? square : product(lead, square);
     if (isZero(across)) {
         right.simplify(kEquationMode);

@@ -6,6 +6,7 @@
 #include "geometry/mgeometrygraph.h"
 
 #include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
 #include "math/melementstyle.h"
 #include "math/pointgeometry.h"
 #include "util/mloadingfutureversionexception.h"
@@ -46,6 +47,7 @@ void MConicSection::reset()
 MOrderedPair MConicSection::centreFromCoefficients() const
 {
     using namespace conichelpers;
+    using namespace expressionshorthands;
     const MExpression two(2);
     return MOrderedPair(simplified(quotient(negation(m_x), product(two, m_xSquared))),
                         simplified(quotient(negation(m_y), product(two, m_ySquared))));
@@ -57,7 +59,9 @@ namespace {
 MExpression nondegeneracy(const MExpression& A, const MExpression& D, const MExpression& C, const MExpression& E,
                           const MExpression& F)
 {
-    using namespace conichelpers;
+    using expressionshorthands::difference;
+    using expressionshorthands::product;
+    using expressionshorthands::sum;
     const MExpression first = product(product(D, D), C);
     const MExpression second = product(product(A, E), E);
     const MExpression third = product(product(product(MExpression(4), A), C), F);
@@ -68,14 +72,16 @@ MExpression nondegeneracy(const MExpression& A, const MExpression& D, const MExp
 
 MExpression MConicSection::xQuotient() const
 {
-    using namespace conichelpers;
+    using conichelpers::quotient;
+    using expressionshorthands::product;
     const MExpression denominator = product(product(product(MExpression(4), m_xSquared), m_xSquared), m_ySquared);
     return quotient(nondegeneracy(m_xSquared, m_x, m_ySquared, m_y, m_constant), denominator);
 }
 
 MExpression MConicSection::yQuotient() const
 {
-    using namespace conichelpers;
+    using conichelpers::quotient;
+    using expressionshorthands::product;
     const MExpression denominator = product(product(product(MExpression(4), m_xSquared), m_ySquared), m_ySquared);
     return quotient(nondegeneracy(m_xSquared, m_x, m_ySquared, m_y, m_constant), denominator);
 }
@@ -182,39 +188,9 @@ bool isOne(const MExpression& e)
     return e.isEquivalentTo(MExpression(1));
 }
 
-MExpression taken(MExpression* built)
-{
-    const std::unique_ptr<MExpression> owned(built);
-    MExpression result;
-    result.moveFrom(*owned);
-    return result;
-}
-
-MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return taken(a.buildSum(b));
-}
-
-MExpression difference(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
-MExpression product(const MExpression& a, const MExpression& b)
-{
-    return taken(a.buildProduct(b));
-}
-
 MExpression quotient(const MExpression& a, const MExpression& b)
 {
-    return taken(a.buildQuotient(b));
-}
-
-MExpression negation(const MExpression& a)
-{
-    return taken(a.buildNegation());
+    return MExpression(kExpressionQuotient, a, b);
 }
 
 MExpression squareRoot(const MExpression& radicand)
@@ -226,11 +202,11 @@ MExpression squareRoot(const MExpression& radicand)
 
 MExpression shiftedSquare(const char* variable, const MExpression& centre)
 {
-    const MExpression shift = simplified(negation(centre));
+    const MExpression shift = simplified(expressionshorthands::negation(centre));
     const MExpression v(variable);
     if (isZero(shift))
-        return taken(v.buildPower(MExpression(2)));
-    return taken(sum(v, shift).buildPower(MExpression(2)));
+        return expressionshorthands::power(v, 2);
+    return expressionshorthands::power(expressionshorthands::sum(v, shift), 2);
 }
 
 void styleAsCurve(MGeometryElement& element)

@@ -112,6 +112,7 @@ namespace conichelpers {
 // Copies simplified in the standard mode.
 MExpression simplified(MExpression e, int mode = 600);
 bool isZero(const MExpression& e);
+bool isOne(const MExpression& e);
 // The cached quantity: computed and simplified on first use (flag 0).
 template <typename Compute>
 const MExpression& cached(int& flag, MExpression& field, Compute compute)
@@ -122,14 +123,9 @@ const MExpression& cached(int& flag, MExpression& field, Compute compute)
     }
     return field;
 }
-bool isOne(const MExpression& e);
-// The built node, taken over from a builder's new result.
-MExpression taken(MExpression* built);
-MExpression sum(const MExpression& a, const MExpression& b);
-MExpression difference(const MExpression& a, const MExpression& b);
-MExpression product(const MExpression& a, const MExpression& b);
+// a / b and the square root, as new nodes over copies (the other builders
+// are in math/expressionshorthands.h).
 MExpression quotient(const MExpression& a, const MExpression& b);
-MExpression negation(const MExpression& a);
 MExpression squareRoot(const MExpression& radicand);
 // The standard-form square of a variable shifted by a centre coordinate:
 // v^2 when -centre is 0, else (v + (-centre))^2.
