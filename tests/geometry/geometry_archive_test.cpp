@@ -10,6 +10,9 @@
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
+#include "geometry/mconicellipse.h"
+#include "geometry/mconichyperbola.h"
+#include "geometry/mconicparabola.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/mparallelandtransversal.h"
@@ -49,6 +52,21 @@
 #include <random>
 
 namespace {
+
+// A conic read from its record (only the parabola has a setting operation).
+template <typename T>
+T* storedConic(const char* a, const char* d, const char* c, const char* e, const char* f)
+{
+    auto* conic = new T();
+    loadWith(storeWith([&](CArchive& ar) {
+                 ar.writeInt32(2);
+                 for (const char* text : { a, d, c, e, f, "1/3" })
+                     MExpression(text).writeToArchive(ar);
+                 ar.writeInt32(1);
+             }),
+             [&](CArchive& ar) { conic->Serialize(ar); });
+    return conic;
+}
 
 // A label holding math, turned and with a reference point.
 MLabel* mathLabel()
@@ -225,6 +243,15 @@ std::map<std::string, Maker> samples()
               b->addArrows(0.5);
               return b;
           } },
+        { "MParabola",
+          [] {
+              auto* p = new MParabola();
+              p->setFromVertexAndPoint(MPoint(1, 2), MPoint(3, 7.5));
+              return p;
+          } },
+        { "MHyperbola", [] { return storedConic<MHyperbola>("9", "-18", "-4", "-16", "-43"); } },
+        { "MEllipse", [] { return storedConic<MEllipse>("1", "-2", "4", "0", "-3"); } },
+        { "MConicCircle", [] { return storedConic<MConicCircle>("2", "-4", "2", "1/2", "-3"); } },
         { "MPolyLine",
           [] {
               auto* p = new MPolyLine(CString("p"));

@@ -43,6 +43,7 @@ TEST(StaticSetUpTest, BuiltClassesAreRegistered)
                                    "MTrapezoid", "MParallelogram", "MQuadrilateral", "MSquare",
                                    "MSpiral", "MSphere", "MRhombus", "MCylinder", "MCone",
                                    "MBezierFigure", "MPolyLine", "M3DGraph",
+                                   "MParabola", "MHyperbola", "MEllipse", "MConicCircle",
                                    "MMathSet",      "MGeometryGraph", "MPolygonPyramidEx", "MPolygonPrismEx", "MKite",
                                    "MTriangularPrismEx", "MRectangularPyramidEx", "MRectangularPrismEx",
                                    "MTriangularPyramidEx",

@@ -14,6 +14,9 @@
 #include "geometry/marc.h"
 #include "geometry/mbezierfigure.h"
 #include "geometry/mcircle.h"
+#include "geometry/mconicellipse.h"
+#include "geometry/mconichyperbola.h"
+#include "geometry/mconicparabola.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mgraph.h"
 #include "geometry/minterval.h"
@@ -121,10 +124,10 @@ const MClassTableRow kClassTable[] = {
     { "MBezierFigure", &MBezierFigure::classRecord },
     { "MPolyLine", &MPolyLine::classRecord },
     { "M3DGraph", &M3DGraph::classRecord },
-    { "MParabola", nullptr },
-    { "MHyperbola", nullptr },
-    { "MEllipse", nullptr },
-    { "MConicCircle", nullptr },
+    { "MParabola", &MParabola::classRecord },
+    { "MHyperbola", &MHyperbola::classRecord },
+    { "MEllipse", &MEllipse::classRecord },
+    { "MConicCircle", &MConicCircle::classRecord },
     { "MMathSet", &MMathSet::classRecord },
     { "MGeometryGraph", &MGeometryGraph::classRecord },
     { "MPolygonPyramidEx", &MPolygonPyramidEx::classRecord },
