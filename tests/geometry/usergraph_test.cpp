@@ -259,17 +259,47 @@ TEST(UserGraphCommandTest, NumberArgumentsFollowTheAngleUnitOfTheXAxis)
     }
 }
 
+// The first leaf at any depth, or null.
+const MGeometryElement* firstLeaf(const MShape& shape)
+{
+    for (int k = 0; k < shape.elementCount(); ++k) {
+        const MGeometryElement* e = shape.elementAt(k);
+        const auto* sub = dynamic_cast<const MShape*>(e);
+        if (!sub)
+            return e;
+        if (const MGeometryElement* leaf = firstLeaf(*sub))
+            return leaf;
+    }
+    return nullptr;
+}
+
 TEST(UserGraphCommandTest, NamedFormsNameAndScaleWhatTheyDraw)
 {
-    const char* const kNamed[] = { "system(y < x+1, y >= -2x)", "shadebetween(e^-xx, 0)", "xx - 2", "(1, 1)" };
-    for (const char* command : kNamed) {
-        MGeometryGraph graph = plane();
-        CString message;
-        auto* drawn = dynamic_cast<MShape*>(
-            MUserGraphInterpreter(graph).drawCommand(command, 0x00AA00, 2, "  Mine\n", message));
-        ASSERT_NE(drawn, nullptr) << command;
-        EXPECT_EQ(drawn->name(), "Mine") << command;
-        EXPECT_EQ(message, "") << command;
+    // Shading between curves is fill alone, width 0 at any factor.
+    struct Named
+    {
+        const char* command;
+        bool stroked;
+    };
+    const Named kNamed[] = {
+        { "system(y < x+1, y >= -2x)", true }, { "shadebetween(e^-xx, 0)", false }, { "xx - 2", true }, { "(1, 1)", true }
+    };
+    for (const Named& n : kNamed) {
+        const char* const command = n.command;
+        int widths[2] = {};
+        for (int k = 0; k < 2; ++k) {
+            MGeometryGraph graph = plane();
+            CString message;
+            auto* drawn = dynamic_cast<MShape*>(
+                MUserGraphInterpreter(graph).drawCommand(command, 0x00AA00, k + 1, "  Mine\n", message));
+            ASSERT_NE(drawn, nullptr) << command;
+            EXPECT_EQ(drawn->name(), "Mine") << command;
+            EXPECT_EQ(message, "") << command;
+            ASSERT_NE(firstLeaf(*drawn), nullptr) << command;
+            widths[k] = firstLeaf(*drawn)->style().width();
+        }
+        EXPECT_EQ(widths[0] > 0, n.stroked) << command;
+        EXPECT_EQ(widths[1], 2 * widths[0]) << command;
     }
     // A plotted inequality is recoloured with its shading's alpha kept.
     MGeometryGraph graph = plane();
