@@ -159,9 +159,12 @@ MGeometryElement* MUserGraphInterpreter::drawSystemCommand(CString text, int col
                                                            const CString& name, CString& errorText)
 {
     text.trim(' ');
-    const CString function = checkFunctionCallSyntax(text, errorText);
+    // A syntax message is not shown: a text that is no call is not a
+    // system command unless it starts with the keyword.
+    CString syntaxError;
+    const CString function = checkFunctionCallSyntax(text, syntaxError);
+    errorText = "";
     if (function.isEmpty()) {
-        errorText = "";
         if (startsWith(text, "system", false))
             errorText = kSystemUsage;
         return nullptr;
@@ -169,8 +172,7 @@ MGeometryElement* MUserGraphInterpreter::drawSystemCommand(CString text, int col
     if (function.compareNoCase("system") != 0)
         return nullptr;
     CStringArray items;
-    CString splitError;
-    parseCommaList(text, items, splitError);
+    parseCommaList(text, items, syntaxError);
     if (items.getCount() < 2) {
         errorText.format("%s\nTwo or more inequalities required.", kSystemUsage);
         return nullptr;
@@ -272,9 +274,12 @@ MGeometryElement* MUserGraphInterpreter::drawShadeBetweenCommand(CString text, i
                                                                  const CString& name, CString& errorText)
 {
     text.trim(' ');
-    const CString function = checkFunctionCallSyntax(text, errorText);
+    // A syntax message is not shown: a text that is no call is not a
+    // shadebetween command unless it starts with the keyword.
+    CString syntaxError;
+    const CString function = checkFunctionCallSyntax(text, syntaxError);
+    errorText = "";
     if (function.isEmpty()) {
-        errorText = "";
         if (startsWith(text, "shadebetween", false))
             errorText = kShadeBetweenUsage;
         return nullptr;
@@ -282,8 +287,7 @@ MGeometryElement* MUserGraphInterpreter::drawShadeBetweenCommand(CString text, i
     if (function.compareNoCase("shadebetween") != 0)
         return nullptr;
     CStringArray items;
-    CString splitError;
-    parseCommaList(text, items, splitError);
+    parseCommaList(text, items, syntaxError);
     if (items.getCount() != 2 && items.getCount() != 4) {
         errorText.format("%s\nExactly two expressions/equations required.  Start and stop are optional.",
                          kShadeBetweenUsage);
