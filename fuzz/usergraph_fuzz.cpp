@@ -9,7 +9,6 @@
 #include "foundation/mexception.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/musergraphelement.h"
-#include "geometry/musergraphinterpreter.h"
 #include "math/mmathobject.h"
 #include "util/twipspainter.h"
 
@@ -47,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         MGeometryGraph graph = plane();
         CString message;
-        MUserGraphInterpreter(graph).drawCommand(CString(bytes), 0xFF0000, 1.0, CString("N"), message);
+        graph.drawCommand(CString(bytes), 0xFF0000, 1.0, CString("N"), message);
         paintSmall(graph);
     }
     QBuffer buffer(&bytes);

@@ -13,7 +13,6 @@
 #include "geometry/msimplelinesegment.h"
 #include "geometry/msimplepolygon.h"
 #include "geometry/mspiral.h"
-#include "geometry/musergraphinterpreter.h"
 
 #include <QImage>
 
@@ -146,7 +145,7 @@ TEST(UserGraphCommandTest, EachCommandLeavesItsOneMessage)
         const int before = graph.elementCount();
         CString message("stale");
         MGeometryElement* drawn =
-            MUserGraphInterpreter(graph).drawCommand(c.command, kBlue, 1.0, CString("N"), message);
+            graph.drawCommand(c.command, kBlue, 1.0, CString("N"), message);
         EXPECT_EQ(message, c.message) << c.command;
         const int added = graph.elementCount() - before;
         switch (c.drawn) {
@@ -173,10 +172,9 @@ TEST(UserGraphCommandTest, EachCommandLeavesItsOneMessage)
 TEST(UserGraphCommandTest, ShapeCommandsBuildStyledElementsInPageUnits)
 {
     MGeometryGraph graph = plane();
-    MUserGraphInterpreter interpreter(graph);
     CString message;
 
-    auto* circle = dynamic_cast<MShape*>(interpreter.drawCommand("circle(2, 1, 3)", kBlue, 1.5, "C", message));
+    auto* circle = dynamic_cast<MShape*>(graph.drawCommand("circle(2, 1, 3)", kBlue, 1.5, "C", message));
     ASSERT_NE(circle, nullptr);
     ASSERT_EQ(circle->elementCount(), 1);
     auto* ellipse = dynamic_cast<MSimpleEllipse*>(circle->elementAt(0));
@@ -192,7 +190,7 @@ TEST(UserGraphCommandTest, ShapeCommandsBuildStyledElementsInPageUnits)
     EXPECT_NEAR(yMin, -2 * kUnit, 2);
     EXPECT_NEAR(yMax, 4 * kUnit, 2);
 
-    auto* rect = dynamic_cast<MShape*>(interpreter.drawCommand("rectangle(-1, -1, 3, 5)", kBlue, 1, "", message));
+    auto* rect = dynamic_cast<MShape*>(graph.drawCommand("rectangle(-1, -1, 3, 5)", kBlue, 1, "", message));
     ASSERT_NE(rect, nullptr);
     auto* polygon = dynamic_cast<MSimplePolygon*>(rect->elementAt(0));
     ASSERT_NE(polygon, nullptr);
@@ -205,14 +203,14 @@ TEST(UserGraphCommandTest, ShapeCommandsBuildStyledElementsInPageUnits)
     }
     EXPECT_FALSE(polygon->pointAt(4, p));
 
-    auto* line = dynamic_cast<MShape*>(interpreter.drawCommand("line(0, 0, 11/4, -2)", kBlue, 1, "", message));
+    auto* line = dynamic_cast<MShape*>(graph.drawCommand("line(0, 0, 11/4, -2)", kBlue, 1, "", message));
     ASSERT_NE(line, nullptr);
     auto* segment = dynamic_cast<MSimpleLineSegment*>(line->elementAt(0));
     ASSERT_NE(segment, nullptr);
     EXPECT_EQ(segment->style().width(), 20);
 
     // The arc is the spiral itself, its elements styled like it.
-    auto* arc = dynamic_cast<MSpiral*>(interpreter.drawCommand("arc(2, 2, 5, 180, 270)", kBlue, 1, "", message));
+    auto* arc = dynamic_cast<MSpiral*>(graph.drawCommand("arc(2, 2, 5, 180, 270)", kBlue, 1, "", message));
     ASSERT_NE(arc, nullptr);
     EXPECT_EQ(arc->name(), "Paper Group");
     ASSERT_GT(arc->elementCount(), 0);
@@ -237,7 +235,7 @@ TEST(UserGraphCommandTest, WidthFactorsOutsideTheUsableRangeAreHeld)
         MGeometryGraph graph = plane();
         CString message;
         auto* shape = dynamic_cast<MShape*>(
-            MUserGraphInterpreter(graph).drawCommand("line(0, 0, 1, 1)", kBlue, f.given, "", message));
+            graph.drawCommand("line(0, 0, 1, 1)", kBlue, f.given, "", message));
         ASSERT_NE(shape, nullptr) << f.given;
         EXPECT_EQ(shape->elementAt(0)->style().width(), f.width) << f.given;
     }
@@ -250,7 +248,7 @@ TEST(UserGraphCommandTest, NumberArgumentsFollowTheAngleUnitOfTheXAxis)
         MGeometryGraph graph = plane(kind);
         CString message;
         auto* shape = dynamic_cast<MShape*>(
-            MUserGraphInterpreter(graph).drawCommand("line(0, 0, 5sin(90), 0)", kBlue, 1, "", message));
+            graph.drawCommand("line(0, 0, 5sin(90), 0)", kBlue, 1, "", message));
         ASSERT_NE(shape, nullptr);
         auto* segment = dynamic_cast<MSimpleLineSegment*>(shape->elementAt(0));
         ASSERT_NE(segment, nullptr);
@@ -291,7 +289,7 @@ TEST(UserGraphCommandTest, NamedFormsNameAndScaleWhatTheyDraw)
             MGeometryGraph graph = plane();
             CString message;
             auto* drawn = dynamic_cast<MShape*>(
-                MUserGraphInterpreter(graph).drawCommand(command, 0x00AA00, k + 1, "  Mine\n", message));
+                graph.drawCommand(command, 0x00AA00, k + 1, "  Mine\n", message));
             ASSERT_NE(drawn, nullptr) << command;
             EXPECT_EQ(drawn->name(), "Mine") << command;
             EXPECT_EQ(message, "") << command;
@@ -305,7 +303,7 @@ TEST(UserGraphCommandTest, NamedFormsNameAndScaleWhatTheyDraw)
     MGeometryGraph graph = plane();
     CString message;
     auto* inequality =
-        dynamic_cast<MShape*>(MUserGraphInterpreter(graph).drawCommand("y < 2", 0x00AA00, 1, "", message));
+        dynamic_cast<MShape*>(graph.drawCommand("y < 2", 0x00AA00, 1, "", message));
     ASSERT_NE(inequality, nullptr);
     QList<const MGeometryElement*> leaves;
     std::function<void(const MShape&)> collect = [&](const MShape& s) {
@@ -328,13 +326,12 @@ TEST(UserGraphCommandTest, NamedFormsNameAndScaleWhatTheyDraw)
 TEST(UserGraphCommandTest, DrawingAFunctionCommandTwiceAddsNothingTheSecondTime)
 {
     MGeometryGraph graph = plane();
-    MUserGraphInterpreter interpreter(graph);
     CString message;
     const int axes = graph.leafElementCount();
-    EXPECT_EQ(interpreter.drawCommand("function(x^2, x > 0)", kBlue, 1, "", message), nullptr);
+    EXPECT_EQ(graph.drawCommand("function(x^2, x > 0)", kBlue, 1, "", message), nullptr);
     const int once = graph.leafElementCount();
     EXPECT_GT(once, axes);
-    EXPECT_EQ(interpreter.drawCommand("function(x^2, x > 0)", kBlue, 1, "", message), nullptr);
+    EXPECT_EQ(graph.drawCommand("function(x^2, x > 0)", kBlue, 1, "", message), nullptr);
     EXPECT_EQ(message, "");
     EXPECT_EQ(graph.leafElementCount(), once);
 }
@@ -346,7 +343,7 @@ TEST(UserGraphCommandTest, AFunctionWhoseExpressionHoldsACommaStaysWhole)
     MGeometryGraph graph = plane();
     const int axes = graph.leafElementCount();
     CString message;
-    EXPECT_EQ(MUserGraphInterpreter(graph).drawCommand("function(root(x, 3), x > 1)", kBlue, 1, "", message),
+    EXPECT_EQ(graph.drawCommand("function(root(x, 3), x > 1)", kBlue, 1, "", message),
               nullptr);
     EXPECT_EQ(message, "");
     EXPECT_GT(graph.leafElementCount(), axes);
@@ -356,12 +353,11 @@ TEST(UserGraphCommandTest, APictureOfAFewCommandsMatchesItsReference)
 {
     // -10..10 on 1440 x 1440 twips (96 pixels), axes and grid included.
     MGeometryGraph graph(-10, 10, -10, 10, 1440, 1440, 0, 1, 1, 0, CString(), 1, 1, 0);
-    MUserGraphInterpreter interpreter(graph);
     CString message;
     const char* const kCommands[] = { "circle(2, 1, 3)", "rectangle(-8, -8, -2, -4)", "arc(2, 2, 5, 180, 270)",
                                       "line(-9, 9, 9, 9)", "system(y < -x - 4, y > 2x - 12)" };
     for (const char* command : kCommands) {
-        interpreter.drawCommand(command, kBlue, 1, "", message);
+        graph.drawCommand(command, kBlue, 1, "", message);
         EXPECT_EQ(message, "") << command;
     }
     constexpr int kSide = 110; // pixels, 15 page units each

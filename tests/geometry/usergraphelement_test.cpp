@@ -6,7 +6,6 @@
 
 #include "geometry/mgeometrygraph.h"
 #include "geometry/musergraphelement.h"
-#include "geometry/musergraphinterpreter.h"
 
 #include "foundation/mexception.h"
 #include "util/mloadingfutureversionexception.h"
@@ -80,7 +79,7 @@ TEST(UserGraphElementTest, ANewElementHasTheDefaultsAndDrawsNothing)
     MGeometryGraph graph = plane();
     const int before = graph.elementCount();
     CString message("stale");
-    EXPECT_EQ(MUserGraphInterpreter(graph).drawUserElement(&e, &message), nullptr);
+    EXPECT_EQ(graph.drawUserElement(&e, &message), nullptr);
     EXPECT_EQ(message, "");
     EXPECT_EQ(e.errorText(), "");
     EXPECT_FALSE(e.hasDrawnObject());
@@ -91,11 +90,11 @@ TEST(UserGraphElementTest, StoringAndLoadingKeepsTheCommandAndClearsTheOutcome)
 {
     MUserGraphElement original = element("circle(2, 1, 3)", 0xAA0000, 1.5, "Round");
     MGeometryGraph graph = plane();
-    MUserGraphInterpreter(graph).drawUserElement(&original, nullptr);
+    graph.drawUserElement(&original, nullptr);
     ASSERT_TRUE(original.hasDrawnObject());
 
     MUserGraphElement loaded = element("circle(20, 0, 1)");
-    MUserGraphInterpreter(graph).drawUserElement(&loaded, nullptr);
+    graph.drawUserElement(&loaded, nullptr);
     ASSERT_EQ(loaded.errorText(), "Center is not on graph");
     ASSERT_EQ(loadInto(loaded, stored(original)), 0);
     EXPECT_EQ(loaded.text(), "circle(2, 1, 3)");

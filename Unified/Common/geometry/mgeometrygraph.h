@@ -15,20 +15,33 @@
 // setters refuse such values, and a stored graph that holds them loads as
 // unusable.
 //
+// The graph also reads the command language in which a teacher draws on it,
+// one short command per entry of a user graph list: shapes ("circle(2, 1, 3)",
+// "arc(2, 2, 5, 180, 270)"), systems of inequalities, functions over a
+// domain, piecewise functions, shading between two curves, and anything else
+// read as a math object and plotted. Each command either draws or leaves
+// exactly one message for the user; coordinates are graph units, and angles
+// follow the x axis (radians on a radian axis, degrees otherwise).
+//
 // Files: mgeometrygraph.cpp (fields, record, mapping, points, clipping and
 // moving elements out), mgeometrygraph_axes.cpp, mgeometrygraph_plot.cpp,
-// mgeometrygraph_shading.cpp.
+// mgeometrygraph_shading.cpp, mgeometrygraph_commands.cpp and
+// mgeometrygraph_commandshapes.cpp (the command language).
 
 #include "geometry/mshape.h"
 
 #include "math/mpiecewisefunction.h"
 
+#include <memory>
+
 class MEquation;
 class MExpression;
 class MInequality;
 class MLinearEquation;
+class MMathObject;
 class MOrderedPair;
 class MPointElement;
+class MUserGraphElement;
 struct MSimpleInterval;
 
 // The kind of numbers an axis counts in.
@@ -176,6 +189,48 @@ public:
     void plotOpenPoint(const MOrderedPair& point, int colour) override;
     void plotClosedPoint(const MOrderedPair& point, int colour) override;
 
+    // ---- the user graph command language (mgeometrygraph_commands.cpp) ----------------------
+    // The entry point: one command in the colour (0x00BBGGRR) with the width
+    // factor; the name goes to what the system, ShadeBetween and plotted
+    // forms draw. Returns the drawn object (owned by the graph) or null;
+    // errorText is empty or the one message for the user. The forms below
+    // are tried in this order: one that does not recognise the text leaves
+    // the message empty and the next is tried, one that recognises it but
+    // cannot draw it sets the message and ends the chain.
+    MGeometryElement* drawCommand(CString text, int color, double widthFactor, const CString& name,
+                                  CString& errorText);
+    // Draws one entry of a user graph list and records the outcome (the
+    // drawn object and the message) in the entry; the message also goes to
+    // the string when one is given.
+    MGeometryElement* drawUserElement(MUserGraphElement* element, CString* message);
+    MGeometryElement* drawShapeCommand(CString text, int color, double widthFactor, CString& errorText);
+    MGeometryElement* drawSystemCommand(CString text, int color, double widthFactor, const CString& name,
+                                        CString& errorText);
+    // True when the text was a function command and was drawn; the drawing
+    // is several elements, so none is returned.
+    bool drawFunctionCommand(CString text, int color, double widthFactor, CString& errorText);
+    bool drawPiecewiseCommand(CString text, int color, double widthFactor, CString& errorText);
+    MGeometryElement* drawShadeBetweenCommand(CString text, int color, double widthFactor, const CString& name,
+                                              CString& errorText);
+    // Reports nothing: what it cannot draw gives null.
+    MGeometryElement* plotMathObject(const MMathObject& mathObject, int color, double widthFactor);
+    // The six shape commands (mgeometrygraph_commandshapes.cpp): the numbers
+    // the call was read into (null when an argument had no value) and how
+    // many there were.
+    using CommandValues = std::unique_ptr<double[]>;
+    MGeometryElement* drawLineCommand(CommandValues values, int count, int color, double widthFactor,
+                                      CString& errorText);
+    MGeometryElement* drawRectCommand(CommandValues values, int count, int color, double widthFactor,
+                                      CString& errorText);
+    MGeometryElement* drawTriangleCommand(CommandValues values, int count, int color, double widthFactor,
+                                          CString& errorText);
+    MGeometryElement* drawCircleCommand(CommandValues values, int count, int color, double widthFactor,
+                                        CString& errorText);
+    MGeometryElement* drawEllipseCommand(CommandValues values, int count, int color, double widthFactor,
+                                         CString& errorText);
+    MGeometryElement* drawArcCommand(CommandValues values, int count, int color, double widthFactor,
+                                     CString& errorText);
+
     // ---- an unusable graph measures (0, 0) and draws nothing ------------------------------------
     MIntPoint paint(QPainter* painter, const MIntPoint& origin, int measure) override;
     bool getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMax, int precise) const override;
@@ -184,6 +239,18 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // ---- helpers of the command language ----
+    // The angle option (degrees or radians) of the x axis, or of the y axis.
+    int xAngleOption() const;
+    int yAngleOption() const;
+    static void styleShapeElement(MGeometryElement& element, int color, double widthFactor);
+    // Styles a shape command's element and appends it in a shape of its own.
+    MGeometryElement* addShapeElement(MGeometryElement* element, int color, double widthFactor);
+    // Plots the piecewise function read from the text onto a scratch copy of
+    // the graph and moves only what the plot added onto the graph; false
+    // when the text is not a piecewise function.
+    bool plotPiecewiseText(const CString& text, int color, double widthFactor);
+
     double xScale() const;
     double yScale() const;
     void plottedRange(bool ofX, const MSimpleInterval* domain, double& start, double& end) const;

@@ -3,7 +3,7 @@
 // whole record has been read, so a damaged or newer record changes nothing.
 
 #include "musergraphelement.h"
-#include "musergraphinterpreter.h"
+#include "mgeometrygraph.h"
 
 #include "geometry/mgeometrygraph.h"
 
@@ -151,11 +151,10 @@ int MUserGraphElementList::drawAll(MGeometryGraph* graph)
 {
     if (!graph)
         return 0;
-    MUserGraphInterpreter interpreter(*graph);
     CString message;
     int drawn = 0;
     for (POSITION pos = m_elements.getHeadPosition(); pos;) {
-        if (interpreter.drawUserElement(static_cast<MUserGraphElement*>(m_elements.getNext(pos)), &message))
+        if (graph->drawUserElement(static_cast<MUserGraphElement*>(m_elements.getNext(pos)), &message))
             ++drawn;
     }
     return drawn;

@@ -3,7 +3,7 @@
 // MUserGraphElement and MUserGraphElementList: a graph a teacher draws (on a
 // custom question, a choice or graph paper) is graph settings plus an
 // ordered list of commands of the user graph language
-// (musergraphinterpreter.h). An element is one command with its colour,
+// (MGeometryGraph::drawCommand). An element is one command with its colour,
 // width factor and name, plus the outcome of its last drawing: the message,
 // and which element of the graph it drew.
 //

@@ -7,7 +7,7 @@
 // usage message. Every check runs before anything is built, so a rejected
 // command adds nothing to the graph.
 
-#include "musergraphinterpreter.h"
+#include "usergraphlanguage.h"
 
 #include "geometry/mgeometrygraph.h"
 #include "geometry/msimpleellipse.h"
@@ -21,6 +21,8 @@
 #include "util/syntaxchecks.h"
 
 #include <cmath>
+
+using namespace userGraph;
 
 namespace {
 
@@ -86,7 +88,7 @@ const char* const kThirdPointOff = "Third point is not on graph";
 
 // Steps shared by the six commands: the count first (its usage message wins
 // over any message of the number reader), then the values themselves.
-bool acceptValues(const MUserGraphInterpreter::Values& values, int count, int expected, const char* usage,
+bool acceptValues(const MGeometryGraph::CommandValues& values, int count, int expected, const char* usage,
                   CString& errorText)
 {
     if (count != expected) {
@@ -98,7 +100,7 @@ bool acceptValues(const MUserGraphInterpreter::Values& values, int count, int ex
 
 } // namespace
 
-MGeometryElement* MUserGraphInterpreter::drawShapeCommand(CString text, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawShapeCommand(CString text, int color, double widthFactor,
                                                           CString& errorText)
 {
     text.trim(' ');
@@ -113,7 +115,7 @@ MGeometryElement* MUserGraphInterpreter::drawShapeCommand(CString text, int colo
     // known when an argument parses but has no value, so that message can
     // be told apart from a wrong count.
     int count = 0;
-    Values values;
+    CommandValues values;
     errorText = "";
     if (!name.isEmpty()) {
         std::unique_ptr<MExpression[]> expressions(parseExpressionList(text, count, errorText, xAngleOption()));
@@ -141,7 +143,7 @@ MGeometryElement* MUserGraphInterpreter::drawShapeCommand(CString text, int colo
     return nullptr;
 }
 
-void MUserGraphInterpreter::styleShapeElement(MGeometryElement& element, int color, double widthFactor)
+void MGeometryGraph::styleShapeElement(MGeometryElement& element, int color, double widthFactor)
 {
     element.style()
         .setWidth(kShapeLineWidth)
@@ -150,40 +152,40 @@ void MUserGraphInterpreter::styleShapeElement(MGeometryElement& element, int col
         .setPenStyle(kShapePenStyle);
 }
 
-MGeometryElement* MUserGraphInterpreter::addShapeElement(MGeometryElement* element, int color, double widthFactor)
+MGeometryElement* MGeometryGraph::addShapeElement(MGeometryElement* element, int color, double widthFactor)
 {
     styleShapeElement(*element, color, widthFactor);
-    return m_graph.addElementInGraphUnits(new MShape(element, m_graph.name()));
+    return addElementInGraphUnits(new MShape(element, name()));
 }
 
-MGeometryElement* MUserGraphInterpreter::drawLineCommand(Values values, int count, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawLineCommand(CommandValues values, int count, int color, double widthFactor,
                                                          CString& errorText)
 {
     if (!acceptValues(values, count, 4, kLineUsage, errorText))
         return nullptr;
     const double* v = values.get();
-    if (!m_graph.containsXY(&v[0], &v[1])) {
+    if (!containsXY(&v[0], &v[1])) {
         errorText = kFirstPointOff;
         return nullptr;
     }
-    if (!m_graph.containsXY(&v[2], &v[3])) {
+    if (!containsXY(&v[2], &v[3])) {
         errorText = kSecondPointOff;
         return nullptr;
     }
     return addShapeElement(new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, widthFactor);
 }
 
-MGeometryElement* MUserGraphInterpreter::drawRectCommand(Values values, int count, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawRectCommand(CommandValues values, int count, int color, double widthFactor,
                                                          CString& errorText)
 {
     if (!acceptValues(values, count, 4, kRectUsage, errorText))
         return nullptr;
     const double* v = values.get();
-    if (!m_graph.containsXY(&v[0], &v[1])) {
+    if (!containsXY(&v[0], &v[1])) {
         errorText = kFirstPointOff;
         return nullptr;
     }
-    if (!m_graph.containsXY(&v[2], &v[3])) {
+    if (!containsXY(&v[2], &v[3])) {
         errorText = kSecondPointOff;
         return nullptr;
     }
@@ -195,7 +197,7 @@ MGeometryElement* MUserGraphInterpreter::drawRectCommand(Values values, int coun
     return addShapeElement(polygon, color, widthFactor);
 }
 
-MGeometryElement* MUserGraphInterpreter::drawTriangleCommand(Values values, int count, int color,
+MGeometryElement* MGeometryGraph::drawTriangleCommand(CommandValues values, int count, int color,
                                                              double widthFactor, CString& errorText)
 {
     if (!acceptValues(values, count, 6, kTriangleUsage, errorText))
@@ -203,7 +205,7 @@ MGeometryElement* MUserGraphInterpreter::drawTriangleCommand(Values values, int 
     const double* v = values.get();
     const char* const messages[] = { kFirstPointOff, kSecondPointOff, kThirdPointOff };
     for (int k = 0; k < 3; ++k) {
-        if (!m_graph.containsXY(&v[2 * k], &v[2 * k + 1])) {
+        if (!containsXY(&v[2 * k], &v[2 * k + 1])) {
             errorText = messages[k];
             return nullptr;
         }
@@ -214,13 +216,13 @@ MGeometryElement* MUserGraphInterpreter::drawTriangleCommand(Values values, int 
     return addShapeElement(polygon, color, widthFactor);
 }
 
-MGeometryElement* MUserGraphInterpreter::drawCircleCommand(Values values, int count, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawCircleCommand(CommandValues values, int count, int color, double widthFactor,
                                                            CString& errorText)
 {
     if (!acceptValues(values, count, 3, kCircleUsage, errorText))
         return nullptr;
     const double x = values[0], y = values[1], r = values[2];
-    if (!m_graph.containsXY(&x, &y)) {
+    if (!containsXY(&x, &y)) {
         errorText = "Center is not on graph";
         return nullptr;
     }
@@ -231,7 +233,7 @@ MGeometryElement* MUserGraphInterpreter::drawCircleCommand(Values values, int co
     const double xs[] = { x + r, x - r, x, x };
     const double ys[] = { y, y, y + r, y - r };
     for (int k = 0; k < 4; ++k) {
-        if (!m_graph.containsXY(&xs[k], &ys[k])) {
+        if (!containsXY(&xs[k], &ys[k])) {
             errorText = "Circle goes off graph";
             return nullptr;
         }
@@ -239,13 +241,13 @@ MGeometryElement* MUserGraphInterpreter::drawCircleCommand(Values values, int co
     return addShapeElement(new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, widthFactor);
 }
 
-MGeometryElement* MUserGraphInterpreter::drawEllipseCommand(Values values, int count, int color,
+MGeometryElement* MGeometryGraph::drawEllipseCommand(CommandValues values, int count, int color,
                                                             double widthFactor, CString& errorText)
 {
     if (!acceptValues(values, count, 4, kEllipseUsage, errorText))
         return nullptr;
     const double x = values[0], y = values[1], rx = values[2], ry = values[3];
-    if (!m_graph.containsXY(&x, &y)) {
+    if (!containsXY(&x, &y)) {
         errorText = "Center is not on graph";
         return nullptr;
     }
@@ -256,7 +258,7 @@ MGeometryElement* MUserGraphInterpreter::drawEllipseCommand(Values values, int c
     const double xs[] = { x + rx, x - rx, x, x };
     const double ys[] = { y, y, y + ry, y - ry };
     for (int k = 0; k < 4; ++k) {
-        if (!m_graph.containsXY(&xs[k], &ys[k])) {
+        if (!containsXY(&xs[k], &ys[k])) {
             errorText = "Ellipse goes off graph";
             return nullptr;
         }
@@ -264,7 +266,7 @@ MGeometryElement* MUserGraphInterpreter::drawEllipseCommand(Values values, int c
     return addShapeElement(new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, widthFactor);
 }
 
-MGeometryElement* MUserGraphInterpreter::drawArcCommand(Values values, int count, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawArcCommand(CommandValues values, int count, int color, double widthFactor,
                                                         CString& errorText)
 {
     if (!acceptValues(values, count, 5, kArcUsage, errorText))
@@ -280,7 +282,7 @@ MGeometryElement* MUserGraphInterpreter::drawArcCommand(Values values, int count
         errorText = kArcSweepMessage;
         return nullptr;
     }
-    std::unique_ptr<MSpiral> spiral(new MSpiral(start, end, r, r, m_graph.name()));
+    std::unique_ptr<MSpiral> spiral(new MSpiral(start, end, r, r, name()));
     spiral->translate(x, y);
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (!spiral->getBounds(0, 0, xMin, xMax, yMin, yMax, 0)) {
@@ -288,11 +290,11 @@ MGeometryElement* MUserGraphInterpreter::drawArcCommand(Values values, int count
         return nullptr;
     }
     const double lowX = xMin, lowY = yMin, highX = xMax, highY = yMax;
-    if (!m_graph.containsXY(&lowX, &lowY) || !m_graph.containsXY(&highX, &highY)) {
+    if (!containsXY(&lowX, &lowY) || !containsXY(&highX, &highY)) {
         errorText = "Arc goes off graph";
         return nullptr;
     }
     styleShapeElement(*spiral, color, widthFactor);
     spiral->applyStyleToElements();
-    return m_graph.addElementInGraphUnits(spiral.release());
+    return addElementInGraphUnits(spiral.release());
 }

@@ -5,7 +5,7 @@
 // exactly what the plot added can be moved onto the graph, whatever the
 // piecewise plotter appends where.
 
-#include "musergraphinterpreter.h"
+#include "usergraphlanguage.h"
 
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mpointelement.h"
@@ -25,6 +25,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using namespace userGraph;
 
 namespace {
 
@@ -105,26 +107,26 @@ bool shadeFunction(const CString& item, const char* which, MExpression& out, int
 
 } // namespace
 
-double MUserGraphInterpreter::usableWidthFactor(double widthFactor)
+double userGraph::usableWidthFactor(double widthFactor)
 {
     if (!std::isfinite(widthFactor))
         return 1;
     return std::min(std::max(widthFactor, 0.0), kMaxWidthFactor);
 }
 
-int MUserGraphInterpreter::xAngleOption() const
+int MGeometryGraph::xAngleOption() const
 {
-    return m_graph.xKind() == kAxisRadians ? kAngleRadians : kAngleDegrees;
+    return xKind() == kAxisRadians ? kAngleRadians : kAngleDegrees;
 }
 
-int MUserGraphInterpreter::yAngleOption() const
+int MGeometryGraph::yAngleOption() const
 {
-    return m_graph.yKind() == kAxisRadians ? kAngleRadians : kAngleDegrees;
+    return yKind() == kAxisRadians ? kAngleRadians : kAngleDegrees;
 }
 
 // ---- dispatch -------------------------------------------------------------------------------
 
-MGeometryElement* MUserGraphInterpreter::drawCommand(CString text, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawCommand(CString text, int color, double widthFactor,
                                                      const CString& name, CString& errorText)
 {
     errorText = "";
@@ -155,7 +157,7 @@ MGeometryElement* MUserGraphInterpreter::drawCommand(CString text, int color, do
 
 // ---- systems --------------------------------------------------------------------------------
 
-MGeometryElement* MUserGraphInterpreter::drawSystemCommand(CString text, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawSystemCommand(CString text, int color, double widthFactor,
                                                            const CString& name, CString& errorText)
 {
     text.trim(' ');
@@ -186,7 +188,7 @@ MGeometryElement* MUserGraphInterpreter::drawSystemCommand(CString text, int col
             return nullptr;
         }
     }
-    MShape* result = m_graph.plotInequalitySystem(inequalities.data(), int(inequalities.size()), color, color, color,
+    MShape* result = plotInequalitySystem(inequalities.data(), int(inequalities.size()), color, color, color,
                                                   kInequalityShadeAlpha, 1, 1, 1, kMinStep, 1);
     if (!result) {
         errorText = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
@@ -199,7 +201,7 @@ MGeometryElement* MUserGraphInterpreter::drawSystemCommand(CString text, int col
 
 // ---- functions over a domain and piecewise functions ---------------------------------------
 
-bool MUserGraphInterpreter::drawFunctionCommand(CString text, int color, double widthFactor, CString& errorText)
+bool MGeometryGraph::drawFunctionCommand(CString text, int color, double widthFactor, CString& errorText)
 {
     text.trim(' ');
     if (!text.startsWith("function"))
@@ -232,7 +234,7 @@ bool MUserGraphInterpreter::drawFunctionCommand(CString text, int color, double 
     return true;
 }
 
-bool MUserGraphInterpreter::drawPiecewiseCommand(CString text, int color, double widthFactor, CString& errorText)
+bool MGeometryGraph::drawPiecewiseCommand(CString text, int color, double widthFactor, CString& errorText)
 {
     text.removeChar(' ');
     bool recognised = false;
@@ -247,16 +249,16 @@ bool MUserGraphInterpreter::drawPiecewiseCommand(CString text, int color, double
     return true;
 }
 
-bool MUserGraphInterpreter::plotPiecewiseText(const CString& text, int color, double widthFactor)
+bool MGeometryGraph::plotPiecewiseText(const CString& text, int color, double widthFactor)
 {
     MPiecewiseFunction function;
     if (!function.parse(text))
         return false;
     function.setOption(xAngleOption());
-    MGeometryGraph scratch(m_graph);
+    MGeometryGraph scratch(*this);
     function.plot(scratch, color);
     scratch.scaleLineWidths(usableWidthFactor(widthFactor));
-    scratch.removeElementsOf(m_graph);
+    scratch.removeElementsOf(*this);
     // The copies of the graph's own figures are empty now; only what the
     // plot added is worth moving.
     for (int k = scratch.elementCount() - 1; k >= 0; --k) {
@@ -264,13 +266,13 @@ bool MUserGraphInterpreter::plotPiecewiseText(const CString& text, int color, do
         if (shape && shape->leafElementCount() == 0)
             delete scratch.takeElementAt(k);
     }
-    m_graph.takeElementsFrom(scratch);
+    takeElementsFrom(scratch);
     return true;
 }
 
 // ---- shading between two curves --------------------------------------------------------------
 
-MGeometryElement* MUserGraphInterpreter::drawShadeBetweenCommand(CString text, int color, double widthFactor,
+MGeometryElement* MGeometryGraph::drawShadeBetweenCommand(CString text, int color, double widthFactor,
                                                                  const CString& name, CString& errorText)
 {
     text.trim(' ');
@@ -302,17 +304,17 @@ MGeometryElement* MUserGraphInterpreter::drawShadeBetweenCommand(CString text, i
         errorText = "Both parts must be a function of x, or both a function of y";
         return nullptr;
     }
-    m_graph.setAngleMode(&first, firstOfX);
-    m_graph.setAngleMode(&second, secondOfX);
+    setAngleMode(&first, firstOfX);
+    setAngleMode(&second, secondOfX);
     MShape* result = nullptr;
     if (items.getCount() == 4) {
         double start = 0, stop = 0;
         if (!approximateExpressionText(items.getAt(2), start, errorText, kAngleDegrees)
             || !approximateExpressionText(items.getAt(3), stop, errorText, kAngleDegrees))
             return nullptr;
-        result = m_graph.shadeBetweenCurves(first, second, start, stop, firstOfX, color, kShadeBetweenAlpha);
+        result = shadeBetweenCurves(first, second, start, stop, firstOfX, color, kShadeBetweenAlpha);
     } else {
-        result = m_graph.shadeBetween(&first, &second, firstOfX, color, kShadeBetweenAlpha);
+        result = shadeBetween(&first, &second, firstOfX, color, kShadeBetweenAlpha);
     }
     if (!result) {
         errorText = "Unable to shade that system";
@@ -325,20 +327,20 @@ MGeometryElement* MUserGraphInterpreter::drawShadeBetweenCommand(CString text, i
 
 // ---- plotted math objects --------------------------------------------------------------------
 
-MGeometryElement* MUserGraphInterpreter::plotMathObject(const MMathObject& mathObject, int color,
+MGeometryElement* MGeometryGraph::plotMathObject(const MMathObject& mathObject, int color,
                                                         double widthFactor)
 {
     auto plotCurve = [&](MExpression f, bool ofX) {
         f.setOptionRecursive(ofX ? xAngleOption() : yAngleOption());
-        return m_graph.plotFunction(&f, color, color, ofX ? 1 : 0, 1, 1, 1, kMinStep, nullptr);
+        return plotFunction(&f, color, color, ofX ? 1 : 0, 1, 1, 1, kMinStep, nullptr);
     };
     auto plotPair = [&](const MOrderedPair& pair) -> MShape* {
-        MPointElement* point = m_graph.plotOrderedPair(&pair);
+        MPointElement* point = plotOrderedPair(&pair);
         if (!point)
             return nullptr;
-        m_graph.detachElement(point);
+        detachElement(point);
         auto* shape = new MShape(point, CString());
-        m_graph.addElement(shape);
+        addElement(shape);
         return shape;
     };
     const void* held = mathObject.getObject();
@@ -346,7 +348,7 @@ MGeometryElement* MUserGraphInterpreter::plotMathObject(const MMathObject& mathO
     if (held) {
         switch (mathObject.type()) {
         case kMathObjectInequality:
-            result = m_graph.plotInequality(static_cast<const MInequality*>(held), color, color, color,
+            result = plotInequality(static_cast<const MInequality*>(held), color, color, color,
                                             kInequalityShadeAlpha, 1, 1, 1, kMinStep);
             break;
         case kMathObjectEquation: {
@@ -359,7 +361,7 @@ MGeometryElement* MUserGraphInterpreter::plotMathObject(const MMathObject& mathO
                      || (isSide(left, "X") && !right.hasVariable('X')))
                 result = plotCurve(right, false);
             else
-                result = m_graph.plotEquationLine(*equation);
+                result = plotEquationLine(*equation);
             break;
         }
         case kMathObjectExpression: {
@@ -379,7 +381,7 @@ MGeometryElement* MUserGraphInterpreter::plotMathObject(const MMathObject& mathO
         }
         case kMathObjectShape:
             result = static_cast<MShape*>(
-                m_graph.addElementInGraphUnits(new MShape(*static_cast<const MShape*>(held))));
+                addElementInGraphUnits(new MShape(*static_cast<const MShape*>(held))));
             break;
         default:
             break;
@@ -394,14 +396,14 @@ MGeometryElement* MUserGraphInterpreter::plotMathObject(const MMathObject& mathO
 
 // ---- entries of a user graph list -------------------------------------------------------------
 
-MGeometryElement* MUserGraphInterpreter::drawUserElement(MUserGraphElement* element, CString* message)
+MGeometryElement* MGeometryGraph::drawUserElement(MUserGraphElement* element, CString* message)
 {
     if (!element)
         return nullptr;
     CString errorText;
     MGeometryElement* drawn =
         drawCommand(element->text(), element->color(), element->widthFactor(), element->name(), errorText);
-    element->setOutcome(m_graph, drawn, errorText);
+    element->setOutcome(*this, drawn, errorText);
     if (message)
         *message = errorText;
     return drawn;
