@@ -41,6 +41,7 @@ MScreenAssignment::MScreenAssignment(QWidget* parent)
     row->addStretch();
     setMouseTracking(true);
     setDocument(&MApplication::instance()->document());
+    createQuestionActions();
 }
 
 MScreenAssignment::~MScreenAssignment() = default;
