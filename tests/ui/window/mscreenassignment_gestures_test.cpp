@@ -131,9 +131,9 @@ protected:
     // The toolkit's test move only sets the cursor, which offscreen moves
     // nothing: the move goes to the page as the window system would send
     // it, with the left button held.
-    static void moveTo(const Spot& spot)
+    static void moveTo(const Spot& spot, Qt::MouseButtons buttons = Qt::LeftButton)
     {
-        QMouseEvent move(QEvent::MouseMove, spot.at, spot.page->mapToGlobal(spot.at), Qt::NoButton, Qt::LeftButton,
+        QMouseEvent move(QEvent::MouseMove, spot.at, spot.page->mapToGlobal(spot.at), Qt::NoButton, buttons,
                          Qt::NoModifier);
         QApplication::sendEvent(spot.page, &move);
     }
@@ -150,6 +150,28 @@ protected:
     {
         const MIntRect r = q->getPlacement().toRect().inclusive();
         return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    }
+    // The bounding box, in the page pixmap's pixels, of what the drop bracket
+    // adds to the page as rendered now.
+    static QRect bracketPixels(MScreenPage* page)
+    {
+        const QImage with = page->pagePixmap().toImage();
+        page->clearDragDropIndicatorRect(true);
+        const QImage without = page->pagePixmap().toImage();
+        QRect box;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    // The question's rectangle in the page pixmap's pixels.
+    static QRect pixelRectOf(MScreenPage* page, const MQuestion* q)
+    {
+        const MPlacement& where = q->getPlacement();
+        const QPoint topLeft = page->pageToView(MIntPoint(where.x, where.y));
+        const QPoint bottomRight = page->pageToView(where.bottomRight());
+        return QRect(topLeft * page->pixelRatio(), bottomRight * page->pixelRatio());
     }
     static int overrideShape()
     {
@@ -261,6 +283,24 @@ TEST_F(GestureTest, DraggingAQuestionMovesItWithinItsSetOnly)
     EXPECT_EQ(overrideShape(), int(Qt::ForbiddenCursor));
     EXPECT_TRUE(page->dropIndicatorRect().isNull());
 
+    // The bracket sits at the upper left of a question above the dragged
+    // one, at the lower right of one below it.
+    const QRect secondPixels = pixelRectOf(page, second);
+    moveTo(centreOf(second));
+    const QRect upper = bracketPixels(page);
+    EXPECT_TRUE(upper.intersects(QRect(secondPixels.topLeft(), QSize(6, 6)))) << upper.x() << "," << upper.y();
+    EXPECT_LT(upper.center().x(), secondPixels.center().x());
+    EXPECT_LT(upper.center().y(), secondPixels.center().y());
+    MQuestion* eighth = question(8);
+    MScreenPage* eighthPage = m_view->pageWidget(eighth->getPlacement().page);
+    moveTo(centreOf(eighth));
+    EXPECT_EQ(eighthPage->dropIndicatorRect(), pageRectOf(eighth));
+    const QRect eighthPixels = pixelRectOf(eighthPage, eighth);
+    const QRect lower = bracketPixels(eighthPage);
+    EXPECT_TRUE(lower.intersects(QRect(eighthPixels.bottomRight() - QPoint(5, 5), QSize(6, 6))));
+    EXPECT_GT(lower.center().x(), eighthPixels.center().x());
+    EXPECT_GT(lower.center().y(), eighthPixels.center().y());
+
     moveTo(centreOf(second));
     QTest::mouseRelease(centreOf(second).page, Qt::LeftButton, Qt::NoModifier, centreOf(second).at);
     EXPECT_EQ(set->getQuestionAt(1), dragged);
@@ -291,6 +331,69 @@ TEST_F(GestureTest, DraggingAQuestionMovesItWithinItsSetOnly)
         EXPECT_FALSE(doc().isModified());
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+}
+
+TEST_F(GestureTest, HoverOutlinesHeadingDirectionsAndQuestions)
+{
+    MHeading heading;
+    heading.title1 = CString("Unit Quiz");
+    doc().setHeading(heading);
+    makeSets({ 3 });
+    MScreenPage* page = m_view->pageWidget(1);
+    const auto inclusive = [](const MIntRect& r) {
+        const MIntRect inner = r.inclusive();
+        return QRect(QPoint(inner.left, inner.top), QPoint(inner.right, inner.bottom));
+    };
+
+    MIntRect headingRect;
+    ASSERT_TRUE(doc().isPointInHeading(1, headingPoint(), &headingRect));
+    moveTo(spotOn(1, headingPoint()), Qt::NoButton);
+    EXPECT_EQ(page->outlineRect(), inclusive(headingRect));
+
+    const MPlacement& directions = doc().getSetAt(0)->getDirectionsPlacement();
+    const MIntPoint inDirections(directions.x + 20, directions.y - directions.height / 2);
+    MIntRect directionsRect;
+    ASSERT_EQ(doc().findDirectionsAt(1, inDirections, directionsRect), doc().getSetAt(0));
+    moveTo(spotOn(1, inDirections), Qt::NoButton);
+    EXPECT_EQ(page->outlineRect(), inclusive(directionsRect));
+
+    moveTo(centreOf(question(2)), Qt::NoButton);
+    EXPECT_EQ(page->outlineRect(), pageRectOf(question(2)));
+    EXPECT_FALSE(m_view->isDragArmed());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "no drag, no drag cursor";
+
+    moveTo(spotOn(1, MIntPoint(200, -200)), Qt::NoButton);
+    EXPECT_TRUE(page->outlineRect().isNull());
+}
+
+TEST_F(GestureTest, KeysRunTheCommandsWhileTheWindowIsActive)
+{
+    makeSets({ 4 });
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    m_view->setFocus();
+    const int space = question(2)->getTrailingSpace();
+    select({ 2 });
+
+    struct Key
+    {
+        Qt::Key key;
+        int expectedSpace;
+    };
+    for (const Key k : { Key{ Qt::Key_Plus, space + 144 }, Key{ Qt::Key_Equal, space + 288 },
+                         Key{ Qt::Key_Minus, space + 144 } }) {
+        QTest::keyClick(m_window.get(), k.key);
+        EXPECT_EQ(question(2)->getTrailingSpace(), k.expectedSpace) << k.key;
+    }
+
+    const MQuestionSignature before = question(2)->getSignature();
+    QTest::keyClick(m_window.get(), Qt::Key_Space);
+    EXPECT_NE(question(2)->getSignature(), before);
+    EXPECT_EQ(m_view->selectedQuestions(), QList<MQuestion*>({ question(2) }));
+
+    QTest::keyClick(m_window.get(), Qt::Key_Delete);
+    EXPECT_EQ(doc().countQuestions(), 3);
+    EXPECT_TRUE(m_view->selectedQuestions().isEmpty());
 }
 
 TEST_F(GestureTest, DoubleClicksEditHeadingAndDirections)
