@@ -84,29 +84,34 @@ MScreenAssignmentServices& MScreenAssignment::services()
 
 void MScreenAssignment::createQuestionActions()
 {
+    // The texts are translated in this class's context.
     auto make = [this](const char* text, void (MScreenAssignment::*slot)()) {
         auto* action = new QAction(tr(text), this);
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
         return action;
     };
-    m_actionChangeOptions = make("Change options for set", &MScreenAssignment::onActionQuestionChangeOptions);
-    m_actionEdit = make("Edit", &MScreenAssignment::onActionQuestionEdit);
-    m_actionRegen = make("Regenerate", &MScreenAssignment::onActionQuestionRegen);
+    m_actionChangeOptions =
+        make(QT_TR_NOOP("Change options for set"), &MScreenAssignment::onActionQuestionChangeOptions);
+    m_actionEdit = make(QT_TR_NOOP("Edit"), &MScreenAssignment::onActionQuestionEdit);
+    m_actionRegen = make(QT_TR_NOOP("Regenerate"), &MScreenAssignment::onActionQuestionRegen);
     m_actionRegen->setShortcut(QKeySequence(Qt::Key_Space));
-    m_actionDelete = make("Delete", &MScreenAssignment::onActionQuestionDelete);
+    m_actionDelete = make(QT_TR_NOOP("Delete"), &MScreenAssignment::onActionQuestionDelete);
     m_actionDelete->setShortcut(QKeySequence(Qt::Key_Delete));
-    m_actionToFreeResponse = make("Change to free response", &MScreenAssignment::onActionQuestionToFreeResponse);
+    m_actionToFreeResponse =
+        make(QT_TR_NOOP("Change to free response"), &MScreenAssignment::onActionQuestionToFreeResponse);
     m_actionToMultipleChoice =
-        make("Change to multiple-choice", &MScreenAssignment::onActionQuestionToMultipleChoice);
-    m_actionScrambleChoices = make("Scramble choices", &MScreenAssignment::onActionQuestionScrambleChoices);
-    m_actionIncreaseSpace = make("Increase space", &MScreenAssignment::onActionQuestionIncreaseSpace);
+        make(QT_TR_NOOP("Change to multiple-choice"), &MScreenAssignment::onActionQuestionToMultipleChoice);
+    m_actionScrambleChoices =
+        make(QT_TR_NOOP("Scramble choices"), &MScreenAssignment::onActionQuestionScrambleChoices);
+    m_actionIncreaseSpace = make(QT_TR_NOOP("Increase space"), &MScreenAssignment::onActionQuestionIncreaseSpace);
     m_actionIncreaseSpace->setShortcuts({ QKeySequence(Qt::Key_Plus), QKeySequence(Qt::Key_Equal) });
-    m_actionDecreaseSpace = make("Decrease space", &MScreenAssignment::onActionQuestionDecreaseSpace);
+    m_actionDecreaseSpace = make(QT_TR_NOOP("Decrease space"), &MScreenAssignment::onActionQuestionDecreaseSpace);
     m_actionDecreaseSpace->setShortcut(QKeySequence(Qt::Key_Minus));
     m_actionPresentationMode =
-        make("Show in presentation mode", &MScreenAssignment::onActionQuestionPresentationMode);
-    m_actionExport = make("Export to clipboard as bitmap", &MScreenAssignment::onActionQuestionExport);
+        make(QT_TR_NOOP("Show in presentation mode"), &MScreenAssignment::onActionQuestionPresentationMode);
+    m_actionExport =
+        make(QT_TR_NOOP("Export to clipboard as bitmap"), &MScreenAssignment::onActionQuestionExport);
 }
 
 QList<QAction*> MScreenAssignment::questionActions() const

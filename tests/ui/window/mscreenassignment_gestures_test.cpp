@@ -566,7 +566,8 @@ TEST_F(GestureTest, MenuEnablesWhatAppliesToTheSelection)
         m_view->selectQuestionsExclusive(list);
         m_view->buildContextMenu();
         for (int i = 0; i < names.size(); ++i)
-            EXPECT_EQ(action(names[i])->isEnabled(), c.enabled[i]) << names[i].toStdString() << " on " << c.selection.first();
+            EXPECT_EQ(action(names[i])->isEnabled(), c.enabled[i])
+                << names[i].toStdString() << " on " << c.selection.first();
         for (const char* always : { "Delete", "Increase space", "Show in presentation mode" })
             EXPECT_TRUE(action(always)->isEnabled());
     }
@@ -759,6 +760,11 @@ TEST_F(GestureTest, ExportPutsTheQuestionOnTheClipboardAt384Dpi)
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.dotsPerMeterX(), 15118);
     EXPECT_EQ(png.dotsPerMeterY(), 15118);
+    // The opaque bitmap beside it: the same picture over white.
+    const QImage bitmap = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(bitmap.size(), png.size());
+    EXPECT_EQ(bitmap.dotsPerMeterX(), 15118);
+    EXPECT_EQ(bitmap.pixelColor(0, 0), QColor(Qt::white));
 
     // Ink inside a transparent border of 10 pixels.
     const auto transparentRow = [&](int y) {
