@@ -809,3 +809,83 @@ TEST_F(GestureTest, ExportPutsTheQuestionOnTheClipboardAt384Dpi)
     const QMimeData* left = QGuiApplication::clipboard()->mimeData();
     EXPECT_TRUE(!left || !left->hasFormat("image/png"));
 }
+
+TEST_F(GestureTest, CommandsThatRemoveTheDraggedQuestionEndTheDrag)
+{
+    // A key pressed with the button still down may delete or replace the
+    // question being dragged; the drag must not reach it afterwards.
+    for (const char* command : { "Delete", "Regenerate" }) {
+        doc().deleteAllSets();
+        makeSets({ 6 });
+        const Spot from = centreOf(question(5));
+        const Spot onto = centreOf(question(2));
+        QTest::mousePress(from.page, Qt::LeftButton, Qt::NoModifier, from.at);
+        moveTo(onto);
+        ASSERT_TRUE(m_view->isDragArmed());
+        action(command)->trigger();
+        EXPECT_FALSE(m_view->isDragArmed()) << command;
+        EXPECT_EQ(m_view->dragSource(), nullptr) << command;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << command;
+
+        settle();
+        const QByteArray before = doc().toExportBytes();
+        moveTo(centreOf(question(2)));
+        QTest::mouseRelease(onto.page, Qt::LeftButton, Qt::NoModifier, centreOf(question(2)).at);
+        EXPECT_EQ(doc().toExportBytes(), before) << command;
+        EXPECT_FALSE(doc().isModified()) << command;
+    }
+}
+
+TEST_F(GestureTest, DragLeavesAnotherOverrideCursorAlone)
+{
+    makeSets({ 4 });
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const Spot from = centreOf(question(3));
+    const Spot onto = centreOf(question(1));
+
+    // A click without a move, then a whole drag.
+    click(from);
+    EXPECT_EQ(overrideShape(), int(Qt::WaitCursor));
+    QTest::mousePress(from.page, Qt::LeftButton, Qt::NoModifier, from.at);
+    moveTo(onto);
+    EXPECT_EQ(overrideShape(), int(Qt::DragMoveCursor));
+    QTest::mouseRelease(onto.page, Qt::LeftButton, Qt::NoModifier, onto.at);
+    EXPECT_EQ(overrideShape(), int(Qt::WaitCursor));
+    QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(doc().isModified());
+}
+
+TEST_F(GestureTest, ChangeOptionsRunsTheOptionsOfTheQuestionsSet)
+{
+    makeSets({ 2, 3, 1 });
+    makeReadOnly(2);
+    settle();
+    MScriptedInteraction script;
+    script.onDialog([&](QDialog& dialog) {
+        auto& options = static_cast<MFixtureSumOptions&>(dialog);
+        EXPECT_EQ(options.m_pGenerator, doc().getSetAt(0));
+        options.m_nNumQuestions = 5;
+        options.updateData(false);
+        dialog.done(QDialog::Accepted);
+    });
+    script.onDialog([](QDialog& progress) { progress.exec(); });
+    select({ 2 });
+    action("Change options for set")->trigger();
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_EQ(doc().getSetAt(0)->getQuestionCount(), 5);
+    EXPECT_EQ(doc().getSetAt(1)->getQuestionAt(0)->getNumber(), 6);
+    EXPECT_TRUE(doc().isModified());
+
+    // A read-only set has no options here, and several questions none either.
+    for (const QList<int>& selection : { QList<int>({ 9 }), QList<int>({ 1, 2 }) }) {
+        settle();
+        QList<MQuestion*> list;
+        for (int n : selection)
+            list << question(n);
+        m_view->selectQuestionsExclusive(list);
+        action("Change options for set")->trigger();
+        EXPECT_FALSE(doc().isModified());
+    }
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+}
