@@ -8,6 +8,7 @@
 #include "generators/mgenerator.h"
 #include "util/numerichelpers.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
@@ -44,7 +45,12 @@ MScreenAssignment::MScreenAssignment(QWidget* parent)
     createQuestionActions();
 }
 
-MScreenAssignment::~MScreenAssignment() = default;
+MScreenAssignment::~MScreenAssignment()
+{
+    // A view that goes in the middle of a drag gives the cursor back.
+    if (m_dragCursorSet)
+        QGuiApplication::restoreOverrideCursor();
+}
 
 int MScreenAssignment::pageWidgetCount() const
 {

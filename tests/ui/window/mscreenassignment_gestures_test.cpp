@@ -854,6 +854,23 @@ TEST_F(GestureTest, DragLeavesAnotherOverrideCursorAlone)
     QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(doc().isModified());
+
+    // A view that goes in the middle of a drag gives the cursor back.
+    {
+        MScreenAssignment other;
+        other.resize(1000, 1400);
+        other.show();
+        other.layout()->activate();
+        MScreenPage* page = other.pageWidget(1);
+        const auto at = [&](const MQuestion* q) {
+            const MPlacement& where = q->getPlacement();
+            return page->pageToView(MIntPoint(where.x + where.width / 2, where.y - where.height / 2));
+        };
+        QTest::mousePress(page, Qt::LeftButton, Qt::NoModifier, at(question(3)));
+        moveTo(Spot{ page, at(question(1)) });
+        EXPECT_EQ(overrideShape(), int(Qt::DragMoveCursor));
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(GestureTest, ChangeOptionsRunsTheOptionsOfTheQuestionsSet)
