@@ -8,6 +8,7 @@
 #include "generators/mgenerator.h"
 #include "util/numerichelpers.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QScrollArea>
@@ -41,9 +42,15 @@ MScreenAssignment::MScreenAssignment(QWidget* parent)
     row->addStretch();
     setMouseTracking(true);
     setDocument(&MApplication::instance()->document());
+    createQuestionActions();
 }
 
-MScreenAssignment::~MScreenAssignment() = default;
+MScreenAssignment::~MScreenAssignment()
+{
+    // A view that goes in the middle of a drag gives the cursor back.
+    if (m_dragCursorSet)
+        QGuiApplication::restoreOverrideCursor();
+}
 
 int MScreenAssignment::pageWidgetCount() const
 {
