@@ -28,9 +28,12 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSlider>
+#include <QSplitter>
+#include <QToolBar>
 #include <QWidgetAction>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -225,6 +228,39 @@ TEST_F(PresentationTest, LayoutsShowTheirFramesAndFillTheirPanes)
         closeView();
         EXPECT_EQ(isolate("N-up").toInt(), c.setup) << "saved back as it was";
     }
+}
+
+TEST_F(PresentationTest, SliderFollowsTheToolbarAndColumnsKeepTheirRowsAligned)
+{
+    addQuestions(4);
+    setIsolate("N-up", 4);
+    makeView(1);
+    struct Case
+    {
+        Qt::Orientation orientation;
+        QSize maximum, minimum;
+    };
+    for (const Case& c : { Case{ Qt::Vertical, QSize(19, 120), QSize(19, 50) },
+                           Case{ Qt::Horizontal, QSize(120, 19), QSize(50, 19) } }) {
+        form()->toolBar->setOrientation(c.orientation);
+        EXPECT_EQ(m_view->slider()->orientation(), c.orientation);
+        EXPECT_EQ(m_view->slider()->maximumSize(), c.maximum);
+        EXPECT_EQ(m_view->slider()->minimumSize(), c.minimum);
+    }
+
+    m_view->show();
+    QCoreApplication::processEvents();
+    for (QSplitter* moved : { form()->splitter, form()->splitter_2 }) {
+        QSplitter* other = moved == form()->splitter ? form()->splitter_2 : form()->splitter;
+        const int total = moved->sizes().value(0) + moved->sizes().value(1);
+        ASSERT_GT(total, 100);
+        moved->setSizes({ total / 4, total - total / 4 });
+        emit moved->splitterMoved(total / 4, 1);
+        EXPECT_EQ(other->sizes(), moved->sizes()) << moved->objectName().toStdString();
+    }
+    form()->actionShowFourQuestions->trigger();
+    const QList<int> rows = form()->splitter->sizes();
+    EXPECT_LE(std::abs(rows.value(0) - rows.value(1)), 1) << "a layout shares out halves";
 }
 
 TEST_F(PresentationTest, StartsFromTheSettingsAndWritesThemBack)
