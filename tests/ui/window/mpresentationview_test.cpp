@@ -34,6 +34,7 @@
 #include <QtTest/QTest>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,7 +127,12 @@ TEST_F(PresentationTest, OpensAtTheSelectionOrTheFirstQuestionOrNotAtAll)
         openWindow();
         if (c.selectedNumber)
             m_window->screenAssignment()->selectQuestionExclusive(doc().findQuestionByNumber(c.selectedNumber));
-        m_window->on_actionPresentation_View_triggered();
+        QAction* action = m_window->form()->actionPresentation_View;
+        EXPECT_EQ(action->isEnabled(), c.questions > 0);
+        if (action->isEnabled())
+            action->trigger();
+        else
+            m_window->on_actionPresentation_View_triggered();
         auto* view = m_window->findChild<MPresentationView*>();
         if (!c.expected) {
             EXPECT_EQ(view, nullptr);
@@ -581,6 +587,34 @@ TEST_F(PresentationTest, PanePicture)
     }
     EXPECT_EQ(inkBounds(image, QColor(Qt::white).rgba()).top(), 0);
     EXPECT_EQ(inkBounds(image, QColor(Qt::white).rgba()).bottom(), 600 / 15 - 1);
+
+    // The lines lie 360 + 50 twips under the block and then every 650, 15
+    // twips to a pixel; smoothing spreads each over a pixel either side.
+    image.fill(Qt::white);
+    pane.showLines(true);
+    {
+        QPainter painter(&image);
+        pane.paintPane(&painter, image.size());
+    }
+    std::vector<double> lines;
+    for (int y = 600 + 360 + 50; y < image.height() * 15; y += 650)
+        lines.push_back(y / 15.0);
+    std::vector<std::pair<int, int>> runs;
+    const int column = image.width() - 5;
+    for (int row = 0; row < image.height(); ++row) {
+        if (image.pixel(column, row) == QColor(Qt::white).rgba())
+            continue;
+        if (!runs.empty() && runs.back().second == row - 1)
+            runs.back().second = row;
+        else
+            runs.emplace_back(row, row);
+    }
+    ASSERT_EQ(runs.size(), lines.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_GE(runs[i].first, lines[i] - 1.5) << i;
+        EXPECT_LE(runs[i].second, lines[i] + 1.5) << i;
+        EXPECT_LE(runs[i].second - runs[i].first, 2) << i;
+    }
 }
 
 } // namespace
