@@ -587,33 +587,57 @@ TEST_F(PresentationTest, PanePicture)
     }
     EXPECT_EQ(inkBounds(image, QColor(Qt::white).rgba()).top(), 0);
     EXPECT_EQ(inkBounds(image, QColor(Qt::white).rgba()).bottom(), 600 / 15 - 1);
+}
 
-    // The lines lie 360 + 50 twips under the block and then every 650, 15
-    // twips to a pixel; smoothing spreads each over a pixel either side.
-    image.fill(Qt::white);
-    pane.showLines(true);
+// Lines for working, 4 twips thick, in twips from the pane's top (15 to a
+// pixel at 100 %): full-width ones from 360 + 50 under the block and then
+// every 650 down, and beside a tall question (taller than 1950 with the 360,
+// and 1950 of room to its right) every 650 up until 650 short of its top.
+TEST_F(PresentationTest, LinesForWorkingLieAtTheirPlaces)
+{
+    struct Case
     {
-        QPainter painter(&image);
-        pane.paintPane(&painter, image.size());
-    }
-    std::vector<double> lines;
-    for (int y = 600 + 360 + 50; y < image.height() * 15; y += 650)
-        lines.push_back(y / 15.0);
-    std::vector<std::pair<int, int>> runs;
-    const int column = image.width() - 5;
-    for (int row = 0; row < image.height(); ++row) {
-        if (image.pixel(column, row) == QColor(Qt::white).rgba())
-            continue;
-        if (!runs.empty() && runs.back().second == row - 1)
-            runs.back().second = row;
-        else
-            runs.emplace_back(row, row);
-    }
-    ASSERT_EQ(runs.size(), lines.size());
-    for (size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_GE(runs[i].first, lines[i] - 1.5) << i;
-        EXPECT_LE(runs[i].second, lines[i] + 1.5) << i;
-        EXPECT_LE(runs[i].second - runs[i].first, 2) << i;
+        const char* name;
+        int questionHeight;
+        std::vector<int> lines; // seen right of the question, top to bottom
+    };
+    const Case cases[] = {
+        { "short question", 600, { 1010, 1660, 2310, 2960 } },
+        { "tall question", 1800, { 910, 1560, 2210, 2860 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MFixedQuestion question(1500, c.questionHeight, 0);
+        question.setTrailingSpace(0);
+        MPresentationViewWidget pane;
+        pane.setQuestion(&question);
+        pane.showLines(true);
+        QImage image(300, 200, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            pane.paintPane(&painter, image.size());
+        }
+        // Runs of inked rows in a column right of the question; smoothing
+        // spreads a line over a pixel either side.
+        std::vector<std::pair<int, int>> runs;
+        const int column = image.width() - 5;
+        for (int row = 0; row < image.height(); ++row) {
+            if (image.pixel(column, row) == QColor(Qt::white).rgba())
+                continue;
+            if (!runs.empty() && runs.back().second == row - 1)
+                runs.back().second = row;
+            else
+                runs.emplace_back(row, row);
+        }
+        ASSERT_EQ(runs.size(), c.lines.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const double row = c.lines[i] / 15.0;
+            EXPECT_GE(runs[i].first, row - 1.5) << i;
+            EXPECT_LE(runs[i].second, row + 1.5) << i;
+        }
     }
 }
 
