@@ -521,6 +521,29 @@ TEST_F(RegenerateTest, AddAppendsTheNewQuestionsToTheirSet)
     EXPECT_TRUE(form()->actionNext->isEnabled());
 }
 
+// A set that makes only questions that reject themselves: Replace and Add
+// take none of them, and the document stays as it was, not even marked.
+TEST_F(PresentationTest, RefusedQuestionsChangeNothing)
+{
+    auto* set = static_cast<MFixtureSumGenerator*>(addQuestions(2));
+    set->m_nInvalidFirst = set->madeCount() + 1000;
+    setIsolate("N-up", 1);
+    makeView(1);
+    const MQuestion* first = doc().findQuestionByNumber(1);
+    for (QAction* taking : { form()->actionReplace, form()->actionAdd }) {
+        SCOPED_TRACE(taking->objectName().toStdString());
+        form()->actionRegenerate->trigger();
+        ASSERT_NE(m_view->pendingQuestion(0), nullptr);
+        ASSERT_TRUE(m_view->pendingQuestion(0)->isRejected());
+        taking->trigger();
+        EXPECT_FALSE(m_view->hasPendingQuestions());
+        EXPECT_EQ(set->getQuestionCount(), 2);
+        EXPECT_EQ(doc().findQuestionByNumber(1), first);
+        EXPECT_FALSE(doc().isModified());
+        EXPECT_TRUE(form()->actionNext->isVisible());
+    }
+}
+
 TEST_F(PresentationTest, RegenerateIsOffForReadOnlyQuestions)
 {
     addReadOnlyQuestions(2);
