@@ -31,6 +31,8 @@ const char kSettingsGroup[] = "Isolate";
 const char kWindowGroup[] = "Window";
 constexpr int kStateVersion = 0;
 const char kCustomQuestionClass[] = "MCustomQuestionGenerator";
+// The slider's position when nothing is stored.
+constexpr int kDefaultSize = 7;
 
 // Splitter sizes that share a splitter out in equal halves.
 constexpr int kHalf = 2000;
@@ -731,7 +733,7 @@ void MPresentationView::loadSettings()
     const bool autoHide = settings.value(QStringLiteral("AutoHideAnswer"), 1).toInt() != 0;
     const bool answers = !autoHide && settings.value(QStringLiteral("PrintAnswer"), 0).toInt() != 0;
     setProblemSetup(settings.value(QStringLiteral("N-up"), 0).toInt());
-    zoomSlider->setValue(settings.value(QStringLiteral("Size"), 7).toInt());
+    zoomSlider->setValue(settings.value(QStringLiteral("Size"), kDefaultSize).toInt());
     ui->actionShowNumbers->setChecked(settings.value(QStringLiteral("PrintNumber"), 1).toInt() != 0);
     ui->actionShowDirections->setChecked(settings.value(QStringLiteral("PrintDirections"), 1).toInt() != 0);
     ui->actionShowAnswers->setChecked(answers);
