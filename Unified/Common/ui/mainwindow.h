@@ -139,6 +139,7 @@ public slots:
     void on_actionStartingNumber_triggered();
     void on_actionScale_triggered();
     void on_actionRegenerateAll_triggered();
+    void on_actionPresentation_View_triggered();
     void on_actionPreferences_triggered();
     void on_actionResetLayout_triggered();
     void updateToolbarIconSize();

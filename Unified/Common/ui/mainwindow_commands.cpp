@@ -14,6 +14,7 @@
 #include "mheadingoptions.h"
 #include "minteraction.h"
 #include "mpreferencesdlg.h"
+#include "mpresentationview.h"
 #include "mpromptdialogs.h"
 #include "mscreenassignment.h"
 
@@ -238,6 +239,14 @@ void MainWindow::on_actionRegenerateAll_triggered()
         doc.renumberQuestions();
         doc.setModified(true);
     }
+}
+
+// The presentation view starts at the first selected question, else at the
+// assignment's first; it deletes itself when it closes.
+void MainWindow::on_actionPresentation_View_triggered()
+{
+    const QList<MQuestion*>& selected = screenAssignment()->selectedQuestions();
+    MPresentationView::open(this, selected.isEmpty() ? nullptr : selected.first());
 }
 
 // --- preferences and the window ---------------------------------------------------------
