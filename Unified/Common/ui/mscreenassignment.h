@@ -28,13 +28,13 @@ class QMouseEvent;
 class QVBoxLayout;
 
 // Windows that the question commands open but that live elsewhere: the
-// presentation view (created with the given parent, which owns it, at a
-// question number) and the custom-question editor's two entry points. An
-// entry left empty does nothing: no presentation opens, no question is
-// editable as a custom one.
+// presentation view (opened and shown with the given parent at a question;
+// the presentation view by default) and the custom-question editor's two
+// entry points. An entry left empty does nothing: no presentation opens, no
+// question is editable as a custom one.
 struct MScreenAssignmentServices
 {
-    std::function<QWidget*(QWidget* parent, int startNumber)> openPresentationView;
+    std::function<QWidget*(QWidget* parent, const MQuestion* first)> openPresentationView;
     std::function<bool(MQuestion*)> canEditAsCustomQuestion;
     std::function<bool(MQuestion*)> editQuestionAsCustom;
 };

@@ -15,6 +15,7 @@
 #include "mchangedirectionsdlg.h"
 #include "mheadingoptions.h"
 #include "minteraction.h"
+#include "mpresentationview.h"
 #include "mscreenpage.h"
 
 #include "document/mdocument.h"
@@ -76,7 +77,9 @@ QRect inclusiveRect(const MIntRect& rect)
 
 MScreenAssignmentServices& MScreenAssignment::services()
 {
-    static MScreenAssignmentServices installed;
+    static MScreenAssignmentServices installed{ [](QWidget* parent, const MQuestion* first) -> QWidget* {
+        return MPresentationView::open(parent, first);
+    } };
     return installed;
 }
 
@@ -546,8 +549,7 @@ void MScreenAssignment::onActionQuestionPresentationMode()
     const MScreenAssignmentServices& hooks = services();
     if (!hooks.openPresentationView)
         return;
-    if (QWidget* presentation = hooks.openPresentationView(this, m_selectedQuestions.first()->getNumber()))
-        presentation->show();
+    hooks.openPresentationView(this, m_selectedQuestions.first());
 }
 
 void MScreenAssignment::onActionQuestionExport()

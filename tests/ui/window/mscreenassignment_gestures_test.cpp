@@ -19,6 +19,7 @@
 #include "ui/mainwindowform.h"
 #include "ui/mchangedirectionsdlg.h"
 #include "ui/mheadingoptions.h"
+#include "ui/mpresentationview.h"
 #include "ui/mscreenassignment.h"
 #include "ui/mscreenpage.h"
 #include "ui_mchangedirectionsdlg.h"
@@ -606,7 +607,7 @@ TEST_F(GestureTest, ActionsCarryTheirKeysAndDoNothingWithoutASelection)
     ASSERT_EQ(actions.size(), int(std::size(entries)));
     MScriptedInteraction script;
     int opened = 0;
-    MScreenAssignment::services().openPresentationView = [&](QWidget*, int) {
+    MScreenAssignment::services().openPresentationView = [&](QWidget*, const MQuestion*) {
         ++opened;
         return nullptr;
     };
@@ -729,10 +730,11 @@ TEST_F(GestureTest, PresentationOpensAtTheFirstSelectedQuestion)
     QWidget* parentSeen = nullptr;
     int numberSeen = 0;
     QPointer<QWidget> opened;
-    MScreenAssignment::services().openPresentationView = [&](QWidget* parent, int number) {
+    MScreenAssignment::services().openPresentationView = [&](QWidget* parent, const MQuestion* first) {
         parentSeen = parent;
-        numberSeen = number;
+        numberSeen = first->getNumber();
         opened = new QWidget(parent, Qt::Window);
+        opened->show();
         return opened.data();
     };
     select({ 6, 2 });
@@ -742,6 +744,21 @@ TEST_F(GestureTest, PresentationOpensAtTheFirstSelectedQuestion)
     ASSERT_FALSE(opened.isNull());
     EXPECT_TRUE(opened->isVisible());
     EXPECT_EQ(opened->parent(), m_view);
+    EXPECT_FALSE(doc().isModified());
+}
+
+TEST_F(GestureTest, PresentationModeOpensThePresentationViewByDefault)
+{
+    makeSets({ 8 });
+    select({ 5 });
+    action("Show in presentation mode")->trigger();
+    auto* presentation = m_view->findChild<MPresentationView*>();
+    ASSERT_NE(presentation, nullptr);
+    EXPECT_TRUE(presentation->isVisible());
+    EXPECT_EQ(presentation->getCurrentNumber(), 5);
+    presentation->close();
+    flushDeferredDeletes();
+    EXPECT_EQ(m_view->findChild<MPresentationView*>(), nullptr) << "the view is deleted when it closes";
     EXPECT_FALSE(doc().isModified());
 }
 
