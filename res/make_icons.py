@@ -487,6 +487,103 @@ def icon_reveal(c):
     c.fill(Ellipse(7.0, 7.0, 0.6), PAPER)
 
 
+# --- the presentation view's icons -------------------------------------------
+
+
+def icon_show_number(c):
+    page(c)
+    # A number sign before the question's first line.
+    c.fill(Segment((5.6, 4.0), (5.0, 8.0), 0.9), DARK_BLUE)
+    c.fill(Segment((7.6, 4.0), (7.0, 8.0), 0.9), DARK_BLUE)
+    c.fill(Segment((4.3, 5.3), (8.5, 5.3), 0.9), DARK_BLUE)
+    c.fill(Segment((4.1, 6.8), (8.3, 6.8), 0.9), DARK_BLUE)
+    text_lines(c, 5, 11, (10, 12.5))
+
+
+def icon_show_directions(c):
+    page(c)
+    c.fill(Polygon([(4.5, 3.6), (7.5, 5.3), (4.5, 7.0)]), GREEN)
+    text_lines(c, 8.2, 9.5, (5.3,), INK, 1.2)
+    text_lines(c, 5, 11, (9.5, 11.5, 13.5))
+
+
+def icon_show_lines(c):
+    page(c)
+    c.fill(Rect(5, 3.5, 8.5, 5.5), INK)
+    text_lines(c, 4.5, 11.5, (8, 10.3, 12.6), BLUE, 0.9)
+
+
+def icon_invisible(c):
+    icon_reveal(c)
+    c.fill(Segment((2.0, 14.0), (14.0, 2.0), 2.6), PAPER)
+    c.fill(Segment((2.0, 14.0), (14.0, 2.0), 1.5), RED)
+
+
+def icon_cancel(c):
+    c.fill(Segment((3.0, 3.0), (13.0, 13.0), 2.6), RED)
+    c.fill(Segment((13.0, 3.0), (3.0, 13.0), 2.6), RED)
+
+
+def horizontal_arrow(c, x_from, x_to, y, colour, width=2.0):
+    direction = 0.0 if x_to > x_from else 180.0
+    back = 3.2 if x_to > x_from else -3.2
+    c.fill(Segment((x_from, y), (x_to - back, y), width), colour)
+    c.fill(arrow_head((x_to, y), direction, 4.0, 2.8), colour)
+
+
+def icon_replace(c):
+    horizontal_arrow(c, 2.0, 14.5, 5.0, GREEN)
+    horizontal_arrow(c, 14.0, 1.5, 11.0, BLUE)
+
+
+def icon_left_arrow(c):
+    horizontal_arrow(c, 14.5, 1.5, 8.0, BLUE, 2.6)
+
+
+def icon_right_arrow(c):
+    horizontal_arrow(c, 1.5, 14.5, 8.0, BLUE, 2.6)
+
+
+def icon_jump(c):
+    """An arrow leaping over the questions between onto the one asked for."""
+    cx, cy, r = 8.0, 10.0, 5.5
+    c.fill(Arc(cx, cy, r, 1.8, 20.0, 160.0), BLUE)
+    a = math.radians(20.0)
+    ex, ey = cx + r * math.cos(a), cy - r * math.sin(a)
+    c.fill(arrow_head((ex + 0.6, ey + 3.0), 290.0, 3.8, 2.5), BLUE)
+    for x in (2.5, 8.0, 13.5):
+        c.fill(Rect(x - 1.2, 13.2, x + 1.2, 15.2), INK if x == 13.5 else LINE)
+
+
+def panes(c, rects):
+    """Frames of the view's panes, each with a line of question text."""
+    for x0, y0, x1, y1 in rects:
+        c.fill(Rect(x0, y0, x1, y1), PAPER)
+        c.fill(outline([(x0 + 0.5, y0 + 0.5), (x1 - 0.5, y0 + 0.5), (x1 - 0.5, y1 - 0.5), (x0 + 0.5, y1 - 0.5)], 1.0),
+               INK)
+        c.fill(Segment((x0 + 2.0, y0 + 2.5), (x1 - 2.0, y0 + 2.5), 1.0), BLUE)
+
+
+def icon_show_1(c):
+    panes(c, [(1, 2, 15, 14)])
+
+
+def icon_show_2_left_right(c):
+    panes(c, [(0.5, 2, 8, 14), (8, 2, 15.5, 14)])
+
+
+def icon_show_2_top_bottom(c):
+    panes(c, [(1, 1, 15, 8), (1, 8, 15, 15)])
+
+
+def icon_show_3(c):
+    panes(c, [(0.5, 1, 8, 8), (0.5, 8, 8, 15), (8, 1, 15.5, 15)])
+
+
+def icon_show_4(c):
+    panes(c, [(0.5, 1, 8, 8), (8, 1, 15.5, 8), (0.5, 8, 8, 15), (8, 8, 15.5, 15)])
+
+
 ICONS = {
     "office-print": icon_print,
     "office-reveal": icon_reveal,
@@ -510,6 +607,21 @@ ICONS = {
     "office-minus-basic": icon_minus,
     "office-plus-basic": icon_plus,
     "office-distribute-bottom-space": icon_distribute_bottom_space,
+    "office-show-number": icon_show_number,
+    "office-show-directions": icon_show_directions,
+    "office-show-lines": icon_show_lines,
+    "office-invisible": icon_invisible,
+    "office-cancel": icon_cancel,
+    "office-replace": icon_replace,
+    "office-plus": icon_plus,
+    "office-left-arrow": icon_left_arrow,
+    "office-right-arrow": icon_right_arrow,
+    "office-jump": icon_jump,
+    "office-show-1": icon_show_1,
+    "office-show-2-left-right": icon_show_2_left_right,
+    "office-show-2-top-bottom": icon_show_2_top_bottom,
+    "office-show-3": icon_show_3,
+    "office-show-4": icon_show_4,
 }
 
 

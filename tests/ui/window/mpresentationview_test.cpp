@@ -162,8 +162,10 @@ TEST_F(PresentationTest, FormAndToolbarInTheirOrder)
             order << "-";
         else if (auto* widgetAction = qobject_cast<QWidgetAction*>(action))
             order << widgetAction->defaultWidget()->metaObject()->className();
-        else
+        else {
             order << action->objectName();
+            EXPECT_FALSE(action->icon().pixmap(16, 16).isNull()) << "no picture for " << action->objectName().toStdString();
+        }
     }
     EXPECT_EQ(order.join(' ').toStdString(), QStringList({ "actionShowNumbers", "actionShowDirections", "actionShowLines",
                                    "actionShowAnswers", "actionAutoHide", "QLabel", "QSlider", "-",
