@@ -37,6 +37,27 @@ const char* const kShadeBetweenUsage = "ShadeBetween(func1, func2, [start, stop]
 
 const char* const kPiecewisePrefixes[] = { "piecewisefunction", "piecewise", "[piecewisefunction", "[piecewise" };
 
+// Reads a call of the keyword (any case) into its comma items, split outside
+// brackets. False when the text is not that call: with the usage message
+// when the text is no proper call but starts with the keyword, with an empty
+// message otherwise (a syntax message is not shown, the next form is tried).
+bool readKeywordCall(CString text, const char* keyword, const char* usage, CStringArray& items, CString& errorText)
+{
+    text.trim(' ');
+    CString syntaxError;
+    const CString function = checkFunctionCallSyntax(text, syntaxError);
+    errorText = "";
+    if (function.isEmpty()) {
+        if (startsWith(text, keyword, false))
+            errorText = usage;
+        return false;
+    }
+    if (function.compareNoCase(keyword) != 0)
+        return false;
+    parseCommaList(text, items, syntaxError);
+    return true;
+}
+
 bool isSide(const MExpression& side, const char* letter)
 {
     return side.isEquivalentTo(MExpression(letter));
@@ -127,7 +148,7 @@ int MGeometryGraph::yAngleOption() const
 // ---- dispatch -------------------------------------------------------------------------------
 
 MGeometryElement* MGeometryGraph::drawCommand(CString text, int color, double widthFactor,
-                                                     const CString& name, CString& errorText)
+                                              const CString& name, CString& errorText)
 {
     errorText = "";
     widthFactor = usableWidthFactor(widthFactor);
@@ -158,23 +179,11 @@ MGeometryElement* MGeometryGraph::drawCommand(CString text, int color, double wi
 // ---- systems --------------------------------------------------------------------------------
 
 MGeometryElement* MGeometryGraph::drawSystemCommand(CString text, int color, double widthFactor,
-                                                           const CString& name, CString& errorText)
+                                                    const CString& name, CString& errorText)
 {
-    text.trim(' ');
-    // A syntax message is not shown: a text that is no call is not a
-    // system command unless it starts with the keyword.
-    CString syntaxError;
-    const CString function = checkFunctionCallSyntax(text, syntaxError);
-    errorText = "";
-    if (function.isEmpty()) {
-        if (startsWith(text, "system", false))
-            errorText = kSystemUsage;
-        return nullptr;
-    }
-    if (function.compareNoCase("system") != 0)
-        return nullptr;
     CStringArray items;
-    parseCommaList(text, items, syntaxError);
+    if (!readKeywordCall(text, "system", kSystemUsage, items, errorText))
+        return nullptr;
     if (items.getCount() < 2) {
         errorText.format("%s\nTwo or more inequalities required.", kSystemUsage);
         return nullptr;
@@ -273,23 +282,11 @@ bool MGeometryGraph::plotPiecewiseText(const CString& text, int color, double wi
 // ---- shading between two curves --------------------------------------------------------------
 
 MGeometryElement* MGeometryGraph::drawShadeBetweenCommand(CString text, int color, double widthFactor,
-                                                                 const CString& name, CString& errorText)
+                                                          const CString& name, CString& errorText)
 {
-    text.trim(' ');
-    // A syntax message is not shown: a text that is no call is not a
-    // shadebetween command unless it starts with the keyword.
-    CString syntaxError;
-    const CString function = checkFunctionCallSyntax(text, syntaxError);
-    errorText = "";
-    if (function.isEmpty()) {
-        if (startsWith(text, "shadebetween", false))
-            errorText = kShadeBetweenUsage;
-        return nullptr;
-    }
-    if (function.compareNoCase("shadebetween") != 0)
-        return nullptr;
     CStringArray items;
-    parseCommaList(text, items, syntaxError);
+    if (!readKeywordCall(text, "shadebetween", kShadeBetweenUsage, items, errorText))
+        return nullptr;
     if (items.getCount() != 2 && items.getCount() != 4) {
         errorText.format("%s\nExactly two expressions/equations required.  Start and stop are optional.",
                          kShadeBetweenUsage);
@@ -328,7 +325,7 @@ MGeometryElement* MGeometryGraph::drawShadeBetweenCommand(CString text, int colo
 // ---- plotted math objects --------------------------------------------------------------------
 
 MGeometryElement* MGeometryGraph::plotMathObject(const MMathObject& mathObject, int color,
-                                                        double widthFactor)
+                                                 double widthFactor)
 {
     auto plotCurve = [&](MExpression f, bool ofX) {
         f.setOptionRecursive(ofX ? xAngleOption() : yAngleOption());

@@ -101,7 +101,7 @@ bool acceptValues(const MGeometryGraph::CommandValues& values, int count, int ex
 } // namespace
 
 MGeometryElement* MGeometryGraph::drawShapeCommand(CString text, int color, double widthFactor,
-                                                          CString& errorText)
+                                                   CString& errorText)
 {
     text.trim(' ');
     CString syntaxError;
@@ -159,7 +159,7 @@ MGeometryElement* MGeometryGraph::addShapeElement(MGeometryElement* element, int
 }
 
 MGeometryElement* MGeometryGraph::drawLineCommand(CommandValues values, int count, int color, double widthFactor,
-                                                         CString& errorText)
+                                                  CString& errorText)
 {
     if (!acceptValues(values, count, 4, kLineUsage, errorText))
         return nullptr;
@@ -176,7 +176,7 @@ MGeometryElement* MGeometryGraph::drawLineCommand(CommandValues values, int coun
 }
 
 MGeometryElement* MGeometryGraph::drawRectCommand(CommandValues values, int count, int color, double widthFactor,
-                                                         CString& errorText)
+                                                  CString& errorText)
 {
     if (!acceptValues(values, count, 4, kRectUsage, errorText))
         return nullptr;
@@ -198,7 +198,7 @@ MGeometryElement* MGeometryGraph::drawRectCommand(CommandValues values, int coun
 }
 
 MGeometryElement* MGeometryGraph::drawTriangleCommand(CommandValues values, int count, int color,
-                                                             double widthFactor, CString& errorText)
+                                                      double widthFactor, CString& errorText)
 {
     if (!acceptValues(values, count, 6, kTriangleUsage, errorText))
         return nullptr;
@@ -217,7 +217,7 @@ MGeometryElement* MGeometryGraph::drawTriangleCommand(CommandValues values, int 
 }
 
 MGeometryElement* MGeometryGraph::drawCircleCommand(CommandValues values, int count, int color, double widthFactor,
-                                                           CString& errorText)
+                                                    CString& errorText)
 {
     if (!acceptValues(values, count, 3, kCircleUsage, errorText))
         return nullptr;
@@ -242,7 +242,7 @@ MGeometryElement* MGeometryGraph::drawCircleCommand(CommandValues values, int co
 }
 
 MGeometryElement* MGeometryGraph::drawEllipseCommand(CommandValues values, int count, int color,
-                                                            double widthFactor, CString& errorText)
+                                                     double widthFactor, CString& errorText)
 {
     if (!acceptValues(values, count, 4, kEllipseUsage, errorText))
         return nullptr;
@@ -267,7 +267,7 @@ MGeometryElement* MGeometryGraph::drawEllipseCommand(CommandValues values, int c
 }
 
 MGeometryElement* MGeometryGraph::drawArcCommand(CommandValues values, int count, int color, double widthFactor,
-                                                        CString& errorText)
+                                                 CString& errorText)
 {
     if (!acceptValues(values, count, 5, kArcUsage, errorText))
         return nullptr;
