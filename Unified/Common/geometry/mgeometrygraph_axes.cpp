@@ -4,6 +4,7 @@
 // that later code makes to them by their names.
 
 #include "mgeometrygraph.h"
+#include "axisstyle.h"
 
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
@@ -24,6 +25,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace axisStyle;
+
 namespace {
 
 // One step must span more than this many page units.
@@ -34,18 +37,10 @@ constexpr int kAxisWidth = 14;
 constexpr int kGridWidth = 8;
 constexpr int kDarkGridGrey = 100;
 constexpr int kLightGridGrey = 210;
-constexpr int kLabelGrey = 60;
 constexpr int kNearIntegerFactor = 400;
-constexpr int kStandardMode = 600;
-// Number labels: 7 points, hundredths, offsets from the axis and the gaps
-// that decide how many steps one label covers.
-constexpr int kLabelFontSize = -140;
-constexpr int kLabelRounding = 100;
+// Number labels: offsets from the axis and the narrow gap between labels.
 constexpr double kLabelOffset = 7;
-constexpr int kWideGap = 80;
 constexpr int kNarrowGap = 60;
-constexpr int kAnchorTopCentre = 12;
-constexpr int kAnchorRightMiddle = 0x42;
 // Axis names: italic 8-point Times beside the arrow ends.
 constexpr int kAxisNameSize = 8;
 constexpr const char* kAxisNameFamily = "Times New Roman";
@@ -57,19 +52,6 @@ constexpr double kYNameDistance = 50;
 // holds more lines than this on one axis.
 constexpr int kMaxLadderSteps = 64;
 constexpr double kMaxGridLines = 5000;
-
-int greyFor(int level)
-{
-    const double f = lineThicknessFactor();
-    const int g = roundToInt(f > 0 ? level / f : level);
-    return std::clamp(g, 0, 255);
-}
-
-int greyColour(int level)
-{
-    const int g = greyFor(level);
-    return g | (g << 8) | (g << 16);
-}
 
 double spanOf(double pageLength, double unitRange, double step)
 {
@@ -148,6 +130,13 @@ bool stepRange(double lo, double hi, double step, double& first, double& last)
 }
 
 } // namespace
+
+int axisStyle::greyColour(int level)
+{
+    const double f = lineThicknessFactor();
+    const int g = std::clamp(roundToInt(f > 0 ? level / f : level), 0, 255);
+    return g | (g << 8) | (g << 16);
+}
 
 double MGeometryGraph::chooseAxisStep(double pageLength, double unitRange, MExpression* stepOut, int kind,
                                       int wholeSteps)

@@ -1,4 +1,5 @@
 #include "mscatterplot.h"
+#include "axisstyle.h"
 
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
@@ -23,26 +24,19 @@
 #include <limits>
 #include <memory>
 
+using namespace axisStyle;
+
 namespace {
 
 constexpr double kTwipsPerInch = 1440;
 constexpr double kMargin = 0.1;
-constexpr int kStandardMode = 600;
-constexpr int kLabelRounding = 100;
-// 7-point number labels (twentieths of a point; negative: a size of its own
-// rather than a scale of the surrounding text).
-constexpr int kLabelFontSize = -140;
-constexpr int kAnchorTopCentre = 12;
-constexpr int kAnchorRightMiddle = 0x42;
 constexpr int kAxisGrey = 100;
-constexpr int kLabelGrey = 60;
 // Windows wider than this are not recentred (they would leave the int range
 // of the plane).
 constexpr double kMaxWindow = 1e9;
 // Labels of a shifted axis: room beyond a label's width that decides how
 // many steps one label covers, their offsets from the axis, and the most
 // labels one axis gets.
-constexpr int kWideGap = 80;
 constexpr int kNarrowGap = 60;
 constexpr double kXLabelDrop = 7;
 constexpr double kYLabelLeft = 20;
@@ -51,13 +45,6 @@ constexpr double kMaxLabels = 5000;
 // Scatter plot dots and connecting line.
 constexpr int kDotWidth = 80;
 constexpr int kLineWidth = 16;
-
-int greyOf(int level)
-{
-    const double f = lineThicknessFactor();
-    const int g = std::clamp(roundToInt(f > 0 ? level / f : level), 0, 255);
-    return g | (g << 8) | (g << 16);
-}
 
 // The step as the labels write it: the halves, quarters and tenths as
 // quotients of integers, any other step as its decimal.
@@ -231,7 +218,7 @@ void MRecenterableGeometryGraph::addShiftedLabels(bool isX, double a, double b)
             if (dynamic_cast<MSimplePolygon*>(axis->elementAt(i)))
                 delete axis->takeElementAt(i);
         }
-        axis->setStyle(MElementStyle(greyOf(kAxisGrey), 8, 0));
+        axis->setStyle(MElementStyle(greyColour(kAxisGrey), 8, 0));
     }
     const double s = isX ? xGridStep() : yGridStep();
     if (!(s > 0))
@@ -259,7 +246,7 @@ void MRecenterableGeometryGraph::addShiftedLabels(bool isX, double a, double b)
     // As many labels as the plane's own grid at most.
     if (!(to - from <= kMaxLabels))
         return;
-    const int colour = greyOf(kLabelGrey);
+    const int colour = greyColour(kLabelGrey);
     for (double i = from; i <= to; i += k) {
         if (i == i0)
             continue;
