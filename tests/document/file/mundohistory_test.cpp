@@ -200,3 +200,23 @@ TEST(UndoRedoWindowTest, SlotsFollowTheDocumentsChanges)
     EXPECT_EQ(window.redoCount(), 0);
     flushDeferredDeletes();
 }
+
+// The state an undo gives back is the stored state itself, byte for byte,
+// as long as the sets show their answers as the document does (as every set
+// the program adds does).
+TEST_F(UndoHistoryTest, UndoAndRedoGiveBackTheStoredBytes)
+{
+    doc->setAnswersRevealed(doc->answersRevealed());
+    history.reset();
+    const QByteArray before = doc->toExportBytes();
+    addSet(*doc, 2);
+    doc->setAnswersRevealed(doc->answersRevealed());
+    history.save();
+    const QByteArray changed = doc->toExportBytes();
+    ASSERT_NE(changed, before);
+
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(doc->toExportBytes(), before);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(doc->toExportBytes(), changed);
+}
