@@ -11,6 +11,9 @@
 
 #include "document/mserializehelper.h"
 #include "foundation/carchive.h"
+#include "geometry/mconicellipse.h"
+#include "geometry/mconichyperbola.h"
+#include "geometry/mconicparabola.h"
 #include "math/mcompoundinequality.h"
 #include "math/mequation.h"
 #include "math/mevaluation.h"
@@ -40,6 +43,23 @@ enum RecordKind { kExpressionRecord, kMathListRecord, kMathObjectRecord, kKeyedL
 
 constexpr int kCorpusTexts = 120;
 constexpr int kRecordSeedsPerKind = 40;
+
+// The conics reach the loaders only by their class names: one stored object
+// of each. The others than the parabola have no setter; they are read from
+// their record (base version 2: A, D, C, E, F, B, then their own version 1).
+template <typename Conic>
+QByteArray storedConic(const char* a, const char* c, const char* f)
+{
+    const QByteArray record = storeWith([&](CArchive& ar) {
+        ar.writeInt32(2);
+        for (const char* text : { a, "0", c, "0", f, "0" })
+            MExpression(text).writeToArchive(ar);
+        ar.writeInt32(1);
+    });
+    Conic conic;
+    loadWith(record, [&](CArchive& ar) { conic.Serialize(ar); });
+    return storeWith([&](CArchive& ar) { ar.WriteObject(&conic); });
+}
 
 bool writeSeed(const QString& dir, const QString& name, const QByteArray& bytes)
 {
@@ -196,5 +216,11 @@ int main(int argc, char** argv)
     keyed.addObject("list", &all, true, true);
     ok = writeSeed(records, "keyed-list", recordSeed(kKeyedListRecord, [&](CArchive& ar) { keyed.store(ar); }))
         && ok;
+    MParabola parabola;
+    parabola.setFromVertexAndPoint(MPoint(1, 2), MPoint(3, 6));
+    ok = writeSeed(archives, "conic-parabola", storeWith([&](CArchive& ar) { ar.WriteObject(&parabola); })) && ok;
+    ok = writeSeed(archives, "conic-hyperbola", storedConic<MHyperbola>("1", "-1", "-1")) && ok;
+    ok = writeSeed(archives, "conic-ellipse", storedConic<MEllipse>("1", "4", "-4")) && ok;
+    ok = writeSeed(archives, "conic-circle", storedConic<MConicCircle>("1", "1", "-9")) && ok;
     return ok ? 0 : 1;
 }

@@ -77,9 +77,13 @@ QRect inclusiveRect(const MIntRect& rect)
 
 MScreenAssignmentServices& MScreenAssignment::services()
 {
-    static MScreenAssignmentServices installed{ [](QWidget* parent, const MQuestion* first) -> QWidget* {
-        return MPresentationView::open(parent, first);
-    } };
+    static MScreenAssignmentServices installed = [] {
+        MScreenAssignmentServices services;
+        services.openPresentationView = [](QWidget* parent, const MQuestion* first) -> QWidget* {
+            return MPresentationView::open(parent, first);
+        };
+        return services;
+    }();
     return installed;
 }
 
