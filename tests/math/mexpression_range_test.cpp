@@ -69,8 +69,9 @@ TEST(MExpressionRangeTest, ExpansionsPastTheRangeKeepTheirForm)
         for (double x : { -1.0, 0.5, 2.0 }) {
             double a = 0;
             double b = 0;
-            if (original.evaluate(&b, 'x', x) && e.evaluate(&a, 'x', x))
+            if (original.evaluate(&b, 'x', x) && e.evaluate(&a, 'x', x)) {
                 EXPECT_NEAR(a, b, 1e-9 * std::fabs(b)) << x;
+            }
         }
     }
     // The same shapes within the range multiply out.
