@@ -86,6 +86,35 @@ const char* const kFirstPointOff = "First point is not on graph";
 const char* const kSecondPointOff = "Second point is not on graph";
 const char* const kThirdPointOff = "Third point is not on graph";
 
+// The points (x, y pairs in order) must all be on the graph; the first that
+// is not names itself in the message.
+bool pointsOnGraph(MGeometryGraph& graph, const double* v, int points, CString& errorText)
+{
+    const char* const messages[] = { kFirstPointOff, kSecondPointOff, kThirdPointOff };
+    for (int k = 0; k < points; ++k) {
+        if (!graph.containsXY(&v[2 * k], &v[2 * k + 1])) {
+            errorText = messages[k];
+            return false;
+        }
+    }
+    return true;
+}
+
+// The four ends of the axes of a circle or an ellipse must be on the graph.
+bool extremesOnGraph(MGeometryGraph& graph, double x, double y, double rx, double ry, const char* offMessage,
+                     CString& errorText)
+{
+    const double xs[] = { x + rx, x - rx, x, x };
+    const double ys[] = { y, y, y + ry, y - ry };
+    for (int k = 0; k < 4; ++k) {
+        if (!graph.containsXY(&xs[k], &ys[k])) {
+            errorText = offMessage;
+            return false;
+        }
+    }
+    return true;
+}
+
 // Steps shared by the six commands: the count first (its usage message wins
 // over any message of the number reader), then the values themselves.
 bool acceptValues(const MGeometryGraph::CommandValues& values, int count, int expected, const char* usage,
@@ -164,14 +193,8 @@ MGeometryElement* MGeometryGraph::drawLineCommand(CommandValues values, int coun
     if (!acceptValues(values, count, 4, kLineUsage, errorText))
         return nullptr;
     const double* v = values.get();
-    if (!containsXY(&v[0], &v[1])) {
-        errorText = kFirstPointOff;
+    if (!pointsOnGraph(*this, v, 2, errorText))
         return nullptr;
-    }
-    if (!containsXY(&v[2], &v[3])) {
-        errorText = kSecondPointOff;
-        return nullptr;
-    }
     return addShapeElement(new MSimpleLineSegment(v[0], v[1], v[2], v[3], CString()), color, widthFactor);
 }
 
@@ -181,14 +204,8 @@ MGeometryElement* MGeometryGraph::drawRectCommand(CommandValues values, int coun
     if (!acceptValues(values, count, 4, kRectUsage, errorText))
         return nullptr;
     const double* v = values.get();
-    if (!containsXY(&v[0], &v[1])) {
-        errorText = kFirstPointOff;
+    if (!pointsOnGraph(*this, v, 2, errorText))
         return nullptr;
-    }
-    if (!containsXY(&v[2], &v[3])) {
-        errorText = kSecondPointOff;
-        return nullptr;
-    }
     auto* polygon = new MSimplePolygon(0, CString());
     polygon->addPoint(MPoint(v[0], v[1]));
     polygon->addPoint(MPoint(v[2], v[1]));
@@ -203,13 +220,8 @@ MGeometryElement* MGeometryGraph::drawTriangleCommand(CommandValues values, int 
     if (!acceptValues(values, count, 6, kTriangleUsage, errorText))
         return nullptr;
     const double* v = values.get();
-    const char* const messages[] = { kFirstPointOff, kSecondPointOff, kThirdPointOff };
-    for (int k = 0; k < 3; ++k) {
-        if (!containsXY(&v[2 * k], &v[2 * k + 1])) {
-            errorText = messages[k];
-            return nullptr;
-        }
-    }
+    if (!pointsOnGraph(*this, v, 3, errorText))
+        return nullptr;
     auto* polygon = new MSimplePolygon(0, CString());
     for (int k = 0; k < 3; ++k)
         polygon->addPoint(MPoint(v[2 * k], v[2 * k + 1]));
@@ -230,14 +242,8 @@ MGeometryElement* MGeometryGraph::drawCircleCommand(CommandValues values, int co
         errorText = "Radius must be positive";
         return nullptr;
     }
-    const double xs[] = { x + r, x - r, x, x };
-    const double ys[] = { y, y, y + r, y - r };
-    for (int k = 0; k < 4; ++k) {
-        if (!containsXY(&xs[k], &ys[k])) {
-            errorText = "Circle goes off graph";
-            return nullptr;
-        }
-    }
+    if (!extremesOnGraph(*this, x, y, r, r, "Circle goes off graph", errorText))
+        return nullptr;
     return addShapeElement(new MSimpleEllipse(MPoint(x, y), 2 * r, 2 * r, CString()), color, widthFactor);
 }
 
@@ -255,14 +261,8 @@ MGeometryElement* MGeometryGraph::drawEllipseCommand(CommandValues values, int c
         errorText = "Radii must be positive";
         return nullptr;
     }
-    const double xs[] = { x + rx, x - rx, x, x };
-    const double ys[] = { y, y, y + ry, y - ry };
-    for (int k = 0; k < 4; ++k) {
-        if (!containsXY(&xs[k], &ys[k])) {
-            errorText = "Ellipse goes off graph";
-            return nullptr;
-        }
-    }
+    if (!extremesOnGraph(*this, x, y, rx, ry, "Ellipse goes off graph", errorText))
+        return nullptr;
     return addShapeElement(new MSimpleEllipse(MPoint(x, y), 2 * ry, 2 * rx, CString()), color, widthFactor);
 }
 
