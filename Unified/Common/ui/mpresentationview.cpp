@@ -116,52 +116,45 @@ MPresentationViewWidget::MPresentationViewWidget(QWidget* parent)
     makeWhite(this);
 }
 
+// Each setter stores its value and repaints only when the value changed.
+template <typename T>
+void MPresentationViewWidget::store(T& field, T value)
+{
+    if (field == value)
+        return;
+    field = value;
+    update();
+}
+
 void MPresentationViewWidget::setQuestion(MQuestion* pQuestion)
 {
-    if (pQuestion == question)
-        return;
-    question = pQuestion;
-    update();
+    store(question, pQuestion);
 }
 
 void MPresentationViewWidget::setPrintNumber(bool print)
 {
-    if (qint32(print) == printNumber)
-        return;
-    printNumber = print ? 1 : 0;
-    update();
+    store(printNumber, qint32(print ? 1 : 0));
 }
 
 void MPresentationViewWidget::setDirections(CString text)
 {
-    if (text == directions)
-        return;
-    directions = text;
-    update();
+    store(directions, text);
 }
 
 void MPresentationViewWidget::setZoom(int percent)
 {
-    if (percent == zoom || percent < 1)
-        return;
-    zoom = percent;
-    update();
+    if (percent >= 1)
+        store(zoom, qint32(percent));
 }
 
 void MPresentationViewWidget::showLines(bool show)
 {
-    if (qint32(show) == linesShown)
-        return;
-    linesShown = show ? 1 : 0;
-    update();
+    store(linesShown, qint32(show ? 1 : 0));
 }
 
 void MPresentationViewWidget::showAnswers(bool show)
 {
-    if (qint32(show) == answersShown)
-        return;
-    answersShown = show ? 1 : 0;
-    update();
+    store(answersShown, qint32(show ? 1 : 0));
 }
 
 void MPresentationViewWidget::paintEvent(QPaintEvent* /*event*/)

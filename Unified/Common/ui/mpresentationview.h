@@ -65,6 +65,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <typename T>
+    void store(T& field, T value);
+
     MQuestion* question = nullptr;
     qint32 zoom = kDefaultZoom;
     // Flags of 0 or 1.
