@@ -118,32 +118,33 @@ QList<const MLineGraphSeries*> MLineGraphChart::allSeries() const
     return out;
 }
 
-double MLineGraphChart::seriesMinimum() const
+// The extreme (by the data measure and the choice between two values) over
+// every series that holds values; kNoDataValue when none does.
+template <typename Measure, typename Choose>
+double MLineGraphChart::seriesExtreme(Measure measure, Choose choose) const
 {
     double m = 0;
     bool any = false;
     for (const MLineGraphSeries* s : allSeries()) {
         if (s->values.isEmpty())
             continue;
-        const double v = dataMinimum(s->values);
-        m = any ? std::min(m, v) : v;
+        const double v = measure(s->values);
+        m = any ? choose(m, v) : v;
         any = true;
     }
     return any ? m : kNoDataValue;
 }
 
+double MLineGraphChart::seriesMinimum() const
+{
+    return seriesExtreme([](const QList<double>& v) { return dataMinimum(v); },
+                         [](double a, double b) { return std::min(a, b); });
+}
+
 double MLineGraphChart::seriesMaximum() const
 {
-    double m = 0;
-    bool any = false;
-    for (const MLineGraphSeries* s : allSeries()) {
-        if (s->values.isEmpty())
-            continue;
-        const double v = dataMaximum(s->values);
-        m = any ? std::max(m, v) : v;
-        any = true;
-    }
-    return any ? m : kNoDataValue;
+    return seriesExtreme([](const QList<double>& v) { return dataMaximum(v); },
+                         [](double a, double b) { return std::max(a, b); });
 }
 
 int MLineGraphChart::longestSeriesLength() const

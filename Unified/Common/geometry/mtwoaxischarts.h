@@ -60,6 +60,8 @@ public:
 
 private:
     QList<const MLineGraphSeries*> allSeries() const;
+    template <typename Measure, typename Choose>
+    double seriesExtreme(Measure measure, Choose choose) const;
     // The plane the build makes (x from 0, y over the series and 0).
     MGeometryGraph* makePlane() const;
     void addCurves(MGeometryGraph& plane) const;
