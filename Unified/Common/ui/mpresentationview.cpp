@@ -649,6 +649,28 @@ void MPresentationView::on_actionDiscard_triggered()
 void MPresentationView::on_actionReplace_triggered()
 {
     showPendingActions(false);
+    if (handPendingToSets([](MGenerator& set, MQuestion* original, MQuestion* pending) {
+            return set.replaceQuestion(original, pending);
+        }))
+        document().setModified(true);
+    showQuestions();
+}
+
+void MPresentationView::on_actionAdd_triggered()
+{
+    showPendingActions(false);
+    if (handPendingToSets(
+            [](MGenerator& set, MQuestion* /*original*/, MQuestion* pending) { return set.acceptQuestion(pending); })) {
+        document().renumberQuestions();
+        document().setModified(true);
+    }
+    showQuestions();
+    updateNavigation();
+}
+
+bool MPresentationView::handPendingToSets(
+    const std::function<bool(MGenerator& set, MQuestion* original, MQuestion* pending)>& take)
+{
     MDocument& doc = document();
     const bool revealed = doc.answersRevealed();
     // The places are looked up before anything moves.
@@ -667,54 +689,15 @@ void MPresentationView::on_actionReplace_triggered()
             continue;
         pendingQuestions[size_t(k)] = nullptr;
         MGenerator* set = sets[size_t(k)];
-        if (set && set->replaceQuestion(originals[size_t(k)], pending))
+        if (set && take(*set, originals[size_t(k)], pending))
             changed = true;
         else
             delete pending;
     }
-    finishTakingPending(revealed);
-    if (changed)
-        doc.setModified(true);
-    showQuestions();
-}
-
-void MPresentationView::on_actionAdd_triggered()
-{
-    showPendingActions(false);
-    MDocument& doc = document();
-    const bool revealed = doc.answersRevealed();
-    std::array<MGenerator*, kPanes> sets{};
-    for (int k = 0; k < kPanes; ++k) {
-        const MQuestion* original =
-            pendingQuestions[size_t(k)] ? doc.findQuestionByNumber(currentNumber + k) : nullptr;
-        sets[size_t(k)] = original ? doc.findGeneratorOf(original) : nullptr;
-    }
-    bool changed = false;
-    for (int k = 0; k < kPanes; ++k) {
-        MQuestion* pending = pendingQuestions[size_t(k)];
-        if (!pending)
-            continue;
-        pendingQuestions[size_t(k)] = nullptr;
-        MGenerator* set = sets[size_t(k)];
-        if (set && set->acceptQuestion(pending))
-            changed = true;
-        else
-            delete pending;
-    }
-    finishTakingPending(revealed);
-    if (changed) {
-        doc.renumberQuestions();
-        doc.setModified(true);
-    }
-    showQuestions();
-    updateNavigation();
-}
-
-// The panes changed the questions' answer flags; the document's own state
-// holds for the questions it now has.
-void MPresentationView::finishTakingPending(bool revealed)
-{
-    document().setAnswersRevealed(revealed);
+    // The panes changed the questions' answer flags; the document's own
+    // state holds for the questions it now has.
+    doc.setAnswersRevealed(revealed);
+    return changed;
 }
 
 // --- settings and closing --------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class MDocument;
 class MGenerator;
@@ -154,8 +155,10 @@ private:
     void showPendingActions(bool pending);
     void hideAnswersIfAutoHide();
     void deletePendingQuestions();
-    // Shared end of Replace and Add.
-    void finishTakingPending(bool revealed);
+    // Hands each pending question to the set of the question it stands for,
+    // deleting those that are refused, and puts back the document's answers
+    // state; true when any went in.
+    bool handPendingToSets(const std::function<bool(MGenerator& set, MQuestion* original, MQuestion* pending)>& take);
     void setPaneZoom(int zoom);
 
     static MDocument& document();
