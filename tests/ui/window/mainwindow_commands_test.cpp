@@ -67,17 +67,6 @@ protected:
         m_ui = m_window->form();
     }
 
-    // The assignment as built so far, taken as the user's starting point:
-    // saved state, window refreshed, one undo state.
-    void settle()
-    {
-        doc().renumberQuestions();
-        doc().setModified(false);
-        m_window->resetUndoHistory();
-        m_window->saveUndoState();
-        m_window->onDocumentChanged(false);
-        m_undoSteps = m_window->undoCount();
-    }
     // Whether the last command changed the assignment: marked modified with
     // one more undo state, or left alone without one.
     void expectChanged(bool changed)
@@ -135,7 +124,6 @@ protected:
     }
 
     Ui::MainWindow* m_ui = nullptr;
-    int m_undoSteps = 0;
 };
 
 } // namespace

@@ -55,15 +55,6 @@ protected:
             doc().appendSet(makeFixtureSet(count));
         settle();
     }
-    void settle()
-    {
-        doc().renumberQuestions();
-        doc().setModified(false);
-        m_window->resetUndoHistory();
-        m_window->saveUndoState();
-        m_window->onDocumentChanged(false);
-        m_undoSteps = m_window->undoCount();
-    }
     void expectChanged(bool changed)
     {
         EXPECT_EQ(doc().isModified(), changed);
@@ -102,7 +93,6 @@ protected:
 
     Ui::MainWindow* m_ui = nullptr;
     QListWidget* m_list = nullptr;
-    int m_undoSteps = 0;
 };
 
 std::vector<MQuestionSignature> signaturesOf(const MGenerator& set)

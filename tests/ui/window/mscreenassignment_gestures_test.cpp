@@ -76,9 +76,9 @@ protected:
     {
         for (int count : sizes)
             doc().appendSet(makeFixtureSet(count));
-        settle();
+        settleOnPage();
     }
-    void settle()
+    void settleOnPage()
     {
         doc().renumberQuestions();
         doc().setModified(false);
@@ -321,7 +321,7 @@ TEST_F(GestureTest, DraggingAQuestionMovesItWithinItsSetOnly)
         int onto;
     };
     for (const Drop drop : { Drop{ 4, 10 }, Drop{ 4, 4 } }) {
-        settle();
+        settleOnPage();
         const QByteArray before = doc().toExportBytes();
         const Spot from = centreOf(question(drop.from));
         const Spot onto = centreOf(question(drop.onto));
@@ -417,7 +417,7 @@ TEST_F(GestureTest, DoubleClicksEditHeadingAndDirections)
     EXPECT_EQ(doc().heading().title1.toQString(), QStringLiteral("Chapter 2 Review"));
     EXPECT_TRUE(doc().isModified());
 
-    settle();
+    settleOnPage();
     doubleClick(spotOn(2, inHeading));
     EXPECT_EQ(script.shown().size(), 1);
     EXPECT_TRUE(script.unexpected().isEmpty());
@@ -451,7 +451,7 @@ TEST_F(GestureTest, DoubleClickOnAQuestionEditsIt)
 {
     doc().appendSet(makeFixtureSet(2));
     doc().appendSet(makeCustomLikeSet(1));
-    settle();
+    settleOnPage();
     MScriptedInteraction script;
 
     // A topic's question with no custom editor for it: nothing opens.
@@ -474,7 +474,7 @@ TEST_F(GestureTest, DoubleClickOnAQuestionEditsIt)
     EXPECT_TRUE(doc().isModified());
 
     // A custom set's question opens its set's options.
-    settle();
+    settleOnPage();
     script.onDialog([](QDialog& dialog) { dialog.done(QDialog::Rejected); });
     const Spot customQuestion = centreOf(question(3));
     doubleClick(customQuestion);
@@ -536,11 +536,11 @@ TEST_F(GestureTest, MenuEnablesWhatAppliesToTheSelection)
 {
     makeSets({ 3, 2, 2 });
     makeReadOnly(2);
-    settle();
+    settleOnPage();
     question(2)->setQuestionType(kQuestionFreeResponse);
     question(3)->setTrailingSpace(0);
     doc().appendSet(makeCustomLikeSet(1));
-    settle();
+    settleOnPage();
 
     struct Case
     {
@@ -631,7 +631,7 @@ TEST_F(GestureTest, RegenerateRemakesTheSelectedQuestionsOfWritableSets)
 {
     makeSets({ 3, 2 });
     makeReadOnly(1);
-    settle();
+    settleOnPage();
     MQuestion* old = question(2);
     const MQuestionSignature oldSignature = old->getSignature();
     MQuestion* readOnly = question(4);
@@ -681,7 +681,7 @@ TEST_F(GestureTest, TypeChangesReachASetOnlyWhenAllItsQuestionsAreSelected)
     EXPECT_EQ(part->m_bMultipleChoice, 1);
     EXPECT_TRUE(doc().isModified());
 
-    settle();
+    settleOnPage();
     action("Change to multiple-choice")->trigger();
     for (int n : { 1, 2, 3, 4 })
         EXPECT_EQ(question(n)->getQuestionType(), kQuestionMultipleChoice) << n;
@@ -703,7 +703,7 @@ TEST_F(GestureTest, SpaceAndScrambleWorkOnEverySelectedQuestion)
     EXPECT_EQ(question(2)->getTrailingSpace(), space);
     EXPECT_EQ(question(3)->getTrailingSpace(), 244);
     EXPECT_TRUE(doc().isModified());
-    settle();
+    settleOnPage();
     action("Decrease space")->trigger();
     action("Decrease space")->trigger();
     EXPECT_EQ(question(1)->getTrailingSpace(), space - 144);
@@ -712,7 +712,7 @@ TEST_F(GestureTest, SpaceAndScrambleWorkOnEverySelectedQuestion)
 
     // With the preference on, the correct choice always moves.
     for (int round = 0; round < 5; ++round) {
-        settle();
+        settleOnPage();
         auto* q = dynamic_cast<MExpQuestion*>(question(1));
         ASSERT_NE(q, nullptr);
         const int correct = q->getCorrectIndex();
@@ -844,7 +844,7 @@ TEST_F(GestureTest, CommandsThatRemoveTheDraggedQuestionEndTheDrag)
         EXPECT_EQ(m_view->dragSource(), nullptr) << command;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << command;
 
-        settle();
+        settleOnPage();
         const QByteArray before = doc().toExportBytes();
         moveTo(centreOf(question(2)));
         QTest::mouseRelease(onto.page, Qt::LeftButton, Qt::NoModifier, centreOf(question(2)).at);
@@ -894,7 +894,7 @@ TEST_F(GestureTest, ChangeOptionsRunsTheOptionsOfTheQuestionsSet)
 {
     makeSets({ 2, 3, 1 });
     makeReadOnly(2);
-    settle();
+    settleOnPage();
     MScriptedInteraction script;
     script.onDialog([&](QDialog& dialog) {
         auto& options = static_cast<MFixtureSumOptions&>(dialog);
@@ -913,7 +913,7 @@ TEST_F(GestureTest, ChangeOptionsRunsTheOptionsOfTheQuestionsSet)
 
     // A read-only set has no options here, and several questions none either.
     for (const QList<int>& selection : { QList<int>({ 9 }), QList<int>({ 1, 2 }) }) {
-        settle();
+        settleOnPage();
         QList<MQuestion*> list;
         for (int n : selection)
             list << question(n);

@@ -46,5 +46,19 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The assignment as built so far, taken as the user's starting point:
+    // saved state, window refreshed, one undo state.
+    void settle()
+    {
+        doc().renumberQuestions();
+        doc().setModified(false);
+        m_window->resetUndoHistory();
+        m_window->saveUndoState();
+        m_window->onDocumentChanged(false);
+        m_undoSteps = m_window->undoCount();
+    }
+
     std::unique_ptr<MainWindow> m_window;
+    // The undo states at the starting point.
+    int m_undoSteps = 0;
 };
