@@ -402,34 +402,12 @@ void MOneStepEquationsGenerator::writeDescription(int complexity, int numberForm
 
 void MOneStepEquationsGenerator::settingsToDialog()
 {
-    MOneStepEquationsOptions* o = options();
-    o->m_bMultipleChoice = m_bMultipleChoice;
-    o->m_nNumberSize = m_nNumberSize;
-    o->m_nNumberFormat = m_nNumberFormat;
-    o->m_nVariableSide = m_nVariableSide;
-    o->m_nComplexity = m_nComplexity;
-    o->m_bSubVar = m_bSubVar;
-    o->m_bNegPlusVar = m_bNegPlusVar;
-    o->m_bSubNeg = m_bSubNeg;
-    o->m_bAddNeg = m_bAddNeg;
-    o->m_bNegInParen = m_bNegInParen;
-    o->m_bAllPositive = m_bAllPositive;
+    static_cast<MOneStepEquationsFields&>(*options()) = *this;
 }
 
 void MOneStepEquationsGenerator::dialogToSettings()
 {
-    const MOneStepEquationsOptions* o = options();
-    m_bMultipleChoice = o->m_bMultipleChoice;
-    m_nNumberSize = o->m_nNumberSize;
-    m_nNumberFormat = o->m_nNumberFormat;
-    m_nVariableSide = o->m_nVariableSide;
-    m_nComplexity = o->m_nComplexity;
-    m_bSubVar = o->m_bSubVar;
-    m_bNegPlusVar = o->m_bNegPlusVar;
-    m_bSubNeg = o->m_bSubNeg;
-    m_bAddNeg = o->m_bAddNeg;
-    m_bNegInParen = o->m_bNegInParen;
-    m_bAllPositive = o->m_bAllPositive;
+    static_cast<MOneStepEquationsFields&>(*this) = *options();
 }
 
 void MOneStepEquationsGenerator::setQuestionType(int code)

@@ -7,12 +7,13 @@
 // to the number side and the constant (the slips a student makes), then
 // random numbers.
 //
-// The options live twice: in the fields below, which the set stores, and in
-// the options dialog's fields of the same names, which the question maker
-// reads, so that the dialog's samples follow settings not yet confirmed.
+// The options live twice (monestepequationsfields.h): in the set, which
+// stores them, and in its options dialog, whose copy the question maker reads.
 //
 // Every redraw loop is bounded; a question that reaches a bound holds an
 // invalid expression and so rejects itself, and generation moves on.
+
+#include "monestepequationsfields.h"
 
 #include "generators/mgenerator.h"
 
@@ -20,7 +21,7 @@ class MEquation;
 class MExpression;
 class MOneStepEquationsOptions;
 
-class MOneStepEquationsGenerator : public MGenerator
+class MOneStepEquationsGenerator : public MGenerator, public MOneStepEquationsFields
 {
     M_DECLARE_SERIAL(MOneStepEquationsGenerator)
 
@@ -58,19 +59,6 @@ public:
     // bound: the outputs are then unusable.
     bool makeEquation(const MExpression& variable, MEquation& equation, MExpression& constant,
                       MExpression& numberSide, int& operation, int& constantValue, int& solutionValue) const;
-
-    // The option fields, in their stored order.
-    qint32 m_bMultipleChoice = 0;
-    qint32 m_nNumberSize = 3;
-    qint32 m_nNumberFormat = 0;
-    qint32 m_nVariableSide = 2;
-    qint32 m_nComplexity = 2;
-    qint32 m_bSubVar = 0;
-    qint32 m_bNegPlusVar = 1;
-    qint32 m_bSubNeg = 0;
-    qint32 m_bAddNeg = 0;
-    qint32 m_bNegInParen = 1;
-    qint32 m_bAllPositive = 0;
 
 private:
     void writeDescription(int complexity, int numberFormat);

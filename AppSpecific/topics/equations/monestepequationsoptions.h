@@ -6,13 +6,15 @@
 // ("±" and the largest number) and "Use only positive numbers" kept apart
 // from the three kinds of problems that need negative numbers.
 
+#include "monestepequationsfields.h"
+
 #include "generators/mqueryoptions.h"
 
 namespace Ui {
 class MOneStepEquationsOptions;
 } // namespace Ui
 
-class MOneStepEquationsOptions : public MQueryOptions
+class MOneStepEquationsOptions : public MQueryOptions, public MOneStepEquationsFields
 {
     Q_OBJECT
 
@@ -24,18 +26,6 @@ public:
 
     Ui::MOneStepEquationsOptions* form() const { return m_ui; }
 
-    // The option fields, in the set's stored order and with its defaults.
-    qint32 m_bMultipleChoice = 0;
-    qint32 m_nNumberSize = 3;
-    qint32 m_nNumberFormat = 0;
-    qint32 m_nVariableSide = 2;
-    qint32 m_nComplexity = 2;
-    qint32 m_bSubVar = 0;
-    qint32 m_bNegPlusVar = 1;
-    qint32 m_bSubNeg = 0;
-    qint32 m_bAddNeg = 0;
-    qint32 m_bNegInParen = 1;
-    qint32 m_bAllPositive = 0;
 
 public slots:
     // Either way the click went, the three negative-number problems go.
