@@ -2,7 +2,7 @@
 
 #include "expressioncorpus.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"

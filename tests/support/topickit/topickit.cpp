@@ -2,7 +2,7 @@
 
 #include "threadtesting.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mqueryoptions.h"
 #include "generators/mregeneratethreadcontroller.h"

@@ -2,7 +2,7 @@
 
 #include "topics/equations/monestepequationsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
 #include "math/msolutionset.h"
