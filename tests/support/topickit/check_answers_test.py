@@ -169,10 +169,12 @@ class RuleTables(unittest.TestCase):
         self.assertEqual({r for r, _, _ in BAD}, set(checker.RULES))
 
 
-@unittest.skipIf(WRONG_FIXTURE is None and len(sys.argv) < 2, "no fixture program given")
 class WrongFixture(unittest.TestCase):
     def test_every_fifth_question_is_named(self):
-        run = subprocess.run([sys.executable, checker.__file__, WRONG_FIXTURE], capture_output=True, text=True)
+        if WRONG_FIXTURE is None:
+            self.skipTest("no fixture program given")
+        run = subprocess.run([sys.executable, checker.__file__, WRONG_FIXTURE, "1", "100"], capture_output=True,
+                             text=True)
         self.assertEqual(run.returncode, 1, run.stdout)
         named = [l for l in run.stdout.splitlines() if l.startswith("Find the sum:")]
         self.assertEqual(len(named), 10, run.stdout)  # the first few only
