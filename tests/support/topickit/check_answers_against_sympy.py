@@ -97,7 +97,13 @@ def parse(text, evaluate=True):
 
 
 def is_zero(expression):
+    # The cheap forms first: most differences are numbers or polynomials.
+    expression = sympy.expand(expression)
     if expression == 0:
+        return True
+    if expression.is_Rational:
+        return False
+    if sympy.cancel(expression) == 0:
         return True
     simplified = sympy.simplify(expression)
     if simplified == 0:
@@ -112,6 +118,8 @@ class Line:
         if len(parts) < 2:
             raise Unreadable("the line has no question: %r" % text)
         self.rule, self.question = parts[0], parts[1]
+        # What a rule works out once for the answer and every wrong choice.
+        self.memo = {}
         self.fields = {}
         for part in parts[2:]:
             key, sep, value = part.partition("=")
@@ -149,7 +157,12 @@ class Line:
         return values
 
     def expression(self, key):
-        return parse(self.one(key)).subs(self.givens())
+        return self.once(("expression", key), lambda: parse(self.one(key)).subs(self.givens()))
+
+    def once(self, key, work):
+        if key not in self.memo:
+            self.memo[key] = work()
+        return self.memo[key]
 
     def head(self):
         case = self.all("case")
@@ -209,9 +222,9 @@ def written_factors(tree):
 
 
 def rule_factored(line, text):
-    body = sympy.expand(line.expression("body"))
+    body = line.once("expanded", lambda: sympy.expand(line.expression("body")))
     if text.strip().lower() == NOT_FACTORABLE:
-        if irreducible(body):
+        if line.once("irreducible", lambda: irreducible(body)):
             return None
         return "SymPy factors it: %s" % sympy.factor(body)
     if not is_zero(sympy.expand(parse(text)) - body):
@@ -285,7 +298,7 @@ def rule_divide(line, text):
     x = line.letter()
     dividend = line.expression("body")
     divisor = line.expression("divisor")
-    quotient, remainder = sympy.div(sympy.expand(dividend), sympy.expand(divisor), x)
+    quotient, remainder = line.once("div", lambda: sympy.div(sympy.expand(dividend), sympy.expand(divisor), x))
     stated = parse(text)
     if isinstance(stated, sympy.Tuple):
         if len(stated) != 2:
@@ -305,7 +318,7 @@ def shown_denominators(tree):
 def rule_cancel(line, text):
     body = line.expression("body")
     stated = parse(text).subs(line.givens())
-    reference = sympy.cancel(body)
+    reference = line.once("cancel", lambda: sympy.cancel(body))
     if not is_zero(sympy.cancel(stated - reference)):
         return "SymPy cancels it to %s" % reference
     numerator, denominator = sympy.fraction(sympy.together(stated))
@@ -368,7 +381,7 @@ def inequality_set(line):
 
 
 def rule_inequality(line, text):
-    reference = inequality_set(line)
+    reference = line.once("set", lambda: inequality_set(line))
     stated = stated_set(text, line.letter())
     return None if same_set(stated, reference) else "SymPy's solution set is %s, the answer's %s" % (reference, stated)
 
@@ -378,7 +391,7 @@ def rule_system(line, text):
     if not letters:
         raise Unreadable("the rule system needs letter=")
     equations = [left - right for left, right in map(sides, line.all("equation"))]
-    reference = sympy.linsolve(equations, *letters)
+    reference = line.once("linsolve", lambda: sympy.linsolve(equations, *letters))
     if reference == S.EmptySet:
         found = "none"
     else:
@@ -417,9 +430,9 @@ def rule_rounded(line, text):
 
 def rule_equation(line, text):
     x = line.letter()
-    left, right = sides(line.one("equation"))
+    left, right = line.once("sides", lambda: sides(line.one("equation")))
     stated = stated_set(text, x)
-    reference = sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals)
+    reference = line.once("solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
     if isinstance(stated, sympy.FiniteSet) and isinstance(reference, (sympy.FiniteSet, type(S.EmptySet))):
         for value in stated:
             a = real_value(left.subs(x, value))
