@@ -6,6 +6,7 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 
+M_IMPLEMENT_SERIAL(MSweptFixtureGenerator, CObject, 1)
 M_IMPLEMENT_SERIAL(MWrongFixtureGenerator, CObject, 1)
 
 namespace {
@@ -32,9 +33,15 @@ QString checkSum(const MExpQuestion& question)
 
 } // namespace
 
+void MSweptFixtureGenerator::setQuestionType(int code)
+{
+    MFixtureSumGenerator::setQuestionType(code);
+    options()->m_bMultipleChoice = m_bMultipleChoice;
+}
+
 MQuestion* MWrongFixtureGenerator::makeQuestion()
 {
-    auto* question = static_cast<MExpQuestion*>(MFixtureSumGenerator::makeQuestion());
+    auto* question = static_cast<MExpQuestion*>(MSweptFixtureGenerator::makeQuestion());
     const MQuestionSignature& signature = question->getSignature();
     const int sum = signature[1] + signature[2];
     const bool wrong = madeCount() % 5 == 0;
@@ -47,21 +54,26 @@ MQuestion* MWrongFixtureGenerator::makeQuestion()
     return question;
 }
 
-MTopicKitTopic wrongFixtureTopic()
+namespace {
+
+MTopicKitTopic fixtureTopic(CRuntimeClass* record)
 {
-    CRuntimeClass* record = MWrongFixtureGenerator::classRecord();
     registerRuntimeClass(record->className(), record);
     MTopicKitTopic topic;
-    topic.className = "MWrongFixtureGenerator";
+    // The record lives as long as the program.
+    topic.className = record->className().constData();
     topic.checkAnswer = checkSum;
     return topic;
 }
 
+} // namespace
+
+MTopicKitTopic wrongFixtureTopic()
+{
+    return fixtureTopic(MWrongFixtureGenerator::classRecord());
+}
+
 MTopicKitTopic rightFixtureTopic()
 {
-    registerFixtureTopic();
-    MTopicKitTopic topic;
-    topic.className = "MFixtureSumGenerator";
-    topic.checkAnswer = checkSum;
-    return topic;
+    return fixtureTopic(MSweptFixtureGenerator::classRecord());
 }

@@ -8,7 +8,17 @@
 
 #include "topickit.h"
 
-class MWrongFixtureGenerator : public MFixtureSumGenerator
+// The fixture topic whose question type reaches its question maker (the
+// dialog's flag) as the sweep sets it.
+class MSweptFixtureGenerator : public MFixtureSumGenerator
+{
+    M_DECLARE_SERIAL(MSweptFixtureGenerator)
+
+public:
+    void setQuestionType(int code) override;
+};
+
+class MWrongFixtureGenerator : public MSweptFixtureGenerator
 {
     M_DECLARE_SERIAL(MWrongFixtureGenerator)
 
