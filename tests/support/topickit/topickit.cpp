@@ -60,15 +60,20 @@ bool numericValue(const MMathList& list, double& value)
 
 // The written forms of the numbers in an expression other than integers (a
 // bit per MNumber kind): integers sit with any form, but a fraction and a
-// mixed number, or a decimal and a fraction, are two forms.
+// mixed number, or a decimal and a fraction, are two forms. A quotient of
+// two integers is written as a fraction.
 unsigned numberForms(const MExpression& e)
 {
-    unsigned forms = 0;
     if (e.kind() == kExpressionTerm) {
         const int kind = e.term().coefficient().kind();
-        if (kind == kNumberDecimal || kind == kNumberFraction || kind == kNumberMixed)
-            forms |= 1u << kind;
+        return kind == kNumberDecimal || kind == kNumberFraction || kind == kNumberMixed ? 1u << kind : 0u;
     }
+    int top = 0;
+    int bottom = 0;
+    if (e.kind() == kExpressionQuotient && e.childCount() == 2 && e.child(0).getInteger(top)
+        && e.child(1).getInteger(bottom))
+        return 1u << kNumberFraction;
+    unsigned forms = 0;
     for (int k = 0; k < e.childCount(); ++k)
         forms |= numberForms(e.child(k));
     return forms;
@@ -228,7 +233,7 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
         MMathList wrong;
         question.getChoice(i, wrong);
         const unsigned wrongForms = numberForms(wrong);
-        if (answerForms && wrongForms && wrongForms != answerForms)
+        if (topic.checkChoiceNumberForms && answerForms && wrongForms && wrongForms != answerForms)
             problem(QStringLiteral("the wrong choice %1 (%2) writes its numbers in another form than the answer (%3)")
                         .arg(i)
                         .arg(question.getChoiceText(i).toQString(), question.getChoiceText(correct).toQString()));

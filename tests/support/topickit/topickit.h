@@ -51,6 +51,9 @@ struct MTopicKitTopic
     const char* className = nullptr;
     // Empty when the question's correct choice answers its body; otherwise why not.
     std::function<QString(const MExpQuestion&)> checkAnswer;
+    // Whether the sweep checks that every choice writes its numbers in the
+    // answer's form; off only for a topic known to break it, until mended.
+    bool checkChoiceNumberForms = true;
     // Puts out-of-range values into the set's own option fields.
     std::function<void(MGenerator&)> writeOutOfRange;
     // Empty when a set loaded from those values holds what the topic makes
