@@ -103,8 +103,12 @@ def is_zero(expression):
         return True
     if expression.is_Rational:
         return False
-    if sympy.cancel(expression) == 0:
+    cancelled = sympy.cancel(expression)
+    if cancelled == 0:
         return True
+    # A rational function cancelled to lowest terms is zero only as 0.
+    if cancelled.is_rational_function():
+        return False
     simplified = sympy.simplify(expression)
     if simplified == 0:
         return True
