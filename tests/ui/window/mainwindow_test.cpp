@@ -12,6 +12,7 @@
 #include "ui/mainwindow.h"
 #include "ui/mainwindowform.h"
 #include "ui/mscreenassignment.h"
+#include "ui/mscreenpage.h"
 #include "ui/mupdatetasks_standin.h"
 #include "ui/translation.h"
 
@@ -224,6 +225,41 @@ TEST_F(MainWindowTest, SettingsRestoreZoomAndTopicOrder)
         auto window = makeWindow();
         EXPECT_EQ(window->zoomCombo()->currentData().toInt(), 100) << stored;
     }
+}
+
+// A restart with a zoom other than 100 %: the settings are applied before
+// the window is first shown, and the pages still show afterwards.
+TEST_F(MainWindowTest, PagesShowAfterARestartWithAnotherZoom)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("zoom"), 80);
+    settings.setValue(QStringLiteral("mwGeometry"), QByteArray());
+    settings.sync();
+    auto window = makeWindow();
+    MScreenAssignment* view = window->screenAssignment();
+    ASSERT_EQ(view->zoom(), 80);
+    window->applicationStartup();
+    QCoreApplication::processEvents();
+    addSet(40, 1440);
+    doc().setModified(true);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(view->isVisible());
+    ASSERT_GE(view->pageWidgetCount(), 3) << "the questions' pages and the answer sheet";
+    const QImage shot = window->grab().toImage();
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        MScreenPage* page = view->pageWidget(n);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        // A point of the paper's top margin, just inside its corner.
+        const QPoint paper = page->mapTo(window.get(), QPoint(20, 20));
+        if (window->rect().contains(paper)) {
+            EXPECT_EQ(shot.pixelColor(paper * shot.devicePixelRatio()), QColor(Qt::white));
+        }
+    }
+    const QPoint first = view->pageWidget(1)->mapTo(window.get(), QPoint(20, 20));
+    ASSERT_TRUE(window->rect().contains(first)) << "the first page is in sight";
 }
 
 TEST_F(MainWindowTest, StatusLabelsAndActionStatesFollowTheDocument)
