@@ -10,9 +10,9 @@
 
 #include "ui_monestepequationsoptions.h"
 
-#include "document/mquestion.h"
-#include "ui/mpreviewwidget.h"
-#include "ui/mquestionwidget.h"
+#include "generators/mpreviewwidget.h"
+#include "generators/mquestionwidget.h"
+#include "questions/mquestion.h"
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
 
