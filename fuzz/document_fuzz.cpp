@@ -11,7 +11,7 @@
 #include "topics/algebra1topics.h"
 
 #include "document/mdocument.h"
-#include "document/mdocumentlog.h"
+#include "questions/mdocumentlog.h"
 #include "ui/minteraction.h"
 #include "ui/staticsetup.h"
 

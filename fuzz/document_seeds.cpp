@@ -11,8 +11,8 @@
 #include "topics/equations/monestepequationsgenerator.h"
 
 #include "document/mdocument.h"
-#include "document/mdocumentshell.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
 #include "generators/msynchronousfill.h"
