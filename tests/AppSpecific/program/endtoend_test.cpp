@@ -1,6 +1,7 @@
-// From the topic list to the PDF: the teacher finds "One-step equations",
-// asks for 10 questions in its options dialog, and prints the assignment
-// with its answer sheet to a PDF file.
+// From the topic list to the PDF: the teacher finds a topic ("One-step
+// equations", "Verbal expressions", "Order of operations"), asks for 10
+// questions in its options dialog, and prints the assignment with its answer
+// sheet to a PDF file.
 
 #include "catalogue/malgebra1catalogue.h"
 #include "topics/algebra1topics.h"
@@ -63,9 +64,11 @@ PrintedNumbers numbersIn(const QString& pdf)
     return numbers;
 }
 
-} // namespace
-
-TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+// The teacher's steps for one topic: find its row by the search text, ask
+// for 10 questions in its options dialog (titled dialogTitle), print the
+// assignment with its answer sheet; the printed text shows the directions.
+void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row, const QString& dialogTitle,
+                                  const QString& directions)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -86,13 +89,13 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     ASSERT_TRUE(search && list);
     // The suggested order lists the topics under their chapters by name.
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
-    search->setText(QStringLiteral("one-step"));
-    QListWidgetItem* topic = shownRow(*list, QStringLiteral("One-step equations"));
-    ASSERT_NE(topic, nullptr);
+    search->setText(searchText);
+    QListWidgetItem* topic = shownRow(*list, row);
+    ASSERT_NE(topic, nullptr) << row.toStdString();
 
     MScriptedInteraction script;
-    script.onDialog([](QDialog& options) {
-        EXPECT_EQ(options.windowTitle(), "Solving One-Step Equations");
+    script.onDialog([dialogTitle](QDialog& options) {
+        EXPECT_EQ(options.windowTitle(), dialogTitle);
         options.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("10"));
         options.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
@@ -102,7 +105,7 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     ASSERT_EQ(document.countQuestions(), 10);
     EXPECT_TRUE(window.isWindowModified());
 
-    const QString pdf = folder.filePath(QStringLiteral("equations.pdf"));
+    const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
     script.onDialog([](QDialog& dialog) {
         Ui::MPrintOptionsDlg* form = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
         form->toPrint->setCurrentIndex(0);   // the assignment and its answers
@@ -121,11 +124,29 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     EXPECT_EQ(numbers.answers, oneToTen);
     EXPECT_GE(numbers.answerPages, 1);
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("Solve each equation."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(directions)) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1) << text.toStdString();
 
     document.deleteAllSets();
     document.reset();
     document.setModified(false);
     QSettings().clear();
+}
+
+} // namespace
+
+TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+{
+    expectTopicPrintsWithAnswers(QStringLiteral("one-step"), QStringLiteral("One-step equations"),
+                                 QStringLiteral("Solving One-Step Equations"), QStringLiteral("Solve each equation."));
+}
+
+TEST(EndToEndTest, TheBeginningAlgebraTopicsPrintToPdfWithTheirAnswers)
+{
+    expectTopicPrintsWithAnswers(QStringLiteral("verbal"), QStringLiteral("Verbal expressions"),
+                                 QStringLiteral("Verbal Expressions"),
+                                 QStringLiteral("Write each as an algebraic expression."));
+    expectTopicPrintsWithAnswers(QStringLiteral("order of"), QStringLiteral("Order of operations"),
+                                 QStringLiteral("Order Of Operations Options"),
+                                 QStringLiteral("Evaluate each expression."));
 }
