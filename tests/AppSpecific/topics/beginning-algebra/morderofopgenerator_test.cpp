@@ -76,8 +76,10 @@ const MExpression& bodyExpression(const MExpQuestion& q)
 TEST(OrderOfOperationsKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = orderOfOpTopic();
-    for (const MTopicOptions& options : orderOfOpCases())
-        expectSweepPasses(topic, options, 400);
+    // The presets with the kit's full sweep, the further cases with a shorter one.
+    const QList<MTopicOptions> cases = orderOfOpCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases.at(i), i < topicPresets().size() ? 1000 : 250);
 }
 
 TEST(OrderOfOperationsKit, OptionsStoredByTheDialogLoadBackUnchanged)

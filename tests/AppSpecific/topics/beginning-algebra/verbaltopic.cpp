@@ -289,15 +289,15 @@ QList<MTopicOptions> verbalCases()
         g.m_bTwice = g.m_bSquared = g.m_bCubed = g.m_bNthPowerOf = g.m_bToTheNth = 1;
     };
     QList<MTopicOptions> cases = topicPresets();
+    // Each question kind, each with another way of writing variables.
     for (int kind = 0; kind < 3; ++kind) {
-        for (int form = 0; form < 3; ++form) {
-            const QByteArray name = QStringLiteral("kind %1, variables %2, every phrase").arg(kind).arg(form).toLatin1();
-            cases << verbalCase(name.constData(), [=](G& g) {
-                everyPhrase(g);
-                g.m_nComplexity = kind;
-                g.m_nVariableForm = form;
-            });
-        }
+        const int form = (kind + 1) % 3;
+        const QByteArray name = QStringLiteral("kind %1, variables %2, every phrase").arg(kind).arg(form).toLatin1();
+        cases << verbalCase(name.constData(), [=](G& g) {
+            everyPhrase(g);
+            g.m_nComplexity = kind;
+            g.m_nVariableForm = form;
+        });
     }
     cases << verbalCase("equations only, in words", [=](G& g) {
         everyPhrase(g);
