@@ -1,5 +1,6 @@
 #include "algebra1topics.h"
 
+#include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/monestepequationsgenerator.h"
@@ -24,6 +25,7 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));

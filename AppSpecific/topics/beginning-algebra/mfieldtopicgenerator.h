@@ -11,6 +11,7 @@
 #include "foundation/carchive.h"
 #include "generators/mgenerator.h"
 #include "generators/mqueryoptions.h"
+#include "math/mexpression.h"
 #include "util/mloadingfutureversionexception.h"
 
 template <class Fields>
@@ -49,6 +50,14 @@ public:
     }
 
 protected:
+    // An element that makes the question holding it reject itself.
+    static MExpression invalidExpression()
+    {
+        MExpression e;
+        e.clear();
+        return e;
+    }
+
     // The dialog's fields are its own base part; the caller passes both views of it.
     void attachOptionsDialog(MQueryOptions* dialog, Fields* dialogFields)
     {

@@ -57,13 +57,6 @@ constexpr int kMaxChoiceDraws = 200;
 
 const char* const kFormatSuffixes[] = { " with Integers", " with Fractions", " with Decimals" };
 
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
-
 // The value's integer part, for the bounds and the signature.
 int truncated(double v)
 {

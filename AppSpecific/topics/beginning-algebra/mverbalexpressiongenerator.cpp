@@ -164,13 +164,6 @@ struct Operand
     }
 };
 
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
-
 bool valueOf(const MExpression& e, double& v)
 {
     return e.evaluate(&v) != 0 && std::isfinite(v);

@@ -2,6 +2,7 @@
 // registration, the stored form, the builders and the rules of the
 // questions it writes.
 
+#include "chapterkit.h"
 #include "orderofoptopic.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
@@ -75,11 +76,7 @@ const MExpression& bodyExpression(const MExpQuestion& q)
 
 TEST(OrderOfOperationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    const MTopicKitTopic topic = orderOfOpTopic();
-    // The presets with the kit's full sweep, the further cases with a shorter one.
-    const QList<MTopicOptions> cases = orderOfOpCases();
-    for (int i = 0; i < cases.size(); ++i)
-        expectSweepPasses(topic, cases.at(i), i < topicPresets().size() ? 1000 : 250);
+    expectPresetsAndCasesSweep(orderOfOpTopic(), orderOfOpCases());
 }
 
 TEST(OrderOfOperationsKit, OptionsStoredByTheDialogLoadBackUnchanged)

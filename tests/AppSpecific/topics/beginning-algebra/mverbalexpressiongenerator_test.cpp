@@ -2,6 +2,7 @@
 // registration, the stored form, the phrase table and the rules of the
 // questions it writes.
 
+#include "chapterkit.h"
 #include "verbaltopic.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
@@ -84,11 +85,7 @@ const MMathObject& answerOf(const MExpQuestion& q)
 
 TEST(VerbalExpressionsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    const MTopicKitTopic topic = verbalTopic();
-    // The presets with the kit's full sweep, the further cases with a shorter one.
-    const QList<MTopicOptions> cases = verbalCases();
-    for (int i = 0; i < cases.size(); ++i)
-        expectSweepPasses(topic, cases.at(i), i < topicPresets().size() ? 1000 : 250);
+    expectPresetsAndCasesSweep(verbalTopic(), verbalCases());
 }
 
 TEST(VerbalExpressionsKit, OptionsStoredByTheDialogLoadBackUnchanged)
