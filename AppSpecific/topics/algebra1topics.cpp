@@ -1,5 +1,6 @@
 #include "algebra1topics.h"
 
+#include "beginning-algebra/maddrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
@@ -26,6 +27,7 @@ const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
+    { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));

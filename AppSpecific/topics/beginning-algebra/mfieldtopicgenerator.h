@@ -69,8 +69,10 @@ protected:
 
     // Stores the version and the fields, or loads them: a version above the
     // stored one is refused, and the fields change only once all were read.
-    // Returns the version read (or stored).
-    qint32 serializeFields(CArchive& ar, qint32 storedVersion, qint32* const* fields, int count)
+    // A record older than lastFieldSince (0: none) lacks the last field,
+    // which then loads as 0. Returns the version read (or stored).
+    qint32 serializeFields(CArchive& ar, qint32 storedVersion, qint32* const* fields, int count,
+                           qint32 lastFieldSince = 0)
     {
         MGenerator::Serialize(ar);
         if (ar.isStoring()) {
@@ -83,9 +85,10 @@ protected:
         ar.readInt32(version);
         if (version > storedVersion)
             throwLoadingFutureVersion();
-        qint32 loaded[64];
+        qint32 loaded[64] = {};
         Q_ASSERT(count <= 64);
-        for (int i = 0; i < count; ++i)
+        const int read = version < lastFieldSince ? count - 1 : count;
+        for (int i = 0; i < read; ++i)
             ar.readInt32(loaded[i]);
         for (int i = 0; i < count; ++i)
             *fields[i] = loaded[i];
