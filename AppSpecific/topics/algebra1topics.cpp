@@ -1,6 +1,7 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
@@ -28,6 +29,7 @@ const TopicRecord kTopics[] = {
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
+    { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));

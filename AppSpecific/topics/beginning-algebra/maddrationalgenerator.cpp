@@ -170,7 +170,7 @@ MQuestion* MAddRationalGenerator::makeQuestion()
     directions = kTexts[operations].directions;
     parts.instruction = kTexts[operations].instruction;
     const MExpression answer = parts.answer;
-    parts.candidate = [this, answer]() {
+    parts.candidates = [this, answer](int) {
         const MExpression t = randomOperand();
         MExpression candidate;
         if (randomChance(kAddChance)) {
@@ -181,7 +181,7 @@ MQuestion* MAddRationalGenerator::makeQuestion()
             answer.buildDifference(candidate, t);
         }
         candidate.simplify(kStandardMode, nullptr, 0);
-        return candidate;
+        return QList<MRationalOffer>{ { candidate, false } };
     };
     return assembleRationalQuestion(parts, sound);
 }

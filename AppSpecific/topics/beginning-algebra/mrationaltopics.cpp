@@ -19,6 +19,7 @@
 namespace {
 
 constexpr int kChoicesMade = 5;
+// Candidates tried for one choice before the question gives up.
 constexpr int kMaxChoiceDraws = 200;
 
 MExpression invalidExpression()
@@ -54,23 +55,26 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     double answerValue = 0;
     sound = sound && parts.answer.evaluate(&answerValue);
     QList<double> values{ answerValue };
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
-            const MExpression candidate = parts.candidate();
+    int position = 1;
+    for (int draw = 0; sound && position < kChoicesMade; ++draw) {
+        if (draw >= kMaxChoiceDraws) {
+            sound = false;
+            break;
+        }
+        for (const MRationalOffer& offer : parts.candidates(position)) {
             double v = 0;
-            if (!candidate.isValid() || !candidate.evaluate(&v) || (parts.allPositive && v < 0))
+            if (position >= kChoicesMade || !offer.choice.isValid() || !offer.choice.evaluate(&v)
+                || (parts.allPositive && !offer.unchecked && v < 0))
                 continue;
             bool repeated = false;
             for (double earlier : values)
                 repeated = repeated || std::fabs(earlier - v) <= 1e-9 * std::max(1.0, std::fabs(v));
-            if (repeated)
+            if (repeated || !question->setChoiceObject(position, MMathObject(offer.choice), false))
                 continue;
-            placed = question->setChoiceObject(position, MMathObject(candidate), false);
-            if (placed)
-                values << v;
+            values << v;
+            ++position;
+            draw = 0;
         }
-        sound = placed;
     }
     if (!sound)
         body.append(MMathObject(invalidExpression()));

@@ -8,6 +8,8 @@
 
 #include "math/mexpression.h"
 
+#include <QList>
+
 #include <functional>
 
 class MExpQuestion;
@@ -19,6 +21,13 @@ int rationalNumberKind(int format);
 // One number in [-largest, largest], or [0, largest] when all are positive.
 MExpression drawRationalNumber(int largest, bool allPositive, int format, bool excludeZero, int excludedValue = 0);
 
+struct MRationalOffer
+{
+    MExpression choice;
+    // Offered without the positive-only test.
+    bool unchecked = false;
+};
+
 struct MRationalQuestionParts
 {
     int topicCode = 0;
@@ -29,8 +38,9 @@ struct MRationalQuestionParts
     const char* instruction = "";
     MExpression problem;
     MExpression answer;
-    // A new wrong-answer candidate.
-    std::function<MExpression()> candidate;
+    // New wrong-answer candidates for the position (1 to 4), offered in
+    // turn; an accepted one moves the position on.
+    std::function<QList<MRationalOffer>(int position)> candidates;
 };
 
 // The question; it rejects itself when a wrong choice found no candidate

@@ -4,39 +4,14 @@
 
 #include "topics/beginning-algebra/maddrationalgenerator.h"
 
-#include "document/mexpquestion.h"
-#include "math/mmathobject.h"
 #include "topics/algebra1topics.h"
-
-#include <cmath>
-
-namespace {
-
-QString checkAnswer(const MExpQuestion& question)
-{
-    const MMathList& body = question.bodyList();
-    const MMathList& answer = question.choiceAt(question.getCorrectIndex());
-    if (body.count() != 1 || body.at(0)->type() != kMathObjectExpression || answer.count() != 1
-        || answer.at(0)->type() != kMathObjectExpression)
-        return QStringLiteral("the body or the answer is not one expression");
-    double expected = 0;
-    double stated = 0;
-    if (!recomputeValue(*static_cast<const MExpression*>(body.at(0)->getObject()), expected)
-        || !recomputeValue(*static_cast<const MExpression*>(answer.at(0)->getObject()), stated))
-        return QStringLiteral("the body or the answer has no value");
-    if (std::fabs(expected - stated) > 1e-9 * std::max(1.0, std::fabs(expected)))
-        return QStringLiteral("the body is %1, the answer %2").arg(expected).arg(stated);
-    return QString();
-}
-
-} // namespace
 
 MTopicKitTopic addRationalTopic()
 {
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MAddRationalGenerator";
-    topic.checkAnswer = checkAnswer;
+    topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means 13; a format, an operation and a
     // complexity that no control offers read as integers and the defaults.
     topic.writeOutOfRange = [](MGenerator& set) {

@@ -17,7 +17,9 @@ bool close(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
-QString checkAnswer(const MExpQuestion& question)
+} // namespace
+
+QString checkBodyEvaluatesToAnswer(const MExpQuestion& question)
 {
     MExpression body;
     QString why;
@@ -37,8 +39,6 @@ QString checkAnswer(const MExpQuestion& question)
         return QStringLiteral("the body is %1, the answer %2").arg(expected).arg(stated);
     return QString();
 }
-
-} // namespace
 
 bool recomputeValue(const MExpression& e, double& value)
 {
@@ -126,7 +126,7 @@ MTopicKitTopic orderOfOpTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MOrderOfOpGenerator";
-    topic.checkAnswer = checkAnswer;
+    topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means the range up to 10; a format, a
     // complexity and an operation count that no control offers read as the
     // defaults.

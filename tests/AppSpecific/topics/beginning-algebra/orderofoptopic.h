@@ -18,6 +18,10 @@ bool recomputeValue(const MExpression& e, double& value);
 // letters; false when the body is not of that shape.
 bool bodyWithValues(const MExpQuestion& question, MExpression& out, QString& why);
 
+// The answer rule of the topics whose body is a number expression to work
+// out (with "; use x = 2, ..." values, if any): the body's value is the answer's.
+QString checkBodyEvaluatesToAnswer(const MExpQuestion& question);
+
 MTopicKitTopic orderOfOpTopic();
 QList<MTopicOptions> orderOfOpCases();
 MTopicOptions orderOfOpCase(const char* name, const std::function<void(MOrderOfOpGenerator&)>& set);
