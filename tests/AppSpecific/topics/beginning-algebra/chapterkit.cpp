@@ -4,6 +4,8 @@ namespace {
 
 constexpr int kPresetQuestions = 1000;
 constexpr int kCaseQuestions = 250;
+constexpr int kOutOfRangeQuestions = 200;
+constexpr int kThreadedQuestions = 50;
 
 } // namespace
 
@@ -12,4 +14,24 @@ void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicO
     const int presets = topicPresets().size();
     for (int i = 0; i < cases.size(); ++i)
         expectSweepPasses(topic, cases.at(i), i < presets ? kPresetQuestions : kCaseQuestions);
+}
+
+void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(topic, options);
+}
+
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic)
+{
+    const MTopicSweep sweep = loadOutOfRange(topic, kOutOfRangeQuestions);
+    EXPECT_EQ(sweep.questions, kOutOfRangeQuestions);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further)
+{
+    for (const MTopicOptions& options : topicPresets() + further)
+        expectThreadedSet(topic, options, kThreadedQuestions);
 }

@@ -1,10 +1,30 @@
 #pragma once
 
-// The kit sweeps of this chapter's topics: the presets with the kit's full
-// sweep, each further option case with a shorter one, so that the suite
-// stays quick while every case is covered.
+// The kit checks of this chapter's topics, one call each: the presets with
+// the kit's full sweep and each further option case with a shorter one (so
+// that the suite stays quick while every case is covered), the stored
+// options of every case, the out-of-range load, and sets filled on worker
+// threads; and a new set of a topic class with options of the test's own.
 
 #include "topickit.h"
 
+#include "topics/algebra1topics.h"
+
 // cases starts with topicPresets().
 void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// The topic keeps what it was stored with, and no question rejects itself.
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic);
+// The presets and the further cases, 50 questions each.
+void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+
+template <class Topic>
+SetPtr<Topic> newChapterSet(const std::function<void(Topic&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<Topic> set(new Topic);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}

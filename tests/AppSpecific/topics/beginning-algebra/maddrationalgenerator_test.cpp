@@ -30,12 +30,7 @@ using G = MAddRationalGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 } // namespace
@@ -47,29 +42,20 @@ TEST(AddRationalKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(AddRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = addRationalTopic();
-    for (const MTopicOptions& options : addRationalCases())
-        expectOptionsRoundTrip(topic, options);
+    expectOptionsRoundTrips(addRationalTopic(), addRationalCases());
 }
 
 TEST(AddRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(addRationalTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(addRationalTopic());
 }
 
 TEST(AddRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
-    const MTopicKitTopic topic = addRationalTopic();
-    QList<MTopicOptions> cases = topicPresets();
-    cases << addRationalCase("both positive options", [](G& g) {
-        g.m_bAllPositive = 1;
-        g.m_bAvoidAllPositive = 1;
-    });
-    for (const MTopicOptions& options : cases)
-        expectThreadedSet(topic, options, 50);
+    expectThreadedSets(addRationalTopic(), { addRationalCase("both positive options", [](G& g) {
+                                             g.m_bAllPositive = 1;
+                                             g.m_bAvoidAllPositive = 1;
+                                         }) });
 }
 
 TEST(AddRationalGenerator, IsMadeByClassNameWithItsDialogAndTexts)

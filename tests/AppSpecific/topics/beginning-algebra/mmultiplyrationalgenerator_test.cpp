@@ -29,12 +29,7 @@ using G = MMultiplyRationalGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 } // namespace
@@ -46,29 +41,20 @@ TEST(MultiplyRationalKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(MultiplyRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = multiplyRationalTopic();
-    for (const MTopicOptions& options : multiplyRationalCases())
-        expectOptionsRoundTrip(topic, options);
+    expectOptionsRoundTrips(multiplyRationalTopic(), multiplyRationalCases());
 }
 
 TEST(MultiplyRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(multiplyRationalTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(multiplyRationalTopic());
 }
 
 TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
-    const MTopicKitTopic topic = multiplyRationalTopic();
-    QList<MTopicOptions> cases = topicPresets();
-    cases << multiplyRationalCase("both positive options", [](G& g) {
-        g.m_bAllPositive = 1;
-        g.m_bAvoidAllPositive = 1;
-    });
-    for (const MTopicOptions& options : cases)
-        expectThreadedSet(topic, options, 50);
+    expectThreadedSets(multiplyRationalTopic(), { multiplyRationalCase("both positive options", [](G& g) {
+                                             g.m_bAllPositive = 1;
+                                             g.m_bAvoidAllPositive = 1;
+                                         }) });
 }
 
 TEST(MultiplyRationalGenerator, StoresTheFieldsInItsOwnOrderAndTheSizeRow)
@@ -120,8 +106,9 @@ TEST(MultiplyRationalGenerator, NoFactorIsOneAndFractionsComeLast)
                 EXPECT_FALSE(quotientSeen && !quotient) << product.toText().constData();
                 quotientSeen = quotientSeen || quotient;
             }
-            if (format == 1)
+            if (format == 1) {
                 EXPECT_TRUE(quotientSeen) << product.toText().constData();
+            }
         }
     }
 }

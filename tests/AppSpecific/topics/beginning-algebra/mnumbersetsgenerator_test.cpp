@@ -31,12 +31,7 @@ using G = MNumberSetsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 QString answerOf(const MExpQuestion& q)
@@ -70,24 +65,17 @@ TEST(NumberSetsKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(NumberSetsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = numberSetsTopic();
-    for (const MTopicOptions& options : numberSetsCases())
-        expectOptionsRoundTrip(topic, options);
+    expectOptionsRoundTrips(numberSetsTopic(), numberSetsCases());
 }
 
 TEST(NumberSetsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(numberSetsTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(numberSetsTopic());
 }
 
 TEST(NumberSetsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = numberSetsTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectThreadedSets(numberSetsTopic());
 }
 
 TEST(NumberSetsKit, TooFewDistinctQuestionsReportExhaustion)
@@ -175,8 +163,9 @@ TEST(NumberSetsGenerator, WithoutIrrationalOptionsNoAnswerIsIrrational)
         g.m_bUsePi = 1;
     });
     forEachQuestion(*pi, 500, [&](const MExpQuestion& q) {
-        if (answerOf(q) == "I, R")
+        if (answerOf(q) == "I, R") {
             EXPECT_EQ(numberOf(q).getKind(), kExpressionTerm);
+        }
     });
 }
 

@@ -27,12 +27,7 @@ using G = MOrderOfOpGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 void forEachQuestion(G& set, int count, const std::function<void(const MExpQuestion&)>& visit, unsigned seed = 5)
@@ -81,24 +76,17 @@ TEST(OrderOfOperationsKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(OrderOfOperationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = orderOfOpTopic();
-    for (const MTopicOptions& options : orderOfOpCases())
-        expectOptionsRoundTrip(topic, options);
+    expectOptionsRoundTrips(orderOfOpTopic(), orderOfOpCases());
 }
 
 TEST(OrderOfOperationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(orderOfOpTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(orderOfOpTopic());
 }
 
 TEST(OrderOfOperationsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = orderOfOpTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectThreadedSets(orderOfOpTopic());
 }
 
 // --- registration, construction and the stored form ------------------------------------------
@@ -244,8 +232,9 @@ TEST(OrderOfOperationsGenerator, SubstitutionNamesTheValuesOfTheLettersItHolds)
         EXPECT_EQ(equations, e.countVariables(true, true));
         EXPECT_EQ(separators.size(), equations - 1);
         EXPECT_EQ(separators.last(), ", and ");
-        if (equations == 3)
+        if (equations == 3) {
             EXPECT_EQ(separators.first(), ", ");
+        }
         const auto& last = *static_cast<const MEquation*>(body.at(body.count() - 1)->getObject());
         if (equations == 2 && e.hasVariable(last.left().getSingleVariable()))
             ++withoutY;
@@ -296,7 +285,8 @@ TEST(OrderOfOperationsBuilders, DisplayOptionsFollowTheStyles)
         set->applyDisplayOptions(e);
         EXPECT_EQ(e.quotientStyle(), c.quotient);
         EXPECT_EQ(e.child(0).productSign(), c.product);
-        if (c.negative)
+        if (c.negative) {
             EXPECT_EQ(e.child(0).negativeNumberParens(), c.negative);
+        }
     }
 }

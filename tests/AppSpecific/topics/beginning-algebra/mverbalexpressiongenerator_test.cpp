@@ -28,12 +28,7 @@ using G = MVerbalExpressionGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 QString textOf(const MMathObject& object)
@@ -90,24 +85,17 @@ TEST(VerbalExpressionsKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(VerbalExpressionsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = verbalTopic();
-    for (const MTopicOptions& options : verbalCases())
-        expectOptionsRoundTrip(topic, options);
+    expectOptionsRoundTrips(verbalTopic(), verbalCases());
 }
 
 TEST(VerbalExpressionsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(verbalTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(verbalTopic());
 }
 
 TEST(VerbalExpressionsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = verbalTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectThreadedSets(verbalTopic());
 }
 
 TEST(VerbalExpressionsKit, TooFewDistinctQuestionsReportExhaustion)
@@ -327,8 +315,9 @@ TEST(VerbalExpressionsGenerator, EvaluatePhrasesHoldNumbersOnlyAndWholeAnswers)
             EXPECT_GE(read.value, 2);
             EXPECT_LE(read.value, 12);
         }
-        if (read.code >= 16)
+        if (read.code >= 16) {
             EXPECT_LE(read.value, 100);
+        }
         // The wrong choices are whole numbers too.
         for (int i = 0; i < q.getNumChoices(); ++i)
             EXPECT_TRUE(static_cast<const MExpression*>(q.choiceAt(i).at(0)->getObject())->isExactInteger());
