@@ -5,7 +5,7 @@
 #include "topics/algebra1topics.h"
 #include "topics/beginning-algebra/morderofopgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/mrandom.h"
 
 #include <benchmark/benchmark.h>

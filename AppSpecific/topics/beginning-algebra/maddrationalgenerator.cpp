@@ -11,7 +11,7 @@
 #include "maddrationaloptions.h"
 #include "mrationaltopics.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"

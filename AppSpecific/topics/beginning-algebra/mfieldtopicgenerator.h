@@ -7,7 +7,7 @@
 // ways, copies the fields across, answers question-type changes and stores
 // the fields as a version and one int32 each.
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mgenerator.h"
 #include "generators/mqueryoptions.h"

@@ -10,7 +10,7 @@
 #include "mmultiplyrationaloptions.h"
 #include "mrationaltopics.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"

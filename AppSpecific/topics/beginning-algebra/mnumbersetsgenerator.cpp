@@ -9,8 +9,8 @@
 
 #include "mnumbersetsoptions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"

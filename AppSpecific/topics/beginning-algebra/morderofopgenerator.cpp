@@ -15,8 +15,8 @@
 
 #include "morderofopoptions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "math/mmathlist.h"

@@ -17,8 +17,8 @@
 
 #include "mverbalexpressionoptions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "math/minequality.h"

@@ -10,7 +10,7 @@
 
 #include "ui_maddrationaloptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"

@@ -9,7 +9,7 @@
 
 #include "ui_mmultiplyrationaloptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"

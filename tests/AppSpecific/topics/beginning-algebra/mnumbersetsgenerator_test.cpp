@@ -9,7 +9,7 @@
 
 #include "ui_mnumbersetsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"

@@ -8,7 +8,7 @@
 #include "topics/beginning-algebra/morderofopgenerator.h"
 #include "topics/beginning-algebra/morderofopoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"

@@ -8,7 +8,7 @@
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/minequality.h"

@@ -2,7 +2,7 @@
 
 #include "topics/beginning-algebra/mnumbersetsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "topics/algebra1topics.h"

@@ -2,7 +2,7 @@
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
 #include "topics/algebra1topics.h"

@@ -2,7 +2,7 @@
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/minequality.h"
 #include "math/mmathobject.h"
