@@ -35,3 +35,13 @@ void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>&
     for (const MTopicOptions& options : topicPresets() + further)
         expectThreadedSet(topic, options, kThreadedQuestions);
 }
+
+QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases)
+{
+    QList<MTopicOptions> exact;
+    for (const MTopicOptions& options : cases) {
+        if (!options.name.startsWith(QLatin1String("format 2")))
+            exact << options;
+    }
+    return exact;
+}

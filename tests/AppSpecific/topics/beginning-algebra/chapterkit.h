@@ -18,6 +18,11 @@ void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic);
 // The presets and the further cases, 50 questions each.
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
 
+// The cases without decimals, for the SymPy checks: a decimal answer is a
+// double, whose binary value SymPy reads exactly and finds off by about
+// 1e-16 from the decimals of the body.
+QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases);
+
 template <class Topic>
 SetPtr<Topic> newChapterSet(const std::function<void(Topic&)>& options = nullptr)
 {
