@@ -1,6 +1,11 @@
 #include "algebra1topics.h"
 
 #include "equations/monestepequationsgenerator.h"
+#include "exponents/mexponentgenerator.h"
+#include "exponents/mgraphexponentialgenerator.h"
+#include "exponents/mscientificnotationgenerator.h"
+#include "exponents/mscinotoperationsgenerator.h"
+#include "polynomials/mnamingpolygenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -21,6 +26,11 @@ struct TopicRecord
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MExponentGenerator", &MExponentGenerator::classRecord },
+    { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
+    { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
+    { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
+    { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -1,6 +1,7 @@
-// From the topic list to the PDF: the teacher finds "One-step equations",
-// asks for 10 questions in its options dialog, and prints the assignment
-// with its answer sheet to a PDF file.
+// From the topic list to the PDF: the teacher finds a topic ("One-step
+// equations", "Writing scientific notation"), asks for 10 questions in its
+// options dialog, and prints the assignment with its answer sheet to a PDF
+// file.
 
 #include "catalogue/malgebra1catalogue.h"
 #include "topics/algebra1topics.h"
@@ -63,9 +64,16 @@ PrintedNumbers numbersIn(const QString& pdf)
     return numbers;
 }
 
-} // namespace
+// The teacher searches the topic list for the row, asks the topic's dialog
+// for 10 questions and prints the assignment with its answer sheet; the
+// numbers printed before the questions and the answers, and the PDF's text.
+struct PrintedTopic
+{
+    PrintedNumbers numbers;
+    QString text;
+};
 
-TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+void printPickedTopic(const QString& search, const QString& row, const QString& dialogTitle, PrintedTopic& printed)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -81,18 +89,18 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
 
     MainWindow window;
     QCoreApplication::processEvents();
-    auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchFilter"));
+    auto* searchFilter = window.findChild<QLineEdit*>(QStringLiteral("searchFilter"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
-    ASSERT_TRUE(search && list);
+    ASSERT_TRUE(searchFilter && list);
     // The suggested order lists the topics under their chapters by name.
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
-    search->setText(QStringLiteral("one-step"));
-    QListWidgetItem* topic = shownRow(*list, QStringLiteral("One-step equations"));
+    searchFilter->setText(search);
+    QListWidgetItem* topic = shownRow(*list, row);
     ASSERT_NE(topic, nullptr);
 
     MScriptedInteraction script;
-    script.onDialog([](QDialog& options) {
-        EXPECT_EQ(options.windowTitle(), "Solving One-Step Equations");
+    script.onDialog([dialogTitle](QDialog& options) {
+        EXPECT_EQ(options.windowTitle(), dialogTitle);
         options.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("10"));
         options.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
@@ -102,7 +110,7 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     ASSERT_EQ(document.countQuestions(), 10);
     EXPECT_TRUE(window.isWindowModified());
 
-    const QString pdf = folder.filePath(QStringLiteral("equations.pdf"));
+    const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
     script.onDialog([](QDialog& dialog) {
         Ui::MPrintOptionsDlg* form = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
         form->toPrint->setCurrentIndex(0);   // the assignment and its answers
@@ -115,17 +123,41 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     EXPECT_TRUE(script.allStepsUsed());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
 
-    const QList<int> oneToTen = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
-    const PrintedNumbers numbers = numbersIn(pdf);
-    EXPECT_EQ(numbers.questions, oneToTen);
-    EXPECT_EQ(numbers.answers, oneToTen);
-    EXPECT_GE(numbers.answerPages, 1);
-    const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("Solve each equation."))) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1) << text.toStdString();
+    printed.numbers = numbersIn(pdf);
+    printed.text = pdfText(pdf);
 
     document.deleteAllSets();
     document.reset();
     document.setModified(false);
     QSettings().clear();
+}
+
+const QList<int> kOneToTen = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+
+} // namespace
+
+TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+{
+    PrintedTopic printed;
+    printPickedTopic(QStringLiteral("one-step"), QStringLiteral("One-step equations"),
+                     QStringLiteral("Solving One-Step Equations"), printed);
+    EXPECT_EQ(printed.numbers.questions, kOneToTen);
+    EXPECT_EQ(printed.numbers.answers, kOneToTen);
+    EXPECT_GE(printed.numbers.answerPages, 1);
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("Solve each equation."))) << printed.text.toStdString();
+    EXPECT_EQ(printed.text.count(QStringLiteral("Answers to")), 1) << printed.text.toStdString();
+}
+
+TEST(EndToEndTest, WritingScientificNotationPrintsItsInstructionAndAnswers)
+{
+    PrintedTopic printed;
+    printPickedTopic(QStringLiteral("scientific"), QStringLiteral("Writing scientific notation"),
+                     QStringLiteral("Writing Scientific Notation"), printed);
+    EXPECT_EQ(printed.numbers.questions, kOneToTen);
+    EXPECT_EQ(printed.numbers.answers, kOneToTen);
+    EXPECT_EQ(printed.text.count(QStringLiteral("Write in scientific notation:")), 10) << printed.text.toStdString();
+    EXPECT_TRUE(printed.text.contains(QStringLiteral("Write each number in scientific notation.")));
+    // The default direction answers m x 10^e: ten answers with the times sign.
+    const QString answers = printed.text.mid(printed.text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_GE(answers.count(QChar(0x00d7)), 10) << answers.toStdString();
 }

@@ -1,0 +1,47 @@
+#include "topicquestions.h"
+
+#include "document/mdocumentpreferences.h"
+#include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
+
+#include <vector>
+
+MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed)
+{
+    auto* question = new MExpQuestion;
+    question->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed);
+    return question;
+}
+
+void markRejected(MMathList& body)
+{
+    MExpression invalid;
+    invalid.clear();
+    body.append(MMathObject(invalid));
+}
+
+qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(version);
+        for (int i = 0; i < count; ++i)
+            ar.writeInt32(*fields[i]);
+        return version;
+    }
+    qint32 stored = 0;
+    ar.readInt32(stored);
+    if (stored > version)
+        throwLoadingFutureVersion();
+    std::vector<qint32> loaded(size_t(count), 0);
+    for (qint32& value : loaded)
+        ar.readInt32(value);
+    for (int i = 0; i < count; ++i)
+        *fields[i] = loaded[size_t(i)];
+    return stored;
+}
