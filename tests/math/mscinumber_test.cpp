@@ -122,7 +122,8 @@ TEST(SciNumberTest, DecimalText)
     };
     const Case kCases[] = {
         { 1.25, -2, "0.0125" }, { 3, 4, "30000" }, { 2.5, 0, "2.5" }, { 4.5, 1, "45" },
-        { 7, -1, "0.7" },      { 1.005, 3, "1005" },
+        { 7, -1, "0.7" },      { 1.005, 3, "1005" }, { 3.45, -5, "0.0000345" }, { 6, 4, "60000" },
+        { 3.45, 10, "34500000000" },
     };
     for (const Case& c : kCases) {
         const MSciNumber n(c.mantissa, c.exponent);

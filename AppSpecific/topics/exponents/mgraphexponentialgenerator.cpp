@@ -122,6 +122,7 @@ MGraphExponentialGenerator::MGraphExponentialGenerator()
     , m_horzShift(0)
     , m_vertShift(0)
 {
+    writeOptionTexts();
 }
 
 MGraphExponentialGenerator::~MGraphExponentialGenerator() = default;
@@ -323,6 +324,13 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
     question->setQuestion(body);
     question->shuffleChoices(true);
     return question;
+}
+
+void MGraphExponentialGenerator::writeOptionTexts()
+{
+    const ModeTexts& texts = effectiveFields(*this).m_nComplexity == 0 ? kSketchTexts : kWriteTexts;
+    directions = texts.directions;
+    description = texts.description;
 }
 
 // --- archive --------------------------------------------------------------------------------

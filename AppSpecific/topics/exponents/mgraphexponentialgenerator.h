@@ -51,6 +51,7 @@ public:
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
+
     // Radio indexes outside their groups count as the defaults.
     static MGraphExponentialFields effectiveFields(const MGraphExponentialFields& fields);
     // y = a b^(x + h) + k of the four parts, unsimplified as shown.
@@ -60,6 +61,7 @@ public:
     static void graphRange(double a, double h, double k, int& xMin, int& xMax, int& yMin, int& yMax);
 
 private:
+    void writeOptionTexts() override;
     void chooseParameters(bool widen);
     void parameterValues(double values[4]) const;
     MGeometryGraph plane(double size, int curveColour, int secondColour, bool axes) const;

@@ -63,6 +63,7 @@ MMathObject standardForm(const MSciNumber& n)
 MScientificNotationGenerator::MScientificNotationGenerator()
     : MScientificNotationGeneratorBase(kPlaceholderDirections, kDescription)
 {
+    writeOptionTexts();
 }
 
 MScientificNotationGenerator::~MScientificNotationGenerator() = default;
@@ -118,6 +119,11 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
     question->setQuestion(body);
     question->shuffleChoices(true);
     return question;
+}
+
+void MScientificNotationGenerator::writeOptionTexts()
+{
+    directions = (m_nDirection == 1 ? kToStandard : kToScientific).directions;
 }
 
 // --- archive --------------------------------------------------------------------------------

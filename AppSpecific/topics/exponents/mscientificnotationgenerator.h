@@ -35,4 +35,7 @@ public:
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
+
+private:
+    void writeOptionTexts() override;
 };

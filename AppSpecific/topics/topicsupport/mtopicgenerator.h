@@ -32,8 +32,16 @@ public:
 
     Dialog* options() const { return static_cast<Dialog*>(optionsDialog.data()); }
 
-    void settingsToDialog() override { *m_dialogFields = *this; }
-    void dialogToSettings() override { static_cast<Fields&>(*this) = *m_dialogFields; }
+    void settingsToDialog() override
+    {
+        *m_dialogFields = *this;
+        writeOptionTexts();
+    }
+    void dialogToSettings() override
+    {
+        static_cast<Fields&>(*this) = *m_dialogFields;
+        writeOptionTexts();
+    }
 
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
@@ -56,6 +64,11 @@ protected:
         description = descriptionText;
         settingsToDialog();
     }
+
+    // A topic whose directions or title follow its options writes them here
+    // (and from its own constructor): the set's questions are made on worker
+    // copies, so texts that only a question wrote would stay with the copies.
+    virtual void writeOptionTexts() {}
 
 private:
     // The dialog's working copy, which lives as long as the set.

@@ -104,16 +104,19 @@ TEST(GraphExponentialGenerator, IsMadeByClassNameAndStoresItsNineFields)
     ASSERT_NE(record, nullptr);
     SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
     ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
-    EXPECT_EQ(made->getDirections(), "DIRECTIONS NOT SET");
+    EXPECT_EQ(made->getDirections(), "Sketch the graph of each function.");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Graphing Exponential Functions");
 
     SetPtr<G> set = newSet([](G& g) {
         g.m_nGrowthDecay = 1;
         g.m_nNotation = 1;
+        g.m_nComplexity = 1;
         g.m_bShiftVert = 1;
     });
+    EXPECT_EQ(set->getDirections(), "Write an equation for each graph.");
+    EXPECT_EQ(set->getDescription(), "Writing Exponential Equations Given a Graph");
     const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 1, 1, 0, 1, 1, 0, 0, 1 })
+        for (qint32 v : { 1, 0, 1, 1, 1, 1, 1, 0, 0, 1 })
             ar.writeInt32(v);
     });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);

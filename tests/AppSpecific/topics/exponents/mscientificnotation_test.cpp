@@ -113,16 +113,18 @@ TEST(ScientificNotationGenerator, AreMadeByClassNameWithTheirTexts)
         SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
         ASSERT_TRUE(made);
     }
+    // The directions follow the direction option from the start, so that a
+    // set filled on worker copies never prints a placeholder.
     SetPtr<W> writing = newSet<W>();
-    EXPECT_EQ(writing->getDirections(), "DIRECTIONS NOT SET");
+    EXPECT_EQ(writing->getDirections(), "Write each number in scientific notation.");
     EXPECT_EQ(writing->getDescription(), "Writing Using Scientific Notation");
     EXPECT_EQ(writing->options()->windowTitle(), "Writing Scientific Notation");
     question(*writing);
     EXPECT_EQ(writing->getDirections(), "Write each number in scientific notation.");
     writing->m_nDirection = 1;
     writing->settingsToDialog();
-    const auto made = question(*writing);
     EXPECT_EQ(writing->getDirections(), "Write each number in standard notation.");
+    const auto made = question(*writing);
     EXPECT_EQ(made->getInstructionText(), "Write in standard notation: ");
     EXPECT_EQ(made->getNumChoices(), 5) << "free response still carries five choices";
 
