@@ -5,7 +5,7 @@
 #include "topics/algebra1topics.h"
 #include "topics/exponents/mexponentgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mqueryoptions.h"
 #include "util/mrandom.h"
 

@@ -24,7 +24,7 @@
 
 #include "topicsupport/topicquestions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
 #include "math/mequation.h"

@@ -18,7 +18,7 @@
 
 #include "topicsupport/topicquestions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"

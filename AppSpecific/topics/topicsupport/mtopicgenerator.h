@@ -12,7 +12,7 @@
 // multiple-choice flag. Only the constructor and options() need the
 // dialog's class complete.
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mqueryoptions.h"

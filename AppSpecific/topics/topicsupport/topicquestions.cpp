@@ -1,7 +1,7 @@
 #include "topicquestions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"

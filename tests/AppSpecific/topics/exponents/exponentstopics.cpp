@@ -5,7 +5,7 @@
 #include "topics/exponents/mscientificnotationgenerator.h"
 #include "topics/exponents/mscinotoperationsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlinesegment.h"
 #include "geometry/msimplepolyline.h"

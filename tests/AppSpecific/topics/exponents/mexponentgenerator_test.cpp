@@ -9,7 +9,7 @@
 
 #include "ui_mexponentoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "support/archivetesting.h"

@@ -10,7 +10,7 @@
 
 #include "ui_mgraphexponentialoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
 #include "support/archivetesting.h"

@@ -12,7 +12,7 @@
 #include "ui_mscientificnotationoptions.h"
 #include "ui_mscinotoperationsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"

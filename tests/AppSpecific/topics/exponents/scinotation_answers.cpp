@@ -10,7 +10,7 @@
 
 #include "exponentstopics.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "ui/staticsetup.h"

@@ -10,7 +10,7 @@
 
 #include "topickit.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
