@@ -26,15 +26,12 @@
 #include "math/mscinumber.h"
 #include "util/mrandom.h"
 
-#include <QSet>
-
 M_IMPLEMENT_SERIAL(MScientificNotationGenerator, CObject, 1)
 
 const char* const MScientificNotationGenerator::kDescription = "Writing Using Scientific Notation";
 
 namespace {
 
-constexpr int kChoicesMade = 5;
 // The share (percent) of numbers drawn almost in scientific notation.
 constexpr int kUnsimplifiedChance = 16;
 const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
@@ -99,21 +96,11 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
 
     MMathList body{ shown };
     question->setChoiceObject(0, answer, true);
-    QSet<int> values{ n.hashKey() };
-    bool sound = true;
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
-            n.makeDistractor();
-            if (values.contains(n.hashKey()))
-                continue;
-            placed = question->setChoiceObject(
-                position, toStandard ? standardForm(n) : MMathObject(n.toExpression()), false);
-            if (placed)
-                values.insert(n.hashKey());
-        }
-        sound = placed;
-    }
+    const bool sound = offerWrongChoices(*question, n.hashKey(), false, [&](int, int& key) {
+        n.makeDistractor();
+        key = n.hashKey();
+        return toStandard ? standardForm(n) : MMathObject(n.toExpression());
+    });
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

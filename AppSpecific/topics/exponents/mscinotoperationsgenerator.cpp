@@ -27,8 +27,6 @@
 #include "math/mscinumber.h"
 #include "util/mrandom.h"
 
-#include <QSet>
-
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MSciNotOperationsGenerator, CObject, 1)
@@ -38,7 +36,6 @@ const char* const MSciNotOperationsGenerator::kDirections = "Simplify.  Write ea
 
 namespace {
 
-constexpr int kChoicesMade = 5;
 // The share (percent) of operands drawn almost in scientific notation.
 constexpr int kUnsimplifiedChance = 12;
 // "Any": multiply with 34 percent, else divide with half of the rest.
@@ -139,29 +136,19 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
 
     MMathList body{ MMathObject(*shown) };
     question->setChoiceObjectByHash(0, MMathObject(r.toExpression()), true);
-    QSet<int> values{ r.hashKey() };
-    bool sound = n != 0;
     MSciNumber w(r);
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
-            if (randomChance(kDistractorChance) || (position == 1 && randomChance(kFirstDistractorChance))) {
-                w.makeDistractor();
-            } else if (operation == kMultiply) {
-                w = a.divide(b);
-            } else if (operation == kDivide) {
-                w = a.multiply(b);
-            } else {
-                w.setMantissa(a.mantissa());
-            }
-            if (values.contains(w.hashKey()))
-                continue;
-            placed = question->setChoiceObjectByHash(position, MMathObject(w.toExpression()), false);
-            if (placed)
-                values.insert(w.hashKey());
-        }
-        sound = placed;
-    }
+    const bool sound = n != 0 && offerWrongChoices(*question, r.hashKey(), true, [&](int position, int& key) {
+        if (randomChance(kDistractorChance) || (position == 1 && randomChance(kFirstDistractorChance)))
+            w.makeDistractor();
+        else if (operation == kMultiply)
+            w = a.divide(b);
+        else if (operation == kDivide)
+            w = a.multiply(b);
+        else
+            w.setMantissa(a.mantissa());
+        key = w.hashKey();
+        return MMathObject(w.toExpression());
+    });
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -7,6 +7,9 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QSet>
 
 #include <vector>
 
@@ -24,6 +27,29 @@ void markRejected(MMathList& body)
     MExpression invalid;
     invalid.clear();
     body.append(MMathObject(invalid));
+}
+
+bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
+                       const std::function<MMathObject(int position, int& key)>& next)
+{
+    constexpr int kChoicesMade = 5;
+    QSet<int> keys{ answerKey };
+    for (int position = 1; position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
+            int key = 0;
+            const MMathObject candidate = next(position, key);
+            if (keys.contains(key))
+                continue;
+            placed = byHash ? question.setChoiceObjectByHash(position, candidate, false)
+                            : question.setChoiceObject(position, candidate, false);
+            if (placed)
+                keys.insert(key);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
 }
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)

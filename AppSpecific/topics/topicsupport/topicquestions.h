@@ -11,12 +11,24 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
 class CArchive;
 class MExpQuestion;
 class MMathList;
+class MMathObject;
 
 MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed);
 void markRejected(MMathList& body);
+
+// Fills the wrong choices 1 to 4 with the candidates next(position, key)
+// makes, each with an integer key of its value: a candidate whose key the
+// answer (answerKey) or an earlier choice has is skipped, so that no wrong
+// choice is right and no two agree; one the question refuses is replaced.
+// byHash offers through setChoiceObjectByHash. False when a choice's
+// attempts reached kRandomRedrawCap.
+bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
+                       const std::function<MMathObject(int position, int& key)>& next);
 
 // fields lists the option ints in stored order. Returns the version read
 // (or written).
