@@ -6,6 +6,11 @@
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/monestepequationsgenerator.h"
+#include "exponents/mexponentgenerator.h"
+#include "exponents/mgraphexponentialgenerator.h"
+#include "exponents/mscientificnotationgenerator.h"
+#include "exponents/mscinotoperationsgenerator.h"
+#include "polynomials/mnamingpolygenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -31,6 +36,11 @@ const TopicRecord kTopics[] = {
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MExponentGenerator", &MExponentGenerator::classRecord },
+    { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
+    { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
+    { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
+    { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

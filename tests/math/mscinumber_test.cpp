@@ -40,7 +40,8 @@ TEST(SciNumberTest, NormalizeMovesTheMantissaIntoOneToTen)
     const Case kCases[] = {
         { 12.4, -3, 1.24, -2 },
         { 0.031, 5, 3.1, 3 },
-        { 10, 2, 10, 2 }, // exactly 10 counts as normal
+        { 10, 2, 1, 3 }, // exactly 10 is not normal
+        { 9.9999999, 0, 9.9999999, 0 },
         { 1, 0, 1, 0 },
         { 99.900025, 6, 9.9900025, 7 },
         // Outside what the producers make: a negative mantissa keeps its sign.
@@ -85,10 +86,19 @@ TEST(SciNumberTest, ArithmeticRoundsToThreeDecimals)
     const MSciNumber quotient = MSciNumber(1.5, 4).divide(MSciNumber(6, -2));
     EXPECT_DOUBLE_EQ(quotient.mantissa(), 2.5);
     EXPECT_EQ(quotient.exponent(), 5);
-    // Rounding up to 10 stays 10 x 10^e.
-    const MSciNumber ten = MSciNumber(9.9996, 1).multiply(MSciNumber(1, 0));
-    EXPECT_DOUBLE_EQ(ten.mantissa(), 10);
-    EXPECT_EQ(ten.exponent(), 1);
+    // Rounding up to 10 moves on to 1 x 10^(e + 1).
+    const MSciNumber ten = MSciNumber(1.56, 1).multiply(MSciNumber(6.41, 2));
+    EXPECT_DOUBLE_EQ(ten.mantissa(), 1);
+    EXPECT_EQ(ten.exponent(), 4);
+    // Halves are decided on the exact value, not on its binary neighbour.
+    const MSciNumber half = MSciNumber(1.15, 0).multiply(MSciNumber(1.15, 0));
+    EXPECT_DOUBLE_EQ(half.mantissa(), 1.323);
+    const MSciNumber tenth = MSciNumber(3.33, 1).multiply(MSciNumber(3.33, -4));
+    EXPECT_DOUBLE_EQ(tenth.mantissa(), 1.109);
+    EXPECT_EQ(tenth.exponent(), -2);
+    const MSciNumber negativePower = MSciNumber(2, 3).power(-2);
+    EXPECT_DOUBLE_EQ(negativePower.mantissa(), 2.5);
+    EXPECT_EQ(negativePower.exponent(), -7);
 }
 
 TEST(SciNumberTest, HashKeysOfEqualValuesAgree)
@@ -97,6 +107,9 @@ TEST(SciNumberTest, HashKeysOfEqualValuesAgree)
     EXPECT_EQ(MSciNumber(2.5, 3).hashKey(), 10000 * 25000 + 3 + 1000);
     EXPECT_NE(MSciNumber(2.5, 3).hashKey(), MSciNumber(2.5, 4).hashKey());
     EXPECT_NE(MSciNumber(2.5, 3).hashKey(), MSciNumber(2.6, 3).hashKey());
+    // 0.345 x 10 is 3.4499... in binary; the key still counts them equal.
+    EXPECT_EQ(MSciNumber(0.345, 5).hashKey(), MSciNumber(3.45, 4).hashKey());
+    EXPECT_EQ(MSciNumber(10, 2).hashKey(), MSciNumber(1, 3).hashKey());
 }
 
 TEST(SciNumberTest, DecimalText)
@@ -109,7 +122,8 @@ TEST(SciNumberTest, DecimalText)
     };
     const Case kCases[] = {
         { 1.25, -2, "0.0125" }, { 3, 4, "30000" }, { 2.5, 0, "2.5" }, { 4.5, 1, "45" },
-        { 7, -1, "0.7" },      { 1.005, 3, "1005" },
+        { 7, -1, "0.7" },      { 1.005, 3, "1005" }, { 3.45, -5, "0.0000345" }, { 6, 4, "60000" },
+        { 3.45, 10, "34500000000" },
     };
     for (const Case& c : kCases) {
         const MSciNumber n(c.mantissa, c.exponent);

@@ -23,6 +23,11 @@ constexpr qint32 kSciNumberVersion = 1;
 constexpr double kRoundingScale = 1000;
 // The decimal text shows three significant places past the leading digit.
 constexpr int kDecimalPlaces = 3;
+// A half decided on the value the numbers stand for: 1.15 x 1.15 = 1.3225
+// rounds up although its binary product lies a hair below the half.
+constexpr double kHalfTolerance = 1e-9;
+// The hash key's digits of the mantissa.
+constexpr double kHashScale = 10000;
 
 // Exponents of stored files can be anything; arithmetic on them saturates
 // instead of overflowing.
@@ -58,7 +63,7 @@ void MSciNumber::normalize()
     const bool negative = m_mantissa < 0;
     double m = std::fabs(m_mantissa);
     qint64 e = m_exponent;
-    while (m > 10) {
+    while (m >= 10) {
         m /= 10;
         ++e;
     }
@@ -73,7 +78,7 @@ void MSciNumber::normalize()
 void MSciNumber::finishArithmetic()
 {
     normalize();
-    m_mantissa = std::trunc(m_mantissa * kRoundingScale + 0.5) / kRoundingScale;
+    m_mantissa = std::trunc(m_mantissa * kRoundingScale + 0.5 + kHalfTolerance) / kRoundingScale;
     normalize();
 }
 
@@ -102,7 +107,8 @@ int MSciNumber::hashKey() const
 {
     MSciNumber n(*this);
     n.normalize();
-    const quint32 digits = quint32(truncated(10000 * std::fabs(n.m_mantissa)));
+    // Rounded, not cut: 0.345 x 10 is 3.4499... in binary and must key as 3.45.
+    const quint32 digits = quint32(truncated(std::round(kHashScale * std::fabs(n.m_mantissa))));
     return int(10000u * digits + quint32(n.m_exponent) + 1000u);
 }
 

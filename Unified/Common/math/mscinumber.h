@@ -2,8 +2,8 @@
 
 // MSciNumber: a number in scientific notation, mantissa x 10^exponent, with
 // the arithmetic, rounding, random drawing and wrong-answer variants of the
-// scientific-notation questions. The normal form has 1 <= mantissa <= 10; a
-// mantissa of exactly 10 counts as normal (rounding can reach it).
+// scientific-notation questions. The normal form has 1 <= mantissa < 10, so
+// that a rounded 9.9996 moves on to 1 x 10^(e + 1).
 
 #include "foundation/cobject.h"
 #include "foundation/cstring.h"
@@ -31,16 +31,16 @@ public:
     void setMantissa(double mantissa) { m_mantissa = mantissa; }
     void setExponent(int exponent) { m_exponent = exponent; }
 
-    // Brings the mantissa into 1 ... 10, moving the exponent. A negative
+    // Brings the mantissa into 1 ... 10 (10 excluded), moving the exponent. A negative
     // mantissa is normalised by its size and keeps its sign; 0, not-a-number
     // and the infinities have no normal form and stay as they are.
     void normalize();
     // The product, quotient or n-th power, normalised, rounded to three
-    // decimals (half up) and normalised again.
+    // decimals (half up, halves judged on the exact value) and normalised again.
     MSciNumber multiply(const MSciNumber& other) const;
     MSciNumber divide(const MSciNumber& other) const;
     MSciNumber power(int n) const;
-    // 10000 x trunc(10000 x |m|) + e + 1000 of the normalised number, in
+    // 10000 x round(10000 x |m|) + e + 1000 of the normalised number, in
     // 32-bit arithmetic: equal values give equal keys.
     int hashKey() const;
     // In place, not normalised: a wrong answer of a typical kind.

@@ -1,5 +1,6 @@
 // From the topic list to the PDF: the teacher finds a topic ("One-step
-// equations", "Verbal expressions", "Order of operations"), asks for 10
+// equations", "Verbal expressions", "Order of operations", "Writing scientific
+// notation"), asks for 10
 // questions in its options dialog, and prints the assignment with its answer
 // sheet to a PDF file.
 
@@ -88,9 +89,9 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
 
     MainWindow window;
     QCoreApplication::processEvents();
-    auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchFilter"));
+    auto* searchFilter = window.findChild<QLineEdit*>(QStringLiteral("searchFilter"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
-    ASSERT_TRUE(search && list);
+    ASSERT_TRUE(searchFilter && list);
     // The suggested order lists the topics under their chapters by name.
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
     search->setText(searchText);
@@ -165,4 +166,11 @@ TEST(EndToEndTest, TheBeginningAlgebraTopicsPrintToPdfWithTheirAnswers)
     expectTopicPrintsWithAnswers(QStringLiteral("order of"), QStringLiteral("Order of operations"),
                                  QStringLiteral("Order Of Operations Options"),
                                  QStringLiteral("Evaluate each expression."), true);
+}
+
+TEST(EndToEndTest, WritingScientificNotationPrintsToPdfWithItsAnswers)
+{
+    expectTopicPrintsWithAnswers(QStringLiteral("scientific"), QStringLiteral("Writing scientific notation"),
+                                 QStringLiteral("Writing Scientific Notation"),
+                                 QStringLiteral("Write each number in scientific notation."), false);
 }

@@ -100,9 +100,11 @@ unsigned numberForms(const MMathList& list)
     return forms;
 }
 
+// Relative, so that values far below 1 (1.2 x 10^-30 against 1.2 x 10^-31)
+// still count as different.
 bool sameValue(double a, double b)
 {
-    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+    return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
 void reportProblems(const QString& what, const QStringList& problems)

@@ -1,0 +1,463 @@
+// A question is a random expression of monomial terms built from the
+// operation counts that the checked properties allow:
+//   P products, W powers, Q quotients (0 or 1), drawn per question;
+//   buildExpression splits them recursively into products of two parts,
+//   quotients of two parts and powers of a part (never a power directly
+//   inside a power), down to single terms.
+// A term is c x^a y^b z^c (algebraic mode: c within the number limit, each
+// variable with 80 percent) or o^e (numeric mode: o stands for the base and
+// is replaced by it after simplifying, so the answer shows the base's power
+// worked out by the engine's standard form).
+// The answer is the standard form (mode 600), which writes x^(-n) as 1/x^n.
+// The directions promise positive exponents, so an answer that still holds
+// a negative one (a negative base put in after simplifying) is drawn again,
+// as is an expression whose question collapses to one term, or whose answer
+// is invalid or has a number above 10000.
+// Wrong choices are the answers of further expressions of the same
+// variables (or base); after 50 attempts each candidate is also multiplied
+// by a random integer or has one added, so that few distinct forms still
+// give four choices. Every loop is bounded by kRandomRedrawCap.
+
+#include "mexponentgenerator.h"
+
+#include "mexponentoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MExponentGenerator, CObject, 1)
+
+const char* const MExponentGenerator::kDirections = "Simplify.  Your answer should contain only positive exponents.";
+const char* const MExponentGenerator::kDescription = "Applying the Properties of Exponents";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kMergeProductsMode = 606;
+constexpr int kChoicesMade = 5;
+// An answer's coefficients and exponents stay at or below this.
+constexpr double kLargestAnswerNumber = 10000;
+constexpr int kZeroExponentChance = 10;
+constexpr int kNegativeExponentChance = 65;
+constexpr int kVariableChance = 80;
+// The share of questions with a second product, per checked property.
+constexpr int kSecondProductChance = 15;
+constexpr int kSecondProductWithOthersChance = 10;
+constexpr int kSecondPowerChance = 15;
+constexpr int kOnePowerWithQuotientChance = 80;
+constexpr int kTwoPowersWithQuotientChance = 66;
+constexpr int kHalfChance = 50;
+// After this many attempts at wrong choices each candidate is also moved.
+constexpr int kPlainWrongAttempts = 50;
+// The stand-in letter of the base in numeric mode.
+const char kBaseLetter[] = "o";
+const char kInstruction[] = "Simplify: ";
+
+const int kNumericLimits[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+const int kAlgebraicLimits[] = { 2, 3, 4, 5, 6, 8, 10, 15, 30 };
+constexpr int kSizeCount = int(sizeof(kNumericLimits) / sizeof(kNumericLimits[0]));
+constexpr int kLimitFallback = 13;
+// Numeric mode with the power property keeps the limit at 4 above this size.
+constexpr int kNumericPowerLargestSize = 2;
+constexpr int kNumericPowerLimit = 4;
+
+// The signature's stand-ins for the three variables.
+const double kSignatureValues[] = { -1, 0.8, 1 };
+
+MExpression simplified(MExpression e, int mode = kStandardMode)
+{
+    e.simplify(mode);
+    return e;
+}
+
+MExpression built(MExpression* node)
+{
+    MExpression e(std::move(*node));
+    delete node;
+    return e;
+}
+
+MExpression raised(const MExpression& base, int exponent)
+{
+    return exponent == 1 ? base : built(base.buildPower(MExpression(exponent)));
+}
+
+int shapeCode(const MExpression& e)
+{
+    return e.kind() * 10000 + e.getFirstNonTermKind() * 100 + e.getFirstNonTermChildKind();
+}
+
+bool isSingleTerm(const MExpression& e)
+{
+    return e.kind() == kExpressionTerm;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MExponentGenerator::MExponentGenerator()
+    : MExponentGeneratorBase(kDirections, kDescription)
+    , m_var1(1)
+    , m_var2(1)
+    , m_var3(1)
+{
+}
+
+MExponentGenerator::~MExponentGenerator() = default;
+
+// --- option values ------------------------------------------------------------------
+
+int MExponentGenerator::numberLimit(const MExponentFields& f)
+{
+    const bool inRange = f.m_nNumRange >= 0 && f.m_nNumRange < kSizeCount;
+    if (f.m_nComplexity == 0) {
+        if (f.m_bPowerProp && f.m_nNumRange > kNumericPowerLargestSize)
+            return kNumericPowerLimit;
+        return inRange ? kNumericLimits[f.m_nNumRange] : kLimitFallback;
+    }
+    return inRange ? kAlgebraicLimits[f.m_nNumRange] : kLimitFallback;
+}
+
+MExponentFields MExponentGenerator::effectiveFields(const MExponentFields& stored)
+{
+    const MExponentFields defaults;
+    MExponentFields f = stored;
+    if (f.m_nComplexity != 0 && f.m_nComplexity != 1)
+        f.m_nComplexity = defaults.m_nComplexity;
+    if (f.m_nNumVariables < 0 || f.m_nNumVariables > 2)
+        f.m_nNumVariables = defaults.m_nNumVariables;
+    // Any other value of a flag counts as set.
+    for (qint32* flag : { &f.m_bProductProp, &f.m_bPowerProp, &f.m_bQuotientProp, &f.m_bUseNeg, &f.m_bUseZero,
+                          &f.m_bNoNeg })
+        *flag = *flag != 0 ? 1 : 0;
+    // Without a property and without negative exponents no term qualifies.
+    if (!f.m_bProductProp && !f.m_bPowerProp && !f.m_bQuotientProp && !f.m_bUseNeg)
+        f.m_bProductProp = 1;
+    return f;
+}
+
+// --- random parts ---------------------------------------------------------------------
+
+int MExponentGenerator::randomCoefficient() const
+{
+    int n = m_nLimit;
+    if (m_current.m_bPowerProp) {
+        if (m_current.m_bProductProp || m_current.m_bQuotientProp) {
+            if (n >= 4)
+                n = 2;
+        } else if (n >= 15) {
+            n = 2;
+        } else if (n >= 10) {
+            n = 3;
+        } else if (n >= 8) {
+            n = 4;
+        }
+    }
+    return m_current.m_bNoNeg ? randomInt(1, n) : randomInt(-n, n, true);
+}
+
+int MExponentGenerator::randomExponent(bool excludeOne) const
+{
+    const int n = m_nLimit;
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        int e = 0;
+        if (m_current.m_bUseZero && randomChance(kZeroExponentChance))
+            e = 0;
+        else if (m_current.m_bUseNeg && randomChance(kNegativeExponentChance))
+            e = randomInt(-n, n, true);
+        else
+            e = randomInt(1, n);
+        if (!excludeOne || e != 1)
+            return e;
+    }
+    // The limit is at least 2, so 1 cannot keep coming.
+    return 2;
+}
+
+MExpression MExponentGenerator::powerExponent() const
+{
+    return MExpression(randomExponent(true));
+}
+
+void MExponentGenerator::chooseVariables()
+{
+    m_var1 = m_var2 = m_var3 = MExpression(1);
+    if (m_current.m_nComplexity == 0) {
+        m_var1 = MExpression(kBaseLetter);
+        return;
+    }
+    switch (m_current.m_nNumVariables) {
+    case 0:
+        m_var1 = randomVariable();
+        break;
+    case 1:
+        randomVariablePair(m_var1, m_var2);
+        break;
+    default:
+        randomVariableTriple(m_var1, m_var2, m_var3);
+        break;
+    }
+}
+
+bool MExponentGenerator::makeTerm(MExpression& term)
+{
+    m_nPrevTermCode = m_nTermCode;
+    if (m_current.m_nComplexity == 0) {
+        const int e = randomExponent(false);
+        m_nTermCode = e * 1000;
+        term = raised(m_var1, e);
+        return true;
+    }
+    const int variables = m_current.m_nNumVariables + 1;
+    const bool anyProperty = m_current.m_bProductProp || m_current.m_bPowerProp || m_current.m_bQuotientProp;
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        const int c = randomCoefficient();
+        term = MExpression(c);
+        m_nTermCode = 10 * c;
+        const bool included[] = { randomChance(kVariableChance) || variables == 1,
+                                  variables >= 2 && randomChance(kVariableChance),
+                                  variables >= 3 && randomChance(kVariableChance) };
+        const MExpression* vars[] = { &m_var1, &m_var2, &m_var3 };
+        bool anyVariable = false;
+        bool negative = false;
+        for (int i = 0; i < 3; ++i) {
+            if (!included[i])
+                continue;
+            const int e = randomExponent(false);
+            term.multiplyInPlace(raised(*vars[i], e));
+            negative = negative || e < 0;
+            m_nTermCode = 10 * m_nTermCode + 10 * e;
+            anyVariable = true;
+        }
+        if (!anyVariable || (!anyProperty && !negative))
+            continue;
+        term.simplify(kMergeProductsMode);
+        return true;
+    }
+    return false;
+}
+
+bool MExponentGenerator::buildExpression(int p, int w, int q, bool nested, MExpression& out)
+{
+    MExpression first;
+    MExpression second;
+    if (p == 0) {
+        if (q == 0 && (nested || w == 0))
+            return makeTerm(out);
+        if (w == 0 && q == 1) {
+            // The denominator is made first.
+            if (!makeTerm(second) || !makeTerm(first))
+                return false;
+            out = built(first.buildQuotient(second));
+            return true;
+        }
+        if (w == 1 && q == 0) {
+            if (!makeTerm(first))
+                return false;
+            out = built(first.buildPower(powerExponent()));
+            return true;
+        }
+    } else if (p == 1 && w == 0 && q == 0) {
+        if (!makeTerm(first) || !makeTerm(second))
+            return false;
+        out = built(first.buildProduct(second));
+        return true;
+    }
+
+    if (q > 0) {
+        if (!nested && randomChance(kHalfChance * w / (q + w))) {
+            if (!buildExpression(p, w - 1, q, true, first))
+                return false;
+            out = built(first.buildPower(powerExponent()));
+            return true;
+        }
+        const int k = randomInt(0, p);
+        const int m = randomInt(0, w);
+        // The denominator is built first.
+        if (!buildExpression(p - k, w - m, 0, false, second) || !buildExpression(k, m, 0, false, first))
+            return false;
+        out = built(first.buildQuotient(second));
+        return true;
+    }
+    if (!nested && (p == 0 || randomChance(kHalfChance * w / (p + w)))) {
+        if (!buildExpression(p, w - 1, 0, true, first))
+            return false;
+        out = built(first.buildPower(powerExponent()));
+        return true;
+    }
+    if (p == 1 && w >= 2) {
+        // The product of two powers; the remaining powers are not used.
+        if (!makeTerm(first) || !makeTerm(second))
+            return false;
+        const MExpression left = built(first.buildPower(powerExponent()));
+        const MExpression right = built(second.buildPower(powerExponent()));
+        out = built(left.buildProduct(right));
+        return true;
+    }
+    const int k = randomInt(0, p - 1);
+    const int m = randomInt(0, w);
+    // The second factor is built first.
+    if (!buildExpression(p - 1 - k, w - m, 0, false, second) || !buildExpression(k, m, 0, false, first))
+        return false;
+    out = built(first.buildProduct(second));
+    return true;
+}
+
+bool MExponentGenerator::buildRandomExpression(MExpression& out)
+{
+    m_nTermCode = 0;
+    m_nPrevTermCode = 0;
+    const bool product = m_current.m_bProductProp;
+    const bool power = m_current.m_bPowerProp;
+    const bool quotient = m_current.m_bQuotientProp;
+    int p = 0;
+    int w = 0;
+    const int q = quotient ? 1 : 0;
+    if (product) {
+        const int chance = power || quotient ? kSecondProductWithOthersChance : kSecondProductChance;
+        p = randomChance(chance) ? 2 : 1;
+    }
+    if (power) {
+        if (quotient)
+            w = randomChance(kOnePowerWithQuotientChance) ? 1 : randomChance(kTwoPowersWithQuotientChance) ? 2 : 3;
+        else if (product)
+            w = randomChance(kSecondPowerChance) ? 2 : 1;
+        else
+            w = 1;
+    }
+    return buildExpression(p, w, q, false, out);
+}
+
+// --- question and answer ----------------------------------------------------------------
+
+bool MExponentGenerator::makeExpressionAndAnswer(MExpression& question, MExpression& answer, bool drawBase)
+{
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        if (!buildRandomExpression(question))
+            return false;
+        answer = simplified(question);
+        if (m_current.m_nComplexity == 0) {
+            if (drawBase) {
+                bool unit = true;
+                for (int b = 0; unit && b < kRandomRedrawCap; ++b) {
+                    m_base = MExpression(randomCoefficient());
+                    unit = m_base.isEquivalentTo(MExpression(1)) || m_base.isEquivalentTo(MExpression(-1));
+                }
+                if (unit)
+                    return false;
+            }
+            answer.substituteVariable(kBaseLetter[0], m_base, 0);
+            question.substituteVariable(kBaseLetter[0], m_base, 0);
+            question.simplify(kMergeProductsMode);
+        }
+        double largest = 0;
+        if (isSingleTerm(question) || !answer.isValid() || !answer.getConstantValue(&largest)
+            || std::trunc(largest) > kLargestAnswerNumber || answer.hasNegativeExponent())
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6]) const
+{
+    v[0] = shapeCode(question);
+    v[1] = shapeCode(answer);
+    MExpression at = answer;
+    const MExpression* vars[] = { &m_var1, &m_var2, &m_var3 };
+    for (int i = 0; i < 3; ++i) {
+        const char letter = vars[i]->getSingleVariable();
+        if (letter)
+            at.substituteVariable(letter, MExpression(kSignatureValues[i]), 0);
+    }
+    double value = 0;
+    if (!at.evaluate(&value) || !std::isfinite(value))
+        value = 0;
+    const double whole = std::trunc(value);
+    v[2] = qint32(qBound(-2.0e9, whole, 2.0e9));
+    v[3] = qint32(std::trunc((value - whole) * 10000));
+    v[4] = m_nPrevTermCode;
+    v[5] = m_nTermCode;
+    return true;
+}
+
+MQuestion* MExponentGenerator::makeQuestion()
+{
+    m_current = effectiveFields(*options());
+    m_nLimit = numberLimit(m_current);
+
+    MExpression question;
+    MExpression answer;
+    bool sound = false;
+    for (int draw = 0; !sound && draw < kRandomRedrawCap; ++draw) {
+        m_base = MExpression(0);
+        chooseVariables();
+        if (!makeExpressionAndAnswer(question, answer, true))
+            break;
+        sound = !answer.isEquivalentTo(MExpression(0));
+    }
+    qint32 signature[6] = { 0, 0, 0, 0, 0, 0 };
+    signatureOf(question, answer, signature);
+
+    MExpQuestion* made = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    made->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                       signature[5]);
+    made->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(question) };
+    made->setChoiceObject(0, MMathObject(answer), true);
+
+    int attempts = 0;
+    for (int position = 1; sound && position < kChoicesMade;) {
+        if (attempts >= kRandomRedrawCap) {
+            sound = false;
+            break;
+        }
+        MExpression expression;
+        MExpression wrong;
+        if (!makeExpressionAndAnswer(expression, wrong, false)) {
+            sound = false;
+            break;
+        }
+        if (attempts > kPlainWrongAttempts) {
+            if (randomChance(kHalfChance))
+                wrong.multiplyInPlace(randomNumber(2, m_nLimit, kRandomInteger, true));
+            else
+                wrong.addInPlace(randomNumber(-m_nLimit, m_nLimit, kRandomInteger, true));
+            wrong.simplify(kStandardMode);
+        }
+        ++attempts;
+        // A candidate with the answer's value in another form would be a second right answer.
+        if (wrong.hasNegativeExponent() || wrong.isEquivalentTo(answer))
+            continue;
+        if (made->setChoiceObject(position, MMathObject(wrong), false))
+            ++position;
+    }
+    if (!sound)
+        markRejected(body);
+    made->setQuestion(body);
+    made->shuffleChoices(true);
+    return made;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MExponentGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumRange,   &m_bProductProp, &m_bPowerProp,
+                               &m_bQuotientProp,   &m_nNumVariables, &m_bUseNeg,    &m_bUseZero,
+                               &m_bNoNeg,          &m_nComplexity };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,347 @@
+// A question draws a, b, h and k (chooseParameters):
+//   a: 1 unless a coefficient option is on; then 1/n (n 2 ... 4, 35 percent)
+//      or 2 ... 5, negative as the options say;
+//   b: 2 ... trunc(sqrt(20 / |a|)), so that |a| b^2 stays within 20, and
+//      1/b for decay;
+//   h, k: -2 ... 2 without 0 when the shift options are on, else 0.
+// The plane's window is 14 units wide around x = -h and 20 units high on
+// the side of the asymptote y = k on which the curve lies.
+// Sketch mode shows the equation, optionally with a blank 2.8-inch plane and
+// the answer curve as its overlay; the choices are 1.6-inch graphs, all in
+// the same colours, so that the look of a graph gives nothing away. Write
+// mode shows the graph and offers equations.
+// A wrong choice starts from the previous function and exchanges h and k,
+// exchanges a and b, or draws new parameters; after 20 refusals in a row a
+// coefficient may appear although no coefficient option is on. A candidate
+// that takes, at x = -3 ... 3, the values of a choice already made (another
+// form of the same function: 2^(x + 2) is 4 2^x) is refused as well, so
+// that no wrong choice is right. The refusals are bounded; at the bound the
+// question rejects itself.
+
+#include "mgraphexponentialgenerator.h"
+
+#include "mgraphexponentialoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/mgeometrygraph.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+
+#include <QList>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr double kTwipsPerInch = 1440;
+// Chances (percent) of the parameter draws.
+constexpr int kFractionCoefficientChance = 35;
+constexpr int kWidenedCoefficientMiss = 70;
+constexpr int kHalfChance = 50;
+constexpr int kSwapChance = 35;
+// a b^2 stays within this.
+constexpr double kLargestSquareValue = 20;
+// Refusals in a row before the coefficient rule widens.
+constexpr int kRefusalsBeforeWidening = 20;
+// The plane reaches this far left and right of x = -h, and this high.
+constexpr int kHalfWidth = 7;
+constexpr int kHeight = 20;
+// The points at which two functions are compared.
+constexpr int kComparedFrom = -3;
+constexpr int kComparedTo = 3;
+constexpr int kComparedCount = kComparedTo - kComparedFrom + 1;
+
+struct ModeTexts
+{
+    const char* instruction;
+    const char* directions;
+    const char* description;
+};
+
+const ModeTexts kSketchTexts = { "Graph: ", "Sketch the graph of each function.", "Graphing Exponential Functions" };
+const ModeTexts kWriteTexts = { "Write an equation for: ", "Write an equation for each graph.",
+                                "Writing Exponential Equations Given a Graph" };
+const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) ? v : 0;
+}
+
+int times1000(double v)
+{
+    return int(std::lround(v * 1000));
+}
+
+MExpression built(MExpression* node)
+{
+    MExpression e(std::move(*node));
+    delete node;
+    return e;
+}
+
+using Values = std::array<double, kComparedCount>;
+
+Values valuesOf(const double p[4])
+{
+    Values v{};
+    for (int i = 0; i < kComparedCount; ++i)
+        v[size_t(i)] = p[0] * std::pow(p[1], kComparedFrom + i + p[2]) + p[3];
+    return v;
+}
+
+bool sameValues(const Values& a, const Values& b)
+{
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::fabs(a[i] - b[i]) > 1e-9 * std::max(1.0, std::fabs(a[i])))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MGraphExponentialGenerator::MGraphExponentialGenerator()
+    : MGraphExponentialGeneratorBase(kPlaceholderDirections, kSketchTexts.description)
+    , m_coefficient(1)
+    , m_baseValue(0)
+    , m_horzShift(0)
+    , m_vertShift(0)
+{
+    writeOptionTexts();
+}
+
+MGraphExponentialGenerator::~MGraphExponentialGenerator() = default;
+
+MGraphExponentialFields MGraphExponentialGenerator::effectiveFields(const MGraphExponentialFields& stored)
+{
+    const MGraphExponentialFields defaults;
+    MGraphExponentialFields f = stored;
+    if (f.m_nGrowthDecay < 0 || f.m_nGrowthDecay > 2)
+        f.m_nGrowthDecay = defaults.m_nGrowthDecay;
+    if (f.m_nNotation != 0 && f.m_nNotation != 1)
+        f.m_nNotation = defaults.m_nNotation;
+    if (f.m_nComplexity != 0 && f.m_nComplexity != 1)
+        f.m_nComplexity = defaults.m_nComplexity;
+    return f;
+}
+
+// --- the function ---------------------------------------------------------------------
+
+void MGraphExponentialGenerator::chooseParameters(bool widen)
+{
+    const MGraphExponentialFields& o = m_current;
+    m_coefficient = MExpression(1);
+    m_horzShift = MExpression(0);
+    m_vertShift = MExpression(0);
+    if (o.m_bPositiveCoefs || o.m_bNegativeCoefs || (widen && !randomChance(kWidenedCoefficientMiss))) {
+        if (randomChance(kFractionCoefficientChance))
+            m_coefficient = built(MExpression(1).buildQuotient(MExpression(randomInt(2, 4))));
+        else
+            m_coefficient = MExpression(randomInt(2, 5));
+    }
+    if ((o.m_bNegativeCoefs && !o.m_bPositiveCoefs) || (o.m_bNegativeCoefs && randomChance(kHalfChance)))
+        m_coefficient.multiplyInPlace(MExpression(-1));
+    m_coefficient.simplify(kStandardMode);
+    const double size = std::fabs(valueOf(m_coefficient));
+    m_baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
+    if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(kHalfChance)))
+        m_baseValue = built(MExpression(1).buildQuotient(m_baseValue));
+    if (o.m_bShiftHorz)
+        m_horzShift = MExpression(randomInt(-2, 2, true));
+    if (o.m_bShiftVert)
+        m_vertShift = MExpression(randomInt(-2, 2, true));
+}
+
+void MGraphExponentialGenerator::parameterValues(double values[4]) const
+{
+    values[0] = valueOf(m_coefficient);
+    values[1] = valueOf(m_baseValue);
+    values[2] = valueOf(m_horzShift);
+    values[3] = valueOf(m_vertShift);
+}
+
+MExpression MGraphExponentialGenerator::buildFunction(const MExpression& a0, const MExpression& b0,
+                                                      const MExpression& h0, const MExpression& k0)
+{
+    MExpression a = a0;
+    MExpression b = b0;
+    MExpression h = h0;
+    MExpression k = k0;
+    for (MExpression* part : { &a, &b, &h, &k })
+        part->simplify(kStandardMode);
+    const MExpression x("x");
+    const MExpression exponent = valueOf(h) == 0 ? x : built(x.buildSum(h));
+    MExpression f = built(b.buildPower(exponent));
+    if (valueOf(a) != 1)
+        f = built(a.buildProduct(f));
+    if (valueOf(k) != 0)
+        f = built(f.buildSum(k));
+    return f;
+}
+
+void MGraphExponentialGenerator::graphRange(double a, double h0, double k0, int& xMin, int& xMax, int& yMin,
+                                            int& yMax)
+{
+    const int h = int(std::lround(h0));
+    const int k = int(std::lround(k0));
+    xMin = -kHalfWidth - h;
+    xMax = kHalfWidth - h;
+    if (a >= 0) {
+        yMin = k >= 0 ? 0 : k;
+        yMax = yMin + kHeight;
+    } else {
+        yMax = k <= 0 ? 0 : k;
+        yMin = yMax - kHeight;
+    }
+}
+
+MGeometryGraph MGraphExponentialGenerator::plane(double size, int curveColour, int secondColour, bool axes) const
+{
+    double p[4];
+    parameterValues(p);
+    int xMin = 0;
+    int xMax = 0;
+    int yMin = 0;
+    int yMax = 0;
+    graphRange(p[0], p[2], p[3], xMin, xMax, yMin, yMax);
+    MGeometryGraph graph;
+    graph.setRangeAndSize(xMin, xMax, yMin, yMax, size, size);
+    if (axes)
+        graph.buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
+    if (curveColour >= 0) {
+        const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
+        graph.plotFunction(&f, curveColour, secondColour, 1, 1, 1, 1, 0.01, nullptr);
+    }
+    return graph;
+}
+
+MExpression MGraphExponentialGenerator::functionEquationSide() const
+{
+    if (m_current.m_nNotation == 0)
+        return MExpression("y");
+    MExpression evaluation;
+    buildEvaluation(evaluation, MExpression("f"), MExpression("x"));
+    return evaluation;
+}
+
+void MGraphExponentialGenerator::makeWrongChoice(MMathList& list, bool widen)
+{
+    const bool shifts = m_current.m_bShiftHorz || m_current.m_bShiftVert;
+    const double a = valueOf(m_coefficient);
+    if (shifts && randomChance(kSwapChance))
+        swapExpressions(m_horzShift, m_vertShift);
+    else if (randomChance(kSwapChance) && a > 0 && a != 1)
+        swapExpressions(m_coefficient, m_baseValue);
+    else
+        chooseParameters(widen);
+    if (m_current.m_nComplexity == 0) {
+        list.append(MMathObject(plane(kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)));
+    } else {
+        const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
+        list.append(MMathObject(MEquation(functionEquationSide(), f)));
+    }
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MGraphExponentialGenerator::makeQuestion()
+{
+    m_current = effectiveFields(*options());
+    const bool sketch = m_current.m_nComplexity == 0;
+    const ModeTexts& texts = sketch ? kSketchTexts : kWriteTexts;
+
+    chooseParameters(false);
+    double p[4];
+    parameterValues(p);
+    const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
+    const MEquation equation(functionEquationSide(), f);
+
+    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, times1000(p[0]), times1000(p[1]), times1000(p[2]), times1000(p[3]), 0,
+                           m_current.m_nComplexity);
+    question->setInstruction(CString(texts.instruction), true);
+    directions = texts.directions;
+    description = texts.description;
+
+    const double large = kLargeGraphSize * kTwipsPerInch;
+    MMathList body;
+    if (sketch) {
+        body.append(MMathObject(equation));
+        if (m_current.m_bProvideGraph) {
+            question->setWorkShape(plane(large, -1, 0, true));
+            // The overlay holds only the curve and its asymptote, drawn over the work plane.
+            question->setAnswerShape(plane(large, kAnswerCurveColour, kSecondColour, false));
+        }
+        question->setChoiceObject(
+            0, MMathObject(plane(kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)), true);
+    } else {
+        body.append(MMathObject(plane(large, kChoiceCurveColour, kSecondColour, true)));
+        question->setChoice(0, MMathList(MMathObject(equation)), true);
+    }
+
+    QList<Values> made{ valuesOf(p) };
+    bool sound = true;
+    int refusals = 0;
+    for (int position = 1; sound && position < kChoicesMade;) {
+        MMathList choice;
+        makeWrongChoice(choice, refusals > kRefusalsBeforeWidening);
+        double w[4];
+        parameterValues(w);
+        const Values values = valuesOf(w);
+        bool repeated = false;
+        for (const Values& earlier : made)
+            repeated = repeated || sameValues(earlier, values);
+        if (!repeated && question->setChoice(position, choice, false)) {
+            made << values;
+            ++position;
+            refusals = 0;
+        } else if (++refusals >= kRandomRedrawCap) {
+            sound = false;
+        }
+    }
+
+    const bool bareSketch = sketch && !m_current.m_bProvideGraph;
+    m_nSpaceTrailing = bareSketch ? kSketchSpace : kPlainSpace;
+    if (bareSketch)
+        question->setTrailingSpace(kSketchSpace);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MGraphExponentialGenerator::writeOptionTexts()
+{
+    const ModeTexts& texts = effectiveFields(*this).m_nComplexity == 0 ? kSketchTexts : kWriteTexts;
+    directions = texts.directions;
+    description = texts.description;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MGraphExponentialGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nGrowthDecay,   &m_nNotation,
+                               &m_nComplexity,     &m_bProvideGraph,  &m_bPositiveCoefs,
+                               &m_bNegativeCoefs,  &m_bShiftHorz,     &m_bShiftVert };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,125 @@
+// A question draws one number N = m x 10^e (makeRandomSciNumber: one to
+// three significant digits, exponent -q ... q, moved out of 1 ... 10 by one
+// or two places with 16 percent when almost-scientific numbers are on).
+//   direction 0: the question is N as drawn (its expression when moved, else
+//                its decimal text); the answer is N normalised.
+//   direction 1: the question is N as drawn; the answer is the decimal text
+//                of a normalised copy (the same value, every digit shown).
+// Wrong choices: N moves by makeDistractor again and again, the changes
+// adding up; each state is offered in the answer's form (written from a
+// normalised copy in direction 1). A state whose value one of the choices
+// already has is skipped, so every wrong choice is wrong and no two agree.
+// The attempts per choice are bounded; at the bound the question rejects
+// itself.
+
+#include "mscientificnotationgenerator.h"
+
+#include "mscientificnotationoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mscinumber.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MScientificNotationGenerator, CObject, 1)
+
+const char* const MScientificNotationGenerator::kDescription = "Writing Using Scientific Notation";
+
+namespace {
+
+// The share (percent) of numbers drawn almost in scientific notation.
+constexpr int kUnsimplifiedChance = 16;
+const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
+
+struct DirectionTexts
+{
+    const char* instruction;
+    const char* directions;
+};
+
+const DirectionTexts kToScientific = { "Write in scientific notation: ", "Write each number in scientific notation." };
+const DirectionTexts kToStandard = { "Write in standard notation: ", "Write each number in standard notation." };
+
+// The decimal text of the value, every digit shown.
+MMathObject standardForm(const MSciNumber& n)
+{
+    MSciNumber normal(n);
+    normal.normalize();
+    return normal.toDecimalText();
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MScientificNotationGenerator::MScientificNotationGenerator()
+    : MScientificNotationGeneratorBase(kPlaceholderDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MScientificNotationGenerator::~MScientificNotationGenerator() = default;
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MScientificNotationGenerator::makeQuestion()
+{
+    const MScientificNotationOptions* o = options();
+    const int q = sciNotationLargestExponent(o->m_nNumberSize);
+    // A direction outside the dialog's two counts as the default.
+    const bool toStandard = o->m_nDirection == 1;
+
+    MSciNumber n;
+    const bool moved = makeRandomSciNumber(n, o->m_bUnsimplified == 1 ? kUnsimplifiedChance : 0, q);
+    MMathObject shown;
+    MMathObject answer;
+    if (toStandard) {
+        shown = MMathObject(n.toExpression());
+        answer = standardForm(n);
+    } else {
+        shown = moved ? MMathObject(n.toExpression()) : n.toDecimalText();
+        n.normalize();
+        answer = MMathObject(n.toExpression());
+    }
+
+    const DirectionTexts& texts = toStandard ? kToStandard : kToScientific;
+    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    // The same number in the same direction is a duplicate, however it was drawn.
+    question->setSignature(kSignatureCode, toStandard ? 1 : 0, n.hashKey(), 0, 0, 0, 0);
+    question->setInstruction(CString(texts.instruction), true);
+    directions = texts.directions;
+
+    MMathList body{ shown };
+    question->setChoiceObject(0, answer, true);
+    const bool sound = offerWrongChoices(*question, n.hashKey(), false, [&](int, int& key) {
+        n.makeDistractor();
+        key = n.hashKey();
+        return toStandard ? standardForm(n) : MMathObject(n.toExpression());
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MScientificNotationGenerator::writeOptionTexts()
+{
+    directions = (m_nDirection == 1 ? kToStandard : kToScientific).directions;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MScientificNotationGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nDirection, &m_bUnsimplified };
+    serializeOptionInts(ar, kSciNotationStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

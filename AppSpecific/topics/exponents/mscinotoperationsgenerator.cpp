@@ -1,0 +1,168 @@
+// A question draws the operands a and b (makeRandomSciNumber, 12 percent
+// moved out of 1 ... 10 when almost-scientific numbers are on; used as
+// drawn) and a power n in -q ... q other than 0 and 1, then the operation:
+//   multiply  R = a b      question a b, the two factors side by side
+//   divide    R = a / b    question a over b
+//   power     R = a^n      question (a)^n
+// MSciNumber normalises R, rounds its mantissa to three decimals (half up)
+// and normalises again, so that a rounded 9.9996 moves on to 1 x 10^(e+1).
+// Wrong choices: a working number W starts at R; each attempt moves it by
+// makeDistractor (66 percent, and 90 percent of the rest for the first
+// choice) or puts the other operation's value in its place. A W whose value
+// one of the choices already has is skipped, so every wrong choice is wrong.
+// The attempts per choice are bounded; at the bound the question rejects
+// itself.
+
+#include "mscinotoperationsgenerator.h"
+
+#include "mscinotoperationsoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mscinumber.h"
+#include "util/mrandom.h"
+
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MSciNotOperationsGenerator, CObject, 1)
+
+const char* const MSciNotOperationsGenerator::kTitle = "Operations in Scientific Notation";
+const char* const MSciNotOperationsGenerator::kDirections = "Simplify.  Write each answer in scientific notation.";
+
+namespace {
+
+// The share (percent) of operands drawn almost in scientific notation.
+constexpr int kUnsimplifiedChance = 12;
+// "Any": multiply with 34 percent, else divide with half of the rest.
+constexpr int kAnyMultiplyChance = 34;
+constexpr int kAnyDivideChance = 50;
+// A wrong choice is a slip with this chance, and for the first choice
+// otherwise with the second.
+constexpr int kDistractorChance = 66;
+constexpr int kFirstDistractorChance = 90;
+const char kInstruction[] = "Simplify.  Write in scientific notation: ";
+
+// The operation of the options; a value outside the dialog's counts as multiply.
+int chooseOperation(int option)
+{
+    switch (option) {
+    case MSciNotOperationsGenerator::kDivide:
+    case MSciNotOperationsGenerator::kPower:
+        return option;
+    case MSciNotOperationsGenerator::kAnyOperation:
+        if (randomChance(kAnyMultiplyChance))
+            return MSciNotOperationsGenerator::kMultiply;
+        return randomChance(kAnyDivideChance) ? MSciNotOperationsGenerator::kDivide : MSciNotOperationsGenerator::kPower;
+    default:
+        return MSciNotOperationsGenerator::kMultiply;
+    }
+}
+
+// n in -q ... q, neither 0 nor 1; 0 when the range holds no such value.
+int drawPower(int q)
+{
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        const int n = randomInt(-q, q, true);
+        if (n != 1 && n != 0)
+            return n;
+    }
+    return 0;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MSciNotOperationsGenerator::MSciNotOperationsGenerator()
+    : MSciNotOperationsGeneratorBase(kDirections, kTitle)
+{
+}
+
+MSciNotOperationsGenerator::~MSciNotOperationsGenerator() = default;
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MSciNotOperationsGenerator::makeQuestion()
+{
+    const MSciNotOperationsOptions* o = options();
+    const int q = sciNotationLargestExponent(o->m_nNumberSize);
+    const int chance = o->m_bUnsimplified == 1 ? kUnsimplifiedChance : 0;
+
+    MSciNumber a;
+    MSciNumber b;
+    makeRandomSciNumber(a, chance, q);
+    makeRandomSciNumber(b, chance, q);
+    // Drawn for every question, whatever the operation.
+    const int n = drawPower(q);
+    const int operation = chooseOperation(o->m_nOperation);
+
+    const MExpression first = a.toExpression();
+    const MExpression second = b.toExpression();
+    std::unique_ptr<MExpression> shown;
+    MSciNumber r;
+    int code = 1;
+    int y = b.hashKey();
+    switch (operation) {
+    case kDivide:
+        r = a.divide(b);
+        shown.reset(first.buildQuotient(second));
+        code = 2;
+        break;
+    case kPower:
+        r = a.power(n);
+        shown.reset(first.buildPower(MExpression(n)));
+        code = 3;
+        y = n;
+        break;
+    default:
+        r = a.multiply(b);
+        shown.reset(first.buildProduct(second));
+        // The two factors side by side; each keeps its own times sign.
+        shown->setOption(kProductJuxtaposition, true);
+        break;
+    }
+
+    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    // The same operation on the same operands (for powers the same base and n) is a duplicate.
+    question->setSignature(kSignatureCode, code, a.hashKey(), y, 0, 0, 0);
+    question->setInstruction(CString(kInstruction), true);
+    directions = kDirections;
+    description = kTitle;
+
+    MMathList body{ MMathObject(*shown) };
+    question->setChoiceObjectByHash(0, MMathObject(r.toExpression()), true);
+    MSciNumber w(r);
+    const bool sound = n != 0 && offerWrongChoices(*question, r.hashKey(), true, [&](int position, int& key) {
+        if (randomChance(kDistractorChance) || (position == 1 && randomChance(kFirstDistractorChance)))
+            w.makeDistractor();
+        else if (operation == kMultiply)
+            w = a.divide(b);
+        else if (operation == kDivide)
+            w = a.multiply(b);
+        else
+            w.setMantissa(a.mantissa());
+        key = w.hashKey();
+        return MMathObject(w.toExpression());
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MSciNotOperationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nOperation, &m_bUnsimplified };
+    serializeOptionInts(ar, kSciNotationStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,73 @@
+#include "topicquestions.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QSet>
+
+#include <vector>
+
+MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed)
+{
+    auto* question = new MExpQuestion;
+    question->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed);
+    return question;
+}
+
+void markRejected(MMathList& body)
+{
+    MExpression invalid;
+    invalid.clear();
+    body.append(MMathObject(invalid));
+}
+
+bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
+                       const std::function<MMathObject(int position, int& key)>& next)
+{
+    constexpr int kChoicesMade = 5;
+    QSet<int> keys{ answerKey };
+    for (int position = 1; position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
+            int key = 0;
+            const MMathObject candidate = next(position, key);
+            if (keys.contains(key))
+                continue;
+            placed = byHash ? question.setChoiceObjectByHash(position, candidate, false)
+                            : question.setChoiceObject(position, candidate, false);
+            if (placed)
+                keys.insert(key);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(version);
+        for (int i = 0; i < count; ++i)
+            ar.writeInt32(*fields[i]);
+        return version;
+    }
+    qint32 stored = 0;
+    ar.readInt32(stored);
+    if (stored > version)
+        throwLoadingFutureVersion();
+    std::vector<qint32> loaded(size_t(count), 0);
+    for (qint32& value : loaded)
+        ar.readInt32(value);
+    for (int i = 0; i < count; ++i)
+        *fields[i] = loaded[size_t(i)];
+    return stored;
+}

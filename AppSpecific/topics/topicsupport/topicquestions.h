@@ -1,0 +1,41 @@
+#pragma once
+
+// What the topic generators share when they make and store a question set:
+//  - a new question of math objects with the type, the number of choices
+//    shown and the answers-revealed flag that every topic gives it;
+//  - the mark that makes a question reject itself, so that generation drops
+//    it and makes another (a redraw loop that reached its cap);
+//  - the topic's settings record: a version, then its option ints in the
+//    stored order. Reading goes into a copy first, so that a newer record
+//    (refused with the future-version error) changes nothing.
+
+#include <QtGlobal>
+
+#include <functional>
+
+class CArchive;
+class MExpQuestion;
+class MMathList;
+class MMathObject;
+
+MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed);
+void markRejected(MMathList& body);
+
+// Fills the wrong choices 1 to 4 with the candidates next(position, key)
+// makes, each with an integer key of its value: a candidate whose key the
+// answer (answerKey) or an earlier choice has is skipped, so that no wrong
+// choice is right and no two agree; one the question refuses is replaced.
+// byHash offers through setChoiceObjectByHash. False when a choice's
+// attempts reached kRandomRedrawCap.
+bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
+                       const std::function<MMathObject(int position, int& key)>& next);
+
+// fields lists the option ints in stored order. Returns the version read
+// (or written).
+qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count);
+
+template <int N>
+qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const (&fields)[N])
+{
+    return serializeOptionInts(ar, version, fields, N);
+}

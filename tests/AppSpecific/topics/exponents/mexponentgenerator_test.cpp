@@ -1,0 +1,250 @@
+// "Properties of exponents": the topic kit for every preset and option case,
+// the registration, the stored record, the number limits, the dialog's rules
+// and the shapes of the questions it makes.
+
+#include "exponentstopics.h"
+
+#include "topics/exponents/mexponentgenerator.h"
+#include "topics/exponents/mexponentoptions.h"
+
+#include "ui_mexponentoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+using G = MExponentGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+const MExpression& bodyOf(const MExpQuestion& q)
+{
+    return *static_cast<const MExpression*>(q.bodyList().at(0)->getObject());
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(ExponentKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = exponentTopic();
+    for (const MTopicOptions& options : exponentCases())
+        expectSweepPasses(topic, options, 1000);
+}
+
+TEST(ExponentKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    for (const MTopicOptions& options : exponentCases())
+        expectOptionsRoundTrip(exponentTopic(), options);
+}
+
+TEST(ExponentKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(exponentTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ExponentKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(exponentTopic(), options, 50);
+}
+
+TEST(ExponentKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // Products of 2 and 2 squared: a handful of questions.
+    expectExhaustionReported(exponentTopic(), topicCase<G>("numeric products of small powers of 2", [](G& g) {
+                                 g.m_nComplexity = 0;
+                                 g.m_nNumRange = 0;
+                                 g.m_bUseNeg = g.m_bUseZero = 0;
+                                 g.m_bNoNeg = 1;
+                             }),
+                             40);
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(ExponentGenerator, IsMadeByClassNameWithItsTexts)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MExponentGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Simplify.  Your answer should contain only positive exponents.");
+    EXPECT_EQ(made->getDescription(), "Applying the Properties of Exponents");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "The Properties Of Exponents");
+    EXPECT_EQ(made->getOptionsDialog()->objectName(), "MExponentOptions");
+}
+
+TEST(ExponentGenerator, StoresVersionOneAndTheTenFieldsInStoredOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nNumRange = 4;
+        g.m_nComplexity = 0;
+        g.m_nNumVariables = 2;
+        g.m_bProductProp = 0;
+        g.m_bPowerProp = 1;
+        g.m_bQuotientProp = 1;
+        g.m_bUseNeg = 0;
+        g.m_bUseZero = 0;
+        g.m_bNoNeg = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 4, 0, 1, 1, 2, 0, 0, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+}
+
+// --- number limits and the rules of the options --------------------------------------------------
+
+TEST(ExponentGenerator, NumberLimitOfEachSize)
+{
+    MExponentFields f;
+    const int algebraic[] = { 2, 3, 4, 5, 6, 8, 10, 15, 30 };
+    const int numeric[] = { 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+    for (int size = 0; size < 9; ++size) {
+        f.m_nNumRange = size;
+        f.m_nComplexity = 1;
+        f.m_bPowerProp = 1;
+        EXPECT_EQ(G::numberLimit(f), algebraic[size]);
+        f.m_nComplexity = 0;
+        EXPECT_EQ(G::numberLimit(f), size > 2 ? 4 : numeric[size]);
+        f.m_bPowerProp = 0;
+        EXPECT_EQ(G::numberLimit(f), numeric[size]);
+    }
+    f.m_nNumRange = 9;
+    EXPECT_EQ(G::numberLimit(f), 13);
+    f.m_nComplexity = 1;
+    f.m_nNumRange = -1;
+    EXPECT_EQ(G::numberLimit(f), 13);
+
+    SetPtr<G> set = newSet([](G& g) { g.m_nNumRange = 7; });
+    set->options()->updateData(false);
+    set->options()->optionsChanged();
+    EXPECT_EQ(set->options()->form()->rangeLabel->text(), QString::fromUtf8("\u00b115"));
+}
+
+TEST(ExponentGenerator, ARecordWithNothingToUseMakesProductsAsTheDialogWould)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bProductProp = g.m_bPowerProp = g.m_bQuotientProp = g.m_bUseNeg = 0;
+    });
+    EXPECT_EQ(G::effectiveFields(*set).m_bProductProp, 1);
+    threadSrand(4);
+    for (int i = 0; i < 50; ++i) {
+        const auto made = question(*set);
+        EXPECT_FALSE(made->isRejected());
+        EXPECT_EQ(bodyOf(*made).kind(), kExpressionProduct);
+    }
+}
+
+TEST(ExponentOptions, UntickingEverythingTicksTheProductPropertyAgain)
+{
+    SetPtr<G> set = newSet();
+    auto* dialog = set->options();
+    Ui::MExponentOptions& ui = *dialog->form();
+    dialog->updateData(false);
+    ui.IDC_PRODUCTPROP->setChecked(false);
+    ui.IDC_POWERPROP->setChecked(false);
+    ui.IDC_QUOTIENTPROP->setChecked(false);
+    ui.IDC_USENEG->setChecked(false);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui.IDC_PRODUCTPROP->isChecked());
+    EXPECT_EQ(dialog->m_bProductProp, 1);
+    // Numeric expressions have no variables to count.
+    ui.IDC_NUMERIC->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_FALSE(ui.IDC_2->isEnabled());
+    ui.IDC_ALGEBRAIC->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui.IDC_2->isEnabled());
+}
+
+TEST(ExponentOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    auto* dialog = set->options();
+    dialog->updateData(false);
+    dialog->onHardClicked();
+    const MExponentFields& f = *dialog;
+    EXPECT_EQ(f.m_nNumRange, 2);
+    EXPECT_EQ(f.m_nNumVariables, 1);
+    EXPECT_EQ(f.m_bProductProp + f.m_bPowerProp + f.m_bQuotientProp, 3);
+    EXPECT_EQ(f.m_bNoNeg, 0);
+    EXPECT_EQ(f.m_bMultipleChoice, 1);
+    dialog->onEasyClicked();
+    EXPECT_EQ(f.m_nNumRange, 1);
+    EXPECT_EQ(f.m_nNumVariables, 0);
+    EXPECT_EQ(f.m_bPowerProp, 0);
+    EXPECT_EQ(f.m_bUseNeg, 0);
+    EXPECT_FALSE(dialog->form()->IDC_USENEG->isChecked());
+}
+
+// --- the questions ----------------------------------------------------------------------------------
+
+TEST(ExponentGenerator, NegativeExponentsAloneGiveOneTermWithANegativeExponent)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bProductProp = 0;
+        g.m_bUseNeg = 1;
+    });
+    threadSrand(6);
+    for (int i = 0; i < 100; ++i) {
+        const auto made = question(*set);
+        ASSERT_FALSE(made->isRejected());
+        const MExpression& body = bodyOf(*made);
+        EXPECT_TRUE(body.kind() == kExpressionProduct || body.kind() == kExpressionPower) << body.kind();
+        EXPECT_TRUE(body.toText().toQString().contains(QLatin1Char('-')));
+    }
+}
+
+TEST(ExponentGenerator, NumericModeHidesItsBaseLetterAndAvoidsUnitBases)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nComplexity = 0;
+        g.m_bPowerProp = 1;
+        g.m_nNumRange = 1;
+        g.m_bNoNeg = 0;
+    });
+    threadSrand(12);
+    for (int i = 0; i < 200; ++i) {
+        const auto made = question(*set);
+        ASSERT_FALSE(made->isRejected());
+        const MExpression& body = bodyOf(*made);
+        EXPECT_FALSE(body.hasVariables(false)) << body.toText().toQString().toStdString();
+        for (int c = 0; c < made->getNumChoices(); ++c) {
+            const auto* e = static_cast<const MExpression*>(made->choiceAt(c).at(0)->getObject());
+            EXPECT_FALSE(e->hasVariables(false));
+        }
+    }
+}

@@ -1,0 +1,264 @@
+// "Writing scientific notation" and "Operations in scientific notation": the
+// topic kit for every preset and option case, the registration, the stored
+// record, the dialogs' labels and presets, and the draws the Parts name.
+
+#include "exponentstopics.h"
+
+#include "topics/exponents/mscientificnotationgenerator.h"
+#include "topics/exponents/mscientificnotationoptions.h"
+#include "topics/exponents/mscinotoperationsgenerator.h"
+#include "topics/exponents/mscinotoperationsoptions.h"
+
+#include "ui_mscientificnotationoptions.h"
+#include "ui_mscinotoperationsoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using W = MScientificNotationGenerator;
+using O = MSciNotOperationsGenerator;
+
+template <class G>
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+template <class G>
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(ScientificNotationKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic writing = scientificNotationTopic();
+    for (const MTopicOptions& options : scientificNotationCases())
+        expectSweepPasses(writing, options, 1000);
+    const MTopicKitTopic operations = sciNotOperationsTopic();
+    for (const MTopicOptions& options : sciNotOperationsCases())
+        expectSweepPasses(operations, options, 1000);
+}
+
+TEST(ScientificNotationKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    for (const MTopicOptions& options : scientificNotationCases())
+        expectOptionsRoundTrip(scientificNotationTopic(), options);
+    for (const MTopicOptions& options : sciNotOperationsCases())
+        expectOptionsRoundTrip(sciNotOperationsTopic(), options);
+}
+
+TEST(ScientificNotationKit, OutOfRangeValuesLoadAsStoredAndMakeDefaultQuestions)
+{
+    for (const MTopicKitTopic& topic : { scientificNotationTopic(), sciNotOperationsTopic() }) {
+        const MTopicSweep sweep = loadOutOfRange(topic);
+        EXPECT_EQ(sweep.questions, 200);
+        EXPECT_EQ(sweep.rejected, 0);
+        EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    }
+    // A direction outside the two writes scientific notation, an operation
+    // outside the four multiplies, a size outside the slider gives q = 5.
+    threadSrand(3);
+    SetPtr<W> writing = newSet<W>([](W& g) {
+        g.m_nDirection = 7;
+        g.m_nNumberSize = 99;
+    });
+    SetPtr<O> operating = newSet<O>([](O& g) { g.m_nOperation = -2; });
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(question(*writing)->getSignature()[1], 0);
+        EXPECT_EQ(question(*operating)->getSignature()[1], 1);
+    }
+    EXPECT_EQ(sciNotationLargestExponent(99), 5);
+    EXPECT_EQ(sciNotationLargestExponent(-1), 5);
+}
+
+TEST(ScientificNotationKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets()) {
+        expectThreadedSet(scientificNotationTopic(), options, 50);
+        expectThreadedSet(sciNotOperationsTopic(), options, 50);
+    }
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(ScientificNotationGenerator, AreMadeByClassNameWithTheirTexts)
+{
+    registerAlgebra1Topics();
+    for (const char* name : { "MScientificNotationGenerator", "MSciNotOperationsGenerator" }) {
+        CRuntimeClass* record = findRuntimeClass(name);
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_EQ(record->schema(), 1);
+        SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+        ASSERT_TRUE(made);
+    }
+    // The directions follow the direction option from the start, so that a
+    // set filled on worker copies never prints a placeholder.
+    SetPtr<W> writing = newSet<W>();
+    EXPECT_EQ(writing->getDirections(), "Write each number in scientific notation.");
+    EXPECT_EQ(writing->getDescription(), "Writing Using Scientific Notation");
+    EXPECT_EQ(writing->options()->windowTitle(), "Writing Scientific Notation");
+    question(*writing);
+    EXPECT_EQ(writing->getDirections(), "Write each number in scientific notation.");
+    writing->m_nDirection = 1;
+    writing->settingsToDialog();
+    EXPECT_EQ(writing->getDirections(), "Write each number in standard notation.");
+    const auto made = question(*writing);
+    EXPECT_EQ(made->getInstructionText(), "Write in standard notation: ");
+    EXPECT_EQ(made->getNumChoices(), 5) << "free response still carries five choices";
+
+    SetPtr<O> operating = newSet<O>();
+    EXPECT_EQ(operating->getDirections(), "Simplify.  Write each answer in scientific notation.");
+    EXPECT_EQ(operating->getDescription(), "Operations in Scientific Notation");
+    EXPECT_EQ(operating->options()->windowTitle(), "Operations in Scientific Notation");
+    EXPECT_EQ(question(*operating)->getInstructionText(), "Simplify.  Write in scientific notation: ");
+}
+
+TEST(ScientificNotationGenerator, StoresVersionOneAndTheFourFieldsInOrder)
+{
+    SetPtr<O> set = newSet<O>([](O& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nNumberSize = 6;
+        g.m_nOperation = 2;
+        g.m_bUnsimplified = 1;
+    });
+    const QByteArray fingerprint = set->getOptionsFingerprint();
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 6, 2, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(fingerprint, expected);
+}
+
+// --- the numbers ------------------------------------------------------------------------------------
+
+TEST(ScientificNotationGenerator, SizeSetsTheExponentRangeAndTheLabel)
+{
+    struct Case
+    {
+        qint32 size;
+        int q;
+        const char* label;
+    };
+    for (const Case& c : { Case{ 0, 2, "\u00b12" }, Case{ 3, 5, "\u00b15" }, Case{ 8, 10, "\u00b110" } }) {
+        SetPtr<W> set = newSet<W>([&](W& g) { g.m_nNumberSize = c.size; });
+        set->options()->updateData(false);
+        set->options()->optionsChanged();
+        EXPECT_EQ(set->options()->form()->rangeLabel->text(), QString::fromUtf8(c.label));
+        threadSrand(11);
+        int widest = 0;
+        for (int i = 0; i < 300; ++i) {
+            const auto made = question(*set);
+            double m = 0;
+            int e = 0;
+            const MMathList& answer = made->choiceAt(made->getCorrectIndex());
+            ASSERT_TRUE(readSciNumber(*static_cast<const MExpression*>(answer.at(0)->getObject()), m, e));
+            EXPECT_LE(std::abs(e), c.q);
+            widest = std::max(widest, std::abs(e));
+        }
+        EXPECT_EQ(widest, c.q);
+    }
+}
+
+TEST(ScientificNotationGenerator, AlmostScientificNumbersOnlyWithTheOption)
+{
+    for (qint32 unsimplified : { 0, 1 }) {
+        SetPtr<W> set = newSet<W>([&](W& g) {
+            g.m_nDirection = 1;
+            g.m_bUnsimplified = unsimplified;
+        });
+        threadSrand(5);
+        int moved = 0;
+        for (int i = 0; i < 500; ++i) {
+            const auto made = question(*set);
+            double m = 0;
+            int e = 0;
+            ASSERT_TRUE(readSciNumber(*static_cast<const MExpression*>(made->bodyList().at(0)->getObject()), m, e));
+            moved += m < 1 || m >= 10 ? 1 : 0;
+        }
+        if (unsimplified)
+            EXPECT_GT(moved, 40);
+        else
+            EXPECT_EQ(moved, 0);
+    }
+}
+
+TEST(SciNotOperationsGenerator, SmallestSizeDrawsPowersFromMinusTwoMinusOneAndTwo)
+{
+    SetPtr<O> set = newSet<O>([](O& g) {
+        g.m_nOperation = 2;
+        g.m_nNumberSize = 0;
+    });
+    threadSrand(8);
+    QSet<int> powers;
+    for (int i = 0; i < 300; ++i)
+        powers << question(*set)->getSignature()[3];
+    EXPECT_EQ(powers, QSet<int>({ -2, -1, 2 }));
+}
+
+TEST(SciNotOperationsGenerator, AnyOperationMixesAboutEvenly)
+{
+    SetPtr<O> set = newSet<O>();
+    set->getOptionsDialog()->updateData(false);
+    set->getOptionsDialog()->onMediumClicked();
+    set->dialogToSettings();
+    EXPECT_EQ(set->m_nOperation, 3);
+    threadSrand(21);
+    int counts[4] = { 0, 0, 0, 0 };
+    const int n = 3000;
+    for (int i = 0; i < n; ++i)
+        ++counts[question(*set)->getSignature()[1]];
+    EXPECT_NEAR(counts[1], 0.34 * n, 0.04 * n);
+    EXPECT_NEAR(counts[2], 0.33 * n, 0.04 * n);
+    EXPECT_NEAR(counts[3], 0.33 * n, 0.04 * n);
+}
+
+TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
+{
+    SetPtr<W> writing = newSet<W>([](W& g) { g.m_bMultipleChoice = 1; });
+    auto* dialog = writing->options();
+    dialog->updateData(false);
+    dialog->onEasyClicked();
+    EXPECT_EQ(dialog->m_nNumberSize, 1);
+    EXPECT_EQ(dialog->m_nDirection, 1);
+    EXPECT_EQ(dialog->m_bUnsimplified, 0);
+    EXPECT_TRUE(dialog->form()->IDC_STANDARDNOT->isChecked());
+    dialog->onHardClicked();
+    EXPECT_EQ(dialog->m_nNumberSize, 6);
+    EXPECT_EQ(dialog->m_nDirection, 0);
+    EXPECT_TRUE(dialog->form()->IDC_UNSIMPLIFIED->isChecked());
+    EXPECT_EQ(dialog->m_bMultipleChoice, 1);
+    EXPECT_EQ(dialog->form()->IDC_UNSIMPLIFIED->text(),
+              QString::fromUtf8("Include numbers that are almost in scientific notation, like 17 x 10\u00b2"));
+
+    SetPtr<O> operating = newSet<O>();
+    auto* other = operating->options();
+    other->updateData(false);
+    other->onHardClicked();
+    EXPECT_EQ(other->m_nNumberSize, 6);
+    EXPECT_EQ(other->m_nOperation, 3);
+    EXPECT_EQ(other->m_bUnsimplified, 1);
+    EXPECT_TRUE(other->form()->IDC_ANY->isChecked());
+    EXPECT_EQ(other->form()->numRange->maximum(), 8);
+}

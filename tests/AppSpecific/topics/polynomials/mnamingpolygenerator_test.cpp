@@ -1,0 +1,242 @@
+// "Naming polynomials": the topic kit for every preset and option case (the
+// name read back against the engine's degree and term count of the body),
+// the registration, the stored record, the dialog's combo boxes and presets,
+// and the names of the edge cases.
+
+#include "topics/polynomials/mnamingpolygenerator.h"
+#include "topics/polynomials/mnamingpolyoptions.h"
+
+#include "ui_mnamingpolyoptions.h"
+
+#include "topickit.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+#include "util/wordvocabulary.h"
+
+#include <QComboBox>
+
+#include <memory>
+
+namespace {
+
+using G = MNamingPolyGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+MTopicOptions namingCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                set(static_cast<G&>(g));
+                g.settingsToDialog();
+            } };
+}
+
+QString nameOf(const MMathList& list)
+{
+    return list.count() == 1 && list.at(0)->type() == kMathObjectText ? list.at(0)->toText().toQString() : QString();
+}
+
+// The degree of each term of a sum, in order (one entry for a single term).
+QList<int> termDegrees(const MExpression& e)
+{
+    QList<int> degrees;
+    if (e.kind() == kExpressionSum) {
+        for (int i = 0; i < e.childCount(); ++i)
+            degrees << e.child(i).getDegree(true, true);
+    } else {
+        degrees << e.getDegree(true, true);
+    }
+    return degrees;
+}
+
+// The stated name is the one of the body's degree and term count; the
+// exponents are distinct and, in standard form, decrease.
+QString checkName(const MExpQuestion& q)
+{
+    const auto* body = q.bodyList().count() == 1 && q.bodyList().at(0)->type() == kMathObjectExpression
+        ? static_cast<const MExpression*>(q.bodyList().at(0)->getObject())
+        : nullptr;
+    if (!body)
+        return QStringLiteral("the body is not one expression");
+    const QList<int> degrees = termDegrees(*body);
+    const int degree = *std::max_element(degrees.begin(), degrees.end());
+    if (body->getDegree(true, true) != degree || body->countTerms() != degrees.size())
+        return QStringLiteral("the engine reads another degree or count");
+    const QStringList words = nameOf(q.choiceAt(q.getCorrectIndex())).split(QLatin1Char(' '));
+    bool quartic = !words.contains(QStringLiteral("fourth"));
+    bool quintic = !words.contains(QStringLiteral("fifth"));
+    const QString expected = G::polynomialName(degree, degrees.size(), quartic, quintic).toQString();
+    if (nameOf(q.choiceAt(q.getCorrectIndex())) != expected)
+        return QStringLiteral("named %1, expected %2").arg(nameOf(q.choiceAt(q.getCorrectIndex())), expected);
+    QList<int> sorted = degrees;
+    std::sort(sorted.begin(), sorted.end(), std::greater<int>());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end())
+        return QStringLiteral("two terms share an exponent");
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (i != q.getCorrectIndex() && nameOf(q.choiceAt(i)) == expected)
+            return QStringLiteral("a wrong choice is the answer");
+    }
+    return QString();
+}
+
+MTopicKitTopic namingTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MNamingPolyGenerator";
+    topic.checkAnswer = checkName;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.p_nMaxDegree = 40;
+        g.p_nMaxTerms = -3;
+        g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
+        g.settingsToDialog();
+    };
+    // Stored as written; the question maker reads the combo indexes as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        return g.p_nMaxDegree == 40 && g.p_nMaxTerms == -3 && g.p_bQuartic == 5 ? QString()
+                                                                                  : QStringLiteral("not as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> namingCases()
+{
+    QList<MTopicOptions> cases = topicPresets();
+    cases << namingCase("fourth and fifth degree in words, not standard form", [](G& g) {
+        g.p_bQuartic = g.p_bQuintic = 0;
+        g.p_nMaxDegree = 5;
+        g.p_nMaxTerms = 5;
+        g.p_bNotStandardForm = 1;
+    });
+    return cases;
+}
+
+} // namespace
+
+TEST(NamingPolyKit, EveryPresetAndCaseSweepsCleanly)
+{
+    for (const MTopicOptions& options : namingCases())
+        expectSweepPasses(namingTopic(), options, 1000);
+}
+
+TEST(NamingPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    for (const MTopicOptions& options : namingCases())
+        expectOptionsRoundTrip(namingTopic(), options);
+}
+
+TEST(NamingPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(namingTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(NamingPolyKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(namingTopic(), options, 50);
+}
+
+TEST(NamingPolyKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // Constants -10 ... 10 without 0: twenty questions.
+    expectExhaustionReported(namingTopic(), namingCase("constants", [](G& g) { g.p_nMaxDegree = 0; }), 30);
+}
+
+TEST(NamingPolyGenerator, IsMadeByClassNameAndStoresItsSixFields)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MNamingPolyGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Name each polynomial by degree and number of terms.");
+    EXPECT_EQ(made->getDescription(), "Naming Polynomials");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Naming Polynomials");
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nMaxDegree = 4;
+        g.p_bQuintic = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 0, 4, 3, 1, 0, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+}
+
+TEST(NamingPolyOptions, CombosStartAtSixAndThreeAndPresetsSetTheFields)
+{
+    SetPtr<G> set = newSet();
+    auto* dialog = set->options();
+    EXPECT_EQ(dialog->form()->IDC_MAXDEGREE->count(), 9);
+    EXPECT_EQ(dialog->form()->IDC_MAXNUMTERMS->itemText(3), "4 terms");
+    dialog->updateData(false);
+    EXPECT_EQ(dialog->form()->IDC_MAXDEGREE->currentIndex(), 6);
+    EXPECT_EQ(dialog->form()->IDC_MAXNUMTERMS->currentIndex(), 3);
+    dialog->onHardClicked();
+    EXPECT_EQ(dialog->p_nMaxDegree, 8);
+    EXPECT_EQ(dialog->p_nMaxTerms, 5);
+    EXPECT_EQ(dialog->p_bNotStandardForm, 1);
+    EXPECT_EQ(dialog->form()->IDC_MAXNUMTERMS->currentIndex(), 5);
+    dialog->onEasyClicked();
+    EXPECT_EQ(dialog->p_nMaxDegree, 3);
+    EXPECT_EQ(dialog->p_bQuartic, 0);
+}
+
+TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
+{
+    EXPECT_EQ(G::polynomialName(2, 2, true, true), "quadratic binomial");
+    EXPECT_EQ(G::polynomialName(4, 3, false, true), "fourth degree trinomial");
+    EXPECT_EQ(G::polynomialName(1, 0, true, true), "linear polynomial with 0 terms");
+    // Constants are monomials, and their swapped name is among the wrong ones.
+    SetPtr<G> constants = newSet([](G& g) {
+        g.p_nMaxDegree = 0;
+        g.p_bMultipleChoice = 1;
+    });
+    threadSrand(3);
+    bool swapped = false;
+    for (int i = 0; i < 100; ++i) {
+        const auto made = question(*constants);
+        EXPECT_EQ(nameOf(made->choiceAt(made->getCorrectIndex())), "constant monomial");
+        for (int c = 0; c < made->getNumChoices(); ++c)
+            swapped = swapped || nameOf(made->choiceAt(c)) == "linear polynomial with 0 terms";
+    }
+    EXPECT_TRUE(swapped);
+    // Without "quartic" degree 4 is "fourth degree" in the answer and the choices.
+    SetPtr<G> quartics = newSet([](G& g) {
+        g.p_bQuartic = 0;
+        g.p_nMaxDegree = 4;
+    });
+    int fourth = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto made = question(*quartics);
+        for (int c = 0; c < made->getNumChoices(); ++c) {
+            EXPECT_FALSE(nameOf(made->choiceAt(c)).contains(QStringLiteral("quartic")));
+            fourth += nameOf(made->choiceAt(c)).startsWith(QStringLiteral("fourth degree")) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(fourth, 0);
+}
