@@ -1,8 +1,7 @@
 // From the topic list to the PDF: the teacher finds a topic ("One-step
 // equations", "Verbal expressions", "Order of operations", "Writing scientific
-// notation"), asks for 10
-// questions in its options dialog, and prints the assignment with its answer
-// sheet to a PDF file.
+// notation"), asks for 10 questions in its options dialog, and prints the
+// assignment with its answer sheet to a PDF file.
 
 #include "catalogue/malgebra1catalogue.h"
 #include "topics/algebra1topics.h"
