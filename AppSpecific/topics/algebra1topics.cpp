@@ -1,6 +1,10 @@
 #include "algebra1topics.h"
 
+#include "equations/mabsvalueequationsgenerator.h"
 #include "equations/monestepequationsgenerator.h"
+#include "equations/mliteralequationsgenerator.h"
+#include "equations/mmultistepequationsgenerator.h"
+#include "equations/mtwostepequationsgenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -21,6 +25,10 @@ struct TopicRecord
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
+    { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
+    { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
+    { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
