@@ -1,9 +1,12 @@
 #include "equationtopicchecks.h"
 
 #include "document/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "generators/mgenerator.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
 #include "math/msolutionset.h"
+#include "support/archivetesting.h"
 
 #include <cmath>
 
@@ -107,4 +110,48 @@ QString checkSolutionSetAnswer(const MExpQuestion& question)
             return QStringLiteral("at %1 the sides are %2 and %3").arg(x).arg(left).arg(right);
     }
     return QString();
+}
+
+void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions)
+{
+    for (const MTopicOptions& options : cases)
+        expectSweepPasses(topic, options, questions);
+}
+
+void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(topic, options);
+}
+
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, bool rejectionsAllowed)
+{
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.questions, 200);
+    if (!rejectionsAllowed)
+        EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+void expectPresetsThreaded(const MTopicKitTopic& topic, int count)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, count);
+}
+
+QByteArray topicRecord(MGenerator& set)
+{
+    const QByteArray whole = storeWith([&](CArchive& ar) { set.Serialize(ar); });
+    const QByteArray base = storeWith([&](CArchive& ar) { set.MGenerator::Serialize(ar); });
+    return whole.startsWith(base) ? whole.mid(base.size()) : QByteArray("the set's record does not lead");
+}
+
+QByteArray storedInts(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char((quint32(v) >> shift) & 0xff));
+    }
+    return bytes;
 }

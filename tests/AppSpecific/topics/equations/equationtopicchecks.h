@@ -9,6 +9,10 @@
 
 #include "topickit.h"
 
+#include <QByteArray>
+
+#include <initializer_list>
+
 class MEquation;
 class MExpQuestion;
 class MSolutionSet;
@@ -32,3 +36,28 @@ MTopicOptions topicCase(const char* name, const std::function<void(T&)>& set)
                 topic.settingsToDialog();
             } };
 }
+
+// A new set of the topic T with its options set and handed to its dialog.
+template <typename T>
+SetPtr<T> newSetOf(const std::function<void(T&)>& options = nullptr)
+{
+    SetPtr<T> set(new T);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+// The kit's checks over a list of cases: the sweep of each, the stored
+// options of each, the out-of-range load (every question made, none
+// rejected when rejectionsAllowed is false), and sets on worker threads
+// for each preset.
+void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions);
+void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, bool rejectionsAllowed = false);
+void expectPresetsThreaded(const MTopicKitTopic& topic, int count);
+
+// The bytes a set stores after the record of its MGenerator part.
+QByteArray topicRecord(MGenerator& set);
+// Int32 values as stored.
+QByteArray storedInts(std::initializer_list<qint32> values);

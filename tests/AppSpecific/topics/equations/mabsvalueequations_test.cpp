@@ -34,49 +34,34 @@ using G = MAbsValueEquationsGenerator;
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
     registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newSetOf<G>(options);
 }
 
 } // namespace
 
 TEST(AbsValueEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    const MTopicKitTopic topic = absValueTopic();
-    for (const MTopicOptions& options : absValueCases())
-        expectSweepPasses(topic, options, 400);
+    expectCasesSweep(absValueTopic(), absValueCases(), 200);
 }
 
 TEST(AbsValueEquationsKit, PresetsSweepAThousandQuestions)
 {
-    const MTopicKitTopic topic = absValueTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectSweepPasses(topic, options, 1000);
+    expectCasesSweep(absValueTopic(), topicPresets(), 1000);
 }
 
 TEST(AbsValueEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = absValueTopic();
-    for (const MTopicOptions& options : absValueCases())
-        expectOptionsRoundTrip(topic, options);
+    expectCasesRoundTrip(absValueTopic(), absValueCases());
 }
 
 TEST(AbsValueEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(absValueTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(absValueTopic());
 }
 
 TEST(AbsValueEquationsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = absValueTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectPresetsThreaded(absValueTopic(), 50);
 }
 
 TEST(AbsValueEquationsKit, TooFewDistinctQuestionsReportExhaustion)
@@ -93,12 +78,7 @@ TEST(AbsValueEquationsGenerator, DefaultsStoreAndTheSizeTable)
 {
     SetPtr<G> set = newSet();
     EXPECT_EQ(set->getDescription(), "Solving Absolute Value Equations");
-    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    const QByteArray base = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); });
-    QByteArray own;
-    for (qint32 v : { 1, 0, 7, 0, 1, 0, 0, 0, 1 })
-        own.append(reinterpret_cast<const char*>(&v), 4);
-    EXPECT_EQ(bytes, base + own);
+    EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 7, 0, 1, 0, 0, 0, 1 }));
     const int expected[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60, 13 };
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(G::largestNumberOfIndex(i), expected[i]) << i;

@@ -39,50 +39,36 @@ const MEquation* equationOf(const MMathList& list)
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
     registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newSetOf<G>(options);
 }
 
 } // namespace
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
 {
-    const MTopicKitTopic topic = literalTopic();
-    for (const MTopicOptions& options : literalCases())
-        expectSweepPasses(topic, options, 200);
+    expectCasesSweep(literalTopic(), literalCases(), 200);
 }
 
 TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
 {
-    const MTopicKitTopic topic = literalTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectSweepPasses(topic, options, 1000);
+    expectCasesSweep(literalTopic(), topicPresets(), 1000);
 }
 
 TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = literalTopic();
-    for (const MTopicOptions& options : literalCases())
-        expectOptionsRoundTrip(topic, options);
+    expectCasesRoundTrip(literalTopic(), literalCases());
 }
 
 TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(literalTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(literalTopic(), true);
 }
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
 {
     // The Hard preset ("Some" with factoring, no numbers) has only about thirty
     // distinct equations: six letter groups times its few forms.
-    const MTopicKitTopic topic = literalTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 20);
+    expectPresetsThreaded(literalTopic(), 20);
 }
 
 TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
@@ -100,10 +86,8 @@ TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
 TEST(LiteralEquationsGenerator, DefaultsStoreEighteenBytesAfterTheSetsRecord)
 {
     SetPtr<G> set = newSet();
-    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    const QByteArray base = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); });
     const QByteArray own("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00", 18);
-    EXPECT_EQ(bytes, base + own);
+    EXPECT_EQ(topicRecord(*set), own);
     EXPECT_EQ(set->options()->windowTitle(), "Literal Equations");
 }
 

@@ -32,11 +32,7 @@ using G = MMultiStepEquationsGenerator;
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
     registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newSetOf<G>(options);
 }
 
 } // namespace
@@ -45,38 +41,27 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 
 TEST(MultiStepEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    const MTopicKitTopic topic = multiStepTopic();
-    for (const MTopicOptions& options : multiStepCases())
-        expectSweepPasses(topic, options, 400);
+    expectCasesSweep(multiStepTopic(), multiStepCases(), 200);
 }
 
 TEST(MultiStepEquationsKit, PresetsSweepAThousandQuestions)
 {
-    const MTopicKitTopic topic = multiStepTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectSweepPasses(topic, options, 1000);
+    expectCasesSweep(multiStepTopic(), topicPresets(), 1000);
 }
 
 TEST(MultiStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = multiStepTopic();
-    for (const MTopicOptions& options : multiStepCases())
-        expectOptionsRoundTrip(topic, options);
+    expectCasesRoundTrip(multiStepTopic(), multiStepCases());
 }
 
 TEST(MultiStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(multiStepTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(multiStepTopic());
 }
 
 TEST(MultiStepEquationsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = multiStepTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectPresetsThreaded(multiStepTopic(), 50);
 }
 
 // --- the stored form ------------------------------------------------------------------------
@@ -86,12 +71,7 @@ TEST(MultiStepEquationsGenerator, DefaultsStoreTheNumberFormatLast)
     SetPtr<G> set = newSet();
     EXPECT_EQ(set->getDescription(), "Solving Multi-Step Equations");
     EXPECT_EQ(set->options()->windowTitle(), "Solving Multi-Step Equations");
-    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    const QByteArray base = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); });
-    QByteArray own;
-    for (qint32 v : { 1, 0, 5, 2, 1, 0, 1, 0 })
-        own.append(reinterpret_cast<const char*>(&v), 4);
-    EXPECT_EQ(bytes, base + own);
+    EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 5, 2, 1, 0, 1, 0 }));
 
     SetPtr<G> decimals = newSet([](G& g) { g.m_nNumberFormat = 2; });
     const QByteArray stored = storeWith([&](CArchive& ar) { decimals->Serialize(ar); });

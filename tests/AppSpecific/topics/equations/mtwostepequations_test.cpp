@@ -33,11 +33,7 @@ using G = MTwoStepEquationsGenerator;
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
     registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newSetOf<G>(options);
 }
 
 struct Built
@@ -162,31 +158,22 @@ TEST(TwoStepBuilders, PrimesAndOneHaveNoDivisorStep)
 
 TEST(TwoStepEquationsKit, EveryPresetAndCaseSweepsCleanly)
 {
-    const MTopicKitTopic topic = twoStepTopic();
-    for (const MTopicOptions& options : twoStepCases())
-        expectSweepPasses(topic, options, 1000);
+    expectCasesSweep(twoStepTopic(), twoStepCases(), 1000);
 }
 
 TEST(TwoStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    const MTopicKitTopic topic = twoStepTopic();
-    for (const MTopicOptions& options : twoStepCases())
-        expectOptionsRoundTrip(topic, options);
+    expectCasesRoundTrip(twoStepTopic(), twoStepCases());
 }
 
 TEST(TwoStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(twoStepTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(twoStepTopic());
 }
 
 TEST(TwoStepEquationsKit, FillsSetsOnWorkerThreads)
 {
-    const MTopicKitTopic topic = twoStepTopic();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectPresetsThreaded(twoStepTopic(), 50);
 }
 
 TEST(TwoStepEquationsKit, TooFewDistinctQuestionsReportExhaustion)
@@ -216,12 +203,7 @@ TEST(TwoStepEquationsGenerator, IsMadeByClassNameWithItsDefaultsAndTexts)
     EXPECT_EQ(set->options()->windowTitle(), "Solving Two-Step Equations");
     EXPECT_EQ(set->options()->m_pGenerator, set);
 
-    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    const QByteArray base = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); });
-    QByteArray own;
-    for (qint32 v : { 1, 0, 3, 0, 2, 0, 1 })
-        own.append(reinterpret_cast<const char*>(&v), 4);
-    EXPECT_EQ(bytes, base + own);
+    EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 3, 0, 2, 0, 1 }));
 }
 
 TEST(TwoStepEquationsGenerator, LargestNumberOfEachSizeIndex)
