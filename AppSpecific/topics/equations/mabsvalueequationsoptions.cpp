@@ -6,6 +6,8 @@
 
 #include "ui_mabsvalueequationsoptions.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int kLargestSizeIndex = 12;
@@ -57,6 +59,7 @@ MAbsValueEquationsOptions::~MAbsValueEquationsOptions()
 
 void MAbsValueEquationsOptions::dataExchange(MExchangeContext& context)
 {
+    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -71,6 +74,8 @@ void MAbsValueEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MAbsValueEquationsOptions::optionsChanged()
 {
+    if (m_bLoadingControls)
+        return;
     updateData(true);
     const int largest = MAbsValueEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest));

@@ -180,6 +180,10 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
 
 MLiteralEquationsGenerator::MLiteralEquationsGenerator()
 {
+    // Each question sets them again; a set whose questions were all made on
+    // worker copies still prints them.
+    directions = kDirections;
+    description = kDescription;
     topicCode = kSignatureCode;
     wrongChoiceSource = kWrongFromHook;
     settingsToDialog();

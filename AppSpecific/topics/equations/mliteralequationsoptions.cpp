@@ -4,6 +4,8 @@
 
 #include "ui_mliteralequationsoptions.h"
 
+#include <QScopedValueRollback>
+
 #include <QSignalBlocker>
 
 namespace {
@@ -46,6 +48,7 @@ MLiteralEquationsOptions::~MLiteralEquationsOptions()
 
 void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
 {
+    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MStandardQueryOptions::dataExchange(context);
     exchangeCheckBool(context, m_ui->noNumbers, &m_bNoNumbers);
     exchangeCheckBool(context, m_ui->varOneSide, &m_bVarOneSide);
@@ -55,6 +58,8 @@ void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MLiteralEquationsOptions::optionsChanged()
 {
+    if (m_bLoadingControls)
+        return;
     updateData(true);
     const bool alwaysIsolated = m_bNoNumbers && m_nNumVariables == 0 && m_nComplexity == 0;
     if (alwaysIsolated) {

@@ -6,6 +6,8 @@
 
 #include "ui_mmultistepequationsoptions.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int kLargestSizeIndex = 13;
@@ -53,6 +55,7 @@ MMultiStepEquationsOptions::~MMultiStepEquationsOptions()
 
 void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
+    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -66,6 +69,8 @@ void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MMultiStepEquationsOptions::optionsChanged()
 {
+    if (m_bLoadingControls)
+        return;
     updateData(true);
     const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));

@@ -6,6 +6,8 @@
 
 #include "ui_mtwostepequationsoptions.h"
 
+#include <QScopedValueRollback>
+
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
@@ -52,6 +54,7 @@ MTwoStepEquationsOptions::~MTwoStepEquationsOptions()
 
 void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
+    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -64,6 +67,8 @@ void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MTwoStepEquationsOptions::optionsChanged()
 {
+    if (m_bLoadingControls)
+        return;
     updateData(true);
     const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));

@@ -218,3 +218,23 @@ TEST(AbsValueEquationsOptions, LabelsEnabledBoxesAndPresets)
     EXPECT_EQ(dialog.m_nOpsInside, 1);
     EXPECT_EQ(dialog.m_bBigDiv, 0);
 }
+
+
+TEST(AbsValueEquationsOptions, LoadingTheControlsKeepsEveryField)
+{
+    // A control that changes while the fields go to the controls must not
+    // read the others back half loaded (the size would become 0).
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nNumberSize = 9;
+        g.m_nOpsOutside = 2;
+    });
+    MAbsValueEquationsOptions& dialog = *set->options();
+    dialog.updateData(false);
+    EXPECT_EQ(dialog.m_nNumberSize, 9);
+    EXPECT_EQ(dialog.m_nOpsInside, 1);
+    EXPECT_EQ(dialog.m_nOpsOutside, 2);
+    dialog.updateData(true);
+    EXPECT_EQ(dialog.m_nNumberSize, 9);
+    EXPECT_EQ(dialog.m_nOpsInside, 1);
+    EXPECT_EQ(dialog.m_nOpsOutside, 2);
+}

@@ -306,6 +306,9 @@ TEST(TwoStepEquationsOptions, PresetsAndTheSizeLabel)
     MTwoStepEquationsOptions& dialog = *set->options();
     Ui::MTwoStepEquationsOptions& ui = *dialog.form();
     dialog.updateData(false);
+    // Loading the controls keeps the fields ("Either side" is not read back half loaded).
+    EXPECT_EQ(dialog.m_nVariableSide, 2);
+    EXPECT_TRUE(ui.IDC_EITHER->isChecked());
     EXPECT_EQ(ui.rangeLabel->text(), QStringLiteral("(\u00b15)"));
     EXPECT_EQ(ui.IDC_BIGDIVISION->text(), "Include problems that require multiplying first, like (x+2) / 3 = 10");
     EXPECT_EQ(ui.IDC_DIVNEG->text(), "Allow negative numbers in the denominator");
