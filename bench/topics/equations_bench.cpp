@@ -8,7 +8,7 @@
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mmultistepequationsgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/mrandom.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 // multiple-choice flag. The topic adds its stored form, class record and
 // question maker.
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mqueryoptions.h"

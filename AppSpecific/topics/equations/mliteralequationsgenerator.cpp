@@ -19,7 +19,7 @@
 
 #include "mliteralequationsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression_negateterms.h"
 #include "math/mmathlist.h"

@@ -10,8 +10,8 @@
 #include "mequationtopichelpers.h"
 #include "mmultistepbuilders.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"

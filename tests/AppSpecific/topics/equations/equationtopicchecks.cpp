@@ -1,6 +1,6 @@
 #include "equationtopicchecks.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mgenerator.h"
 #include "math/mequation.h"

@@ -5,7 +5,7 @@
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mliteralequationsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"

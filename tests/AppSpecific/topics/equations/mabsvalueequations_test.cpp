@@ -10,7 +10,7 @@
 
 #include "ui_mabsvalueequationsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
