@@ -5,7 +5,11 @@
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
+#include "equations/mabsvalueequationsgenerator.h"
+#include "equations/mliteralequationsgenerator.h"
+#include "equations/mmultistepequationsgenerator.h"
 #include "equations/monestepequationsgenerator.h"
+#include "equations/mtwostepequationsgenerator.h"
 #include "exponents/mexponentgenerator.h"
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
@@ -41,6 +45,10 @@ const TopicRecord kTopics[] = {
     { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
+    { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
+    { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
+    { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
+    { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

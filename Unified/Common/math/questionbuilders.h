@@ -109,3 +109,20 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
 // leaves the outputs unchanged. target, range and steps are only read.
 MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* range, int* steps,
                                     int* innerValue, int* codeA, int* codeB, bool keepInnerValue);
+
+// The left side of an absolute value equation or inequality: an outer part
+// O applied to |I|. The inside I is the variable (opsInside 0), one
+// operation on it (1; its form code and number to report[0], report[1]) or
+// a linear binomial (2; its two numbers to report[0], report[1]). The outer
+// part is written in a placeholder letter (from "ojOJ", never the variable):
+// the placeholder alone (opsOutside 0), one operation on it (1; its form
+// code to report[2]), never a quotient when I is one, nor with operations
+// inside unless bigDivision, or a linear binomial (2; report[2], report[3]).
+// vertex is the value of the variable where I is 0; rising tells whether
+// the side at vertex + 2 exceeds its value at the vertex (it opens upward).
+// For fractions the numeric fractions stand as coefficients. False when a
+// draw failed (the outputs are then unusable).
+bool randomAbsoluteValueExpression(MExpression& result, MExpression& vertex, MExpression& inside,
+                                   MExpression& outer, char& placeholder, bool& rising, const MExpression& x,
+                                   int range, int kind, int opsInside, int opsOutside, int report[6],
+                                   bool allowReversedDifference, bool bigDivision);

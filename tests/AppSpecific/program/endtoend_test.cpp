@@ -173,3 +173,25 @@ TEST(EndToEndTest, WritingScientificNotationPrintsToPdfWithItsAnswers)
                                  QStringLiteral("Writing Scientific Notation"),
                                  QStringLiteral("Write each number in scientific notation."), false);
 }
+
+TEST(EndToEndTest, TheFurtherEquationTopicsPrintToPdfWithTheirAnswers)
+{
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+    } topics[] = {
+        { "two-step", "Two-step equations", "Solving Two-Step Equations", "Solve each equation." },
+        { "multi-step", "Multi-step equations", "Solving Multi-Step Equations", "Solve each equation." },
+        { "absolute value eq", "Absolute value equations", "Solving Absolute Value Equations", "Solve each equation." },
+        { "literal", "Literal equations", "Literal Equations", "Solve each equation for the indicated variable." },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true);
+    }
+}

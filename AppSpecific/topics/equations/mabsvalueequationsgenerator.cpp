@@ -1,0 +1,273 @@
+// makeEquation draws the left side L = O(|I|) (randomAbsoluteValueExpression)
+// with its vertex c, then the case. One solution: R = O(0), the value at the
+// vertex. Two solutions: R = L(a) for a random a (or a small whole number
+// where L(a) would seldom be whole), not the vertex value. No solution: a
+// number on the side of the vertex value that L never reaches. Up to 99
+// right sides are tried for one left side; then the left side is drawn
+// again.
+//
+// makeQuestion remakes an equation whose solve fails or whose answer does
+// not have the case's number of solutions, and, for decimals, one that
+// shows too many places.
+
+#include "mabsvalueequationsgenerator.h"
+
+#include "mequationtopichelpers.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+M_IMPLEMENT_SERIAL(MAbsValueEquationsGenerator, CObject, 1)
+
+const char* const MAbsValueEquationsGenerator::kDirections = "Solve each equation.";
+const char* const MAbsValueEquationsGenerator::kDescription = "Solving Absolute Value Equations";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kTwoPlacesShare = 95;
+constexpr int kSpecialCaseChance = 20;
+constexpr int kOneSolutionChance = 33;
+// Right sides tried for one left side.
+constexpr int kRightSideTries = 99;
+constexpr double kApproxFactor = 4;
+
+const char kInstruction[] = "Solve: ";
+
+const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60 };
+constexpr int kLargestNumberFallback = 13;
+
+struct Effective
+{
+    int format;
+    int opsInside;
+    int opsOutside;
+    bool specialCases;
+    bool subVar;
+    bool bigDiv;
+};
+
+Effective effectiveOptions(const MAbsValueEquationsFields& o)
+{
+    const MAbsValueEquationsFields d;
+    return { optionInRange(o.m_nNumberFormat, 0, 2, d.m_nNumberFormat),
+             optionInRange(o.m_nOpsInside, 0, 2, d.m_nOpsInside),
+             optionInRange(o.m_nOpsOutside, 0, 2, d.m_nOpsOutside),
+             optionInRange(o.m_bSpecialCases, 0, 1, d.m_bSpecialCases) != 0,
+             optionInRange(o.m_bSubVar, 0, 1, d.m_bSubVar) != 0,
+             optionInRange(o.m_bBigDiv, 0, 1, d.m_bBigDiv) != 0 };
+}
+
+// The expression with the letter replaced by the value, simplified.
+MExpression at(const MExpression& e, char letter, const MExpression& value)
+{
+    MExpression result = e;
+    result.substituteVariable(letter, value, 0);
+    result.simplify(kStandardMode);
+    return result;
+}
+
+bool valueOf(const MExpression& e, double& v)
+{
+    return e.evaluate(&v) && std::isfinite(v);
+}
+
+int solutionCountOf(int builtCase)
+{
+    return builtCase == MAbsValueEquationsGenerator::kTwoSolutions ? 2
+        : builtCase == MAbsValueEquationsGenerator::kOneSolution   ? 1
+                                                                    : 0;
+}
+
+// Decimals: the set in decimals, false when it shows more than places.
+bool decimalsFit(MSolutionSet& set, bool decimals, int places)
+{
+    if (!decimals)
+        return true;
+    set.convertToDecimals();
+    return set.getMaxDecimalPlaces() <= places;
+}
+
+} // namespace
+
+MAbsValueEquationsGenerator::MAbsValueEquationsGenerator()
+    : MEquationTopicGenerator(kDirections, kDescription)
+{
+}
+
+MAbsValueEquationsGenerator::~MAbsValueEquationsGenerator() = default;
+
+int MAbsValueEquationsGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MAbsValueEquationsGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+bool MAbsValueEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, MEquation& wrongEquation,
+                                               int signature[6], int& builtCase, MAttemptBudget& budget) const
+{
+    const Effective o = effectiveOptions(*options());
+    const int h = largestNumber();
+    const int kind = numberFormatToKind(o.format);
+    const bool integers = kind == kRandomInteger;
+    const char letter = x.getSingleVariable();
+
+    builtCase = kTwoSolutions;
+    if (o.specialCases && randomChance(kSpecialCaseChance))
+        builtCase = randomChance(kOneSolutionChance) ? kOneSolution : kNoSolution;
+
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            signature[i] = 0;
+        MExpression left;
+        MExpression vertex;
+        MExpression inside;
+        MExpression outer;
+        char placeholder = 0;
+        bool rising = false;
+        if (!randomAbsoluteValueExpression(left, vertex, inside, outer, placeholder, rising, x, h, kind, o.opsInside,
+                                           o.opsOutside, signature, o.subVar, o.bigDiv))
+            continue;
+        const MExpression atVertex = at(outer, placeholder, MExpression(0));
+        double v = 0;
+        if (!valueOf(atVertex, v))
+            continue;
+        // A quotient leaves few whole values: the number side is then drawn directly.
+        const bool directDraw = integers
+            && ((inside.kind() == kExpressionQuotient && o.opsOutside == 0) || outer.kind() == kExpressionQuotient);
+
+        MExpression right;
+        bool found = false;
+        if (builtCase == kOneSolution) {
+            right = atVertex;
+            found = true;
+        }
+        for (int attempt = 0; !found && attempt < kRightSideTries && budget.spend(); ++attempt) {
+            if (builtCase == kTwoSolutions) {
+                if (directDraw)
+                    right = randomNumber(1, h / 2, kind, true);
+                else
+                    right = at(left, letter, randomNumber(-h, h, kind));
+            } else if (directDraw) {
+                right = randomNumber(-(h / 2), h / 2, kind, true);
+            } else {
+                // The side with the bars dropped, at a value a little beyond the range.
+                MExpression barsDropped = outer;
+                barsDropped.substituteVariable(placeholder, inside, 0);
+                right = at(barsDropped, letter, randomNumber(-h - 2, h + 2, kind));
+            }
+            double r = 0;
+            if (!right.isValid() || !right.isComplete() || !valueOf(right, r) || (integers && !right.isExactInteger()))
+                continue;
+            if (builtCase == kTwoSolutions)
+                found = !isApproxEqual(r, v, kApproxFactor) && std::abs(truncToInt(r)) <= h * (h + 2);
+            else
+                found = (rising ? r <= v : r >= v) && !isApproxEqual(r, v, kApproxFactor)
+                    && std::abs(truncToInt(r)) <= h * h;
+        }
+        if (!found)
+            continue;
+        signature[4] = valueTimes1000(right);
+        equation = MEquation(left, right);
+        MExpression barsDropped = outer;
+        barsDropped.substituteVariable(placeholder, inside, 0);
+        wrongEquation = MEquation(barsDropped, right);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MAbsValueEquationsGenerator::makeQuestion()
+{
+    const MAbsValueEquationsOptions* dialog = options();
+    const Effective o = effectiveOptions(*dialog);
+    const bool decimals = numberFormatToKind(o.format) == kRandomDecimal;
+
+    const MExpression x = randomVariable();
+    const int places = randomMiss(kTwoPlacesShare) ? 3 : 2;
+    MAttemptBudget budget;
+    MEquation equation;
+    MEquation wrongEquation;
+    MSolutionSet answer;
+    int signature[6] = {};
+    int builtCase = kTwoSolutions;
+    bool sound = false;
+    while (!sound && budget.spend()) {
+        if (!makeEquation(x, equation, wrongEquation, signature, builtCase, budget))
+            break;
+        if (decimals && equation.getMaxDecimalPlaces() > places)
+            continue;
+        // A solve that fails, or a count of solutions other than the case's, remakes it.
+        if (!equation.solve(answer, nullptr, 1) || answer.kind() != kSolutionList
+            || answer.count() != solutionCountOf(builtCase) || !answerHolds(equation, answer, false))
+            continue;
+        sound = decimalsFit(answer, decimals, places);
+    }
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), false);
+
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        while (!placed && budget.spend()) {
+            MSolutionSet wrong;
+            if (randomInt(0, 2) != 0) {
+                // Another equation of the same options; its bar-less form serves later draws.
+                MEquation other;
+                int otherSignature[6] = {};
+                int otherCase = kTwoSolutions;
+                if (!makeEquation(x, other, wrongEquation, otherSignature, otherCase, budget))
+                    break;
+                if (!other.solve(wrong, nullptr, 1))
+                    continue;
+            } else if (!wrongEquation.solve(wrong, nullptr, 1)) {
+                continue;
+            }
+            if (!decimalsFit(wrong, decimals, randomMiss(kTwoPlacesShare) ? 3 : 2))
+                continue;
+            placed = question->setChoiceObject(position, MMathObject(wrong), false);
+        }
+        sound = placed;
+    }
+
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MAbsValueEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,   &m_nNumberFormat, &m_nOpsInside,
+                               &m_nOpsOutside,     &m_bSpecialCases, &m_bSubVar,       &m_bBigDiv };
+    serializeOptionInts(ar, kStoredVersion, fields, int(sizeof(fields) / sizeof(fields[0])));
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,101 @@
+#include "mequationtopichelpers.h"
+
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/msolutionset.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/numerichelpers.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+int optionInRange(int value, int lo, int hi, int fallback)
+{
+    return value >= lo && value <= hi ? value : fallback;
+}
+
+int valueTimes1000(const MExpression& e)
+{
+    double v = 0;
+    if (!e.evaluate(&v))
+        return 0;
+    return truncToInt(std::trunc(v * 1000));
+}
+
+MMathObject singleSolutionObject(const MExpression& value, bool asDecimal)
+{
+    MSolutionSet set;
+    set.addSolution(value);
+    if (asDecimal)
+        set.convertToDecimals();
+    return MMathObject(set);
+}
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+void serializeOptionInts(CArchive& ar, qint32 storedVersion, qint32* const* fields, int count)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(storedVersion);
+        for (int i = 0; i < count; ++i)
+            ar.writeInt32(*fields[i]);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > storedVersion)
+        throwLoadingFutureVersion();
+    QVector<qint32> loaded(count);
+    for (qint32& value : loaded)
+        ar.readInt32(value);
+    for (int i = 0; i < count; ++i)
+        *fields[i] = loaded[i];
+}
+
+bool answerHolds(const MEquation& equation, const MSolutionSet& answer, bool linear)
+{
+    const char letter = equation.left().getSingleVariable() ? equation.left().getSingleVariable()
+                                                            : equation.right().getSingleVariable();
+    if (answer.kind() == kSolutionList && answer.count() > 0) {
+        for (int i = 0; i < answer.count(); ++i) {
+            MExpression value;
+            double x = 0;
+            double left = 0;
+            double right = 0;
+            if (!answer.solutionAt(i, value) || !value.evaluate(&x) || !equation.left().evaluate(&left, letter, x)
+                || !equation.right().evaluate(&right, letter, x))
+                return false;
+            if (std::fabs(left - right) > 1e-7 * std::max(1.0, std::max(std::fabs(left), std::fabs(right))))
+                return false;
+        }
+        return true;
+    }
+    if (!linear)
+        return true;
+    // Numerically: the engine's own simplification is what may have slipped.
+    double first = 0;
+    bool constant = true;
+    for (double x : { 0.0, 1.0, -2.5, 7.25 }) {
+        double left = 0;
+        double right = 0;
+        if (!equation.left().evaluate(&left, letter, x) || !equation.right().evaluate(&right, letter, x))
+            return false;
+        const double d = left - right;
+        if (x == 0.0)
+            first = d;
+        else
+            constant = constant && std::fabs(d - first) <= 1e-9 * std::max(1.0, std::max(std::fabs(left), std::fabs(right)));
+    }
+    if (!constant)
+        return false;
+    const bool zero = std::fabs(first) <= 1e-9;
+    return answer.kind() == kSolutionAllReals ? zero : !zero;
+}

@@ -1,0 +1,649 @@
+// One build: the letters c, d, r, g come from one group of "cdrg", "mnpz",
+// "kwvu", the letter to solve for x and its partner y from "xy" or "ab";
+// the builder of the number of variables writes the two sides from them
+// with combineRandomly; an equation whose left side is a lone number is
+// turned round; too few distinct letters reject the build. The answer is
+// MEquation::solveForVariable in mode 604, then (without numbers) a sign
+// form that keeps numerator and denominator readable, then the checks:
+// no number above 32, not 0, not the left side or its negative.
+//
+// combineRandomly without numbers joins the two operands as they are
+// (x + c, c - x, x c, c / x); with numbers each operand gets a factor from
+// -4..4 (never 0), and withConstant replaces the second operand by a number
+// (-4..4 for a sum or difference, 2..5 or -5..-2 for a product or
+// quotient), as in 3x - 4 or -5/(2x).
+//
+// Every build starts from cleared sides, and a build whose draw has no form
+// (the some-variables factoring draw 2) rejects itself, so that the two
+// factoring families come out equally often.
+
+#include "mliteralequationsgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression_negateterms.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MLiteralEquationsGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kAlternativeMode = 601;
+constexpr int kSplitQuotientMode = 603;
+constexpr int kSmallestMode = 604;
+constexpr int kNormaliseMode = 610;
+
+constexpr int kSwapChance = 40;
+constexpr int kOneSidedChance = 33;
+constexpr int kPositiveConstantChance = 50;
+constexpr int kNumberRange = 6;
+constexpr int kFactorRange = 4;
+// The largest number an answer may show.
+constexpr double kLargestAnswerNumber = 32;
+
+const char kLetterPool[] = "cdrgmnpzkwvu";
+const char kSolveForPool[] = "xyab";
+const char kDirections[] = "Solve each equation for the indicated variable.";
+const char kDescription[] = "Solving Literal Equations";
+const char kInstruction[] = "Solve each equation for the given variable: ";
+const char kForText[] = " , for ";
+
+MExpression combined(int op, const MExpression& a, const MExpression& b)
+{
+    MExpression result;
+    MExpression* built = nullptr;
+    switch (op) {
+    case MLiteralEquationsGenerator::kSum:
+        built = a.buildSum(b);
+        break;
+    case MLiteralEquationsGenerator::kDifference:
+        a.buildDifference(result, b);
+        return result;
+    case MLiteralEquationsGenerator::kProduct:
+        built = a.buildProduct(b);
+        break;
+    default:
+        built = a.buildQuotient(b);
+        break;
+    }
+    result.moveFrom(*built);
+    delete built;
+    return result;
+}
+
+MExpression product(std::initializer_list<MExpression> factors)
+{
+    MExpression result;
+    bool first = true;
+    for (const MExpression& f : factors) {
+        if (first)
+            result = f;
+        else
+            result.multiplyInPlace(f);
+        first = false;
+    }
+    return result;
+}
+
+MExpression sum(const MExpression& a, const MExpression& b)
+{
+    return combined(MLiteralEquationsGenerator::kSum, a, b);
+}
+
+MExpression quotient(const MExpression& a, const MExpression& b)
+{
+    return combined(MLiteralEquationsGenerator::kQuotient, a, b);
+}
+
+MExpression simplified(MExpression e, int mode)
+{
+    e.simplify(mode);
+    return e;
+}
+
+// A number k: a non-zero integer from -6 to 6.
+MExpression k()
+{
+    return randomNumber(-kNumberRange, kNumberRange, kRandomInteger, true);
+}
+
+bool isSumOrDifference(int op)
+{
+    return op == MLiteralEquationsGenerator::kSum || op == MLiteralEquationsGenerator::kDifference;
+}
+
+// The simplification of a one-sided many-variables right side without
+// factoring, by the operations that made its two parts and joined them.
+int manyVariablesMode(int op1, int op2, int op3)
+{
+    using G = MLiteralEquationsGenerator;
+    bool split = false;
+    if (op1 == G::kQuotient && op2 == G::kQuotient)
+        split = op3 == G::kSum || op3 == G::kProduct;
+    else if (op1 == G::kQuotient && op2 == G::kProduct)
+        split = op3 == G::kDifference;
+    else if (op1 == G::kQuotient)
+        split = isSumOrDifference(op3);
+    else if (op1 == G::kProduct)
+        split = op3 == G::kDifference;
+    else if (op2 == G::kQuotient)
+        split = isSumOrDifference(op3);
+    else
+        split = op3 == G::kDifference;
+    return split ? kSplitQuotientMode : kAlternativeMode;
+}
+
+// Whether the two expressions agree at a few fixed points of all their
+// letters: the engine's equivalence test misses some sign forms, such as
+// -y / (-u k + 1) against y / (u k - 1). The points are fixed so that the
+// check draws nothing from the question's random sequence.
+bool agreeAtPoints(const MExpression& a, const MExpression& b)
+{
+    static const double kPoints[] = { 1.37, -2.21, 3.73, 0.59, -4.43, 2.87, -0.77, 5.11 };
+    constexpr int kPointCount = int(sizeof(kPoints) / sizeof(kPoints[0]));
+    MExpression both = sum(a, b);
+    int count = 0;
+    char letters[64] = {};
+    both.getVariableLetters(count, letters, false, false);
+    int defined = 0;
+    for (int shift = 0; shift < 4; ++shift) {
+        MExpression atA = a;
+        MExpression atB = b;
+        for (int i = 0; i < count && i < 64; ++i) {
+            const MExpression value(kPoints[(i + 3 * shift) % kPointCount]);
+            atA.substituteVariable(letters[i], value, 0);
+            atB.substituteVariable(letters[i], value, 0);
+        }
+        double va = 0;
+        double vb = 0;
+        if (!atA.evaluate(&va) || !atB.evaluate(&vb) || !std::isfinite(va) || !std::isfinite(vb))
+            continue;
+        ++defined;
+        if (std::fabs(va - vb) > 1e-9 * std::max(1.0, std::max(std::fabs(va), std::fabs(vb))))
+            return false;
+    }
+    return defined > 0;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MLiteralEquationsGenerator::MLiteralEquationsGenerator()
+{
+    // Each question sets them again; a set whose questions were all made on
+    // worker copies still prints them.
+    directions = kDirections;
+    description = kDescription;
+    topicCode = kSignatureCode;
+    wrongChoiceSource = kWrongFromHook;
+    settingsToDialog();
+}
+
+MLiteralEquationsGenerator::~MLiteralEquationsGenerator() = default;
+
+int MLiteralEquationsGenerator::numVariables() const
+{
+    const int n = options()->m_nNumVariables;
+    return n >= 0 && n <= 2 ? n : 1;
+}
+
+bool MLiteralEquationsGenerator::twoSidedForm() const
+{
+    return !options()->m_bVarOneSide && !randomChance(kOneSidedChance);
+}
+
+// --- the builders ---------------------------------------------------------------------------
+
+void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, MExpression& result, int& operation,
+                                                 bool withConstant, int excludedOperation) const
+{
+    int op = randomInt(kSum, kQuotient);
+    while (op == excludedOperation)
+        op = randomInt(kSum, kQuotient);
+    if (m_bCurNoNumbers) {
+        if (randomChance(kSwapChance))
+            std::swap(a, b);
+        result = combined(op, a, b);
+        if (op == kProduct || op == kQuotient)
+            result.simplify(kStandardMode);
+        if (result.classifyProduct() != 0)
+            result.simplifyNodeAlternative(nullptr);
+    } else {
+        a.multiplyInPlace(MExpression(randomInt(-kFactorRange, kFactorRange, true)));
+        b.multiplyInPlace(MExpression(randomInt(-kFactorRange, kFactorRange, true)));
+        a.simplify(kNormaliseMode);
+        b.simplify(kNormaliseMode);
+        const bool swapped = randomChance(kSwapChance);
+        if (swapped)
+            std::swap(a, b);
+        if (withConstant) {
+            int number = 0;
+            if (op == kSum || op == kDifference)
+                number = randomInt(-kFactorRange, kFactorRange, true);
+            else
+                number = randomChance(kPositiveConstantChance) ? randomInt(2, 5) : randomInt(-5, -2);
+            // The operand that came in second.
+            (swapped ? a : b) = MExpression(number);
+        }
+        result = combined(op, a, b);
+        result.simplify(op == kSum || op == kDifference ? kNormaliseMode : kStandardMode);
+    }
+    operation = op;
+}
+
+bool MLiteralEquationsGenerator::buildFewVariables(bool factoring)
+{
+    const MExpression& x = m_expSolveFor;
+    const MExpression& c = m_expLetters[0];
+    const MExpression& g = m_expLetters[3];
+    int op = 0;
+    if (!factoring) {
+        if (m_bCurNoNumbers) {
+            m_expLeft = g;
+            combineRandomly(x, c, m_expRight, op, false, kNoOperation);
+        } else if (twoSidedForm()) {
+            m_expLeft = k();
+            combineRandomly(x, c, m_expRight, op, false, kNoOperation);
+        } else {
+            m_expLeft = g;
+            combineRandomly(x, c, m_expRight, op, true, kNoOperation);
+        }
+        return true;
+    }
+    MExpression t;
+    combineRandomly(x, c, t, op, true, kQuotient);
+    const bool twoSided = twoSidedForm();
+    if (isSumOrDifference(op)) {
+        if (twoSided) {
+            m_expLeft = t;
+            m_expRight = simplified(product({ x, g }), kStandardMode);
+        } else {
+            m_expLeft = g;
+            m_expRight = quotient(t, x);
+        }
+    } else if (twoSided) {
+        m_expLeft = t;
+        m_expRight = sum(x, g);
+    } else {
+        m_expLeft = g;
+        t.buildDifference(m_expRight, x);
+    }
+    return true;
+}
+
+bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
+{
+    const MExpression& x = m_expSolveFor;
+    MExpression& y = m_expPartner;
+    MExpression& c = m_expLetters[0];
+    const MExpression& d = m_expLetters[1];
+    const MExpression& r = m_expLetters[2];
+    MExpression& g = m_expLetters[3];
+    const bool numbers = !m_bCurNoNumbers;
+    int op = 0;
+    if (!factoring) {
+        if (twoSidedForm()) {
+            combineRandomly(x, c, m_expLeft, op, numbers, kNoOperation);
+            combineRandomly(d, r, m_expRight, op, false, kNoOperation);
+        } else {
+            m_expLeft = g;
+            MExpression t;
+            combineRandomly(x, c, t, op, numbers, kNoOperation);
+            combineRandomly(t, y, m_expRight, op, false, kNoOperation);
+            m_expRight.simplify(kSmallestMode);
+        }
+        return true;
+    }
+    const int s = randomInt(1, 3);
+    if (s == 3) {
+        if (twoSidedForm()) {
+            if (randomChance(30)) {
+                m_expLeft = numbers ? product({ g, c, x, k() }) : product({ g, c, x });
+                m_expRight = numbers ? sum(product({ k(), x }), k()) : sum(x, y);
+            } else if (randomChance(50)) {
+                m_expLeft = numbers ? product({ g, x, k() }) : product({ g, x });
+                m_expRight = numbers ? quotient(sum(product({ k(), x }), product({ k(), y })), k())
+                                     : quotient(sum(x, y), c);
+            } else {
+                m_expLeft = numbers ? product({ g, k() }) : product({ g, c });
+                m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), x }))
+                                     : quotient(sum(x, y), x);
+            }
+        } else {
+            m_expLeft = g;
+            m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), c, x }))
+                                 : quotient(sum(x, y), product({ c, x }));
+        }
+    } else if (s == 1) {
+        // c and y become c x and y x for the rest of the build.
+        c = simplified(numbers ? product({ c, x, k() }) : product({ c, x }), kSmallestMode);
+        y = simplified(numbers ? product({ y, x, k() }) : product({ y, x }), kSmallestMode);
+        if (!twoSidedForm()) {
+            m_expLeft = g;
+            m_expRight = sum(c, y);
+        } else if (!numbers) {
+            m_expLeft = sum(g, c);
+            m_expRight = y;
+        } else {
+            g = k();
+            m_expLeft = randomChance(60) ? sum(g, c) : sum(y, c);
+            m_expRight = randomChance(60) ? y : g;
+        }
+    } else {
+        // The draw 2 has no form.
+        return false;
+    }
+    m_expLeft.simplify(kSmallestMode);
+    m_expRight.simplify(kStandardMode);
+    return true;
+}
+
+bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
+{
+    const MExpression& x = m_expSolveFor;
+    MExpression& y = m_expPartner;
+    const MExpression& c = m_expLetters[0];
+    const MExpression& d = m_expLetters[1];
+    const MExpression& r = m_expLetters[2];
+    const MExpression& g = m_expLetters[3];
+    const bool numbers = !m_bCurNoNumbers;
+    const int excluded = factoring ? kQuotient : kNoOperation;
+    MExpression p;
+    MExpression q;
+    int op1 = 0;
+    int op2 = 0;
+    int op3 = 0;
+    combineRandomly(x, c, p, op1, numbers, excluded);
+    combineRandomly(d, r, q, op2, factoring && numbers, excluded);
+    if (twoSidedForm()) {
+        if (!numbers) {
+            m_expLeft = p;
+        } else if (randomChance(50)) {
+            m_expLeft = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, true, false, false);
+            m_expLeft.simplify(kStandardMode);
+        } else {
+            int report[2] = {};
+            m_expLeft = randomOneOperationExpression(x, kNumberRange, kRandomInteger, report, true);
+        }
+        if (!factoring) {
+            combineRandomly(q, y, m_expRight, op3, false, kNoOperation);
+            if (numbers)
+                m_expRight.simplify(kSmallestMode);
+        } else {
+            y = simplified(product({ y, x }), kSmallestMode);
+            if (isSumOrDifference(op1) && !isSumOrDifference(op2))
+                combineRandomly(q, y, m_expRight, op3, false, kQuotient);
+            else
+                m_expRight = sum(q, y);
+        }
+        return true;
+    }
+    m_expLeft = g;
+    if (!factoring) {
+        combineRandomly(p, q, m_expRight, op3, false, kNoOperation);
+        m_expRight.simplify(manyVariablesMode(op1, op2, op3));
+        return true;
+    }
+    auto term = [numbers](const MExpression& letter) { return numbers ? product({ k(), letter }) : letter; };
+    if (randomChance(50)) {
+        if (randomChance(70)) {
+            m_expRight = sum(product({ sum(term(c), term(d)), x }), term(r));
+            m_expRight.simplify(kAlternativeMode);
+        } else {
+            m_expRight = product({ sum(sum(term(c), term(d)), term(r)), x });
+            m_expRight.simplify(kSplitQuotientMode);
+        }
+    } else {
+        const MExpression top = sum(numbers ? product({ k(), x, c }) : product({ x, c }), term(r));
+        const MExpression bottom = numbers ? product({ k(), x, d }) : product({ x, d });
+        m_expRight = quotient(top, bottom);
+        m_expRight.simplify(kAlternativeMode);
+    }
+    return true;
+}
+
+// --- one question ------------------------------------------------------------------------------
+
+void MLiteralEquationsGenerator::buildQuestionContent(bool)
+{
+    const MLiteralEquationsOptions* o = options();
+    m_bCurNoNumbers = o->m_bNoNumbers;
+    m_bCurFactoring = o->m_nComplexity == 1;
+    m_expLeft = MExpression();
+    m_expRight = MExpression();
+    randomVariableQuadruple(m_expLetters[0], m_expLetters[1], m_expLetters[2], m_expLetters[3], kLetterPool);
+    randomVariablePair(m_expSolveFor, m_expPartner, kSolveForPool);
+
+    const int variables = numVariables();
+    bool built = false;
+    if (variables == 0)
+        built = buildFewVariables(m_bCurFactoring);
+    else if (variables == 1)
+        built = buildSomeVariables(m_bCurFactoring);
+    else
+        built = buildManyVariables(m_bCurFactoring);
+    if (!built) {
+        questionRejected = true;
+        return;
+    }
+
+    m_eqQuestion = MEquation(m_expLeft, m_expRight);
+    // A lone number stands on the right.
+    if (!m_expLeft.hasVariables(false))
+        m_eqQuestion = MEquation(m_expRight, m_expLeft);
+    const int fewest = variables == 0 ? 2 : variables == 1 ? 3 : 4;
+    if (m_eqQuestion.countVariables(true, true) < fewest) {
+        questionRejected = true;
+        return;
+    }
+
+    MMathList line{ MMathObject(m_eqQuestion) };
+    questionText.appendLine(line);
+    questionText.append(MMathObject(kForText));
+    questionText.append(MMathObject(m_expSolveFor));
+
+    MMathList solved = makeAnswer();
+    if (questionRejected)
+        return;
+    answer.takeFrom(solved);
+
+    const auto code = [](const MExpression& letter) { return int(letter.getSingleVariable()); };
+    signatureValues[0] = code(m_expSolveFor);
+    signatureValues[1] = m_expRight.computeHash();
+    signatureValues[2] = code(m_expLetters[0]) * 100 + code(m_expLetters[1]);
+    signatureValues[3] = code(m_expLetters[2]) * 100 + code(m_expLetters[3]);
+    signatureValues[4] = answer.getHash();
+    signatureValues[5] = 0;
+}
+
+void MLiteralEquationsGenerator::negateBoth(MExpression& numerator, MExpression& denominator)
+{
+    numerator.multiplyInPlace(MExpression(-1));
+    numerator.simplify(kSmallestMode);
+    denominator.multiplyInPlace(MExpression(-1));
+    denominator.simplify(kSmallestMode);
+}
+
+MMathList MLiteralEquationsGenerator::makeAnswer()
+{
+    const char letter = m_expSolveFor.getSingleVariable();
+    MEquation solved;
+    if (!letter || !m_eqQuestion.solveForVariable(letter, solved, kSmallestMode)) {
+        questionRejected = true;
+        return MMathList();
+    }
+    const char letterText[2] = { letter, 0 };
+    m_expVariable = MExpression(letterText);
+    MExpression s = solved.rightSide();
+    const MExpression& left = m_expLeft;
+    const MExpression& right = m_expRight;
+
+    MExpression n;
+    MExpression d;
+    if (m_bCurNoNumbers && s.getNumerator(n) && s.getDenominator(d)) {
+        const int count = right.countTermsWithVariable(letter);
+        const int leftSize = left.measureSize();
+        const int complexity = options()->m_nComplexity;
+        int flips = 0;
+        if (numVariables() == 2) {
+            if (complexity == 0 && leftSize == 1 && right.measureSize() > 7 && right.kind() == kExpressionProduct
+                && right.containsKind(kExpressionSum) && right.childCount() >= 2) {
+                MExpression first;
+                MExpression second;
+                right.copyChild(first, 0);
+                right.copyChild(second, 1);
+                const MExpression& chosen = first.countTermsWithVariable(letter) > 0 ? first : second;
+                MExpression with;
+                MExpression without;
+                if (chosen.splitByVariable(letter, with, without) && with.isNegative())
+                    ++flips;
+            }
+            if (complexity == 1 && leftSize == 2 && right.kind() == kExpressionSum && right.measureSize() > 3)
+                ++flips;
+            if ((complexity == 1 && leftSize == 5 && right.kind() == kExpressionSum)
+                || (complexity == 0 && leftSize == 5 && right.kind() == kExpressionQuotient)) {
+                MExpression with;
+                MExpression without;
+                if (left.splitByVariable(letter, with, without) && with.isEquivalentTo(MExpression(0)))
+                    ++flips;
+            }
+            if ((leftSize == 1 && !right.containsKind(kExpressionQuotient))
+                || (complexity == 1 && count == 1 && !left.containsKind(kExpressionProduct)))
+                ++flips;
+        }
+        for (int i = 0; i < flips; ++i)
+            negateBoth(n, d);
+        if (n.isNegative() || d.isNegative())
+            negateBoth(n, d);
+        if (n.classifyProduct() != 0)
+            n.simplifyNodeAlternative(nullptr);
+        if (d.classifyProduct() != 0)
+            d.simplifyNodeAlternative(nullptr);
+        if (n.isNegative())
+            n.sortByDegree();
+        d.sortByDegree();
+        s = quotient(n, d);
+    } else if (s.classifyProduct() != 0) {
+        s.simplifyNodeAlternative(nullptr);
+    }
+
+    double largest = 0;
+    if (s.getConstantValue(&largest) && largest > kLargestAnswerNumber)
+        questionRejected = true;
+    MExpression negativeLeft = left;
+    negativeLeft.multiplyInPlace(MExpression(-1));
+    if (m_expVariable.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(left)
+        || s.isEquivalentTo(negativeLeft))
+        questionRejected = true;
+    s.sortByDegree();
+    m_expSolution = s;
+    return MMathList(MMathObject(MEquation(m_expVariable, s)));
+}
+
+void MLiteralEquationsGenerator::setQuestionTexts()
+{
+    directions = kDirections;
+    description = kDescription;
+    if (currentQuestion)
+        currentQuestion->setInstruction(CString(kInstruction), false);
+}
+
+MMathList* MLiteralEquationsGenerator::makeWrongChoice()
+{
+    MExpression w;
+    if (numVariables() == 0 && m_bCurNoNumbers && !m_bCurFactoring) {
+        // Every equation is g = x op c: the slips are built from c and g alone.
+        const MExpression& c = m_expLetters[0];
+        const MExpression& g = m_expLetters[3];
+        switch (randomInt(1, 4)) {
+        case 1:
+            w = quotient(c, g);
+            break;
+        case 2:
+            w = quotient(g, c);
+            break;
+        case 3:
+            w = product({ c, g });
+            break;
+        default:
+            w = sum(g, c);
+            break;
+        }
+        negateRandomTerms(w, 70);
+    } else {
+        w = m_expSolution;
+        MExpression n;
+        MExpression d;
+        if (w.getNumerator(n) && w.getDenominator(d) && randomChance(70)) {
+            negateRandomTerms(randomChance(50) ? d : n, 50);
+            if (randomChance(40))
+                w = quotient(d, n);
+            else if (randomChance(50))
+                w = product({ n, d });
+            else
+                w = sum(n, d);
+        } else {
+            negateRandomTerms(w, 50);
+            if (randomChance(40))
+                w.shuffleTerms();
+        }
+    }
+    w.simplify(kSmallestMode);
+    // A slip that gives the answer back drops the whole question.
+    if (w.isEquivalentTo(m_expSolution) || agreeAtPoints(w, m_expSolution))
+        questionRejected = true;
+    return new MMathList(MMathObject(MEquation(m_expVariable, w)));
+}
+
+// --- options and archive -----------------------------------------------------------------------
+
+void MLiteralEquationsGenerator::settingsToDialog()
+{
+    options()->m_nQuestionFormat = m_bMultipleChoice;
+    static_cast<MLiteralEquationsFields&>(*options()) = *this;
+}
+
+void MLiteralEquationsGenerator::dialogToSettings()
+{
+    m_bMultipleChoice = options()->m_nQuestionFormat;
+    static_cast<MLiteralEquationsFields&>(*this) = *options();
+}
+
+void MLiteralEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(m_bMultipleChoice);
+        ar.writeBool(m_bNoNumbers);
+        ar.writeBool(m_bVarOneSide);
+        ar.writeInt32(m_nNumVariables);
+        ar.writeInt32(m_nComplexity);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Read into copies, so that a short record changes nothing.
+    qint32 multipleChoice = 0;
+    MLiteralEquationsFields loaded;
+    ar.readInt32(multipleChoice);
+    ar.readBool(loaded.m_bNoNumbers);
+    ar.readBool(loaded.m_bVarOneSide);
+    ar.readInt32(loaded.m_nNumVariables);
+    ar.readInt32(loaded.m_nComplexity);
+    m_bMultipleChoice = multipleChoice;
+    static_cast<MLiteralEquationsFields&>(*this) = loaded;
+    settingsToDialog();
+}

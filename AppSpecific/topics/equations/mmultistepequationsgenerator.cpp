@@ -1,0 +1,215 @@
+// makeEquation calls the side builder of the complexity and writes L = R or
+// R = L by the side option (also with the variable on both sides, where the
+// dialog greys the side buttons out). makeQuestion remakes an equation whose
+// decimals show too many places, whose solve fails, or whose answer has a
+// shape the options do not allow (an identity or no solution without the
+// option, more than one value).
+
+#include "mmultistepequationsgenerator.h"
+
+#include "mequationtopichelpers.h"
+#include "mmultistepbuilders.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, CObject, 1)
+
+const char* const MMultiStepEquationsGenerator::kDirections = "Solve each equation.";
+const char* const MMultiStepEquationsGenerator::kDescription = "Solving Multi-Step Equations";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kTwoPlacesShare = 95;
+constexpr int kVariableLeftChance = 50;
+// Each of the empty set and all real numbers is offered as a wrong choice with this chance.
+constexpr int kSpecialChoiceChance = 20;
+
+const char kInstruction[] = "Solve: ";
+const char* const kTitles[] = { "Solving Multi-Step Equations Containing Integers",
+                                "Solving Multi-Step Equations Containing Fractions",
+                                "Solving Multi-Step Equations Containing Decimals" };
+
+const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+struct Effective
+{
+    int format;
+    int side;
+    int distribute;
+    bool bothSides;
+    bool identities;
+};
+
+Effective effectiveOptions(const MMultiStepEquationsFields& o)
+{
+    const MMultiStepEquationsFields d;
+    return { optionInRange(o.m_nNumberFormat, 0, 2, d.m_nNumberFormat),
+             optionInRange(o.m_nVariableSide, 0, 2, d.m_nVariableSide),
+             optionInRange(o.m_nDistribute, 0, 2, d.m_nDistribute),
+             optionInRange(o.m_bBothSides, 0, 1, d.m_bBothSides) != 0,
+             optionInRange(o.m_bIdentityNoSolution, 0, 1, d.m_bIdentityNoSolution) != 0 };
+}
+
+bool answerFits(const MSolutionSet& answer, bool identities)
+{
+    if (answer.kind() == kSolutionList && answer.count() == 1)
+        return true;
+    return identities && (answer.isEmpty() || answer.kind() == kSolutionAllReals);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MMultiStepEquationsGenerator::MMultiStepEquationsGenerator()
+    : MEquationTopicGenerator(kDirections, kDescription)
+{
+}
+
+MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator() = default;
+
+// --- queries --------------------------------------------------------------------------
+
+int MMultiStepEquationsGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MMultiStepEquationsGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+bool MMultiStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, int signature[6],
+                                                MAttemptBudget& budget) const
+{
+    const Effective o = effectiveOptions(*options());
+    const int n = largestNumber();
+    const int kind = numberFormatToKind(o.format);
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    MExpression left;
+    MExpression right;
+    bool made = false;
+    switch (o.distribute) {
+    case 0:
+        made = makeSidesNoDistribution(x, n, kind, o.bothSides, o.identities, left, right, signature, budget);
+        break;
+    case 1:
+        made = makeSidesDistributeOnce(x, n, kind, o.bothSides, o.identities, left, right, signature, budget);
+        break;
+    default:
+        made = makeSidesDistributeTwice(x, n, kind, o.bothSides, o.identities, left, right, signature, budget);
+        break;
+    }
+    if (!made)
+        return false;
+    if (o.side == 0 || (o.side == 2 && randomChance(kVariableLeftChance)))
+        equation = MEquation(left, right);
+    else
+        equation = MEquation(right, left);
+    return true;
+}
+
+MQuestion* MMultiStepEquationsGenerator::makeQuestion()
+{
+    const MMultiStepEquationsOptions* dialog = options();
+    const Effective o = effectiveOptions(*dialog);
+    const int n = largestNumber();
+    const int kind = numberFormatToKind(o.format);
+    const bool decimals = kind == kRandomDecimal;
+
+    const MExpression x = randomVariable();
+    const int maxPlaces = randomMiss(kTwoPlacesShare) ? 3 : 2;
+    MAttemptBudget budget;
+    MEquation equation;
+    MSolutionSet answer;
+    int signature[6] = {};
+    bool sound = false;
+    while (!sound && budget.spend()) {
+        if (!makeEquation(x, equation, signature, budget))
+            break;
+        if (decimals && equation.getMaxDecimalPlaces() > maxPlaces)
+            continue;
+        if (!equation.solve(answer, nullptr, 1) || !answerFits(answer, o.identities) || !answerHolds(equation, answer, true))
+            continue;
+        if (decimals) {
+            answer.convertToDecimals();
+            if (answer.getMaxDecimalPlaces() > maxPlaces)
+                continue;
+        }
+        sound = true;
+    }
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), false);
+    description = kTitles[o.format];
+
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+    MExpression solution;
+    double solutionValue = 0;
+    const bool answerHasValue = answer.kind() == kSolutionList && answer.solutionAt(0, solution)
+        && solution.evaluate(&solutionValue);
+
+    int k = 1;
+    if (randomChance(kSpecialChoiceChance) && question->setChoiceObject(k, MMathObject(MSolutionSet()), false))
+        k = 2;
+    if (randomChance(kSpecialChoiceChance)) {
+        MSolutionSet all;
+        all.setKind(kSolutionAllReals);
+        if (question->setChoiceObject(k, MMathObject(all), false))
+            ++k;
+    }
+    for (; sound && k < kChoicesMade; ++k) {
+        bool placed = false;
+        while (!placed && budget.spend()) {
+            MExpression w = randomNumber(-2 * n, 2 * n, kind);
+            // The answer's form: fractions as the solver writes them.
+            w.simplify(kStandardMode);
+            double v = 0;
+            if (!w.evaluate(&v) || (answerHasValue && v == solutionValue))
+                continue;
+            placed = question->setChoiceObject(k, singleSolutionObject(w, decimals), false);
+        }
+        sound = placed;
+    }
+
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMultiStepEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    // The number format came last to the record.
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,          &m_nVariableSide, &m_nDistribute,
+                               &m_bBothSides,      &m_bIdentityNoSolution, &m_nNumberFormat };
+    serializeOptionInts(ar, kStoredVersion, fields, int(sizeof(fields) / sizeof(fields[0])));
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,48 @@
+// Question making of the equation topics that do the most work per
+// question: the Hard presets of "Multi-step equations" (two distributions,
+// the variable on both sides, identities) and of "Literal equations"
+// (factoring, solved for the letter by the engine). Items per second are
+// questions per second.
+
+#include "topics/algebra1topics.h"
+#include "topics/equations/mliteralequationsgenerator.h"
+#include "topics/equations/mmultistepequationsgenerator.h"
+
+#include "questions/mquestion.h"
+#include "util/mrandom.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+template <typename Set>
+void makeHardQuestions(benchmark::State& state)
+{
+    registerAlgebra1Topics();
+    Set set;
+    set.options()->setHardOptions();
+    set.dialogToSettings();
+    threadSrand(2026);
+    for (auto _ : state) {
+        std::unique_ptr<MQuestion> question(set.makeValidQuestion());
+        benchmark::DoNotOptimize(question.get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_MultiStepEquationsHard(benchmark::State& state)
+{
+    makeHardQuestions<MMultiStepEquationsGenerator>(state);
+}
+
+void BM_LiteralEquationsHard(benchmark::State& state)
+{
+    makeHardQuestions<MLiteralEquationsGenerator>(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_MultiStepEquationsHard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LiteralEquationsHard)->Unit(benchmark::kMillisecond);

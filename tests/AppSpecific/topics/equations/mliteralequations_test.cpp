@@ -1,0 +1,199 @@
+// "Literal equations": the topic kit on every preset and on every
+// combination of the options, the answer rule checked by substitution at
+// random points, the combination step, the stored form, the letters and the
+// dialog's rule for "One variable always isolated to one side".
+
+#include "equationtopics.h"
+
+#include "topics/equations/mliteralequationsgenerator.h"
+#include "topics/equations/mliteralequationsoptions.h"
+
+#include "ui_mliteralequationsoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSet>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+using G = MLiteralEquationsGenerator;
+
+const MEquation* equationOf(const MMathList& list)
+{
+    return bodyOrAnswerEquation(list);
+}
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    return newSetOf<G>(options);
+}
+
+} // namespace
+
+TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
+{
+    expectCasesSweep(literalTopic(), literalCases(), 200);
+}
+
+TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
+{
+    expectCasesSweep(literalTopic(), topicPresets(), 1000);
+}
+
+TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    expectCasesRoundTrip(literalTopic(), literalCases());
+}
+
+TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    expectOutOfRangeLoadsCleanly(literalTopic(), true);
+}
+
+TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
+{
+    // The Hard preset ("Some" with factoring, no numbers) has only about thirty
+    // distinct equations: six letter groups times its few forms.
+    expectPresetsThreaded(literalTopic(), 20);
+}
+
+TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
+{
+    for (qint32 variables : { 1, 2 }) {
+        expectExhaustionReported(literalTopic(), topicCase<G>("factoring on one side", [variables](G& g) {
+                                     g.m_nNumVariables = variables;
+                                     g.m_nComplexity = 1;
+                                     g.m_bVarOneSide = true;
+                                 }),
+                                 40);
+    }
+}
+
+TEST(LiteralEquationsGenerator, DefaultsStoreEighteenBytesAfterTheSetsRecord)
+{
+    SetPtr<G> set = newSet();
+    const QByteArray own("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00", 18);
+    EXPECT_EQ(topicRecord(*set), own);
+    EXPECT_EQ(set->options()->windowTitle(), "Literal Equations");
+}
+
+TEST(LiteralEquationsGenerator, BodiesNameTheLetterAndHaveEnoughDistinctLetters)
+{
+    for (int variables = 0; variables < 3; ++variables) {
+        SetPtr<G> set = newSet([variables](G& g) {
+            g.m_nNumVariables = variables;
+            g.setQuestionType(kQuestionMultipleChoice);
+        });
+        threadSrand(50 + variables);
+        for (int i = 0; i < 200; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            ASSERT_NE(made, nullptr);
+            const auto& q = static_cast<const MExpQuestion&>(*made);
+            EXPECT_EQ(q.getSignature()[0], 215);
+            EXPECT_EQ(q.getInstructionText(), "Solve each equation for the given variable: ");
+            const MMathList& body = q.bodyList();
+            ASSERT_EQ(body.count(), 3);
+            const MMathObject* text = body.at(1);
+            ASSERT_EQ(text->type(), kMathObjectText);
+            const char letter = static_cast<const MExpression*>(body.at(2)->getObject())->getSingleVariable();
+            EXPECT_TRUE(letter == 'x' || letter == 'a') << letter;
+            const int distinct = equationOf(body)->countVariables(true, true);
+            EXPECT_GE(distinct, variables == 0 ? 2 : variables == 1 ? 3 : 4);
+        }
+        EXPECT_EQ(set->getDirections(), "Solve each equation for the indicated variable.");
+        EXPECT_EQ(set->getDescription(), "Solving Literal Equations");
+    }
+}
+
+TEST(LiteralEquationsGenerator, FewLettersWithoutNumbersGiveThreeLetterEquations)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_nNumVariables = 0; });
+    threadSrand(8);
+    for (int i = 0; i < 200; ++i) {
+        set->resetBuildBudget();
+        ASSERT_TRUE(set->buildQuestion(false));
+        const MEquation& e = set->equation();
+        EXPECT_EQ(e.countVariables(true, true), 3) << e.toText().constData();
+        EXPECT_EQ(e.left().kind(), kExpressionTerm) << e.toText().constData();
+        // Slips built from c and g alone.
+        std::unique_ptr<MMathList> wrong(set->wrongChoice());
+        const MEquation* w = equationOf(*wrong);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->right().hasVariable(set->solveFor().getSingleVariable()));
+    }
+}
+
+TEST(LiteralEquationsGenerator, CombiningWithoutAQuotientAndWithConstants)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_bNoNumbers = false; });
+    threadSrand(19);
+    set->resetBuildBudget();
+    ASSERT_TRUE(set->buildQuestion(false));
+    QSet<int> ops;
+    for (int i = 0; i < 400; ++i) {
+        MExpression result;
+        int op = 0;
+        set->combineRandomly(MExpression("x"), MExpression("c"), result, op, true, G::kQuotient);
+        ops << op;
+        EXPECT_NE(op, G::kQuotient);
+        // The constant that replaces c is never -1, 0 or 1 for a product.
+        EXPECT_FALSE(result.hasVariable('c')) << result.toText().constData();
+    }
+    EXPECT_EQ(ops, (QSet<int>{ 1, 2, 3 }));
+}
+
+TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nNumVariables = 2;
+        g.m_bVarOneSide = true;
+    });
+    MLiteralEquationsOptions& dialog = *set->options();
+    Ui::MLiteralEquationsOptions& ui = *dialog.form();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_TRUE(ui.varOneSide->isEnabled());
+    EXPECT_TRUE(ui.varOneSide->isChecked());
+    ui.few->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_FALSE(ui.varOneSide->isEnabled());
+    EXPECT_FALSE(ui.varOneSide->isChecked());
+    EXPECT_FALSE(dialog.m_bVarOneSide);
+    for (QAbstractButton* other : { static_cast<QAbstractButton*>(ui.some), static_cast<QAbstractButton*>(ui.factoring) }) {
+        ui.few->setChecked(true);
+        ui.noFactoring->setChecked(true);
+        dialog.optionsChanged();
+        other->setChecked(true);
+        dialog.optionsChanged();
+        EXPECT_TRUE(ui.varOneSide->isEnabled());
+        EXPECT_FALSE(ui.varOneSide->isChecked());
+    }
+    ui.few->setChecked(true);
+    ui.noFactoring->setChecked(true);
+    ui.noNumbers->setChecked(false);
+    dialog.optionsChanged();
+    EXPECT_TRUE(ui.varOneSide->isEnabled());
+
+    dialog.setEasyOptions();
+    EXPECT_FALSE(dialog.m_bNoNumbers);
+    EXPECT_TRUE(dialog.m_bVarOneSide);
+    EXPECT_EQ(dialog.m_nNumVariables, 0);
+    dialog.setHardOptions();
+    EXPECT_TRUE(dialog.m_bNoNumbers);
+    EXPECT_EQ(dialog.m_nNumVariables, 1);
+    EXPECT_EQ(dialog.m_nComplexity, 1);
+}
