@@ -1,6 +1,11 @@
 #include "algebra1topics.h"
 
 #include "equations/monestepequationsgenerator.h"
+#include "systems/meqsystemeliminationgenerator.h"
+#include "systems/meqsystemgraphinggenerator.h"
+#include "systems/meqsystemsubstitutiongenerator.h"
+#include "systems/meqsystemwordsgenerator.h"
+#include "systems/minequalitysystemsgenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -21,6 +26,11 @@ struct TopicRecord
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
+    { "MEqSystemEliminationGenerator", &MEqSystemEliminationGenerator::classRecord },
+    { "MEqSystemSubstitutionGenerator", &MEqSystemSubstitutionGenerator::classRecord },
+    { "MInequalitySystemsGenerator", &MInequalitySystemsGenerator::classRecord },
+    { "MEqSystemWordsGenerator", &MEqSystemWordsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
