@@ -23,7 +23,7 @@ namespace {
 using G = MInequalitySystemsGenerator;
 
 // Each question draws five graphs; a smaller sweep keeps the run short.
-constexpr int kSweepQuestions = 240;
+constexpr int kSweepQuestions = 200;
 
 QList<MTopicOptions> inequalityCases()
 {

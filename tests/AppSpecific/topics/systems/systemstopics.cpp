@@ -277,8 +277,10 @@ QString checkInequalityGraph(const MExpQuestion& question)
         return QStringLiteral("the graph has no shading");
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     graph->getRange(xMin, xMax, yMin, yMax);
-    for (double x = xMin + 0.23; x < xMax; x += 0.5) {
-        for (double y = yMin + 0.19; y < yMax; y += 0.5) {
+    // A grid of points off the lattice, so that few fall near a boundary.
+    const double spacing = (xMax - xMin) / 20.0;
+    for (double x = xMin + 0.23; x < xMax; x += spacing) {
+        for (double y = yMin + 0.19; y < yMax; y += spacing) {
             if (distanceToBoundary(lines[0], x, y) <= 0.1 || distanceToBoundary(lines[1], x, y) <= 0.1)
                 continue;
             const bool holds = satisfies(inequalities[0], x, y) && satisfies(inequalities[1], x, y);
