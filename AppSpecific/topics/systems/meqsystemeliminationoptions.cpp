@@ -8,25 +8,9 @@ namespace {
 
 constexpr int kLargestSizePosition = 8;
 
-struct Preset
-{
-    qint32 complexity;
-    qint32 numberSize;
-    qint32 includeSpecialCases;
-    qint32 arrangeTerms;
-};
-
-constexpr Preset kEasy = { 0, 1, 0, 0 };
-constexpr Preset kMedium = { 2, 3, 1, 0 };
-constexpr Preset kHard = { 3, 4, 1, 1 };
-
-void setPresetFields(MEqSystemEliminationOptions& o, const Preset& p)
-{
-    o.p_nComplexity = p.complexity;
-    o.p_nNumberSize = p.numberSize;
-    o.p_bIncludeSpecialCases = p.includeSpecialCases;
-    o.p_bArrangeTerms = p.arrangeTerms;
-}
+constexpr MSystemFormPreset kEasy = { 0, 1, 0, 0 };
+constexpr MSystemFormPreset kMedium = { 2, 3, 1, 0 };
+constexpr MSystemFormPreset kHard = { 3, 4, 1, 1 };
 
 } // namespace
 
@@ -50,8 +34,13 @@ void MEqSystemEliminationOptions::dataExchange(MExchangeContext& context)
     exchangeSystemForm(context,
                        { m_ui->quantity, m_ui->freeResponse, m_ui->IDC_ADDONLY, m_ui->numRange, m_ui->IDC_XONLY,
                          m_ui->IDC_INCLUDESPECIAL, m_ui->IDC_ARRANGE },
-                       { &m_nNumQuestions, &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
-                         &p_bIncludeSpecialCases, &p_bArrangeTerms });
+                       formFields());
+}
+
+MSystemFormFields MEqSystemEliminationOptions::formFields()
+{
+    return { &m_nNumQuestions, &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
+             &p_bIncludeSpecialCases, &p_bArrangeTerms };
 }
 
 void MEqSystemEliminationOptions::updateRangeLabel()
@@ -69,15 +58,15 @@ void MEqSystemEliminationOptions::optionsChanged()
 
 void MEqSystemEliminationOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    applySystemPreset(formFields(), kEasy);
 }
 
 void MEqSystemEliminationOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    applySystemPreset(formFields(), kMedium);
 }
 
 void MEqSystemEliminationOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    applySystemPreset(formFields(), kHard);
 }

@@ -17,6 +17,14 @@ void exchangeSystemForm(MExchangeContext& context, const MSystemFormControls& c,
     exchangeCheckInt(context, c.lastOption, f.lastOption);
 }
 
+void applySystemPreset(const MSystemFormFields& f, const MSystemFormPreset& p)
+{
+    *f.complexity = p.complexity;
+    *f.numberSize = p.numberSize;
+    *f.includeSpecial = p.includeSpecial;
+    *f.lastOption = p.lastOption;
+}
+
 void showSystemRange(QLabel* label, int numberSize)
 {
     label->setText(QStringLiteral("\u00b1%1").arg(systemRangeFromSize(numberSize)));

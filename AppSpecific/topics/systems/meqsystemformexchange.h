@@ -37,6 +37,17 @@ struct MSystemFormFields
     qint32* lastOption;
 };
 
+// A preset of either dialog: the fields it sets, in the fields' order.
+struct MSystemFormPreset
+{
+    qint32 complexity;
+    qint32 numberSize;
+    qint32 includeSpecial;
+    qint32 lastOption;
+};
+
+void applySystemPreset(const MSystemFormFields& fields, const MSystemFormPreset& preset);
+
 void exchangeSystemForm(MExchangeContext& context, const MSystemFormControls& controls, const MSystemFormFields& fields);
 // "±R" for the slider position.
 void showSystemRange(QLabel* label, int numberSize);

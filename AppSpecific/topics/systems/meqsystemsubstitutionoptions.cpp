@@ -8,25 +8,9 @@ namespace {
 
 constexpr int kLargestSizePosition = 8;
 
-struct Preset
-{
-    qint32 complexity;
-    qint32 numberSize;
-    qint32 includeSpecialCases;
-    qint32 horizontalLines;
-};
-
-constexpr Preset kEasy = { 0, 0, 0, 1 };
-constexpr Preset kMedium = { 2, 2, 1, 1 };
-constexpr Preset kHard = { 3, 2, 1, 1 };
-
-void setPresetFields(MEqSystemSubstitutionOptions& o, const Preset& p)
-{
-    o.p_nComplexity = p.complexity;
-    o.p_nNumberSize = p.numberSize;
-    o.p_bIncludeSpecialCases = p.includeSpecialCases;
-    o.p_bHorizontalLines = p.horizontalLines;
-}
+constexpr MSystemFormPreset kEasy = { 0, 0, 0, 1 };
+constexpr MSystemFormPreset kMedium = { 2, 2, 1, 1 };
+constexpr MSystemFormPreset kHard = { 3, 2, 1, 1 };
 
 } // namespace
 
@@ -50,8 +34,13 @@ void MEqSystemSubstitutionOptions::dataExchange(MExchangeContext& context)
     exchangeSystemForm(context,
                        { m_ui->quantity, m_ui->freeResponse, m_ui->IDC_BOTH, m_ui->numRange, m_ui->IDC_XONLY,
                          m_ui->IDC_INCLUDESPECIAL, m_ui->IDC_HORIZONTAL },
-                       { &m_nNumQuestions, &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
-                         &p_bIncludeSpecialCases, &p_bHorizontalLines });
+                       formFields());
+}
+
+MSystemFormFields MEqSystemSubstitutionOptions::formFields()
+{
+    return { &m_nNumQuestions, &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
+             &p_bIncludeSpecialCases, &p_bHorizontalLines };
 }
 
 void MEqSystemSubstitutionOptions::updateRangeLabel()
@@ -74,15 +63,15 @@ void MEqSystemSubstitutionOptions::optionsChanged()
 
 void MEqSystemSubstitutionOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    applySystemPreset(formFields(), kEasy);
 }
 
 void MEqSystemSubstitutionOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    applySystemPreset(formFields(), kMedium);
 }
 
 void MEqSystemSubstitutionOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    applySystemPreset(formFields(), kHard);
 }

@@ -7,6 +7,8 @@
 
 #include "meqsystemsubstitutionfields.h"
 
+#include "meqsystemformexchange.h"
+
 #include "generators/mqueryoptions.h"
 
 namespace Ui {
@@ -33,6 +35,8 @@ public slots:
     void setHardOptions() override;
 
 private:
+    // The working fields in the order the shared exchange and presets take them.
+    MSystemFormFields formFields();
     // Controls to fields, then the size label (and any enabling rule).
     void updateRangeLabel();
 

@@ -63,33 +63,7 @@ QList<MTopicOptions> substitutionCases()
     return cases;
 }
 
-template <typename G>
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
-void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    int checked = 0;
-    QStringList problems;
-    for (int i = 0; i < cases.size(); ++i) {
-        forEachTopicQuestion(topic, cases.at(i), 20261216u + unsigned(i), 2000 / cases.size() + 1,
-                             [&](const MExpQuestion& question) {
-                                 ++checked;
-                                 const QString why = checkSystemAnswer(question);
-                                 if (!why.isEmpty())
-                                     problems << why;
-                             });
-    }
-    EXPECT_GE(checked, 2000);
-    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems, first: " << problems.value(0).toStdString();
-}
 
 bool dividesEither(int a, int b)
 {
@@ -109,22 +83,15 @@ TEST(EqSystemEliminationKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemEliminationKit, OptionsRoundTripOutOfRangeThreadsAndIndependentCheck)
 {
-    const MTopicKitTopic topic = eliminationTopic();
-    for (const MTopicOptions& options : eliminationCases())
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
-    expectIndependentCheck(topic, eliminationCases());
+    expectStoredAndThreadedChecks(eliminationTopic(), eliminationCases());
+    expectIndependentCheck(eliminationTopic(), eliminationCases());
 }
 
 TEST(EqSystemEliminationGenerator, CoefficientsTakeTheOperationTheComplexityNames)
 {
     for (qint32 complexity = 0; complexity < 4; ++complexity) {
         for (qint32 size : { 0, 3, 8 }) {
-            SetPtr<E> set = newSet<E>([&](E& g) {
+            SetPtr<E> set = newSystemsSet<E>([&](E& g) {
                 g.p_nComplexity = complexity;
                 g.p_nNumberSize = size;
             });
@@ -178,7 +145,7 @@ TEST(EqSystemEliminationGenerator, CoefficientsTakeTheOperationTheComplexityName
 
 TEST(EqSystemEliminationGenerator, StoredFormTextsAndRangeLabel)
 {
-    SetPtr<E> set = newSet<E>([](E& g) {
+    SetPtr<E> set = newSystemsSet<E>([](E& g) {
         g.p_bMultipleChoice = 1;
         g.p_nComplexity = 3;
         g.p_nNumberSize = 5;
@@ -220,15 +187,8 @@ TEST(EqSystemSubstitutionKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemSubstitutionKit, OptionsRoundTripOutOfRangeThreadsAndIndependentCheck)
 {
-    const MTopicKitTopic topic = substitutionTopic();
-    for (const MTopicOptions& options : substitutionCases())
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
-    expectIndependentCheck(topic, substitutionCases());
+    expectStoredAndThreadedChecks(substitutionTopic(), substitutionCases());
+    expectIndependentCheck(substitutionTopic(), substitutionCases());
 }
 
 TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
@@ -239,7 +199,7 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
         return e->left().toText() == "y" && !e->right().hasVariable('y');
     };
     for (qint32 complexity = 0; complexity < 4; ++complexity) {
-        SetPtr<S> set = newSet<S>([complexity](S& g) { g.p_nComplexity = complexity; });
+        SetPtr<S> set = newSystemsSet<S>([complexity](S& g) { g.p_nComplexity = complexity; });
         threadSrand(3 + unsigned(complexity));
         int special = 0;
         for (int i = 0; i < 600; ++i) {
@@ -276,7 +236,7 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
 
 TEST(EqSystemSubstitutionOptions, BothSolvedForYDisablesAndUnchecksSpecialCases)
 {
-    SetPtr<S> set = newSet<S>();
+    SetPtr<S> set = newSystemsSet<S>();
     MEqSystemSubstitutionOptions& dialog = *set->options();
     EXPECT_EQ(dialog.windowTitle(), "Solving Systems of Equations by Substitution");
     dialog.updateData(false);

@@ -43,15 +43,6 @@ QList<MTopicOptions> graphingCases()
     return cases;
 }
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
 std::unique_ptr<MExpQuestion> make(G& set)
 {
@@ -69,39 +60,18 @@ TEST(EqSystemGraphingKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(EqSystemGraphingKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    const MTopicKitTopic topic = graphingTopic();
-    for (const MTopicOptions& options : graphingCases())
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectStoredAndThreadedChecks(graphingTopic(), graphingCases());
 }
 
 TEST(EqSystemGraphingKit, IndependentCheckOfTwoThousandQuestions)
 {
     // Each stated answer against Cramer's rule on the shown equations.
-    const MTopicKitTopic topic = graphingTopic();
-    const QList<MTopicOptions> cases = graphingCases();
-    int checked = 0;
-    QStringList problems;
-    for (int i = 0; i < cases.size(); ++i) {
-        forEachTopicQuestion(topic, cases.at(i), 20261216u + unsigned(i), 2000 / cases.size() + 1,
-                             [&](const MExpQuestion& question) {
-                                 ++checked;
-                                 const QString why = checkSystemAnswer(question);
-                                 if (!why.isEmpty())
-                                     problems << why;
-                             });
-    }
-    EXPECT_GE(checked, 2000);
-    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems, first: " << problems.value(0).toStdString();
+    expectIndependentCheck(graphingTopic(), graphingCases());
 }
 
 TEST(EqSystemGraphingGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newSystemsSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nAnswerRange = 2;
         g.p_bProvideGraph = 1;
@@ -129,7 +99,7 @@ TEST(EqSystemGraphingGenerator, SpecialCasesComeAsOftenAsTheFormSays)
         double infinite;
     };
     for (const Case& c : { Case{ 0, 0.14, 0 }, Case{ 1, 0.14, 0 }, Case{ 2, 0.07, 0.0651 } }) {
-        SetPtr<G> set = newSet([&c](G& g) { g.p_nEquationForm = c.form; });
+        SetPtr<G> set = newSystemsSet<G>([&c](G& g) { g.p_nEquationForm = c.form; });
         threadSrand(41 + unsigned(c.form));
         int none = 0;
         int infinite = 0;
@@ -150,7 +120,7 @@ TEST(EqSystemGraphingGenerator, SpecialCasesComeAsOftenAsTheFormSays)
 
 TEST(EqSystemGraphingGenerator, TextsFollowTheOptions)
 {
-    SetPtr<G> set = newSet([](G& g) { g.p_nEquationForm = 2; });
+    SetPtr<G> set = newSystemsSet<G>([](G& g) { g.p_nEquationForm = 2; });
     std::unique_ptr<MExpQuestion> q = make(*set);
     EXPECT_EQ(q->getInstructionText(), "Solve by graphing: ");
     EXPECT_TRUE(q->getShowInstruction());
@@ -174,7 +144,7 @@ TEST(EqSystemGraphingGenerator, GraphPaperAndTheRedAnswerGraph)
         double side;
     };
     for (const Case& c : { Case{ 0, 5, 2880 }, Case{ 1, 10, 3600 }, Case{ 2, 20, 5256 } }) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newSystemsSet<G>([&c](G& g) {
             g.p_nAnswerRange = c.range;
             g.p_bProvideGraph = 1;
             g.p_nEquationForm = 2;

@@ -53,15 +53,6 @@ QList<MTopicOptions> wordsCases()
     return cases;
 }
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
 } // namespace
 
@@ -98,20 +89,14 @@ TEST(EqSystemWordsKit, EveryScenarioReadsBackFromItsText)
 TEST(EqSystemWordsKit, OptionsRoundTripOutOfRangeThreadsAndExhaustion)
 {
     const MTopicKitTopic topic = wordsTopic();
-    for (const MTopicOptions& options : wordsCases())
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+    expectStoredAndThreadedChecks(topic, wordsCases());
     // Two-digit numbers with different digits: 81 problems.
     expectExhaustionReported(topic, onlyScenario(8, 1), 100);
 }
 
 TEST(EqSystemWordsGenerator, AnswerTextsJoinBareValuesWithAnd)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newSystemsSet<G>();
     set->m_nScenario = 1;
     EXPECT_EQ(set->makeAnswerList(7, 12).at(0)->toText(), "7 and 12");
     set->m_nScenario = 2;
@@ -131,7 +116,7 @@ TEST(EqSystemWordsGenerator, AnswerTextsJoinBareValuesWithAnd)
 
 TEST(EqSystemWordsGenerator, DigitReversalAnswersAreWholeAndTheirWrongOnesTwoDigit)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newSystemsSet<G>([](G& g) {
         for (int n = 1; n <= G::kScenarioCount; ++n)
             g.scenarioFlag(n) = n == 8;
         g.p_bMultipleChoice = 1;
@@ -154,7 +139,7 @@ TEST(EqSystemWordsGenerator, DigitReversalAnswersAreWholeAndTheirWrongOnesTwoDig
 
 TEST(EqSystemWordsGenerator, StoredFormAndSizeLimits)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newSystemsSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nNumberSize = 7;
         g.p_nNumberFormat = 1;
@@ -178,7 +163,7 @@ TEST(EqSystemWordsGenerator, StoredFormAndSizeLimits)
 
 TEST(EqSystemWordsOptions, FormatAndComplexityKeepTheScenariosThatFit)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newSystemsSet<G>();
     MEqSystemWordsOptions& dialog = *set->options();
     Ui::MEqSystemWordsOptions& form = *dialog.form();
     EXPECT_EQ(dialog.windowTitle(), "Systems of Equations Word Problems");

@@ -36,15 +36,6 @@ QList<MTopicOptions> inequalityCases()
     return cases;
 }
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
 const MGeometryGraph* graphOf(const MMathList& choice)
 {
@@ -68,18 +59,12 @@ TEST(InequalitySystemsKit, EveryPresetSweepsCleanlyWithItsGraphsReadBack)
 
 TEST(InequalitySystemsKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    const MTopicKitTopic topic = inequalitySystemsTopic();
-    for (const MTopicOptions& options : inequalityCases())
-        expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, 40);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    expectThreadedSet(topic, topicPreset(MTopicPreset::kHard), 30);
+    expectStoredAndThreadedChecks(inequalitySystemsTopic(), inequalityCases(), 40, 20);
 }
 
 TEST(InequalitySystemsGenerator, StoredFormAndFixedTexts)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newSystemsSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nAnswerRange = 1;
         g.p_nInequalityForm = 0;
@@ -106,7 +91,7 @@ TEST(InequalitySystemsGenerator, ChoicesAreGreyPlanesAndTheWorkGridFollowsTheRan
         double grid;
     };
     for (const Case& c : { Case{ 0, 1, 2880 }, Case{ 1, 1, 3600 }, Case{ 0, 0, 0 } }) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newSystemsSet<G>([&c](G& g) {
             g.p_nAnswerRange = c.range;
             g.p_bProvideGraph = c.provideGraph;
             g.p_bMultipleChoice = 1;
@@ -151,7 +136,7 @@ TEST(InequalitySystemsGenerator, ChoicesAreGreyPlanesAndTheWorkGridFollowsTheRan
 
 TEST(InequalitySystemsGenerator, SignatureLeavesOutTheSecondConstantAndRelation)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newSystemsSet<G>();
     threadSrand(21);
     int parallel = 0;
     for (int i = 0; i < 400; ++i) {

@@ -419,6 +419,37 @@ QString checkWordAnswer(const MExpQuestion& question)
     return QString();
 }
 
+// --- the kit's checks ------------------------------------------------------------------------------
+
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int outOfRange,
+                                   int threaded)
+{
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(topic, options);
+    const MTopicSweep sweep = loadOutOfRange(topic, outOfRange);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, threaded);
+}
+
+void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    int checked = 0;
+    QStringList problems;
+    for (int i = 0; i < cases.size(); ++i) {
+        forEachTopicQuestion(topic, cases.at(i), 20261216u + unsigned(i), 2000 / cases.size() + 1,
+                             [&](const MExpQuestion& question) {
+                                 ++checked;
+                                 const QString why = topic.checkAnswer(question);
+                                 if (!why.isEmpty())
+                                     problems << why;
+                             });
+    }
+    EXPECT_GE(checked, 2000);
+    EXPECT_TRUE(problems.isEmpty()) << problems.size() << " problems, first: " << problems.value(0).toStdString();
+}
+
 // --- the topics ----------------------------------------------------------------------------------
 
 MTopicKitTopic graphingTopic()

@@ -9,6 +9,8 @@
 
 #include "topickit.h"
 
+#include "topics/algebra1topics.h"
+
 class MExpQuestion;
 class MGeometryGraph;
 class MGenerator;
@@ -30,6 +32,26 @@ MTopicOptions systemsCase(const char* name, const std::function<void(G&)>& set)
                 topic.settingsToDialog();
             } };
 }
+
+// A new set of the topic class with the fields set (and handed to its dialog).
+template <typename G>
+SetPtr<G> newSystemsSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+// The kit's stored-options checks on every case, the out-of-range load of
+// outOfRange questions (none rejected) and a threaded set on each preset.
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
+                                   int outOfRange = 200, int threaded = 50);
+// At least 2,000 questions over the cases on a fixed seed, each one's
+// answer (the topic's rule) checked.
+void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 // A line a x + b y = c read from an equation's values.
 struct MReadLine
