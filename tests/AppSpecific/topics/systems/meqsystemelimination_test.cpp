@@ -191,6 +191,17 @@ TEST(EqSystemSubstitutionKit, OptionsRoundTripOutOfRangeThreadsAndIndependentChe
     expectIndependentCheck(substitutionTopic(), substitutionCases());
 }
 
+TEST(EqSystemSubstitutionKit, TooFewDistinctSystemsReportExhaustion)
+{
+    // Both lines y = a x + c with a in [-4, 4] and small solutions: a few thousand systems.
+    expectExhaustionReported(substitutionTopic(), systemsCase<S>("both solved for y, smallest numbers", [](S& g) {
+                                 g.p_nComplexity = 0;
+                                 g.p_nNumberSize = 0;
+                                 g.p_bHorizontalLines = 0;
+                             }),
+                             6000);
+}
+
 TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
 {
     // Shown equations solved for y read "y = ..." with y alone on the left.
