@@ -6,7 +6,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
-#include "document/mdocumentlog.h"
+#include "questions/mdocumentlog.h"
 #include "ui/minteraction.h"
 #include "ui/staticsetup.h"
 

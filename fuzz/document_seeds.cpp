@@ -7,8 +7,8 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
-#include "document/mdocumentshell.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/staticsetup.h"

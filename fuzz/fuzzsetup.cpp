@@ -5,7 +5,7 @@
 // twenty times, so it gets a twentieth of its work budget: a call that runs
 // out of work ends about as soon as in the program.
 
-#include "document/mdocumentlog.h"
+#include "questions/mdocumentlog.h"
 #include "math/msimplifywork.h"
 #include "ui/staticsetup.h"
 

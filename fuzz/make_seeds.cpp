@@ -9,7 +9,7 @@
 #include "equationcorpus.h"
 #include "expressioncorpus.h"
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "geometry/mconicellipse.h"
 #include "geometry/mconichyperbola.h"

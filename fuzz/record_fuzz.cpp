@@ -4,7 +4,7 @@
 // store again, and what it stores must load and store to the same bytes:
 // a reader accepts every record its writer produces.
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"

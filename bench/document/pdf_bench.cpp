@@ -10,7 +10,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
 #include "ui/mprintoptionsdlg.h"

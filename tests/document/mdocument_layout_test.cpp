@@ -7,7 +7,7 @@
 #include "questiontesting.h"
 #include "support/fixedblocks.h"
 
-#include "document/mscratchpainter.h"
+#include "questions/mscratchpainter.h"
 #include "util/paintingtesting.h"
 
 namespace {

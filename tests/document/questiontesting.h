@@ -3,7 +3,7 @@
 // Small builders and guards for the question and document tests.
 
 #include "document/mdocument.h"
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "support/preferencesguard.h"

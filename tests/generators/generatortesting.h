@@ -5,7 +5,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "support/preferencesguard.h"

@@ -6,7 +6,7 @@
 #include "document/questiontesting.h"
 #include "support/fixedblocks.h"
 
-#include "document/mscratchpainter.h"
+#include "questions/mscratchpainter.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "generatortesting.h"
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "support/archivetesting.h"

@@ -6,7 +6,7 @@
 #include "generators/mgenerator.h"
 #include "generators/mqueryoptions.h"
 #include "support/fixedquestion.h"
-#include "ui/mpreviewwidget.h"
+#include "generators/mpreviewwidget.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -7,8 +7,8 @@
 
 #include "generators/dataexchange.h"
 #include "support/scriptedinteraction.h"
-#include "ui/mpreviewwidget.h"
-#include "ui/mquestionwidget.h"
+#include "generators/mpreviewwidget.h"
+#include "generators/mquestionwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

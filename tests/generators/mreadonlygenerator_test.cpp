@@ -5,8 +5,8 @@
 
 #include "generatortesting.h"
 
-#include "document/mdocumentshell.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
 #include "support/archivetesting.h"

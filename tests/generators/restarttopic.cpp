@@ -1,6 +1,6 @@
 #include "restarttopic.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"

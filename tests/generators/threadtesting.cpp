@@ -1,6 +1,6 @@
 #include "threadtesting.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 
 #include <QCoreApplication>
 #include <QDialog>

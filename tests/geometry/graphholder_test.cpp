@@ -4,7 +4,7 @@
 #include "geometrytesting.h"
 #include "graphtesting.h"
 
-#include "document/questiongraphs.h"
+#include "questions/questiongraphs.h"
 #include "geometry/mgraph.h"
 #include "geometry/mlinegraph.h"
 

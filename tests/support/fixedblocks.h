@@ -7,8 +7,8 @@
 // directions of its own choosing.
 
 #include "document/mdocument.h"
-#include "document/mpagecursor.h"
-#include "document/mquestion.h"
+#include "questions/mpagecursor.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 
 #include <QList>

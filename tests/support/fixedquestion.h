@@ -7,7 +7,7 @@
 // multiples of 15 put every edge on a pixel boundary. It counts the times it
 // is painted (not only measured), which shows how often a view draws it.
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // A document shell that makes the program believe it is another program of
 // the family while it lives: sets it writes carry that program's name.
 
-#include "document/mdocumentshell.h"
+#include "questions/mdocumentshell.h"
 
 #include <QString>
 

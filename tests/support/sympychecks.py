@@ -26,15 +26,15 @@ def close(a, b):
     return abs(a - b) <= TOLERANCE * max(1.0, abs(a), abs(b))
 
 
-def run_line_checks(command, check, noun, minimum=1):
-    """Runs the program, checks each non-empty line of its output, prints every
-    disagreement and a count, and exits with 1 when there is a disagreement or
-    fewer than `minimum` lines."""
+def run_line_checks(command, check, noun, minimum=1, shown=None):
+    """Runs the program, checks each non-empty line of its output, prints the
+    disagreements (every one, or the first `shown`) and a count, and exits with
+    1 when there is a disagreement or fewer than `minimum` lines."""
     output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
     lines = [l for l in output.splitlines() if l]
     # Serial on purpose: SymPy's caches make worker processes slower here.
     failures = [f for line in lines for f in check(line)]
-    for f in failures:
+    for f in failures if shown is None else failures[:shown]:
         print(f)
     print("%d %s, %d disagreements" % (len(lines), noun, len(failures)))
     sys.exit(1 if failures or len(lines) < minimum else 0)

@@ -4,7 +4,7 @@
 // for one test, and a filled-in heading to show in it.
 
 #include "document/mdocument.h"
-#include "document/mheading.h"
+#include "questions/mheading.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 
 #include "monestepequationsoptions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"

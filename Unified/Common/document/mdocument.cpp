@@ -1,7 +1,7 @@
 #include "mdocument.h"
 
-#include "mdocumentpreferences.h"
-#include "mquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mquestion.h"
 
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
@@ -58,6 +58,7 @@ MDocument* MDocument::current()
 void MDocument::setCurrent(MDocument* document)
 {
     g_current.store(document);
+    setCurrentDocumentContext(document);
 }
 
 void MDocument::reset()

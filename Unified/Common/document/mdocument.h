@@ -11,12 +11,12 @@
 // the paper size or orientation changed since the last emission and then
 // always changed().
 
-#include "mheading.h"
-#include "mpagecursor.h"
-
 #include "foundation/cptrlist.h"
 #include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"
+#include "questions/mdocumentcontext.h"
+#include "questions/mheading.h"
+#include "questions/mpagecursor.h"
 
 #include <QList>
 #include <QObject>
@@ -42,7 +42,7 @@ struct MScaleBound
     double weight = 0.0;
 };
 
-class MDocument : public QObject
+class MDocument : public QObject, public MDocumentContext
 {
     Q_OBJECT
 
@@ -56,7 +56,8 @@ public:
     MDocument& operator=(const MDocument&) = delete;
 
     // The one document of the run, which document code reaches from here;
-    // the application object registers its own.
+    // the application object registers its own. It is the questions' and
+    // sets' document context too.
     static MDocument* current();
     static void setCurrent(MDocument* document);
 
@@ -69,7 +70,7 @@ public:
     bool isModified() const { return m_modified; }
 
     // --- question sets (the document owns them) ----------------------------------
-    const CObList& questionSets() const { return m_sets; }
+    const CObList& questionSets() const override { return m_sets; }
     int getSetCount() const { return m_sets.getCount(); }
     MGenerator* getSetAt(int index) const;
     // Takes ownership.
@@ -94,12 +95,12 @@ public:
     void setMargins(qint32 left, qint32 top, qint32 right, qint32 bottom);
     const MIntRect& margins() const { return m_margins; }
     void setLayoutStyle(int style);
-    int layoutStyle() const { return m_layoutStyle; }
+    int layoutStyle() const override { return m_layoutStyle; }
     void setStartNumber(int n);
     int startNumber() const { return m_startNumber; }
     // 1 or 2, and only a change: the sets' layouts are invalidated.
     bool setNumColumns(int n);
-    int numColumns() const { return m_numColumns; }
+    int numColumns() const override { return m_numColumns; }
     void setVersionNumber(int n);
     void setHeading(const MHeading& heading);
     const MHeading& heading() const { return m_heading; }
@@ -113,9 +114,9 @@ public:
     // Twips, width and height swapped in landscape.
     QSize getPaperSize() const;
     // The paper less the margins, in twips.
-    QSize getPrintableSize() const;
+    QSize getPrintableSize() const override;
     // (left margin, -top margin, paper width - right margin, bottom margin - paper height).
-    MIntRect getPrintableRect() const;
+    MIntRect getPrintableRect() const override;
 
     // --- numbering and answers ------------------------------------------------------
     void renumberQuestions();

@@ -10,12 +10,12 @@
 // whole payload has been read.
 
 #include "mdocument.h"
-
-#include "mdocumentlog.h"
-#include "mdocumentshell.h"
-#include "mheading.h"
-#include "mserializehelper.h"
 #include "storedsets.h"
+
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mheading.h"
+#include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"

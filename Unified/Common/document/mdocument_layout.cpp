@@ -9,10 +9,10 @@
 // so the sets after it are not laid out at all.
 
 #include "mdocument.h"
-
-#include "mdocumentpreferences.h"
 #include "mpagenotice.h"
-#include "mscratchpainter.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mscratchpainter.h"
 
 #include "generators/mgenerator.h"
 #include "util/electronicnotice.h"

@@ -3,10 +3,10 @@
 // known only as a size in twips there, so the code is worked out from it.
 
 #include "mdocument.h"
-
-#include "mdocumentlog.h"
-#include "mdocumentpreferences.h"
 #include "mmfcdocument.h"
+
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentpreferences.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"

@@ -4,8 +4,8 @@
 
 #include "mdocument.h"
 
-#include "mdocumentshell.h"
-#include "mquestion.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mquestion.h"
 
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"

@@ -5,9 +5,9 @@
 
 #include "mdocument.h"
 
-#include "mdocumentlog.h"
-#include "mdocumentshell.h"
-#include "mquestion.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mquestion.h"
 
 #include "foundation/mlogfile.h"
 #include "generators/mgenerator.h"

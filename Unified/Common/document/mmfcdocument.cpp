@@ -1,11 +1,12 @@
 #include "mmfcdocument.h"
 
 #include "mdocument.h"
-#include "mdocumentlog.h"
-#include "mdocumentpreferences.h"
-#include "mdocumentshell.h"
-#include "mserializehelper.h"
 #include "storedsets.h"
+
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"

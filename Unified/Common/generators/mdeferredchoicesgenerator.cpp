@@ -1,6 +1,6 @@
 #include "mdeferredchoicesgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "util/mrandom.h"

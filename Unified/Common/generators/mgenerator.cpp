@@ -2,10 +2,10 @@
 
 #include "mqueryoptions.h"
 
-#include "document/mdocument.h"
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentcontext.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
 #include "math/ownedobjectlist.h"
@@ -378,7 +378,7 @@ void MGenerator::setCustomDirections(const CString& text)
 int MGenerator::countQuestionsUnderDirections() const
 {
     int count = getQuestionCount();
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     if (!document)
         return count;
     const CObList& sets = document->questionSets();

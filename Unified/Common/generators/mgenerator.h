@@ -24,7 +24,7 @@
 // setQuestionType to record its own multiple-choice flag after calling the
 // base; and its runtime-class registration.
 
-#include "document/mplacement.h"
+#include "questions/mplacement.h"
 
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"

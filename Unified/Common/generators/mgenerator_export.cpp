@@ -6,8 +6,8 @@
 
 #include "morrelquestionsetrecord.h"
 
-#include "document/mdocumentlog.h"
-#include "document/mquestion.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mquestion.h"
 
 #include "foundation/mlogfile.h"
 #include "math/mmathlist.h"

@@ -14,8 +14,8 @@
 #include "mqueryoptions.h"
 #include "mregeneratethreadcontroller.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mquestion.h"
 
 #include "foundation/carchive.h"
 #include "math/msimplifywork.h"

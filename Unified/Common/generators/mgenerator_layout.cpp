@@ -10,9 +10,9 @@
 
 #include "mgenerator.h"
 
-#include "document/mdocument.h"
-#include "document/mpagecursor.h"
-#include "document/mquestion.h"
+#include "questions/mdocumentcontext.h"
+#include "questions/mpagecursor.h"
+#include "questions/mquestion.h"
 
 #include "math/mmathlist.h"
 #include "util/numerichelpers.h"
@@ -61,7 +61,7 @@ QSize measureQuestion(QPainter* painter, MQuestion* question)
 
 MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode)
 {
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     const int printable = document ? document->getPrintableSize().width() : kFallbackPrintableWidth;
     int width = printable;
     if (columnMode == 2)
@@ -93,7 +93,7 @@ bool MGenerator::combinedBlockSize(QPainter* painter, QSize& size)
 
 bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next)
 {
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     if (continuation || !hasDirections() || !document || document->layoutStyle() != kTightLayout)
         return false;
     if (next && (!next->hasDirections() || next->getEffectiveDirections() == getEffectiveDirections()))

@@ -3,7 +3,7 @@
 #include "mgenerator.h"
 #include "mgeneratorthreadcontroller.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/mrandom.h"
 
 MGeneratorThread::MGeneratorThread(MGeneratorThreadController* owner, int value)

@@ -13,7 +13,7 @@
 #include "mgenerator.h"
 #include "mgeneratorthread.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/mrandom.h"
 
 #include <QCoreApplication>

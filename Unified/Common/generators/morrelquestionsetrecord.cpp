@@ -1,6 +1,6 @@
 #include "morrelquestionsetrecord.h"
 
-#include "document/morrelquestionrecord.h"
+#include "questions/morrelquestionrecord.h"
 
 MOrrelQuestionSetRecord::MOrrelQuestionSetRecord(MGenerator* set)
     : generator(set)

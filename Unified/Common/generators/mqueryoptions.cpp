@@ -1,10 +1,10 @@
 #include "mqueryoptions.h"
 
 #include "mgenerator.h"
+#include "mpreviewwidget.h"
+#include "mquestionwidget.h"
 
-#include "document/mquestion.h"
-#include "ui/mpreviewwidget.h"
-#include "ui/mquestionwidget.h"
+#include "questions/mquestion.h"
 
 #include <QAbstractSlider>
 #include <QApplication>

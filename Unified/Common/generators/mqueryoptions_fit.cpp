@@ -9,9 +9,8 @@
 // is centred over its parent and then moved onto the screen. All sizes are
 // integer pixels and every division truncates, so the result is exact.
 
+#include "mpreviewwidget.h"
 #include "mqueryoptions.h"
-
-#include "ui/mpreviewwidget.h"
 
 #include <QScreen>
 #include <QScrollArea>

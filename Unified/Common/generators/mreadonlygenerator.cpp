@@ -3,10 +3,10 @@
 #include "mreadonlygeneratordlg.h"
 #include "siblingprograms.h"
 
-#include "document/mdocumentlog.h"
-#include "document/mdocumentshell.h"
-#include "document/mexpquestion.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mexpquestion.h"
+#include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"

@@ -2,8 +2,8 @@
 
 #include "mstandardqueryoptions.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "util/mrandom.h"

@@ -1,6 +1,6 @@
 #include "mstandardgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 
 void MStandardGenerator::setQuestionType(int code)
 {

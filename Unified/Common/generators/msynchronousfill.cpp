@@ -2,7 +2,7 @@
 
 #include "mgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 
 int acceptNewQuestions(MGenerator& set, int count)
 {

@@ -10,7 +10,7 @@
 #include "mupdatetasks_standin.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mtopiccatalogue.h"
 

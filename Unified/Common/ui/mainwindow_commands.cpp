@@ -19,7 +19,7 @@
 #include "mscreenassignment.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/textutilities.h"
 
 #include <QAction>

@@ -14,8 +14,8 @@
 #include "mprintoptionsdlg.h"
 
 #include "document/mdocument.h"
-#include "document/mdocumentshell.h"
-#include "document/mquestion.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mquestion.h"
 #include "foundation/mlogfile.h"
 #include "generators/mgenerator.h"
 #include "util/twipspainter.h"

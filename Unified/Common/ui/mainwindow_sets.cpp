@@ -13,7 +13,7 @@
 #include "mscreenassignment.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mreadonlygenerator.h"

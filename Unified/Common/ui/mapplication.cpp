@@ -4,8 +4,8 @@
 #include "minteraction.h"
 #include "proxysettings.h"
 
-#include "document/mdocumentlog.h"
-#include "document/mdocumentpreferences.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mdocumentpreferences.h"
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"

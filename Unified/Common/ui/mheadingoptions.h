@@ -6,7 +6,7 @@
 
 #include "mfixedsizedialog.h"
 
-#include "document/mheading.h"
+#include "questions/mheading.h"
 
 class MDocument;
 class QString;

@@ -3,7 +3,7 @@
 #include "paperpainting.h"
 
 #include "document/mdocument.h"
-#include "document/mheading.h"
+#include "questions/mheading.h"
 #include "util/textrun.h"
 #include "util/twipspainter.h"
 

@@ -5,6 +5,8 @@
 #include "minteraction.h"
 #include "mpreferences.h"
 
+#include "geometry/mgeometrygraph.h"
+#include "math/mexpression.h"
 #include "util/numerichelpers.h"
 
 #include "ui_mpreferencepagegeneral.h"
@@ -15,6 +17,17 @@ namespace {
 constexpr double kLineFactors[] = { 1.0, 1.4, 2.0 };
 constexpr int kLineFactorCount = int(sizeof(kLineFactors) / sizeof(kLineFactors[0]));
 constexpr int kPreviewMargin = 10;
+// The sample graph: its plane in graph units and page units, and its curve.
+constexpr int kPreviewXMin = -8;
+constexpr int kPreviewXMax = 8;
+constexpr int kPreviewYMin = 0;
+constexpr int kPreviewYMax = 8;
+constexpr double kPreviewHeight = 5760.0;
+constexpr double kPreviewWidth = 2880.0;
+constexpr int kPreviewCurveColour = 0x00AA00;
+constexpr int kPreviewMarkColour = 0xFF0000;
+constexpr double kPreviewStep = 0.01;
+constexpr int kTopLeftCorner = 4;
 constexpr int kMergeMethodCount = 3;
 
 } // namespace
@@ -54,11 +67,16 @@ void MPreferencePageGeneral::loadControls()
 
 void MPreferencePageGeneral::updatePreview()
 {
+    auto* plane = new MGeometryGraph(kPreviewXMin, kPreviewXMax, kPreviewYMin, kPreviewYMax, kPreviewHeight,
+                                     kPreviewWidth, 0, 1, 1, 0, CString(), kAxisNumbers, kAxisNumbers, 0);
+    const MExpression curve("e^(2/(1+xx))");
+    plane->plotFunction(&curve, kPreviewCurveColour, kPreviewMarkColour, 1, 1, 1, 1, kPreviewStep, nullptr);
+    plane->moveCornerToOrigin(kTopLeftCorner);
     // The drawing code widens every pen by the global factor, so the sample
     // is widened by the ratio that turns it into the working copy's factor.
     const double global = MApplication::instance()->preferences().lineThickness;
-    const double scale = global > 0.0 ? preferences()->lineThickness / global : preferences()->lineThickness;
-    m_ui->diagramPreview->setLineScale(scale);
+    plane->scaleLineWidths(global > 0.0 ? preferences()->lineThickness / global : preferences()->lineThickness);
+    m_ui->diagramPreview->setGeometryElement(plane);
 }
 
 void MPreferencePageGeneral::restoreDefaults()

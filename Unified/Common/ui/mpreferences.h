@@ -8,8 +8,8 @@
 // GUI thread while no generation runs. It reads and writes itself in the
 // settings group "Defaults".
 
-#include "document/mdocumentpreferences.h"
-#include "document/mheading.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mheading.h"
 
 #include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"

@@ -5,8 +5,8 @@
 #include "ui_mpresentationview.h"
 
 #include "document/mdocument.h"
-#include "document/mexpquestion.h"
-#include "document/mquestion.h"
+#include "questions/mexpquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
 #include "math/mmathlist.h"

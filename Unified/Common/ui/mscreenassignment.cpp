@@ -4,7 +4,7 @@
 #include "mscreenpage.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "util/numerichelpers.h"
 

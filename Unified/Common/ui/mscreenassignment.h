@@ -9,7 +9,7 @@
 // the per-question commands of its context menu and keys act on that
 // selection (mscreenassignment_gestures.cpp).
 
-#include "document/mplacement.h"
+#include "questions/mplacement.h"
 
 #include <QList>
 #include <QRect>

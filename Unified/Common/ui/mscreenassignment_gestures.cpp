@@ -19,7 +19,7 @@
 #include "mscreenpage.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
 #include "util/clipboardimage.h"

@@ -4,7 +4,7 @@
 #include "mscreenassignment.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "foundation/mintgeometry.h"
 #include "util/twipspainter.h"
 

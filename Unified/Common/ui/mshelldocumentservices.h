@@ -5,7 +5,7 @@
 // length prompt through the interaction layer, and the read-only notice
 // under its preference.
 
-#include "document/mdocumentshell.h"
+#include "questions/mdocumentshell.h"
 
 class MShellDocumentServices : public MDocumentShell
 {

@@ -2,8 +2,8 @@
 
 #include "mapplication.h"
 
-#include "document/mexpquestion.h"
-#include "document/mheading.h"
+#include "questions/mexpquestion.h"
+#include "questions/mheading.h"
 #include "document/mmfcdocument.h"
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"

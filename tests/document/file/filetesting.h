@@ -6,7 +6,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
 #include "support/preferencesguard.h"

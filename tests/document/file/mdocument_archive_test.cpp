@@ -5,7 +5,7 @@
 
 #include "filetesting.h"
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 

@@ -4,8 +4,8 @@
 
 #include "filetesting.h"
 
-#include "document/mdocumentlog.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"
 #include "support/archivetesting.h"

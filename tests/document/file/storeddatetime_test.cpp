@@ -2,7 +2,7 @@
 // seconds since 1970; a date that count cannot hold is stored as invalid
 // instead of wrapping around into another date.
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "support/archivetesting.h"
 
 #include <QtEndian>

@@ -2,7 +2,7 @@
 
 #include "mfixturesumoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mexpression.h"

@@ -1,87 +1,510 @@
 #!/usr/bin/env python3
-"""Checks the stated answers of an equation topic with SymPy.
+"""Checks the stated answers of a topic with SymPy, one rule per line.
 
-The program given on the command line writes one tab-separated line per
-question: the option case, the equation's source text, the letter solved
-for, the left and the right side as SymPy input, the kind of the stated
-solution set and its solutions as SymPy input (see equationanswers.h).
+The program given on the command line writes one line per visited question
+(the C++ side is sympyline.h beside this file):
 
-For each question:
-- every stated solution must satisfy the equation when substituted back
-  (both sides real there, and equal);
-- SymPy's solveset over the reals must agree: the same finite set of real
-  numbers (kind -3), or all real numbers (kind -1).
-Every disagreement is printed in full; the exit status is 1 when there is one
-or when the program wrote nothing.
+    <rule> TAB <question text> TAB key=value TAB key=value ...
+
+A key may repeat (wrong=, letter=, given=, equation=, inequality=); values
+are SymPy input. The keys every rule reads:
+
+    case=      the option case the question was made under (shown in failures)
+    letter=    a letter of the question (all lower-case letters are real symbols;
+               the first letter given is the one solved for)
+    given=x=3  a letter's value, put in before comparing
+    answer=    the stated answer
+    wrong=     each wrong choice of a multiple-choice question
+
+The rules and what else they read:
+
+    equal       body=             the answer and the body are one value
+    expanded    body=             the answer equals the body and has no product of sums
+    factored    body=             expand(answer) = expand(body), every non-constant factor
+                                  irreducible over the integers; "not factorable" holds only
+                                  when SymPy finds no factorisation
+    polynomial  body=             the answer names the body's degree and number of terms
+                                  ("cubic binomial", "degree 5", "4 terms"), or writes the
+                                  body in standard order (descending degree)
+    divide      body= divisor=    the answer is (quotient, remainder), as div gives them, or
+                                  quotient + remainder/divisor
+    cancel      body= excluded=   the answer equals cancel(body) and is in lowest terms; the
+                                  excluded values (each once; "none" for none) are exactly
+                                  the real zeros of the body's shown denominators
+    solve-for   equation=L = R    the answer, put in for the letter, makes the sides equal,
+                                  and is free of the letter
+    inequality  inequality=       the answer (a relation such as (-2 < x) & (x <= 3), or a
+                join=and|or       set) is the solution set of the parts, joined by and
+                                  (the default) or or
+    system      equation=...      the answer is linsolve's: a tuple in the letters' order,
+                                  "none" or "infinite"
+    rounded     body=             the answer's digits are the body's exact value rounded to
+                                  its last shown place, halves away from zero
+    equation    equation=L = R    the answer is the real solution set: FiniteSet(...),
+                                  EmptySet, Reals or Complement(Reals, FiniteSet(...))
+
+Decimals are read as exact rationals. A wrong choice that also satisfies the
+rule is a failure. The first few failures are printed (the question, the
+rule and what SymPy found) with a count; the exit status is 1 when there is
+one or when the program wrote nothing.
 
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
 import pathlib
+import re
+import string
 import sys
 
 import sympy
-from sympy import Abs, E, Float, I, Rational, S, nan, pi, sqrt
+from sympy import S
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from sympychecks import close, real_value, run_line_checks  # noqa: E402
 
+NAMES = {c: sympy.Symbol(c, real=True) for c in string.ascii_lowercase}
+NAMES.update(E=sympy.E, I=sympy.I, pi=sympy.pi, Abs=sympy.Abs, sqrt=sympy.sqrt, Rational=sympy.Rational,
+             Float=sympy.Float, nan=sympy.nan, oo=sympy.oo, Reals=S.Reals, EmptySet=S.EmptySet,
+             FiniteSet=sympy.FiniteSet, Interval=sympy.Interval, Union=sympy.Union,
+             Complement=sympy.Complement, Intersection=sympy.Intersection, sign=sympy.sign, log=sympy.log)
+for _name in ("sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "asec", "acsc", "acot"):
+    NAMES[_name] = getattr(sympy, _name)
 
-def namespace(letter):
-    symbol = sympy.Symbol(letter, real=True)
-    names = dict(Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, nan=nan, pi=pi, sqrt=sqrt)
-    names[letter] = symbol
-    return symbol, names
+NOT_FACTORABLE = "not factorable"
+# An equals sign between two sides, not part of <=, >=, == or !=.
+EQUALS = re.compile(r"(?<![<>=!])=(?!=)")
+DECIMAL = re.compile(r"^\s*(-?)(\d+)(?:\.(\d+))?\s*$")
 
 
-def parse(text, names):
-    # sympify rather than eval: integer literals stay exact (1/2 is a half).
-    return sympy.sympify(text, locals=names)
+class Unreadable(Exception):
+    pass
 
 
-def check(line):
-    fields = line.split("\t")
-    if len(fields) < 6 or "?" in fields[:6]:
-        return ["%s\n  the question wrote no equation or no solution set" % line]
-    case, source, letter, left_text, right_text, kind = fields[:6]
-    stated_texts = fields[6:]
-    head = "%s [%s]" % (source, case)
-    symbol, names = namespace(letter)
+def exact(expression):
+    """Decimals as the exact rationals they show."""
+    floats = expression.atoms(sympy.Float)
+    if not floats:
+        return expression
+    return expression.xreplace({f: sympy.Rational(format(float(f), ".15g")) for f in floats})
+
+
+def parse(text, evaluate=True):
     try:
-        left = parse(left_text, names)
-        right = parse(right_text, names)
-        stated = [parse(t, names) for t in stated_texts]
-    except Exception as error:  # noqa: BLE001 - any reading failure is a disagreement
-        return ["%s\n  the SymPy input does not read: %s" % (head, error)]
+        read = sympy.sympify(text, locals=NAMES, rational=True, evaluate=evaluate)
+        # A bracketed list of values reads as a Python tuple.
+        return exact(sympy.Tuple(*read) if isinstance(read, tuple) else read)
+    except Exception as error:  # noqa: BLE001 - any reading failure is reported as such
+        raise Unreadable("%r does not read: %s" % (text, error))
+
+
+def is_zero(expression):
+    # The cheap forms first: most differences are numbers or polynomials.
+    expression = sympy.expand(expression)
+    if expression == 0:
+        return True
+    if expression.is_Rational:
+        return False
+    cancelled = sympy.cancel(expression)
+    if cancelled == 0:
+        return True
+    # A rational function cancelled to lowest terms is zero only as 0.
+    if cancelled.is_rational_function():
+        return False
+    simplified = sympy.simplify(expression)
+    if simplified == 0:
+        return True
+    value = real_value(simplified)
+    return simplified.free_symbols == set() and value is not None and close(value, 0.0)
+
+
+class Line:
+    def __init__(self, text):
+        parts = text.split("\t")
+        if len(parts) < 2:
+            raise Unreadable("the line has no question: %r" % text)
+        self.rule, self.question = parts[0], parts[1]
+        # What a rule works out once for the answer and every wrong choice.
+        self.memo = {}
+        self.fields = {}
+        for part in parts[2:]:
+            key, sep, value = part.partition("=")
+            if not sep:
+                raise Unreadable("the field %r has no value" % part)
+            self.fields.setdefault(key, []).append(value)
+
+    def all(self, key):
+        return self.fields.get(key, [])
+
+    def one(self, key, default=None):
+        values = self.all(key)
+        if not values:
+            if default is not None:
+                return default
+            raise Unreadable("the rule %s needs %s=" % (self.rule, key))
+        return values[0]
+
+    def letters(self):
+        return [NAMES[l] if l in NAMES else sympy.Symbol(l, real=True) for l in self.all("letter")]
+
+    def letter(self):
+        letters = self.letters()
+        if letters:
+            return letters[0]
+        raise Unreadable("the rule %s needs letter=" % self.rule)
+
+    def givens(self):
+        values = {}
+        for given in self.all("given"):
+            name, sep, value = given.partition("=")
+            if not sep:
+                raise Unreadable("the value %r names no letter" % given)
+            values[NAMES.get(name.strip(), sympy.Symbol(name.strip(), real=True))] = parse(value)
+        return values
+
+    def expression(self, key):
+        return self.once(("expression", key), lambda: parse(self.one(key)).subs(self.givens()))
+
+    def once(self, key, work):
+        if key not in self.memo:
+            self.memo[key] = work()
+        return self.memo[key]
+
+    def head(self):
+        case = self.all("case")
+        return "%s [%s]" % (self.question, case[0]) if case else self.question
+
+
+def sides(text):
+    parts = EQUALS.split(text)
+    if len(parts) != 2:
+        raise Unreadable("%r is not one equation" % text)
+    return parse(parts[0]), parse(parts[1])
+
+
+# --- the rules: each gives None when the answer text satisfies it, or why not ---------------
+
+def rule_equal(line, text):
+    difference = parse(text).subs(line.givens()) - line.expression("body")
+    return None if is_zero(difference) else "it differs from the body by %s" % sympy.simplify(difference)
+
+
+def products_of_sums(tree):
+    """The products of sums (and powers of sums) left in a tree read unevaluated."""
+    found = []
+    for node in sympy.preorder_traversal(tree):
+        if isinstance(node, sympy.Mul) and any(isinstance(a, sympy.Add) for a in node.args):
+            found.append(node)
+        elif (isinstance(node, sympy.Pow) and isinstance(node.base, sympy.Add) and node.exp.is_Integer
+              and node.exp > 1):
+            found.append(node)
+    return found
+
+
+def rule_expanded(line, text):
+    body = line.expression("body")
+    if not is_zero(sympy.expand(parse(text) - body)):
+        return "it is not the body's value; SymPy expands the body to %s" % sympy.expand(body)
+    left = products_of_sums(parse(text, evaluate=False))
+    if left:
+        return "a product of sums is left: %s" % left[0]
+    return None
+
+
+def irreducible(polynomial):
+    if not polynomial.free_symbols:
+        return True
+    content, factors = sympy.factor_list(sympy.expand(polynomial))
+    return abs(content) == 1 and len(factors) == 1 and factors[0][1] == 1
+
+
+def written_factors(tree):
+    """The factors of a product as written (a power's base once)."""
+    if isinstance(tree, sympy.Mul):
+        return [f for a in tree.args for f in written_factors(a)]
+    if isinstance(tree, sympy.Pow) and tree.exp.is_Integer and tree.exp > 0:
+        return written_factors(tree.base)
+    return [tree]
+
+
+def rule_factored(line, text):
+    body = line.once("expanded", lambda: sympy.expand(line.expression("body")))
+    if text.strip().lower() == NOT_FACTORABLE:
+        if line.once("irreducible", lambda: irreducible(body)):
+            return None
+        return "SymPy factors it: %s" % sympy.factor(body)
+    if not is_zero(sympy.expand(parse(text)) - body):
+        return "it does not expand to the body (SymPy: %s)" % sympy.factor(body)
+    for factor in written_factors(parse(text, evaluate=False)):
+        evaluated = sympy.expand(factor)
+        if not irreducible(evaluated):
+            return "not completely factored: %s factors as %s" % (evaluated, sympy.factor(evaluated))
+    return None
+
+
+DEGREE_NAMES = {"constant": 0, "linear": 1, "quadratic": 2, "cubic": 3, "quartic": 4, "quintic": 5}
+TERM_NAMES = {"monomial": 1, "binomial": 2, "trinomial": 3}
+NAME_TEXT = re.compile(r"^[a-z0-9 \-]+$")
+
+
+def polynomial_name(text):
+    """The degree and number of terms a name gives (None for what it leaves out), or None
+    when the text is no name."""
+    words = text.strip().lower()
+    if not NAME_TEXT.match(words):
+        return None
+    degree = terms = None
+    for word, value in DEGREE_NAMES.items():
+        if re.search(r"\b%s\b" % word, words):
+            degree = value
+    for word, value in TERM_NAMES.items():
+        if re.search(r"\b%s\b" % word, words):
+            terms = value
+    match = re.search(r"\bdegree (\d+)\b|\b(\d+)(?:st|nd|rd|th)[ -]degree\b", words)
+    if match:
+        degree = int(match.group(1) or match.group(2))
+    match = re.search(r"\b(\d+) terms?\b", words)
+    if match:
+        terms = int(match.group(1))
+    if degree is None and terms is None:
+        return None
+    return degree, terms
+
+
+def total_degree(expression, letters):
+    expression = sympy.expand(expression)
+    if expression == 0 or not expression.free_symbols:
+        return 0
+    return sympy.Poly(expression, *letters).total_degree()
+
+
+def rule_polynomial(line, text):
+    body = sympy.expand(line.expression("body"))
+    letters = line.letters() or sorted(body.free_symbols, key=str)
+    degree = total_degree(body, letters)
+    terms = len(sympy.Add.make_args(body)) if body != 0 else 0
+    name = polynomial_name(text)
+    if name is not None:
+        named_degree, named_terms = name
+        if named_degree is not None and named_degree != degree:
+            return "the degree is %d, not %d" % (degree, named_degree)
+        if named_terms is not None and named_terms != terms:
+            return "it has %d terms, not %d" % (terms, named_terms)
+        return None
+    if not is_zero(sympy.expand(parse(text)) - body):
+        return "it is not the body (SymPy: %s)" % body
+    written = sympy.Add.make_args(parse(text, evaluate=False))
+    degrees = [total_degree(t, letters) for t in written]
+    if any(a < b for a, b in zip(degrees, degrees[1:])):
+        return "the terms' degrees %s are not in descending order" % degrees
+    return None
+
+
+def rule_divide(line, text):
+    x = line.letter()
+    dividend = line.expression("body")
+    divisor = line.expression("divisor")
+    quotient, remainder = line.once("div", lambda: sympy.div(sympy.expand(dividend), sympy.expand(divisor), x))
+    stated = parse(text)
+    if isinstance(stated, sympy.Tuple):
+        if len(stated) != 2:
+            return "the answer is not (quotient, remainder)"
+        if is_zero(sympy.expand(stated[0] - quotient)) and is_zero(sympy.expand(stated[1] - remainder)):
+            return None
+    elif is_zero(sympy.cancel(stated - dividend / divisor)):
+        return None
+    return "SymPy divides to quotient %s, remainder %s" % (quotient, remainder)
+
+
+def shown_denominators(tree):
+    return [node.base for node in sympy.preorder_traversal(tree)
+            if isinstance(node, sympy.Pow) and node.exp.is_number and node.exp < 0]
+
+
+def rule_cancel(line, text):
+    body = line.expression("body")
+    stated = parse(text).subs(line.givens())
+    reference = line.once("cancel", lambda: sympy.cancel(body))
+    if not is_zero(sympy.cancel(stated - reference)):
+        return "SymPy cancels it to %s" % reference
+    numerator, denominator = sympy.fraction(sympy.together(stated))
+    common = sympy.gcd(sympy.expand(numerator), sympy.expand(denominator))
+    if common.free_symbols:
+        return "not in lowest terms: %s is common to the top and the bottom" % common
+    return None
+
+
+def check_excluded(line):
+    x = line.letter()
+    zeros = S.EmptySet
+    for denominator in shown_denominators(parse(line.one("body"), evaluate=False)):
+        zeros = zeros | sympy.solveset(sympy.expand(denominator), x, domain=S.Reals)
+    stated_texts = [t for t in line.all("excluded") if t.strip().lower() != "none"]
+    if not line.all("excluded"):
+        return "the line gives no excluded=" if zeros != S.EmptySet else None
+    stated = sympy.FiniteSet(*[parse(t) for t in stated_texts])
+    if len(stated_texts) != len(stated) or stated != zeros:
+        return "excluded values {%s}, but the shown denominators are zero at %s" % (", ".join(stated_texts), zeros)
+    return None
+
+
+def rule_solve_for(line, text):
+    x = line.letter()
+    stated = parse(text)
+    if stated.has(x):
+        return "the answer still holds %s" % x
+    left, right = sides(line.one("equation"))
+    difference = (left - right).subs(x, stated)
+    return None if is_zero(difference) else "put in for %s, the sides differ by %s" % (x, sympy.simplify(difference))
+
+
+def stated_set(text, x):
+    stated = parse(text)
+    if isinstance(stated, sympy.Set):
+        return stated
+    if stated is S.true:
+        return S.Reals
+    if stated is S.false:
+        return S.EmptySet
+    if isinstance(stated, (sympy.core.relational.Relational, sympy.And, sympy.Or)):
+        return stated.as_set() if stated.free_symbols else (S.Reals if stated else S.EmptySet)
+    raise Unreadable("%r is no set of numbers" % text)
+
+
+def same_set(a, b):
+    return sympy.Complement(a, b) == S.EmptySet and sympy.Complement(b, a) == S.EmptySet
+
+
+def inequality_set(line):
+    x = line.letter()
+    parts = [sympy.solve_univariate_inequality(parse(p), x, relational=False) for p in line.all("inequality")]
+    if not parts:
+        raise Unreadable("the rule inequality needs inequality=")
+    join = line.one("join", "and")
+    if join not in ("and", "or"):
+        raise Unreadable("join=%s is neither and nor or" % join)
+    return sympy.Intersection(*parts) if join == "and" else sympy.Union(*parts)
+
+
+def rule_inequality(line, text):
+    reference = line.once("set", lambda: inequality_set(line))
+    stated = stated_set(text, line.letter())
+    return None if same_set(stated, reference) else "SymPy's solution set is %s, the answer's %s" % (reference, stated)
+
+
+def rule_system(line, text):
+    letters = line.letters()
+    if not letters:
+        raise Unreadable("the rule system needs letter=")
+    equations = [left - right for left, right in map(sides, line.all("equation"))]
+    reference = line.once("linsolve", lambda: sympy.linsolve(equations, *letters))
+    if reference == S.EmptySet:
+        found = "none"
+    else:
+        point = list(reference)[0]
+        found = "infinite" if point.free_symbols & set(letters) else point
+    stated = text.strip().lower()
+    if stated in ("none", "infinite"):
+        return None if found == stated else "SymPy finds %s" % (found if found != "none" else "no solution")
+    point = parse(text)
+    if isinstance(found, str):
+        return "SymPy finds %s" % (found if found != "none" else "no solution")
+    if not isinstance(point, sympy.Tuple) or len(point) != len(letters):
+        return "the answer is not a point in %s" % ", ".join(map(str, letters))
+    if all(is_zero(a - b) for a, b in zip(point, found)):
+        return None
+    return "SymPy finds %s" % (tuple(found),)
+
+
+def rounded(value, places):
+    scale = sympy.Integer(10) ** places
+    magnitude = sympy.floor(abs(value) * scale + sympy.Rational(1, 2))
+    return sympy.sign(value) * magnitude / scale
+
+
+def rule_rounded(line, text):
+    match = DECIMAL.match(text)
+    if not match:
+        return "%r is not a decimal" % text
+    places = len(match.group(3) or "")
+    value = line.expression("body")
+    expected = rounded(value, places)
+    if sympy.Rational(text.strip()) == expected:
+        return None
+    return "SymPy's value %s rounds to %s" % (sympy.N(value, 12), sympy.N(expected, places + 12))
+
+
+def rule_equation(line, text):
+    x = line.letter()
+    left, right = line.once("sides", lambda: sides(line.one("equation")))
+    stated = stated_set(text, x)
+    reference = line.once("solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
+    if isinstance(stated, sympy.FiniteSet) and isinstance(reference, (sympy.FiniteSet, type(S.EmptySet))):
+        for value in stated:
+            a = real_value(left.subs(x, value))
+            b = real_value(right.subs(x, value))
+            if a is None or b is None or not close(a, b):
+                return "%s does not satisfy it (%s vs %s)" % (value, a, b)
+        expected = sorted(real_value(v) for v in reference)
+        found = sorted(real_value(v) for v in stated)
+        if None not in expected and len(expected) == len(found) and all(close(p, q) for p, q in zip(expected, found)):
+            return None
+    elif same_set(stated, reference):
+        return None
+    return "SymPy's solution set is %s" % reference
+
+
+RULES = {
+    "equal": rule_equal,
+    "expanded": rule_expanded,
+    "factored": rule_factored,
+    "polynomial": rule_polynomial,
+    "divide": rule_divide,
+    "cancel": rule_cancel,
+    "solve-for": rule_solve_for,
+    "inequality": rule_inequality,
+    "system": rule_system,
+    "rounded": rule_rounded,
+    "equation": rule_equation,
+}
+# Checks of a line beyond its choices.
+LINE_CHECKS = {"cancel": check_excluded}
+
+
+def check(text):
+    """The failures of one line, each naming the question, the rule and what SymPy found."""
+    try:
+        line = Line(text)
+    except Unreadable as error:
+        return ["%s\n  %s" % (text, error)]
+    rule = RULES.get(line.rule)
+    head = "%s\n  %s: " % (line.head(), line.rule)
+    if rule is None:
+        return [head + "no such rule"]
     failures = []
-    for text, value in zip(stated_texts, stated):
-        a = real_value(left.subs(symbol, value))
-        b = real_value(right.subs(symbol, value))
-        if a is None or b is None or not close(a, b):
-            failures.append("%s\n  the answer %s does not satisfy it (%s vs %s)" % (head, text, a, b))
     try:
-        reference = sympy.solveset(sympy.Eq(left, right), symbol, domain=S.Reals)
-    except Exception as error:  # noqa: BLE001
-        return failures + ["%s\n  SymPy cannot solve it: %s" % (head, error)]
-    if kind == "-1":
-        if reference != S.Reals:
-            failures.append("%s\n  stated: all real numbers\n  SymPy:  %s" % (head, reference))
-        return failures
-    if kind != "-3":
-        return failures + ["%s\n  stated: a solution set of kind %s\n  SymPy:  %s" % (head, kind, reference)]
-    if reference != S.EmptySet and not isinstance(reference, sympy.FiniteSet):
-        return failures + ["%s\n  stated: {%s}\n  SymPy:  %s" % (head, ", ".join(stated_texts), reference)]
-    expected = sorted(real_value(v) for v in reference) if reference != S.EmptySet else []
-    found = sorted(real_value(v) for v in stated)
-    if None in expected or None in found or len(expected) != len(found) or not all(
-            close(p, q) for p, q in zip(expected, found)):
-        failures.append("%s\n  stated: {%s}\n  SymPy:  %s" % (head, ", ".join(stated_texts), reference))
+        answers = line.all("answer")
+        if len(answers) != 1:
+            return [head + "the line states %d answers, not one" % len(answers)]
+        why = rule(line, answers[0])
+        if why:
+            failures.append(head + "the answer %s: %s" % (answers[0], why))
+        if line.rule in LINE_CHECKS:
+            why = LINE_CHECKS[line.rule](line)
+            if why:
+                failures.append(head + why)
+        for wrong in line.all("wrong"):
+            if rule(line, wrong) is None:
+                failures.append(head + "the wrong choice %s satisfies it too" % wrong)
+    except Unreadable as error:
+        failures.append(head + str(error))
+    except Exception as error:  # noqa: BLE001 - SymPy giving up is a failure of the line
+        failures.append(head + "SymPy cannot check it: %s: %s" % (type(error).__name__, error))
     return failures
 
 
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    run_line_checks(sys.argv[1:], check, "questions")
+    run_line_checks(sys.argv[1:], check, "questions", shown=10)
 
 
 if __name__ == "__main__":

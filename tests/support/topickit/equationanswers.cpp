@@ -1,12 +1,9 @@
 #include "equationanswers.h"
 
-#include "expressioncorpus.h"
-
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
-#include "math/msolutionset.h"
 
 namespace {
 
@@ -22,28 +19,16 @@ const MEquation* firstEquation(const MMathList& list)
 
 } // namespace
 
-std::string equationAnswerLine(const QString& caseName, const MExpQuestion& question)
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
 {
-    std::string line = caseName.toStdString();
+    MSympyLine line("equation", question, caseName);
     const MEquation* equation = firstEquation(question.bodyList());
     if (!equation)
-        return line + "\t?\t?\t?\t?\t?";
+        return line.field("equation", std::string("?")).choices(question);
     char letter = equation->left().getSingleVariable();
     if (!letter)
         letter = equation->right().getSingleVariable();
-    line += "\t" + std::string(equation->toSourceText().constData());
-    line += "\t" + (letter ? std::string(1, letter) : std::string("?"));
-    line += "\t" + toSympy(equation->left()) + "\t" + toSympy(equation->right());
-    const MMathList& answer = question.choiceAt(question.getCorrectIndex());
-    const MMathObject* object = answer.count() == 1 ? answer.at(0) : nullptr;
-    if (!object || object->type() != kMathObjectSolutionSet)
-        return line + "\t?";
-    const auto* set = static_cast<const MSolutionSet*>(object->getObject());
-    line += "\t" + std::to_string(set->kind());
-    for (int k = 0; k < set->count(); ++k) {
-        MExpression value;
-        if (set->solutionAt(k, value))
-            line += "\t" + toSympy(value);
-    }
-    return line;
+    if (letter)
+        line.letter(letter);
+    return line.field("equation", *equation).choices(question);
 }

@@ -2,7 +2,7 @@
 
 #include "threadtesting.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mqueryoptions.h"
 #include "generators/mregeneratethreadcontroller.h"
@@ -10,6 +10,7 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
 #include "math/msolutionset.h"
 #include "support/archivetesting.h"
 #include "support/scriptedinteraction.h"
@@ -55,6 +56,48 @@ bool numericValue(const MMathList& list, double& value)
         return false;
     }
     return number.evaluate(&value) != 0 && std::isfinite(value);
+}
+
+// The written forms of the numbers in an expression other than integers (a
+// bit per MNumber kind): integers sit with any form, but a fraction and a
+// mixed number, or a decimal and a fraction, are two forms. A quotient of
+// two integers is written as a fraction.
+unsigned numberForms(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm) {
+        const int kind = e.term().coefficient().kind();
+        return kind == kNumberDecimal || kind == kNumberFraction || kind == kNumberMixed ? 1u << kind : 0u;
+    }
+    int top = 0;
+    int bottom = 0;
+    if (e.kind() == kExpressionQuotient && e.childCount() == 2 && e.child(0).getInteger(top)
+        && e.child(1).getInteger(bottom))
+        return 1u << kNumberFraction;
+    unsigned forms = 0;
+    for (int k = 0; k < e.childCount(); ++k)
+        forms |= numberForms(e.child(k));
+    return forms;
+}
+
+unsigned numberForms(const MMathList& list)
+{
+    unsigned forms = 0;
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list.at(i);
+        if (!object)
+            continue;
+        if (object->type() == kMathObjectExpression) {
+            forms |= numberForms(*static_cast<const MExpression*>(object->getObject()));
+        } else if (object->type() == kMathObjectSolutionSet) {
+            const auto* set = static_cast<const MSolutionSet*>(object->getObject());
+            MExpression value;
+            for (int k = 0; k < set->count(); ++k) {
+                if (set->solutionAt(k, value))
+                    forms |= numberForms(value);
+            }
+        }
+    }
+    return forms;
 }
 
 bool sameValue(double a, double b)
@@ -183,11 +226,17 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
     question.getChoice(correct, answer);
     double answerValue = 0;
     const bool answerHasValue = numericValue(answer, answerValue);
+    const unsigned answerForms = numberForms(answer);
     for (int i = 0; i < question.getNumChoices(); ++i) {
         if (i == correct)
             continue;
         MMathList wrong;
         question.getChoice(i, wrong);
+        const unsigned wrongForms = numberForms(wrong);
+        if (topic.checkChoiceNumberForms && answerForms && wrongForms && wrongForms != answerForms)
+            problem(QStringLiteral("the wrong choice %1 (%2) writes its numbers in another form than the answer (%3)")
+                        .arg(i)
+                        .arg(question.getChoiceText(i).toQString(), question.getChoiceText(correct).toQString()));
         double wrongValue = 0;
         if (wrong.isEqual(answer)
             || (answerHasValue && numericValue(wrong, wrongValue) && sameValue(wrongValue, answerValue)))
@@ -248,12 +297,14 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
 }
 
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
-                          const std::function<void(const MExpQuestion&)>& visit)
+                          const std::function<void(const MExpQuestion&)>& visit, bool alternateTypes)
 {
     for (int made = 0; made < count; ++seed) {
         MTopicSetPtr set = newTopicSet(topic.className, options);
         if (!set)
             return;
+        if (alternateTypes)
+            set->setQuestionType(seed % 2 ? kQuestionMultipleChoice : kQuestionFreeResponse);
         threadSrand(seed);
         const int wanted = std::min(kVisitSetSize, count - made);
         if (acceptNewQuestions(*set, wanted) == 0)

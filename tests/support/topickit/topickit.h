@@ -10,8 +10,10 @@
 //    all), each question made and accepted as generation does it. Every
 //    question is valid, of the type asked for, its stated answer satisfies
 //    it (the topic's rule), every wrong choice differs from the answer (as
-//    a choice and, for numbers, by value); no two questions of a set share
-//    a signature, and every set reaches its size.
+//    a choice and, for numbers, by value) and writes its numbers in the
+//    answer's form (fractions, mixed numbers or decimals; integers go with
+//    any); no two questions of a set share a signature, and every set
+//    reaches its size.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is
@@ -25,6 +27,13 @@
 //    questions end in "Possibilities Exhausted", not in a hang.
 //
 // The topic must be registered by class name before any of these run.
+//
+// The independent check of the answers, against SymPy, is written once per
+// topic with the line writer of sympyline.h (rules for values, expanded and
+// factored forms, polynomial names, division, cancelling, literal
+// equations, inequalities, systems, rounding and equations) and added with
+// one CMake call, omnaro_topic_sympy_check. Plotted graphs and number lines
+// are read back in graph units with figurereadback.h.
 
 #include "generatortesting.h"
 
@@ -42,6 +51,9 @@ struct MTopicKitTopic
     const char* className = nullptr;
     // Empty when the question's correct choice answers its body; otherwise why not.
     std::function<QString(const MExpQuestion&)> checkAnswer;
+    // Whether the sweep checks that every choice writes its numbers in the
+    // answer's form; off only for a topic known to break it, until mended.
+    bool checkChoiceNumberForms = true;
     // Puts out-of-range values into the set's own option fields.
     std::function<void(MGenerator&)> writeOutOfRange;
     // Empty when a set loaded from those values holds what the topic makes
@@ -103,6 +115,8 @@ void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options
 void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count);
 
 // Visits count questions made on the seed (in sets of 20 with the seed
-// moving on by one per set), for the independent checks.
+// moving on by one per set), for the independent checks. With
+// alternateTypes, odd seeds' sets are multiple choice and even ones free
+// response; otherwise the sets keep the options' question type.
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
-                          const std::function<void(const MExpQuestion&)>& visit);
+                          const std::function<void(const MExpQuestion&)>& visit, bool alternateTypes = false);

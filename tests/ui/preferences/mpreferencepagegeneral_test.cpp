@@ -1,13 +1,92 @@
 #include "preferencetesting.h"
 
-#include "ui/mlinethicknesspreview_standin.h"
 #include "ui/mpreferencepagegeneral.h"
+#include "ui/mprintablewidget.h"
+
+#include "geometry/mgeometrygraph.h"
+#include "util/numerichelpers.h"
 
 #include "ui_mpreferencepagegeneral.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <memory>
 
 namespace {
+
+constexpr int kDotsPerMetre = 3780;
+
+// The sample graph the preview shows.
+const MGeometryGraph* previewGraph(const MPreferencePageGeneral& page)
+{
+    return dynamic_cast<const MGeometryGraph*>(page.form()->diagramPreview->currentPrintable());
+}
+
+// The line width of the first drawn element of the plotted curve; 0 without one.
+int curveWidth(const MShape& shape)
+{
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        const auto* sub = dynamic_cast<const MShape*>(element);
+        if (sub && sub->hasName(CString("Curve"), false)) {
+            for (int j = 0; j < sub->elementCount(); ++j) {
+                if (!dynamic_cast<const MShape*>(sub->elementAt(j)))
+                    return sub->elementAt(j)->style().width();
+            }
+        }
+        if (sub) {
+            if (const int width = curveWidth(*sub))
+                return width;
+        }
+    }
+    return 0;
+}
+
+int previewCurveWidth(const MPreferencePageGeneral& page)
+{
+    const MGeometryGraph* graph = previewGraph(page);
+    return graph ? curveWidth(*graph) : 0;
+}
+
+// The preview as the widget renders it, on white at 96 dpi.
+QImage renderPreview(MPreferencePageGeneral& page)
+{
+    QImage image(500, 700, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    page.form()->diagramPreview->renderPrintable(&painter, false);
+    return image;
+}
+
+// How much ink the picture holds: the darkness of every pixel summed.
+double inkIn(const QImage& image)
+{
+    double ink = 0.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            ink += 765 - c.red() - c.green() - c.blue();
+        }
+    }
+    return ink;
+}
+
+// Pixels in the curve's colour (0x00AA00), antialiased edges included.
+int greenPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.green() > c.red() + 40 && c.green() > c.blue() + 40)
+                ++count;
+        }
+    }
+    return count;
+}
 
 class GeneralPageTest : public PreferenceDialogTest
 {
@@ -58,7 +137,10 @@ TEST_F(GeneralPageTest, ValuesNoItemShowsLeaveTheComboBoxesAlone)
     EXPECT_EQ(working.lineThickness, 1.5);
     EXPECT_EQ(working.mergeMethod, 7);
     // The preview shows the stored factor: the global one is 1.0 here.
-    EXPECT_DOUBLE_EQ(page->form()->diagramPreview->lineScale(), 1.5);
+    working.lineThickness = 1.0;
+    auto normal = makePage();
+    ASSERT_GT(previewCurveWidth(*normal), 0);
+    EXPECT_EQ(previewCurveWidth(*page), roundToInt(previewCurveWidth(*normal) * 1.5));
 }
 
 TEST_F(GeneralPageTest, ControlsWriteTheWorkingCopy)
@@ -81,6 +163,8 @@ TEST_F(GeneralPageTest, ControlsWriteTheWorkingCopy)
 
 TEST_F(GeneralPageTest, ThePreviewShowsTheThicknessTheWorkingCopyWouldGive)
 {
+    const int normal = previewCurveWidth(*makePage());
+    ASSERT_GT(normal, 0);
     // The drawing code widens every pen by the global factor already.
     const std::tuple<double, int, double> cases[] = {
         { 1.0, 1, 1.4 }, { 1.0, 2, 2.0 }, { 1.0, 0, 1.0 }, { 2.0, 0, 0.5 }, { 1.4, 1, 1.0 },
@@ -90,8 +174,35 @@ TEST_F(GeneralPageTest, ThePreviewShowsTheThicknessTheWorkingCopyWouldGive)
         working.lineThickness = global;
         auto page = makePage();
         page->form()->lineBoldness->setCurrentIndex(index);
-        EXPECT_DOUBLE_EQ(page->form()->diagramPreview->lineScale(), scale) << global << " " << index;
+        const MGeometryGraph* graph = previewGraph(*page);
+        ASSERT_NE(graph, nullptr);
+        EXPECT_EQ(previewCurveWidth(*page), roundToInt(normal * scale)) << global << " " << index;
     }
+}
+
+TEST_F(GeneralPageTest, ThePreviewsPensWidenWithTheThickness)
+{
+    auto page = makePage();
+    const QImage normal = renderPreview(*page);
+    const double normalInk = inkIn(normal);
+    const int normalGreen = greenPixels(normal);
+    // The plotted sample: the curve in its colour on the plane.
+    ASSERT_GT(normalGreen, 100);
+    double previousInk = normalInk;
+    const std::pair<int, double> wider[] = { { 1, 1.4 }, { 2, 2.0 } };
+    for (const auto& [index, factor] : wider) {
+        page->form()->lineBoldness->setCurrentIndex(index);
+        const QImage image = renderPreview(*page);
+        const double ink = inkIn(image);
+        const double greenRatio = double(greenPixels(image)) / normalGreen;
+        EXPECT_GT(ink, previousInk) << factor;
+        EXPECT_GT(greenRatio, factor * 0.75) << factor;
+        EXPECT_LT(greenRatio, factor * 1.35) << factor;
+        previousInk = ink;
+    }
+    // Back to Normal gives the first picture again.
+    page->form()->lineBoldness->setCurrentIndex(0);
+    EXPECT_EQ(renderPreview(*page), normal);
 }
 
 TEST_F(GeneralPageTest, RestoreDefaultsResetsOnlyThisPagesPreferences)

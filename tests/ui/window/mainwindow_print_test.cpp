@@ -18,7 +18,7 @@
 
 #include "ui_mprintoptionsdlg.h"
 
-#include "document/mdocumentshell.h"
+#include "questions/mdocumentshell.h"
 #include "generators/mreadonlygenerator.h"
 
 #include "../referenceimage.h"

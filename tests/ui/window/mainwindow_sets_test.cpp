@@ -9,7 +9,7 @@
 #include "support/scriptedinteraction.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/mainwindow.h"

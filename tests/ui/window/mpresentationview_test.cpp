@@ -13,7 +13,7 @@
 #include "../referenceimage.h"
 
 #include "document/mdocument.h"
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/mainwindow.h"

@@ -11,8 +11,8 @@
 #include "support/scriptedinteraction.h"
 
 #include "document/mdocument.h"
-#include "document/mexpquestion.h"
-#include "document/mquestion.h"
+#include "questions/mexpquestion.h"
+#include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/mainwindow.h"

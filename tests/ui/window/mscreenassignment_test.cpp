@@ -8,7 +8,7 @@
 #include "ui/mscreenpage.h"
 #include "ui/referenceimage.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/twipspainter.h"
 
 #include <QLayout>

@@ -8,7 +8,7 @@
 #include "topics/equations/monestepequationsgenerator.h"
 #include "topics/equations/monestepequationsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"

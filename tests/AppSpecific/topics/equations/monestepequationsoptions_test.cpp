@@ -10,7 +10,7 @@
 
 #include "ui_monestepequationsoptions.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
 

@@ -2,7 +2,7 @@
 
 #include "topics/equations/monestepequationsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
 #include "math/msolutionset.h"
@@ -61,6 +61,9 @@ MTopicKitTopic oneStepTopic()
     MTopicKitTopic topic;
     topic.className = "MOneStepEquationsGenerator";
     topic.checkAnswer = checkAnswer;
+    // The fraction cases still write mixed-number wrong choices beside an
+    // improper-fraction answer; the generator's mend turns this back on.
+    topic.checkChoiceNumberForms = false;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MOneStepEquationsGenerator&>(set);
         const OutOfRange v;

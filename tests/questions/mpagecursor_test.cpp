@@ -2,7 +2,7 @@
 // pages (equal values fit), the probes that do not move it, and the
 // fractional page count.
 
-#include "document/mpagecursor.h"
+#include "questions/mpagecursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "referenceimage.h"
+#include "ui/referenceimage.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "support/fixedquestion.h"
-#include "ui/mquestionwidget.h"
+#include "generators/mquestionwidget.h"
 #include "util/twipspainter.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "mquestionwidget.h"
 
-#include "document/mquestion.h"
-#include "document/mscratchpainter.h"
+#include "questions/mquestion.h"
+#include "questions/mscratchpainter.h"
 #include "util/numerichelpers.h"
 #include "util/twipspainter.h"
 

@@ -1,6 +1,6 @@
 #include "document/mdocument.h"
-#include "document/mheading.h"
-#include "document/mserializehelper.h"
+#include "questions/mheading.h"
+#include "questions/mserializehelper.h"
 #include "util/electronicnotice.h"
 
 #include "foundation/carchive.h"

@@ -2,7 +2,7 @@
 // writes and reads that block itself (it does not link the document code), so
 // this checks it against the keyed list's own form.
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 
 #include "math/mexpression.h"
 #include "math/mexpressionpayloads.h"

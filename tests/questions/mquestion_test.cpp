@@ -1,8 +1,8 @@
 // The question base, through the one concrete question class.
 
-#include "questiontesting.h"
+#include "document/questiontesting.h"
 
-#include "document/mserializehelper.h"
+#include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "util/mloadingfutureversionexception.h"

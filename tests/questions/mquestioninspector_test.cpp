@@ -2,11 +2,11 @@
 // in their cells, the special options a math-object question uses, and the
 // inspected question left as it was.
 
-#include "questiontesting.h"
+#include "document/questiontesting.h"
 
-#include "document/mdocumentshell.h"
-#include "document/mexpquestion.h"
-#include "document/mquestioninspector.h"
+#include "questions/mdocumentshell.h"
+#include "questions/mexpquestion.h"
+#include "questions/mquestioninspector.h"
 #include "geometry/mshape.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "mexpquestion.h"
 
-#include "mdocument.h"
+#include "mdocumentcontext.h"
 #include "mdocumentpreferences.h"
 #include "mscratchpainter.h"
 #include "questionshapes.h"
@@ -359,7 +359,7 @@ void MExpQuestion::fitChoicesOnPage()
 {
     if (hasPictureAttachments())
         return;
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     if (!document)
         return;
     const int pageHeight = document->getPrintableSize().height();

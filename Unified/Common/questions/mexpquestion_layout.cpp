@@ -12,7 +12,7 @@
 
 #include "mexpquestion.h"
 
-#include "mdocument.h"
+#include "mdocumentcontext.h"
 #include "mscratchpainter.h"
 #include "questiongraphs.h"
 #include "questionshapes.h"
@@ -70,7 +70,7 @@ QString choiceLabel(char letter)
 
 int minimumBlockWidth()
 {
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     return document && document->numColumns() == 1 ? kMinWidthOneColumn : kMinWidthTwoColumns;
 }
 

@@ -4,10 +4,10 @@
 // painting, checked by pixels. Expected sizes are built from the measured
 // extents of the pieces, since text widths depend on the installed fonts.
 
-#include "questiontesting.h"
+#include "document/questiontesting.h"
 
-#include "document/mscratchpainter.h"
-#include "document/questionshapes.h"
+#include "questions/mscratchpainter.h"
+#include "questions/questionshapes.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplelinesegment.h"
 #include "ui/referenceimage.h"
@@ -330,7 +330,7 @@ TEST_F(QuestionLayoutTest, PaintedQuestionMatchesItsReference)
     question->setAnswerRevealed(true);
     const QSize size = measure(*question);
     const QImage image = paintQuestion(*question, 20 + size.width() / 15, 20 + size.height() / 15);
-    expectMatchesReferenceIn("document/data", image, "question_choice_grid.png");
+    expectMatchesReferenceIn("questions/data", image, "question_choice_grid.png");
 }
 
 // The work figure runs down to the right from the origin, the answer

@@ -1,8 +1,8 @@
-#include "referenceimage.h"
+#include "ui/referenceimage.h"
 
 #include "support/fixedquestion.h"
-#include "ui/mpreviewwidget.h"
-#include "ui/mquestionwidget.h"
+#include "generators/mpreviewwidget.h"
+#include "generators/mquestionwidget.h"
 
 #include <QPalette>
 #include <QScrollArea>
@@ -105,6 +105,6 @@ TEST(PreviewWidgetTest, PaintsTheStackOnWhite)
     stack.preview.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255)) << "the ground is filled";
     EXPECT_EQ(image.pixel(10, 10), qRgb(0, 0, 0)) << "the first view starts inside the margins";
-    expectMatchesReference(image, "preview_widget_stack.png");
+    expectMatchesReferenceIn("generators/data", image, "preview_widget_stack.png");
     area.takeWidget();
 }

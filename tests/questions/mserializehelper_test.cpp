@@ -1,5 +1,5 @@
-#include "document/mdocumentlog.h"
-#include "document/mserializehelper.h"
+#include "questions/mdocumentlog.h"
+#include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
 #include "foundation/mlogfile.h"

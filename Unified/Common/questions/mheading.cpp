@@ -1,6 +1,6 @@
 #include "mheading.h"
 
-#include "mdocument.h"
+#include "mdocumentcontext.h"
 #include "mserializehelper.h"
 #include "util/electronicnotice.h"
 
@@ -131,7 +131,7 @@ void MHeading::Serialize(CArchive& ar)
 MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags)
 {
     const bool measureOnly = flags != 0;
-    const MDocument* document = MDocument::current();
+    const MDocumentContext* document = currentDocumentContext();
     const MIntRect r = document ? document->getPrintableRect() : kFallbackRect;
     MScopedPainterState state(painter);
 

@@ -1,9 +1,9 @@
 // The math-object question: building, choices, rejection, the stored form
 // and the export record.
 
-#include "questiontesting.h"
+#include "document/questiontesting.h"
 
-#include "document/morrelquestionrecord.h"
+#include "questions/morrelquestionrecord.h"
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
 #include "geometry/mlabel.h"

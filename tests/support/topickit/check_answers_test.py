@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The rules of check_answers_against_sympy.py on tables of known-good and
+known-bad lines, and the checker run on the deliberately wrong fixture topic.
+
+Usage: check_answers_test.py [<wrong fixture program>]  (unittest arguments after it)
+"""
+import pathlib
+import re
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import check_answers_against_sympy as checker  # noqa: E402
+
+WRONG_FIXTURE = None
+
+
+def line(rule, question, **fields):
+    """A line as the writer makes it; a list value repeats its key."""
+    parts = [rule, question]
+    for key, value in fields.items():
+        key = key.rstrip("_").replace("_", "-")
+        for v in value if isinstance(value, list) else [value]:
+            parts.append("%s=%s" % (key, v))
+    return "\t".join(parts)
+
+
+# (rule, fields) that hold, and (rule, fields, words the failure must hold) that do not.
+GOOD = [
+    ("equal", dict(body="3*x + 2*x", answer="5*x", letter="x")),
+    ("equal", dict(body="x*y + 1", answer="7", given=["x=2", "y=3"])),
+    ("equal", dict(body="Rational(1, 3) + Rational(1, 6)", answer="Float('0.5')")),
+    ("equal", dict(body="(1/3) + (1/6)", answer="1/2", wrong=["2/9", "0.49", "1/3"])),
+    ("expanded", dict(body="(x + 1)*(x - 2)", answer="x**2 - x - 2", wrong=["(x + 1)*(x - 2)", "x**2 + x - 2"])),
+    ("expanded", dict(body="(2*x - 3)**2", answer="4*x**2 - 12*x + 9")),
+    ("factored", dict(body="x**3 + 3*x**2 - 4*x - 12", answer="(x - 2)*(x + 2)*(x + 3)",
+                      wrong=["(x**2 - 4)*(x + 3)", "(x - 2)*(x + 2)*(x - 3)", "not factorable"])),
+    ("factored", dict(body="2*x**2 + 4*x", answer="2*x*(x + 2)", wrong=["x*(2*x + 4)"])),
+    ("factored", dict(body="x**2 + 1", answer="not factorable", wrong=["(x + 1)**2"])),
+    ("factored", dict(body="x**4 + 4", answer="(x**2 - 2*x + 2)*(x**2 + 2*x + 2)")),
+    ("factored", dict(body="x**2 - 6*x + 9", answer="(x - 3)**2")),
+    ("polynomial", dict(body="4*x**3 - 2*x", answer="cubic binomial", letter="x",
+                        wrong=["quadratic binomial", "cubic trinomial"])),
+    ("polynomial", dict(body="x**5 + x + 1 + x**2", answer="degree 5 polynomial of 4 terms")),
+    ("polynomial", dict(body="x + 3*x**4 - 2", answer="3*x**4 + x - 2", wrong=["x + 3*x**4 - 2"])),
+    ("polynomial", dict(body="7", answer="constant monomial")),
+    ("divide", dict(body="x**3 - 2*x + 5", divisor="x - 1", letter="x", answer="(x**2 + x - 1, 4)",
+                    wrong=["(x**2 + x - 1, 5)", "(x**2 - x - 1, 4)"])),
+    ("divide", dict(body="x**2 + 3*x + 2", divisor="x + 1", letter="x", answer="x + 2")),
+    ("divide", dict(body="x**2 + 1", divisor="x - 1", letter="x", answer="x + 1 + 2/(x - 1)")),
+    ("cancel", dict(body="(x**2 - 1)/(x**2 + 3*x + 2)", letter="x", answer="(x - 1)/(x + 2)",
+                    excluded=["-1", "-2"], wrong=["(x + 1)/(x + 2)", "(x**2 - 1)/(x**2 + 3*x + 2)"])),
+    ("cancel", dict(body="(2*x)/(4*x**2)", letter="x", answer="1/(2*x)", excluded="0")),
+    ("cancel", dict(body="(x + 1)/(x**2 + 1)", letter="x", answer="(x + 1)/(x**2 + 1)", excluded="none")),
+    ("solve-for", dict(equation="a*x + b = c", letter="x", answer="(c - b)/a",
+                       wrong=["(c + b)/a", "c - b - a*x + x"])),
+    ("solve-for", dict(equation="A = l*w", letter="w", answer="A/l")),
+    ("inequality", dict(inequality="2*x < 7", letter="x", answer="x < 7/2", wrong=["x <= 7/2", "x > 7/2"])),
+    ("inequality", dict(inequality="2*x < 7", letter="x", answer="x < 3.5")),
+    ("inequality", dict(inequality="2*x < 7", letter="x", answer="Interval.open(-oo, 7/2)")),
+    ("inequality", dict(inequality=["x + 3 > 1", "x - 1 <= 2"], letter="x", answer="(-2 < x) & (x <= 3)",
+                        wrong=["(-2 <= x) & (x <= 3)", "(-2 < x) & (x < 3)"])),
+    ("inequality", dict(inequality=["x < -1", "x >= 4"], join="or", letter="x", answer="(x < -1) | (x >= 4)")),
+    ("inequality", dict(inequality=["x < -1", "x > 4"], letter="x", answer="EmptySet", wrong=["Reals"])),
+    ("inequality", dict(inequality="x**2 >= 0", letter="x", answer="Reals")),
+    ("system", dict(equation=["x + y = 5", "x - y = 1"], letter=["x", "y"], answer="(3, 2)",
+                    wrong=["(2, 3)", "none", "infinite"])),
+    ("system", dict(equation=["x + y = 5", "2*x + 2*y = 7"], letter=["x", "y"], answer="none", wrong=["infinite"])),
+    ("system", dict(equation=["x + y = 5", "2*x + 2*y = 10"], letter=["x", "y"], answer="infinite",
+                    wrong=["none", "(5, 0)"])),
+    ("rounded", dict(body="1.15*1.15", answer="1.323", wrong=["1.322", "1.33"])),
+    ("rounded", dict(body="sqrt(2)", answer="1.41", wrong=["1.42", "1.415"])),
+    ("rounded", dict(body="-2/3", answer="-0.667")),
+    ("rounded", dict(body="Rational(7, 2)", answer="4")),
+    ("equation", dict(equation="x + 3 = 5", letter="x", answer="FiniteSet(2)", wrong=["FiniteSet(-2)", "EmptySet"])),
+    ("equation", dict(equation="x**2 = 4", letter="x", answer="FiniteSet(-2, 2)", wrong=["FiniteSet(2)"])),
+    ("equation", dict(equation="x + 1 = x + 1", letter="x", answer="Reals", wrong=["EmptySet"])),
+    ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="EmptySet")),
+    ("equation", dict(equation="x = Float('0.1') + Float('0.2')", letter="x", answer="FiniteSet(Float('0.3'))")),
+]
+
+BAD = [
+    ("equal", dict(body="3*x + 2*x", answer="6*x", letter="x"), "differs from the body by x"),
+    ("equal", dict(body="x*y + 1", answer="6", given=["x=2", "y=3"]), "differs from the body by -1"),
+    ("equal", dict(body="1/3", answer="0.33"), "differs"),
+    ("equal", dict(body="5", answer="5", wrong=["5.0"]), "the wrong choice 5.0 satisfies it too"),
+    ("expanded", dict(body="(x + 1)*(x - 2)", answer="(x + 1)*(x - 2)"), "product of sums"),
+    ("expanded", dict(body="(x + 1)**2", answer="x**2 + 1"), "not the body's value"),
+    ("expanded", dict(body="(x + 1)**2", answer="(x + 1)**2"), "product of sums"),
+    ("factored", dict(body="x**3 + 3*x**2 - 4*x - 12", answer="(x**2 - 4)*(x + 3)"), "not completely factored"),
+    ("factored", dict(body="x**4 + 4", answer="not factorable"), "SymPy factors it"),
+    ("factored", dict(body="2*x**2 + 4*x", answer="x*(2*x + 4)"), "not completely factored"),
+    ("factored", dict(body="x**2 - 9", answer="(x - 3)**2"), "does not expand to the body"),
+    ("factored", dict(body="x**2 - 9", answer="(x - 3)*(x + 3)", wrong=["(x + 3)*(x - 3)"]), "satisfies it too"),
+    ("polynomial", dict(body="4*x**3 - 2*x", answer="quadratic binomial"), "the degree is 3, not 2"),
+    ("polynomial", dict(body="4*x**3 - 2*x", answer="cubic trinomial"), "it has 2 terms, not 3"),
+    ("polynomial", dict(body="x + 3*x**4 - 2", answer="x + 3*x**4 - 2", letter="x"), "not in descending order"),
+    ("polynomial", dict(body="x + 3*x**4 - 2", answer="3*x**4 + x + 2", letter="x"), "it is not the body"),
+    ("divide", dict(body="x**3 - 2*x + 5", divisor="x - 1", letter="x", answer="(x**2 + x - 1, 5)"),
+     "remainder 4"),
+    ("divide", dict(body="x**2 + 1", divisor="x - 1", letter="x", answer="x + 1"), "quotient x + 1, remainder 2"),
+    ("cancel", dict(body="(x**2 - 1)/(x**2 + 3*x + 2)", letter="x", answer="(x - 1)/(x + 2)", excluded="-2"),
+     "excluded values {-2}"),
+    ("cancel", dict(body="(x**2 - 1)/(x**2 + 3*x + 2)", letter="x", answer="(x**2 - 1)/(x**2 + 3*x + 2)",
+                    excluded=["-1", "-2"]), "not in lowest terms"),
+    ("cancel", dict(body="(x**2 - 1)/(x**2 + 3*x + 2)", letter="x", answer="(x + 1)/(x + 2)",
+                    excluded=["-1", "-2"]), "SymPy cancels it to (x - 1)/(x + 2)"),
+    ("cancel", dict(body="(x + 1)/(x**2 + 1)", letter="x", answer="(x + 1)/(x**2 + 1)", excluded="1"),
+     "excluded values {1}"),
+    ("solve-for", dict(equation="a*x + b = c", letter="x", answer="(c + b)/a"), "the sides differ"),
+    ("solve-for", dict(equation="a*x + b = c", letter="x", answer="c - b - a*x + x"), "still holds x"),
+    ("inequality", dict(inequality="x - 1 <= 2", letter="x", answer="x < 3"), "SymPy's solution set"),
+    ("inequality", dict(inequality="x - 1 < 2", letter="x", answer="x <= 3"), "SymPy's solution set"),
+    ("inequality", dict(inequality="-2*x < 6", letter="x", answer="x < -3"), "SymPy's solution set"),
+    ("inequality", dict(inequality=["x + 3 > 1", "x - 1 <= 2"], letter="x", answer="(-2 <= x) & (x <= 3)"),
+     "SymPy's solution set"),
+    ("inequality", dict(inequality=["x < -1", "x >= 4"], join="or", letter="x", answer="(x < -1) & (x >= 4)"),
+     "SymPy's solution set"),
+    ("inequality", dict(inequality="2*x < 7", letter="x", answer="x < 7/2", wrong=["x < 3.5"]), "satisfies it too"),
+    ("system", dict(equation=["x + y = 5", "x - y = 1"], letter=["x", "y"], answer="(2, 3)"), "SymPy finds (3, 2)"),
+    ("system", dict(equation=["x + y = 5", "2*x + 2*y = 7"], letter=["x", "y"], answer="infinite"),
+     "SymPy finds no solution"),
+    ("system", dict(equation=["x + y = 5", "2*x + 2*y = 10"], letter=["x", "y"], answer="(5, 0)"),
+     "SymPy finds infinite"),
+    ("rounded", dict(body="1.15*1.15", answer="1.322"), "rounds to 1.323"),
+    ("rounded", dict(body="sqrt(2)", answer="1.42"), "rounds to 1.41"),
+    ("rounded", dict(body="-2/3", answer="-0.666"), "rounds to -0.667"),
+    ("equation", dict(equation="x + 3 = 5", letter="x", answer="FiniteSet(3)"), "does not satisfy it"),
+    ("equation", dict(equation="x**2 = 4", letter="x", answer="FiniteSet(2)"), "SymPy's solution set is {-2, 2}"),
+    ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="Reals"), "SymPy's solution set is EmptySet"),
+]
+
+MALFORMED = [
+    ("equal\tFind 2 + 2\tanswer=4", "needs body="),
+    ("equal\tFind 2 + 2\tbody=2 + 2\tanswer=4\tanswer=5", "states 2 answers"),
+    ("nosuch\tq\tanswer=1", "no such rule"),
+    ("equal\tq\tbody=2 +\tanswer=2", "does not read"),
+    ("equal\tq\tbody", "has no value"),
+    ("inequality\tq\tinequality=x < 1\tletter=x\tanswer=banana + 1", "no set of numbers"),
+    ("rounded\tq\tbody=2\tanswer=2.0.0", "is not a decimal"),
+]
+
+
+class RuleTables(unittest.TestCase):
+    def test_known_good_lines_hold(self):
+        for rule, fields in GOOD:
+            text = line(rule, "Q", **fields)
+            with self.subTest(text=text):
+                self.assertEqual(checker.check(text), [])
+
+    def test_known_bad_lines_fail_with_their_reason(self):
+        for rule, fields, reason in BAD:
+            text = line(rule, "Simplify this [3]", case="Hard", **fields)
+            with self.subTest(text=text):
+                failures = checker.check(text)
+                self.assertEqual(len(failures), 1, failures)
+                self.assertIn("Simplify this [3] [Hard]\n  %s: " % rule, failures[0])
+                self.assertIn(reason, failures[0])
+
+    def test_malformed_lines_are_reported(self):
+        for text, reason in MALFORMED:
+            with self.subTest(text=text):
+                failures = checker.check(text)
+                self.assertEqual(len(failures), 1, failures)
+                self.assertIn(reason, failures[0])
+
+    def test_every_rule_has_good_and_bad_lines(self):
+        self.assertEqual({r for r, _ in GOOD}, set(checker.RULES))
+        self.assertEqual({r for r, _, _ in BAD}, set(checker.RULES))
+
+
+class WrongFixture(unittest.TestCase):
+    def test_every_fifth_question_is_named(self):
+        if WRONG_FIXTURE is None:
+            self.skipTest("no fixture program given")
+        run = subprocess.run([sys.executable, checker.__file__, WRONG_FIXTURE, "1", "100"], capture_output=True,
+                             text=True)
+        self.assertEqual(run.returncode, 1, run.stdout)
+        named = [l for l in run.stdout.splitlines() if l.startswith("Find the sum:")]
+        self.assertEqual(len(named), 10, run.stdout)  # the first few only
+        self.assertIn("equal: the answer", run.stdout)
+        # One made question in five; made questions that repeat are dropped.
+        wrong = int(re.search(r"\n100 questions, (\d+) disagreements\n$", run.stdout).group(1))
+        self.assertTrue(15 <= wrong <= 20, run.stdout)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and not sys.argv[1].startswith("-"):
+        WRONG_FIXTURE = sys.argv.pop(1)
+    unittest.main()

@@ -1,0 +1,116 @@
+// The read-back of figures built by the math objects themselves: a plotted
+// line, a shaded inequality (on the plane and on the compact graph) and
+// number lines of compound inequalities.
+
+#include "figurereadback.h"
+
+#include "geometry/mgeometrygraph.h"
+#include "geometry/mgraph.h"
+#include "geometry/mlinegraph.h"
+#include "math/mcompoundinequality.h"
+#include "math/mgraphfeature.h"
+#include "math/minequality.h"
+#include "math/mlinearequation.h"
+#include "math/mmathobject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+constexpr double kSide = 2880;
+
+MGeometryGraph plane()
+{
+    return MGeometryGraph(-10, 10, -10, 10, kSide, kSide, 1, 1, 1, 1, CString(), kAxisNumbers, kAxisNumbers, 1);
+}
+
+} // namespace
+
+TEST(FigureReadBack, ThePlottedLineOfY2xMinus1PassesThroughItsPoints)
+{
+    const MLinearEquation line(MExpression(2), MExpression(-1));
+    const std::unique_ptr<MGeometryGraph> graph(
+        line.makeGraph(kSide, kSide, 0, -10, 10, -10, 10, 1, 1, 1, 1, CString()));
+    ASSERT_TRUE(graph);
+    const MPlaneReadBack read = readPlane(*graph);
+    ASSERT_FALSE(read.curves.isEmpty());
+    EXPECT_TRUE(read.passesThrough({ 0, -1 }, 0.05));
+    EXPECT_TRUE(read.passesThrough({ 1, 1 }, 0.05));
+    EXPECT_TRUE(read.passesThrough({ 4, 7 }, 0.05));
+    // Not the axes, not another line.
+    EXPECT_FALSE(read.passesThrough({ 0, 1 }, 0.05));
+    EXPECT_FALSE(read.passesThrough({ 3, 0 }, 0.05));
+    EXPECT_FALSE(read.passesThrough({ 1, 1.2 }, 0.05));
+}
+
+TEST(FigureReadBack, ThePlottedInequalityShadesItsSide)
+{
+    MGeometryGraph graph = plane();
+    const MInequality inequality("y < x + 1");
+    ASSERT_TRUE(graph.plotInequality(&inequality, 0, 0, 0xFF0000, 80, 0, 0, 0, 0));
+    const MPlaneReadBack read = readPlane(graph);
+    EXPECT_TRUE(read.passesThrough({ 0, 1 }, 0.05));
+    EXPECT_TRUE(read.passesThrough({ -3, -2 }, 0.05));
+    EXPECT_FALSE(read.passesThrough({ 1, 1 }, 0.05));
+    ASSERT_FALSE(read.shading.isEmpty());
+    for (const QPointF& inside : { QPointF(1, 1), QPointF(0.5, -3), QPointF(-4, -9), QPointF(8.3, 2) })
+        EXPECT_TRUE(read.isShaded(inside)) << inside.x() << ", " << inside.y();
+    for (const QPointF& outside : { QPointF(0, 3), QPointF(-5, 0), QPointF(1, 2.2), QPointF(-9.5, 9) })
+        EXPECT_FALSE(read.isShaded(outside)) << outside.x() << ", " << outside.y();
+}
+
+TEST(FigureReadBack, TheCompactGraphShowsItsFeatures)
+{
+    MGraph graph(-10, 10, -10, 10, 3, 3);
+    graph.addFunction(MGraphFunction(MExpression("x + 1"), 0, 18, kFeatureStyleDashed, kRelationLess));
+    graph.addVerticalLine(MVerticalLine(4, 0, 18, kFeatureStyleSolid, kFeatureRelationNone));
+    graph.addPoint(MGraphPoint(MOrderedPair(MExpression(2), MExpression(3)), 0, 18, kFeatureStyleSolid));
+    const MPlaneReadBack read = readPlane(graph);
+    EXPECT_TRUE(read.passesThrough({ 0, 1 }, 0.05));
+    EXPECT_TRUE(read.passesThrough({ 4, -7 }, 0.05));
+    EXPECT_TRUE(read.hasPoint({ 2, 3 }, 0.01));
+    EXPECT_FALSE(read.hasPoint({ 3, 2 }, 0.01));
+    EXPECT_TRUE(read.isShaded({ 1, 1 }));
+    EXPECT_FALSE(read.isShaded({ 0, 3 }));
+}
+
+TEST(FigureReadBack, TheNumberLineOfACompoundShowsItsEnds)
+{
+    struct Case
+    {
+        const char* compound;
+        QList<MNumberLineInterval> expected;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "-2 < x <= 3", { { -2, 3, false, false, false, true } } },
+        { "x < -1 or x >= 4", { { -inf, -1, true, false, false, false }, { 4, inf, false, true, true, false } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.compound);
+        const MCompoundInequality compound(c.compound);
+        MLineGraph line;
+        MMathObject solved;
+        ASSERT_TRUE(compound.makeNumberLine(line, solved));
+        const QList<MNumberLineInterval> read = readNumberLine(line);
+        ASSERT_EQ(read.size(), c.expected.size());
+        for (int i = 0; i < read.size(); ++i) {
+            const MNumberLineInterval& got = read.at(i);
+            const MNumberLineInterval& want = c.expected.at(i);
+            EXPECT_EQ(got.lowArrow, want.lowArrow) << i;
+            EXPECT_EQ(got.highArrow, want.highArrow) << i;
+            if (!want.lowArrow) {
+                EXPECT_NEAR(got.low, want.low, 1e-9) << i;
+                EXPECT_EQ(got.lowClosed, want.lowClosed) << i;
+            }
+            if (!want.highArrow) {
+                EXPECT_NEAR(got.high, want.high, 1e-9) << i;
+                EXPECT_EQ(got.highClosed, want.highClosed) << i;
+            }
+        }
+    }
+}

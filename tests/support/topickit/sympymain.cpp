@@ -1,0 +1,29 @@
+// The main of every topic's SymPy check program: writes the lines of
+// writeTopicSympyLines (sympyline.h) for the checker.
+//
+// Usage: <program> [seed] [count]   (20261215 and 2,000 by default)
+
+#include "sympyline.h"
+
+#include "expressioncorpus.h"
+
+#include "ui/staticsetup.h"
+
+#include <QApplication>
+
+#include <clocale>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    runStaticSetUp();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const unsigned seed = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 20261215u;
+    const int count = argc > 2 ? std::atoi(argv[2]) : 2000;
+    MSympyRun run(seed, count);
+    writeTopicSympyLines(run);
+    return corpusRunExitCode();
+}

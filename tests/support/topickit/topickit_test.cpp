@@ -1,0 +1,74 @@
+// The kit's own checks: a deliberately wrong topic fails the sweep with its
+// questions named, the fixture topic passes, and the per-question checks
+// catch choices that write their numbers in another form than the answer.
+
+#include "topickit.h"
+#include "wrongfixturetopic.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+MExpQuestion questionWithChoices(const QList<MNumber>& choices)
+{
+    MExpQuestion question;
+    question.setQuestionType(kQuestionMultipleChoice);
+    question.setSignature({ 9001, 1, 2, 0, 0, 0, 0 });
+    question.setQuestion(MMathList(MMathObject(MExpression("x"))));
+    for (int i = 0; i < choices.size(); ++i)
+        question.setChoiceObject(i, MMathObject(MExpression(choices.at(i))), i == 0);
+    return question;
+}
+
+} // namespace
+
+TEST(TopicKit, AWrongTopicFailsTheSweepWithEveryFifthQuestionNamed)
+{
+    const MTopicSweep sweep = sweepTopic(wrongFixtureTopic(), MTopicOptions{ QStringLiteral("Defaults"), nullptr }, 200);
+    EXPECT_EQ(sweep.questions, 200);
+    // One made question in five is wrong; a made question that repeats an
+    // earlier one is dropped, so a few less are named than 200 / 5.
+    EXPECT_GE(sweep.problems.size(), 30);
+    EXPECT_LE(sweep.problems.size(), 40);
+    for (const QString& problem : sweep.problems) {
+        EXPECT_TRUE(problem.contains(QStringLiteral("Find the sum: ")) && problem.contains(QStringLiteral("the answer")))
+            << problem.toStdString();
+    }
+}
+
+TEST(TopicKit, TheFixtureTopicPassesTheSweep)
+{
+    const MTopicSweep sweep = sweepTopic(rightFixtureTopic(), MTopicOptions{ QStringLiteral("Defaults"), nullptr }, 200);
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(TopicKit, AllChoicesShareTheAnswersNumberForm)
+{
+    const MTopicKitTopic topic;
+    struct Case
+    {
+        const char* name;
+        QList<MNumber> choices;
+        int problems;
+    };
+    const Case cases[] = {
+        { "improper fractions", { MNumber(5, 2, 0, 0), MNumber(7, 2, 0, 0), MNumber(-5, 2, 0, 0) }, 0 },
+        { "integers with fractions", { MNumber(5, 2, 0, 0), MNumber(3), MNumber(-2) }, 0 },
+        { "decimals with integers", { MNumber(2.5), MNumber(3), MNumber(0.5) }, 0 },
+        { "a mixed number among fractions", { MNumber(5, 2, 0, 0), MNumber(9, 2, 1, 0), MNumber(7, 2, 0, 0) }, 1 },
+        { "a decimal among fractions", { MNumber(5, 2, 0, 0), MNumber(3.5), MNumber(2.25) }, 2 },
+    };
+    for (const Case& c : cases) {
+        const MExpQuestion question = questionWithChoices(c.choices);
+        const QStringList problems = checkTopicQuestion(topic, question, kQuestionMultipleChoice);
+        EXPECT_EQ(problems.size(), c.problems) << c.name << ": " << problems.join(QLatin1Char('\n')).toStdString();
+        for (const QString& problem : problems)
+            EXPECT_TRUE(problem.contains(QStringLiteral("in another form than the answer"))) << problem.toStdString();
+    }
+}

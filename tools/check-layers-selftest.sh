@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Shows that tools/check-layers.sh can fail: on a scratch copy of the
+# sources it checks, the copy as it is passes, and one planted upward
+# include, then one planted upward link, each fail naming file and line.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+copyTree() {
+    rm -rf "$scratch/tree"
+    mkdir -p "$scratch/tree/tools"
+    cp "$root/tools/check-layers.sh" "$root/tools/layers.txt" "$scratch/tree/tools/"
+    (cd "$root" && find Unified AppSpecific -type f \
+        \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' \) -print0 |
+        tar -c --null -T - -f -) | tar -x -C "$scratch/tree" -f -
+}
+
+# Runs the check on the scratch tree and expects it to fail with the line.
+expectFailure() {
+    local expected="$1"
+    if bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; then
+        echo "FAIL: the check passed with $expected planted"; cat "$scratch/out"; exit 1
+    fi
+    if ! grep -qF "$expected" "$scratch/out"; then
+        echo "FAIL: the report does not name $expected"; cat "$scratch/out"; exit 1
+    fi
+}
+
+copyTree
+if ! bash "$scratch/tree/tools/check-layers.sh" "$scratch/tree" >"$scratch/out" 2>&1; then
+    echo "FAIL: the unchanged copy does not pass"; cat "$scratch/out"; exit 1
+fi
+
+# The foundation including a header of the window: line 2 of its file.
+target=Unified/Common/foundation/cstring.cpp
+sed -i '1a #include "ui/mainwindow.h"' "$scratch/tree/$target"
+expectFailure "$target:2: \"ui/mainwindow.h\""
+
+# The expression engine linking the document library.
+copyTree
+target=Unified/Common/math/CMakeLists.txt
+line=$(($(wc -l <"$scratch/tree/$target") + 1))
+printf 'target_link_libraries(math\n  PRIVATE document)\n' >>"$scratch/tree/$target"
+expectFailure "$target:$line: linked library document"
+
+echo "check-layers self-test: passes clean, fails on a planted upward include and link"

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Keeps the libraries depending one way: fails, naming the file and line,
+# when a source under Unified/ or AppSpecific/ includes a header of a later
+# layer, or a CMake target there links a later layer's library. The layers
+# and their order come from tools/layers.txt.
+#
+#   tools/check-layers.sh [source tree]    (default: this checkout)
+set -euo pipefail
+root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
+layers="$root/tools/layers.txt"
+cd "$root"
+[ -f "$layers" ] || { echo "check-layers: no layer list at $layers" >&2; exit 2; }
+
+mapfile -t files < <(find Unified AppSpecific -type f \
+    \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' \) | LC_ALL=C sort)
+[ "${#files[@]}" -gt 0 ] || { echo "check-layers: no sources under $root" >&2; exit 2; }
+
+awk -v layersfile="$layers" '
+function basename(path,    n, parts) { n = split(path, parts, "/"); return parts[n] }
+function layerOfFile(path,    r, best, bestLength) {
+    best = 0; bestLength = 0
+    for (r = 1; r <= count; ++r) {
+        if ((path == folder[r] || index(path, folder[r] "/") == 1) && length(folder[r]) > bestLength) {
+            best = r; bestLength = length(folder[r])
+        }
+    }
+    return best
+}
+function layerOfTarget(name,    r, i, n, pattern) {
+    if (name in targetLayer)
+        return targetLayer[name]
+    for (i = 1; i <= globCount; ++i) {
+        pattern = glob[i]
+        gsub(/[.+?()|^$\[\]{}]/, "\\\\&", pattern)
+        gsub(/\*/, ".*", pattern)
+        if (name ~ ("^" pattern "$"))
+            return globLayer[i]
+    }
+    return 0
+}
+function report(file, line, what, layer, own) {
+    printf "%s:%d: %s belongs to layer %s, above this file'"'"'s layer %s\n", file, line, what, name[layer], name[own]
+    failed = 1
+}
+function checkLink(file, line, text, own,    n, tokens, i, l) {
+    sub(/^[ \t]*target_link_libraries[ \t]*\(/, "", text)
+    sub(/\).*$/, "", text)
+    n = split(text, tokens, /[ \t]+/)
+    for (i = 1; i <= n; ++i) {
+        if (tokens[i] == "" || tokens[i] ~ /^(PUBLIC|PRIVATE|INTERFACE|LINK_PUBLIC|LINK_PRIVATE|LINK_INTERFACE_LIBRARIES)$/)
+            continue
+        if (tokens[i] == first) continue
+        l = layerOfTarget(tokens[i])
+        if (l > own)
+            report(file, line, "linked library " tokens[i], l, own)
+    }
+}
+BEGIN {
+    while ((getline entry < layersfile) > 0) {
+        sub(/#.*/, "", entry)
+        n = split(entry, field, /[ \t]+/)
+        start = field[1] == "" ? 2 : 1
+        if (n < start || field[start] == "") continue
+        ++count
+        folder[count] = field[start]
+        name[count] = basename(field[start])
+        prefixes = (n >= start + 1 && field[start + 1] != "") ? field[start + 1] : name[count]
+        targets = (n >= start + 2 && field[start + 2] != "") ? field[start + 2] : name[count]
+        m = split(prefixes, list, ",")
+        for (i = 1; i <= m; ++i) prefixLayer[list[i]] = count
+        m = split(targets, list, ",")
+        for (i = 1; i <= m; ++i) {
+            if (index(list[i], "*")) { glob[++globCount] = list[i]; globLayer[globCount] = count }
+            else targetLayer[list[i]] = count
+        }
+    }
+    if (count == 0) { print "check-layers: the layer list is empty" > "/dev/stderr"; exit 2 }
+}
+FNR == 1 {
+    own = layerOfFile(FILENAME)
+    cmake = FILENAME ~ /(CMakeLists\.txt|\.cmake)$/
+    pending = ""
+}
+own == 0 { next }
+!cmake && /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+\/[^"]*"/ {
+    header = $0
+    sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+    prefix = header; sub(/\/.*$/, "", prefix)
+    if ((prefix in prefixLayer) && prefixLayer[prefix] > own)
+        report(FILENAME, FNR, "\"" header "\"", prefixLayer[prefix], own)
+    next
+}
+cmake {
+    text = $0
+    sub(/#.*/, "", text)
+    if (pending == "" && text ~ /^[ \t]*target_link_libraries[ \t]*\(/) { pending = text; pendingLine = FNR }
+    else if (pending != "") pending = pending " " text
+    if (pending != "" && pending ~ /\)/) {
+        first = pending
+        sub(/^[ \t]*target_link_libraries[ \t]*\([ \t]*/, "", first); sub(/[ \t)].*$/, "", first)
+        checkLink(FILENAME, pendingLine, pending, own)
+        pending = ""
+    }
+}
+END {
+    if (failed) {
+        print "check-layers: upward dependencies found (layer order: " layersfile ")" > "/dev/stderr"
+        exit 1
+    }
+}
+' "${files[@]}"
+echo "check-layers: every include and link runs downward"
