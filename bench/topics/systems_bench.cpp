@@ -7,7 +7,7 @@
 #include "topics/systems/meqsystemwordsgenerator.h"
 #include "topics/systems/minequalitysystemsgenerator.h"
 
-#include "document/mquestion.h"
+#include "questions/mquestion.h"
 #include "util/mrandom.h"
 
 #include <benchmark/benchmark.h>

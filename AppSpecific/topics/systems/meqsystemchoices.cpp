@@ -6,8 +6,8 @@
 
 #include "meqsystemchoices.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "math/mmathlist.h"
 #include "math/mexpression.h"
 #include "math/morderedpair.h"

@@ -23,7 +23,7 @@
 #include "meqsystemeliminationoptions.h"
 #include "systemsoptionrecord.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"

@@ -22,7 +22,7 @@
 #include "meqsystemgraphingoptions.h"
 #include "systemsoptionrecord.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"

@@ -22,7 +22,7 @@
 #include "meqsystemsubstitutionoptions.h"
 #include "systemsoptionrecord.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "util/mrandom.h"

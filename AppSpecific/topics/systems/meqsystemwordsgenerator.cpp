@@ -19,9 +19,9 @@
 #include "meqsystemwordsoptions.h"
 #include "systemsoptionrecord.h"
 
-#include "document/mdocument.h"
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentcontext.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -68,7 +68,11 @@ constexpr int kLowestTwoDigitWrong = 12;
 constexpr int kHighestTwoDigitWrong = 98;
 constexpr int kChoicesMade = 5;
 
-// Without a document, the content width of a letter page with inch margins.
+// The full content width: the printable width, at least 3 inches, less a
+// reserve of 0.8 inch; without a document, that of a letter page with inch
+// margins.
+constexpr int kNarrowestPrintable = 4320;
+constexpr int kContentWidthReserve = 1152;
 constexpr int kDefaultContentWidth = 8208;
 
 const char kDescription[] = "Systems of Equations Word Problems";
@@ -85,8 +89,10 @@ bool isWhole(double x)
 
 int contentWidth()
 {
-    const MDocument* document = MDocument::current();
-    return document ? document->getFullContentWidth() : kDefaultContentWidth;
+    const MDocumentContext* document = currentDocumentContext();
+    if (!document)
+        return kDefaultContentWidth;
+    return std::max(document->getPrintableSize().width(), kNarrowestPrintable) - kContentWidthReserve;
 }
 
 CString valueText(double value, int money, const CString& unit)

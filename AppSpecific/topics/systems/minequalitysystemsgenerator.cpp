@@ -20,8 +20,8 @@
 #include "minequalitysystemsoptions.h"
 #include "systemsoptionrecord.h"
 
-#include "document/mdocumentpreferences.h"
-#include "document/mexpquestion.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"

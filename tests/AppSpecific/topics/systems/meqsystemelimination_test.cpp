@@ -13,7 +13,7 @@
 #include "ui_meqsystemeliminationoptions.h"
 #include "ui_meqsystemsubstitutionoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mverticallist.h"
 #include "topics/algebra1topics.h"

@@ -10,7 +10,7 @@
 
 #include "ui_meqsystemwordsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mverticallist.h"
 #include "topics/algebra1topics.h"

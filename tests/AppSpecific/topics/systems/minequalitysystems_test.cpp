@@ -7,7 +7,7 @@
 #include "topics/systems/minequalitysystemsgenerator.h"
 #include "topics/systems/minequalitysystemsoptions.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mverticallist.h"
 #include "topics/algebra1topics.h"

@@ -6,7 +6,7 @@
 #include "topics/systems/meqsystemwordsgenerator.h"
 #include "topics/systems/minequalitysystemsgenerator.h"
 
-#include "document/mexpquestion.h"
+#include "questions/mexpquestion.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/msimplepolygon.h"
 #include "math/mequation.h"
