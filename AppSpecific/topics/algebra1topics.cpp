@@ -15,6 +15,11 @@
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "systems/meqsystemeliminationgenerator.h"
+#include "systems/meqsystemgraphinggenerator.h"
+#include "systems/meqsystemsubstitutiongenerator.h"
+#include "systems/meqsystemwordsgenerator.h"
+#include "systems/minequalitysystemsgenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -49,6 +54,11 @@ const TopicRecord kTopics[] = {
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
+    { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
+    { "MEqSystemEliminationGenerator", &MEqSystemEliminationGenerator::classRecord },
+    { "MEqSystemSubstitutionGenerator", &MEqSystemSubstitutionGenerator::classRecord },
+    { "MInequalitySystemsGenerator", &MInequalitySystemsGenerator::classRecord },
+    { "MEqSystemWordsGenerator", &MEqSystemWordsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -1,0 +1,152 @@
+// The wrong choices of a two-line system start from a seed pair and apply,
+// each with its own chance and in this order: x negated (20 %), y negated
+// (20 %), x redrawn (10 %), y redrawn (10 %), x and y swapped (15 %). The
+// choice is then, with 5 %, "No solution" or "Infinite number of solutions"
+// (half each), else x alone or the pair. The seed keeps the changes.
+
+#include "meqsystemchoices.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "math/mmathlist.h"
+#include "math/mexpression.h"
+#include "math/morderedpair.h"
+#include "math/mverticallist.h"
+#include "util/mrandom.h"
+
+#include <utility>
+
+const char* const kNoSolutionText = "No solution";
+const char* const kInfiniteSolutionsText = "Infinite number of solutions";
+
+namespace {
+
+constexpr int kNegateXChance = 20;
+constexpr int kNegateYChance = 20;
+constexpr int kRedrawXChance = 10;
+constexpr int kRedrawYChance = 10;
+constexpr int kSwapChance = 15;
+constexpr int kTextChoiceChance = 5;
+constexpr int kNoSolutionTextChance = 50;
+constexpr int kFirstWrongChoice = 1;
+constexpr int kChoicesMade = 5;
+
+const int kRangesOfSize[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kRangeFallback = 13;
+
+// Whether the point satisfies the line a x + b y = c.
+bool liesOn(const MLinearEquation& line, int x, int y)
+{
+    return qint64(line.a()) * x + qint64(line.b()) * y == qint64(line.c());
+}
+
+} // namespace
+
+MMathObject systemAnswerObject(int kind, int x0, int y0, bool xOnly)
+{
+    switch (kind) {
+    case kSystemInfinite:
+        return MMathObject(kInfiniteSolutionsText);
+    case kSystemNoSolution:
+        return MMathObject(kNoSolutionText);
+    default:
+        if (xOnly)
+            return MMathObject(MExpression(x0));
+        return MMathObject(MOrderedPair(MExpression(x0), MExpression(y0)));
+    }
+}
+
+MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly)
+{
+    if (randomChance(kNegateXChance))
+        seed.x = -seed.x;
+    if (randomChance(kNegateYChance))
+        seed.y = -seed.y;
+    if (randomChance(kRedrawXChance))
+        seed.x = randomInt(-range, range, true);
+    if (randomChance(kRedrawYChance))
+        seed.y = randomInt(-range, range, true);
+    if (randomChance(kSwapChance))
+        std::swap(seed.x, seed.y);
+    if (randomChance(kTextChoiceChance))
+        return MMathObject(randomChance(kNoSolutionTextChance) ? kNoSolutionText : kInfiniteSolutionsText);
+    return systemAnswerObject(kSystemOneSolution, seed.x, seed.y, xOnly);
+}
+
+bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int range, bool xOnly,
+                         const MLinearEquation& line1, const MLinearEquation& line2)
+{
+    MSystemSeed seed;
+    if (kind == kSystemOneSolution) {
+        seed.x = x0;
+        seed.y = y0;
+    } else {
+        seed.x = randomInt(-range, range, true);
+        seed.y = randomInt(-range, range, true);
+    }
+    for (int index = kFirstWrongChoice; index < kChoicesMade; ++index) {
+        bool placed = false;
+        for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
+            const MMathObject choice = makeWrongPairChoice(seed, range, xOnly);
+            // A pair on both lines solves the system (only kind 30 has such
+            // pairs beside the solution, which the question refuses anyway).
+            if (choice.type() == kMathObjectOrderedPair && liesOn(line1, seed.x, seed.y)
+                && liesOn(line2, seed.x, seed.y))
+                continue;
+            placed = question.setChoiceObject(index, choice, false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+int systemRangeFromSize(int size)
+{
+    const int count = int(sizeof(kRangesOfSize) / sizeof(kRangesOfSize[0]));
+    return size >= 0 && size < count ? kRangesOfSize[size] : kRangeFallback;
+}
+
+MMathObject stackedEquations(const MEquation& first, const MEquation& second)
+{
+    MVerticalList rows;
+    rows.appendObject(MMathObject(first));
+    rows.appendObject(MMathObject(second));
+    return MMathObject(rows);
+}
+
+MMathObject rejectingObject()
+{
+    MExpression invalid;
+    invalid.clear();
+    return MMathObject(invalid);
+}
+
+MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
+                                 bool xOnly, int range, bool answersRevealed, CString& directions,
+                                 const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes)
+{
+    const MMathObject answer = systemAnswerObject(content.kind, content.x0, content.y0, xOnly);
+    auto* question = new MExpQuestion;
+    question->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    directions = xOnly ? texts.directionsXOnly : texts.directions;
+    question->setInstruction(CString(xOnly ? texts.instructionXOnly : texts.instruction), true);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed);
+    const MLinearEquation& l1 = content.line1;
+    const MLinearEquation& l2 = content.line2;
+    question->setSignature(texts.signatureCode, l1.a(), l1.b(), l1.c(), l2.a(), l2.b(), l2.c());
+    if (content.sound && addShapes)
+        addShapes(*question, answer);
+
+    MMathList body;
+    body.append(stackedEquations(content.shown1, content.shown2));
+    question->setChoiceObject(0, answer, true);
+    const bool sound = content.sound
+        && addWrongPairChoices(*question, content.kind, content.x0, content.y0, range, xOnly, l1, l2);
+    if (!sound)
+        body.append(rejectingObject());
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the three topics of two-line systems (graphing, elimination,
+// substitution) share: the solution kinds, the answer object of a system
+// (a pair, x alone, or one of the two texts), the wrong choices that start
+// from a seed pair and change it step by step, and the size-of-numbers table
+// of the elimination and substitution dialogs.
+//
+// The wrong choices keep every change made to the seed, so that later ones
+// wander further from the solution. A pair that solves both equations of a
+// system with infinitely many solutions would be a right answer offered as
+// a wrong one; such a pair is refused like a repeated choice.
+
+#include "math/mlinearequation.h"
+#include "math/mmathobject.h"
+
+#include <functional>
+
+class CString;
+class MExpQuestion;
+
+enum MSystemKind { kSystemOneSolution = 25, kSystemInfinite = 30, kSystemNoSolution = 35 };
+
+extern const char* const kNoSolutionText;
+extern const char* const kInfiniteSolutionsText;
+
+// The seed pair of the wrong choices, changed in place.
+struct MSystemSeed
+{
+    int x = 0;
+    int y = 0;
+};
+
+// Kind 25: x0 alone (xOnly) or the pair (x0, y0); kind 30 and 35 their texts.
+MMathObject systemAnswerObject(int kind, int x0, int y0, bool xOnly);
+
+// One wrong choice from the seed: up to five independent changes of the
+// pair, then with 5 % one of the two texts, else x alone or the pair.
+MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly);
+
+// Choices 1 to 4 of a system question: the seed is the solution for kind 25,
+// two random non-zero integers in [-range, range] otherwise. Each index is
+// offered until the question accepts it, at most kRandomRedrawCap times;
+// false when an index never came.
+bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int range, bool xOnly,
+                         const MLinearEquation& line1, const MLinearEquation& line2);
+
+// 0 -> 4, 1 -> 6, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
+// 8 -> 100; any other position -> 13.
+int systemRangeFromSize(int size);
+
+// The body of a system question: the two equations stacked, no bracket.
+MMathObject stackedEquations(const MEquation& first, const MEquation& second);
+
+// An expression that makes the question holding it reject itself.
+MMathObject rejectingObject();
+
+// One drawn system: its two lines as stored (the signature holds their
+// coefficients), the two equations as shown, the solution kind and point.
+// sound is false when a draw reached its cap.
+struct MSystemContent
+{
+    MLinearEquation line1;
+    MLinearEquation line2;
+    MEquation shown1;
+    MEquation shown2;
+    int kind = 0;
+    int x0 = 0;
+    int y0 = 0;
+    bool sound = true;
+};
+
+// The texts and code that tell the three system topics apart.
+struct MSystemTexts
+{
+    qint32 signatureCode;
+    const char* directions;
+    const char* directionsXOnly;
+    const char* instruction;
+    const char* instructionXOnly;
+};
+
+// The question of a system: its type, the set's directions (written into
+// directions), the instruction, the shown choice count, the answers-revealed
+// flag, the signature, then addShapes (when given) with the answer object,
+// the stacked equations as the body, the answer as choice 0, four wrong
+// choices and one shuffle. An unsound content or a wrong choice that never
+// came makes the question reject itself.
+MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
+                                 bool xOnly, int range, bool answersRevealed, CString& directions,
+                                 const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes = nullptr);

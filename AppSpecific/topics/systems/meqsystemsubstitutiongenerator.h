@@ -1,0 +1,53 @@
+#pragma once
+
+// The topic "Solving by substitution": two lines in x and y with integer
+// coefficients, stacked, of which by "Complexity" both, one or none is
+// already solved for y; none solved comes with or without a variable of
+// coefficient +1. The first equation may be y = c. The answer is the pair, x
+// alone, "No solution" or "Infinite number of solutions" (never with both
+// solved for y). The wrong choices come from meqsystemchoices.h.
+//
+// Every redraw is bounded; a question whose draw reaches its bound rejects
+// itself and generation moves on.
+
+#include "meqsystemsubstitutionfields.h"
+
+#include "generators/mgenerator.h"
+
+class MEqSystemSubstitutionOptions;
+struct MSystemContent;
+
+class MEqSystemSubstitutionGenerator : public MGenerator, public MEqSystemSubstitutionFields
+{
+    M_DECLARE_SERIAL(MEqSystemSubstitutionGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 1;
+    static constexpr qint32 kSignatureCode = 142;
+
+    MEqSystemSubstitutionGenerator();
+    ~MEqSystemSubstitutionGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    void setQuestionType(int code) override;
+    MQuestion* makeQuestion() override;
+    void settingsToDialog() override;
+    void dialogToSettings() override;
+
+    MEqSystemSubstitutionOptions* options() const;
+    // R of the dialog's size of numbers (systemRangeFromSize).
+    int rangeFromSize() const;
+
+    struct Coefficients
+    {
+        int a1 = 0, b1 = 0, c1 = 0, a2 = 0, b2 = 0, c2 = 0;
+        int x0 = 0, y0 = 0;
+        int kind = 0;
+    };
+    // The left sides and the solution; false when a redraw reached its bound.
+    bool chooseCoefficients(Coefficients& out) const;
+    MSystemContent makeSystemContent() const;
+
+private:
+    void writeDirections();
+};

@@ -1,0 +1,404 @@
+// A word problem is built in three steps: the working state is cleared, the
+// complexity used (any: 0..2 at random), two persons of different names and
+// the step of the values (1, or for decimals 0.1 with 80 % and else 0.01)
+// are drawn; an enabled scenario is drawn and writes the text, the values
+// and their forms; the text becomes the body and the values the answer.
+//
+// makeCoefficients draws the quantities of a system whose elimination
+// takes the complexity used: 0 one column equal (adding or subtracting); 1
+// one column a multiple of the other (multiply one equation); 2 no column
+// whose entries divide one another, no quantity 1 (multiply both). It
+// tries 2,000 times for a system with one solution whose quantities stay
+// within their ranges; after that the last try stands if it still has one
+// solution (a range may be too small for the complexity), else the
+// question rejects itself.
+
+#include "meqsystemwordsgenerator.h"
+
+#include "meqsystemchoices.h"
+#include "meqsystemwordsoptions.h"
+#include "systemsoptionrecord.h"
+
+#include "questions/mdocumentcontext.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/wordvocabulary.h"
+#include "util/wronganswers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MEqSystemWordsGenerator, CObject, 1)
+
+namespace {
+
+const int kSizeLimits[] = { 6, 8, 10, 12, 14, 16, 18, 20, 50, 100 };
+constexpr int kSizeLimitFallback = 13;
+constexpr int kAnyComplexity = 3;
+constexpr int kHighestComplexityUsed = 2;
+constexpr int kDecimalFormat = 1;
+constexpr int kTenthsChance = 80;
+constexpr double kTenths = 0.1;
+constexpr double kHundredths = 0.01;
+constexpr int kFallbackScenario = 3;
+
+constexpr int kCoefficientTries = 2000;
+constexpr int kEqualColumnChance = 50;
+constexpr int kExchangeEquationsChance = 50;
+constexpr int kApproxFactor = 4;
+
+// The exchanged-values choice: half the problems of the four scenarios of
+// two prices or capacities.
+constexpr int kExchangedChoiceChance = 50;
+constexpr int kFirstExchangedScenario = 3;
+constexpr int kLastExchangedScenario = 6;
+constexpr int kDigitScenario = 8;
+constexpr double kWrongSpread = 0.6;
+constexpr double kWrongLower = 0.0;
+constexpr double kWrongUpper = 99999.0;
+constexpr int kWrongStepsFirstAlone = 4;
+constexpr int kWrongSteps = 3;
+constexpr int kLowestTwoDigitWrong = 12;
+constexpr int kHighestTwoDigitWrong = 98;
+constexpr int kChoicesMade = 5;
+
+// The full content width: the printable width, at least 3 inches, less a
+// reserve of 0.8 inch; without a document, that of a letter page with inch
+// margins.
+constexpr int kNarrowestPrintable = 4320;
+constexpr int kContentWidthReserve = 1152;
+constexpr int kDefaultContentWidth = 8208;
+
+const char kDescription[] = "Systems of Equations Word Problems";
+
+bool approx(double a, double b)
+{
+    return isApproxEqual(a, b, kApproxFactor);
+}
+
+bool isWhole(double x)
+{
+    return approx(x, std::round(x));
+}
+
+int contentWidth()
+{
+    const MDocumentContext* document = currentDocumentContext();
+    if (!document)
+        return kDefaultContentWidth;
+    return std::max(document->getPrintableSize().width(), kNarrowestPrintable) - kContentWidthReserve;
+}
+
+CString valueText(double value, int money, const CString& unit)
+{
+    CString text;
+    if (money)
+        text = formatMoney(value);
+    else if (unit.isEmpty())
+        text.format("%g", value);
+    else
+        text.format("%g %s", value, unit.constData());
+    return text;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MEqSystemWordsGenerator::MEqSystemWordsGenerator()
+{
+    auto* dialog = new MEqSystemWordsOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    directions = "";
+    description = kDescription;
+    settingsToDialog();
+}
+
+MEqSystemWordsGenerator::~MEqSystemWordsGenerator()
+{
+    if (optionsDialog) {
+        optionsDialog->m_pGenerator = nullptr;
+        optionsDialog->deleteLater();
+    }
+}
+
+MEqSystemWordsOptions* MEqSystemWordsGenerator::options() const
+{
+    return static_cast<MEqSystemWordsOptions*>(optionsDialog.data());
+}
+
+int MEqSystemWordsGenerator::sizeLimitOfPosition(int position)
+{
+    const int count = int(sizeof(kSizeLimits) / sizeof(kSizeLimits[0]));
+    return position >= 0 && position < count ? kSizeLimits[position] : kSizeLimitFallback;
+}
+
+int MEqSystemWordsGenerator::sizeLimit() const
+{
+    return sizeLimitOfPosition(options()->p_nNumberSize);
+}
+
+bool MEqSystemWordsGenerator::scenarioEnabled(int n) const
+{
+    const MEqSystemWordsOptions* o = options();
+    bool any = false;
+    for (int i = 1; i <= kScenarioCount; ++i)
+        any = any || o->scenarioFlag(i);
+    return any ? o->scenarioFlag(n) != 0 : n == kFallbackScenario;
+}
+
+// --- shared number routines ----------------------------------------------------------------
+
+double MEqSystemWordsGenerator::randomInRange(double lo, double hi) const
+{
+    return m_dStep * randomInt(roundToInt(lo / m_dStep), roundToInt(hi / m_dStep));
+}
+
+double MEqSystemWordsGenerator::randomValue(double limit) const
+{
+    if (limit == 0) {
+        const double n = sizeLimit();
+        return m_dStep * randomInt(roundToInt(n / (2 * m_dStep)), roundToInt(n / m_dStep));
+    }
+    return m_dStep * randomInt(roundToInt(limit / (5 * m_dStep)), roundToInt(limit / m_dStep));
+}
+
+bool MEqSystemWordsGenerator::makeCoefficients(double aMin, double aMax, double bMin, double bMax, double step)
+{
+    auto draw = [step](double lo, double hi) { return step * randomInt(roundToInt(lo / step), roundToInt(hi / step)); };
+    auto within = [](double v, double lo, double hi) { return v >= lo - 1e-9 && v <= hi + 1e-9; };
+    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;
+    bool oneSolution = false;
+    for (int attempt = 0; attempt < kCoefficientTries; ++attempt) {
+        a1 = draw(aMin, aMax);
+        a2 = draw(aMin, aMax);
+        b1 = draw(bMin, bMax);
+        b2 = draw(bMin, bMax);
+        bool shaped = true;
+        switch (m_nComplexityUsed) {
+        case 0:
+            if (randomChance(kEqualColumnChance))
+                b2 = b1;
+            else
+                a2 = a1;
+            break;
+        case 1: {
+            // One column a multiple of the other, the other column apart.
+            const bool multipleOfB = randomChance(kEqualColumnChance);
+            double& base = multipleOfB ? b1 : a1;
+            double& multiple = multipleOfB ? b2 : a2;
+            double& other = multipleOfB ? a2 : b2;
+            const double otherBase = multipleOfB ? a1 : b1;
+            const double top = multipleOfB ? bMax : aMax;
+            const double otherLo = multipleOfB ? aMin : bMin;
+            const double otherHi = multipleOfB ? aMax : bMax;
+            shaped = false;
+            for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
+                const int k = randomInt(1, std::max(2, roundToInt(top / base / step)));
+                multiple = k * step * base;
+                other = draw(otherLo, otherHi);
+                shaped = !approx(multiple, base) && !approx(other, otherBase);
+            }
+            break;
+        }
+        case 2: {
+            auto divides = [](double p, double q) { return isWhole(p / q) || isWhole(q / p); };
+            shaped = false;
+            for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
+                a1 = draw(aMin, aMax);
+                a2 = draw(aMin, aMax);
+                b1 = draw(bMin, bMax);
+                b2 = draw(bMin, bMax);
+                shaped = !approx(a1, a2) && !approx(b1, b2) && !approx(a1, 1) && !approx(a2, 1) && !approx(b1, 1)
+                    && !approx(b2, 1) && !divides(a1, a2) && !divides(b1, b2);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        oneSolution = !approx(a1 * b2, a2 * b1);
+        if (shaped && oneSolution && within(a1, aMin, aMax) && within(a2, aMin, aMax) && within(b1, bMin, bMax)
+            && within(b2, bMin, bMax))
+            break;
+    }
+    if (randomChance(kExchangeEquationsChance)) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    m_dA1 = a1;
+    m_dB1 = b1;
+    m_dA2 = a2;
+    m_dB2 = b2;
+    m_dC1 = a1 * m_dValue1 + b1 * m_dValue2;
+    m_dC2 = a2 * m_dValue1 + b2 * m_dValue2;
+    return oneSolution;
+}
+
+void MEqSystemWordsGenerator::coefficientSignature(int signature[6]) const
+{
+    signature[0] = roundToInt(m_dB1 * 100 + m_dA1 * 10000);
+    signature[1] = roundToInt(m_dB2 * 100 + m_dA2 * 10000);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+void MEqSystemWordsGenerator::resetProblem()
+{
+    m_strProblem = CString();
+    m_dValue1 = m_dValue2 = 0;
+    m_bMoney1 = m_bMoney2 = 0;
+    m_strUnit1 = m_strUnit2 = CString();
+    m_strLabel1 = m_strLabel2 = CString();
+    m_dA1 = m_dB1 = m_dC1 = m_dA2 = m_dB2 = m_dC2 = 0;
+    m_nScenario = 0;
+    m_nComplexityUsed = 0;
+}
+
+bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, int signature[6])
+{
+    const MEqSystemWordsOptions* o = options();
+    resetProblem();
+    const int complexity = o->p_nComplexity;
+    m_nComplexityUsed = complexity >= 0 && complexity < kAnyComplexity ? complexity
+                                                                        : randomInt(0, kHighestComplexityUsed);
+    randomPerson(m_strName1, m_strPronoun1, m_strPossessive1);
+    bool sound = false;
+    for (int draw = 0; !sound && draw < kRandomRedrawCap; ++draw) {
+        randomPerson(m_strName2, m_strPronoun2, m_strPossessive2);
+        sound = m_strName2 != m_strName1;
+    }
+    if (o->p_nNumberFormat == kDecimalFormat)
+        m_dStep = randomChance(kTenthsChance) ? kTenths : kHundredths;
+    else
+        m_dStep = 1;
+
+    int scenario = 0;
+    for (int draw = 0; scenario == 0 && draw < kRandomRedrawCap; ++draw) {
+        const int drawn = randomInt(1, kScenarioCount);
+        if (scenarioEnabled(drawn))
+            scenario = drawn;
+    }
+    m_nScenario = scenario;
+    using Builder = bool (MEqSystemWordsGenerator::*)(int*);
+    static const Builder kBuilders[kScenarioCount] = {
+        &MEqSystemWordsGenerator::makeSumDifferenceProblem, &MEqSystemWordsGenerator::makeCurrentProblem,
+        &MEqSystemWordsGenerator::makeFundraiserProblem,    &MEqSystemWordsGenerator::makeLandscapingProblem,
+        &MEqSystemWordsGenerator::makeTicketsProblem,       &MEqSystemWordsGenerator::makeVansAndBusesProblem,
+        &MEqSystemWordsGenerator::makeRoundTripProblem,     &MEqSystemWordsGenerator::makeDigitReversalProblem,
+    };
+    sound = sound && scenario != 0 && (this->*kBuilders[scenario - 1])(signature);
+    body.parseText(m_strProblem, contentWidth(), nullptr);
+    answer = makeAnswerList(m_dValue1, m_dValue2);
+    signature[3] = m_nComplexityUsed * 100 + m_nScenario;
+    signature[4] = roundToInt(m_dValue1 * 1000);
+    signature[5] = roundToInt(m_dValue2 * 1000);
+    return sound;
+}
+
+MMathList MEqSystemWordsGenerator::makeAnswerList(double first, double second) const
+{
+    CString text = valueText(first, m_bMoney1, m_strUnit1);
+    if (!options()->p_bXOnly && m_nScenario != kDigitScenario) {
+        if (!m_strLabel1.isEmpty())
+            text = m_strLabel1 + " " + text;
+        CString secondText = valueText(second, m_bMoney2, m_strUnit2);
+        if (!m_strLabel2.isEmpty())
+            secondText = m_strLabel2 + " " + secondText;
+        const bool bare = m_strUnit1.isEmpty() && m_strUnit2.isEmpty() && m_strLabel1.isEmpty()
+            && m_strLabel2.isEmpty();
+        text += bare ? " and " : ", ";
+        text += secondText;
+    }
+    MMathList list;
+    list.append(MMathObject(text));
+    return list;
+}
+
+MQuestion* MEqSystemWordsGenerator::makeQuestion()
+{
+    const MEqSystemWordsOptions* o = options();
+    MMathList body;
+    MMathList answer;
+    int signature[6] = {};
+    bool sound = buildProblem(body, answer, signature);
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(), false);
+    question->setChoice(0, answer, true);
+
+    int index = 1;
+    if (m_nScenario >= kFirstExchangedScenario && m_nScenario <= kLastExchangedScenario
+        && randomChance(kExchangedChoiceChance) && question->setChoice(1, makeAnswerList(m_dValue2, m_dValue1), false))
+        index = 2;
+    const int firstSteps = o->p_bXOnly ? kWrongStepsFirstAlone : kWrongSteps;
+    for (int attempt = 0; sound && index < kChoicesMade && attempt < kRandomRedrawCap; ++attempt) {
+        bool exhausted = false;
+        bool secondExhausted = false;
+        double w1 = randomWrongAnswer(m_dValue1, m_dStep, kWrongSpread, kWrongLower, kWrongUpper, false, 0.0,
+                                      firstSteps, &exhausted);
+        const double w2 = randomWrongAnswer(m_dValue2, m_dStep, kWrongSpread, kWrongLower, kWrongUpper, false, 0.0,
+                                            kWrongSteps, &secondExhausted);
+        // The second value counts only where the answer shows it.
+        if (exhausted || (secondExhausted && !o->p_bXOnly && m_nScenario != kDigitScenario))
+            break;
+        if (m_nScenario == kDigitScenario && (w1 < kLowestTwoDigitWrong || w1 > kHighestTwoDigitWrong))
+            w1 = randomInt(kLowestTwoDigitWrong, kHighestTwoDigitWrong);
+        if (m_strUnit1 == m_strUnit2 && approx(w1, m_dValue2) && approx(w2, m_dValue1))
+            continue;
+        if (question->setChoice(index, makeAnswerList(w1, w2), false))
+            ++index;
+    }
+    sound = sound && index == kChoicesMade;
+
+    if (!sound)
+        body.append(rejectingObject());
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- options ------------------------------------------------------------------------------
+
+void MEqSystemWordsGenerator::settingsToDialog()
+{
+    static_cast<MEqSystemWordsFields&>(*options()) = *this;
+}
+
+void MEqSystemWordsGenerator::dialogToSettings()
+{
+    static_cast<MEqSystemWordsFields&>(*this) = *options();
+}
+
+void MEqSystemWordsGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    MGenerator::setQuestionType(code);
+    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
+    settingsToDialog();
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MEqSystemWordsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (serializeOptionFields(ar, kStoredVersion,
+                              { &p_bMultipleChoice, &p_nNumberSize, &p_nNumberFormat, &p_nComplexity, &p_bXOnly,
+                                &p_bScenario1, &p_bScenario2, &p_bScenario3, &p_bScenario4, &p_bScenario5,
+                                &p_bScenario6, &p_bScenario7, &p_bScenario8 }))
+        settingsToDialog();
+}

@@ -1,0 +1,238 @@
+// A question of "Graphing systems of inequalities":
+//  1. makeRandomLinePair with coordinates in [1 - (R - 1), R - 2]: parallel
+//     boundaries with 10 % when special cases are on (decided first), one
+//     boundary vertical or horizontal with 10 %, otherwise an angle of at
+//     least 30 degrees. Each line gets a random relation.
+//  2. The body shows both in the chosen form; every graph plots their
+//     slope-intercept forms, which describe the same half-planes.
+//  3. Choice 0 is a 1.3-inch plane with the system in blue boundaries and
+//     grey shading. Each wrong graph changes the system left by the one
+//     before: with 65 % one relation (either) is drawn again, else a whole
+//     new system; a graph equal to an earlier choice is refused and the
+//     same index changes the system further.
+//  4. With "Provide a graph": an empty grid as the work shape and the system
+//     alone, in red, as the answer shape; without it the question leaves the
+//     space of a sketch below itself.
+
+#include "minequalitysystemsgenerator.h"
+
+#include "meqsystemchoices.h"
+#include "minequalitysystemsoptions.h"
+#include "systemsoptionrecord.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "geometry/mgeometrygraph.h"
+#include "math/mmathlist.h"
+#include "math/mrandomlines.h"
+#include "math/mverticallist.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MInequalitySystemsGenerator, CObject, 1)
+
+namespace {
+
+const int kRanges[] = { 5, 10 };
+constexpr int kParallelChance = 10;
+constexpr int kAxisLineChance = 10;
+constexpr int kMinimumAngle = 30;
+constexpr bool kPointsOnYAxis = true;
+constexpr int kRelationRedrawChance = 65;
+constexpr int kFirstRelationChance = 50;
+constexpr int kChoicesMade = 5;
+
+// Graph sizes in twips: the work grid 2 inches (2.5 from a range of 10),
+// the graphs of the choices 1.3 inches.
+constexpr double kSmallGrid = 2880;
+constexpr double kLargeGrid = 3600;
+constexpr int kLargeGridRange = 10;
+constexpr double kChoiceGraph = 1872;
+
+constexpr int kRed = 0x0000FF;
+constexpr int kBlue = 0xFF0000;
+constexpr int kGrey = 0x323232;
+constexpr int kShadingAlpha = 50;
+constexpr double kPlotStep = 0.01;
+
+const char kDirections[] = "Sketch the solution to each system of inequalities.";
+const char kDescription[] = "Graphing Systems of Inequalities";
+const char kInstruction[] = "Graph: ";
+
+MMathObject choiceGraph(int range, const MLinearInequality& first, const MLinearInequality& second)
+{
+    MGeometryGraph graph = MInequalitySystemsGenerator::makePlane(range, kChoiceGraph);
+    MInequalitySystemsGenerator::plotSystem(graph, first, second, kBlue, kGrey);
+    return MMathObject(graph);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MInequalitySystemsGenerator::MInequalitySystemsGenerator()
+{
+    auto* dialog = new MInequalitySystemsOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    directions = kDirections;
+    description = kDescription;
+    m_nSpaceTrailing = kSpaceWithoutGraph;
+    settingsToDialog();
+}
+
+MInequalitySystemsGenerator::~MInequalitySystemsGenerator()
+{
+    if (optionsDialog) {
+        optionsDialog->m_pGenerator = nullptr;
+        optionsDialog->deleteLater();
+    }
+}
+
+MInequalitySystemsOptions* MInequalitySystemsGenerator::options() const
+{
+    return static_cast<MInequalitySystemsOptions*>(optionsDialog.data());
+}
+
+int MInequalitySystemsGenerator::answerRange() const
+{
+    const int index = options()->p_nAnswerRange;
+    const int count = int(sizeof(kRanges) / sizeof(kRanges[0]));
+    return kRanges[index >= 0 && index < count ? index : 0];
+}
+
+// --- making questions -------------------------------------------------------------------
+
+bool MInequalitySystemsGenerator::makeSystem(MMathList& body, MLinearInequality& first, MLinearInequality& second,
+                                             int signature[6]) const
+{
+    const MInequalitySystemsOptions* o = options();
+    const int range = answerRange();
+    MLinearEquation line1;
+    MLinearEquation line2;
+    MOrderedPair point;
+    int kind = kLinePairNone;
+    const bool drawn = makeRandomLinePair(line1, line2, kind, point, o->p_bIncludeSpecialCases ? kParallelChance : 0,
+                                          0, kAxisLineChance, kPointsOnYAxis, range - 1, kMinimumAngle);
+    first = MLinearInequality(line1, randomInequalitySign());
+    second = MLinearInequality(line2, randomInequalitySign());
+    MVerticalList rows;
+    if (o->p_nInequalityForm == 1) {
+        rows.appendObject(MMathObject(first.toSlopeInterceptInequality()));
+        rows.appendObject(MMathObject(second.toSlopeInterceptInequality()));
+    } else {
+        rows.appendObject(MMathObject(first.toStandardInequality()));
+        rows.appendObject(MMathObject(second.toStandardInequality()));
+    }
+    body.append(MMathObject(rows));
+    signature[0] = line1.a();
+    signature[1] = line1.b();
+    signature[2] = line1.c();
+    signature[3] = first.relation();
+    signature[4] = line2.a();
+    signature[5] = line2.b();
+    return drawn;
+}
+
+MGeometryGraph MInequalitySystemsGenerator::makePlane(int range, double side)
+{
+    MGeometryGraph graph;
+    graph.setRangeAndSize(-range, range, -range, range, side, side);
+    graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    return graph;
+}
+
+void MInequalitySystemsGenerator::plotSystem(MGeometryGraph& graph, const MLinearInequality& first,
+                                             const MLinearInequality& second, int boundaryColour,
+                                             int shadingColour)
+{
+    const MInequality pair[] = { first.toSlopeInterceptInequality(), second.toSlopeInterceptInequality() };
+    graph.plotInequalitySystem(pair, 2, boundaryColour, boundaryColour, shadingColour, kShadingAlpha, 1, 1, 1,
+                               kPlotStep, 0);
+}
+
+MQuestion* MInequalitySystemsGenerator::makeQuestion()
+{
+    const MInequalitySystemsOptions* o = options();
+    const int range = answerRange();
+    MMathList body;
+    MLinearInequality first;
+    MLinearInequality second;
+    int signature[6] = {};
+    bool sound = makeSystem(body, first, second, signature);
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), true);
+
+    if (sound && o->p_bProvideGraph) {
+        MGeometryGraph grid = makePlane(range, range >= kLargeGridRange ? kLargeGrid : kSmallGrid);
+        question->setWorkShape(grid);
+        grid.deleteAllElements();
+        plotSystem(grid, first, second, kRed, kRed);
+        question->setAnswerShape(grid);
+    }
+    question->setChoiceObject(0, choiceGraph(range, first, second), true);
+
+    // The wrong graphs change a scratch system; the body stays as made.
+    MMathList scratchBody;
+    int scratchSignature[6] = {};
+    for (int index = 1; sound && index < kChoicesMade; ++index) {
+        bool placed = false;
+        for (int attempt = 0; sound && !placed && attempt < kRandomRedrawCap; ++attempt) {
+            if (randomChance(kRelationRedrawChance)) {
+                MLinearInequality& changed = randomChance(kFirstRelationChance) ? first : second;
+                changed.setRelation(randomInequalitySign());
+            } else {
+                sound = makeSystem(scratchBody, first, second, scratchSignature);
+                scratchBody.clear();
+            }
+            placed = sound && question->setChoiceObject(index, choiceGraph(range, first, second), false);
+        }
+        sound = sound && placed;
+    }
+
+    if (!sound)
+        body.append(rejectingObject());
+    if (!o->p_bProvideGraph)
+        question->setTrailingSpace(m_nSpaceTrailing);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- options ------------------------------------------------------------------------------
+
+void MInequalitySystemsGenerator::settingsToDialog()
+{
+    static_cast<MInequalitySystemsFields&>(*options()) = *this;
+}
+
+void MInequalitySystemsGenerator::dialogToSettings()
+{
+    static_cast<MInequalitySystemsFields&>(*this) = *options();
+}
+
+void MInequalitySystemsGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    MGenerator::setQuestionType(code);
+    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
+    settingsToDialog();
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MInequalitySystemsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (serializeOptionFields(ar, kStoredVersion,
+                              { &p_bMultipleChoice, &p_nAnswerRange, &p_nInequalityForm, &p_bProvideGraph,
+                                &p_bIncludeSpecialCases }))
+        settingsToDialog();
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The five topics of "Systems of Equations and Inequalities" as the topic
+// kit sees them: class names, answer rules, out-of-range values and option
+// cases; and the independent checks the tests share: the two shown
+// equations of a system solved by Cramer's rule from their values at three
+// points, the shading of a graph choice read back in graph units, and a
+// word problem's numbers read back from its text and solved.
+
+#include "topickit.h"
+
+#include "topics/algebra1topics.h"
+
+class MExpQuestion;
+class MGeometryGraph;
+class MGenerator;
+class MShape;
+
+MTopicKitTopic graphingTopic();
+MTopicKitTopic eliminationTopic();
+MTopicKitTopic substitutionTopic();
+MTopicKitTopic inequalitySystemsTopic();
+MTopicKitTopic wordsTopic();
+
+// A case that sets fields of the set (and hands them to its dialog).
+template <typename G>
+MTopicOptions systemsCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// A new set of the topic class with the fields set (and handed to its dialog).
+template <typename G>
+SetPtr<G> newSystemsSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+// The kit's stored-options checks on every case, the out-of-range load of
+// outOfRange questions (none rejected) and a threaded set on each preset.
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
+                                   int outOfRange = 200, int threaded = 50);
+// At least 2,000 questions over the cases on a fixed seed, each one's
+// answer (the topic's rule) checked.
+void expectIndependentCheck(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+
+// A line a x + b y = c read from an equation's values.
+struct MReadLine
+{
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    bool linear = false;
+};
+MReadLine readLine(const MExpression& left, const MExpression& right);
+
+// The two equations of the body's stacked list; false when it is not one.
+bool readSystem(const MExpQuestion& question, MReadLine& first, MReadLine& second);
+
+// What the correct choice of a system question says, or why it is unreadable.
+struct MStatedAnswer
+{
+    enum Kind { kPair, kX, kNoSolution, kInfinite, kUnreadable } kind = kUnreadable;
+    double x = 0;
+    double y = 0;
+};
+MStatedAnswer statedAnswer(const MExpQuestion& question, int choice);
+
+// Empty when the stated answer is the system's solution.
+QString checkSystemAnswer(const MExpQuestion& question);
+
+// A page point of a graph in graph units.
+void pageToGraph(const MGeometryGraph& graph, double px, double py, double& gx, double& gy);
+// The shape named name anywhere below shape; null when none.
+const MShape* findShapeNamed(const MShape& shape, const char* name);
+// Whether the graph point lies inside one of the polygons below the shape.
+bool insideShading(const MGeometryGraph& graph, const MShape& shading, double gx, double gy);
+
+// Empty when the correct graph's shading and boundaries agree with the two
+// inequalities of the body.
+QString checkInequalityGraph(const MExpQuestion& question);
+
+// The two values of a word problem solved from its text, by scenario.
+bool solveWordProblem(const QString& text, int scenario, double& first, double& second);
+// Empty when the answer text's numbers are the solved values.
+QString checkWordAnswer(const MExpQuestion& question);
