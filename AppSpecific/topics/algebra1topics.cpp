@@ -1,6 +1,7 @@
 #include "algebra1topics.h"
 
 #include "equations/monestepequationsgenerator.h"
+#include "trigonometry/mfindtrigratiosgenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -21,6 +22,7 @@ struct TopicRecord
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
