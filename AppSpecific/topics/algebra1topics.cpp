@@ -2,6 +2,7 @@
 
 #include "equations/monestepequationsgenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
+#include "trigonometry/minversetriggenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -23,6 +24,7 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
+    { "MInverseTrigGenerator", &MInverseTrigGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

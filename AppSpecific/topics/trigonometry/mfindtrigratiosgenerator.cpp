@@ -16,7 +16,6 @@
 
 #include "foundation/carchive.h"
 #include "generators/mgeneratorshell.h"
-#include "geometry/mlabel.h"
 #include "geometry/mtriangle.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
@@ -49,9 +48,6 @@ constexpr int kLetterChance = 50;
 constexpr int kLegSwapChance = 50;
 constexpr int kLetterSize = 9;
 constexpr double kLetterSpacing = 30;
-constexpr double kSideLabelOffset = 0.0;
-constexpr int kSideLabelMode = 40;
-constexpr int kLabelAnchor = 68;
 const char kDegree[] = "\xc2\xb0";
 
 const char kAngleDirections[] = "Find the value of each trigonometric ratio to the nearest ten-thousandth.";
@@ -94,7 +90,7 @@ void labelSideWithLength(MTriangle& t, int side, int length)
 {
     CString text;
     text.format("%i", length);
-    t.labelSide(side, MLabel(text, MPoint(0, 0), kLabelAnchor, CString()), kSideLabelOffset, kSideLabelMode, false);
+    labelTriangleSide(t, side, text.constData());
 }
 
 } // namespace

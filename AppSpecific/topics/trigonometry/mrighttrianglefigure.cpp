@@ -5,6 +5,7 @@
 #include "mrighttrianglefigure.h"
 
 #include "foundation/cstring.h"
+#include "geometry/mlabel.h"
 #include "geometry/msimplelinesegment.h"
 #include "geometry/mtriangle.h"
 #include "util/mrandom.h"
@@ -21,6 +22,9 @@ constexpr double kMostHeight = 1400;
 constexpr int kRightAngleColour = 255; // red, 0x00BBGGRR
 constexpr int kMirrorChance = 50;
 constexpr int kMaxRatioDraws = 200;
+constexpr int kLabelAnchor = 68; // centred
+constexpr double kSideLabelOffset = 0.0;
+constexpr int kSideLabelMode = 40;
 
 void mirrorLeftToRight(MTriangle& t)
 {
@@ -56,6 +60,12 @@ MTriangle* buildRightTriangleFigure(double hypotenuse, double leg1, double leg2,
     if (randomChance(kMirrorChance))
         mirrorTopToBottom(*t);
     return t;
+}
+
+void labelTriangleSide(MTriangle& t, int side, const char* text)
+{
+    t.labelSide(side, MLabel(CString(text), MPoint(0, 0), kLabelAnchor, CString()), kSideLabelOffset, kSideLabelMode,
+                false);
 }
 
 double trigRatioOfDegrees(int kind, double degrees)

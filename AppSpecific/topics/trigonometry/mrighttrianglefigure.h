@@ -26,6 +26,9 @@ MTriangle* buildRightTriangleFigure(double hypotenuse, double leg1, double leg2,
                                     const std::function<void(MTriangle&)>& addLabels,
                                     const MRightTriangleLayout& layout);
 
+// A label of the text at the middle of side n, as the topics place them.
+void labelTriangleSide(MTriangle& t, int side, const char* text);
+
 // The trigonometric ratio of a kind (0 sine, 1 cosine, 2 tangent) at an angle in degrees.
 double trigRatioOfDegrees(int kind, double degrees);
 // "sin", "cos" or "tan".
