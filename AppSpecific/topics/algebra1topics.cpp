@@ -1,6 +1,7 @@
 #include "algebra1topics.h"
 
 #include "equations/monestepequationsgenerator.h"
+#include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
 
@@ -25,6 +26,7 @@ const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
     { "MInverseTrigGenerator", &MInverseTrigGenerator::classRecord },
+    { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -134,6 +134,13 @@ MPoint triangleCorner(const MTriangle& t, int n)
     return corner(t, n);
 }
 
+QStringList figureLabelTexts(const MShape& shape)
+{
+    QStringList texts;
+    forEachLabel(shape, [&](const MLabel& label) { texts << labelText(label); });
+    return texts;
+}
+
 bool hasLabelText(const MShape& shape, const QString& text)
 {
     bool found = false;

@@ -22,6 +22,9 @@ class MPoint;
 MPoint triangleCorner(const MTriangle& t, int n);
 // The vertex letter nearest vertex n.
 QString vertexLetter(const MTriangle& t, int vertex);
+// The texts of every label of the figure.
+#include <QStringList>
+QStringList figureLabelTexts(const MShape& shape);
 // The text of the first label anywhere in a figure whose text is text; empty when none.
 bool hasLabelText(const MShape& shape, const QString& text);
 // What breaks the drawing rules; empty when nothing. markedVertex is the
