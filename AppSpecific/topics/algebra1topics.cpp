@@ -20,6 +20,9 @@
 #include "systems/meqsystemsubstitutiongenerator.h"
 #include "systems/meqsystemwordsgenerator.h"
 #include "systems/minequalitysystemsgenerator.h"
+#include "trigonometry/mfindsidetriggenerator.h"
+#include "trigonometry/mfindtrigratiosgenerator.h"
+#include "trigonometry/minversetriggenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -59,6 +62,9 @@ const TopicRecord kTopics[] = {
     { "MEqSystemSubstitutionGenerator", &MEqSystemSubstitutionGenerator::classRecord },
     { "MInequalitySystemsGenerator", &MInequalitySystemsGenerator::classRecord },
     { "MEqSystemWordsGenerator", &MEqSystemWordsGenerator::classRecord },
+    { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
+    { "MInverseTrigGenerator", &MInverseTrigGenerator::classRecord },
+    { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

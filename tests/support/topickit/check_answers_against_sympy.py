@@ -417,7 +417,14 @@ def rule_system(line, text):
 def rounded(value, places):
     scale = sympy.Integer(10) ** places
     magnitude = sympy.floor(abs(value) * scale + sympy.Rational(1, 2))
-    return sympy.sign(value) * magnitude / scale
+    sign = sympy.sign(value)
+    # A nested radical (tan 87 degrees) can leave floor and sign unevaluated;
+    # fifty digits then decide them.
+    if not magnitude.is_Integer:
+        magnitude = sympy.floor(sympy.N(abs(value) * scale + sympy.Rational(1, 2), 50))
+    if not sign.is_Integer:
+        sign = sympy.sign(sympy.N(value, 50))
+    return sign * magnitude / scale
 
 
 def rule_rounded(line, text):

@@ -1,0 +1,273 @@
+// The angle t (15° to 75°, at vertex 3) and the given length g (from half
+// the largest length to the largest) fix the triangle; sides are numbered
+// 1 opposite leg, 2 adjacent leg, 3 hypotenuse as seen from t:
+//
+//   kind     given  asked  x            wrong operation
+//   sine     3      1      g sin t      g / sin t
+//   sine     1      3      g / sin t    g sin t
+//   cosine   3      2      g cos t      g / cos t
+//   cosine   2      3      g / cos t    g cos t
+//   tangent  2      1      g tan t      g / tan t
+//   tangent  1      2      g / tan t    g tan t
+//
+// The third side follows from Pythagoras and is never labelled.
+
+#include "mfindsidetriggenerator.h"
+
+#include "mfindsidetrigoptions.h"
+#include "mrighttrianglefigure.h"
+
+#include "foundation/carchive.h"
+#include "generators/mgeneratorshell.h"
+#include "geometry/mlabel.h"
+#include "geometry/mtriangle.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/planegeometry.h"
+#include "util/wronganswers.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MFindSideTrigGenerator, CObject, 1)
+
+const char* const MFindSideTrigGenerator::kDirections = "Find the missing side.  Round to the nearest tenth.";
+const char* const MFindSideTrigGenerator::kDescription = "Using Trig to Find Missing Sides of Triangles";
+
+namespace {
+
+constexpr int kChoicesMade = 5;
+constexpr int kMaxChoiceDraws = 200;
+constexpr int kSmallestAngle = 15;
+constexpr int kLargestAngle = 75;
+constexpr int kGivenSideChance = 50;
+constexpr int kWrongOperationBaseChance = 10;
+constexpr int kLabelAnchor = 68;
+const char kDegree[] = "\xc2\xb0";
+
+const int kLargestSides[] = { 8, 12, 16, 20, 30, 40, 50, 80, 200, 500 };
+constexpr int kLargestSideFallback = 13;
+
+enum Side { kOpposite = 1, kAdjacent = 2, kHypotenuse = 3 };
+
+CString tenths(double value)
+{
+    CString text;
+    text.format("%.1f", value);
+    return text;
+}
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MFindSideTrigGenerator::MFindSideTrigGenerator()
+{
+    auto* dialog = new MFindSideTrigOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    directions = kDirections;
+    description = kDescription;
+    settingsToDialog();
+}
+
+MFindSideTrigGenerator::~MFindSideTrigGenerator()
+{
+    if (optionsDialog) {
+        // A refresh still queued in the dialog must not reach this set.
+        optionsDialog->m_pGenerator = nullptr;
+        optionsDialog->deleteLater();
+    }
+}
+
+MFindSideTrigOptions* MFindSideTrigGenerator::options() const
+{
+    return static_cast<MFindSideTrigOptions*>(optionsDialog.data());
+}
+
+int MFindSideTrigGenerator::largestSideOfPosition(int position)
+{
+    const int count = int(sizeof(kLargestSides) / sizeof(kLargestSides[0]));
+    return position >= 0 && position < count ? kLargestSides[position] : kLargestSideFallback;
+}
+
+int MFindSideTrigGenerator::largestSide() const
+{
+    return largestSideOfPosition(options()->m_nSideSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MFindSideTrigGenerator::makeQuestion()
+{
+    const MFindSideTrigOptions* o = options();
+    const int m = largestSide();
+    m_kind = randomEnabledRatio(o->m_nUseSine, o->m_nUseCosine, o->m_nUseTangent);
+    const int t = randomInt(kSmallestAngle, kLargestAngle);
+    const int g = randomInt(m / 2, m);
+    const double r = degreesToRadians(t);
+    const bool first = randomChance(kGivenSideChance);
+
+    int given = kHypotenuse;
+    int asked = kOpposite;
+    double sides[4] = { 0, 0, 0, 0 }; // by side number
+    switch (m_kind) {
+    case 0:
+        if (first) {
+            given = kHypotenuse;
+            asked = kOpposite;
+            m_answer = g * std::sin(r);
+            m_wrongOperation = g / std::sin(r);
+        } else {
+            given = kOpposite;
+            asked = kHypotenuse;
+            m_answer = g / std::sin(r);
+            m_wrongOperation = g * std::sin(r);
+        }
+        break;
+    case 1:
+        if (first) {
+            given = kHypotenuse;
+            asked = kAdjacent;
+            m_answer = g * std::cos(r);
+            m_wrongOperation = g / std::cos(r);
+        } else {
+            given = kAdjacent;
+            asked = kHypotenuse;
+            m_answer = g / std::cos(r);
+            m_wrongOperation = g * std::cos(r);
+        }
+        break;
+    default:
+        if (first) {
+            given = kAdjacent;
+            asked = kOpposite;
+            m_answer = g * std::tan(r);
+            m_wrongOperation = g / std::tan(r);
+        } else {
+            given = kOpposite;
+            asked = kAdjacent;
+            m_answer = g / std::tan(r);
+            m_wrongOperation = g * std::tan(r);
+        }
+        break;
+    }
+    sides[given] = g;
+    sides[asked] = m_answer;
+    const int third = 6 - given - asked;
+    sides[third] = third == kHypotenuse ? std::hypot(sides[kOpposite], sides[kAdjacent])
+                                        : std::sqrt(sides[kHypotenuse] * sides[kHypotenuse]
+                                                    - sides[given == kHypotenuse ? asked : given]
+                                                        * sides[given == kHypotenuse ? asked : given]);
+
+    MRightTriangleLayout layout;
+    layout.simple = o->m_nSimpleOrientation != 0;
+    layout.simpleSide = 2;
+    layout.simpleMirror = false;
+    MTriangle* figure = buildRightTriangleFigure(
+        sides[kHypotenuse], sides[kOpposite], sides[kAdjacent],
+        [&](MTriangle& tri) {
+            CString angle;
+            angle.format("%i%s", t, kDegree);
+            tri.addAngleLabel(3, MLabel(angle, MPoint(0, 0), kLabelAnchor, CString()), true, 0.0, 40, false);
+            CString length;
+            length.format("%i", g);
+            labelTriangleSide(tri, given, length.constData());
+            labelTriangleSide(tri, asked, "x");
+        },
+        layout);
+    MMathList body{ MMathObject(*figure) };
+    delete figure;
+
+    m_answer = roundToMultiple(m_answer, 0.1);
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->m_nQuestionType ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setSignature(kSignatureCode, given + 10 * asked, g, t, 0, 0, 0);
+    question->setInstruction(CString(), false);
+    question->setChoiceObject(0, MMathObject(tenths(m_answer)), true);
+
+    // First the slip of the wrong operation; where it is the answer (tan 45°), a nearby value instead.
+    m_wrongOperation = roundToFraction(m_wrongOperation, 10);
+    int position = 1;
+    if (question->setChoiceObject(position, MMathObject(tenths(m_wrongOperation)), false))
+        ++position;
+    bool sound = true;
+    for (; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+            const double base = randomChance(kWrongOperationBaseChance) ? m_wrongOperation : m_answer;
+            const double wrong = randomWrongAnswer(base, 0.1, 0.5, 0, 9999999999.0, false, 0.0, 4);
+            placed = question->setChoiceObject(position, MMathObject(tenths(wrong)), false);
+        }
+        sound = placed;
+    }
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- options ------------------------------------------------------------------------------
+
+void MFindSideTrigGenerator::settingsToDialog()
+{
+    static_cast<MFindSideTrigFields&>(*options()) = *this;
+}
+
+void MFindSideTrigGenerator::dialogToSettings()
+{
+    static_cast<MFindSideTrigFields&>(*this) = *options();
+}
+
+void MFindSideTrigGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    MGenerator::setQuestionType(code);
+    m_nQuestionType = code == kQuestionMultipleChoice ? 1 : 0;
+    settingsToDialog();
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MFindSideTrigGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    // The assignment file's order.
+    qint32* const fields[] = { &m_nQuestionType, &m_nSideSize,   &m_nUseSine,
+                               &m_nUseCosine,    &m_nUseTangent, &m_nSimpleOrientation };
+    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        for (qint32* field : fields)
+            ar.writeInt32(*field);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Read into a copy, so that a short record changes nothing.
+    qint32 loaded[fieldCount];
+    for (int i = 0; i < fieldCount; ++i)
+        ar.readInt32(loaded[i]);
+    for (int i = 0; i < fieldCount; ++i)
+        *fields[i] = loaded[i];
+    settingsToDialog();
+}

@@ -1,0 +1,90 @@
+#include "mfindtrigratiosoptions.h"
+
+#include "generators/dataexchange.h"
+
+#include "ui_mfindtrigratiosoptions.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+struct Preset
+{
+    qint32 accuracy;
+    qint32 complexity;
+    qint32 simpleOrientation;
+};
+
+constexpr Preset kEasy = { 1, 0, 1 };
+constexpr Preset kMedium = { 1, 1, 1 };
+constexpr Preset kHard = { 0, 1, 0 };
+
+void setPresetFields(MFindTrigRatiosOptions& o, const Preset& p)
+{
+    o.m_nAccuracy = p.accuracy;
+    o.m_nComplexity = p.complexity;
+    o.m_nUseSine = o.m_nUseCosine = o.m_nUseTangent = 1;
+    o.m_nSimpleOrientation = p.simpleOrientation;
+}
+
+} // namespace
+
+MFindTrigRatiosOptions::MFindTrigRatiosOptions(QWidget* parent)
+    : MQueryOptions(parent)
+    , m_ui(new Ui::MFindTrigRatiosOptions)
+{
+    m_ui->setupUi(this);
+    setupCommonControls();
+}
+
+MFindTrigRatiosOptions::~MFindTrigRatiosOptions()
+{
+    delete m_ui;
+}
+
+void MFindTrigRatiosOptions::dataExchange(MExchangeContext& context)
+{
+    MQueryOptions::dataExchange(context);
+    exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
+    exchangeRadioGroup(context, m_ui->freeResponse, &m_nQuestionType);
+    exchangeRadioGroup(context, m_ui->IDC_NOROUND, &m_nAccuracy);
+    exchangeCheckInt(context, m_ui->IDC_SINE, &m_nUseSine);
+    exchangeCheckInt(context, m_ui->IDC_COSINE, &m_nUseCosine);
+    exchangeCheckInt(context, m_ui->IDC_TANGENT, &m_nUseTangent);
+    exchangeRadioGroup(context, m_ui->IDC_ANGLE, &m_nComplexity);
+    exchangeCheckInt(context, m_ui->IDC_SIMPLE, &m_nSimpleOrientation);
+}
+
+void MFindTrigRatiosOptions::optionsChanged()
+{
+    updateData(true);
+    if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
+        m_nUseSine = 1;
+        m_ui->IDC_SINE->setChecked(true);
+    }
+    // An angle's ratio has no exact form to give, and no triangle to orient.
+    const bool triangle = m_nComplexity != 0;
+    if (!triangle) {
+        m_nAccuracy = 1;
+        m_ui->IDC_ROUND->setChecked(true);
+    }
+    m_ui->IDC_NOROUND->setEnabled(triangle);
+    m_ui->IDC_ROUND->setEnabled(triangle);
+    m_ui->IDC_SIMPLE->setEnabled(triangle);
+    updateData(true);
+    updateExamples();
+}
+
+void MFindTrigRatiosOptions::setEasyOptions()
+{
+    setPresetFields(*this, kEasy);
+}
+
+void MFindTrigRatiosOptions::setMediumOptions()
+{
+    setPresetFields(*this, kMedium);
+}
+
+void MFindTrigRatiosOptions::setHardOptions()
+{
+    setPresetFields(*this, kHard);
+}
