@@ -1,6 +1,8 @@
 #include "algebra1topics.h"
 
 #include "equations/monestepequationsgenerator.h"
+#include "factoring/mfactorcommonfactorgenerator.h"
+#include "factoring/mfactorgenerator.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -21,6 +23,8 @@ struct TopicRecord
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
+    { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
+    { "MFactorGenerator", &MFactorGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
