@@ -1,9 +1,14 @@
 // Reads arbitrary bytes as an assignment: the first byte chooses the entry
 // point (a whole file, an uncompressed payload or a compressed snapshot), the
 // rest is the input. Every input must load or be refused without harm; a
-// document that loaded is written again and read back.
+// document that loaded is written again and read back. The edition's topics
+// are registered as the program registers them, so stored sets of real
+// topics load (with their questions and options dialogs) instead of being
+// refused as unknown classes.
 
 #include "fixturetopic.h"
+
+#include "topics/algebra1topics.h"
 
 #include "document/mdocument.h"
 #include "questions/mdocumentlog.h"
@@ -47,6 +52,7 @@ void flushDeferredWidgets()
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     runStaticSetUp();
+    registerAlgebra1Topics();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     // Question sets build their options dialogs, which need widgets.

@@ -1,16 +1,21 @@
 // Writes the seed inputs of document_fuzz into a folder: saved assignments
 // of the fixture topic (empty, mixed sets, a sibling program's read-only
-// set), each as a whole file, as an uncompressed payload and as a
-// compressed snapshot, plus damaged files and the two legacy formats.
+// set) and of the edition's own topics (one-step equation sets in a few of
+// their settings), each as a whole file, as an uncompressed payload and as
+// a compressed snapshot, plus damaged files and the two legacy formats.
 //   document_seeds fuzz/corpus/document
 
 #include "fixturetopic.h"
+
+#include "topics/algebra1topics.h"
+#include "topics/equations/monestepequationsgenerator.h"
 
 #include "document/mdocument.h"
 #include "questions/mdocumentshell.h"
 #include "questions/mserializehelper.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
+#include "generators/msynchronousfill.h"
 #include "ui/staticsetup.h"
 
 #include <QApplication>
@@ -85,6 +90,17 @@ void writeDocumentSeeds(const QString& name, MDocument& document)
     writeSeed(name + "-extra-header", 0, extra);
 }
 
+// A one-step equation set of the given settings with a few questions.
+MOneStepEquationsGenerator* oneStepSet(const std::function<void(MOneStepEquationsGenerator&)>& settings)
+{
+    auto* set = new MOneStepEquationsGenerator;
+    settings(*set);
+    set->settingsToDialog();
+    acceptNewQuestions(*set, 4);
+    set->renumberQuestions();
+    return set;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +110,7 @@ int main(int argc, char** argv)
         return 2;
     }
     runStaticSetUp();
+    registerAlgebra1Topics();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
@@ -115,6 +132,23 @@ int main(int argc, char** argv)
     mixed.appendSet(second);
     mixed.renumberQuestions();
     writeDocumentSeeds("mixed", mixed);
+
+    // The edition's own topic: integers, fractions as multiple choice,
+    // decimals with the variable on either side.
+    MDocument equations;
+    equations.reset();
+    equations.appendSet(oneStepSet([](MOneStepEquationsGenerator&) {}));
+    equations.appendSet(oneStepSet([](MOneStepEquationsGenerator& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nNumberFormat = 1;
+    }));
+    equations.appendSet(oneStepSet([](MOneStepEquationsGenerator& g) {
+        g.m_nNumberFormat = 2;
+        g.m_nVariableSide = 0;
+        g.m_bSubVar = g.m_bSubNeg = g.m_bAddNeg = 1;
+    }));
+    equations.renumberQuestions();
+    writeDocumentSeeds("onestep", equations);
 
     // A set made by a sibling program stays read-only when read here.
     MSiblingShell sibling;
@@ -160,6 +194,7 @@ int main(int argc, char** argv)
               }));
     empty.deleteAllSets();
     mixed.deleteAllSets();
+    equations.deleteAllSets();
     foreign.deleteAllSets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;

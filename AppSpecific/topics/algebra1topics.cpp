@@ -1,5 +1,10 @@
 #include "algebra1topics.h"
 
+#include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mmultiplyrationalgenerator.h"
+#include "beginning-algebra/mnumbersetsgenerator.h"
+#include "beginning-algebra/morderofopgenerator.h"
+#include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/monestepequationsgenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
@@ -22,6 +27,11 @@ struct TopicRecord
 
 // One line per topic; the class table decides the order of registration.
 const TopicRecord kTopics[] = {
+    { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
+    { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
+    { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
+    { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },

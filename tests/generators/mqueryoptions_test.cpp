@@ -286,6 +286,38 @@ TEST_F(OptionsDialogTest, PresetsChangeOnlyTheirOptions)
     }
 }
 
+// A new set's empty count stays empty through a preset, so the count typed
+// next is the count; a third digit is refused, whatever the two before.
+TEST_F(OptionsDialogTest, APresetKeepsAnEmptyCountEmpty)
+{
+    open(0, 1);
+    QLineEdit* quantity = control<QLineEdit>("quantity");
+    for (const char* button : { "easy", "medium", "hard" }) {
+        SCOPED_TRACE(button);
+        quantity->clear();
+        control<QPushButton>(button)->click();
+        EXPECT_TRUE(quantity->text().isEmpty());
+        EXPECT_FALSE(control<QPushButton>("ok")->isEnabled());
+        QTest::keyClicks(quantity, QStringLiteral("10"));
+        EXPECT_EQ(quantity->text(), QStringLiteral("10"));
+        EXPECT_TRUE(control<QPushButton>("ok")->isEnabled());
+        EXPECT_TRUE(control<QPushButton>("addContinue")->isEnabled());
+    }
+    struct Case
+    {
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = { { "105", "10" }, { "010", "01" }, { "999", "99" } };
+    for (const Case& c : cases) {
+        quantity->clear();
+        QTest::keyClicks(quantity, QString::fromLatin1(c.typed));
+        EXPECT_EQ(quantity->text(), QLatin1String(c.shown)) << c.typed;
+    }
+    dialog().accept();
+    EXPECT_EQ(dialog().m_nNumQuestions, 99);
+}
+
 TEST_F(OptionsDialogTest, SamplesShowTheirAnswersInTheViews)
 {
     open(2);

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -279,6 +280,41 @@ TEST(MGeometryGraphTest, DegreeAxesLabelWithTheSignAndRadianAxesKeepMultiplesOfP
         }
     }
     EXPECT_GT(piLabels, 0);
+}
+
+// A side longer than any page would carry a label every step; no axis
+// gets more labels than a page shows, and they still reach both ends. A
+// plane of the whole int range has room for few labels, if any.
+TEST(MGeometryGraphTest, NumberLabelsPerAxisStayWithinWhatAPageShows)
+{
+    struct Case {
+        int lo, hi;
+        double side;
+        int fewest, most;
+    };
+    const Case cases[] = {
+        { -10000, 10000, 200000, 100, 144 },
+        { std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 1440, 0, 8 },
+    };
+    for (const Case& c : cases) {
+        MGeometryGraph plane(c.lo, c.hi, c.lo, c.hi, c.side, c.side, 0, 0, 0, 1, CString("W"), 1, 1, 0);
+        QList<MLabel*> labels;
+        plane.collectLabels(labels);
+        int xLabels = 0;
+        double leftmost = 0;
+        double rightmost = 0;
+        for (MLabel* label : labels) {
+            if (!label->name().startsWith("W x = "))
+                continue;
+            ++xLabels;
+            leftmost = std::min(leftmost, label->position().x);
+            rightmost = std::max(rightmost, label->position().x);
+        }
+        EXPECT_GE(xLabels, c.fewest) << c.hi;
+        EXPECT_LE(xLabels, c.most) << c.hi;
+        if (c.fewest > 0)
+            EXPECT_GT(rightmost - leftmost, c.side * 0.8) << c.hi;
+    }
 }
 
 TEST(MGeometryGraphTest, EqualScaleShrinksTheLargerUnit)

@@ -12,13 +12,28 @@
 
 #include <cmath>
 
+namespace {
+
+// An equation and the values its solve must list, in any order.
+struct RootsCase {
+    const char* equation;
+    std::vector<double> roots;
+};
+
+void expectSolvedTo(const std::vector<RootsCase>& cases)
+{
+    for (const RootsCase& c : cases) {
+        MSolutionSet set;
+        EXPECT_TRUE(MEquation(c.equation).solve(set, nullptr, 1)) << c.equation;
+        EXPECT_TRUE(lists(set, c.roots)) << c.equation;
+    }
+}
+
+} // namespace
+
 TEST(MEquationSolveTest, EquationsOfTheTopicShapes)
 {
-    struct Case {
-        const char* equation;
-        std::vector<double> roots;
-    };
-    const Case cases[] = {
+    expectSolvedTo({
         { "2x + 3 = 11", { 4 } },
         { "x + 1 = x", {} },
         { "x^2 - 5x + 6 = 0", { 2, 3 } },
@@ -45,12 +60,7 @@ TEST(MEquationSolveTest, EquationsOfTheTopicShapes)
         { "abs(x) = -1", {} },
         { "2^x = 16", { 4 } },
         { "log(3, x) = 2", { 9 } },
-    };
-    for (const Case& c : cases) {
-        MSolutionSet roots;
-        EXPECT_TRUE(MEquation(c.equation).solve(roots, nullptr, 1)) << c.equation;
-        EXPECT_TRUE(lists(roots, c.roots)) << c.equation;
-    }
+    });
 }
 
 TEST(MEquationSolveTest, IdentitiesMultiplicitiesAndRefusals)
@@ -59,12 +69,12 @@ TEST(MEquationSolveTest, IdentitiesMultiplicitiesAndRefusals)
     ASSERT_TRUE(MEquation("x = x").solve(all, nullptr, 1));
     EXPECT_EQ(all.kind(), kSolutionAllReals);
 
-    // No variable, or two: refused, the set untouched.
+    // No variable, or two: refused, and what the set held is no answer.
     for (const char* refused : { "2 = 2", "x + y = 1" }) {
         MSolutionSet s;
         s.addSolution(MExpression(5), 1);
         EXPECT_FALSE(MEquation(refused).solve(s, nullptr, 1)) << refused;
-        EXPECT_TRUE(listsInOrder(s, { 5 })) << refused;
+        EXPECT_TRUE(s.isUnsolved()) << refused << " left " << s.toText().constData();
     }
 
     MSolutionSet four;
@@ -176,21 +186,65 @@ TEST(MEquationSolveTest, HalfLinesAreNotAllRealNumbers)
         EXPECT_EQ(set.kind(), kSolutionAllReals) << everywhere << " gave " << set.toText().constData();
     }
 
-    struct Case {
-        const char* equation;
-        std::vector<double> roots;
-    };
-    const Case finite[] = {
+    expectSolvedTo({
         { "abs(x - 4) = 2(x - 4)", { 4 } },
         { "abs(x + 3) = x + 5", { -4 } },
         { "abs(x + 3) = -x - 5", {} },
         { "abs(x + 3) = 3", { 0, -6 } },
-    };
-    for (const Case& c : finite) {
+    });
+}
+
+// Absolute values on both sides: every sign case is accounted for, so an
+// identity is all real numbers, an answer that holds on an interval or a
+// half line is declined, and finite answers are exact.
+TEST(MEquationSolveTest, SeveralAbsoluteValues)
+{
+    for (const char* identity : { "abs(x) = abs(-x)", "abs(x - 1) = abs(1 - x)", "abs(3x - 6) = 3abs(x - 2)",
+                                  "2abs(x + 1) = abs(2x + 2)", "abs(x - 1) + 2 = abs(1 - x) + 2", "abs(x) = abs(x)",
+                                  "abs(x)+abs(x) = 2abs(x)", "abs(abs(x) - 1) = abs(1 - abs(-x))" }) {
         MSolutionSet set;
-        EXPECT_TRUE(MEquation(c.equation).solve(set, nullptr, 1)) << c.equation;
-        EXPECT_TRUE(lists(set, c.roots)) << c.equation;
+        EXPECT_TRUE(MEquation(identity).solve(set, nullptr, 1)) << identity;
+        EXPECT_EQ(set.kind(), kSolutionAllReals) << identity << " gave " << set.toText().constData();
     }
+
+    // [0, 2]; [2, 3]; everything outside (2, 3), which agrees at spread-out
+    // sample points; |x| >= 1.
+    for (const char* interval : { "abs(x) + abs(x - 2) = 2", "abs(x - 2) + abs(x - 3) = 1",
+                                  "abs(x - 2) + abs(x - 3) = abs(2x - 5)", "abs(abs(x) - 1) = abs(x) - 1" }) {
+        MSolutionSet set;
+        EXPECT_FALSE(MEquation(interval).solve(set, nullptr, 1)) << interval << " gave " << set.toText().constData();
+        EXPECT_TRUE(set.isUnsolved()) << interval;
+    }
+
+    expectSolvedTo({
+        { "abs(x - 1) = abs(x + 1)", { 0 } },
+        { "abs(2x - 1) = abs(x + 2)", { 3, -1.0 / 3 } },
+        { "abs(x + 3) = abs(2x)", { 3, -1 } },
+        { "abs(x - 2) + abs(x - 3) = 3", { 1, 4 } },
+        { "abs(x) + abs(x - 2) = 1", {} },
+        { "abs(x - 1) = abs(x - 1) + 1", {} },
+        { "abs(abs(x - 1) - 1) = 1", { 3, -1, 1 } },
+        { "abs(x^2 - 4) = abs(x - 2)", { 2, -1, -3 } },
+    });
+}
+
+// A declined solve leaves a set that claims nothing in any of its forms; the
+// next solve into it answers as into a fresh set.
+TEST(MEquationSolveTest, DeclinedSolveLeavesNoAnswer)
+{
+    MSolutionSet set;
+    set.addSolution(MExpression(2), 1);
+    ASSERT_FALSE(MEquation("abs(x) + abs(x - 2) = 2").solve(set, nullptr, 1));
+    EXPECT_TRUE(set.isUnsolved());
+    EXPECT_EQ(set.count(), 0);
+    EXPECT_STREQ(set.toText().constData(), "");
+    EXPECT_STREQ(set.toSourceText().constData(), "");
+    EXPECT_STREQ(set.getDelimitedMarkup(0).constData(), "");
+
+    ASSERT_TRUE(MEquation("x + 1 = x").solve(set, nullptr, 1));
+    EXPECT_FALSE(set.isUnsolved());
+    EXPECT_STREQ(set.toText().constData(), "NO SOLUTIONS");
+    EXPECT_STREQ(set.toSourceText().constData(), "No solution.");
 }
 
 // A candidate at which a side has no real value is rejected before the two
@@ -198,11 +252,7 @@ TEST(MEquationSolveTest, HalfLinesAreNotAllRealNumbers)
 // are the root of -18.
 TEST(MEquationSolveTest, CandidatesOutsideTheDomainAreRejected)
 {
-    struct Case {
-        const char* equation;
-        std::vector<double> roots;
-    };
-    const Case cases[] = {
+    expectSolvedTo({
         { "sqrt(2x + 6) = sqrt(x - 6)", {} },
         { "sqrt(3x + 1) = sqrt(x - 7)", {} },
         { "sqrt(x - 5) = sqrt(2x - 1)", {} },
@@ -211,12 +261,7 @@ TEST(MEquationSolveTest, CandidatesOutsideTheDomainAreRejected)
         { "log(2, x - 5) = log(2, 2x - 1)", {} },
         { "log(3, x + 2) = log(3, 2x)", { 2 } },
         { "root(3, x - 9) = root(3, 2x)", { -9 } },
-    };
-    for (const Case& c : cases) {
-        MSolutionSet set;
-        EXPECT_TRUE(MEquation(c.equation).solve(set, nullptr, 1)) << c.equation;
-        EXPECT_TRUE(lists(set, c.roots)) << c.equation;
-    }
+    });
 
     struct Check {
         const char* equation;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 MExpression letter(char c)
@@ -191,6 +193,37 @@ TEST(MMathObjectTest, ArchiveVersionsAndRefusals)
     EXPECT_EQ(odd.type(), 77);
     EXPECT_EQ(odd.getObject(), nullptr);
     EXPECT_EQ(odd.getHash(), 99);
+}
+
+// A stored font size is one the program writes: either sign up to the
+// largest size text is laid out in. Anything else is a damaged record, and
+// the object keeps what it held.
+TEST(MMathObjectTest, StoredFontSizeOutOfRangeIsRefused)
+{
+    const qint32 largest = 28800;
+    for (qint32 size : { std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), largest + 1,
+                         -largest - 1 }) {
+        const QByteArray record = textRecord(3, 508, "Corrupt size", { size, 0, 400, 0, 0 });
+        ASSERT_EQ(record.size(), 41);
+        MMathObject kept("kept");
+        EXPECT_THROW(loadWith(record, [&](CArchive& ar) { kept.Serialize(ar); }), MArchiveException) << size;
+        EXPECT_TRUE(kept.textEquals("kept", true)) << size;
+    }
+    for (qint32 size : { largest, -largest, -240, 0 }) {
+        MMathObject loaded;
+        loadWith(textRecord(3, 508, "a", { size, 0, 400, 0, 0 }), [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(loaded.fontSize(), size);
+        // The span's size is computed without overflow for either sign.
+        const CString span = loaded.getDelimitedMarkup(kMarkupTeX);
+        EXPECT_EQ(std::string(span.constData()).find("font-size:1440pt") != std::string::npos,
+                  size == largest || size == -largest)
+            << span.constData();
+    }
+    // The setter keeps to the same range, so what it stores loads again.
+    MMathObject huge("a");
+    huge.setFontSize(std::numeric_limits<int>::min());
+    EXPECT_EQ(huge.fontSize(), largest);
+    EXPECT_EQ(roundTrip(huge).fontSize(), largest);
 }
 
 TEST(MMathObjectTest, HoldsEquationsPairsAndTuples)

@@ -48,6 +48,27 @@ QString pdfText(const QString& pdf)
     return runPdfTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), pdf, QStringLiteral("-") });
 }
 
+QList<MPdfWord> pdfPageWords(const QString& pdf, int page)
+{
+    const QString html = runPdfTool(QStringLiteral("pdftotext"),
+                                    { QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                      QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-") });
+    const QRegularExpression word(QStringLiteral("<word xMin=\"([-\\d.]+)\" yMin=\"([-\\d.]+)\" "
+                                                 "xMax=\"([-\\d.]+)\" yMax=\"([-\\d.]+)\">([^<]*)</word>"));
+    QList<MPdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        MPdfWord w;
+        w.xMin = m.captured(1).toDouble();
+        w.yMin = m.captured(2).toDouble();
+        w.xMax = m.captured(3).toDouble();
+        w.yMax = m.captured(4).toDouble();
+        w.text = m.captured(5);
+        words << w;
+    }
+    return words;
+}
+
 QList<int> printedQuestionNumbers(const QString& text)
 {
     QList<int> numbers;

@@ -17,6 +17,18 @@ int pdfPageCount(const QString& pdf);
 QString pdfPageText(const QString& pdf, int page);
 QString pdfText(const QString& pdf);
 
+// A word of a page as pdftotext -bbox finds it: its text and its box in
+// points from the page's top-left corner.
+struct MPdfWord
+{
+    QString text;
+    double xMin = 0;
+    double yMin = 0;
+    double xMax = 0;
+    double yMax = 0;
+};
+QList<MPdfWord> pdfPageWords(const QString& pdf, int page);
+
 // The question numbers on a page ("12)" before a question or an answer), in
 // order; the heading and the notice lines carry none.
 QList<int> printedQuestionNumbers(const QString& text);

@@ -27,6 +27,7 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "util/mloadingfutureversionexception.h"
@@ -117,11 +118,70 @@ MExpression invalidExpression()
     return e;
 }
 
-MMathObject singleSolution(const MExpression& value, bool asDecimal = false)
+// Fractions are written either as fractions (improper where needed) or as
+// mixed numbers; integers read alike in both.
+bool writesMixedNumbers(const MExpression& e)
 {
+    if (e.kind() == kExpressionTerm)
+        return e.term().coefficient().kind() == kNumberMixed;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (writesMixedNumbers(e.child(k)))
+            return true;
+    }
+    return false;
+}
+
+bool answerWritesMixedNumbers(const MSolutionSet& answer)
+{
+    MExpression value;
+    for (int k = 0; k < answer.count(); ++k) {
+        if (answer.solutionAt(k, value) && writesMixedNumbers(value))
+            return true;
+    }
+    return false;
+}
+
+// Every fraction of the value as a mixed number, or every mixed number as a
+// fraction; a proper fraction has no mixed form and stays.
+void writeFractionsAs(MExpression& e, bool mixed)
+{
+    if (e.kind() == kExpressionTerm) {
+        const MNumber& c = e.term().coefficient();
+        if (!c.isFraction())
+            return;
+        const MNumber written(c.rawNumerator(), c.rawDenominator(), mixed ? 1 : 0, c.isImaginary() ? 1 : 0);
+        if (written.kind() != c.kind()) {
+            MTerm term(e.term());
+            term.setCoefficient(written);
+            e.setTerm(term);
+        }
+        return;
+    }
+    MExpression asMixed;
+    if (mixed && e.toMixedNumber(asMixed)) {
+        e = asMixed;
+        return;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        writeFractionsAs(e.child(k), mixed);
+}
+
+// The form every choice of a question is written in: the answer's, so that
+// no choice stands out by its looks.
+struct MChoiceForm
+{
+    bool decimals = false;
+    bool fractions = false;
+    bool mixed = false;
+};
+
+MMathObject singleSolution(MExpression value, const MChoiceForm& form)
+{
+    if (form.fractions)
+        writeFractionsAs(value, form.mixed);
     MSolutionSet set;
     set.addSolution(value);
-    if (asDecimal)
+    if (form.decimals)
         set.convertToDecimals();
     return MMathObject(set);
 }
@@ -336,6 +396,10 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
+    MChoiceForm form;
+    form.decimals = kind == kRandomDecimal;
+    form.fractions = kind == kRandomFraction;
+    form.mixed = form.fractions && answerWritesMixedNumbers(answer);
 
     // First the slips: the other operations applied to the number side and the constant.
     int position = 1;
@@ -350,15 +414,18 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
         if (!candidate.isValid() || !candidate.isComplete() || (o->m_bAllPositive && hasNegativeValue(candidate))
             || candidate.getMaxDigits() >= kCandidateDigitLimit)
             continue;
-        // A decimal answer and a fraction of the same value would pass as two choices.
-        if (question->setChoiceObject(position, singleSolution(candidate, kind == kRandomDecimal), false))
+        // Written as the answer is: a decimal answer and a fraction of the
+        // same value would otherwise pass as two choices, and a mixed number
+        // beside an improper fraction would give the answer away.
+        if (question->setChoiceObject(position, singleSolution(candidate, form), false))
             ++position;
     }
     // Then random numbers.
     for (; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw)
-            placed = question->setChoiceObject(position, singleSolution(randomNumber(low, top, kind, true)), false);
+            placed = question->setChoiceObject(position, singleSolution(randomNumber(low, top, kind, true), form),
+                                               false);
         sound = placed;
     }
 

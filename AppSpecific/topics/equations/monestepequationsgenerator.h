@@ -5,7 +5,8 @@
 // with integers, fractions or decimals; the answer is its solution set. For
 // multiple choice the wrong answers are first the other operations applied
 // to the number side and the constant (the slips a student makes), then
-// random numbers.
+// random numbers, every one written in the answer's number form (decimals,
+// fractions or mixed numbers), so that none stands out by its looks.
 //
 // The options live twice (monestepequationsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.

@@ -25,7 +25,6 @@
 #include <QDate>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace {
 
@@ -230,19 +229,13 @@ void MDocument::paintFurniture(QPainter* painter)
     font.setPixelSize(kNoticePixelSize);
     const bool electronic = isElectronicOutput(painter);
 
-    // The frame: a printer's own unprintable border, else the margins.
-    int left = m_margins.left;
-    int right = m_margins.right;
-    int bottom = m_margins.bottom;
-    if (auto* printer = dynamic_cast<QPrinter*>(painter->device())) {
-        const QMargins physical = printer->pageLayout().marginsPixels(printer->resolution());
-        left = physical.left();
-        right = physical.right();
-        bottom = physical.bottom();
-        int unusedHeight = 0;
-        deviceToLogicalSize(painter, left, bottom);
-        deviceToLogicalSize(painter, right, unusedHeight);
-    }
+    // The frame: the document's margins, on a printer as in a PDF file. The
+    // printer's own unprintable border is often none at all (a PDF printer,
+    // a driver that reports none), which put the lines at the paper's very
+    // edge, where printers clip them.
+    const int left = m_margins.left;
+    const int right = m_margins.right;
+    const int bottom = m_margins.bottom;
     const QSize paper = getPaperSize();
     const int frameLeft = left;
     const int frameRight = paper.width() - right;

@@ -33,12 +33,22 @@ QSize MPreviewWidget::sizeForCount(int n) const
     return QSize(width + margins.left() + margins.right(), height);
 }
 
+void MPreviewWidget::setFitWidth(int width)
+{
+    m_fitWidth = qMax(width, 0);
+    const QMargins margins = m_previewLayout->contentsMargins();
+    for (MQuestionWidget* view : qAsConst(m_questionWidgets))
+        view->setFitWidth(m_fitWidth > 0 ? qMax(1, m_fitWidth - margins.left() - margins.right()) : 0);
+}
+
 void MPreviewWidget::addWidget(MQuestionWidget* pWidget)
 {
     if (!pWidget || m_questionWidgets.contains(pWidget))
         return;
     m_questionWidgets.append(pWidget);
     m_previewLayout->addWidget(pWidget);
+    if (m_fitWidth > 0)
+        setFitWidth(m_fitWidth);
 }
 
 void MPreviewWidget::setQuestion(int index, MQuestion* pQuestion)

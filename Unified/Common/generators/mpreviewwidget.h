@@ -28,6 +28,11 @@ public:
     // widest of them and their heights with the spacing between them, inside
     // the margins; the bottom margin counts only when n takes all views.
     QSize sizeForCount(int n) const;
+    // Every view shows its question whole within this width, margins
+    // included, scaled down where needed; 0 or less lets them be as wide as
+    // their questions.
+    void setFitWidth(int width);
+    int fitWidth() const { return m_fitWidth; }
 
 public slots:
     // A view already in the stack is ignored.
@@ -38,4 +43,5 @@ public slots:
 private:
     QVBoxLayout* m_previewLayout;
     QList<MQuestionWidget*> m_questionWidgets;
+    int m_fitWidth = 0;
 };

@@ -20,16 +20,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
 // The quantity edit is as wide as this text in its own font.
 const char kQuantityWidthText[] = "xxxxxx";
 constexpr int kMaxQuantity = 99;
+constexpr int kMaxQuantityDigits = 2;
 // The size-of-numbers label keeps room for its widest usual text.
 const char kRangeLabelWidest[] = "(\u00b1100)";
 constexpr int kSliderPageStep = 2;
@@ -53,6 +57,45 @@ void setButtonText(const QObject* dialog, const char* name, const QString& text)
     if (auto* button = findNamed<QAbstractButton>(dialog, name))
         button->setText(text);
 }
+
+// Counts of 0 to 99. A third character typed is refused, so that "01"
+// cannot become "010"; a larger count that a set already holds still shows
+// whole, since only typing is checked.
+class MQuantityValidator : public QIntValidator
+{
+public:
+    explicit MQuantityValidator(QObject* parent)
+        : QIntValidator(0, kMaxQuantity, parent)
+    {
+    }
+    State validate(QString& input, int& position) const override
+    {
+        if (input.size() > kMaxQuantityDigits)
+            return Invalid;
+        return QIntValidator::validate(input, position);
+    }
+};
+
+// Calls back whenever the watched widget changes its size; a child of it.
+class MResizeWatcher : public QObject
+{
+public:
+    MResizeWatcher(QWidget* watched, std::function<void()> resized)
+        : QObject(watched)
+        , m_resized(std::move(resized))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            m_resized();
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
 
 // The wait cursor for the time of one refresh.
 class WaitCursor
@@ -108,7 +151,7 @@ void MQueryOptions::setupCommonControls()
         connect(m_pMoreSamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
 
     if (m_pQuantityEdit)
-        m_pQuantityEdit->setValidator(new QIntValidator(0, kMaxQuantity, this));
+        m_pQuantityEdit->setValidator(new MQuantityValidator(this));
 
     if (auto* range = findNamed<QLabel>(this, "rangeLabel")) {
         const QString own = range->text();
@@ -131,6 +174,7 @@ void MQueryOptions::setupCommonControls()
     if (auto* area = findNamed<QScrollArea>(this, "preview")) {
         area->setWidgetResizable(true);
         area->setWidget(m_pPreview);
+        new MResizeWatcher(area, [this] { fitSamplesToPreview(); });
     }
 
     setButtonText(this, "ok", commonText("OK"));
@@ -241,6 +285,7 @@ void MQueryOptions::updateExamples()
     if (!m_bPreviewFitted) {
         fitPreviewToScreen();
         m_bPreviewFitted = true;
+        fitSamplesToPreview();
     }
     if (m_pDirectionsEdit) {
         // The edit's own change notification decides whether these are custom.
@@ -251,6 +296,20 @@ void MQueryOptions::updateExamples()
         m_pDirectionsEdit->setCursorPosition(0);
         m_pDirectionsEdit->deselect();
     }
+}
+
+void MQueryOptions::fitSamplesToPreview()
+{
+    // The dialog first grows to show its samples as they print; what still
+    // does not fit is scaled down to the preview's width, as the page view
+    // scales its pages, so that every sample shows whole with all its
+    // choices. The width leaves room for the vertical scroll bar, so that
+    // the bar coming or going does not change the fit.
+    auto* area = findNamed<QScrollArea>(this, "preview");
+    if (!m_bPreviewFitted || !area || !m_pPreview)
+        return;
+    const int width = area->maximumViewportSize().width() - area->verticalScrollBar()->sizeHint().width();
+    m_pPreview->setFitWidth(qMax(width, 1));
 }
 
 // --- option changes and presets ----------------------------------------------------------
@@ -269,10 +328,15 @@ void MQueryOptions::notifyOptionsChanged()
 void MQueryOptions::applyPreset(void (MQueryOptions::*preset)())
 {
     // Only what the preset assigns changes; every other field keeps what the
-    // controls showed.
+    // controls showed. The count is put back as typed: loading would write
+    // an empty count as "0", and a count typed next would read "010".
+    const QString typedQuantity = m_pQuantityEdit ? m_pQuantityEdit->text() : QString();
     updateData(true);
+    const int quantity = m_nNumQuestions;
     (this->*preset)();
     updateData(false);
+    if (m_pQuantityEdit && m_nNumQuestions == quantity)
+        m_pQuantityEdit->setText(typedQuantity);
     optionsChanged();
 }
 

@@ -114,4 +114,6 @@ protected:
 private:
     void applyPreset(void (MQueryOptions::*preset)());
     void clearSamples();
+    // Once the dialog has been fitted: the samples within the preview's width.
+    void fitSamplesToPreview();
 };

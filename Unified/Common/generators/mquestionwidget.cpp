@@ -14,6 +14,14 @@ constexpr int kDefaultZoom = 100;
 // per inch) an image reports like this.
 const int kInkDotsPerInch = qRound(kScratchDotsPerMetre * 0.0254);
 const MIntRect kNoInk(0, 0, -1, -1);
+// Ink is not quite proportional to the zoom (text keeps whole pixels), so a
+// fitted zoom may come out a pixel too wide; this many smaller zooms are tried.
+constexpr int kFitSteps = 4;
+
+int inkWidth(const MIntRect& ink)
+{
+    return ink.right - ink.left + 1;
+}
 
 } // namespace
 
@@ -22,6 +30,8 @@ MQuestionWidget::MQuestionWidget(QWidget* parent)
     , m_zoom(kDefaultZoom)
     , m_inkRect(kNoInk)
     , m_question(nullptr)
+    , m_shownZoom(kDefaultZoom)
+    , m_zoomInkRect(kNoInk)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
@@ -30,7 +40,7 @@ QSize MQuestionWidget::sizeHint() const
 {
     if (!m_question)
         return QSize(0, 0);
-    return QSize(m_inkRect.right - m_inkRect.left + 1, m_inkRect.bottom - m_inkRect.top + 1);
+    return QSize(inkWidth(m_inkRect), m_inkRect.bottom - m_inkRect.top + 1);
 }
 
 void MQuestionWidget::setQuestion(MQuestion* pQuestion)
@@ -51,12 +61,46 @@ void MQuestionWidget::setZoom(int zoom)
     updateGeometry();
 }
 
+void MQuestionWidget::setFitWidth(int width)
+{
+    width = qMax(width, 0);
+    if (width == m_fitWidth)
+        return;
+    m_fitWidth = width;
+    if (!m_question)
+        return;
+    fitInk();
+    updateGeometry();
+    update();
+}
+
 // The question is measured and painted in this file only: the ink here, the
 // drawing in paintEvent, both through the question's own entry points.
 void MQuestionWidget::updateInk()
 {
-    m_inkRect = m_question ? m_question->renderToImage(m_zoom, false) : kNoInk;
+    m_zoomInkRect = m_question ? m_question->renderToImage(m_zoom, false) : kNoInk;
+    m_inkRect = m_zoomInkRect;
+    m_shownZoom = m_zoom;
+    if (m_question)
+        fitInk();
     update();
+}
+
+void MQuestionWidget::fitInk()
+{
+    const int natural = inkWidth(m_zoomInkRect);
+    int zoom = m_zoom;
+    if (m_fitWidth > 0 && natural > m_fitWidth)
+        zoom = qMax(1, int(qint64(m_zoom) * m_fitWidth / natural));
+    if (zoom == m_shownZoom)
+        return;
+    m_shownZoom = zoom;
+    m_inkRect = zoom == m_zoom ? m_zoomInkRect : m_question->renderToImage(zoom, false);
+    for (int step = 0; m_fitWidth > 0 && step < kFitSteps && inkWidth(m_inkRect) > m_fitWidth && m_shownZoom > 1;
+         ++step) {
+        --m_shownZoom;
+        m_inkRect = m_question->renderToImage(m_shownZoom, false);
+    }
 }
 
 void MQuestionWidget::paintEvent(QPaintEvent* /*event*/)
@@ -64,10 +108,10 @@ void MQuestionWidget::paintEvent(QPaintEvent* /*event*/)
     if (!m_question)
         return;
     QPainter painter(this);
-    setUpTwipsPainter(&painter, 0, m_zoom / 100.0);
+    setUpTwipsPainter(&painter, 0, m_shownZoom / 100.0);
     // Painted at the resolution the ink was found at, so that the crop holds
     // on screens of any resolution.
-    const int viewport = roundToInt(kInkDotsPerInch * 100.0 * m_zoom / 100.0);
+    const int viewport = roundToInt(kInkDotsPerInch * 100.0 * m_shownZoom / 100.0);
     painter.setViewport(0, 0, viewport, viewport);
     MIntPoint position(-m_inkRect.left, -m_inkRect.top);
     deviceToLogicalPoint(&painter, position);

@@ -8,6 +8,9 @@
 // The ink is found once per question or zoom (rendering a question to find
 // it is costly) and painting reuses it, so a change inside the same question
 // object is seen only after setQuestion with another question.
+//
+// With a fit width, a question whose ink is wider is shown at the largest
+// smaller zoom at which it fits, so that it shows whole.
 
 #include "foundation/mintgeometry.h"
 
@@ -24,6 +27,9 @@ public:
 
     MQuestion* question() const { return m_question; }
     int zoom() const { return m_zoom; }
+    // The zoom the question is drawn at: the zoom, or less to fit.
+    int shownZoom() const { return m_shownZoom; }
+    int fitWidth() const { return m_fitWidth; }
     // Device pixels at the zoom, relative to the question's top-left corner.
     const MIntRect& inkRect() const { return m_inkRect; }
 
@@ -34,14 +40,21 @@ public slots:
     void setQuestion(MQuestion* pQuestion);
     // Zooms below 1 % are refused: nothing could be drawn.
     void setZoom(int zoom);
+    // Pixels; 0 or less shows every question at the zoom.
+    void setFitWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void updateInk();
+    void fitInk();
 
     int m_zoom;
     MIntRect m_inkRect;
     MQuestion* m_question;
+    int m_fitWidth = 0;
+    int m_shownZoom;
+    // The ink at the zoom itself, kept for going back from a fitted zoom.
+    MIntRect m_zoomInkRect;
 };

@@ -52,6 +52,10 @@ constexpr double kYNameDistance = 50;
 // holds more lines than this on one axis.
 constexpr int kMaxLadderSteps = 64;
 constexpr double kMaxGridLines = 5000;
+// No page shows more number labels on one axis than a 17-inch side over
+// the least step span; past that, labels are thinned to fit, since each
+// one is laid out and kept.
+constexpr double kMaxLabelsPerAxis = 24480 / kMinStepSpan;
 
 double spanOf(double pageLength, double unitRange, double step)
 {
@@ -358,6 +362,8 @@ void MGeometryGraph::buildAxesAndGrid(int showAxisNames, int showGrid, int equal
             if (H + kNarrowGap > sp)
                 every = 2;
         }
+        if ((last - first) / every > kMaxLabelsPerAxis)
+            every = int(std::ceil((last - first) / kMaxLabelsPerAxis));
         const double from = std::ceil(lo / (s * every)) * every;
         const double to = std::floor(hi / (s * every)) * every;
         for (double i = from; i <= to; i += every) {

@@ -5,6 +5,7 @@
 
 #include "geometry/mlabel.h"
 #include "geometry/mpointelement.h"
+#include "geometry/mpolyline.h"
 #include "geometry/msimplearc.h"
 #include "geometry/msimplebezierfigure.h"
 #include "geometry/msimplecircle.h"
@@ -110,9 +111,12 @@ void MShape::scaleLineWidths(double factor)
     if (isApproxEqual(factor, 1, kFuzz))
         return;
     for (MGeometryElement* e : m_elements) {
-        if (auto* sub = dynamic_cast<MShape*>(e))
+        if (auto* sub = dynamic_cast<MShape*>(e)) {
+            // A polyline is a shape for its arrowheads but draws with its own pen too.
+            if (dynamic_cast<MPolyLine*>(sub))
+                sub->style().scaleWidth(factor);
             sub->scaleLineWidths(factor);
-        else
+        } else
             e->style().scaleWidth(factor);
     }
 }

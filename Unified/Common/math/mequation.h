@@ -85,9 +85,10 @@ public:
     // bring extraneous roots are checked by substitution, trigonometric
     // families are expanded inside the interval when there is one (it may be
     // null), and with excludeDomain the values that make a denominator of a
-    // side 0 are removed. False, the set untouched, without exactly one
-    // variable; false, with the factors solved so far, for a factor no
-    // solver handles.
+    // side 0 are removed. False without exactly one variable, for a factor
+    // no solver handles, and for an answer no solution set holds (a half
+    // line, an interval); a false return leaves the set unsolved
+    // (MSolutionSet::markUnsolved), whatever was found on the way.
     bool solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const;
     // True only for exactly one listed solution, which is copied out.
     bool solveUnique(MExpression& out, const MSimpleInterval* interval, int excludeDomain) const;
@@ -99,6 +100,10 @@ public:
     // The candidates that do not satisfy the equation go into rejected;
     // false when they cannot be tested (not a list, not one variable).
     bool findExtraneousSolutions(const MSolutionSet& candidates, MSolutionSet& rejected) const;
+
+private:
+    // The solve itself; false leaves out as it happens to be.
+    bool solveInto(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const;
 };
 
 // The archive record: version 1, the left and the right expression records.

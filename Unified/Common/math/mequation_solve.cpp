@@ -194,8 +194,21 @@ bool solveAsBinomial(const MExpression& difference, MSolutionSet& out)
 bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
 {
     SolveBudget budget;
-    if (budget.exhausted())
+    // A set that an earlier solve left unsolved is an empty list again.
+    out.clearUnsolved();
+    if (budget.exhausted() || !solveInto(out, interval, excludeDomain)
+        // A nested solve cut short leaves the cases incomplete.
+        || (budget.outermost() && budget.exhausted())) {
+        // Whatever the failed solve had found is no answer: the set must
+        // not read as "no solution" either.
+        out.markUnsolved();
         return false;
+    }
+    return true;
+}
+
+bool MEquation::solveInto(MSolutionSet& out, const MSimpleInterval* interval, int excludeDomain) const
+{
     const MExpression difference = differenceOf(m_left, m_right);
     if (difference.countVariables(true, true) != 1)
         return false;
@@ -210,12 +223,7 @@ bool MEquation::solve(MSolutionSet& out, const MSimpleInterval* interval, int ex
         out.setKind(kSolutionAllReals);
     if (excludeDomain)
         out.subtract(findExcludedValues());
-    if (out.kind() != kSolutionList && !holdsAtSamplePoints(*this, out)) {
-        out.clear();
-        return false;
-    }
-    // A nested solve cut short leaves the cases incomplete.
-    return !(budget.outermost() && budget.exhausted());
+    return out.kind() == kSolutionList || holdsAtSamplePoints(*this, out);
 }
 
 bool MEquation::solveUnique(MExpression& out, const MSimpleInterval* interval, int excludeDomain) const

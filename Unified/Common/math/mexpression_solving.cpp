@@ -1,14 +1,15 @@
 // The expression-level equation solvers of the polynomial shapes (linear,
-// quadratic, two-term), of absolute values, roots and powers with the
-// variable in the exponent, and isolate, the shared step that undoes sums,
-// products and quotients around one node.
+// quadratic, two-term), of roots and powers with the variable in the
+// exponent, and isolate, the shared step that undoes sums, products and
+// quotients around one node.
 //
 // Each solver reads the expression as the left side of expression = 0. The
 // solvers that reduce the equation to a simpler one (an absolute value split
 // into its two cases, an isolated root raised to its index) hand that
 // equation back to MEquation::solve; the equation solver bounds the depth of
 // that recursion. The trigonometric and logarithmic solvers are in
-// mexpression_solving_functions.cpp.
+// mexpression_solving_functions.cpp, the absolute-value solver in
+// mexpression_solving_absolute.cpp.
 
 #include "mexpression.h"
 #include "mexpression_solvinghelpers.h"
@@ -209,41 +210,6 @@ bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
     set.addSolution(first, 1);
     if (e % 2 == 0)
         set.addSolution(simplified(negationOf(first), kSolveMode), 1);
-    return true;
-}
-
-bool MExpression::solveWithAbsoluteValue(MSolutionSet& set) const
-{
-    MExpression absolute;
-    if (!findKind(kExpressionAbsoluteValue, absolute, false) || absolute.childCount() != 1)
-        return false;
-    const MExpression& w = absolute.child(0);
-    MSolutionSet running;
-    running.setTrackMultiplicity(set.tracksMultiplicity() ? 1 : 0);
-    MSolutionSet positive = running;
-    MExpression plus(*this);
-    plus.replaceSubexpression(absolute, w);
-    const bool plusSolved = MEquation(plus, MExpression(0)).solve(positive, nullptr, 1);
-    MSolutionSet negative = running;
-    MExpression minus(*this);
-    minus.replaceSubexpression(absolute, negationOf(w));
-    const bool minusSolved = MEquation(minus, MExpression(0)).solve(negative, nullptr, 1);
-    // A case that holds for (almost) every real number holds only where its
-    // sign does: |x + 3| = x + 3 wherever x + 3 >= 0. Unless that sign holds
-    // everywhere, or the other case covers the rest, the answer is a half
-    // line or a union of intervals, which no solution set can hold.
-    const bool plusEverywhere = plusSolved && positive.kind() != kSolutionList;
-    const bool minusEverywhere = minusSolved && negative.kind() != kSolutionList;
-    if (plusEverywhere != minusEverywhere) {
-        const MExpression sign = plusEverywhere ? w : simplified(negationOf(w), kSolveMode);
-        if (!simplified(sign, kSolveMode).isNonNegative())
-            return false;
-    }
-    if (plusSolved)
-        running = positive;
-    if (minusSolved)
-        running.uniteWith(negative);
-    set = running;
     return true;
 }
 

@@ -20,6 +20,7 @@
 #include "math/mfigureservices.h"
 #include "math/mgraphservices.h"
 #include "util/mloadingfutureversionexception.h"
+#include "util/textrun.h"
 #include "util/textutilities.h"
 
 #include <utility>
@@ -536,7 +537,9 @@ bool MMathObject::textEquals(const CString& text, bool exact) const
 
 void MMathObject::setFontSize(int size)
 {
-    m_fontSize = size < 0 ? -size : size;
+    // The magnitude, no larger than text is laid out in, so that every size
+    // stored is one the loader reads back.
+    m_fontSize = int(qMin<qint64>(qAbs(qint64(size)), kMaxFontPixelSize));
     if (m_verticalList)
         m_verticalList->setFontSize(m_fontSize);
 }
@@ -701,6 +704,10 @@ void MMathObject::Serialize(CArchive& ar)
     qint32 v = 0;
     if (version >= 2) {
         ar.readInt32(v);
+        // Sizes of either sign up to the largest the layout takes are
+        // written; anything else is damage.
+        if (v < -kMaxFontPixelSize || v > kMaxFontPixelSize)
+            throw MArchiveException(QStringLiteral("A math object's font size of %1 is out of range").arg(v));
         loaded.m_fontSize = v;
         ar.readInt32(v);
         loaded.m_color = v;

@@ -270,7 +270,7 @@ CString MMathObject::styleText() const
     const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize || m_fontSize == -kDefaultSize;
     if (!defaultSize) {
         CString piece;
-        piece.format("font-size:%gpt;", roundToFraction((m_fontSize < 0 ? -m_fontSize : m_fontSize) / 20.0, 10));
+        piece.format("font-size:%gpt;", roundToFraction(qAbs(qint64(m_fontSize)) / 20.0, 10));
         style += piece;
     }
     if (m_color != 0)

@@ -97,6 +97,18 @@ void MSolutionSet::clear()
     m_kind = kSolutionList;
 }
 
+void MSolutionSet::markUnsolved()
+{
+    clear();
+    m_emptySetText = CString();
+}
+
+void MSolutionSet::clearUnsolved()
+{
+    if (isUnsolved())
+        m_emptySetText = CString(kDefaultEmptyText);
+}
+
 void MSolutionSet::deleteAll()
 {
     m_values.clear();

@@ -48,6 +48,12 @@ public:
     CString emptySetText() const { return m_emptySetText; }
     void setEmptySetText(const CString& text) { m_emptySetText = text; }
     bool isEmpty() const { return m_kind == kSolutionList && m_values.isEmpty(); }
+    // What a solve that could not answer leaves: an empty list without an
+    // empty-set text, so that no form of it reads as "no solution".
+    void markUnsolved();
+    bool isUnsolved() const { return isEmpty() && m_emptySetText.isEmpty(); }
+    // An unsolved set becomes the empty list again, with the default text.
+    void clearUnsolved();
     int count() const { return m_values.size(); }
     bool solutionAt(int index, MExpression& out) const;
     bool solutionAt(int index, MExpression& out, int& multiplicity) const;

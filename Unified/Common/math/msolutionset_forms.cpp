@@ -40,8 +40,9 @@ CString MSolutionSet::toText() const
         return CString(kAllRealsText);
     if (m_kind != kSolutionList && m_kind != kSolutionAllRealsExcept)
         return CString(kBadKindText);
+    // An unsolved set (no empty-set text) claims nothing.
     if (m_kind == kSolutionList && m_values.isEmpty())
-        return CString(kNoSolutionsText);
+        return m_emptySetText.isEmpty() ? CString() : CString(kNoSolutionsText);
     CString s(m_kind == kSolutionAllRealsExcept ? kExceptText : "");
     s += "{";
     for (int k = 0; k < m_values.size(); ++k) {

@@ -25,6 +25,14 @@ const QString& productName()
     return MApplication::instance()->programInfo().productName();
 }
 
+// A word joiner after every hyphen: a message box would otherwise break the
+// line after "tw-" and show a suffix that does not exist. The joiner has no
+// width and no ink.
+QString withoutLineBreaks(QString text)
+{
+    return text.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+}
+
 } // namespace
 
 bool MainWindow::confirmDiscardChanges()
@@ -162,13 +170,18 @@ bool MainWindow::saveDocumentAs(const QString& requestedPath)
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');
         path = folder + info.completeBaseName() + QLatin1Char('.') + extension;
-        programLog().add(kLogInfo,
-                         CString(QStringLiteral("Changing file name from '%1' to '%2'")
-                                     .arg(info.fileName(), QFileInfo(path).fileName())),
-                         true);
-        askUser(this, QMessageBox::Information, tr("New File Name"),
-                tr("This file is being saved in a new format with the extension '%1'.").arg(extension),
-                QMessageBox::Ok);
+        // A name typed without a suffix gets the file dialog's default
+        // suffix, as the dialogs of other platforms add it: nothing to tell.
+        if (!info.suffix().isEmpty()) {
+            programLog().add(kLogInfo,
+                             CString(QStringLiteral("Changing file name from '%1' to '%2'")
+                                         .arg(info.fileName(), QFileInfo(path).fileName())),
+                             true);
+            askUser(this, QMessageBox::Information, tr("New File Name"),
+                    tr("This file is being saved in a new format with the extension '%1'.")
+                        .arg(withoutLineBreaks(extension)),
+                    QMessageBox::Ok);
+        }
         // The file dialog asked about the name the user typed, not this one.
         if (QFileInfo::exists(path)
             && askUser(this, QMessageBox::Warning, tr("Confirm Save As"),

@@ -27,6 +27,27 @@ constexpr int kEnsureVisibleXMargin = 20;
 const QColor kBackgroundInner(200, 200, 200);
 const QColor kBackgroundOuter(160, 160, 160);
 
+// Holds the view's painting back while its pages change. The view's own
+// visibility stays as it is: the window's settings (the zoom) are applied
+// before its first show, and a view hidden then would never show again.
+class MPaintingHeldBack
+{
+public:
+    explicit MPaintingHeldBack(QWidget* widget)
+        : m_widget(widget)
+        , m_wasEnabled(widget->updatesEnabled())
+    {
+        m_widget->setUpdatesEnabled(false);
+    }
+    ~MPaintingHeldBack() { m_widget->setUpdatesEnabled(m_wasEnabled); }
+    MPaintingHeldBack(const MPaintingHeldBack&) = delete;
+    MPaintingHeldBack& operator=(const MPaintingHeldBack&) = delete;
+
+private:
+    QWidget* m_widget;
+    bool m_wasEnabled;
+};
+
 } // namespace
 
 MScreenAssignment::MScreenAssignment(QWidget* parent)
@@ -89,8 +110,7 @@ void MScreenAssignment::syncPageWidgets()
     const int wanted = m_document ? ceilToInt(m_document->countPages(true, false)) : 0;
     if (wanted == m_pageLayout->count())
         return;
-    const bool wasVisible = isVisible();
-    hide();
+    const MPaintingHeldBack heldBack(this);
     while (m_pageLayout->count() < wanted)
         m_pageLayout->addWidget(new MScreenPage(m_pageLayout->count() + 1, m_document, this));
     while (m_pageLayout->count() > wanted) {
@@ -98,7 +118,6 @@ void MScreenAssignment::syncPageWidgets()
         delete item->widget();
         delete item;
     }
-    setVisible(wasVisible);
 }
 
 void MScreenAssignment::setZoom(int zoom)
@@ -106,10 +125,8 @@ void MScreenAssignment::setZoom(int zoom)
     if (zoom == m_zoom || zoom < kMinZoom || zoom > kMaxZoom)
         return;
     m_zoom = zoom;
-    const bool wasVisible = isVisible();
-    hide();
+    const MPaintingHeldBack heldBack(this);
     emit changed();
-    setVisible(wasVisible);
 }
 
 void MScreenAssignment::docChanged()

@@ -24,6 +24,9 @@ const QString kIndent = QStringLiteral("   ");
 constexpr int kSeparatorPairs = 22;
 // Index of "Suggested Order" in the order combo; every other index is the index order.
 constexpr int kSuggestedOrder = 1;
+// A row keeps the class name it was made with, so that a topic whose class
+// this build lacks is told apart from a heading.
+constexpr int kClassNameRole = Qt::UserRole + 1;
 
 const QColor kMatchTint(245, 245, 255);
 const QColor kNoMatchTint(255, 245, 245);
@@ -38,6 +41,16 @@ bool matchesAll(const QString& text, const QStringList& words)
 {
     return std::all_of(words.begin(), words.end(),
                        [&](const QString& word) { return text.contains(word, Qt::CaseInsensitive); });
+}
+
+// A row of the index is read with its keyword, as the teacher sees it:
+// "One-step" under "Equations" is found by "one-step equations". The rows of
+// the chapters name their topics in full and are matched alone.
+bool topicMatchesAll(const QString& text, const QString& heading, const QStringList& words)
+{
+    return std::all_of(words.begin(), words.end(), [&](const QString& word) {
+        return text.contains(word, Qt::CaseInsensitive) || heading.contains(word, Qt::CaseInsensitive);
+    });
 }
 
 bool isReadOnlySet(const CObject* object)
@@ -85,6 +98,7 @@ QListWidgetItem* MTopicList::makeTopicItem(const QString& text, const CString& c
     item->setToolTip(text.trimmed());
     CRuntimeClass* record = className.isEmpty() ? nullptr : findRuntimeClass(className);
     item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(record)));
+    item->setData(kClassNameRole, className.toQString());
     if (!record) {
         QFont font = m_listWidget ? m_listWidget->font() : QFont();
         font.setItalic(true);
@@ -198,7 +212,9 @@ void MTopicList::updateTopicList()
         } else if (headingMatched) {
             showRow(row);
             sinceBlank = false;
-        } else if (matchesAll(text, words)) {
+        } else if (order == kSuggestedOrder ? matchesAll(text, words)
+                                            : topicMatchesAll(text, lastHeading ? lastHeading->text() : QString(),
+                                                              words)) {
             if (!headingShown && lastHeading) {
                 showRow(lastHeading);
                 headingShown = true;
@@ -228,7 +244,13 @@ void MTopicList::activateItem(QListWidgetItem* item)
     const CRuntimeClass* record = classRecordOf(item);
     if (!record) {
         MApplication* application = MApplication::instance();
-        if (application && application->preferences().warnOnHeadingClick) {
+        if (!item->data(kClassNameRole).toString().isEmpty()) {
+            // A topic of the catalogue that this build does not make.
+            askUser(dialogParent(m_listWidget), QMessageBox::Information,
+                    application ? application->programInfo().productName() : QString(),
+                    translated(QT_TRANSLATE_NOOP("MainWindow", "This topic is not available in this version.")),
+                    QMessageBox::Ok);
+        } else if (application && application->preferences().warnOnHeadingClick) {
             MJustAHeadingDlg notice(dialogParent(m_listWidget));
             runModal(notice);
         }

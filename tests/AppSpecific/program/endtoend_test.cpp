@@ -1,6 +1,7 @@
-// From the topic list to the PDF: the teacher finds "One-step equations",
-// asks for 10 questions in its options dialog, and prints the assignment
-// with its answer sheet to a PDF file.
+// From the topic list to the PDF: the teacher finds a topic ("One-step
+// equations", "Verbal expressions", "Order of operations"), asks for 10
+// questions in its options dialog, and prints the assignment with its answer
+// sheet to a PDF file.
 
 #include "catalogue/malgebra1catalogue.h"
 #include "topics/algebra1topics.h"
@@ -63,9 +64,15 @@ PrintedNumbers numbersIn(const QString& pdf)
     return numbers;
 }
 
-} // namespace
-
-TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+// The teacher's steps for one topic: find its row by the search text, ask
+// for 10 questions in its options dialog (titled dialogTitle), print the
+// assignment with its answer sheet; the printed text shows the directions.
+// With shown, the dialog is shown before OK, so that its controls show the
+// options and its samples are made (the samples set the directions of topics
+// whose directions follow their options); the questions may then hold
+// parenthesised numbers that read like question numbers.
+void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row, const QString& dialogTitle,
+                                  const QString& directions, bool shown)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -86,23 +93,27 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
     ASSERT_TRUE(search && list);
     // The suggested order lists the topics under their chapters by name.
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
-    search->setText(QStringLiteral("one-step"));
-    QListWidgetItem* topic = shownRow(*list, QStringLiteral("One-step equations"));
-    ASSERT_NE(topic, nullptr);
+    search->setText(searchText);
+    QListWidgetItem* topic = shownRow(*list, row);
+    ASSERT_NE(topic, nullptr) << row.toStdString();
 
     MScriptedInteraction script;
-    script.onDialog([](QDialog& options) {
-        EXPECT_EQ(options.windowTitle(), "Solving One-Step Equations");
+    script.onDialog([dialogTitle, shown](QDialog& options) {
+        EXPECT_EQ(options.windowTitle(), dialogTitle);
+        if (shown) {
+            options.show();
+            QCoreApplication::processEvents();
+        }
         options.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("10"));
         options.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
     script.onDialog([](QDialog& progress) { progress.exec(); });
     emit list->itemActivated(topic);
-    ASSERT_EQ(document.getSetCount(), 1);
+    ASSERT_EQ(document.getSetCount(), 1) << script.unexpected().join(", ").toStdString();
     ASSERT_EQ(document.countQuestions(), 10);
     EXPECT_TRUE(window.isWindowModified());
 
-    const QString pdf = folder.filePath(QStringLiteral("equations.pdf"));
+    const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
     script.onDialog([](QDialog& dialog) {
         Ui::MPrintOptionsDlg* form = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
         form->toPrint->setCurrentIndex(0);   // the assignment and its answers
@@ -117,15 +128,41 @@ TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
 
     const QList<int> oneToTen = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
     const PrintedNumbers numbers = numbersIn(pdf);
-    EXPECT_EQ(numbers.questions, oneToTen);
-    EXPECT_EQ(numbers.answers, oneToTen);
+    if (!shown) {
+        EXPECT_EQ(numbers.questions, oneToTen);
+        EXPECT_EQ(numbers.answers, oneToTen);
+    } else {
+        // Parenthesised numbers of the questions read like question numbers too.
+        for (int n : oneToTen) {
+            EXPECT_TRUE(numbers.questions.contains(n)) << n;
+            EXPECT_TRUE(numbers.answers.contains(n)) << n;
+        }
+    }
     EXPECT_GE(numbers.answerPages, 1);
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("Solve each equation."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(directions)) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1) << text.toStdString();
 
     document.deleteAllSets();
     document.reset();
     document.setModified(false);
     QSettings().clear();
+}
+
+} // namespace
+
+TEST(EndToEndTest, APickedTopicPrintsToPdfWithItsAnswers)
+{
+    expectTopicPrintsWithAnswers(QStringLiteral("one-step"), QStringLiteral("One-step equations"),
+                                 QStringLiteral("Solving One-Step Equations"), QStringLiteral("Solve each equation."), false);
+}
+
+TEST(EndToEndTest, TheBeginningAlgebraTopicsPrintToPdfWithTheirAnswers)
+{
+    expectTopicPrintsWithAnswers(QStringLiteral("verbal"), QStringLiteral("Verbal expressions"),
+                                 QStringLiteral("Verbal Expressions"),
+                                 QStringLiteral("Write each as an algebraic expression."), true);
+    expectTopicPrintsWithAnswers(QStringLiteral("order of"), QStringLiteral("Order of operations"),
+                                 QStringLiteral("Order Of Operations Options"),
+                                 QStringLiteral("Evaluate each expression."), true);
 }

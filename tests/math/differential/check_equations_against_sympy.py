@@ -13,7 +13,9 @@ For each equation of the corpus:
   the reference, kept to the roots that satisfy the equation.)
 Every disagreement is printed in full; the exit status is 1 when there is one.
 
-Usage: check_equations_against_sympy.py <equation_corpus program> [seed] [count]
+Usage: check_equations_against_sympy.py <equation_corpus program> [seed] [count] [absolute]
+(the arguments after the program are handed to it: "absolute" checks the
+corpus of equations with two absolute values)
 """
 import pathlib
 import sys

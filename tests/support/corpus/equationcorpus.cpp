@@ -339,6 +339,102 @@ private:
     }
 };
 
+// The two-absolute-value equations, drawn apart from the corpus above.
+class AbsoluteEquationDrawer : public CorpusRandom
+{
+public:
+    explicit AbsoluteEquationDrawer(unsigned seed) : CorpusRandom(seed) {}
+
+    CorpusEquation make()
+    {
+        const int shape = between(1, 100);
+        if (shape <= 20)
+            return identity();
+        if (shape <= 40)
+            return interval();
+        return general();
+    }
+
+private:
+    static CorpusEquation equation(const char* family, const Side& left, const Side& right)
+    {
+        return { family, left.text + " = " + right.text, left.sympy, right.sympy };
+    }
+
+    // m |a x + b|, m > 0.
+    static Side scaled(int m, const Side& inside)
+    {
+        const std::string lead = m == 1 ? "" : number(m);
+        return { lead + "abs(" + inside.text + ")", "(" + number(m) + ")*Abs(" + inside.sympy + ")" };
+    }
+
+    // p + q, p - q or p + c.
+    static Side plus(const Side& p, const Side& q, bool minus)
+    {
+        return { p.text + (minus ? " - " : " + ") + q.text, "(" + p.sympy + (minus ? " - " : " + ") + q.sympy + ")" };
+    }
+    static Side plusConstant(const Side& p, int c)
+    {
+        if (c == 0)
+            return p;
+        return { p.text + (c > 0 ? " + " : " - ") + number(std::abs(c)), "(" + p.sympy + " + (" + number(c) + "))" };
+    }
+
+    Side randomLinear() { return linear(nonZero(-5, 5), between(-9, 9)); }
+
+    // m1 |u| + c1 = m2 |v| + c2, |u| + |v| = k or |u| - |v| = k.
+    CorpusEquation general()
+    {
+        const Side u = randomLinear();
+        const Side v = randomLinear();
+        if (chance(50)) {
+            const Side left = plusConstant(scaled(between(1, 3), u), chance(50) ? between(-6, 6) : 0);
+            const Side right = plusConstant(scaled(between(1, 3), v), chance(50) ? between(-6, 6) : 0);
+            return equation("twoabsolute", left, right);
+        }
+        const Side left = plus(scaled(between(1, 2), u), scaled(between(1, 2), v), chance(40));
+        return equation("twoabsolute", left, constant(between(-2, 14)));
+    }
+
+    // The second argument t times the first, the sides weighed so that the
+    // equation holds everywhere, or nearly so.
+    CorpusEquation identity()
+    {
+        const int a = nonZero(-4, 4);
+        const int b = between(-9, 9);
+        const int t = nonZero(-3, 3);
+        const Side u = linear(a, b);
+        const Side v = linear(t * a, t * b);
+        const int m = std::abs(t);
+        const int c = chance(40) ? between(-5, 5) : 0;
+        // Off by one now and then: a near identity with a finite answer or none.
+        const int shift = chance(20) ? nonZero(-1, 1) : 0;
+        if (chance(50))
+            return equation("identity", plusConstant(scaled(m, u), c), plusConstant(scaled(1, v), c + shift));
+        return equation("identity", plusConstant(scaled(1, v), c), plusConstant(scaled(m, u), c + shift));
+    }
+
+    // |x - r| + |x - s| = k holds on [r, s] for k = |r - s|; |x - r| - |x - s|
+    // = r - s holds for x <= min(r, s) (a half line); with other k the
+    // answer is finite or empty.
+    CorpusEquation interval()
+    {
+        const int r = between(-8, 8);
+        int s = between(-8, 8);
+        if (s == r)
+            s = r + between(1, 4);
+        const int gap = std::abs(r - s);
+        const Side p = scaled(1, linear(1, -r));
+        const Side q = scaled(1, linear(1, -s));
+        if (chance(50)) {
+            const int k = chance(60) ? gap : between(0, 2 * gap + 2);
+            return equation("interval", plus(p, q, false), constant(k));
+        }
+        const int k = chance(60) ? (chance(50) ? r - s : s - r) : between(-gap, gap);
+        return equation("interval", plus(p, q, true), constant(k));
+    }
+};
+
 } // namespace
 
 std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count)
@@ -353,5 +449,14 @@ std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count)
     EquationDrawer boundaryDrawer(seed ^ 0x5bd1e995u);
     for (int k = 0; k < boundaries; ++k)
         out.push_back(boundaryDrawer.boundaryEquation());
+    return out;
+}
+
+std::vector<CorpusEquation> makeAbsoluteEquationCorpus(unsigned seed, int count)
+{
+    AbsoluteEquationDrawer drawer(seed);
+    std::vector<CorpusEquation> out;
+    for (int k = 0; k < count; ++k)
+        out.push_back(drawer.make());
     return out;
 }

@@ -25,3 +25,11 @@ struct CorpusEquation
 };
 
 std::vector<CorpusEquation> makeEquationCorpus(unsigned seed, int count);
+
+// A seeded corpus of equations with two absolute values of linear
+// arguments: sums, differences and multiples on either side, with shares
+// drawn to make identities (one argument a multiple of the other), answers
+// that are intervals or half lines (|x - r| + |x - s| = |r - s| and the
+// like), and finite answers. The family is "identity", "interval" or
+// "twoabsolute", after how the equation was drawn, not after its answer.
+std::vector<CorpusEquation> makeAbsoluteEquationCorpus(unsigned seed, int count);

@@ -29,12 +29,10 @@ int curveWidth(const MShape& shape)
     for (int i = 0; i < shape.elementCount(); ++i) {
         const MGeometryElement* element = shape.elementAt(i);
         const auto* sub = dynamic_cast<const MShape*>(element);
-        if (sub && sub->hasName(CString("Curve"), false)) {
-            for (int j = 0; j < sub->elementCount(); ++j) {
-                if (!dynamic_cast<const MShape*>(sub->elementAt(j)))
-                    return sub->elementAt(j)->style().width();
-            }
-        }
+        // The curve's pieces are polylines, which may carry arrowheads and so
+        // be shapes themselves: the first piece's own pen is the curve's.
+        if (sub && sub->hasName(CString("Curve"), false) && sub->elementCount() > 0)
+            return sub->elementAt(0)->style().width();
         if (sub) {
             if (const int width = curveWidth(*sub))
                 return width;

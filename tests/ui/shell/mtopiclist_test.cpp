@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTranslator>
 
@@ -279,6 +280,9 @@ TEST_F(TopicListTest, ActivatingATopicCreatesItsGeneratorByClassName)
     EXPECT_TRUE(script.shown().isEmpty());
 }
 
+// A heading explains itself while the teacher wants it to; a topic whose
+// class this build lacks always says that it is not available, and never
+// offers to silence the heading's notice.
 TEST_F(TopicListTest, ActivatingARowWithoutTopicShowsTheNoticeOnlyWhenWanted)
 {
     fill(SmallCatalogue());
@@ -288,6 +292,7 @@ TEST_F(TopicListTest, ActivatingARowWithoutTopicShowsTheNoticeOnlyWhenWanted)
         ++handled;
         delete object;
     });
+    const QString product = MApplication::instance()->programInfo().productName();
     for (bool warn : { true, false }) {
         preferences().warnOnHeadingClick = warn;
         MScriptedInteraction script;
@@ -298,12 +303,50 @@ TEST_F(TopicListTest, ActivatingARowWithoutTopicShowsTheNoticeOnlyWhenWanted)
         };
         script.onDialog(keepShowing);
         script.onDialog(keepShowing);
+        script.answerMessage(QMessageBox::Ok);
         m_list->activateItem(shownRow("Chapter"));
         m_list->activateItem(shownRow("   Missing topic"));
-        EXPECT_EQ(script.shown(), warn ? QStringList({ "Not a Topic", "Not a Topic" }) : QStringList()) << warn;
-        EXPECT_EQ(script.allStepsUsed(), warn);
+        m_list->activateItem(shownRow("Chapter"));
+        EXPECT_EQ(script.shown(), warn ? QStringList({ "Not a Topic", product, "Not a Topic" }) : QStringList({ product }))
+            << warn;
+        EXPECT_EQ(script.messageTexts(), QStringList({ "This topic is not available in this version." }));
+        EXPECT_EQ(preferences().warnOnHeadingClick, warn);
     }
     EXPECT_EQ(handled, 0);
+}
+
+// A topic is found by its full name in both orders: in the index by the
+// words of its row and of its keyword together; words that no heading and
+// row share find nothing.
+TEST_F(TopicListTest, ATopicIsFoundByItsFullName)
+{
+    fillEdition();
+    // Whether the row follows the heading, before the next heading.
+    const auto showsUnder = [this](const QString& heading, const QString& row) {
+        const QStringList texts = shownTexts();
+        for (int at = texts.indexOf(heading); at >= 0 && ++at < texts.size();) {
+            if (!texts.at(at).startsWith(QLatin1Char(' ')))
+                return false;
+            if (texts.at(at) == row)
+                return true;
+        }
+        return false;
+    };
+    for (int order : { 0, 1 }) {
+        m_order.setCurrentIndex(order);
+        const QString row = order == 0 ? QStringLiteral("   One-step") : QStringLiteral("   One-step equations");
+        for (const char* search : { "one-step equations", "equations one-step", "One-Step" }) {
+            m_search.setText(QString::fromLatin1(search));
+            EXPECT_TRUE(showsUnder(QStringLiteral("Equations"), row))
+                << order << " " << search << ": " << shownTexts().join('|').toStdString();
+        }
+        m_search.setText(QStringLiteral("one-step equations"));
+        EXPECT_FALSE(showsUnder(QStringLiteral("Inequalities"), QStringLiteral("   One-step")));
+        EXPECT_FALSE(shownTexts().contains(QStringLiteral("   One-step inequalities")));
+        m_search.setText(QStringLiteral("one-step quadratic"));
+        EXPECT_EQ(shownTexts(), QStringList({ "No topics match your search terms", "Enter your own question" }))
+            << order;
+    }
 }
 
 TEST_F(TopicListTest, TheIndexFollowsTheTranslatedOrderWhileChaptersKeepTheirs)

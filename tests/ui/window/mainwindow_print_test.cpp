@@ -532,6 +532,60 @@ TEST_F(PrintTest, PrintingGoesThroughThePrintDialog)
     EXPECT_FALSE(QFileInfo::exists(cancelled));
 }
 
+// A job on the printer places every word where the PDF writer places it, the
+// notice lines at the foot included: inside the margins, not at the edge of
+// the paper where printers clip them.
+TEST_F(PrintTest, APrinterPlacesThePagesAsThePdfWriterDoes)
+{
+    makeTwoPageAssignment();
+    constexpr unsigned kSeed = 4711;
+    const Options options{ kBoth, kSheet };
+    const QString printed = tempPath(QStringLiteral("printer.pdf"));
+    {
+        MScriptedInteraction script;
+        script.onDialog(chooseOptions(options));
+        script.onPrintDialog([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        threadSrand(kSeed);
+        m_window->on_actionPrint_triggered();
+    }
+    MScriptedInteraction script;
+    threadSrand(kSeed);
+    const QString written = printToPdf(script, options, QStringLiteral("writer.pdf"));
+
+    const int pages = pdfPageCount(written);
+    ASSERT_GE(pages, 3);
+    ASSERT_EQ(pdfPageCount(printed), pages);
+    const MIntRect& margins = doc().margins();
+    const QSize paper = doc().getPaperSize();
+    constexpr double kTwipsPerPoint = 20.0;
+    constexpr double kTolerance = 1.0;
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QList<MPdfWord> expected = pdfPageWords(written, page);
+        const QList<MPdfWord> actual = pdfPageWords(printed, page);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const MPdfWord& e = expected.at(i);
+            const MPdfWord& a = actual.at(i);
+            EXPECT_EQ(a.text, e.text);
+            EXPECT_NEAR(a.xMin, e.xMin, kTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.yMin, e.yMin, kTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.xMax, e.xMax, kTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.yMax, e.yMax, kTolerance) << e.text.toStdString();
+            // Inside the margins, on both.
+            EXPECT_GE(a.xMin, margins.left / kTwipsPerPoint - kTolerance) << a.text.toStdString();
+            EXPECT_LE(a.xMax, (paper.width() - margins.right) / kTwipsPerPoint + kTolerance) << a.text.toStdString();
+            EXPECT_LE(a.yMax, (paper.height() - margins.bottom) / kTwipsPerPoint + kTolerance)
+                << a.text.toStdString();
+        }
+    }
+}
+
 // The page setup starts from the document's paper and margins and gives the
 // chosen ones back, margins rounded to whole twips.
 TEST_F(PrintTest, PageSetupTakesPaperOrientationAndMargins)

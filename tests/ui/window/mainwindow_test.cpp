@@ -12,9 +12,11 @@
 #include "ui/mainwindow.h"
 #include "ui/mainwindowform.h"
 #include "ui/mscreenassignment.h"
+#include "ui/mscreenpage.h"
 #include "ui/mupdatetasks_standin.h"
 #include "ui/translation.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QToolBar>
 
 #include <climits>
@@ -226,6 +231,41 @@ TEST_F(MainWindowTest, SettingsRestoreZoomAndTopicOrder)
     }
 }
 
+// A restart with a zoom other than 100 %: the settings are applied before
+// the window is first shown, and the pages still show afterwards.
+TEST_F(MainWindowTest, PagesShowAfterARestartWithAnotherZoom)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("zoom"), 80);
+    settings.setValue(QStringLiteral("mwGeometry"), QByteArray());
+    settings.sync();
+    auto window = makeWindow();
+    MScreenAssignment* view = window->screenAssignment();
+    ASSERT_EQ(view->zoom(), 80);
+    window->applicationStartup();
+    QCoreApplication::processEvents();
+    addSet(40, 1440);
+    doc().setModified(true);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(view->isVisible());
+    ASSERT_GE(view->pageWidgetCount(), 3) << "the questions' pages and the answer sheet";
+    const QImage shot = window->grab().toImage();
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        MScreenPage* page = view->pageWidget(n);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isVisible());
+        // A point of the paper's top margin, just inside its corner.
+        const QPoint paper = page->mapTo(window.get(), QPoint(20, 20));
+        if (window->rect().contains(paper)) {
+            EXPECT_EQ(shot.pixelColor(paper * shot.devicePixelRatio()), QColor(Qt::white));
+        }
+    }
+    const QPoint first = view->pageWidget(1)->mapTo(window.get(), QPoint(20, 20));
+    ASSERT_TRUE(window->rect().contains(first)) << "the first page is in sight";
+}
+
 TEST_F(MainWindowTest, StatusLabelsAndActionStatesFollowTheDocument)
 {
     auto window = makeWindow();
@@ -322,6 +362,69 @@ TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileOfTheFixedName)
     EXPECT_TRUE(window->saveDocumentAs(tempPath(QStringLiteral("quiz.txt"))));
     EXPECT_GT(QFileInfo(existing).size(), 4);
     EXPECT_TRUE(script.allStepsUsed());
+}
+
+// The file dialogs of Linux add no suffix: a name typed without one gets the
+// edition's own, without a word about a new format.
+TEST_F(MainWindowTest, ANameWithoutASuffixGetsTheEditionsSilently)
+{
+    auto window = makeWindow();
+    MScriptedInteraction script;
+    script.answerFileName(tempPath(QStringLiteral("quiz1")));
+    ASSERT_TRUE(window->on_actionSaveAs_triggered());
+    const QString stored = tempPath(QStringLiteral("quiz1.tw-qa1"));
+    EXPECT_TRUE(QFileInfo::exists(stored));
+    EXPECT_FALSE(QFileInfo::exists(tempPath(QStringLiteral("quiz1"))));
+    EXPECT_EQ(window->currentFilePath(), stored);
+    EXPECT_TRUE(script.messageTexts().isEmpty()) << script.messageTexts().join('|').toStdString();
+    EXPECT_FALSE(script.shown().contains(QStringLiteral("New File Name")));
+    EXPECT_TRUE(script.unexpected().isEmpty());
+
+    // The fixed name may still be another file, which is replaced only when the user agrees.
+    script.answerMessage(QMessageBox::No);
+    EXPECT_FALSE(window->saveDocumentAs(tempPath(QStringLiteral("quiz1"))));
+    EXPECT_EQ(script.shown().value(1), "Confirm Save As");
+    EXPECT_TRUE(script.allStepsUsed());
+}
+
+// The notice about another suffix shows the quoted suffix on one line at any
+// width of the message, laid out as the message box lays out its text.
+TEST_F(MainWindowTest, TheNewSuffixNoticeKeepsTheSuffixWhole)
+{
+    auto window = makeWindow();
+    MScriptedInteraction script;
+    script.answerMessage(QMessageBox::Ok);
+    ASSERT_TRUE(window->saveDocumentAs(tempPath(QStringLiteral("quiz.txt"))));
+    ASSERT_EQ(script.messageTexts().size(), 1);
+    const QString text = script.messageTexts().first();
+
+    // What the reader sees: the text without the characters that have no ink.
+    QString seen = text;
+    seen.remove(QChar(0x2060));
+    EXPECT_EQ(seen, "This file is being saved in a new format with the extension 'tw-qa1'.");
+
+    QTextDocument document;
+    document.setDefaultFont(QApplication::font("QMessageBox"));
+    QTextOption wrapping = document.defaultTextOption();
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapping);
+    document.setPlainText(text);
+    const int start = text.indexOf(QStringLiteral("'tw-"));
+    ASSERT_GE(start, 0);
+    const int end = text.indexOf(QLatin1Char('\''), start + 1);
+    const int full = QFontMetrics(document.defaultFont()).horizontalAdvance(text);
+    for (int width = 20; width <= full + 40; width += 3) {
+        document.setTextWidth(width);
+        (void)document.size(); // lays the text out
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const int lineStart = block.position() + layout->lineAt(i).textStart();
+                EXPECT_FALSE(lineStart > start && lineStart < end) << "a line starts inside the suffix at width "
+                                                                  << width;
+            }
+        }
+    }
 }
 
 TEST_F(MainWindowTest, SaveAsFixesTheExtensionAndTheRecentList)

@@ -12,6 +12,7 @@
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
 #include "math/msolutionset.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
@@ -620,5 +621,109 @@ TEST(OneStepEquationsGenerator, SumsAndDifferencesReadAsWrittenByHand)
         }
         // Both operations, both orders.
         EXPECT_TRUE(seen.contains(QStringLiteral("x+")) && seen.contains(QStringLiteral("x-"))) << parens;
+    }
+}
+
+namespace {
+
+// The forms in which the numbers of a value are written, a bit each: a
+// fraction (a fraction number, or a quotient of two integers), a mixed
+// number, a decimal. Integers are written alike in every form.
+enum : unsigned { kFormFraction = 1, kFormMixed = 2, kFormDecimal = 4 };
+
+bool isIntegerTerm(const MExpression& e)
+{
+    return e.kind() == kExpressionTerm && e.term().variables().count() == 0 && e.term().coefficient().isIntegerKind();
+}
+
+unsigned formsOf(const MExpression& e)
+{
+    if (e.kind() == kExpressionQuotient && e.childCount() == 2 && isIntegerTerm(e.child(0))
+        && isIntegerTerm(e.child(1)))
+        return kFormFraction;
+    unsigned forms = 0;
+    if (e.kind() == kExpressionTerm) {
+        switch (e.term().coefficient().kind()) {
+        case kNumberFraction:
+            forms |= kFormFraction;
+            break;
+        case kNumberMixed:
+            forms |= kFormMixed;
+            break;
+        case kNumberDecimal:
+            forms |= kFormDecimal;
+            break;
+        default:
+            break;
+        }
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        forms |= formsOf(e.child(k));
+    return forms;
+}
+
+unsigned formsOfChoice(const MExpQuestion& question, int position)
+{
+    unsigned forms = 0;
+    const MMathList& choice = question.choiceAt(position);
+    for (int i = 0; i < choice.count(); ++i) {
+        const MMathObject* object = choice.at(i);
+        if (!object || object->type() != kMathObjectSolutionSet)
+            continue;
+        const auto* set = static_cast<const MSolutionSet*>(object->getObject());
+        MExpression value;
+        for (int k = 0; k < set->count(); ++k)
+            if (set->solutionAt(k, value))
+                forms |= formsOf(value);
+    }
+    return forms;
+}
+
+} // namespace
+
+// No choice gives itself away by its looks: a fraction question writes every
+// choice in the form of its answer (a wrong mixed number beside an improper
+// fraction as the answer would be the odd one out), and decimals stay
+// decimals.
+TEST(OneStepEquationsGenerator, EveryChoiceSharesTheAnswersNumberForm)
+{
+    struct Case
+    {
+        int numberFormat;
+        int complexity;
+        int numberSize;
+        bool allPositive;
+    };
+    const Case cases[] = { { 1, 0, 3, false }, { 1, 1, 3, false }, { 1, 2, 1, false }, { 1, 2, 7, false },
+                           { 1, 2, 3, true }, { 2, 2, 3, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.numberFormat * 1000 + c.complexity * 100 + c.numberSize * 10 + c.allPositive);
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_bMultipleChoice = 1;
+            g.m_nNumberFormat = c.numberFormat;
+            g.m_nComplexity = c.complexity;
+            g.m_nNumberSize = c.numberSize;
+            g.m_bAllPositive = c.allPositive ? 1 : 0;
+        });
+        threadSrand(11);
+        for (int i = 0; i < 300; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+            auto* question = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_NE(question, nullptr);
+            const int correct = question->getCorrectIndex();
+            const unsigned answer = formsOfChoice(*question, correct);
+            unsigned all = 0;
+            for (int k = 0; k < question->getNumChoices(); ++k) {
+                const unsigned forms = formsOfChoice(*question, k);
+                all |= forms;
+                if (answer != 0 && forms != 0) {
+                    EXPECT_EQ(forms, answer) << question->getChoiceText(k).constData() << " beside the answer "
+                                             << question->getChoiceText(correct).constData();
+                }
+            }
+            // Where the answer is whole, the others still share one form.
+            EXPECT_TRUE(all == 0 || all == kFormFraction || all == kFormMixed || all == kFormDecimal)
+                << question->getQuestionText().constData();
+        }
     }
 }

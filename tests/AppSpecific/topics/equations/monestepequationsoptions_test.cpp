@@ -10,15 +10,20 @@
 
 #include "ui_monestepequationsoptions.h"
 
+#include "generators/mpreviewwidget.h"
+#include "generators/mquestionwidget.h"
 #include "questions/mquestion.h"
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <memory>
@@ -282,4 +287,38 @@ TEST(OneStepEquationsOptions, EachOptionClickRefreshesTheSamplesOnce)
         }
         EXPECT_EQ(shown, first) << name;
     }
+}
+
+// Multiple-choice samples are as wide as the page makes them; the dialog
+// shows each one whole, with all its choices, within the preview's width,
+// scaled down where the dialog cannot grow enough.
+TEST(OneStepEquationsOptions, MultipleChoiceSamplesShowWhole)
+{
+    DialogFixture f;
+    f.dialog.m_bMultipleChoice = 1;
+    f.dialog.m_nNumberFormat = 1;
+    f.dialog.m_nNumQuestions = 0;
+    threadSrand(5);
+    f.dialog.show();
+    QCoreApplication::processEvents();
+    auto* area = f.dialog.findChild<QScrollArea*>(QStringLiteral("preview"));
+    ASSERT_NE(area, nullptr);
+    MPreviewWidget* preview = f.dialog.preview();
+    ASSERT_NE(preview, nullptr);
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        SCOPED_TRACE(refresh);
+        if (refresh > 0) {
+            f.dialog.updateExamples();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "nothing hides to the right";
+        for (MQuestionWidget* view : preview->questionWidgets()) {
+            ASSERT_NE(view->question(), nullptr);
+            const QRect shown(view->mapTo(area->viewport(), QPoint(0, 0)), view->size());
+            EXPECT_LE(shown.right(), area->viewport()->width() - 1) << view->question()->getNumber();
+            EXPECT_GE(shown.left(), 0);
+            EXPECT_EQ(view->size(), view->sizeHint()) << "the whole ink";
+        }
+    }
+    f.dialog.hide();
 }

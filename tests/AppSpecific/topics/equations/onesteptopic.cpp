@@ -61,9 +61,6 @@ MTopicKitTopic oneStepTopic()
     MTopicKitTopic topic;
     topic.className = "MOneStepEquationsGenerator";
     topic.checkAnswer = checkAnswer;
-    // The fraction cases still write mixed-number wrong choices beside an
-    // improper-fraction answer; the generator's mend turns this back on.
-    topic.checkChoiceNumberForms = false;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MOneStepEquationsGenerator&>(set);
         const OutOfRange v;

@@ -1,0 +1,199 @@
+// A problem is drawn number by number: each further number is added (as the
+// product of 1 and the number, so that it keeps its own sign: 5 + (-3)) or
+// subtracted, by the operations option. It is drawn again when it would be
+// too easy or out of bounds: every number positive and every step adding
+// (unless all numbers are positive anyway, which leaves no other problem),
+// no fraction after the first number with fractions, or a negative partial
+// result or answer while all numbers are positive.
+
+#include "maddrationalgenerator.h"
+
+#include "maddrationaloptions.h"
+#include "mrationaltopics.h"
+
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MAddRationalGenerator, CObject, 1)
+
+const char* const MAddRationalGenerator::kDirections = "Add or subtract...which one?";
+const char* const MAddRationalGenerator::kDescription = "Adding and Subtracting Rational Numbers";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kNormaliseMode = 605;
+constexpr int kAddChance = 50;
+constexpr int kMaxBuilds = 1000;
+constexpr int kMostComplexity = 2;
+
+const int kLargestNumbers[] = { 5, 8, 12, 16, 25, 50, 100, 500, 1000 };
+constexpr int kLargestNumberFallback = 13;
+
+struct OperationTexts
+{
+    const char* directions;
+    const char* instruction;
+};
+
+const OperationTexts kTexts[] = {
+    { "Find each sum.", "Add " },
+    { "Find each difference.", "Subtract " },
+    { "Evaluate each expression.", "Evaluate " },
+};
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) ? v : 0;
+}
+
+int hundredths(double v)
+{
+    return truncToInt(std::trunc(v * 100));
+}
+
+bool isWhole(double v)
+{
+    return std::fabs(v - std::round(v)) < 1e-9;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MAddRationalGenerator::MAddRationalGenerator()
+{
+    auto* dialog = new MAddRationalOptions(generatorDialogParent());
+    attachOptionsDialog(dialog, dialog);
+    directions = kDirections;
+    description = kDescription;
+}
+
+// --- queries --------------------------------------------------------------------------
+
+MAddRationalOptions* MAddRationalGenerator::options() const
+{
+    return static_cast<MAddRationalOptions*>(optionsDialog.data());
+}
+
+int MAddRationalGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MAddRationalGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MExpression MAddRationalGenerator::randomOperand() const
+{
+    const MAddRationalOptions* o = options();
+    return drawRationalNumber(largestNumber(), o->m_bAllPositive != 0, o->m_nNumberFormat, !o->m_bCanUseZero);
+}
+
+bool MAddRationalGenerator::buildProblem(MExpression& E, int s[6]) const
+{
+    const MAddRationalOptions* o = options();
+    // A value no control offers reads as the default.
+    const int complexity = o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0;
+    const int operations = o->m_nOperations >= 0 && o->m_nOperations <= 2 ? o->m_nOperations : 2;
+    const int n = complexity + 2;
+    // With all numbers positive the avoid rule would refuse every addition.
+    const bool avoidAllPositive = o->m_bAvoidAllPositive && !o->m_bAllPositive;
+    for (int build = 0; build < kMaxBuilds; ++build) {
+        for (int i = 0; i < 6; ++i)
+            s[i] = 0;
+        E = randomOperand();
+        double v = valueOf(E);
+        s[0] = hundredths(v);
+        bool allPositiveAdding = v >= 0;
+        bool anyNegative = v < 0;
+        bool laterWhole = true;
+        for (int i = 1; i < n; ++i) {
+            const MExpression t = randomOperand();
+            const double w = valueOf(t);
+            if (w < 0)
+                allPositiveAdding = false;
+            if (!isWhole(w))
+                laterWhole = false;
+            if (valueOf(E) < 0)
+                anyNegative = true;
+            const bool adds = operations == 0 || (operations == 2 && randomChance(kAddChance));
+            if (adds) {
+                MExpression* product = MExpression(1).buildProduct(t);
+                E.addInPlace(*product);
+                delete product;
+                s[2 * i - 1] = kAddStep;
+            } else {
+                E.subtractInPlace(t);
+                s[2 * i - 1] = kSubtractStep;
+                allPositiveAdding = false;
+            }
+            if (2 * i <= 5)
+                s[2 * i] = hundredths(w);
+        }
+        v = valueOf(E);
+        if ((avoidAllPositive && allPositiveAdding) || (o->m_nNumberFormat == 1 && laterWhole)
+            || (o->m_bAllPositive && (v < 0 || anyNegative)))
+            continue;
+        E.simplify(kNormaliseMode, nullptr, 0);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MAddRationalGenerator::makeQuestion()
+{
+    const MAddRationalOptions* o = options();
+    MRationalQuestionParts parts;
+    parts.topicCode = kSignatureCode;
+    const bool sound = buildProblem(parts.problem, parts.signature);
+    parts.answer = parts.problem;
+    parts.answer.simplify(kStandardMode, nullptr, 0);
+    // The unit factors that keep each number's sign are written side by side, so the 1 never shows.
+    parts.problem.setOption(kProductJuxtaposition, false);
+    if (o->m_bNegInParen)
+        parts.problem.setOption(kNegativeParens, false);
+    parts.multipleChoice = o->m_bMultipleChoice != 0;
+    parts.answersRevealed = answersRevealed != 0;
+    parts.allPositive = o->m_bAllPositive != 0;
+    const int operations = o->m_nOperations >= 0 && o->m_nOperations <= 2 ? o->m_nOperations : 2;
+    directions = kTexts[operations].directions;
+    parts.instruction = kTexts[operations].instruction;
+    const MExpression answer = parts.answer;
+    parts.candidates = [this, answer](int) {
+        const MExpression t = randomOperand();
+        MExpression candidate;
+        if (randomChance(kAddChance)) {
+            MExpression* sum = answer.buildSum(t);
+            candidate.moveFrom(*sum);
+            delete sum;
+        } else {
+            answer.buildDifference(candidate, t);
+        }
+        candidate.simplify(kStandardMode, nullptr, 0);
+        return QList<MRationalOffer>{ { candidate, false } };
+    };
+    return assembleRationalQuestion(parts, sound);
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MAddRationalGenerator::Serialize(CArchive& ar)
+{
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,       &m_nNumberFormat,
+                               &m_nOperations,     &m_bNegInParen,       &m_nComplexity,
+                               &m_bAvoidAllPositive, &m_bCanUseZero,     &m_bAllPositive };
+    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    // "Use all positive numbers" came with version 2.
+    serializeFields(ar, kStoredVersion, fields, fieldCount, kStoredVersion);
+}

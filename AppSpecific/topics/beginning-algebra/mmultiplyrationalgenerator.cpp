@@ -1,0 +1,223 @@
+// A product is drawn factor by factor, never with a factor 1 (nor -1 as the
+// first factor, or after a fraction); once a fraction is among the factors,
+// a later factor that is no fraction is put in front, so that 3/4 drawn
+// before 5 reads 5 times 3/4. It is drawn again when no factor is negative
+// (unless all numbers are positive anyway, which leaves no other problem),
+// or with fractions when no factor is a fraction.
+
+#include "mmultiplyrationalgenerator.h"
+
+#include "mmultiplyrationaloptions.h"
+#include "mrationaltopics.h"
+
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MMultiplyRationalGenerator, CObject, 1)
+
+const char* const MMultiplyRationalGenerator::kDirections = "Find each product.";
+const char* const MMultiplyRationalGenerator::kDescription = "Multiplying Rational Numbers";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kNormaliseMode = 605;
+constexpr int kAddChance = 50;
+constexpr int kMaxBuilds = 1000;
+constexpr int kMaxFactorDraws = 200;
+constexpr int kMostComplexity = 2;
+constexpr int kLastPosition = 4;
+
+const int kLargestNumbers[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) ? v : 0;
+}
+
+MExpression simplified(MExpression e)
+{
+    e.simplify(kStandardMode, nullptr, 0);
+    return e;
+}
+
+MExpression negationOf(const MExpression& e)
+{
+    MExpression* negated = e.buildNegation();
+    MExpression result;
+    result.moveFrom(*negated);
+    delete negated;
+    return simplified(result);
+}
+
+bool isQuotientFactor(const MExpression& e)
+{
+    return e.getKind() == kExpressionQuotient;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MMultiplyRationalGenerator::MMultiplyRationalGenerator()
+{
+    auto* dialog = new MMultiplyRationalOptions(generatorDialogParent());
+    attachOptionsDialog(dialog, dialog);
+    directions = kDirections;
+    description = kDescription;
+}
+
+// --- queries --------------------------------------------------------------------------
+
+MMultiplyRationalOptions* MMultiplyRationalGenerator::options() const
+{
+    return static_cast<MMultiplyRationalOptions*>(optionsDialog.data());
+}
+
+int MMultiplyRationalGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MMultiplyRationalGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MExpression MMultiplyRationalGenerator::randomFactor() const
+{
+    const MMultiplyRationalOptions* o = options();
+    return drawRationalNumber(largestNumber(), o->m_bAllPositive != 0, o->m_nNumberFormat, !o->m_bCanUseZero, 1);
+}
+
+bool MMultiplyRationalGenerator::buildProblem(MExpression& P, int values[4], MExpression& S) const
+{
+    const MMultiplyRationalOptions* o = options();
+    const int complexity = o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0;
+    const int n = complexity + 2;
+    // With all numbers positive the avoid rule would refuse every product.
+    const bool avoidAllPositive = o->m_bAvoidAllPositive && !o->m_bAllPositive;
+    const MExpression one(1);
+    const MExpression minusOne(-1);
+    // A factor drawn again while it is 1 (or -1 when asked); false at the bound.
+    auto drawFactor = [&](MExpression& t, bool noMinusOne) {
+        for (int draw = 0; draw < kMaxFactorDraws; ++draw) {
+            t = randomFactor();
+            if (!t.isEquivalentTo(one) && !(noMinusOne && t.isEquivalentTo(minusOne)))
+                return true;
+        }
+        return false;
+    };
+    for (int build = 0; build < kMaxBuilds; ++build) {
+        for (int i = 0; i < 4; ++i)
+            values[i] = 0;
+        if (!drawFactor(P, true))
+            return false;
+        double v = valueOf(P);
+        values[0] = truncToInt(std::trunc(v * 1000));
+        bool allPositive = v >= 0;
+        bool quotientSeen = isQuotientFactor(P);
+        S = P;
+        for (int i = 1; i < n; ++i) {
+            MExpression t;
+            if (!drawFactor(t, quotientSeen))
+                return false;
+            const double w = valueOf(t);
+            values[i] = truncToInt(std::trunc(w * 1000));
+            if (w < 0)
+                allPositive = false;
+            const bool quotient = isQuotientFactor(t);
+            if (!quotient && quotientSeen) {
+                MExpression* product = t.buildProduct(P);
+                P.moveFrom(*product);
+                delete product;
+            } else {
+                P.multiplyInPlace(t);
+            }
+            quotientSeen = quotientSeen || quotient;
+            S.addInPlace(t);
+        }
+        if ((avoidAllPositive && allPositive) || (o->m_nNumberFormat == 1 && !quotientSeen))
+            continue;
+        S.simplify(kStandardMode, nullptr, 0);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MMultiplyRationalGenerator::makeQuestion()
+{
+    const MMultiplyRationalOptions* o = options();
+    MRationalQuestionParts parts;
+    parts.topicCode = kSignatureCode;
+    int values[4] = {};
+    MExpression sum;
+    const bool sound = buildProblem(parts.problem, values, sum);
+    for (int i = 0; i < 4; ++i)
+        parts.signature[i] = values[i];
+    parts.problem.simplify(kNormaliseMode, nullptr, 0);
+    switch (o->m_nMultiplicationStyle) {
+    case 0:
+        parts.problem.setOption(kProductTimes, false);
+        break;
+    case 2:
+        parts.problem.setOption(kProductDot, false);
+        break;
+    default:
+        parts.problem.setOption(kProductJuxtaposition, false);
+        break;
+    }
+    parts.answer = simplified(parts.problem);
+    parts.multipleChoice = o->m_bMultipleChoice != 0;
+    parts.answersRevealed = answersRevealed != 0;
+    parts.allPositive = o->m_bAllPositive != 0;
+    parts.instruction = "Multiply: ";
+    const int n = (o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0) + 2;
+    const MExpression answer = parts.answer;
+    parts.candidates = [this, answer, sum, n](int position) {
+        const int r = randomInt(0, 10);
+        if (r <= 2)
+            return QList<MRationalOffer>{ { negationOf(answer), false } };
+        if (r == 3) {
+            MExpression product = randomFactor();
+            for (int i = 1; i < n; ++i)
+                product.multiplyInPlace(randomFactor());
+            product = simplified(product);
+            if (position < kLastPosition)
+                return QList<MRationalOffer>{ { product, true }, { negationOf(product), false } };
+            return QList<MRationalOffer>{ { product, false } };
+        }
+        if (r <= 5)
+            return QList<MRationalOffer>{ { sum, false } };
+        MExpression candidate;
+        if (randomChance(kAddChance)) {
+            MExpression* total = answer.buildSum(randomFactor());
+            candidate.moveFrom(*total);
+            delete total;
+        } else {
+            answer.buildDifference(candidate, randomFactor());
+        }
+        return QList<MRationalOffer>{ { simplified(candidate), false } };
+    };
+    return assembleRationalQuestion(parts, sound);
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMultiplyRationalGenerator::Serialize(CArchive& ar)
+{
+    qint32* const fields[] = { &m_bMultipleChoice,   &m_nNumberSize, &m_nNumberFormat, &m_nMultiplicationStyle,
+                               &m_bAvoidAllPositive, &m_bCanUseZero, &m_nComplexity,   &m_bAllPositive };
+    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    // "Use all positive numbers" came with version 2.
+    serializeFields(ar, kStoredVersion, fields, fieldCount, kStoredVersion);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+// The topic "Multiplying rational numbers": a product of two to four signed
+// integers, fractions or decimals, such as (-3)(2/5), to evaluate. Wrong
+// answers are the negated answer, another product of as many numbers (or
+// its negation), the sum of the factors, or the answer plus or minus
+// another number of the range.
+//
+// The options live twice (mmultiplyrationalfields.h): in the set, which
+// stores them, and in its options dialog, whose copy the question maker
+// reads.
+//
+// Every redraw loop is bounded; a question that reaches a bound holds an
+// invalid expression and so rejects itself, and generation moves on.
+
+#include "mmultiplyrationalfields.h"
+
+#include "mfieldtopicgenerator.h"
+
+class MMultiplyRationalOptions;
+
+class MMultiplyRationalGenerator : public MFieldTopicGenerator<MMultiplyRationalFields>
+{
+    M_DECLARE_SERIAL(MMultiplyRationalGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 2;
+    // The first value of every question's signature.
+    static constexpr qint32 kSignatureCode = 105;
+    static const char* const kDirections;
+    static const char* const kDescription;
+
+    MMultiplyRationalGenerator();
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* makeQuestion() override;
+
+    MMultiplyRationalOptions* options() const;
+    // The largest number of the dialog's size index (the proportions topic relies on this row).
+    int largestNumber() const;
+    // 0 -> 4, 1 -> 6, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
+    // 8 -> 100; any other index -> 13.
+    static int largestNumberOfIndex(int index);
+
+    // One factor of the dialog's options, never the number 1.
+    MExpression randomFactor() const;
+    // The product of the dialog's options, the factors' values times 1000
+    // and their sum; false when the redraws reached their bound.
+    bool buildProblem(MExpression& product, int values[4], MExpression& sum) const;
+};

@@ -1,0 +1,251 @@
+// A question is a candidate drawn again until it suits. Numeric mode: an
+// expression of the asked number of operations whose value is neither tiny
+// (below 0.1 in size) nor far outside the range (beyond ten times its
+// ends), that writes no number larger than three times the range, and whose
+// answer needs at most two decimal places (three, now and then). Substitution
+// mode: an algebraic expression of at least two of the three letters, with
+// the same bounds on its value at the chosen values; the body names the
+// value of each letter it holds.
+//
+// Where a divisor of an algebraic expression can be 0 at the chosen values
+// (fractions and decimals), the candidate is refused, as is one whose value
+// cannot be worked out.
+
+#include "morderofopgenerator.h"
+
+#include "morderofopoptions.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MOrderOfOpGenerator, CObject, 1)
+
+const char* const MOrderOfOpGenerator::kDirections = "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)";
+const char* const MOrderOfOpGenerator::kDescription = "Order of Operations";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kAlternativeMode = 601;
+constexpr int kProductMode = 606;
+constexpr int kChoicesMade = 5;
+constexpr int kTrailingSpace = 800;
+constexpr int kFewestOperations = 2;
+constexpr int kMostOperationsIndex = 5;
+// The answer's decimal places: at most 2, or 3 in 5 % of the questions.
+constexpr int kUsualPlaces = 2;
+constexpr int kRarePlaces = 3;
+constexpr int kUsualPlacesChance = 95;
+// The answer's bounds: at least this in size, at most this many times the range's ends.
+constexpr double kSmallestAnswer = 0.1;
+constexpr int kAnswerRangeFactor = 10;
+// No number written in the expression exceeds this many times the range's top.
+constexpr int kLargestNumberFactor = 3;
+constexpr int kWrongAddChance = 50;
+// Bounds of the candidate loops and of one wrong choice.
+constexpr int kMaxCandidates = 5000;
+constexpr int kMaxChoiceDraws = 200;
+
+const char* const kFormatSuffixes[] = { " with Integers", " with Fractions", " with Decimals" };
+
+// The value's integer part, for the bounds and the signature.
+int truncated(double v)
+{
+    return truncToInt(std::trunc(v));
+}
+
+bool outsideBounds(double v, int lo, int hi)
+{
+    return truncated(v) > kAnswerRangeFactor * hi || std::fabs(v) < kSmallestAnswer
+        || truncated(v) < -kAnswerRangeFactor * std::abs(lo);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MOrderOfOpGenerator::MOrderOfOpGenerator()
+{
+    auto* dialog = new MOrderOfOpOptions(generatorDialogParent());
+    attachOptionsDialog(dialog, dialog);
+    directions = kDirections;
+    description = kDescription;
+    m_nSpaceTrailing = kTrailingSpace;
+}
+
+// --- queries --------------------------------------------------------------------------
+
+MOrderOfOpOptions* MOrderOfOpGenerator::options() const
+{
+    return static_cast<MOrderOfOpOptions*>(optionsDialog.data());
+}
+
+int MOrderOfOpGenerator::numberFormat() const
+{
+    const int value = options()->m_nNumberFormat;
+    return value >= 0 && value <= 2 ? value : 0;
+}
+
+int MOrderOfOpGenerator::complexity() const
+{
+    const int value = options()->m_nComplexity;
+    return value == 1 ? 1 : 0;
+}
+
+int MOrderOfOpGenerator::operationCount() const
+{
+    const int index = options()->m_nNumOperationsIndex;
+    return kFewestOperations + (index >= 0 && index <= kMostOperationsIndex ? index : 0);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MOrderOfOpGenerator::makeQuestion()
+{
+    const MOrderOfOpOptions* o = options();
+    const int format = numberFormat();
+    const int mode = complexity();
+    const int n = operationCount();
+    int lo = 0;
+    int hi = 0;
+    getNumberRange(lo, hi);
+    const int places = randomMiss(kUsualPlacesChance) ? kRarePlaces : kUsualPlaces;
+
+    // The answer as shown: a quotient of decimals becomes the decimal itself.
+    auto finishAnswer = [&](MExpression& answer, double value) {
+        answer.setOption(kNoNegativeParens, false);
+        if (format == 2 && answer.getKind() == kExpressionQuotient)
+            answer = MExpression(MNumber(value));
+    };
+
+    MExpression E;
+    MExpression A;
+    double v = 0;
+    int sixth = 0;
+    MMathList body;
+    bool sound = false;
+    if (mode == 0) {
+        for (int candidate = 0; !sound && candidate < kMaxCandidates; ++candidate) {
+            resetBuildFailed();
+            E = buildExpression(n, 0, false, false);
+            double largest = 0;
+            if (buildFailed() || !E.evaluate(&v) || !std::isfinite(v) || outsideBounds(v, lo, hi)
+                || !E.getConstantValue(&largest) || largest > kLargestNumberFactor * hi
+                || E.getMaxDecimalPlaces() > places)
+                continue;
+            applyDisplayOptions(E);
+            A = E;
+            A.simplify(kAlternativeMode, nullptr, 0);
+            finishAnswer(A, v);
+            sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
+        }
+        body.append(MMathObject(E));
+        sixth = truncated(v);
+    } else {
+        MExpression X, x0, Y, y0, Z, z0;
+        chooseVariables(X, x0, Y, y0, Z, z0);
+        for (int candidate = 0; !sound && candidate < kMaxCandidates; ++candidate) {
+            resetBuildFailed();
+            E = buildAlgebraicExpression(n, X, x0, Y, y0, Z, z0, false, false);
+            if (buildFailed() || E.countVariables(true, true) < 2
+                || !evaluateWithValues(E, X, x0, Y, y0, Z, z0, v) || !std::isfinite(v) || outsideBounds(v, lo, hi))
+                continue;
+            E.simplify(kProductMode, nullptr, 0);
+            if (E.countVariables(true, true) < 2)
+                continue;
+            applyDisplayOptions(E);
+            A = E;
+            const MExpression* letters[] = { &X, &Y, &Z };
+            const MExpression* values[] = { &x0, &y0, &z0 };
+            for (int i = 0; i < 3; ++i)
+                A.substituteVariable(letters[i]->toText().getAt(0), *values[i], 0);
+            A.simplify(kStandardMode, nullptr, 0);
+            finishAnswer(A, v);
+            sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
+        }
+        body.append(MMathObject(E));
+        body.append(MMathObject("; use "));
+        int remaining = E.countVariables(true, true);
+        const MExpression* letters[] = { &X, &Y, &Z };
+        const MExpression* values[] = { &x0, &y0, &z0 };
+        for (int i = 0; i < 3; ++i) {
+            if (!E.hasVariable(letters[i]->toText().getAt(0)))
+                continue;
+            body.append(MMathObject(MEquation(*letters[i], *values[i])));
+            if (i == 2)
+                continue;
+            --remaining;
+            if (remaining == 1)
+                body.append(MMathObject(", and "));
+            else if (remaining > 1)
+                body.append(MMathObject(", "));
+        }
+        sixth = static_cast<signed char>(X.toText().getAt(0));
+    }
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    double answerValue = 0;
+    if (!A.evaluate(&answerValue))
+        sound = false;
+    question->setSignature(kSignatureCode, truncated(answerValue), E.getKind(), E.getFirstNonTermKind(),
+                           E.getFirstNonTermChildKind(), sixth, 0);
+    writeTexts(mode, format);
+    question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), false);
+    question->setChoiceObject(0, MMathObject(A), true);
+
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+            const MExpression R = randomOperand(0);
+            MExpression W;
+            if (randomChance(kWrongAddChance))
+                W = MExpression(kExpressionSum, A, R);
+            else
+                A.buildDifference(W, R);
+            W.simplify(kStandardMode, nullptr, 0);
+            double w = 0;
+            if (!W.isValid() || !W.evaluate(&w) || (o->m_bAvoidNegatives && w < 0))
+                continue;
+            placed = question->setChoiceObject(position, MMathObject(W), false);
+        }
+        sound = placed;
+    }
+
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MOrderOfOpGenerator::writeTexts(int mode, int format)
+{
+    description = mode == 0 ? "Order of Operations" : "Evaluating Expressions";
+    description += kFormatSuffixes[format];
+    directions = mode == 0 ? "Evaluate each expression." : "Evaluate each using the values given.";
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MOrderOfOpGenerator::Serialize(CArchive& ar)
+{
+    qint32* const fields[] = { &m_bMultipleChoice,  &m_nNumberFormat,  &m_nMultiplicationStyle, &m_nDivisionStyle,
+                               &m_bAvoidNegatives,  &m_bUseAbsoluteValue, &m_nComplexity,      &m_nNumOperationsIndex,
+                               &m_nNumberSize,      &m_bParenthesizeNegatives };
+    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    static_assert(fieldCount == 10, "the stored record holds ten fields");
+    serializeFields(ar, kStoredVersion, fields, fieldCount);
+}

@@ -1,0 +1,84 @@
+// The rational-number topics draw every number with randomNumber over the
+// range of their size option, and assemble their questions in one way: the
+// problem as the body, the answer as choice 0, then four wrong choices, each
+// a fresh candidate until one is accepted: a negative one is refused while
+// all numbers are positive, as is one equal (as a choice or by value) to an
+// earlier choice.
+
+#include "mrationaltopics.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kChoicesMade = 5;
+// Candidates tried for one choice before the question gives up.
+constexpr int kMaxChoiceDraws = 200;
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+} // namespace
+
+int rationalNumberKind(int format)
+{
+    return format == 1 || format == 2 ? numberFormatToKind(format) : kRandomInteger;
+}
+
+MExpression drawRationalNumber(int largest, bool allPositive, int format, bool excludeZero, int excludedValue)
+{
+    return randomNumber(allPositive ? 0 : -largest, largest, rationalNumberKind(format), excludeZero, excludedValue);
+}
+
+MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool sound)
+{
+    auto* question = new MExpQuestion;
+    question->setQuestionType(parts.multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(parts.answersRevealed);
+    const int* s = parts.signature;
+    question->setSignature(parts.topicCode, s[0], s[1], s[2], s[3], s[4], s[5]);
+    question->setInstruction(CString(parts.instruction), false);
+    MMathList body(MMathObject(parts.problem));
+    question->setChoiceObject(0, MMathObject(parts.answer), true);
+    double answerValue = 0;
+    sound = sound && parts.answer.evaluate(&answerValue);
+    QList<double> values{ answerValue };
+    int position = 1;
+    for (int draw = 0; sound && position < kChoicesMade; ++draw) {
+        if (draw >= kMaxChoiceDraws) {
+            sound = false;
+            break;
+        }
+        for (const MRationalOffer& offer : parts.candidates(position)) {
+            double v = 0;
+            if (position >= kChoicesMade || !offer.choice.isValid() || !offer.choice.evaluate(&v)
+                || (parts.allPositive && !offer.unchecked && v < 0))
+                continue;
+            bool repeated = false;
+            for (double earlier : values)
+                repeated = repeated || std::fabs(earlier - v) <= 1e-9 * std::max(1.0, std::fabs(v));
+            if (repeated || !question->setChoiceObject(position, MMathObject(offer.choice), false))
+                continue;
+            values << v;
+            ++position;
+            draw = 0;
+        }
+    }
+    if (!sound)
+        body.append(MMathObject(invalidExpression()));
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}

@@ -1,0 +1,676 @@
+// A question is made in four steps: a phrase code from the admitted
+// vocabulary; a relation (none, an equation or an inequality); two operands
+// drawn by the code's operation group so that every value comes out whole
+// (quotients of 2 to 12, "half of" an even number, differences that stay
+// positive, powers by ordinal of at most 100 in number form); then the phrase
+// text, its expression and the relation's math object.
+//
+// The wrong answers work on copies of the operands: the phrase with the
+// operands exchanged (only for the operations where that changes something),
+// or a phrase of another operation group on the same operands, sometimes
+// with another relation; for the evaluate kind also a random number. A wrong
+// answer that means the same as the answer (2 + 2 for "twice 2") is refused,
+// and so is a non-integer one for an evaluate question, whose answers are
+// whole numbers.
+
+#include "mverbalexpressiongenerator.h"
+
+#include "mverbalexpressionoptions.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mequation.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <algorithm>
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MVerbalExpressionGenerator, CObject, 1)
+
+const char* const MVerbalExpressionGenerator::kDirections = "DIRECTIONS NOT INITIALIZED (MVerbalExpressionGenerator)";
+const char* const MVerbalExpressionGenerator::kDescription = "Writing Verbal Expressions";
+const char* const MVerbalExpressionGenerator::kLetterPool = "abcdkmnpqrtuvwxyznnnnnxxxxnnn";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kTrailingSpace = 750;
+// Percent chances that an operand becomes a variable: bare expressions, sentences.
+constexpr int kExpressionVariableChance = 40;
+constexpr int kSentenceVariableChance = 100;
+// Percent chances of the words "is" (else "is equal to"), of a letter when
+// either way of writing variables is allowed, of the variable form of the
+// phrases by ordinal and of a wrong answer with a relation of its own.
+constexpr int kShortEqualsChance = 50;
+constexpr int kLetterChance = 60;
+constexpr int kOrdinalVariableFormChance = 60;
+constexpr int kOrdinalVariableExponentChance = 50;
+constexpr int kOtherRelationChance = 20;
+// The relation number's range, and the random wrong numbers of the evaluate kind.
+constexpr int kRelationNumberLow = 5;
+constexpr int kRelationNumberHigh = 50;
+constexpr int kWrongNumberLow = 5;
+constexpr int kWrongNumberHigh = 100;
+// Powers by ordinal in number form stay at or below this.
+constexpr int kLargestPower = 100;
+// Bounds of the redraw loops: a power small enough, a wrong answer's fresh
+// starts, one wrong choice, and the drawing of a code outside a group.
+constexpr int kMaxPowerDraws = 200;
+constexpr int kMaxWrongRestarts = 200;
+constexpr int kMaxChoiceDraws = 200;
+constexpr int kMaxGroupDraws = 1000;
+
+const char kUndefinedPhrase[] = "UNDEFINED PHRASE (ERROR 59)";
+const char kWordsForVariable[] = "a number";
+
+enum Operation { kOpSum, kOpProduct, kOpDifference, kOpQuotient, kOpPower };
+
+// One phrase: its text with %A and %B for the operand texts, the operation,
+// and the fixed second operand of the expression (0: the operand b).
+struct Phrase
+{
+    const char* text;
+    Operation operation;
+    int fixedSecond;
+    // The first of the doubled operand 2 times a.
+    bool fixedFirst;
+};
+
+const Phrase kPhrases[MVerbalExpressionGenerator::kPhraseCount] = {
+    { "%A increased by %B", kOpSum, 0, false },
+    { "%B more than %A", kOpSum, 0, false },
+    { "%A plus %B", kOpSum, 0, false },
+    { "the sum of %A and %B", kOpSum, 0, false },
+    { "the product of %A and %B", kOpProduct, 0, false },
+    { "%A times %B", kOpProduct, 0, false },
+    { "twice %A", kOpProduct, 2, true },
+    { "%A decreased by %B", kOpDifference, 0, false },
+    { "the difference of %A and %B", kOpDifference, 0, false },
+    { "%B less than %A", kOpDifference, 0, false },
+    { "%A minus %B", kOpDifference, 0, false },
+    { "the quotient of %A and %B", kOpQuotient, 0, false },
+    { "%A divided by %B", kOpQuotient, 0, false },
+    { "half of %A", kOpQuotient, 2, false },
+    { "%A squared", kOpPower, 2, false },
+    { "%A cubed", kOpPower, 3, false },
+    { "the %B power of %A", kOpPower, 0, false },
+    { "%A to the %B", kOpPower, 0, false },
+};
+
+// The relations: the inequality code of kinds 2 to 5 (kinds 1 and 6 have none).
+const int kInequalityCodes[] = { 0, 0, kRelationLess, kRelationGreater, kRelationLessOrEqual,
+                                 kRelationGreaterOrEqual, 0 };
+const char* const kInequalityWords[] = { "is less than", "is greater than", "is less than or equal to",
+                                         "is greater than or equal to" };
+
+// The code groups: addition 0-3, multiplication 4-6, subtraction 7-10, division 11-13, powers 14-17.
+bool isAdditionOrMultiplication(int code)
+{
+    return code >= 0 && code <= 6;
+}
+
+bool isSubtraction(int code)
+{
+    return code >= 7 && code <= 10;
+}
+
+bool isDivision(int code)
+{
+    return code >= 11 && code <= 13;
+}
+
+bool isPower(int code)
+{
+    return code >= 14 && code <= 17;
+}
+
+int groupOf(int code)
+{
+    if (code <= 3)
+        return 0;
+    if (code <= 6)
+        return 1;
+    if (code <= 10)
+        return 2;
+    if (code <= 13)
+        return 3;
+    return 4;
+}
+
+CString numeral(int n)
+{
+    CString text;
+    text.format("%i", n);
+    return text;
+}
+
+struct Operand
+{
+    CString text;
+    MExpression expression;
+    int value = 0;
+
+    void setNumber(int n)
+    {
+        value = n;
+        text = numeral(n);
+        expression = MExpression(n);
+    }
+};
+
+bool valueOf(const MExpression& e, double& v)
+{
+    return e.evaluate(&v) != 0 && std::isfinite(v);
+}
+
+bool sameValue(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+// Equivalent expressions; for two without variables also equal values.
+bool sameExpression(const MExpression& a, const MExpression& b)
+{
+    if (a.isEquivalentTo(b))
+        return true;
+    double x = 0;
+    double y = 0;
+    return !a.hasVariables(false) && !b.hasVariables(false) && valueOf(a, x) && valueOf(b, y) && sameValue(x, y);
+}
+
+// Whether two answers of the topic say the same: equivalent expressions, or
+// the same relation of equivalent sides.
+bool sameMeaning(const MMathObject& a, const MMathObject& b)
+{
+    if (a.type() != b.type())
+        return false;
+    switch (a.type()) {
+    case kMathObjectExpression:
+        return sameExpression(*static_cast<const MExpression*>(a.getObject()),
+                              *static_cast<const MExpression*>(b.getObject()));
+    case kMathObjectEquation: {
+        const auto& p = *static_cast<const MEquation*>(a.getObject());
+        const auto& q = *static_cast<const MEquation*>(b.getObject());
+        return sameExpression(p.left(), q.left()) && sameExpression(p.right(), q.right());
+    }
+    case kMathObjectInequality: {
+        const auto& p = *static_cast<const MInequality*>(a.getObject());
+        const auto& q = *static_cast<const MInequality*>(b.getObject());
+        return p.relation() == q.relation() && sameExpression(p.left(), q.left())
+            && sameExpression(p.right(), q.right());
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MVerbalExpressionGenerator::MVerbalExpressionGenerator()
+{
+    auto* dialog = new MVerbalExpressionOptions(generatorDialogParent());
+    attachOptionsDialog(dialog, dialog);
+    directions = kDirections;
+    description = kDescription;
+    m_nSpaceTrailing = kTrailingSpace;
+}
+
+// --- queries --------------------------------------------------------------------------
+
+MVerbalExpressionOptions* MVerbalExpressionGenerator::options() const
+{
+    return static_cast<MVerbalExpressionOptions*>(optionsDialog.data());
+}
+
+int MVerbalExpressionGenerator::complexity() const
+{
+    const int value = options()->m_nComplexity;
+    return value >= kToAlgebra && value <= kEvaluate ? value : kToAlgebra;
+}
+
+int MVerbalExpressionGenerator::variableForm() const
+{
+    const int value = options()->m_nVariableForm;
+    return value >= 0 && value <= 2 ? value : 0;
+}
+
+QList<int> MVerbalExpressionGenerator::getEnabledPhrases() const
+{
+    const MVerbalExpressionOptions* o = options();
+    // In code order.
+    const qint32 flags[kPhraseCount] = { o->m_bIncreasedBy, o->m_bMoreThan, o->m_bPlus,       o->m_bSum,
+                                         o->m_bProduct,     o->m_bTimes,    o->m_bTwice,      o->m_bDecreasedBy,
+                                         o->m_bDifference,  o->m_bLessThan, o->m_bMinus,      o->m_bQuotient,
+                                         o->m_bDividedBy,   o->m_bHalf,     o->m_bSquared,    o->m_bCubed,
+                                         o->m_bNthPowerOf,  o->m_bToTheNth };
+    QList<int> codes;
+    for (int code = 0; code < kPhraseCount; ++code) {
+        if (flags[code])
+            codes << code;
+    }
+    return codes;
+}
+
+// --- the vocabulary -------------------------------------------------------------------
+
+void MVerbalExpressionGenerator::makePhrase(CString& text, MExpression& expression, int code, CString A, CString B,
+                                            MExpression a, MExpression b)
+{
+    if (code < 0 || code >= kPhraseCount) {
+        text = kUndefinedPhrase;
+        expression = a;
+        return;
+    }
+    const Phrase& phrase = kPhrases[code];
+    CString built;
+    for (const char* p = phrase.text; *p; ++p) {
+        if (p[0] == '%' && (p[1] == 'A' || p[1] == 'B')) {
+            built += p[1] == 'A' ? A : B;
+            ++p;
+        } else {
+            built += *p;
+        }
+    }
+    text = built;
+
+    const MExpression second = phrase.fixedSecond ? MExpression(phrase.fixedSecond) : b;
+    MExpression result;
+    switch (phrase.operation) {
+    case kOpSum: {
+        MExpression* sum = a.buildSum(second);
+        result.moveFrom(*sum);
+        delete sum;
+        break;
+    }
+    case kOpProduct: {
+        MExpression* product = phrase.fixedFirst ? second.buildProduct(a) : a.buildProduct(second);
+        result.moveFrom(*product);
+        delete product;
+        break;
+    }
+    case kOpDifference:
+        a.buildDifference(result, second);
+        break;
+    case kOpQuotient: {
+        MExpression* quotient = a.buildQuotient(second);
+        result.moveFrom(*quotient);
+        delete quotient;
+        break;
+    }
+    case kOpPower: {
+        MExpression* power = a.buildPower(second);
+        result.moveFrom(*power);
+        delete power;
+        break;
+    }
+    }
+    expression.moveFrom(result);
+}
+
+CString MVerbalExpressionGenerator::ordinal(int n)
+{
+    if (n == 2)
+        return CString("2nd");
+    if (n == 3)
+        return CString("3rd");
+    CString text;
+    text.format("%ith", n);
+    return text;
+}
+
+int MVerbalExpressionGenerator::otherGroupPhrase(int code)
+{
+    if (code >= 0 && code <= 3)
+        return randomInt(4, 17);
+    if (code >= 14)
+        return randomInt(0, 13);
+    const int group = groupOf(code);
+    int other = randomInt(0, 17);
+    // Bounded, though two draws in three already leave the group.
+    for (int draw = 0; groupOf(other) == group && draw < kMaxGroupDraws; ++draw)
+        other = randomInt(0, 17);
+    return groupOf(other) == group ? (code + 7) % kPhraseCount : other;
+}
+
+void MVerbalExpressionGenerator::makeVariableOperand(CString& text, MExpression& expression, int& value,
+                                                     bool forceLetter) const
+{
+    const int form = variableForm();
+    if (!forceLetter && (form == 1 || (form == 2 && !randomChance(kLetterChance)))) {
+        text = kWordsForVariable;
+        expression = MExpression("n");
+    } else {
+        const char letter[2] = { randomLetter(kLetterPool), 0 };
+        text = letter;
+        expression = MExpression(letter);
+    }
+    value = 0;
+}
+
+void MVerbalExpressionGenerator::maybeMakeVariable(CString& A, CString& B, MExpression& a, MExpression& b,
+                                                   int& valueA, int& valueB, int chance, bool forceLetter) const
+{
+    if (complexity() == kEvaluate)
+        return;
+    if (randomChance(chance))
+        makeVariableOperand(A, a, valueA, forceLetter);
+    else if (randomChance(chance))
+        makeVariableOperand(B, b, valueB, forceLetter);
+}
+
+int MVerbalExpressionGenerator::chooseRelation(CString& words, int& chance) const
+{
+    const MVerbalExpressionOptions* o = options();
+    words = CString();
+    chance = kExpressionVariableChance;
+    if (complexity() == kEvaluate || (!o->m_bCanBeEquation && !o->m_bCanBeInequality && !o->m_bCanBeExpression))
+        return kRelationNone;
+    // Each admitted group (equation, inequality, expression) has the same
+    // chance. The bound is never reached in practice; past it the first
+    // admitted group is taken.
+    for (int draw = 0;; ++draw) {
+        int k = randomInt(0, 2);
+        if (draw >= kMaxGroupDraws)
+            k = o->m_bCanBeEquation ? 0 : o->m_bCanBeInequality ? 1 : 2;
+        if (k == 0 && o->m_bCanBeEquation) {
+            words = randomChance(kShortEqualsChance) ? "is" : "is equal to";
+            chance = kSentenceVariableChance;
+            return kRelationEquals;
+        }
+        if (k == 1 && o->m_bCanBeInequality) {
+            chance = kSentenceVariableChance;
+            const int j = randomInt(0, 3);
+            words = kInequalityWords[j];
+            return kRelationLess + j;
+        }
+        if (k == 2 && o->m_bCanBeExpression)
+            return kRelationNone;
+    }
+}
+
+void MVerbalExpressionGenerator::attachRelation(CString& phrase, const CString& words, const MExpression& e,
+                                                MMathObject& out, int kind, int& number)
+{
+    if (number == -1)
+        number = randomInt(kRelationNumberLow, kRelationNumberHigh);
+    if (kind >= kRelationEquals && kind <= kRelationGreaterOrEqual) {
+        CString tail;
+        tail.format(" %s %i", words.constData(), number);
+        phrase += tail;
+        if (kind == kRelationEquals)
+            out.assign(MMathObject(MEquation(e, MExpression(number))));
+        else
+            out.assign(MMathObject(MInequality(e, kInequalityCodes[kind], MExpression(number))));
+    } else if (kind == kRelationNone) {
+        out.assign(MMathObject(e));
+        number = 0;
+    }
+}
+
+// --- making questions -------------------------------------------------------------------
+
+bool MVerbalExpressionGenerator::makeWrongAnswer(int code, int valueA, int valueB, CString A, CString B,
+                                                 MExpression a, MExpression b, CString words, int kind, int number,
+                                                 MMathObject& out, MMathObject& meaning) const
+{
+    const int questionKind = complexity();
+    CString text;
+    MExpression e;
+    for (int start = 0; start < kMaxWrongRestarts; ++start) {
+        if (number == 0)
+            number = randomInt(kRelationNumberLow, kRelationNumberHigh);
+
+        if (questionKind == kEvaluate) {
+            const int j = randomInt(0, 3);
+            if (j == 3) {
+                out.assign(MMathObject(MExpression(randomInt(kWrongNumberLow, kWrongNumberHigh))));
+            } else {
+                makePhrase(text, e, j == 0 && !isSubtraction(code) ? code : randomInt(0, 15), B, A, b, a);
+                e.simplify(kStandardMode, nullptr, 0);
+                out.assign(MMathObject(e));
+            }
+            meaning.assign(out);
+            return true;
+        }
+
+        const int r = randomInt(0, 2);
+        // Exchanging the operands of a sum or product changes nothing.
+        if (r == 0 && isAdditionOrMultiplication(code))
+            continue;
+        Operand first{ A, a, valueA };
+        Operand second{ B, b, valueB };
+        int phraseCode = code;
+        bool exchanged = true;
+        if (r == 0) {
+            if (isPower(code)) {
+                if (valueA != 0)
+                    first.text = ordinal(valueA);
+                if (valueB != 0)
+                    second.text = numeral(valueB);
+            }
+        } else {
+            phraseCode = otherGroupPhrase(code);
+            exchanged = r == 2;
+            // The operand that becomes an exponent is written as an ordinal
+            // (or as the letter n for "a number"), the other as a numeral.
+            Operand& exponent = exchanged ? first : second;
+            Operand& base = exchanged ? second : first;
+            if (phraseCode < 14) {
+                if (first.value != 0)
+                    first.text = numeral(first.value);
+                if (second.value != 0)
+                    second.text = numeral(second.value);
+            } else {
+                if (exponent.value != 0) {
+                    exponent.text = ordinal(exponent.value);
+                } else if (exponent.text == kWordsForVariable) {
+                    exponent.text = "n";
+                    exponent.expression = MExpression("n");
+                }
+                if (base.value != 0)
+                    base.text = numeral(base.value);
+            }
+        }
+        if (exchanged)
+            makePhrase(text, e, phraseCode, second.text, first.text, second.expression, first.expression);
+        else
+            makePhrase(text, e, phraseCode, first.text, second.text, first.expression, second.expression);
+
+        MMathObject object;
+        if (randomChance(kOtherRelationChance) && questionKind == kToAlgebra)
+            attachRelation(text, words, e, object, randomInt(1, 6), number);
+        else
+            attachRelation(text, words, e, object, kind, number);
+        meaning.assign(object);
+        if (questionKind == kToWords)
+            out.assign(MMathObject(text));
+        else
+            out.assign(object);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MVerbalExpressionGenerator::makeQuestion()
+{
+    const MVerbalExpressionOptions* o = options();
+    const int kind = complexity();
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+    question->setTrailingSpace(m_nSpaceTrailing);
+
+    const QList<int> codes = getEnabledPhrases();
+    // No phrase admitted: a question that rejects itself, so that the set
+    // reports its possibilities exhausted instead of filling up with blanks.
+    if (codes.isEmpty()) {
+        question->setQuestion(MMathList(MMathObject(invalidExpression())));
+        return question;
+    }
+    const int code = codes.at(randomInt(0, codes.size() - 1));
+
+    CString words;
+    int chance = kExpressionVariableChance;
+    const int relation = kind == kEvaluate ? kRelationNone : chooseRelation(words, chance);
+
+    Operand A;
+    Operand B;
+    bool sound = true;
+    if (isAdditionOrMultiplication(code)) {
+        A.setNumber(randomInt(2, 12));
+        B.setNumber(randomInt(5, 12));
+        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
+        // "n more than ...", never "a number more than ...".
+        if (code == 1 && B.text == kWordsForVariable) {
+            B.text = "n";
+            B.expression = MExpression("n");
+        }
+        if (code == 6)
+            B.setNumber(2);
+    } else if (isSubtraction(code)) {
+        A.setNumber(randomInt(10, 30));
+        B.setNumber(randomInt(3, A.value - 1));
+        // In "... less than ..." a variable is always a letter.
+        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, code == 9);
+    } else if (isDivision(code)) {
+        const int d = code == 13 ? 2 : randomInt(2, 8);
+        const int m = randomInt(2, 12);
+        A.setNumber(m * d);
+        B.setNumber(d);
+        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
+        if (code == 13)
+            B.setNumber(2);
+    } else if (code == 14 || code == 15) {
+        if (code == 14) {
+            B.setNumber(2);
+            A.setNumber(randomInt(2, 10));
+        } else {
+            B.setNumber(3);
+            A.setNumber(randomInt(2, 5));
+        }
+        if (kind != kEvaluate) {
+            if (randomChance(chance))
+                makeVariableOperand(A.text, A.expression, A.value, false);
+            else if (randomChance(chance))
+                makeVariableOperand(B.text, B.expression, B.value, false);
+        }
+    } else {
+        const bool variableForm
+            = (randomChance(kOrdinalVariableFormChance) && kind != kEvaluate) || chance == kSentenceVariableChance;
+        if (variableForm && kind != kEvaluate) {
+            if (randomChance(kOrdinalVariableExponentChance)) {
+                A.setNumber(randomInt(2, 15));
+                makeVariableOperand(B.text, B.expression, B.value, true);
+            } else {
+                makeVariableOperand(A.text, A.expression, A.value, true);
+                const int e = randomInt(2, 10);
+                B.text = ordinal(e);
+                B.expression = MExpression(e);
+                B.value = e;
+            }
+        } else {
+            A.setNumber(randomInt(2, 10));
+            int e = randomInt(2, 6);
+            for (int draw = 0; std::pow(double(A.value), e) > kLargestPower; ++draw) {
+                if (draw >= kMaxPowerDraws) {
+                    sound = false;
+                    break;
+                }
+                e = randomInt(2, 6);
+            }
+            B.text = ordinal(e);
+            B.expression = MExpression(e);
+            B.value = e;
+        }
+    }
+
+    CString text;
+    MExpression e;
+    makePhrase(text, e, code, A.text, B.text, A.expression, B.expression);
+    MMathObject answer;
+    int number = -1;
+    attachRelation(text, words, e, answer, relation, number);
+
+    question->setSignature(kSignatureCode, code, kind, A.value, B.value, relation, 0);
+
+    MMathObject correct;
+    switch (kind) {
+    case kToAlgebra:
+        question->setQuestion(MMathList(MMathObject(text)));
+        correct.assign(answer);
+        question->setInstruction(CString("Write as a algebraic expression: "), false);
+        directions = "Write each as an algebraic expression.";
+        break;
+    case kToWords:
+        question->setQuestion(MMathList(answer));
+        correct.assign(MMathObject(text));
+        question->setInstruction(CString("Write as a verbal expression: "), false);
+        directions = "Write each as a verbal expression.";
+        break;
+    default: {
+        MExpression value = e;
+        value.simplify(kStandardMode, nullptr, 0);
+        question->setQuestion(MMathList(MMathObject(text)));
+        correct.assign(MMathObject(value));
+        question->setInstruction(CString("Evaluate: "), false);
+        directions = "Evaluate each expression.";
+        break;
+    }
+    }
+    question->setChoiceObject(0, correct, true);
+
+    // The wrong choices are made whatever the question type, so that a set
+    // switched to multiple choice later has them.
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+            MMathObject wrong;
+            MMathObject meaning;
+            if (!makeWrongAnswer(code, A.value, B.value, A.text, B.text, A.expression, B.expression, words, relation,
+                                 number, wrong, meaning))
+                break;
+            if (sameMeaning(meaning, answer))
+                continue;
+            if (kind == kEvaluate) {
+                const auto& w = *static_cast<const MExpression*>(wrong.getObject());
+                if (!w.isExactInteger())
+                    continue;
+            }
+            placed = question->setChoiceObject(position, wrong, false);
+        }
+        sound = placed;
+    }
+
+    if (!sound) {
+        MMathList body = question->bodyList();
+        body.append(MMathObject(invalidExpression()));
+        question->setQuestion(body);
+    }
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MVerbalExpressionGenerator::Serialize(CArchive& ar)
+{
+    qint32* const fields[] = { &m_bMultipleChoice, &m_bSum,           &m_bMoreThan,       &m_bIncreasedBy,
+                               &m_bPlus,           &m_bQuotient,      &m_bDividedBy,      &m_bHalf,
+                               &m_bDifference,     &m_bLessThan,      &m_bDecreasedBy,    &m_bMinus,
+                               &m_bProduct,        &m_bTimes,         &m_bTwice,          &m_bSquared,
+                               &m_bCubed,          &m_bNthPowerOf,    &m_bToTheNth,       &m_nComplexity,
+                               &m_bCanBeEquation,  &m_bCanBeInequality, &m_bCanBeExpression, &m_nVariableForm };
+    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    static_assert(fieldCount == 24, "the stored record holds twenty-four fields");
+    serializeFields(ar, kStoredVersion, fields, fieldCount);
+}

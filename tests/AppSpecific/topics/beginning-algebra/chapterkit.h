@@ -1,0 +1,35 @@
+#pragma once
+
+// The kit checks of this chapter's topics, one call each: the presets with
+// the kit's full sweep and each further option case with a shorter one (so
+// that the suite stays quick while every case is covered), the stored
+// options of every case, the out-of-range load, and sets filled on worker
+// threads; and a new set of a topic class with options of the test's own.
+
+#include "topickit.h"
+
+#include "topics/algebra1topics.h"
+
+// cases starts with topicPresets().
+void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// The topic keeps what it was stored with, and no question rejects itself.
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic);
+// The presets and the further cases, 50 questions each.
+void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+
+// The cases without decimals, for the SymPy checks: a decimal answer is a
+// double, whose binary value SymPy reads exactly and finds off by about
+// 1e-16 from the decimals of the body.
+QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases);
+
+template <class Topic>
+SetPtr<Topic> newChapterSet(const std::function<void(Topic&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<Topic> set(new Topic);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}

@@ -1,0 +1,191 @@
+// "Adding and subtracting rational numbers": the topic kit for every preset
+// and option case, the stored form, the signatures, the positive-only rule
+// and the dialog's exclusive boxes and label.
+
+#include "addrationaltopic.h"
+#include "chapterkit.h"
+
+#include "topics/beginning-algebra/maddrationalgenerator.h"
+#include "topics/beginning-algebra/maddrationaloptions.h"
+
+#include "ui_maddrationaloptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using G = MAddRationalGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newChapterSet<G>(options);
+}
+
+} // namespace
+
+TEST(AddRationalKit, EveryPresetAndCaseSweepsCleanly)
+{
+    expectPresetsAndCasesSweep(addRationalTopic(), addRationalCases());
+}
+
+TEST(AddRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    expectOptionsRoundTrips(addRationalTopic(), addRationalCases());
+}
+
+TEST(AddRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    expectOutOfRangeLoadsCleanly(addRationalTopic());
+}
+
+TEST(AddRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
+{
+    expectThreadedSets(addRationalTopic(), { addRationalCase("both positive options", [](G& g) {
+                                             g.m_bAllPositive = 1;
+                                             g.m_bAvoidAllPositive = 1;
+                                         }) });
+}
+
+TEST(AddRationalGenerator, IsMadeByClassNameWithItsDialogAndTexts)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MAddRationalGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    auto* set = dynamic_cast<G*>(made.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->getDirections(), "Add or subtract...which one?");
+    EXPECT_EQ(set->getDescription(), "Adding and Subtracting Rational Numbers");
+    EXPECT_EQ(set->options()->windowTitle(), "Adding and Subtracting Rational Numbers");
+    const qint32 expected[] = { 0, 1, 0, 2, 1, 0, 1, 0, 0 };
+    EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(set->options()), expected, sizeof(expected)), 0);
+    const int largest[] = { 5, 8, 12, 16, 25, 50, 100, 500, 1000, 13, 13 };
+    const int index[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1 };
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(G::largestNumberOfIndex(index[i]), largest[i]) << index[i];
+}
+
+TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTwo)
+{
+    SetPtr<G> old = newSet();
+    const qint32 eight[] = { 1, 4, 2, 0, 0, 2, 0, 1 };
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        old->MGenerator::Serialize(ar);
+        ar.writeInt32(1);
+        for (qint32 v : eight)
+            ar.writeInt32(v);
+    });
+    SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
+    loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
+    EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(set.get()), eight, sizeof(eight)), 0);
+    EXPECT_EQ(set->m_bAllPositive, 0);
+    EXPECT_EQ(set->options()->m_bAllPositive, 0);
+    const QByteArray expected = storeWith([&](CArchive& ar) {
+        ar.writeInt32(2);
+        for (qint32 v : eight)
+            ar.writeInt32(v);
+        ar.writeInt32(0);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    QByteArray later = bytes;
+    const int versionAt = storeWith([&](CArchive& ar) { old->MGenerator::Serialize(ar); }).size();
+    later[versionAt] = 3;
+    SetPtr<G> fresh = newSet();
+    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+}
+
+TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nOperations = 1;
+        g.m_nNumberSize = 2;
+        g.m_bAllPositive = 1;
+    });
+    threadSrand(21);
+    bool seen73 = false;
+    bool seen75 = false;
+    for (int i = 0; i < 3000; ++i) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_FALSE(q->isRejected());
+        const MQuestionSignature& s = q->getSignature();
+        EXPECT_EQ(s[0], 104);
+        EXPECT_EQ(s[2], 20);
+        EXPECT_EQ(s[4] % 100, 0);
+        double answer = 0;
+        ASSERT_TRUE(static_cast<const MExpression*>(q->choiceAt(q->getCorrectIndex()).at(0)->getObject())->evaluate(&answer));
+        EXPECT_EQ(answer * 100, s[1] - s[3]);
+        EXPECT_GE(answer, 0);
+        const std::vector<int> values(s.begin() + 1, s.end());
+        seen73 = seen73 || values == std::vector<int>({ 700, 20, 300, 0, 0, 0 });
+        seen75 = seen75 || values == std::vector<int>({ 700, 20, 500, 0, 0, 0 });
+    }
+    EXPECT_TRUE(seen73);
+    EXPECT_TRUE(seen75);
+    EXPECT_EQ(set->getDirections(), "Find each difference.");
+}
+
+TEST(AddRationalGenerator, AllPositiveSubtractionsOfThreeStayAtOrAboveZero)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nOperations = 1;
+        g.m_nComplexity = 1;
+        g.m_bAllPositive = 1;
+        g.m_bMultipleChoice = 1;
+    });
+    threadSrand(8);
+    for (int i = 0; i < 1000; ++i) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        auto* q = dynamic_cast<MExpQuestion*>(made.get());
+        ASSERT_FALSE(q->isRejected());
+        const MQuestionSignature& s = q->getSignature();
+        EXPECT_GE(s[1] - s[3], 0);
+        EXPECT_GE(s[1] - s[3] - s[5], 0);
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            double v = 0;
+            ASSERT_TRUE(static_cast<const MExpression*>(q->choiceAt(c).at(0)->getObject())->evaluate(&v));
+            EXPECT_GE(v, 0);
+        }
+    }
+}
+
+TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShowsTheLargest)
+{
+    SetPtr<G> set = newSet();
+    MAddRationalOptions& dialog = *set->options();
+    Ui::MAddRationalOptions& ui = *dialog.form();
+    dialog.updateData(false);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("(\u00b15)"));
+    ASSERT_TRUE(ui.IDC_AVOIDADDPOS->isChecked());
+    ui.IDC_ALLPOSITIVE->click();
+    EXPECT_TRUE(ui.IDC_ALLPOSITIVE->isChecked());
+    EXPECT_FALSE(ui.IDC_AVOIDADDPOS->isChecked());
+    EXPECT_EQ(dialog.m_bAvoidAllPositive, 0);
+    ui.IDC_AVOIDADDPOS->click();
+    EXPECT_TRUE(ui.IDC_AVOIDADDPOS->isChecked());
+    EXPECT_FALSE(ui.IDC_ALLPOSITIVE->isChecked());
+    EXPECT_EQ(dialog.m_bAllPositive, 0);
+    ui.numRange->setValue(3);
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b116"));
+    // The presets leave the question type and positive-only alone.
+    dialog.m_bMultipleChoice = 1;
+    dialog.m_bAllPositive = 1;
+    dialog.updateData(false);
+    dialog.onHardClicked();
+    const qint32 hard[] = { 1, 6, 0, 2, 1, 2, 1, 0, 1 };
+    EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(&dialog), hard, sizeof(hard)), 0);
+}

@@ -1,0 +1,17 @@
+// The SymPy check of "Multiplying rational numbers": 2,000 questions on a
+// fixed seed over the presets and option cases, each an "equal" line of its
+// product and its choices (exact rationals).
+
+#include "multiplyrationaltopic.h"
+
+#include "sympyline.h"
+#include "chapterkit.h"
+
+#include "questions/mexpquestion.h"
+
+void writeTopicSympyLines(MSympyRun& run)
+{
+    run.visit(multiplyRationalTopic(), exactCases(multiplyRationalCases()), [](const QString& name, const MExpQuestion& q) {
+        return MSympyLine("equal", q, name).field("body", firstBodyExpression(q)).choices(q);
+    });
+}
