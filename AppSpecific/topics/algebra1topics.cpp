@@ -14,6 +14,8 @@
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
+#include "factoring/mfactorcommonfactorgenerator.h"
+#include "factoring/mfactorgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -65,6 +67,8 @@ const TopicRecord kTopics[] = {
     { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
     { "MInverseTrigGenerator", &MInverseTrigGenerator::classRecord },
     { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
+    { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
+    { "MFactorGenerator", &MFactorGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// The ten option fields of "Quadratic expressions", in declaration order
+// (the stored order puts p_bCanBeBinomial before p_bTwoVariables) and with
+// the dialog's starting values.
+
+#include <QtGlobal>
+
+struct MFactorFields
+{
+    qint32 p_bMultipleChoice = 0;
+    qint32 p_nNumberSize = 2;
+    qint32 p_nCommonFactor = 0;
+    qint32 p_bIncludeDiffSquares = 1;
+    qint32 p_bIncludePerfectSquares = 1;
+    qint32 p_bLeadCoefNeg = 0;
+    qint32 p_nComplexity = 0;
+    qint32 p_bTwoVariables = 0;
+    qint32 p_bCanBeBinomial = 0;
+    qint32 p_bCanBeUnfactorable = 0;
+};

@@ -1,0 +1,326 @@
+// The factors are drawn first: constants q and s, leading coefficients p
+// and r by the complexity (1, a prime with r = 1, or the two parts of a
+// composite), each binomial free of an inner common factor, so that k is
+// the whole common factor. The unfactorable branch keeps a = pr and c = qs
+// and redraws b until b^2 - 4ac is no square and a, b, c share nothing.
+
+#include "mfactorgenerator.h"
+
+#include "mfactoroptions.h"
+
+#include "questions/mdocumentpreferences.h"
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "generators/mgeneratorshell.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <climits>
+
+M_IMPLEMENT_SERIAL(MFactorGenerator, CObject, 1)
+
+const char* const MFactorGenerator::kNotFactorable = "Not factorable";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kAlternativeMode = 601;
+constexpr int kChoicesMade = 5;
+constexpr int kBinomialChance = 20;
+constexpr int kSometimesFactorChance = 40;
+constexpr int kNegativeChance = 30;
+constexpr int kUnfactorableChance = 8;
+constexpr int kCompositeAttempts = 9;
+constexpr int kWrongKinds = 12;
+constexpr int kNamedWrongKinds = 6;
+
+const char kInstruction[] = "Factor completely:  ";
+const char kDirections[] = "Factor each completely.";
+const char kDescription[] = "Factoring Quadratics";
+
+const int kLargestNumbers[] = { 5, 7, 10, 12, 14, 16, 20, 50 };
+constexpr int kLargestNumberFallback = 10;
+
+// gcd with a zero argument counted as 1.
+int coprimeGcd(int a, int b)
+{
+    return a == 0 || b == 0 ? 1 : gcd(a, b);
+}
+
+MExpression num(int n)
+{
+    return MExpression(n);
+}
+
+MExpression product(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionProduct, a, b);
+}
+
+MExpression sum(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionSum, a, b);
+}
+
+// k(pV1 + qV2)(rV1 + sV2), built as (k times the first factor) times the second.
+MExpression factored(int k, int p, int q, int r, int s, const MExpression& v1, const MExpression& v2)
+{
+    const MExpression first = sum(product(num(p), v1), product(num(q), v2));
+    const MExpression second = sum(product(num(r), v1), product(num(s), v2));
+    MExpression e = product(product(num(k), first), second);
+    e.simplify(kAlternativeMode, nullptr, 0);
+    return e;
+}
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+} // namespace
+
+MFactorGenerator::MFactorGenerator()
+{
+    auto* dialog = new MFactorOptions(generatorDialogParent());
+    dialog->m_pGenerator = this;
+    optionsDialog = dialog;
+    // The set's own defaults; its dialog starts with these two off.
+    p_nCommonFactor = 1;
+    p_bCanBeBinomial = 1;
+    directions = kDirections;
+    description = kDescription;
+    settingsToDialog();
+}
+
+MFactorGenerator::~MFactorGenerator()
+{
+    if (optionsDialog) {
+        optionsDialog->m_pGenerator = nullptr;
+        optionsDialog->deleteLater();
+    }
+}
+
+MFactorOptions* MFactorGenerator::options() const
+{
+    return static_cast<MFactorOptions*>(optionsDialog.data());
+}
+
+int MFactorGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MFactorGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->p_nNumberSize);
+}
+
+bool MFactorGenerator::drawFactors(Factors& f) const
+{
+    const MFactorOptions* o = options();
+    const int top = largestNumber();
+    for (int start = 0; start < kRandomRedrawCap; ++start) {
+        f.q = randomInt(-top, top, true);
+        f.s = randomInt(-top, top, true);
+        if (o->p_bCanBeBinomial && randomChance(kBinomialChance))
+            f.s = 0;
+        if (o->p_nComplexity == 0) {
+            f.p = f.r = 1;
+        } else if (o->p_nComplexity == 1) {
+            f.r = 1;
+            bool coprime = false;
+            for (int draw = 0; !coprime && draw < kRandomRedrawCap; ++draw) {
+                f.p = randomPrime(top);
+                coprime = coprimeGcd(f.p, f.q) == 1;
+            }
+            if (!coprime)
+                continue;
+        } else {
+            bool accepted = false;
+            for (int attempt = 0; !accepted && attempt < kCompositeAttempts; ++attempt) {
+                const int n = randomComposite(top);
+                f.r = randomDivisor(n, false);
+                f.p = n / f.r;
+                accepted = coprimeGcd(f.p, f.q) == 1 && coprimeGcd(f.r, f.s) == 1;
+            }
+            if (!accepted)
+                continue;
+        }
+        if (f.p == f.r) {
+            if (f.q == -f.s && !o->p_bIncludeDiffSquares)
+                continue;
+            if (f.q == f.s && !o->p_bIncludePerfectSquares)
+                continue;
+        }
+        f.k = 1;
+        if (o->p_nCommonFactor == 2 || (o->p_nCommonFactor == 1 && randomChance(kSometimesFactorChance)))
+            f.k = randomInt(2, top / 2 + 1);
+        if (o->p_bLeadCoefNeg && randomChance(kNegativeChance))
+            f.k = -f.k;
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MFactorGenerator::makeQuestion()
+{
+    const MFactorOptions* o = options();
+    const int top = largestNumber();
+    Factors f;
+    bool sound = drawFactors(f);
+
+    MExpression v1;
+    MExpression v2(1);
+    if (o->p_bTwoVariables)
+        randomVariablePair(v1, v2);
+    else
+        v1 = randomVariable();
+
+    auto* question = new MExpQuestion;
+    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
+    question->setAnswerRevealed(answersRevealed != 0);
+
+    MExpression body;
+    if (sound && o->p_bCanBeUnfactorable && randomChance(kUnfactorableChance) && f.s != 0) {
+        const int a = f.p * f.r;
+        const int c = f.q * f.s;
+        int b = f.q;
+        bool fits = false;
+        for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+            const long long discriminant = 1LL * b * b - 4LL * a * c;
+            fits = !(discriminant >= 0 && discriminant <= INT_MAX && isPerfectSquare(int(discriminant)))
+                && gcd(gcd(a, b), c) == 1;
+            if (fits)
+                break;
+            b = randomInt(-2 * top, 2 * top, true);
+        }
+        sound = fits;
+        if (f.k == -1)
+            f.k = 1;
+        const MExpression square = product(v1, v1);
+        body = sum(sum(product(num(f.k * a), square), product(product(num(f.k * b), v1), v2)),
+                   product(num(f.k * c), product(v2, v2)));
+        MExpression answer = product(
+            num(f.k), sum(sum(product(num(a), square), product(product(num(b), v1), v2)), product(num(c), product(v2, v2))));
+        body.simplify(kStandardMode, nullptr, 0);
+        answer.simplify(kAlternativeMode, nullptr, 0);
+        question->setSignature(kSignatureCode, a, b, c, 0, f.k, 0);
+        if (f.k == 1)
+            question->setChoiceObject(0, MMathObject(kNotFactorable), true);
+        else
+            question->setChoiceObject(0, MMathObject(answer), true);
+    } else {
+        const MExpression answer = factored(f.k, f.p, f.q, f.r, f.s, v1, v2);
+        body = answer;
+        body.simplify(kStandardMode, nullptr, 0);
+        question->setSignature(kSignatureCode, f.p, f.q, f.r, f.s, f.k, 0);
+        question->setChoiceObject(0, MMathObject(answer), true);
+    }
+
+    bool used[kNamedWrongKinds] = {};
+    for (int i = 1, draw = 0; sound && i < kChoicesMade; ++draw) {
+        if (draw >= kRandomRedrawCap) {
+            sound = false;
+            break;
+        }
+        const int n = threadRand() % kWrongKinds;
+        if (n < kNamedWrongKinds && used[n])
+            continue;
+        if (n < kNamedWrongKinds)
+            used[n] = true;
+        MMathObject candidate;
+        switch (n) {
+        case 0:
+            candidate = MMathObject(factored(f.k, f.p, -f.q, f.r, -f.s, v1, v2));
+            break;
+        case 1:
+            candidate = MMathObject(factored(f.k, f.p, -f.q, f.r, f.s, v1, v2));
+            break;
+        case 2:
+            candidate = MMathObject(factored(f.k, f.p, f.q, f.r, -f.s, v1, v2));
+            break;
+        case 3:
+            candidate = MMathObject(factored(f.k, f.r, f.q, f.p, -f.s, v1, v2));
+            break;
+        case 4:
+            candidate = MMathObject(factored(1, f.r, f.q, f.p, f.s, v1, v2));
+            break;
+        case 5:
+            candidate = MMathObject(factored(f.k * f.p * f.r, 1, f.q, 1, -f.s, v1, v2));
+            break;
+        case 6:
+            candidate = MMathObject(kNotFactorable);
+            break;
+        default: {
+            Factors g;
+            if (!drawFactors(g))
+                continue;
+            candidate = MMathObject(factored(g.k, g.p, g.q, g.r, g.s, v1, v2));
+            break;
+        }
+        }
+        if (question->setChoiceObject(i, candidate, false))
+            ++i;
+    }
+
+    MMathList list{ MMathObject(body) };
+    if (!sound)
+        list.append(MMathObject(invalidExpression()));
+    question->setQuestion(list);
+    question->setInstruction(CString(kInstruction), false);
+    question->shuffleChoices(true);
+    return question;
+}
+
+void MFactorGenerator::settingsToDialog()
+{
+    static_cast<MFactorFields&>(*options()) = *this;
+}
+
+void MFactorGenerator::dialogToSettings()
+{
+    static_cast<MFactorFields&>(*this) = *options();
+}
+
+void MFactorGenerator::setQuestionType(int code)
+{
+    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
+        return;
+    MGenerator::setQuestionType(code);
+    p_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
+    settingsToDialog();
+}
+
+void MFactorGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,   &p_nCommonFactor,  &p_bIncludeDiffSquares,
+                               &p_bIncludePerfectSquares, &p_bLeadCoefNeg, &p_nComplexity, &p_bCanBeBinomial,
+                               &p_bTwoVariables,   &p_bCanBeUnfactorable };
+    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        for (qint32* field : fields)
+            ar.writeInt32(*field);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    qint32 loaded[fieldCount];
+    for (qint32& value : loaded)
+        ar.readInt32(value);
+    for (int i = 0; i < fieldCount; ++i)
+        *fields[i] = loaded[i];
+    settingsToDialog();
+}

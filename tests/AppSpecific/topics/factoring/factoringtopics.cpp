@@ -1,0 +1,149 @@
+#include "factoringtopics.h"
+
+#include "topics/factoring/mfactorcommonfactorgenerator.h"
+#include "topics/factoring/mfactorgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "topics/algebra1topics.h"
+
+namespace {
+
+const MExpression* onlyExpression(const MMathList& list)
+{
+    const MMathObject* object = list.count() == 1 ? list.at(0) : nullptr;
+    if (!object || object->type() != kMathObjectExpression)
+        return nullptr;
+    return static_cast<const MExpression*>(object->getObject());
+}
+
+// The stated factorization, multiplied out, is the body.
+QString checkMultipliesOut(const MExpQuestion& question)
+{
+    const MExpression* body = onlyExpression(question.bodyList());
+    const MMathList& stated = question.choiceAt(question.getCorrectIndex());
+    // "Not factorable" is SymPy's to judge.
+    if (stated.count() == 1 && stated.at(0)->type() == kMathObjectText)
+        return QString();
+    const MExpression* answer = onlyExpression(stated);
+    if (!body || !answer)
+        return QStringLiteral("the body or the answer is not one expression");
+    MExpression expanded(*answer);
+    expanded.simplify(600, nullptr, 0);
+    MExpression shown(*body);
+    shown.simplify(600, nullptr, 0);
+    if (!expanded.isEquivalentTo(shown))
+        return QStringLiteral("the answer %1 does not multiply out to %2")
+            .arg(answer->toText().toQString(), body->toText().toQString());
+    return QString();
+}
+
+} // namespace
+
+MTopicKitTopic commonFactorTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MFactorCommonFactorGenerator";
+    topic.checkAnswer = checkMultipliesOut;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MFactorCommonFactorGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 42;
+        g.p_nNumVariables = 7;
+        g.p_nNumTerms = -2;
+        g.p_bCanFactorFurther = 5;
+        g.p_bAllowNoCommonFactor = 5;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the counts as "Any".
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MFactorCommonFactorGenerator&>(set);
+        const bool same = g.p_nNumberSize == 42 && g.p_nNumVariables == 7 && g.p_nNumTerms == -2
+            && g.p_bCanFactorFurther == 5 && g.p_bAllowNoCommonFactor == 5;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions commonFactorCase(const char* name, const std::function<void(MFactorCommonFactorGenerator&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<MFactorCommonFactorGenerator&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+QList<MTopicOptions> commonFactorCases()
+{
+    using G = MFactorCommonFactorGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << commonFactorCase("any variables, any terms, no common factor allowed", [](G& g) {
+        g.p_nNumVariables = 3;
+        g.p_nNumTerms = 3;
+        g.p_bAllowNoCommonFactor = 1;
+    }) << commonFactorCase("three variables, two terms, up to 250", [](G& g) {
+        g.p_nNumVariables = 2;
+        g.p_nNumTerms = 0;
+        g.p_nNumberSize = 9;
+    });
+    return cases;
+}
+
+MTopicKitTopic quadraticFactorTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MFactorGenerator";
+    topic.checkAnswer = checkMultipliesOut;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MFactorGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 99;
+        g.p_nCommonFactor = 7;
+        g.p_nComplexity = -4;
+        g.p_bIncludeDiffSquares = g.p_bIncludePerfectSquares = g.p_bLeadCoefNeg = 3;
+        g.p_bTwoVariables = g.p_bCanBeBinomial = g.p_bCanBeUnfactorable = 3;
+        g.settingsToDialog();
+    };
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MFactorGenerator&>(set);
+        const bool same = g.p_nNumberSize == 99 && g.p_nCommonFactor == 7 && g.p_nComplexity == -4
+            && g.p_bTwoVariables == 3 && g.p_bCanBeUnfactorable == 3;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<MFactorGenerator&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+QList<MTopicOptions> quadraticFactorCases()
+{
+    using G = MFactorGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << quadraticFactorCase("two variables, composite, always a factor, negative", [](G& g) {
+        g.p_bTwoVariables = 1;
+        g.p_nComplexity = 2;
+        g.p_nCommonFactor = 2;
+        g.p_bLeadCoefNeg = 1;
+        g.p_bCanBeUnfactorable = 1;
+    }) << quadraticFactorCase("up to 50, prime, binomials, unfactorable", [](G& g) {
+        g.p_nNumberSize = 7;
+        g.p_nComplexity = 1;
+        g.p_bCanBeBinomial = 1;
+        g.p_bCanBeUnfactorable = 1;
+    }) << quadraticFactorCase("smallest composite", [](G& g) {
+        g.p_nNumberSize = 0;
+        g.p_nComplexity = 2;
+    });
+    return cases;
+}

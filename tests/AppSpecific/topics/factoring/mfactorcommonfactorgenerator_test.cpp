@@ -1,0 +1,186 @@
+// "Common factor only": the topic kit for every preset and option case, the
+// stored form, the trailing space after multiple choice, the dialog's label
+// and presets, and the factorizations it keys.
+
+#include "factoringtopics.h"
+
+#include "topics/factoring/mfactorcommonfactorgenerator.h"
+#include "topics/factoring/mfactorcommonfactoroptions.h"
+
+#include "ui_mfactorcommonfactoroptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using G = MFactorCommonFactorGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+const MExpression& firstOf(const MMathList& list)
+{
+    return *static_cast<const MExpression*>(list.at(0)->getObject());
+}
+
+} // namespace
+
+TEST(FactorCommonFactorKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = commonFactorTopic();
+    for (const MTopicOptions& options : commonFactorCases())
+        expectSweepPasses(topic, options, 1000);
+}
+
+TEST(FactorCommonFactorKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = commonFactorTopic();
+    for (const MTopicOptions& options : commonFactorCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(FactorCommonFactorKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(commonFactorTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(FactorCommonFactorKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = commonFactorTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+// No exhaustion case: exponents are unbounded, so no option leaves too few
+// distinct polynomials.
+
+TEST(FactorCommonFactorGenerator, StoresVersionOneAndTheSixFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 7;
+        g.p_nNumVariables = 2;
+        g.p_nNumTerms = 3;
+        g.p_bCanFactorFurther = 1;
+        g.p_bAllowNoCommonFactor = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 7, 2, 3, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    SetPtr<G> future = newSet();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        future->MGenerator::Serialize(ar);
+        ar.writeInt32(2);
+        for (int i = 0; i < 6; ++i)
+            ar.writeInt32(1);
+    });
+    EXPECT_ANY_THROW(loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); }));
+    EXPECT_EQ(future->p_nNumberSize, 3);
+}
+
+TEST(FactorCommonFactorGenerator, MultipleChoiceLeavesFourHundredTwipsForLaterQuestions)
+{
+    SetPtr<G> set = newSet();
+    std::unique_ptr<MQuestion> first(set->makeQuestion());
+    EXPECT_EQ(first->getTrailingSpace(), 480);
+    set->setQuestionType(kQuestionMultipleChoice);
+    std::unique_ptr<MQuestion> second(set->makeQuestion());
+    EXPECT_EQ(second->getTrailingSpace(), 400);
+    EXPECT_EQ(set->getTrailingSpace(), 400);
+    set->setQuestionType(kQuestionFreeResponse);
+    std::unique_ptr<MQuestion> third(set->makeQuestion());
+    EXPECT_EQ(third->getTrailingSpace(), 400);
+    EXPECT_EQ(set->getDirections(), "Factor the common factor out of each expression.");
+    EXPECT_EQ(set->getDescription(), "GCF Factoring");
+    EXPECT_EQ(third->getInstructionText(), "Factor out the common factor: ");
+}
+
+TEST(FactorCommonFactorGenerator, LargestNumberOfEachSliderPosition)
+{
+    const int expected[][2] = { { 0, 3 },  { 1, 5 },  { 2, 8 },   { 3, 10 },  { 4, 12 }, { 5, 14 },
+                                { 6, 20 }, { 7, 50 }, { 8, 100 }, { 9, 250 }, { 10, 13 }, { -1, 13 } };
+    for (const auto& row : expected)
+        EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
+
+    SetPtr<G> set = newSet();
+    MFactorCommonFactorOptions& dialog = *set->options();
+    dialog.updateData(false);
+    dialog.form()->numRange->setValue(9);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), "250");
+    EXPECT_EQ(dialog.p_nNumberSize, 9);
+}
+
+TEST(FactorCommonFactorGenerator, PresetsSetTheirFieldsAndKeepTheQuestionType)
+{
+    struct Case
+    {
+        void (MFactorCommonFactorOptions::*preset)();
+        qint32 values[5];
+    };
+    const Case cases[] = { { &MFactorCommonFactorOptions::setEasyOptions, { 1, 0, 0, 0, 0 } },
+                           { &MFactorCommonFactorOptions::setMediumOptions, { 3, 1, 1, 0, 0 } },
+                           { &MFactorCommonFactorOptions::setHardOptions, { 4, 2, 2, 1, 1 } } };
+    for (const Case& c : cases) {
+        SetPtr<G> set = newSet([](G& g) { g.p_bMultipleChoice = 1; });
+        MFactorCommonFactorOptions& o = *set->options();
+        (o.*c.preset)();
+        const qint32 got[] = { o.p_nNumberSize, o.p_nNumVariables, o.p_nNumTerms, o.p_bCanFactorFurther,
+                               o.p_bAllowNoCommonFactor };
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(got[i], c.values[i]) << i;
+        EXPECT_EQ(o.p_bMultipleChoice, 1);
+    }
+}
+
+TEST(FactorCommonFactorGenerator, FactorIsNegativeExactlyWhenEveryTermIs)
+{
+    // Without "no common factor" the answer is C times the remaining
+    // polynomial; C is negative only when every term of the body is.
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumVariables = 3;
+        g.p_nNumTerms = 3;
+    });
+    threadSrand(11);
+    int negative = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        const auto& q = static_cast<const MExpQuestion&>(*made);
+        ASSERT_FALSE(q.isRejected());
+        const MExpression& answer = firstOf(q.choiceAt(q.getCorrectIndex()));
+        MExpression body = firstOf(q.bodyList());
+        ASSERT_EQ(answer.kind(), kExpressionProduct) << answer.toText().toQString().toStdString();
+        const bool factorNegative = answer.child(0).isNegative();
+        bool allNegative = body.kind() == kExpressionSum;
+        for (int k = 0; allNegative && k < body.childCount(); ++k)
+            allNegative = body.child(k).isNegative();
+        EXPECT_EQ(factorNegative, allNegative) << body.toText().toQString().toStdString() << " = "
+                                               << answer.toText().toQString().toStdString();
+        negative += factorNegative;
+    }
+    EXPECT_GT(negative, 0);
+}

@@ -1,0 +1,158 @@
+// "Quadratic expressions": the topic kit for every preset and option case,
+// the stored form (p_bCanBeBinomial before p_bTwoVariables), the range
+// label, and the factors it draws.
+
+#include "factoringtopics.h"
+
+#include "topics/factoring/mfactorgenerator.h"
+#include "topics/factoring/mfactoroptions.h"
+
+#include "ui_mfactoroptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using G = MFactorGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+} // namespace
+
+TEST(FactorQuadraticKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = quadraticFactorTopic();
+    for (const MTopicOptions& options : quadraticFactorCases())
+        expectSweepPasses(topic, options, 1000);
+}
+
+TEST(FactorQuadraticKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = quadraticFactorTopic();
+    for (const MTopicOptions& options : quadraticFactorCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(FactorQuadraticKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(quadraticFactorTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(FactorQuadraticKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = quadraticFactorTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(FactorQuadraticKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // Monic, constants up to 5 and no common factor: at most 100 signatures.
+    expectExhaustionReported(quadraticFactorTopic(), quadraticFactorCase("monic up to 5", [](G& g) {
+                                 g.p_nNumberSize = 0;
+                                 g.p_nCommonFactor = 0;
+                                 g.p_nComplexity = 0;
+                                 g.p_bCanBeBinomial = 0;
+                                 g.p_bCanBeUnfactorable = 0;
+                             }),
+                             150);
+}
+
+TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 5;
+        g.p_nCommonFactor = 2;
+        g.p_bIncludeDiffSquares = 0;
+        g.p_bIncludePerfectSquares = 1;
+        g.p_bLeadCoefNeg = 1;
+        g.p_nComplexity = 2;
+        g.p_bTwoVariables = 1;
+        g.p_bCanBeBinomial = 0;
+        g.p_bCanBeUnfactorable = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 5, 2, 0, 1, 1, 2, 0, 1, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    SetPtr<G> future = newSet();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        future->MGenerator::Serialize(ar);
+        ar.writeInt32(2);
+        for (int i = 0; i < 10; ++i)
+            ar.writeInt32(0);
+    });
+    try {
+        loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); });
+        ADD_FAILURE() << "a future version loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
+            << error.what();
+    } catch (...) {
+    }
+    EXPECT_EQ(future->p_nCommonFactor, 1);
+    EXPECT_EQ(future->p_bCanBeBinomial, 1);
+}
+
+TEST(FactorQuadraticGenerator, RangeLabelShowsPlusMinusTheLargestNumber)
+{
+    const int expected[][2] = { { 0, 5 }, { 1, 7 }, { 2, 10 }, { 3, 12 }, { 4, 14 }, { 5, 16 }, { 6, 20 }, { 7, 50 }, { 8, 10 } };
+    for (const auto& row : expected)
+        EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
+    SetPtr<G> set = newSet();
+    MFactorOptions& dialog = *set->options();
+    dialog.updateData(false);
+    for (int position : { 0, 7 }) {
+        dialog.form()->numRange->setValue(position);
+        dialog.optionsChanged();
+        EXPECT_EQ(dialog.form()->rangeLabel->text(), position ? QStringLiteral("(\u00b150)") : QStringLiteral("(\u00b15)"));
+    }
+}
+
+TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
+{
+    // Composite with L = 5 is always 4; "always" with L = 5 gives k of 2 or 3,
+    // negated with a negative lead; every binomial is free of an inner factor.
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberSize = 0;
+        g.p_nComplexity = 2;
+        g.p_nCommonFactor = 2;
+        g.p_bLeadCoefNeg = 1;
+    });
+    threadSrand(5);
+    bool negative = false;
+    for (int i = 0; i < 500; ++i) {
+        G::Factors f;
+        ASSERT_TRUE(set->drawFactors(f));
+        EXPECT_EQ(f.p * f.r, 4);
+        EXPECT_TRUE(std::abs(f.k) == 2 || std::abs(f.k) == 3) << f.k;
+        EXPECT_EQ(gcd(f.p, f.q), 1);
+        EXPECT_TRUE(f.s == 0 || gcd(f.r, f.s) == 1);
+        negative = negative || f.k < 0;
+    }
+    EXPECT_TRUE(negative);
+}
