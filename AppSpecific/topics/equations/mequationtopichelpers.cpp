@@ -41,25 +41,6 @@ MExpression invalidExpression()
     return e;
 }
 
-void serializeOptionInts(CArchive& ar, qint32 storedVersion, qint32* const* fields, int count)
-{
-    if (ar.isStoring()) {
-        ar.writeInt32(storedVersion);
-        for (int i = 0; i < count; ++i)
-            ar.writeInt32(*fields[i]);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > storedVersion)
-        throwLoadingFutureVersion();
-    QVector<qint32> loaded(count);
-    for (qint32& value : loaded)
-        ar.readInt32(value);
-    for (int i = 0; i < count; ++i)
-        *fields[i] = loaded[i];
-}
-
 bool answerHolds(const MEquation& equation, const MSolutionSet& answer, bool linear)
 {
     const char letter = equation.left().getSingleVariable() ? equation.left().getSingleVariable()

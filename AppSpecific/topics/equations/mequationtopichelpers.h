@@ -7,6 +7,7 @@
 #include "mattemptbudget.h"
 
 #include "math/mmathobject.h"
+#include "topicsupport/topicquestions.h"
 
 #include <QtGlobal>
 
@@ -24,13 +25,8 @@ MMathObject singleSolutionObject(const MExpression& value, bool asDecimal = fals
 // The invalid expression, which makes a question that holds it reject itself.
 MExpression invalidExpression();
 
-class CArchive;
-
-// The topic's own record after the set's: the version, then each field as
-// an int32. Loading refuses a later version (the future-version error) and
-// reads into a copy first, so that a short record changes nothing; the
-// caller then hands the fields to its dialog.
-void serializeOptionInts(CArchive& ar, qint32 storedVersion, qint32* const* fields, int count);
+// The topic's own record after the set's (serializeOptionInts) is the one
+// every chapter shares.
 
 class MEquation;
 class MSolutionSet;
