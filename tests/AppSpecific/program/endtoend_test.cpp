@@ -93,7 +93,7 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
     ASSERT_TRUE(searchFilter && list);
     // The suggested order lists the topics under their chapters by name.
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
-    search->setText(searchText);
+    searchFilter->setText(searchText);
     QListWidgetItem* topic = shownRow(*list, row);
     ASSERT_NE(topic, nullptr) << row.toStdString();
 
