@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,24 @@ PrintedNumbers numbersIn(const QString& pdf)
         const QString text = pdfPageText(pdf, page);
         inAnswers = inAnswers || text.contains(QStringLiteral("Answers to"));
         (inAnswers ? numbers.answers : numbers.questions) << printedQuestionNumbers(text);
+        numbers.answerPages += inAnswers ? 1 : 0;
+    }
+    return numbers;
+}
+
+// The same, read from the page's words ("3)" alone) instead of its text lines.
+PrintedNumbers numbersInWords(const QString& pdf)
+{
+    PrintedNumbers numbers;
+    bool inAnswers = false;
+    const QRegularExpression number(QStringLiteral("^(\\d+)\\)$"));
+    for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+        inAnswers = inAnswers || pdfPageText(pdf, page).contains(QStringLiteral("Answers to"));
+        for (const MPdfWord& word : pdfPageWords(pdf, page)) {
+            const QRegularExpressionMatch match = number.match(word.text);
+            if (match.hasMatch())
+                (inAnswers ? numbers.answers : numbers.questions) << match.captured(1).toInt();
+        }
         numbers.answerPages += inAnswers ? 1 : 0;
     }
     return numbers;
@@ -132,10 +151,13 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
         EXPECT_EQ(numbers.questions, oneToTen);
         EXPECT_EQ(numbers.answers, oneToTen);
     } else {
-        // Parenthesised numbers of the questions read like question numbers too.
+        // Parenthesised numbers of the questions read like question numbers
+        // too, and stacked fractions can run a number into the text beside
+        // it; the words as laid out on the page keep each "n)" whole.
+        const PrintedNumbers words = numbersInWords(pdf);
         for (int n : oneToTen) {
-            EXPECT_TRUE(numbers.questions.contains(n)) << n;
-            EXPECT_TRUE(numbers.answers.contains(n)) << n;
+            EXPECT_TRUE(numbers.questions.contains(n) || words.questions.contains(n)) << n;
+            EXPECT_TRUE(numbers.answers.contains(n) || words.answers.contains(n)) << n;
         }
     }
     EXPECT_GE(numbers.answerPages, 1);
