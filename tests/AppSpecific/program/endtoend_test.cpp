@@ -91,7 +91,7 @@ PrintedNumbers numbersInWords(const QString& pdf)
 // whose directions follow their options); the questions may then hold
 // parenthesised numbers that read like question numbers.
 void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row, const QString& dialogTitle,
-                                  const QString& directions, bool shown)
+                                  const QString& directions, bool shown, QString* printedText = nullptr)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -162,6 +162,8 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
     }
     EXPECT_GE(numbers.answerPages, 1);
     const QString text = pdfText(pdf);
+    if (printedText)
+        *printedText = text;
     EXPECT_TRUE(text.contains(directions)) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("Answers to")), 1) << text.toStdString();
 
@@ -191,9 +193,14 @@ TEST(EndToEndTest, TheBeginningAlgebraTopicsPrintToPdfWithTheirAnswers)
 
 TEST(EndToEndTest, WritingScientificNotationPrintsToPdfWithItsAnswers)
 {
+    QString text;
     expectTopicPrintsWithAnswers(QStringLiteral("scientific"), QStringLiteral("Writing scientific notation"),
                                  QStringLiteral("Writing Scientific Notation"),
-                                 QStringLiteral("Write each number in scientific notation."), false);
+                                 QStringLiteral("Write each number in scientific notation."), false, &text);
+    EXPECT_EQ(text.count(QStringLiteral("Write in scientific notation:")), 10) << text.toStdString();
+    // The default direction answers m x 10^e: ten answers with the times sign.
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_GE(answers.count(QChar(0x00d7)), 10) << answers.toStdString();
 }
 
 TEST(EndToEndTest, TheFurtherEquationTopicsPrintToPdfWithTheirAnswers)
