@@ -4,7 +4,7 @@
 // file may hold out of range, a number's value times 1000 for a signature,
 // and a solution set of one value as a choice.
 
-#include "mattemptbudget.h"
+#include "topicsupport/mattemptbudget.h"
 
 #include "math/mmathobject.h"
 #include "topicsupport/topicquestions.h"

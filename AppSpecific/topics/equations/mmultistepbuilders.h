@@ -15,7 +15,7 @@
 // which each drawn number's value times 1000 goes. Every loop spends the
 // question's budget; false when it ran out (the sides are then unusable).
 
-#include "mattemptbudget.h"
+#include "topicsupport/mattemptbudget.h"
 
 #include <QHash>
 

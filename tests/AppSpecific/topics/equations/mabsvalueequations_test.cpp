@@ -6,7 +6,7 @@
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"
-#include "topics/equations/mattemptbudget.h"
+#include "topics/topicsupport/mattemptbudget.h"
 
 #include "ui_mabsvalueequationsoptions.h"
 
