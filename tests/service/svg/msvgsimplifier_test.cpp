@@ -7,6 +7,10 @@
 
 #include <QDomElement>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using MSvgSimplifierTest = SvgTest;
@@ -165,6 +169,65 @@ TEST_F(MSvgSimplifierTest, EachPipelineShapesTheGroupsItsOwnWay)
                          "xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0,0L5,5\" fill=\"red\" stroke-miterlimit=\"5\" "
                          "vector-effect=\"x\"/><path d=\"M9,0L5,5\" fill=\"red\" stroke-miterlimit=\"5\" vector-effect=\"x\"/>"
                          "</svg>"));
+}
+
+} // namespace
+
+namespace {
+
+// What the generator writes for a few painter calls.
+const char kGeneratorOutput[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\"  version=\"1.2\" "
+    "baseProfile=\"tiny\">\n<title>Qt SVG Document</title>\n<desc>Generated with Qt</desc>\n<defs>\n</defs>\n"
+    "<g fill=\"none\" stroke=\"black\" stroke-width=\"1\" fill-rule=\"evenodd\" stroke-linecap=\"square\" "
+    "stroke-linejoin=\"bevel\" >\n\n"
+    "<g fill=\"none\" stroke=\"#000000\" stroke-opacity=\"1\" stroke-width=\"15\" stroke-linecap=\"square\" "
+    "stroke-linejoin=\"bevel\" transform=\"matrix(0.0666667,0,0,-0.0666667,0,0)\"\n"
+    "font-family=\"Liberation Serif\" font-size=\"16\" font-weight=\"400\" font-style=\"normal\" \n>\n"
+    "<polyline fill=\"none\" vector-effect=\"none\" points=\"0,0 1000,-500 \" />\n"
+    "<polyline fill=\"none\" vector-effect=\"none\" points=\"0,100 1000,-400 \" />\n"
+    "<text fill=\"#000000\" fill-opacity=\"1\" stroke=\"none\" xml:space=\"preserve\" x=\"100\" y=\"-300\" "
+    "font-family=\"Liberation Serif\" font-size=\"16\" font-weight=\"400\" font-style=\"normal\" \n >a  b</text>\n"
+    "</g>\n\n"
+    "<g fill=\"#ff0000\" fill-opacity=\"1\" stroke=\"#000000\" stroke-opacity=\"1\" stroke-width=\"15\" "
+    "stroke-linecap=\"square\" stroke-linejoin=\"bevel\" transform=\"matrix(0.0666667,0,0,-0.0666667,0,0)\"\n"
+    "font-family=\"Liberation Serif\" font-size=\"16\" font-weight=\"400\" font-style=\"normal\" \n>\n"
+    "<path vector-effect=\"none\" fill-rule=\"evenodd\" d=\"M0,0 C100,0 200,100 200,200 L0,200 L0,0\"/>\n"
+    "</g>\n</g>\n</svg>\n";
+
+using MSvgSimplifierThreadsTest = SvgTest;
+
+TEST_F(MSvgSimplifierThreadsTest, GeneratorOutputShrinksAndParses)
+{
+    const QByteArray input(kGeneratorOutput);
+    const QByteArray output = simplifiedSvg(input);
+    EXPECT_LT(output.size(), input.size() / 2) << output.constData();
+    const QDomDocument document = parsedSvg(output);
+    EXPECT_EQ(document.elementsByTagName(QStringLiteral("title")).count(), 0);
+    EXPECT_EQ(document.elementsByTagName(QStringLiteral("polyline")).count(), 0);
+    EXPECT_TRUE(output.contains(QString(QStringLiteral("a ") + kNbsp + QStringLiteral("b")).toUtf8()));
+}
+
+TEST_F(MSvgSimplifierThreadsTest, ManyThreadsSimplifyAtOnceAndAgree)
+{
+    const QByteArray input(kGeneratorOutput);
+    const QByteArray expected = simplifiedSvg(input);
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 50;
+    std::vector<std::thread> threads;
+    std::atomic<int> mismatches{ 0 };
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&]() {
+            for (int i = 0; i < kRounds; ++i) {
+                if (simplifiedSvg(input) != expected)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ public:
     // Regrouping measures runs again and again; past these, it keeps the
     // groups built so far (the picture stays right, only larger).
     static constexpr int kMaxRunMeasurements = 100000;
-    static constexpr qint64 kMaxMeasuredElements = 2000000;
+    static constexpr qint64 kMaxMeasuredElements = 1000000;
 
     explicit MSvgSimplifier(const QByteArray& svg);
 
@@ -41,6 +41,8 @@ public:
 
     // False when the bytes were kept as they came (see above).
     bool isParsed() const { return m_parsed; }
+    // True once regrouping has used up its measurements.
+    bool regroupBudgetSpent() const { return !regroupBudgetLeft(); }
     const QDomDocument& document() const { return m_document; }
 
     // The choice between the pipelines.

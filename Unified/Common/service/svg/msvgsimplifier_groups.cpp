@@ -135,28 +135,44 @@ void MSvgSimplifier::flattenGroup(QDomElement element)
 
 MSvgSimplifier::ValueCounts MSvgSimplifier::collectAttributeValues(const QDomElement& first, int limit) const
 {
-    ValueCounts counts;
-    counts.insert(kTransform, {});
+    struct Property
+    {
+        QString name;
+        QString inherited;
+        QHash<QString, int> counts;
+    };
+    // The run's elements are siblings: they all inherit the same values.
+    QVector<Property> properties;
     for (const SvgAttributeDefault& row : svgAttributeDefaults) {
         if (row.inherited)
-            counts.insert(QString(row.name), {});
+            properties.append({ QString(row.name), inheritedValue(first, row), {} });
     }
+    QHash<QString, int> transforms;
     int taken = 0;
     for (QDomElement element = first; !element.isNull() && (limit <= 0 || taken < limit);
          element = element.nextSiblingElement(), ++taken) {
         const RunMember member(element);
-        counts[kTransform][element.hasAttribute(kTransform) ? element.attribute(kTransform)
-                                                              : QStringLiteral("none")] += 1;
-        for (const SvgAttributeDefault& row : svgAttributeDefaults) {
-            const QString name(row.name);
-            if (!row.inherited || member.excludes(name))
+        transforms[element.attribute(kTransform, QStringLiteral("none"))] += 1;
+        for (Property& property : properties) {
+            if (member.excludes(property.name))
                 continue;
-            if (!element.hasAttribute(name) || element.attribute(name) == inheritedValue(element, row))
-                counts[name][kInherited] += 1;
+            const QString value = element.attribute(property.name, property.inherited);
+            if (value == property.inherited || !element.hasAttribute(property.name))
+                property.counts[kInherited] += 1;
             else
-                counts[name][element.attribute(name)] += 1;
+                property.counts[value] += 1;
         }
     }
+    ValueCounts counts;
+    auto ordered = [](const QHash<QString, int>& hash) {
+        QMap<QString, int> map;
+        for (auto it = hash.constBegin(); it != hash.constEnd(); ++it)
+            map.insert(it.key(), it.value());
+        return map;
+    };
+    counts.insert(kTransform, ordered(transforms));
+    for (const Property& property : qAsConst(properties))
+        counts.insert(property.name, ordered(property.counts));
     return counts;
 }
 
