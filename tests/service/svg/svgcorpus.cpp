@@ -2,6 +2,8 @@
 
 #include "topickit.h"
 
+#include "svg/msvgsimplifier.h"
+
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
 #include "geometry/mgraph.h"
@@ -157,4 +159,14 @@ QByteArray withViewBox(const QByteArray& svg, const MIntRect& view)
                                   .arg(view.top)
                                   .toUtf8());
     return result;
+}
+
+QByteArray simplifiedPicture(const SvgCorpusPicture& picture)
+{
+    MSvgSimplifier simplifier(picture.svg);
+    simplifier.prepare();
+    simplifier.simplify();
+    simplifier.setSize(picture.view.right - picture.view.left + 1, picture.view.bottom - picture.view.top + 1);
+    simplifier.setViewBox(picture.view);
+    return simplifier.toByteArray(-1);
 }

@@ -28,6 +28,10 @@ SvgCorpusPicture paintPrintableSvg(MPrintable& printable, const QString& name);
 // About questionsPerTopic questions of every topic, then the fixtures.
 QList<SvgCorpusPicture> buildSvgCorpus(int questionsPerTopic = 7);
 
+// The picture through the simplifier's call sequence of the question
+// pictures, sized to its view.
+QByteArray simplifiedPicture(const SvgCorpusPicture& picture);
+
 // The SVG with its root given the width, height and view box of the view,
 // as the simplified picture gets them.
 QByteArray withViewBox(const QByteArray& svg, const MIntRect& view);

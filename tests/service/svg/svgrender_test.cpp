@@ -32,16 +32,6 @@ constexpr double kMaxDifferentShare = 0.005;
 constexpr int kChannelTolerance = 32;
 constexpr int kRsvgWorkers = 3;
 
-QByteArray simplifiedPicture(const SvgCorpusPicture& picture)
-{
-    MSvgSimplifier simplifier(picture.svg);
-    simplifier.prepare();
-    simplifier.simplify();
-    simplifier.setSize(picture.view.right - picture.view.left + 1, picture.view.bottom - picture.view.top + 1);
-    simplifier.setViewBox(picture.view);
-    return simplifier.toByteArray(-1);
-}
-
 QImage renderWithQt(const QByteArray& svg, const MIntRect& view)
 {
     QImage image(kZoom * (view.right - view.left + 1), kZoom * (view.bottom - view.top + 1),

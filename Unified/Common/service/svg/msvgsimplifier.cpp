@@ -231,6 +231,8 @@ namespace {
 bool usesXlink(const QDomElement& root)
 {
     for (const QDomElement& element : elementsFrom(root)) {
+        if (element.tagName().startsWith(QLatin1String("xlink:")))
+            return true;
         for (const QString& name : attributeNames(element)) {
             if (name.startsWith(QLatin1String("xlink:")))
                 return true;
