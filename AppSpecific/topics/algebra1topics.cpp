@@ -1,6 +1,7 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mdividerationalgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -49,6 +50,7 @@ const TopicRecord kTopics[] = {
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
+    { "MDivideRationalGenerator", &MDivideRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MExponentGenerator", &MExponentGenerator::classRecord },
     { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
