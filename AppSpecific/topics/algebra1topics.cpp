@@ -1,6 +1,7 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mdistributivepropgenerator.h"
 #include "beginning-algebra/mdividerationalgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
@@ -47,6 +48,7 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MDistributivePropGenerator", &MDistributivePropGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
