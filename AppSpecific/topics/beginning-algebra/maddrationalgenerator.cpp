@@ -161,8 +161,15 @@ MQuestion* MAddRationalGenerator::makeQuestion()
     parts.answer.simplify(kStandardMode, nullptr, 0);
     // The unit factors that keep each number's sign are written side by side, so the 1 never shows.
     parts.problem.setOption(kProductJuxtaposition, false);
-    if (o->m_bNegInParen)
+    if (o->m_bNegInParen) {
         parts.problem.setOption(kNegativeParens, false);
+        // The sign factors stay bare: a subtraction's -1 in parentheses
+        // would print as "(1)" after the sum's minus sign.
+        for (int i = 0; i < parts.problem.childCount(); ++i) {
+            if (parts.problem.child(i).getKind() == kExpressionProduct)
+                parts.problem.child(i).setOption(kNoNegativeParens, true);
+        }
+    }
     parts.multipleChoice = o->m_bMultipleChoice != 0;
     parts.answersRevealed = answersRevealed != 0;
     parts.allPositive = o->m_bAllPositive != 0;

@@ -18,7 +18,7 @@ constexpr int kPrintedMarkup = 1;
 QString printedProblem(const MMathList& list)
 {
     // A 1 that starts a factor (not a digit of a number), "+-" and a zero with a sign.
-    static const QRegularExpression unit(QStringLiteral("(^|[^0-9./])1[a-z(]"));
+    static const QRegularExpression unit(QStringLiteral("(^|[^0-9./])1([a-z(]|\\)\\()"));
     static const QRegularExpression wrong(QStringLiteral("\\+-|-0($|[^.0-9])"));
     for (int i = 0; i < list.count(); ++i) {
         if (list.at(i)->type() != kMathObjectExpression)
