@@ -10,6 +10,7 @@
 
 #include "maddrationaloptions.h"
 #include "mrationaltopics.h"
+#include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
@@ -67,19 +68,13 @@ bool isWhole(double v)
 // --- construction ------------------------------------------------------------------
 
 MAddRationalGenerator::MAddRationalGenerator()
+    : MAddRationalGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MAddRationalOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
 }
+
+MAddRationalGenerator::~MAddRationalGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MAddRationalOptions* MAddRationalGenerator::options() const
-{
-    return static_cast<MAddRationalOptions*>(optionsDialog.data());
-}
 
 int MAddRationalGenerator::largestNumberOfIndex(int index)
 {
@@ -200,7 +195,9 @@ void MAddRationalGenerator::Serialize(CArchive& ar)
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,       &m_nNumberFormat,
                                &m_nOperations,     &m_bNegInParen,       &m_nComplexity,
                                &m_bAvoidAllPositive, &m_bCanUseZero,     &m_bAllPositive };
-    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
-    serializeFields(ar, kStoredVersion, fields, fieldCount, kStoredVersion);
+    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    if (!ar.isStoring())
+        settingsToDialog();
 }

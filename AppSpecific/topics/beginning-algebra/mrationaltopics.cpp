@@ -11,6 +11,7 @@
 #include "generators/mqueryoptions.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
+#include "topicsupport/topicquestions.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
@@ -31,13 +32,6 @@ constexpr int kMaxChoiceDraws = 200;
 constexpr qint32 kRationalStoredVersion = 2;
 // The version that lacks "Use all positive numbers".
 constexpr qint32 kVersionWithoutAllPositive = 1;
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
 
 } // namespace
 
@@ -87,7 +81,7 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
         }
     }
     if (!sound)
-        body.append(MMathObject(invalidExpression()));
+        markRejected(body);
     question->setQuestion(body);
     question->shuffleChoices(true);
     return question;
