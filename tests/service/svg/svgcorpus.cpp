@@ -41,7 +41,7 @@ const char* const kTopicClasses[] = {
     "MEqSystemGraphingGenerator",   "MEqSystemEliminationGenerator", "MEqSystemSubstitutionGenerator",
     "MInequalitySystemsGenerator",  "MEqSystemWordsGenerator",       "MFindTrigRatiosGenerator",
     "MInverseTrigGenerator",        "MFindSideTrigGenerator",        "MFactorCommonFactorGenerator",
-    "MFactorGenerator",
+    "MFactorGenerator",             "MDistributivePropGenerator",    "MDivideRationalGenerator",
 };
 
 void addFixture(QList<SvgCorpusPicture>& corpus, MPrintable& printable, const QString& name)
