@@ -17,6 +17,7 @@
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "polynomials/maddpolynomialgenerator.h"
+#include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -57,6 +58,7 @@ const TopicRecord kTopics[] = {
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
     { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
+    { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },

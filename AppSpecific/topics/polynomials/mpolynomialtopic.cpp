@@ -5,10 +5,12 @@
 #include "math/mmathobject.h"
 #include "util/mrandom.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
+#include <vector>
 
 namespace polynomialtopic {
 
@@ -142,6 +144,73 @@ MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part
     term.simplify(600, nullptr, 0);
     term.extractFractionCoefficients(false);
     return term;
+}
+
+MExactPolynomial MExactPolynomial::monomial(const MExactCoefficient& c, int i, int j)
+{
+    MExactPolynomial p;
+    p.m_valid = c.isValid();
+    if (p.m_valid && !c.isZero())
+        p.m_terms[{ i, j }] = c;
+    return p;
+}
+
+MExactPolynomial& MExactPolynomial::add(const MExactPolynomial& other, int sign)
+{
+    m_valid = m_valid && other.m_valid;
+    for (const auto& term : other.m_terms) {
+        const MExactCoefficient total = exactSum(m_terms[term.first], term.second, sign);
+        m_valid = m_valid && total.isValid();
+        if (total.isZero())
+            m_terms.erase(term.first);
+        else
+            m_terms[term.first] = total;
+    }
+    return *this;
+}
+
+MExactPolynomial MExactPolynomial::times(const MExactPolynomial& other) const
+{
+    MExactPolynomial result;
+    result.m_valid = m_valid && other.m_valid;
+    for (const auto& a : m_terms) {
+        for (const auto& b : other.m_terms)
+            result.add(monomial(exactProduct(a.second, b.second), a.first.first + b.first.first,
+                                a.first.second + b.first.second));
+    }
+    return result;
+}
+
+MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpression& y, int kind) const
+{
+    MExpression result(0);
+    if (!m_valid) {
+        result.clear();
+        return result;
+    }
+    std::vector<std::pair<int, int>> order;
+    for (const auto& term : m_terms)
+        order.push_back(term.first);
+    std::sort(order.begin(), order.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        const int da = a.first + a.second, db = b.first + b.second;
+        return da != db ? da > db : a.first > b.first;
+    });
+    bool first = true;
+    for (const auto& exponents : order) {
+        MExpression part(kExpressionProduct, MExpression(kExpressionPower, x, MExpression(exponents.first)),
+                         MExpression(kExpressionPower, y, MExpression(exponents.second)));
+        part.simplify(600, nullptr, 0);
+        const MExpression term = coefficientTimes(m_terms.at(exponents), part, kind);
+        if (!term.isValid())
+            return term;
+        if (first)
+            result = term;
+        else
+            result.addInPlace(term);
+        first = false;
+    }
+    result.simplify(605, nullptr, 0);
+    return result;
 }
 
 MExpression finished(const MExpression& e, int mode, bool sorted)

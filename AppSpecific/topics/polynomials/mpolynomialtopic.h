@@ -10,6 +10,8 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 class MExpQuestion;
 class MExpression;
@@ -58,5 +60,29 @@ MExactCoefficient exactProduct(const MExactCoefficient& a, const MExactCoefficie
 // writes it (a fraction coefficient in front, a decimal, an integer); an
 // invalid expression for an invalid c or one beyond the int range.
 MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part, int kind);
+
+// A polynomial in two letters with exact coefficients, by the exponents
+// (of the first letter, of the second) of its terms. The products and
+// powers the topics multiply out are worked here, so that their answers
+// do not rest on the engine's sums of fractions.
+class MExactPolynomial
+{
+public:
+    MExactPolynomial() = default;
+    static MExactPolynomial monomial(const MExactCoefficient& c, int i, int j);
+
+    bool isValid() const { return m_valid; }
+    MExactPolynomial& add(const MExactPolynomial& other, int sign = 1);
+    MExactPolynomial times(const MExactPolynomial& other) const;
+
+    // The terms in descending degree (more of the first letter first among
+    // equal degrees), each a coefficient as the number kind writes it times
+    // x^i y^j (y may be the number 1); invalid for an invalid polynomial.
+    MExpression toExpression(const MExpression& x, const MExpression& y, int kind) const;
+
+private:
+    std::map<std::pair<int, int>, MExactCoefficient> m_terms;
+    bool m_valid = true;
+};
 
 } // namespace polynomialtopic

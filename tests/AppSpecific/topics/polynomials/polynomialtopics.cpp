@@ -1,6 +1,7 @@
 #include "polynomialtopics.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
+#include "topics/polynomials/mmultiplypolygenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -144,6 +145,66 @@ QList<MTopicOptions> addPolynomialCases()
         g.p_nTerms2 = 0;
         g.p_nTerms3 = 1;
         g.p_nNumberSize = 8;
+    });
+    return cases;
+}
+
+// --- multiplying -----------------------------------------------------------------------------------
+
+MTopicKitTopic multiplyPolyTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiplyPolyGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MMultiplyPolyGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = -5;
+        g.p_nNumberFormat = 9;
+        g.p_nFactor1 = 4;
+        g.p_nFactor2 = -1;
+        g.p_bDiffOfSquares = g.p_bPerfectSquares = g.p_bTwoVariables = 3;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the indexes as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MMultiplyPolyGenerator&>(set);
+        const bool same = g.p_nNumberSize == -5 && g.p_nNumberFormat == 9 && g.p_nFactor1 == 4 && g.p_nFactor2 == -1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set)
+{
+    return topicCase<MMultiplyPolyGenerator>(name, set);
+}
+
+QList<MTopicOptions> multiplyPolyCases()
+{
+    using G = MMultiplyPolyGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << multiplyPolyCase("fractions, two variables, monomial times trinomial", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_bTwoVariables = 1;
+        g.p_nFactor1 = 0;
+        g.p_nFactor2 = 1;
+    }) << multiplyPolyCase("decimals, trinomial times binomial, any lead", [](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nFactor1 = 2;
+        g.p_nFactor2 = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << multiplyPolyCase("fractions up to 100, binomials, no conjugates", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_nNumberSize = 8;
+        g.p_bDiffOfSquares = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << multiplyPolyCase("two variables, trinomials squared, up to 3", [](G& g) {
+        g.p_bTwoVariables = 1;
+        g.p_nNumberSize = 0;
+        g.p_nFactor1 = 2;
+        g.p_nFactor2 = 1;
     });
     return cases;
 }

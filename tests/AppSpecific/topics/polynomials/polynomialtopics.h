@@ -8,6 +8,7 @@
 #include "topickit.h"
 
 class MAddPolynomialGenerator;
+class MMultiplyPolyGenerator;
 class MExpression;
 
 // The only expression of a list (null when it holds anything else).
@@ -18,3 +19,7 @@ QString printedFormFault(const MExpression& e);
 MTopicKitTopic addPolynomialTopic();
 QList<MTopicOptions> addPolynomialCases();
 MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddPolynomialGenerator&)>& set);
+
+MTopicKitTopic multiplyPolyTopic();
+QList<MTopicOptions> multiplyPolyCases();
+MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set);
