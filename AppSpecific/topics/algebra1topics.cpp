@@ -18,6 +18,7 @@
 #include "factoring/mfactorgenerator.h"
 #include "polynomials/maddpolynomialgenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
+#include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -59,6 +60,7 @@ const TopicRecord kTopics[] = {
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
     { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
     { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
+    { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },

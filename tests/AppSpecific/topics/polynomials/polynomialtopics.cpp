@@ -2,6 +2,7 @@
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/mmultiplypolygenerator.h"
+#include "topics/polynomials/mmultiplypolyspecialgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -205,6 +206,59 @@ QList<MTopicOptions> multiplyPolyCases()
         g.p_nNumberSize = 0;
         g.p_nFactor1 = 2;
         g.p_nFactor2 = 1;
+    });
+    return cases;
+}
+
+// --- special products ------------------------------------------------------------------------------
+
+MTopicKitTopic specialProductTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiplyPolySpecialGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MMultiplyPolySpecialGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 77;
+        g.p_nNumberFormat = -3;
+        g.p_nComplexity = 8;
+        g.p_bLeadCoefPositive = g.p_bAlwaysLinear = 4;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the indexes as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MMultiplyPolySpecialGenerator&>(set);
+        const bool same = g.p_nNumberSize == 77 && g.p_nNumberFormat == -3 && g.p_nComplexity == 8;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set)
+{
+    return topicCase<MMultiplyPolySpecialGenerator>(name, set);
+}
+
+QList<MTopicOptions> specialProductCases()
+{
+    using G = MMultiplyPolySpecialGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << specialProductCase("fractions, two variables, higher powers", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_bTwoVariables = 1;
+        g.p_bAlwaysLinear = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << specialProductCase("decimals, conjugates, lead one, variable last", [](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nComplexity = 0;
+        g.p_bLeadCoefOne = 1;
+    }) << specialProductCase("squares up to 100, any lead", [](G& g) {
+        g.p_nNumberSize = 8;
+        g.p_nComplexity = 1;
+        g.p_bLeadCoefPositive = 0;
+        g.p_bAlwaysLinear = 0;
     });
     return cases;
 }

@@ -9,6 +9,7 @@
 
 class MAddPolynomialGenerator;
 class MMultiplyPolyGenerator;
+class MMultiplyPolySpecialGenerator;
 class MExpression;
 
 // The only expression of a list (null when it holds anything else).
@@ -23,3 +24,7 @@ MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddP
 MTopicKitTopic multiplyPolyTopic();
 QList<MTopicOptions> multiplyPolyCases();
 MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set);
+
+MTopicKitTopic specialProductTopic();
+QList<MTopicOptions> specialProductCases();
+MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set);
