@@ -17,6 +17,7 @@
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "polynomials/maddpolynomialgenerator.h"
+#include "polynomials/mdividepolygenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
@@ -59,6 +60,7 @@ const TopicRecord kTopics[] = {
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
     { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
+    { "MDividePolyGenerator", &MDividePolyGenerator::classRecord },
     { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
     { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },

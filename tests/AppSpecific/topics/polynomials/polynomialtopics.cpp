@@ -1,6 +1,7 @@
 #include "polynomialtopics.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
+#include "topics/polynomials/mdividepolygenerator.h"
 #include "topics/polynomials/mmultiplypolygenerator.h"
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
 
@@ -259,6 +260,57 @@ QList<MTopicOptions> specialProductCases()
         g.p_nComplexity = 1;
         g.p_bLeadCoefPositive = 0;
         g.p_bAlwaysLinear = 0;
+    });
+    return cases;
+}
+
+// --- dividing --------------------------------------------------------------------------------------
+
+MTopicKitTopic dividePolyTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MDividePolyGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MDividePolyGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nDivisionKind = 5;
+        g.p_nNumberSize = -2;
+        g.p_bLeadCoefOne = g.p_bNoMissingPowers = g.p_bStandardForm = g.p_bNoRemainder = 6;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the kind as the default.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MDividePolyGenerator&>(set);
+        const bool same = g.p_nDivisionKind == 5 && g.p_nNumberSize == -2 && g.p_bNoRemainder == 6;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set)
+{
+    return topicCase<MDividePolyGenerator>(name, set);
+}
+
+QList<MTopicOptions> dividePolyCases()
+{
+    using G = MDividePolyGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << dividePolyCase("monomials up to 100, not standard form", [](G& g) {
+        g.p_nDivisionKind = 0;
+        g.p_nNumberSize = 8;
+        g.p_bStandardForm = 0;
+    }) << dividePolyCase("cubics, any lead, no remainder", [](G& g) {
+        g.p_nDivisionKind = 2;
+        g.p_bLeadCoefOne = 0;
+        g.p_bNoRemainder = 1;
+        g.p_bNoMissingPowers = 0;
+    }) << dividePolyCase("quadratics, missing powers, size 0", [](G& g) {
+        g.p_nNumberSize = 0;
+        g.p_bNoMissingPowers = 0;
+        g.p_bStandardForm = 0;
     });
     return cases;
 }

@@ -8,6 +8,7 @@
 #include "topickit.h"
 
 class MAddPolynomialGenerator;
+class MDividePolyGenerator;
 class MMultiplyPolyGenerator;
 class MMultiplyPolySpecialGenerator;
 class MExpression;
@@ -28,3 +29,8 @@ MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMulti
 MTopicKitTopic specialProductTopic();
 QList<MTopicOptions> specialProductCases();
 MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set);
+
+MTopicKitTopic dividePolyTopic();
+// The cases that ask for no remainder say so in their names.
+QList<MTopicOptions> dividePolyCases();
+MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set);
