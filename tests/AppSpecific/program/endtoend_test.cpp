@@ -270,6 +270,8 @@ TEST(EndToEndTest, FindingTrigRatiosOnItsEasyPresetPrintsRoundedAnswers)
     for (auto match = fourDecimals.globalMatch(answers); match.hasNext();)
         rounded << match.next().captured(1).toInt();
     EXPECT_EQ(rounded, QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 })) << answers.toStdString();
+}
+
 TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnswers)
 {
     QString text;

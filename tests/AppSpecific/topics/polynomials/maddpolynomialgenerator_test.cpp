@@ -57,8 +57,10 @@ QByteArray recordOfVersion(G& set, qint32 version, const QList<qint32>& fields)
 TEST(AddPolynomialKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = addPolynomialTopic();
-    for (const MTopicOptions& options : addPolynomialCases())
-        expectSweepPasses(topic, options, 1000);
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = addPolynomialCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
 }
 
 TEST(AddPolynomialKit, OptionsStoredByTheDialogLoadBackUnchanged)

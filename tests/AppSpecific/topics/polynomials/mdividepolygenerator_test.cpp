@@ -45,8 +45,10 @@ std::unique_ptr<MExpQuestion> question(G& set)
 TEST(DividePolyKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = dividePolyTopic();
-    for (const MTopicOptions& options : dividePolyCases())
-        expectSweepPasses(topic, options, 1000);
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = dividePolyCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
 }
 
 TEST(DividePolyKit, OptionsStoredByTheDialogLoadBackUnchanged)

@@ -46,8 +46,10 @@ std::unique_ptr<MExpQuestion> question(G& set)
 TEST(MultiplyPolyKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = multiplyPolyTopic();
-    for (const MTopicOptions& options : multiplyPolyCases())
-        expectSweepPasses(topic, options, 1000);
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = multiplyPolyCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
 }
 
 TEST(MultiplyPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)

@@ -48,8 +48,10 @@ std::unique_ptr<MExpQuestion> question(G& set)
 TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = specialProductTopic();
-    for (const MTopicOptions& options : specialProductCases())
-        expectSweepPasses(topic, options, 1000);
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = specialProductCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
 }
 
 TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
