@@ -18,6 +18,10 @@
 #include "exponents/mscinotoperationsgenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
+#include "polynomials/maddpolynomialgenerator.h"
+#include "polynomials/mdividepolygenerator.h"
+#include "polynomials/mmultiplypolygenerator.h"
+#include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -59,6 +63,10 @@ const TopicRecord kTopics[] = {
     { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
+    { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
+    { "MDividePolyGenerator", &MDividePolyGenerator::classRecord },
+    { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
+    { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },

@@ -325,3 +325,15 @@ TEST(EndToEndTest, TheSetsOfNumbersRationalAndDistributiveTopicsPrintTheirQuesti
         EXPECT_EQ(answered.size(), 10) << answers.toStdString();
     }
 }
+
+TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnswers)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("multiplying"), QStringLiteral("Multiplying"),
+                                 QStringLiteral("Multiplying Polynomials"), QStringLiteral("Find each product."), true,
+                                 &text);
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_EQ(text.left(text.size() - answers.size()).count(QStringLiteral("Multiply:")), 10) << text.toStdString();
+    // Each answer is a multiplied-out product: a squared term per question (the exponent set apart).
+    EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[a-z] ?2(?![0-9])"))), 10) << answers.toStdString();
+}
