@@ -42,6 +42,8 @@ const char* const kTopicClasses[] = {
     "MInequalitySystemsGenerator",  "MEqSystemWordsGenerator",       "MFindTrigRatiosGenerator",
     "MInverseTrigGenerator",        "MFindSideTrigGenerator",        "MFactorCommonFactorGenerator",
     "MFactorGenerator",             "MDistributivePropGenerator",    "MDivideRationalGenerator",
+    "MAddPolynomialGenerator",      "MMultiplyPolyGenerator",        "MMultiplyPolySpecialGenerator",
+    "MDividePolyGenerator",
 };
 
 void addFixture(QList<SvgCorpusPicture>& corpus, MPrintable& printable, const QString& name)
