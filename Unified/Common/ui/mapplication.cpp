@@ -10,6 +10,7 @@
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
 #include "util/fonts.h"
+#include "svg/svgattributedefaults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -96,8 +97,10 @@ void MApplication::initialize()
     resetDocument();
     m_orrelInterface.initialize();
     m_document.setModified(false);
-    // The markup keyword list is built by the static set-up; the SVG
-    // attribute defaults come with the online service.
+    // The markup keyword list is built by the static set-up. The SVG
+    // attribute defaults are indexed here, once, before any export worker
+    // simplifies a picture; the workers only read the index.
+    indexSvgAttributeDefaults();
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QString path = folder;
