@@ -56,6 +56,7 @@ one or when the program wrote nothing.
 
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
+import functools
 import pathlib
 import re
 import string
@@ -93,6 +94,9 @@ def exact(expression):
     return expression.xreplace({f: sympy.Rational(format(float(f), ".15g")) for f in floats})
 
 
+# A question's body is read once for its answer and again for every wrong
+# choice; SymPy's results are immutable, so the readings are kept.
+@functools.lru_cache(maxsize=8192)
 def parse(text, evaluate=True):
     try:
         read = sympy.sympify(text, locals=NAMES, rational=True, evaluate=evaluate)
