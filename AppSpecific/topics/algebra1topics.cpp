@@ -17,6 +17,11 @@
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "radical-expressions/maddradicalsgenerator.h"
+#include "radical-expressions/mdistancegenerator.h"
+#include "radical-expressions/mdivideradicalsgenerator.h"
+#include "radical-expressions/mmultiplyradicalsgenerator.h"
+#include "radical-expressions/msimplifyradicalgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -69,6 +74,11 @@ const TopicRecord kTopics[] = {
     { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },
+    { "MSimplifyRadicalGenerator", &MSimplifyRadicalGenerator::classRecord },
+    { "MDistanceGenerator", &MDistanceGenerator::classRecord },
+    { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
+    { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
+    { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
