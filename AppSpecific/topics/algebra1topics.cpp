@@ -20,6 +20,7 @@
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
 #include "radical-expressions/mdivideradicalsgenerator.h"
+#include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
@@ -76,6 +77,7 @@ const TopicRecord kTopics[] = {
     { "MFactorGenerator", &MFactorGenerator::classRecord },
     { "MSimplifyRadicalGenerator", &MSimplifyRadicalGenerator::classRecord },
     { "MDistanceGenerator", &MDistanceGenerator::classRecord },
+    { "MMidpointGenerator", &MMidpointGenerator::classRecord },
     { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },

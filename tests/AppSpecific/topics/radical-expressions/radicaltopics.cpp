@@ -3,6 +3,7 @@
 #include "topics/radical-expressions/maddradicalsgenerator.h"
 #include "topics/radical-expressions/mdistancegenerator.h"
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
+#include "topics/radical-expressions/mmidpointgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 
@@ -195,7 +196,66 @@ QString distanceRule(const MExpQuestion& q)
     return printedFormProblem(printedText(q.choiceAt(q.getCorrectIndex())));
 }
 
+bool pairValue(const MMathList& choice, double& x, double& y)
+{
+    const MMathObject* o = onlyObject(choice);
+    if (!o || o->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* pair = static_cast<const MOrderedPair*>(o->getObject());
+    return pair->first().evaluate(&x) && pair->second().evaluate(&y);
+}
+
+// The answer is the midpoint or the other endpoint of the body's pairs,
+// within 0.0005 in each coordinate, and no wrong choice is.
+QString midpointRule(const MExpQuestion& q)
+{
+    MExpression e[4];
+    bool endpoint = false;
+    if (!midpointPairs(q, e[0], e[1], e[2], e[3], endpoint))
+        return QStringLiteral("the body is not two pairs");
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!e[i].evaluate(&v[i]))
+            return QStringLiteral("a coordinate has no value");
+    }
+    const double x = endpoint ? 2 * v[2] - v[0] : (v[0] + v[2]) / 2;
+    const double y = endpoint ? 2 * v[3] - v[1] : (v[1] + v[3]) / 2;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        double cx = 0;
+        double cy = 0;
+        if (!pairValue(q.choiceAt(i), cx, cy))
+            return QStringLiteral("choice %1 is not a point").arg(i);
+        const bool hits = std::fabs(cx - x) <= 0.0005 + 1e-12 && std::fabs(cy - y) <= 0.0005 + 1e-12;
+        if (i == q.getCorrectIndex() && !hits)
+            return QStringLiteral("the answer (%1, %2) is not (%3, %4)").arg(cx).arg(cy).arg(x).arg(y);
+        if (i != q.getCorrectIndex() && hits)
+            return QStringLiteral("the wrong choice %1 is the answer").arg(printedText(q.choiceAt(i)));
+        const QString why = printedFormProblem(printedText(q.choiceAt(i)));
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
 } // namespace
+
+bool midpointPairs(const MExpQuestion& q, MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                   bool& endpoint)
+{
+    const MMathList& body = q.bodyList();
+    endpoint = body.count() == 4;
+    const int firstAt = endpoint ? 1 : 0;
+    if (body.count() != firstAt + 3 || body.at(firstAt)->type() != kMathObjectOrderedPair
+        || body.at(firstAt + 2)->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* first = static_cast<const MOrderedPair*>(body.at(firstAt)->getObject());
+    const auto* second = static_cast<const MOrderedPair*>(body.at(firstAt + 2)->getObject());
+    a = first->first();
+    b = first->second();
+    c = second->first();
+    d = second->second();
+    return true;
+}
 
 bool bodyPairs(const MExpQuestion& q, MExpression& x1, MExpression& y1, MExpression& x2, MExpression& y2)
 {
@@ -555,4 +615,41 @@ QList<MTopicOptions> distanceCases()
 bool distanceCaseRounds(const QString& caseName)
 {
     return caseName == topicPreset(MTopicPreset::kEasy).name || caseName.contains(QStringLiteral("rounded"));
+}
+
+MTopicKitTopic midpointTopic()
+{
+    using G = MMidpointGenerator;
+    return kitTopic<G>(
+        "MMidpointGenerator", midpointRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.numberFormat = kBadRadio;
+            g.decimalAnswer = -kBadRadio;
+            g.findEndpoint = kBadRadio;
+            g.useMultipleChoice = kBadFlag;
+        },
+        [](const G& g) {
+            const MMidpointFields d;
+            // A format above 2 keeps its decimal meaning.
+            return g.numberSize == kBadSize && g.numberFormat == kBadRadio && g.decimalAnswer == d.decimalAnswer
+                && g.findEndpoint == d.findEndpoint && g.useMultipleChoice == d.useMultipleChoice;
+        });
+}
+
+QList<MTopicOptions> midpointCases()
+{
+    using G = MMidpointGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("integer endpoints, exact, largest", [](G& g) { g.numberSize = 10; })
+          << topicCase<G>("fractions, midpoint, decimal answers", [](G& g) {
+                 g.numberFormat = 1;
+                 g.decimalAnswer = 1;
+             }) << topicCase<G>("decimals, endpoint, size 0", [](G& g) {
+                 g.numberFormat = 2;
+                 g.decimalAnswer = 1;
+                 g.findEndpoint = 1;
+                 g.numberSize = 0;
+             });
+    return cases;
 }

@@ -58,6 +58,7 @@ MTopicKitTopic addRadicalsTopic();
 MTopicKitTopic multiplyRadicalsTopic();
 MTopicKitTopic divideRadicalsTopic();
 MTopicKitTopic distanceTopic();
+MTopicKitTopic midpointTopic();
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -78,6 +79,12 @@ QList<MTopicOptions> divideRadicalsCases();
 QList<MTopicOptions> distanceCases();
 // Whether the distance questions of the case are rounded to tenths.
 bool distanceCaseRounds(const QString& caseName);
+QList<MTopicOptions> midpointCases();
+
+// The two pairs of a midpoint question (the endpoints, or the endpoint and
+// the midpoint) and whether it asks for the other endpoint.
+bool midpointPairs(const MExpQuestion& q, MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                   bool& endpoint);
 
 // The two points of a question: its body's two ordered pairs, or the two
 // point elements of its graph. False when it shows neither.
