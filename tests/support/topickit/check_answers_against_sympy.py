@@ -504,7 +504,9 @@ def rule_distance(line, text):
     return None if is_zero(parse(text) - distance) else "the distance is %s" % sympy.nsimplify(distance)
 
 
-MIDPOINT_TOLERANCE = sympy.Rational(5, 10000)
+# Half a thousandth (rounded decimals), and a little for the noise of
+# decimals that the program writes with seventeen digits.
+MIDPOINT_TOLERANCE = sympy.Rational(5, 10000) + sympy.Rational(1, 10 ** 9)
 
 
 def rule_midpoint(line, text):
