@@ -43,6 +43,12 @@ constexpr int kFourTermMoveChance = 75;
 constexpr int kFourTermSecondLastChance = 33;
 constexpr int kHalfChance = 50;
 
+// A complexity no control offers counts as the default, so that every term exists.
+int effectiveComplexity(qint32 complexity)
+{
+    return complexity >= 0 && complexity <= kLargestComplexity ? complexity : MAddRadicalsFields().complexity;
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -67,7 +73,7 @@ bool MAddRadicalsGenerator::makeRadicalSum(MExpression& question, MExpression& a
     const MAddRadicalsOptions* o = options();
     const int l = largestNumber(o->numberSize);
     const int h = l / 2;
-    const int complexity = o->complexity;
+    const int complexity = effectiveComplexity(o->complexity);
 
     int bases[3] = { 0, 0, 0 };
     for (int& r : bases) {
@@ -141,7 +147,7 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
     if (sound) {
         for (MExpression& term : m_terms)
             term.simplify(radicals::kStandardMode);
-        const int used = o->complexity + 2;
+        const int used = effectiveComplexity(o->complexity) + 2;
         MExpression running = answer;
         sound = radicals::offerWrongRadicals(*question, answer, [&]() {
             running.addInPlace(m_terms[randomInt(1, used) - 1]);
