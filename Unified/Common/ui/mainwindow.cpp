@@ -9,6 +9,8 @@
 #include "topicsets.h"
 #include "mupdatetasks_standin.h"
 
+#include "net/mwinupdatechecktask.h"
+
 #include "document/mdocument.h"
 #include "questions/mquestion.h"
 #include "generators/mgenerator.h"

@@ -9,6 +9,7 @@
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
+#include "net/networkreplies.h"
 #include "util/fonts.h"
 
 #include <QBuffer>
@@ -59,6 +60,7 @@ MApplication::MApplication()
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
     setDocumentShell(&m_documentServices);
+    setNetworkShell(&m_networkServices);
     setGenerationRunner(&runGenerateProgress);
 }
 
@@ -66,6 +68,7 @@ MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
     setDocumentShell(nullptr);
+    setNetworkShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
     setGenerationRunner(nullptr);
     setDocumentPreferences(nullptr);

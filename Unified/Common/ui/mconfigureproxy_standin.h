@@ -6,7 +6,7 @@
 // its "Configure proxy" link disabled while it stands in. The real dialog
 // replaces this file under the same name.
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 class MConfigureProxy : public MFixedSizeDialog
 {

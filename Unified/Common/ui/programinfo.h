@@ -40,11 +40,13 @@ public:
     const QString& saveFilter() const { return m_saveFilter; }
     const QString& fileExtension() const { return m_fileExtension; }
     const QString& updateListPath() const { return m_updateListPath; }
-    const QString& updateDetailsPage() const { return m_updateDetailsPage; }
+    // The update page on the web host of the settings; empty without one.
+    QString updateDetailsPage() const;
 
     // The edition's two-letter product code for the online service.
     static QString productCode(int edition);
-    // The maker's web domain and web host; fixed per build.
+    // The maker's web domain, fixed per build, and web host, a setting
+    // without a built-in value.
     static QString organisationDomain();
     static QString webHost();
 
@@ -59,5 +61,5 @@ private:
     QString m_saveFilter;
     QString m_fileExtension;
     QString m_updateListPath;
-    QString m_updateDetailsPage;
+    QString m_updateDetailsPath;
 };
