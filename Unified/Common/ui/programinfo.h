@@ -36,6 +36,8 @@ public:
     const CString& courseNameUtf8() const { return m_courseNameUtf8; }
     const QString& courseName() const { return m_courseName; }
     const MVersion& version() const { return m_version; }
+    // Another version than the build's, for tests of the update check.
+    void setVersion(const MVersion& version) { m_version = version; }
     const QString& openFilter() const { return m_openFilter; }
     const QString& saveFilter() const { return m_saveFilter; }
     const QString& fileExtension() const { return m_fileExtension; }
