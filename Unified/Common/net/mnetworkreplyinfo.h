@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -55,7 +56,7 @@ private:
     void switchTo(State state);
     void addSample(qint64 bytes);
 
-    QNetworkReply* m_reply;
+    QPointer<QNetworkReply> m_reply;
     QElapsedTimer m_clock;
     QVector<Sample> m_samples;
     State m_state = Connecting;

@@ -24,6 +24,7 @@ public:
     QString platformText() const override { return QString(); }
     void setLastUpdateCheck(const QDate&) override {}
     void setNextNotificationCheck(const QDate&) override {}
+    void setAutoCheckForUpdates(bool) override {}
     MLogFile* log() const override { return nullptr; }
     QWidget* dialogParent() const override { return nullptr; }
     int runDialog(QDialog& dialog) override { return dialog.exec(); }

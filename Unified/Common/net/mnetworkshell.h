@@ -43,6 +43,8 @@ public:
     virtual QString platformText() const = 0;
     virtual void setLastUpdateCheck(const QDate& day) = 0;
     virtual void setNextNotificationCheck(const QDate& day) = 0;
+    // The preference "Auto check for updates".
+    virtual void setAutoCheckForUpdates(bool on) = 0;
     // Null when there is no log.
     virtual MLogFile* log() const = 0;
     virtual QWidget* dialogParent() const = 0;

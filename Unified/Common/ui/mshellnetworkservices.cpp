@@ -59,6 +59,11 @@ void MShellNetworkServices::setNextNotificationCheck(const QDate& day)
     MApplication::instance()->preferences().nextNotificationCheck = day;
 }
 
+void MShellNetworkServices::setAutoCheckForUpdates(bool on)
+{
+    MApplication::instance()->preferences().autoCheckForUpdates = on ? 1 : 0;
+}
+
 MLogFile* MShellNetworkServices::log() const
 {
     return &MApplication::instance()->log();

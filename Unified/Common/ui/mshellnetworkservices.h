@@ -19,6 +19,7 @@ public:
     QString platformText() const override;
     void setLastUpdateCheck(const QDate& day) override;
     void setNextNotificationCheck(const QDate& day) override;
+    void setAutoCheckForUpdates(bool on) override;
     MLogFile* log() const override;
     QWidget* dialogParent() const override;
     int runDialog(QDialog& dialog) override;
