@@ -9,6 +9,7 @@
 #include "topicsets.h"
 #include "mupdatetasks_standin.h"
 
+#include "net/mfeedbackdlg.h"
 #include "net/minstallerlauncher.h"
 #include "net/mwinupdateavailabledlg.h"
 #include "net/mwinupdatechecktask.h"
@@ -598,6 +599,12 @@ void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
 {
     MApplication::instance()->preferences().largeToolbarIcons = checked ? 1 : 0;
     applyToolbarIconSize();
+}
+
+void MainWindow::on_actionFeedback_triggered()
+{
+    MFeedbackDlg dialog(this);
+    runModal(dialog);
 }
 
 void MainWindow::on_actionAbout_triggered()

@@ -121,6 +121,7 @@ public slots:
     void on_actionPunchHoles_triggered();
     void on_actionLargeToolbarIcons_triggered(bool checked);
     void on_actionAbout_triggered();
+    void on_actionFeedback_triggered();
     void onZoomComboChanged(int index);
     void onNumColumnsComboChanged(int index);
 
