@@ -7,9 +7,9 @@
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
 #include "topicsets.h"
-#include "mupdatetasks_standin.h"
 
 #include "net/mfeedbackdlg.h"
+#include "net/mnotificationstask.h"
 #include "net/minstallerlauncher.h"
 #include "net/mwinupdateavailabledlg.h"
 #include "net/mwinupdatechecktask.h"

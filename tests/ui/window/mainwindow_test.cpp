@@ -13,7 +13,7 @@
 #include "ui/mainwindowform.h"
 #include "ui/mscreenassignment.h"
 #include "ui/mscreenpage.h"
-#include "ui/mupdatetasks_standin.h"
+#include "net/mnotificationstask.h"
 
 #include "net/mwinupdatechecktask.h"
 #include "ui/translation.h"
