@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   python3 python3-sympy
   poppler-utils
+  openssl
   xvfb xauth
 )
 missing=()
