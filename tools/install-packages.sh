@@ -11,6 +11,7 @@ PACKAGES=(
   python3 python3-sympy
   poppler-utils
   librsvg2-bin
+  openssl
   xvfb xauth
 )
 missing=()

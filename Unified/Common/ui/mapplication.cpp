@@ -9,6 +9,7 @@
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
+#include "net/networkreplies.h"
 #include "util/fonts.h"
 #include "svg/svgattributedefaults.h"
 
@@ -60,6 +61,7 @@ MApplication::MApplication()
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
     setDocumentShell(&m_documentServices);
+    setNetworkShell(&m_networkServices);
     setGenerationRunner(&runGenerateProgress);
 }
 
@@ -67,6 +69,7 @@ MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
     setDocumentShell(nullptr);
+    setNetworkShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
     setGenerationRunner(nullptr);
     setDocumentPreferences(nullptr);
