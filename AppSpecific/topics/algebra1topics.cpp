@@ -10,6 +10,7 @@
 #include "equations/mmultistepequationsgenerator.h"
 #include "equations/monestepequationsgenerator.h"
 #include "equations/mtwostepequationsgenerator.h"
+#include "equations/mworkgenerator.h"
 #include "exponents/mexponentgenerator.h"
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
@@ -58,6 +59,7 @@ const TopicRecord kTopics[] = {
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
+    { "MWorkGenerator", &MWorkGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
     { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
     { "MEqSystemEliminationGenerator", &MEqSystemEliminationGenerator::classRecord },

@@ -224,3 +224,30 @@ TEST(EndToEndTest, TheFurtherEquationTopicsPrintToPdfWithTheirAnswers)
                                      true);
     }
 }
+
+TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
+{
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        const char* storyWords;
+        const char* answerPattern;
+    } topics[] = {
+        { "work word", "Work word problems", "Work Problems", "Round your answer to the nearest hundredth.",
+          "together", "\\d+(\\.\\d+)? (hour|minute|week)s?" },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text);
+        const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+        EXPECT_GE(text.left(answersAt).count(QString::fromLatin1(topic.storyWords)), 10) << text.toStdString();
+        const QRegularExpression answer(QString::fromLatin1(topic.answerPattern));
+        EXPECT_GE(text.mid(answersAt).count(answer), 10) << text.toStdString();
+    }
+}
