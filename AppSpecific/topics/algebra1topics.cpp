@@ -7,6 +7,7 @@
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/mabsvalueequationsgenerator.h"
 #include "equations/mliteralequationsgenerator.h"
+#include "equations/mmixturegenerator.h"
 #include "equations/mmultistepequationsgenerator.h"
 #include "equations/monestepequationsgenerator.h"
 #include "equations/mtwostepequationsgenerator.h"
@@ -59,6 +60,7 @@ const TopicRecord kTopics[] = {
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
+    { "MMixtureGenerator", &MMixtureGenerator::classRecord },
     { "MWorkGenerator", &MWorkGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
     { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },

@@ -298,28 +298,18 @@ MQuestion* MWorkGenerator::makeQuestion()
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {};
-    bool sound = buildQuestion(body, answer, signature);
-
-    MExpQuestion* made = newTopicQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0);
-    made->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
-                       signature[5]);
-    made->setInstruction(CString(), false);
-    made->setChoice(0, answer, true);
+    const bool sound = buildQuestion(body, answer, signature);
     const auto key = [](double value) { return roundToInt(value * 100); };
-    bool exhausted = false;
-    sound = sound
-        && offerWrongChoices(*made, key(m_dAnswer), false, [&](int, int& k) {
-               const double x = randomWrongAnswer(m_dAnswer, kHundredth, kWrongSpread, m_dAnswerMin, m_dAnswerMax,
-                                                  false, 0.0, kWrongSteps, &exhausted);
-               k = key(x);
-               return answerText(formatDuration(x));
-           })
-        && !exhausted;
-    if (!sound)
-        markRejected(body);
-    made->setQuestion(body);
-    made->shuffleChoices(true);
-    return made;
+    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(m_dAnswer), [&](int& k, bool& drawn) {
+                                      bool exhausted = false;
+                                      const double x = randomWrongAnswer(m_dAnswer, kHundredth, kWrongSpread,
+                                                                         m_dAnswerMin, m_dAnswerMax, false, 0.0,
+                                                                         kWrongSteps, &exhausted);
+                                      drawn = !exhausted;
+                                      k = key(x);
+                                      return answerText(formatDuration(x));
+                                  });
 }
 
 // --- archive --------------------------------------------------------------------------------

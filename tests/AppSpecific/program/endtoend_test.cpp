@@ -233,9 +233,12 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
         const char* row;
         const char* dialogTitle;
         const char* directions;
+        // Patterns that each story and each answer holds.
         const char* storyWords;
         const char* answerPattern;
     } topics[] = {
+        { "mixture", "Mixture word problems", "Mixture Word Problems", "Answers to", "mix|combin",
+          "\\d+(\\.\\d+)?%" },
         { "work word", "Work word problems", "Work Problems", "Round your answer to the nearest hundredth.",
           "together", "\\d+(\\.\\d+)? (hour|minute|week)s?" },
     };
@@ -246,7 +249,8 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
                                      QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
                                      true, &text);
         const int answersAt = text.indexOf(QStringLiteral("Answers to"));
-        EXPECT_GE(text.left(answersAt).count(QString::fromLatin1(topic.storyWords)), 10) << text.toStdString();
+        EXPECT_GE(text.left(answersAt).count(QRegularExpression(QString::fromLatin1(topic.storyWords))), 10)
+            << text.toStdString();
         const QRegularExpression answer(QString::fromLatin1(topic.answerPattern));
         EXPECT_GE(text.mid(answersAt).count(answer), 10) << text.toStdString();
     }

@@ -198,8 +198,8 @@ TEST(WorkGenerator, TablesHoldTheJobsAndSentencesWithMatchingDirectives)
     EXPECT_STREQ(G::kCombinedSentences[7].text, "If they worked together how long would it take them?");
     EXPECT_STREQ(G::kOneWorkerSentences[0].text, "Working together, %s and %s can %s %s in %s.  ");
     EXPECT_STREQ(G::kOneWorkerSentences[6].text, "Find how long it would take %s to do it alone.");
-    EXPECT_EQ(checkSentenceTable(G::kCombinedSentences, G::kCombinedSentenceCount), QString());
-    EXPECT_EQ(checkSentenceTable(G::kOneWorkerSentences, G::kOneWorkerSentenceCount), QString());
+    EXPECT_EQ(checkSentenceTable(G::kCombinedSentences, G::kCombinedSentenceCount).toStdString(), "");
+    EXPECT_EQ(checkSentenceTable(G::kOneWorkerSentences, G::kOneWorkerSentenceCount).toStdString(), "");
 }
 
 TEST(WorkGenerator, DurationsDirectionsAndLargestTimes)
