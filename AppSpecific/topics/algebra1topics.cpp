@@ -9,9 +9,11 @@
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/mabsvalueequationsgenerator.h"
 #include "equations/mliteralequationsgenerator.h"
+#include "equations/mmixturegenerator.h"
 #include "equations/mmultistepequationsgenerator.h"
 #include "equations/monestepequationsgenerator.h"
 #include "equations/mtwostepequationsgenerator.h"
+#include "equations/mworkgenerator.h"
 #include "exponents/mexponentgenerator.h"
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
@@ -76,6 +78,8 @@ const TopicRecord kTopics[] = {
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
+    { "MMixtureGenerator", &MMixtureGenerator::classRecord },
+    { "MWorkGenerator", &MWorkGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
     { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
     { "MEqSystemEliminationGenerator", &MEqSystemEliminationGenerator::classRecord },

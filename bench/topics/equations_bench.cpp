@@ -1,11 +1,14 @@
 // Question making of the equation topics that do the most work per
 // question: the Hard presets of "Multi-step equations" (two distributions,
 // the variable on both sides, identities) and of "Literal equations"
-// (factoring, solved for the letter by the engine). Items per second are
-// questions per second.
+// (factoring, solved for the letter by the engine), and the Hard preset of
+// "Mixture word problems" (decimals). Items per second are questions per
+// second.
 
 #include "topics/algebra1topics.h"
 #include "topics/equations/mliteralequationsgenerator.h"
+#include "topics/equations/mmixturegenerator.h"
+#include "topics/equations/mmixtureoptions.h"
 #include "topics/equations/mmultistepequationsgenerator.h"
 
 #include "questions/mquestion.h"
@@ -46,3 +49,16 @@ void BM_LiteralEquationsHard(benchmark::State& state)
 
 BENCHMARK(BM_MultiStepEquationsHard)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiteralEquationsHard)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The mixture stories' Hard preset: decimals, two amounts, whose drawing
+// may run to its ten thousand attempts.
+void BM_MixtureHard(benchmark::State& state)
+{
+    makeHardQuestions<MMixtureGenerator>(state);
+}
+
+} // namespace
+
+BENCHMARK(BM_MixtureHard)->Unit(benchmark::kMillisecond);

@@ -17,12 +17,14 @@ MTextExtent MTerm::layout(QPainter* painter, MIntPoint& origin, const QFont& fon
     const bool hasVariables = !m_variables.isEmpty();
     const bool unitNextToVariables = hasVariables && !isDegreeUnit();
     MTextExtent extent;
+    // A unit that a product writes before its other factors is left out
+    // (as in its markup), so that -1 times x reads "−x", never "−1x".
     if (m_coefficient.isInteger(1)) {
         if (!unitNextToVariables)
-            extent = m_coefficient.layout(painter, origin, font, omitSign, false, flags);
+            extent = m_coefficient.layout(painter, origin, font, omitSign, omitUnit, flags);
     } else if (m_coefficient.isInteger(-1)) {
         if (!unitNextToVariables)
-            extent = m_coefficient.layout(painter, origin, font, omitSign, false, flags);
+            extent = m_coefficient.layout(painter, origin, font, omitSign, omitUnit, flags);
         else if (!omitSign)
             extent = drawTextRun(painter, symbolFont(font, false), symbolText(kSymbolMinus), origin, flags);
     } else {

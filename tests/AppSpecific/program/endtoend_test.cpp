@@ -340,6 +340,8 @@ TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnsw
 }
 
 TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
+
+TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
 {
     const struct
     {
@@ -357,6 +359,15 @@ TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
         { "radical", "Adding and subtracting", "Adding and Subtracting Radicals", "Simplify.", nullptr },
         { "radical", "Multiplying", "Multiplying Radical Expressions", "Simplify.", nullptr },
         { "radical", "Dividing", "Dividing Radical Expressions", "Simplify.", nullptr },
+
+        // Patterns that each story and each answer holds.
+        const char* storyWords;
+        const char* answerPattern;
+    } topics[] = {
+        { "mixture", "Mixture word problems", "Mixture Word Problems", "Answers to", "mix|combin",
+          "\\d+(\\.\\d+)?%" },
+        { "work word", "Work word problems", "Work Problems", "Round your answer to the nearest hundredth.",
+          "together", "\\d+(\\.\\d+)? (hour|minute|week)s?" },
     };
     for (const auto& topic : topics) {
         SCOPED_TRACE(topic.row);
@@ -372,5 +383,14 @@ TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
             EXPECT_TRUE(text.contains(QStringLiteral("Find the distance:"))) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
         }
+
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text);
+        const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+        EXPECT_GE(text.left(answersAt).count(QRegularExpression(QString::fromLatin1(topic.storyWords))), 10)
+            << text.toStdString();
+        const QRegularExpression answer(QString::fromLatin1(topic.answerPattern));
+        EXPECT_GE(text.mid(answersAt).count(answer), 10) << text.toStdString();
     }
 }

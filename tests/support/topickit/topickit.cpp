@@ -1,5 +1,6 @@
 #include "topickit.h"
 
+#include "printedtext.h"
 #include "threadtesting.h"
 
 #include "questions/mexpquestion.h"
@@ -19,6 +20,7 @@
 #include "util/mrandom.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +204,19 @@ MTopicSetPtr newTopicSet(const char* className, const MTopicOptions& options)
 
 // --- single questions and sets ----------------------------------------------------------------
 
+QStringList unitCoefficients(const QString& text)
+{
+    // A 1 that no digit, point, comma, slash, exponent mark or letter comes
+    // before, with a letter after it that does not begin an ordinal "st".
+    static const QRegularExpression unitOne(
+        QStringLiteral("(?<![0-9.,/^_\\p{L}])1(\\p{L})(?!(?<=s)t(?!\\p{L}))"));
+    QStringList hits;
+    QRegularExpressionMatchIterator it = unitOne.globalMatch(text);
+    while (it.hasNext())
+        hits << it.next().captured(0);
+    return hits;
+}
+
 QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& question, int expectedType)
 {
     QStringList problems;
@@ -221,6 +236,16 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
         const QString why = topic.checkAnswer(question);
         if (!why.isEmpty())
             problem(why);
+    }
+    if (topic.checkUnitCoefficients) {
+        // As the page shows them.
+        MMathList body = question.bodyList();
+        MMathList answer;
+        question.getChoice(correct, answer);
+        const QString printedBody = printedText(body);
+        const QString printedAnswer = printedText(answer);
+        if (!unitCoefficients(printedBody).isEmpty() || !unitCoefficients(printedAnswer).isEmpty())
+            problem(QStringLiteral("a coefficient 1 is printed: %1 (answer %2)").arg(printedBody, printedAnswer));
     }
     if (type != kQuestionMultipleChoice)
         return problems;

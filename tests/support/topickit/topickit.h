@@ -12,8 +12,9 @@
 //    it (the topic's rule), every wrong choice differs from the answer (as
 //    a choice and, for numbers, by value) and writes its numbers in the
 //    answer's form (fractions, mixed numbers or decimals; integers go with
-//    any); no two questions of a set share a signature, and every set
-//    reaches its size.
+//    any); neither the body nor the answer, as drawn on the page,
+//    prints a coefficient 1; no two questions of a set share a signature,
+//    and every set reaches its size.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is
@@ -54,6 +55,9 @@ struct MTopicKitTopic
     // Whether the sweep checks that every choice writes its numbers in the
     // answer's form; off only for a topic known to break it, until mended.
     bool checkChoiceNumberForms = true;
+    // Whether the sweep checks that neither the body nor the answer prints a
+    // coefficient 1 ("1x", "− 1x"); off only for a topic known to break it.
+    bool checkUnitCoefficients = true;
     // Puts out-of-range values into the set's own option fields.
     std::function<void(MGenerator&)> writeOutOfRange;
     // Empty when a set loaded from those values holds what the topic makes
@@ -82,6 +86,13 @@ using MTopicSetPtr = SetPtr<MGenerator>;
 // null when the class is not registered.
 MTopicSetPtr newTopicSet(const char* className);
 MTopicSetPtr newTopicSet(const char* className, const MTopicOptions& options);
+
+// The unit coefficients printed in a text: a 1 written before a letter as
+// its coefficient ("1x", "− 1x", "-1ab"). Numbers that merely contain a 1
+// ("10x", "0.1x"), subscripts ("x1"), fractions ("1/2x"), ordinals ("1st")
+// and a 1 standing alone are not coefficients. Each hit is the 1 with the
+// letter after it.
+QStringList unitCoefficients(const QString& text);
 
 // What is wrong with one question (nothing when the list is empty).
 QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& question, int expectedType);

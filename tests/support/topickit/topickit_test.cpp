@@ -2,11 +2,13 @@
 // questions named, the fixture topic passes, and the per-question checks
 // catch choices that write their numbers in another form than the answer.
 
+#include "printedtext.h"
 #include "topickit.h"
 #include "wrongfixturetopic.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
 
@@ -71,4 +73,41 @@ TEST(TopicKit, AllChoicesShareTheAnswersNumberForm)
         for (const QString& problem : problems)
             EXPECT_TRUE(problem.contains(QStringLiteral("in another form than the answer"))) << problem.toStdString();
     }
+}
+
+TEST(TopicKit, FindsPrintedUnitCoefficientsOnly)
+{
+    struct Case
+    {
+        const char* text;
+        int hits;
+    };
+    const Case cases[] = {
+        { "c − 1x = d + r , for x", 1 },
+        { "x + m = n − 1p", 1 },
+        { "-1x + 1ab = 2", 2 },
+        { "(1y)", 1 },
+        { "10x − 0.1y + 2,1z = x1 + 1/2x", 0 },
+        { "x = 1 , for x", 0 },
+        { "the 1st of 21 days, 1 hour", 0 },
+        { "1 − x", 0 },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(unitCoefficients(QString::fromUtf8(c.text)).size(), c.hits) << c.text;
+}
+
+TEST(TopicKit, ReadsThePrintedTextBackFromTheDrawing)
+{
+    MMathList line(MMathObject(MExpression("3x + 4")));
+    line.append(MMathObject(CString(" , for ")));
+    EXPECT_EQ(unitCoefficients(printedText(line)).size(), 0) << printedText(line).toStdString();
+    EXPECT_TRUE(printedText(line).contains(QStringLiteral("3x"))) << printedText(line).toStdString();
+    // A subtracted letter, as a difference builds it: c + (-1) x.
+    MExpression difference;
+    MExpression("c").buildDifference(difference, MExpression("x"));
+    MMathList subtracted{ MMathObject(difference) };
+    EXPECT_EQ(unitCoefficients(printedText(subtracted)).size(), 0) << printedText(subtracted).toStdString();
+    // One over x is a fraction, not a coefficient.
+    MMathList fraction{ MMathObject(MExpression("1/x")) };
+    EXPECT_EQ(unitCoefficients(printedText(fraction)).size(), 0) << printedText(fraction).toStdString();
 }

@@ -1,0 +1,251 @@
+// "Work word problems": the topic kit on every preset and on each size,
+// format and question, and each story solved again from the numbers it
+// states: 1/T = 1/T1 + 1/T2, rounded to hundredths. Also the job and
+// sentence tables, the duration texts, the wrong choices' bounds and the
+// dialog's presets and range label.
+
+#include "equationtopicchecks.h"
+#include "wordproblemchecks.h"
+
+#include "topics/equations/mworkgenerator.h"
+#include "topics/equations/mworkoptions.h"
+
+#include "ui_mworkoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mmathlist.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+#include "util/wordvocabulary.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using G = MWorkGenerator;
+
+MTopicKitTopic workTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MWorkGenerator";
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<G&>(set);
+        g.m_nNumberSize = 12;
+        g.m_nNumberFormat = 7;
+        g.m_nComplexity = -2;
+        g.settingsToDialog();
+    };
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const G&>(set);
+        return g.m_nNumberSize == 12 && g.m_nNumberFormat == 7 && g.m_nComplexity == -2 && g.largestNumber() == 13
+            ? QString()
+            : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions workCase(qint32 size, qint32 format, qint32 complexity)
+{
+    const QByteArray name = QStringLiteral("size %1, format %2, complexity %3").arg(size).arg(format).arg(complexity).toLatin1();
+    return topicCase<G>(name.constData(), [=](G& g) {
+        g.m_nNumberSize = size;
+        g.m_nNumberFormat = format;
+        g.m_nComplexity = complexity;
+    });
+}
+
+QList<MTopicOptions> workCases()
+{
+    QList<MTopicOptions> cases = topicPresets();
+    for (qint32 format = 0; format < 2; ++format)
+        for (qint32 complexity = 0; complexity < 3; ++complexity)
+            cases << workCase(4, format, complexity);
+    cases << workCase(0, 1, 2) << workCase(9, 0, 2) << workCase(9, 1, 1) << workCase(7, 0, 1);
+    return cases;
+}
+
+double number(const MExpQuestion& q, int choice)
+{
+    return leadingNumber(q.getChoiceText(choice).toQString());
+}
+
+// The story solved again from the numbers it states; empty when the answer
+// and every wrong choice agree with it.
+QString checkStory(const G& g, const MExpQuestion& q)
+{
+    const QString story = QString::fromUtf8(g.m_strQuestion.constData());
+    const bool words = g.m_nProblem == 0 ? g.m_dTime1 <= 10 && g.m_dTime2 <= 10 : true;
+    auto stated = [&](double value) {
+        // Asking for one worker, the words rule was taken from the drawn times.
+        for (bool w : { words, false, true }) {
+            if (story.contains(QString::fromUtf8(formatQuantity(value, g.m_strUnit, w).constData())))
+                return true;
+        }
+        return false;
+    };
+    const double answer = number(q, q.getCorrectIndex());
+    double solved = 0;
+    if (g.m_nProblem == 0) {
+        if (!stated(g.m_dTime1) || !stated(g.m_dTime2))
+            return QStringLiteral("the two times are not in the story");
+        solved = 1 / (1 / g.m_dTime1 + 1 / g.m_dTime2);
+    } else {
+        if (!stated(g.m_dCombinedTime) || !stated(g.m_dTime2))
+            return QStringLiteral("the time together or the second time is not in the story");
+        // 1/T1 = 1/T - 1/T2.
+        solved = 1 / (1 / g.m_dCombinedTime - 1 / g.m_dTime2);
+    }
+    if (!(std::fabs(answer - solved) <= 0.005 + 1e-9 * solved))
+        return QStringLiteral("answer %1, the story gives %2").arg(answer).arg(solved);
+    if (std::fabs(answer * 100 - std::round(answer * 100)) > 1e-6)
+        return QStringLiteral("answer %1 is not in hundredths").arg(answer);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (i == q.getCorrectIndex())
+            continue;
+        const double wrong = number(q, i);
+        if (std::fabs(wrong - solved) <= 0.005)
+            return QStringLiteral("wrong choice %1 is right").arg(wrong);
+        if (g.m_nProblem == 0 && wrong > std::min(g.m_dTime1, g.m_dTime2) + 1e-9)
+            return QStringLiteral("wrong choice %1 exceeds the faster worker's time").arg(wrong);
+        if (g.m_nProblem == 1 && wrong < g.m_dCombinedTime - 1e-9)
+            return QStringLiteral("wrong choice %1 is below the time together").arg(wrong);
+    }
+    return QString();
+}
+
+} // namespace
+
+TEST(WorkKit, EveryPresetAndCaseSweepsCleanly)
+{
+    // Easy asks for the time together with whole times from 5 to 10: fifteen
+    // pairs of different times, so its sets hold ten questions.
+    const MTopicSweep easy = sweepTopic(workTopic(), topicPreset(MTopicPreset::kEasy), 1000, 10);
+    EXPECT_GE(easy.questions, 1000);
+    EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    for (MTopicPreset preset : { MTopicPreset::kDefaults, MTopicPreset::kMedium, MTopicPreset::kHard })
+        expectSweepPasses(workTopic(), topicPreset(preset), 1000);
+    expectCasesSweep(workTopic(), workCases().mid(4), 200);
+}
+
+TEST(WorkKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    expectCasesRoundTrip(workTopic(), workCases());
+}
+
+TEST(WorkKit, OutOfRangeValuesLoadAsStoredAndReadAsTheirDefaults)
+{
+    expectOutOfRangeLoadsCleanly(workTopic());
+}
+
+TEST(WorkKit, FillsSetsOnWorkerThreads)
+{
+    expectPresetsThreaded(workTopic(), 12);
+}
+
+TEST(WorkKit, SmallestWholeTimesReportExhaustion)
+{
+    // Times 4 to 8: ten pairs of different times.
+    expectExhaustionReported(workTopic(), workCase(0, 0, 0), 30);
+}
+
+TEST(WorkGenerator, EveryStorySolvesToItsAnswer)
+{
+    for (const MTopicOptions& options : workCases()) {
+        SCOPED_TRACE(options.name.toStdString());
+        registerAlgebra1Topics();
+        MTopicSetPtr made = newTopicSet("MWorkGenerator", options);
+        auto& g = static_cast<G&>(*made);
+        g.setQuestionType(kQuestionMultipleChoice);
+        const int n = g.largestNumber();
+        threadSrand(77);
+        int failures = 0;
+        for (int i = 0; i < 300 && failures < 5; ++i) {
+            std::unique_ptr<MQuestion> question(g.makeQuestion());
+            const auto& q = static_cast<const MExpQuestion&>(*question);
+            ASSERT_FALSE(q.isRejected());
+            const QString why = checkStory(g, q);
+            // The first worker's time is worked out again from the rounded
+            // time together, a few hundredths off the drawn one.
+            const double slack = g.m_nProblem == 1 ? 0.05 : 0;
+            const bool inRange = g.m_dTime1 >= n / 2 - slack && g.m_dTime1 <= n + slack && g.m_dTime2 >= n / 2
+                && g.m_dTime2 <= n;
+            if (!why.isEmpty() || !inRange) {
+                ++failures;
+                ADD_FAILURE() << g.m_strQuestion.constData() << " -> " << q.getChoiceText(q.getCorrectIndex()).constData()
+                              << ": " << (why.isEmpty() ? "a time outside [n/2, n]" : why.toStdString());
+            }
+        }
+    }
+}
+
+TEST(WorkGenerator, TablesHoldTheJobsAndSentencesWithMatchingDirectives)
+{
+    ASSERT_EQ(G::kJobCount, 26);
+    EXPECT_STREQ(G::kJobs[0].verb, "paint");
+    EXPECT_STREQ(G::kJobs[0].object, "a fence");
+    EXPECT_STREQ(G::kJobs[25].verb, "pour");
+    EXPECT_STREQ(G::kJobs[25].object, "a large concrete driveway");
+    EXPECT_EQ(G::kCombinedSentenceCount, 8);
+    EXPECT_EQ(G::kOneWorkerSentenceCount, 7);
+    EXPECT_STREQ(G::kCombinedSentences[0].text, "%s can %s %s in %s.  ");
+    EXPECT_STREQ(G::kCombinedSentences[7].text, "If they worked together how long would it take them?");
+    EXPECT_STREQ(G::kOneWorkerSentences[0].text, "Working together, %s and %s can %s %s in %s.  ");
+    EXPECT_STREQ(G::kOneWorkerSentences[6].text, "Find how long it would take %s to do it alone.");
+    EXPECT_EQ(checkSentenceTable(G::kCombinedSentences, G::kCombinedSentenceCount).toStdString(), "");
+    EXPECT_EQ(checkSentenceTable(G::kOneWorkerSentences, G::kOneWorkerSentenceCount).toStdString(), "");
+}
+
+TEST(WorkGenerator, DurationsDirectionsAndLargestTimes)
+{
+    SetPtr<G> set = newSetOf<G>();
+    set->setUnit("hour");
+    EXPECT_EQ(set->formatDuration(1), "1 hour");
+    EXPECT_EQ(set->formatDuration(2.45), "2.45 hours");
+    set->setUnit("minute");
+    EXPECT_EQ(set->formatDuration(12.5), "12.5 minutes");
+    EXPECT_EQ(set->getDirections(), "Solve each question.  Round your answer to the nearest hundredth.");
+    EXPECT_EQ(set->getDescription(), "Work Problems");
+    const int largest[] = { 8, 10, 12, 14, 16, 18, 20, 50, 100, 200 };
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(G::largestNumberAt(i), largest[i]);
+    EXPECT_EQ(G::largestNumberAt(10), 13);
+    EXPECT_EQ(G::largestNumberAt(-1), 13);
+    EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 4, 0, 0 }));
+}
+
+TEST(WorkOptions, RangeLabelAndPresets)
+{
+    SetPtr<G> set = newSetOf<G>();
+    MWorkOptions& dialog = *set->options();
+    EXPECT_EQ(dialog.windowTitle(), "Work Problems");
+    Ui::MWorkOptions& ui = *dialog.form();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), "16");
+    ui.numRange->setValue(0);
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), "8");
+    ui.numRange->setValue(9);
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), "200");
+
+    dialog.setEasyOptions();
+    EXPECT_EQ(dialog.m_nNumberSize, 1);
+    EXPECT_EQ(dialog.m_nNumberFormat, 0);
+    EXPECT_EQ(dialog.m_nComplexity, 0);
+    dialog.setMediumOptions();
+    EXPECT_EQ(dialog.m_nNumberSize, 4);
+    EXPECT_EQ(dialog.m_nNumberFormat, 1);
+    EXPECT_EQ(dialog.m_nComplexity, 0);
+    dialog.setHardOptions();
+    EXPECT_EQ(dialog.m_nNumberSize, 5);
+    EXPECT_EQ(dialog.m_nNumberFormat, 0);
+    EXPECT_EQ(dialog.m_nComplexity, 2);
+}
