@@ -13,6 +13,7 @@
 #include "generators/mqueryoptions.h"
 #include "math/mexpression.h"
 #include "util/mloadingfutureversionexception.h"
+#include "topicsupport/settopicquestiontype.h"
 
 template <class Fields>
 class MFieldTopicGenerator : public MGenerator, public Fields
@@ -42,11 +43,7 @@ public:
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
     {
-        if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-            return;
-        MGenerator::setQuestionType(code);
-        this->m_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-        settingsToDialog();
+        setTopicQuestionType(*this, code, this->m_bMultipleChoice);
     }
 
 protected:

@@ -33,6 +33,7 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cmath>
 
@@ -479,11 +480,7 @@ void MOneStepEquationsGenerator::dialogToSettings()
 
 void MOneStepEquationsGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    m_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, m_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

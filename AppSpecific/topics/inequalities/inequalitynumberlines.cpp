@@ -1,0 +1,85 @@
+#include "inequalitynumberlines.h"
+
+#include "geometry/minterval.h"
+#include "geometry/mlabel.h"
+#include "geometry/mlinegraph.h"
+#include "geometry/mshape.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kLineSpan = 10;
+// The boundary's distance from the lines' left end, in units.
+constexpr int kLeastLeftRoom = 2;
+constexpr int kMostLeftRoom = 8;
+constexpr double kWorkLineInches = 2.0;
+constexpr double kChoiceLineInches = 1.3;
+// The answer's label: above the left end, top-left anchored, 10 points.
+const MPoint kAnswerLabelPoint(0, -300);
+constexpr int kAnswerLabelAnchor = kAnchorLeft | kAnchorTop;
+constexpr int kAnswerLabelSize = -200;
+// Ends closer than this (relative) are one end.
+constexpr double kSameEndTolerance = 1e-9;
+
+} // namespace
+
+void setNumberLinesForSolution(const MInequality& solved, MLineGraph& line1, MLineGraph& line2)
+{
+    double v = 0;
+    solved.rightSide().evaluate(&v);
+    const int room = randomInt(kLeastLeftRoom, kMostLeftRoom);
+    const int lo = int(std::trunc(v)) - room;
+    const int hi = lo + kLineSpan;
+    const MInterval interval(solved);
+    for (MLineGraph* line : { &line1, &line2 }) {
+        line->setRangeAndLength(lo, hi, line == &line1 ? kWorkLineInches : kChoiceLineInches);
+        line->deleteAllIntervals();
+        line->addInterval(interval);
+    }
+}
+
+MMathObject numberLinePicture(const MLineGraph& line)
+{
+    std::unique_ptr<MShape> axis(line.buildAxis(kNumberLineAxisColour, kNumberLineOpaque, kNumberLineLabelPoints, 0));
+    if (!axis)
+        return MMathObject(MShape());
+    axis->addElement(line.buildIntervals(kNumberLineColour, kNumberLineOpaque));
+    return MMathObject(*axis);
+}
+
+MShape* numberLineWorkShape(const MLineGraph& line)
+{
+    return line.buildAxis(kNumberLineAxisColour, kNumberLineOpaque, kNumberLineLabelPoints, 0);
+}
+
+MShape* numberLineAnswerShape(const MLineGraph& line, const MMathObject* label)
+{
+    MShape* shape = line.buildIntervals(kNumberLineAnswerColour, kNumberLineOpaque);
+    if (label) {
+        auto* text = new MLabel(*label, kAnswerLabelPoint, kAnswerLabelAnchor, CString());
+        text->content().setColor(kNumberLineAnswerColour);
+        text->content().setFontSize(kAnswerLabelSize);
+        shape->addElement(text);
+    }
+    return shape;
+}
+
+bool sameSolutionSet(const MInequality& a, const MInequality& b)
+{
+    const MInterval first(a);
+    const MInterval second(b);
+    if (first.isEmptyMarker() || second.isEmptyMarker())
+        return false;
+    // A fraction and its decimal may differ in the last binary place.
+    auto near = [](double p, double q) { return std::fabs(p - q) <= kSameEndTolerance * std::max(1.0, std::fabs(p)); };
+    return near(first.low(), second.low()) && near(first.high(), second.high())
+        && (first.lowClosed() != 0) == (second.lowClosed() != 0)
+        && (first.highClosed() != 0) == (second.highClosed() != 0);
+}
