@@ -17,6 +17,7 @@
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
+#include "inequalities/monestepinequalitiesgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -71,6 +72,7 @@ const TopicRecord kTopics[] = {
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
+    { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

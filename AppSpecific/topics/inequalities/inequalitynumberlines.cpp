@@ -1,5 +1,6 @@
 #include "inequalitynumberlines.h"
 
+#include "questions/mexpquestion.h"
 #include "geometry/minterval.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
@@ -82,4 +83,64 @@ bool sameSolutionSet(const MInequality& a, const MInequality& b)
     return near(first.low(), second.low()) && near(first.high(), second.high())
         && (first.lowClosed() != 0) == (second.lowClosed() != 0)
         && (first.highClosed() != 0) == (second.highClosed() != 0);
+}
+
+// --- solved inequalities as answers -------------------------------------------------------
+
+const char* const kSolveAndGraphDirections = "Solve each inequality and graph its solution.";
+const char* const kSolveOnlyDirections = "Solve each inequality.";
+
+namespace {
+
+const char kSolveAndGraphInstruction[] = "Solve and graph: ";
+const char kSolveOnlyInstruction[] = "Solve: ";
+const char kGraphSeparator[] = " :  ";
+// Candidates' lines span at least this many units.
+constexpr int kCandidateLineSpan = 10;
+// A candidate's graph shows another relation with this chance.
+constexpr int kGraphRelationChance = 30;
+
+} // namespace
+
+MMathList solvedAnswerList(MExpQuestion& question, const MMathObject& answer, const MLineGraph& workLine,
+                           const MLineGraph& choiceLine, bool graph, bool giveGraph)
+{
+    MMathList list(answer);
+    question.setInstruction(CString(graph ? kSolveAndGraphInstruction : kSolveOnlyInstruction), false);
+    if (!graph)
+        return list;
+    list.append(MMathObject(kGraphSeparator));
+    list.append(numberLinePicture(choiceLine));
+    if (giveGraph) {
+        question.adoptWorkShape(numberLineWorkShape(workLine));
+        question.adoptAnswerShape(numberLineAnswerShape(workLine, &answer));
+    }
+    return list;
+}
+
+bool MShownGraphs::add(const MInequality& solved)
+{
+    for (const MInequality& earlier : m_shown) {
+        if (sameSolutionSet(earlier, solved))
+            return false;
+    }
+    m_shown << solved;
+    return true;
+}
+
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate)
+{
+    line.deleteAllIntervals();
+    const int relation = a.relation();
+    if (randomChance(kGraphRelationChance))
+        a.setRelation(randomInequalitySign());
+    const bool fresh = shown.add(a);
+    line.addInterval(MInterval(a));
+    a.setRelation(relation);
+    if (!fresh)
+        return false;
+    line.widenRange(kCandidateLineSpan);
+    candidate.append(MMathObject(kGraphSeparator));
+    candidate.append(numberLinePicture(line));
+    return true;
 }

@@ -14,6 +14,8 @@ class MLineGraph;
 class MMathObject;
 class MShape;
 
+#include <QList>
+
 // The colours of the pictures (0x00BBGGRR): blue lines on a black axis, the
 // revealed answer red.
 constexpr int kNumberLineAxisColour = 0x000000;
@@ -38,3 +40,39 @@ MShape* numberLineAnswerShape(const MLineGraph& line, const MMathObject* label);
 // Whether two solved inequalities (the letter alone on the left) describe one
 // set of numbers.
 bool sameSolutionSet(const MInequality& a, const MInequality& b);
+
+// --- solved inequalities as answers (one-step, two-step and multi-step) ----------------
+
+class MExpQuestion;
+class MMathList;
+
+// The texts of the two directions.
+extern const char* const kSolveAndGraphDirections;
+extern const char* const kSolveOnlyDirections;
+
+// The answer of a solved inequality (or solution set) answer: with graph it
+// is answer, " :  " and the picture of choiceLine, and the question also
+// gets the provided line from workLine when giveGraph is set (the bare axis,
+// and the red answer labelled with answer); without graph it is answer
+// alone. Sets the question's instruction text.
+MMathList solvedAnswerList(MExpQuestion& question, const MMathObject& answer, const MLineGraph& workLine,
+                           const MLineGraph& choiceLine, bool graph, bool giveGraph);
+
+// The graphs a question's choices have shown, as sets of numbers, so that no
+// two choices, the answer included, show one set.
+class MShownGraphs
+{
+public:
+    // Adds the inequality's set; false (nothing added) when one shown is the same set.
+    bool add(const MInequality& solved);
+
+private:
+    QList<MInequality> m_shown;
+};
+
+// Finishes a wrong candidate of a graphing question from the changed
+// inequality a: with a 30 % chance its graph shows a random relation;
+// a graph already shown makes it a repeat (false). Otherwise line gets the
+// graph's interval, is widened to 10 units and its picture follows " :  "
+// in the candidate. a keeps its own relation.
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate);

@@ -17,14 +17,9 @@
 void writeTopicSympyLines(MSympyRun& run)
 {
     run.visit(graphInequalitiesTopic(), graphInequalitiesCases(), [](const QString& name, const MExpQuestion& q) {
-        MSympyLine line("inequality-parts", q, name);
+        MSympyLine line = givenInequalityLine(name, q);
         const MMathObject* body = q.bodyList().count() == 1 ? q.bodyList().at(0) : nullptr;
-        if (body && body->type() == kMathObjectInequality) {
-            const auto* given = static_cast<const MInequality*>(body->getObject());
-            char letter = given->left().getSingleVariable();
-            line.letter(letter ? letter : given->right().getSingleVariable());
-            line.field("inequality", inequalityToSympy(*given));
-        } else if (body && body->type() == kMathObjectShape) {
+        if (body && body->type() == kMathObjectShape) {
             // The line's ray as the inequality SymPy solves.
             const MMathList& answer = q.choiceAt(q.getCorrectIndex());
             const auto* stated = answer.count() == 1 && answer.at(0)->type() == kMathObjectInequality

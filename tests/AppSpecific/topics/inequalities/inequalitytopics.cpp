@@ -1,6 +1,7 @@
 #include "inequalitytopics.h"
 
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
+#include "topics/inequalities/monestepinequalitiesgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "expressioncorpus.h"
@@ -66,11 +67,25 @@ QString printedSlip(const QString& text)
     return QString();
 }
 
+// The printed form of the math of a list, as AsciiMath writes it.
+void appendMarkup(const MMathList& list, QStringList& texts)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (const MInequality* inequality = inequalityOf(list.at(i))) {
+            // AsciiMath writes the relations as words: x+1lt=3.
+            QString text = inequality->getMarkup(kMarkupAsciiMath).toQString();
+            text.replace(QLatin1String("lt"), QLatin1String("<")).replace(QLatin1String("gt"), QLatin1String(">"));
+            texts << text;
+        }
+    }
+}
+
 QString slipsOf(const MExpQuestion& q)
 {
-    QStringList texts{ q.getQuestionText().toQString() };
+    QStringList texts;
+    appendMarkup(q.bodyList(), texts);
     for (int i = 0; i < q.getNumChoices(); ++i)
-        texts << q.getChoiceText(i).toQString();
+        appendMarkup(q.choiceAt(i), texts);
     for (const QString& text : texts) {
         const QString slip = printedSlip(text);
         if (!slip.isEmpty())
@@ -156,6 +171,39 @@ QString checkGraphInequalities(const MExpQuestion& q)
     } else {
         return QStringLiteral("the body is neither an inequality nor a number line");
     }
+    return wrongChoicesOf(q, answer);
+}
+
+QString checkSolvedInequality(const MExpQuestion& q)
+{
+    const QString slip = slipsOf(q);
+    if (!slip.isEmpty())
+        return slip;
+    const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
+    MNumberSet answer;
+    if (!given || !linearInequalitySet(*given, answer))
+        return QStringLiteral("the body is no linear inequality in one letter");
+    const MMathList& correct = q.choiceAt(q.getCorrectIndex());
+    QList<MNumberSet> parts;
+    if (!choiceParts(correct, parts) || parts.isEmpty())
+        return QStringLiteral("the answer does not read");
+    if (!inequalityOf(correct.at(0)))
+        return QStringLiteral("the answer does not open with an inequality");
+    for (const MNumberSet& part : parts) {
+        if (!sameNumberSet(part, answer))
+            return QStringLiteral("the answer %1 shows %2, not %3")
+                .arg(q.getChoiceText(q.getCorrectIndex()).toQString(), describeSet(part), describeSet(answer));
+    }
+    // Solve and graph: the answer with its line, and every choice alike.
+    const bool graph = parts.size() == 2;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        QList<MNumberSet> choice;
+        if (choiceParts(q.choiceAt(i), choice) && choice.size() != parts.size())
+            return QStringLiteral("the choice %1 has %2 parts, the answer %3").arg(i).arg(choice.size()).arg(parts.size());
+    }
+    const QString provided = providedLineOf(q, answer, graph && q.getWorkShape() != nullptr);
+    if (!provided.isEmpty())
+        return provided;
     return wrongChoicesOf(q, answer);
 }
 
@@ -345,6 +393,17 @@ std::string choicePartsToSympy(const MMathList& choice)
     return out.empty() ? "?" : out;
 }
 
+MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& q)
+{
+    MSympyLine line("inequality-parts", q, caseName);
+    if (const MInequality* given = inequalityOf(onlyObject(q.bodyList()))) {
+        const char letter = given->left().getSingleVariable();
+        line.letter(letter ? letter : given->right().getSingleVariable());
+        line.field("inequality", inequalityToSympy(*given));
+    }
+    return line;
+}
+
 // --- graphing inequalities ----------------------------------------------------------------
 
 MTopicKitTopic graphInequalitiesTopic()
@@ -379,6 +438,48 @@ QList<MTopicOptions> graphInequalitiesCases()
                  g.m_nNumberFormat = 2;
                  g.m_nVariableSide = 1;
                  g.m_nNegation = 1;
+             });
+    return cases;
+}
+
+// --- one-step inequalities ----------------------------------------------------------------
+
+MTopicKitTopic oneStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MOneStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MOneStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nComplexity = 5;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> oneStepInequalitiesCases()
+{
+    using G = MOneStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, every form, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nDirections = 1;
+                 g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = 1;
+             })
+          << topicCase<G>("decimals, multiplying or dividing, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("smallest numbers, adding or subtracting", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nComplexity = 0;
+                 g.m_bSubVar = g.m_bAddNeg = 1;
              });
     return cases;
 }

@@ -8,6 +8,7 @@
 // read back from its drawing elements.
 
 #include "figurereadback.h"
+#include "sympyline.h"
 #include "topickit.h"
 
 #include <QList>
@@ -46,6 +47,10 @@ std::string inequalityToSympy(const MInequality& inequality);
 // Each choice's parts as SymPy input, joined by " ; " (rule inequality-parts).
 std::string choicePartsToSympy(const MMathList& choice);
 
+// The line of rule inequality-parts for a question whose body is one
+// inequality: its letter and the inequality as SymPy's input.
+MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& question);
+
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
 MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
@@ -60,3 +65,6 @@ MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
 MTopicKitTopic graphInequalitiesTopic();
 // The presets, then the topic's option cases.
 QList<MTopicOptions> graphInequalitiesCases();
+
+MTopicKitTopic oneStepInequalitiesTopic();
+QList<MTopicOptions> oneStepInequalitiesCases();
