@@ -18,6 +18,7 @@
 #include "factoring/mfactorgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
+#include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -73,6 +74,7 @@ const TopicRecord kTopics[] = {
     { "MFactorGenerator", &MFactorGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
+    { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -5,6 +5,7 @@
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
 #include "geometry/mshape.h"
+#include "math/mexpression.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -99,6 +100,10 @@ const char kGraphSeparator[] = " :  ";
 constexpr int kCandidateLineSpan = 10;
 // A candidate's graph shows another relation with this chance.
 constexpr int kGraphRelationChance = 30;
+constexpr int kHalfChance = 50;
+// A wrong boundary's line reaches 2 to 5 units either side of it.
+constexpr int kLeastLineRoom = 2;
+constexpr int kMostLineRoom = 5;
 
 } // namespace
 
@@ -143,4 +148,34 @@ bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown,
     candidate.append(MMathObject(kGraphSeparator));
     candidate.append(numberLinePicture(line));
     return true;
+}
+
+void setRandomRelationOfStrictness(MInequality& a, bool inclusive)
+{
+    if (inclusive)
+        a.setRelation(randomChance(kHalfChance) ? kRelationLessOrEqual : kRelationGreaterOrEqual);
+    else
+        a.setRelation(randomChance(kHalfChance) ? kRelationLess : kRelationGreater);
+}
+
+void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line)
+{
+    a.right() = b;
+    double v = 0;
+    b.evaluate(&v);
+    const int w = int(std::trunc(v));
+    const int below = randomInt(kLeastLineRoom, kMostLineRoom);
+    line.setRange(w - below, w + randomInt(kLeastLineRoom, kMostLineRoom));
+}
+
+bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
+                         MShownGraphs& shown, MMathList& candidate)
+{
+    candidate.clear();
+    candidate.append(MMathObject(a));
+    if (graph)
+        return appendCandidateGraph(a, line, shown, candidate);
+    // The answer's graph is shown already, so only an inequality without a
+    // graph can state the answer's set in every part.
+    return !sameSolutionSet(a, answer);
 }

@@ -44,6 +44,7 @@ bool sameSolutionSet(const MInequality& a, const MInequality& b);
 // --- solved inequalities as answers (one-step, two-step and multi-step) ----------------
 
 class MExpQuestion;
+class MExpression;
 class MMathList;
 
 // The texts of the two directions.
@@ -76,3 +77,14 @@ private:
 // graph's interval, is widened to 10 units and its picture follows " :  "
 // in the candidate. a keeps its own relation.
 bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate);
+
+// The wrong-choice steps the one-step and two-step topics share. The
+// relation within its strictness: <= or >= when inclusive, else < or >.
+void setRandomRelationOfStrictness(MInequality& a, bool inclusive);
+// a's boundary becomes b, and the line reaches 2 to 5 units either side of it.
+void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line);
+// The candidate of the changed a: a, with its graph in graph mode
+// (appendCandidateGraph). False when the attempt is dropped: its graph was
+// shown, or (without a graph) a states the answer's set.
+bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
+                         MShownGraphs& shown, MMathList& candidate);

@@ -51,9 +51,6 @@ constexpr int kNegatedBoundaryChance = 25;
 // From this attempt on a wrong boundary is a random number.
 constexpr int kSlipAttempts = 49;
 constexpr double kLeastBoundaryMove = 1.0;
-// A wrong boundary's line reaches 2 to 5 units either side of it.
-constexpr int kLeastLineRoom = 2;
-constexpr int kMostLineRoom = 5;
 
 const int kLargestNumbers[] = { 5, 10, 15, 20, 30, 40, 50, 100, 200 };
 constexpr int kLargestNumberFallback = 13;
@@ -202,10 +199,7 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
             break;
         }
         if (randomChance(kRelationChangeChance)) {
-            if (inclusive)
-                a.setRelation(randomChance(kHalfChance) ? kRelationLessOrEqual : kRelationGreaterOrEqual);
-            else
-                a.setRelation(randomChance(kHalfChance) ? kRelationLess : kRelationGreater);
+            setRandomRelationOfStrictness(a, inclusive);
         } else {
             MExpression b;
             if (attempt <= kSlipAttempts) {
@@ -234,19 +228,11 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
                 b = *negative;
             }
             b.simplify(kStandardMode);
-            a.right() = b;
-            const int w = int(std::trunc(valueOf(b)));
-            const int below = randomInt(kLeastLineRoom, kMostLineRoom);
-            line2.setRange(w - below, w + randomInt(kLeastLineRoom, kMostLineRoom));
+            setCandidateBoundary(a, b, line2);
         }
-        MMathList candidate{ MMathObject(a) };
-        if (graph && !appendCandidateGraph(a, line2, shown, candidate))
-            continue;
-        if (candidate.getMaxDecimalPlaces() > places)
-            continue;
-        // The answer's graph is shown already, so only an inequality
-        // without a graph can state the answer's set in every part.
-        if (!graph && sameSolutionSet(a, answer))
+        MMathList candidate;
+        if (!makeSolvedCandidate(a, answer, graph, line2, shown, candidate)
+            || candidate.getMaxDecimalPlaces() > places)
             continue;
         if (question->setChoice(position, candidate, false))
             ++position;

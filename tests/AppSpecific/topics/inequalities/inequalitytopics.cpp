@@ -2,6 +2,7 @@
 
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
+#include "topics/inequalities/mtwostepinequalitiesgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "expressioncorpus.h"
@@ -480,6 +481,47 @@ QList<MTopicOptions> oneStepInequalitiesCases()
                  g.m_nNumberSize = 0;
                  g.m_nComplexity = 0;
                  g.m_bSubVar = g.m_bAddNeg = 1;
+             });
+    return cases;
+}
+
+// --- two-step inequalities ----------------------------------------------------------------
+
+MTopicKitTopic twoStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MTwoStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MTwoStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+        set.m_bDivNeg = 2;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> twoStepInequalitiesCases()
+{
+    using G = MTwoStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, either side, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, negative denominators, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_bDivNeg = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("smallest numbers on the right, no multiplying first", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nVariableSide = 1;
+                 g.m_bBigDivision = 0;
              });
     return cases;
 }

@@ -68,3 +68,6 @@ QList<MTopicOptions> graphInequalitiesCases();
 
 MTopicKitTopic oneStepInequalitiesTopic();
 QList<MTopicOptions> oneStepInequalitiesCases();
+
+MTopicKitTopic twoStepInequalitiesTopic();
+QList<MTopicOptions> twoStepInequalitiesCases();
