@@ -1,6 +1,8 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mdistributivepropgenerator.h"
+#include "beginning-algebra/mdividerationalgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -49,9 +51,11 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MDistributivePropGenerator", &MDistributivePropGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
+    { "MDivideRationalGenerator", &MDivideRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MExponentGenerator", &MExponentGenerator::classRecord },
     { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
