@@ -24,6 +24,9 @@
 #include "polynomials/mdividepolygenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
+#include "inequalities/mgraphinequalitiesgenerator.h"
+#include "inequalities/monestepinequalitiesgenerator.h"
+#include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
@@ -97,6 +100,9 @@ const TopicRecord kTopics[] = {
     { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
+    { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
+    { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
+    { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

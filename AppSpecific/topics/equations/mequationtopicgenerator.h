@@ -12,6 +12,7 @@
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mqueryoptions.h"
+#include "topicsupport/settopicquestiontype.h"
 
 template <typename Fields, typename Options>
 class MEquationTopicGenerator : public MGenerator, public Fields
@@ -44,10 +45,6 @@ public:
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
     {
-        if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-            return;
-        MGenerator::setQuestionType(code);
-        this->m_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-        settingsToDialog();
+        setTopicQuestionType(*this, code, this->m_bMultipleChoice);
     }
 };

@@ -1,15 +1,9 @@
-// The one-step equation builder draws the operation once, then a constant a
-// and a solution b, and writes the variable side L and the number side R so
-// that the equation L = R (or R = L) has the solution b:
-//   addition        a + x = b + a,  or  x + (1 * a) = b + a
-//   subtraction     x - a = b - a,  or  a - x = a - b
-//   multiplication  a x = a b
-//   division        x / a = b / a
-// R is simplified, L is left as written, so that the question shows the
-// operation the student undoes. The factor 1 in the second addition form
-// keeps a negative constant a factor of its own, so that it reads x + (-4);
-// the unit factors of these sides are drawn side by side with the rest, so
-// that the 1 itself never shows (x + 4, not x + 1 4).
+// The one-step equation builder draws the operation once, then the sides
+// of monestepsides.h: a constant a and a solution b, the variable side L and
+// the number side R, so that the equation L = R (or R = L) has the solution
+// b. R is simplified, L is left as written, so that the question shows the
+// operation the student undoes. With only positive numbers the sides are
+// drawn again until R is not negative.
 //
 // Every draw that repeats until its numbers suit is bounded; reaching a bound
 // makes the question invalid rather than looping on options that cannot be
@@ -18,6 +12,7 @@
 #include "monestepequationsgenerator.h"
 
 #include "monestepequationsoptions.h"
+#include "monestepsides.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -33,6 +28,7 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cmath>
 
@@ -47,20 +43,10 @@ constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 // A wrong answer from another operation is used only below this many digits.
 constexpr int kCandidateDigitLimit = 3;
-// Bounds of the redraw loops: a constant other than 1 and -1, a decimal
-// product or quotient of few places, a whole build with a non-negative
-// number side, one random wrong choice.
-constexpr int kMaxConstantDraws = 200;
-constexpr int kMaxDecimalDraws = 200;
+// Bounds of the redraw loops: a whole build with a non-negative number side
+// (monestepsides.cpp bounds its own), one random wrong choice.
 constexpr int kMaxBuilds = 200;
 constexpr int kMaxChoiceDraws = 200;
-// Decimal multiplication keeps the places of constant and solution to this many.
-constexpr int kMostProductPlaces = 3;
-// The share (percent) of integer divisions whose number side is made whole.
-constexpr int kWholeQuotientChance = 80;
-constexpr int kNumberFirstChance = 50;
-constexpr int kReversedSubtractionWithNegativesChance = 15;
-constexpr int kReversedSubtractionChance = 40;
 constexpr int kVariableLeftChance = 50;
 
 const char kInstruction[] = "Solve: ";
@@ -68,47 +54,10 @@ const char kInstruction[] = "Solve: ";
 const int kLargestNumbers[] = { 5, 10, 15, 20, 30, 40, 50, 100, 1000 };
 constexpr int kLargestNumberFallback = 13;
 
-int valueTimes1000(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    return truncToInt(std::trunc(v * 1000));
-}
-
 bool hasNegativeValue(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(&v) && v < 0;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kStandardMode, nullptr, 0);
-    return e;
-}
-
-void negate(MExpression& a, int& aValue)
-{
-    MExpression* negative = a.buildNegation();
-    a = simplified(*negative);
-    delete negative;
-    aValue = -aValue;
-}
-
-// The sides keep their unit factors (1 a, -1 a, -1 x) so that the constant
-// stays a number of its own; written side by side, the unit is not shown:
-// x + (-4), x - (-2), 10 - x.
-void showUnitFactorsBare(MExpression& side)
-{
-    side.setOption(kProductJuxtaposition, false);
-}
-
-// The a of x + (-1 a).
-MExpression& subtractedConstant(MExpression& difference)
-{
-    MExpression& product = difference.child(1);
-    return product.childCount() > 1 ? product.child(1) : product;
 }
 
 MExpression invalidExpression()
@@ -233,124 +182,22 @@ bool MOneStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& e
                                               MExpression& r, int& op, int& aValue, int& solutionValue) const
 {
     const MOneStepEquationsOptions* o = options();
-    const int top = largestNumber();
-    const int low = o->m_bAllPositive ? 0 : -top;
-    const int kind = numberFormatToKind(o->m_nNumberFormat);
-
-    switch (o->m_nComplexity) {
-    case 0:
-        op = randomInt(kAddition, kSubtraction);
-        break;
-    case 1:
-        op = randomInt(kMultiplication, kDivision);
-        break;
-    case 2:
-        op = randomInt(kAddition, kDivision);
-        break;
-    default:
-        op = kAddition;
-        break;
-    }
+    MOneStepSideOptions sides;
+    sides.top = largestNumber();
+    sides.low = o->m_bAllPositive ? 0 : -sides.top;
+    sides.kind = numberFormatToKind(o->m_nNumberFormat);
+    sides.negPlusVar = o->m_bNegPlusVar;
+    sides.addNeg = o->m_bAddNeg;
+    sides.subNeg = o->m_bSubNeg;
+    sides.subVar = o->m_bSubVar;
+    sides.negInParen = o->m_bNegInParen;
+    op = sides.operation = randomOneStepOperation(o->m_nComplexity);
 
     MExpression left;
+    MExpression b;
     for (int build = 0;; ++build) {
-        if (build >= kMaxBuilds)
+        if (build >= kMaxBuilds || !makeOneStepSides(sides, x, a, b, left, r, aValue, solutionValue))
             return false;
-        // A product or quotient by 1 or -1 is no operation to undo.
-        bool unit = true;
-        for (int draw = 0; unit && draw < kMaxConstantDraws; ++draw) {
-            a = randomNumber(low, top, kind, true);
-            unit = (op == kMultiplication || op == kDivision)
-                && (a.isEquivalentTo(MExpression(1)) || a.isEquivalentTo(MExpression(-1)));
-        }
-        if (unit)
-            return false;
-        aValue = valueTimes1000(a);
-        MExpression b = randomNumber(low, top, kind);
-
-        switch (op) {
-        case kAddition:
-            if (randomChance(kNumberFirstChance) && (aValue > 0 || o->m_bNegPlusVar)) {
-                left = MExpression(kExpressionSum, a, x);
-            } else {
-                if (aValue < 0 && !o->m_bAddNeg)
-                    negate(a, aValue);
-                left = MExpression(kExpressionSum, x, MExpression(kExpressionProduct, MExpression(1), a));
-                showUnitFactorsBare(left);
-                if (o->m_bNegInParen)
-                    left.setOption(kNegativeParens, false);
-            }
-            r = MExpression(kExpressionSum, b, a);
-            break;
-        case kSubtraction:
-            if ((o->m_bSubNeg && randomChance(kReversedSubtractionWithNegativesChance))
-                || (o->m_bSubVar && randomChance(kReversedSubtractionChance))) {
-                a.buildDifference(left, x);
-                showUnitFactorsBare(left);
-                a.buildDifference(r, b);
-            } else {
-                if (aValue < 0 && !o->m_bSubNeg)
-                    negate(a, aValue);
-                x.buildDifference(left, a);
-                showUnitFactorsBare(left);
-                // On the constant alone: parentheses on the -1 factor would show it.
-                if (o->m_bNegInParen)
-                    subtractedConstant(left).setOption(kNegativeParens, false);
-                b.buildDifference(r, a);
-            }
-            break;
-        case kMultiplication:
-            if (kind == kRandomDecimal) {
-                bool fits = false;
-                for (int draw = 0;; ++draw) {
-                    fits = a.getMaxDecimalPlaces() + b.getMaxDecimalPlaces() <= kMostProductPlaces
-                        && !a.equalsInteger(-1);
-                    if (fits || draw >= kMaxDecimalDraws)
-                        break;
-                    a = randomNumberWithValue(low, top, kRandomDecimal, &aValue, true, 1);
-                    b = randomNumber(low, top, kRandomDecimal);
-                }
-                if (!fits)
-                    return false;
-            }
-            left = simplified(MExpression(kExpressionProduct, a, x));
-            left.extractFractionCoefficients(false);
-            r = MExpression(kExpressionProduct, a, b);
-            break;
-        default: {
-            // The divisor is positive unless it is a negative fraction.
-            if (aValue < 0 && !a.isSignedNumericFraction())
-                negate(a, aValue);
-            if (kind == kRandomDecimal) {
-                // One-place numbers whose product is the solution, never both whole.
-                MExpression q;
-                int qValue = 0;
-                bool fits = false;
-                for (int draw = 0; !fits && draw < kMaxDecimalDraws; ++draw) {
-                    q = randomNumberWithValue(low, top, kRandomDecimal, &qValue, true, 1, 0, 1);
-                    a = randomNumberWithValue(0, top, kRandomDecimal, &aValue, true, 1, 0, 1);
-                    fits = !(qValue % 1000 == 0 && aValue % 1000 == 0) && qValue != -1000;
-                }
-                if (!fits)
-                    return false;
-                b = simplified(MExpression(kExpressionProduct, a, q));
-            }
-            left = simplified(MExpression(kExpressionQuotient, x, a));
-            if (a.isSignedNumericFraction())
-                left.extractFractionCoefficients(false);
-            if (randomChance(kWholeQuotientChance) && kind == kRandomInteger) {
-                // The number side comes out as the whole number k s.
-                const int k = randomInt(2, top);
-                const int s = randomInt(-1, 1, true);
-                b = MExpression(k * s * (aValue / 1000));
-            }
-            r = MExpression(kExpressionQuotient, b, a);
-            break;
-        }
-        }
-
-        solutionValue = valueTimes1000(b);
-        r.simplify(kStandardMode, nullptr, 0);
         if (!o->m_bAllPositive || !hasNegativeValue(r))
             break;
     }
@@ -479,11 +326,7 @@ void MOneStepEquationsGenerator::dialogToSettings()
 
 void MOneStepEquationsGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    m_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, m_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

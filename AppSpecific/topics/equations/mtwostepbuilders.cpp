@@ -7,6 +7,8 @@
 
 #include "mtwostepbuilders.h"
 
+#include "topicsupport/mattemptbudget.h"
+
 #include "math/mexpression.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
@@ -101,5 +103,83 @@ bool addRandomTerm(MExpression& expression, int range, int kind, int& value, int
     delete sum;
     out = termValue;
     value += termValue / 1000;
+    return true;
+}
+
+namespace {
+
+// The variable side's own simplification.
+constexpr int kNormaliseMode = 605;
+// Decimal number sides show at most 2 places, or 3 in this share (percent) of the questions.
+constexpr int kTwoPlacesShare = 95;
+
+enum TwoStepForm { kFactorThenTerm = 1, kTermThenFactor = 2, kDivisorThenTerm = 3, kTermThenDivisor = 4 };
+
+} // namespace
+
+bool makeTwoStepSides(const MTwoStepSideOptions& o, MAttemptBudget& budget, MExpression& left, MExpression& right,
+                      int signature[4])
+{
+    const int top = o.top;
+    const int kind = o.kind;
+    for (int i = 0; i < 4; ++i)
+        signature[i] = 0;
+
+    const char letter = randomLetter(nullptr);
+    const char letterText[2] = { letter, 0 };
+    int type = 0;
+    if (kind == kRandomFraction)
+        type = randomInt(kFactorThenTerm, kTermThenFactor);
+    else
+        type = randomInt(kFactorThenTerm, o.bigDivision ? kTermThenDivisor : kDivisorThenTerm);
+    signature[0] = type;
+    const int maxPlaces = randomMiss(kTwoPlacesShare) ? 3 : 2;
+
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        left = MExpression(letterText);
+        const MExpression s = randomNumberWithValue(-2 * top, 2 * top, kind, &signature[1]);
+        if (!s.isValid())
+            continue;
+        int value = signature[1] / 1000;
+        bool built = false;
+        switch (type) {
+        case kFactorThenTerm:
+            built = multiplyByRandomFactor(left, top, kind, value, signature[2])
+                && addRandomTerm(left, top, kind, value, signature[3]);
+            break;
+        case kTermThenFactor:
+            built = addRandomTerm(left, top, kind, value, signature[2])
+                && multiplyByRandomFactor(left, top, kind, value, signature[3]);
+            break;
+        case kDivisorThenTerm:
+            built = divideByRandomDivisor(left, top, kind, o.negDivisor, value, signature[2])
+                && addRandomTerm(left, top, kind, value, signature[3]);
+            break;
+        default:
+            built = addRandomTerm(left, top, kind, value, signature[2])
+                && divideByRandomDivisor(left, top, kind, o.negDivisor, value, signature[3]);
+            break;
+        }
+        if (!built)
+            continue;
+        left.simplify(kNormaliseMode);
+        right = left;
+        right.substituteVariable(letter, s, 0);
+        if (kind == kRandomDecimal) {
+            double v = 0;
+            if (!right.evaluate(&v))
+                continue;
+            right = MExpression(v);
+            if (right.getMaxDecimalPlaces() > maxPlaces)
+                continue;
+        } else {
+            right.simplify(kStandardMode);
+        }
+        if (right.isValid() && right.isComplete())
+            break;
+    }
+
     return true;
 }

@@ -35,3 +35,25 @@ bool addRandomTerm(MExpression& expression, int range, int kind, int& value, int
 // True for 1 and every prime, false for 0 and other composites: the values
 // that no divisor above 1 divides into a smaller whole.
 bool isPrimeOrOne(int n);
+
+// The two sides of a two-step equation or inequality, built backwards: the
+// variable side starts as a random letter and takes the two steps of the
+// form (1 a x + b, 2 a(x + b), 3 x/a + b, 4 (x + b)/a; fractions only 1 and
+// 2, 4 only with bigDivision) around a solution s in [-2 top, 2 top]; the
+// number side is the variable side at s (for decimals its value, drawn
+// again when it shows more places than the question allows: 2, or 3 in one
+// question of twenty). A step that fails starts the build again from the
+// variable. signature receives the form, s times 1000 and the two steps'
+// outputs. False when the budget ran out.
+struct MTwoStepSideOptions
+{
+    int top = 0;
+    int kind = 0;
+    bool bigDivision = false;
+    bool negDivisor = false;
+};
+
+class MAttemptBudget;
+
+bool makeTwoStepSides(const MTwoStepSideOptions& options, MAttemptBudget& budget, MExpression& variableSide,
+                      MExpression& numberSide, int signature[4]);

@@ -1,9 +1,8 @@
-// makeEquation draws the type once, then builds: L starts as the variable,
-// s is the solution, the type's two steps wrap L and follow L's integer
-// value at s; R is L with s put for the letter (for decimals its numeric
-// value, redrawn when it shows too many places). A step that fails (an
-// integer division of a running value that is 1, -1 or a prime) starts the
-// build again from the variable. The equation is L = R or R = L.
+// makeEquation builds the two sides with makeTwoStepSides (mtwostepbuilders.h):
+// L starts as the variable, s is the solution, the type's two steps wrap L
+// and follow L's integer value at s; R is L with s put for the letter (for
+// decimals its numeric value, redrawn when it shows too many places). The
+// equation is L = R or R = L.
 //
 // makeQuestion solves the equation; a solve that fails or does not give one
 // listed value remakes it. The wrong choices are random non-zero numbers of
@@ -32,13 +31,8 @@ const char* const MTwoStepEquationsGenerator::kDescription = "Solving Two-Step E
 namespace {
 
 constexpr int kStandardMode = 600;
-constexpr int kNormaliseMode = 605;
 constexpr int kChoicesMade = 5;
-// Decimal number sides show at most 2 places, or 3 in this share (percent) of the questions.
-constexpr int kTwoPlacesShare = 95;
 constexpr int kVariableLeftChance = 50;
-
-enum ProblemType { kFactorThenTerm = 1, kTermThenFactor = 2, kDivisorThenTerm = 3, kTermThenDivisor = 4 };
 
 const char kInstruction[] = "Solve: ";
 const char* const kTitles[] = { "Solving Two-Step Equations Containing Integers",
@@ -96,70 +90,16 @@ int MTwoStepEquationsGenerator::largestNumber() const
 bool MTwoStepEquationsGenerator::makeEquation(MEquation& equation, int signature[4]) const
 {
     const Effective o = effectiveOptions(*options());
-    const int top = largestNumber();
-    const int kind = numberFormatToKind(o.format);
-    for (int i = 0; i < 4; ++i)
-        signature[i] = 0;
-
-    const char letter = randomLetter(nullptr);
-    const char letterText[2] = { letter, 0 };
-    int type = 0;
-    if (kind == kRandomFraction)
-        type = randomInt(kFactorThenTerm, kTermThenFactor);
-    else
-        type = randomInt(kFactorThenTerm, o.bigDivision ? kTermThenDivisor : kDivisorThenTerm);
-    signature[0] = type;
-    const int maxPlaces = randomMiss(kTwoPlacesShare) ? 3 : 2;
-
+    MTwoStepSideOptions sides;
+    sides.top = largestNumber();
+    sides.kind = numberFormatToKind(o.format);
+    sides.bigDivision = o.bigDivision;
+    sides.negDivisor = o.negDivisor;
     MAttemptBudget budget;
     MExpression left;
     MExpression right;
-    for (;;) {
-        if (!budget.spend())
-            return false;
-        left = MExpression(letterText);
-        const MExpression s = randomNumberWithValue(-2 * top, 2 * top, kind, &signature[1]);
-        if (!s.isValid())
-            continue;
-        int value = signature[1] / 1000;
-        bool built = false;
-        switch (type) {
-        case kFactorThenTerm:
-            built = multiplyByRandomFactor(left, top, kind, value, signature[2])
-                && addRandomTerm(left, top, kind, value, signature[3]);
-            break;
-        case kTermThenFactor:
-            built = addRandomTerm(left, top, kind, value, signature[2])
-                && multiplyByRandomFactor(left, top, kind, value, signature[3]);
-            break;
-        case kDivisorThenTerm:
-            built = divideByRandomDivisor(left, top, kind, o.negDivisor, value, signature[2])
-                && addRandomTerm(left, top, kind, value, signature[3]);
-            break;
-        default:
-            built = addRandomTerm(left, top, kind, value, signature[2])
-                && divideByRandomDivisor(left, top, kind, o.negDivisor, value, signature[3]);
-            break;
-        }
-        if (!built)
-            continue;
-        left.simplify(kNormaliseMode);
-        right = left;
-        right.substituteVariable(letter, s, 0);
-        if (kind == kRandomDecimal) {
-            double v = 0;
-            if (!right.evaluate(&v))
-                continue;
-            right = MExpression(v);
-            if (right.getMaxDecimalPlaces() > maxPlaces)
-                continue;
-        } else {
-            right.simplify(kStandardMode);
-        }
-        if (right.isValid() && right.isComplete())
-            break;
-    }
-
+    if (!makeTwoStepSides(sides, budget, left, right, signature))
+        return false;
     if (o.side == 0 || (o.side == 2 && randomChance(kVariableLeftChance)))
         equation = MEquation(left, right);
     else

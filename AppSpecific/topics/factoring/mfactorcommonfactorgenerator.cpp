@@ -25,6 +25,7 @@
 #include "math/mrandomnumber.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
+#include "topicsupport/settopicquestiontype.h"
 
 M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 
@@ -384,11 +385,7 @@ void MFactorCommonFactorGenerator::dialogToSettings()
 
 void MFactorCommonFactorGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <climits>
 
@@ -293,11 +294,7 @@ void MFactorGenerator::dialogToSettings()
 
 void MFactorGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 void MFactorGenerator::Serialize(CArchive& ar)

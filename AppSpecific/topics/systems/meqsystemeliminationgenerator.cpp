@@ -27,6 +27,7 @@
 #include "generators/mgeneratorshell.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cstdlib>
 #include <utility>
@@ -253,11 +254,7 @@ void MEqSystemEliminationGenerator::writeDirections()
 
 void MEqSystemEliminationGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

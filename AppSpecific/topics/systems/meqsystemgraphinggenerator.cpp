@@ -31,6 +31,7 @@
 #include "math/mmathlist.h"
 #include "math/mpoint.h"
 #include "math/mrandomlines.h"
+#include "topicsupport/settopicquestiontype.h"
 
 M_IMPLEMENT_SERIAL(MEqSystemGraphingGenerator, CObject, 1)
 
@@ -222,11 +223,7 @@ void MEqSystemGraphingGenerator::writeTexts()
 
 void MEqSystemGraphingGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

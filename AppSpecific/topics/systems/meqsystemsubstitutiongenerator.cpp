@@ -26,6 +26,7 @@
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "util/mrandom.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cstdlib>
 #include <utility>
@@ -227,11 +228,7 @@ void MEqSystemSubstitutionGenerator::writeDirections()
 
 void MEqSystemSubstitutionGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -29,6 +29,7 @@
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <algorithm>
 #include <cmath>
@@ -384,11 +385,7 @@ void MEqSystemWordsGenerator::dialogToSettings()
 
 void MEqSystemWordsGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

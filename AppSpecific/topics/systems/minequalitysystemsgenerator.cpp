@@ -28,6 +28,7 @@
 #include "math/mrandomlines.h"
 #include "math/mverticallist.h"
 #include "util/mrandom.h"
+#include "topicsupport/settopicquestiontype.h"
 
 M_IMPLEMENT_SERIAL(MInequalitySystemsGenerator, CObject, 1)
 
@@ -219,11 +220,7 @@ void MInequalitySystemsGenerator::dialogToSettings()
 
 void MInequalitySystemsGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    p_bMultipleChoice = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------

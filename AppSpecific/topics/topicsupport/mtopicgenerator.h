@@ -16,6 +16,7 @@
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mqueryoptions.h"
+#include "topicsupport/settopicquestiontype.h"
 
 template <class Fields, class Dialog, qint32 Fields::*MultipleChoice>
 class MTopicGenerator : public MGenerator, public Fields
@@ -46,11 +47,7 @@ public:
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
     {
-        if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-            return;
-        MGenerator::setQuestionType(code);
-        this->*MultipleChoice = code != kQuestionFreeResponse ? 1 : 0;
-        settingsToDialog();
+        setTopicQuestionType(*this, code, this->*MultipleChoice);
     }
 
 protected:

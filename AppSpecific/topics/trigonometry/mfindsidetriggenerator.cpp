@@ -31,6 +31,7 @@
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cmath>
 
@@ -237,11 +238,7 @@ void MFindSideTrigGenerator::dialogToSettings()
 
 void MFindSideTrigGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    m_nQuestionType = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, m_nQuestionType);
 }
 
 // --- archive --------------------------------------------------------------------------------

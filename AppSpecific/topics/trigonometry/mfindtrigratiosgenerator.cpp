@@ -28,6 +28,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/wronganswers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <cmath>
 
@@ -254,11 +255,7 @@ void MFindTrigRatiosGenerator::dialogToSettings()
 
 void MFindTrigRatiosGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    m_nQuestionType = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, m_nQuestionType);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
+#include "topicsupport/settopicquestiontype.h"
 
 #include <algorithm>
 #include <cmath>
@@ -331,11 +332,7 @@ void MInverseTrigGenerator::dialogToSettings()
 
 void MInverseTrigGenerator::setQuestionType(int code)
 {
-    if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
-        return;
-    MGenerator::setQuestionType(code);
-    m_nQuestionType = code == kQuestionMultipleChoice ? 1 : 0;
-    settingsToDialog();
+    setTopicQuestionType(*this, code, m_nQuestionType);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -44,6 +44,10 @@ The rules and what else they read:
     inequality  inequality=       the answer (a relation such as (-2 < x) & (x <= 3), or a
                 join=and|or       set) is the solution set of the parts, joined by and
                                   (the default) or or
+    inequality-parts              as inequality, for a choice of several parts (an
+                inequality=       inequality and its number line) written "part ; part":
+                join=and|or       it satisfies the rule when every part is the solution
+                                  set, so a wrong choice must leave one part off it
     system      equation=...      the answer is linsolve's: a tuple in the letters' order,
                                   "none" or "infinite"
     rounded     body=             the answer's digits are the body's exact value rounded to
@@ -488,6 +492,14 @@ def rule_inequality(line, text):
     return None if same_set(stated, reference) else "SymPy's solution set is %s, the answer's %s" % (reference, stated)
 
 
+def rule_inequality_parts(line, text):
+    for part in text.split(" ; "):
+        why = rule_inequality(line, part)
+        if why:
+            return "the part %s: %s" % (part, why)
+    return None
+
+
 def rule_system(line, text):
     letters = line.letters()
     if not letters:
@@ -609,6 +621,7 @@ RULES = {
     "cancel": rule_cancel,
     "solve-for": rule_solve_for,
     "inequality": rule_inequality,
+    "inequality-parts": rule_inequality_parts,
     "system": rule_system,
     "rounded": rule_rounded,
     "equation": rule_equation,

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -199,19 +200,23 @@ MPlaneReadBack readPlane(const MGraph& graph)
     return out;
 }
 
-QList<MNumberLineInterval> readNumberLine(const MLineGraph& line)
+namespace {
+
+// Each "Interval n" segment among the shape's elements (or those of an
+// "Intervals" shape inside it), its ends mapped to values.
+void readIntervalPieces(const MShape& shape, const std::function<double(double)>& value,
+                        QList<MNumberLineInterval>& out)
 {
-    QList<MNumberLineInterval> out;
-    const std::unique_ptr<MShape> intervals(line.buildIntervals(0, 255));
-    if (!intervals)
-        return out;
-    // The line's own scale, backwards.
-    const double left = line.toPageX(line.min());
-    const double right = line.toPageX(line.max());
-    auto value = [&](double pageX) { return line.min() + (pageX - left) * (line.max() - line.min()) / (right - left); };
-    for (int i = 0; i < intervals->elementCount(); ++i) {
-        const auto* piece = dynamic_cast<const MLineSegment*>(intervals->elementAt(i));
-        if (!piece)
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* element = shape.elementAt(i);
+        const auto* piece = dynamic_cast<const MLineSegment*>(element);
+        if (!piece) {
+            const auto* inner = dynamic_cast<const MShape*>(element);
+            if (inner && QString::fromUtf8(inner->name().constData()) == QLatin1String("Intervals"))
+                readIntervalPieces(*inner, value, out);
+            continue;
+        }
+        if (!QString::fromUtf8(piece->name().constData()).startsWith(QLatin1String("Interval ")))
             continue;
         MNumberLineInterval read;
         read.low = -std::numeric_limits<double>::infinity();
@@ -234,5 +239,66 @@ QList<MNumberLineInterval> readNumberLine(const MLineGraph& line)
         }
         out << read;
     }
+}
+
+} // namespace
+
+QList<MNumberLineInterval> readNumberLine(const MLineGraph& line)
+{
+    QList<MNumberLineInterval> out;
+    const std::unique_ptr<MShape> intervals(line.buildIntervals(0, 255));
+    if (!intervals)
+        return out;
+    // The line's own scale, backwards.
+    const double left = line.toPageX(line.min());
+    const double right = line.toPageX(line.max());
+    readIntervalPieces(*intervals, [&](double pageX) { return line.min() + (pageX - left) * (line.max() - line.min()) / (right - left); },
+                       out);
     return out;
+}
+
+bool readNumberLinePicture(const MShape& picture, const MShape& axis, QList<MNumberLineInterval>& intervals)
+{
+    intervals.clear();
+    // The axis runs the line's page length plus a margin at each end
+    // (mlinegraph.h), from page x 0; the ticks "x = t Tick" stand at t, rounded to whole
+    // page units. The range's ends are whole numbers, so two ticks and the
+    // length give the exact scale.
+    static const QRegularExpression tickName(QStringLiteral("^x = (-?\\d+) Tick$"));
+    constexpr double kMargin = 250;
+    double pageLength = 0;
+    bool any = false;
+    double firstValue = 0, firstX = 0, lastValue = 0, lastX = 0;
+    for (int i = 0; i < axis.elementCount(); ++i) {
+        const MGeometryElement* element = axis.elementAt(i);
+        if (const auto* line = dynamic_cast<const MLineSegment*>(element)) {
+            if (QString::fromUtf8(line->name().constData()).startsWith(QLatin1String("Axis")))
+                // Its arrowheads shorten both ends alike: its middle is the line's.
+                pageLength = line->endPoint().x + line->startPoint().x - 2 * kMargin;
+            continue;
+        }
+        const auto* tick = dynamic_cast<const MSimpleLineSegment*>(element);
+        if (!tick)
+            continue;
+        const QRegularExpressionMatch match = tickName.match(QString::fromUtf8(tick->name().constData()));
+        if (!match.hasMatch())
+            continue;
+        const double t = match.captured(1).toDouble();
+        const double x = tick->startPoint().x;
+        if (!any || t < firstValue) {
+            firstValue = t;
+            firstX = x;
+        }
+        if (!any || t > lastValue) {
+            lastValue = t;
+            lastX = x;
+        }
+        any = true;
+    }
+    if (!any || lastValue == firstValue || lastX == firstX || pageLength <= 0)
+        return false;
+    const double span = std::round((lastValue - firstValue) * pageLength / (lastX - firstX));
+    const double min = firstValue - std::round((firstX - kMargin) * span / pageLength);
+    readIntervalPieces(picture, [&](double pageX) { return min + (pageX - kMargin) * span / pageLength; }, intervals);
+    return true;
 }

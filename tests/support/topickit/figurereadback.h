@@ -26,6 +26,7 @@
 class MGeometryGraph;
 class MGraph;
 class MLineGraph;
+class MShape;
 
 struct MPlaneReadBack
 {
@@ -57,3 +58,9 @@ struct MNumberLineInterval
 };
 
 QList<MNumberLineInterval> readNumberLine(const MLineGraph& line);
+// A number line's picture as questions show it: the value-to-page scale from
+// the axis's "x = t Tick" elements, each "Interval n" of the picture (or of
+// an "Intervals" shape inside it) read as above. The axis is the picture
+// itself for a choice's line, the work shape for an answer shape drawn over
+// it. False when the axis has no two ticks to scale by.
+bool readNumberLinePicture(const MShape& picture, const MShape& axis, QList<MNumberLineInterval>& intervals);

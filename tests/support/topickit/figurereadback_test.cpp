@@ -6,7 +6,9 @@
 
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mgraph.h"
+#include "geometry/minterval.h"
 #include "geometry/mlinegraph.h"
+#include "geometry/mshape.h"
 #include "math/mcompoundinequality.h"
 #include "math/mgraphfeature.h"
 #include "math/minequality.h"
@@ -113,4 +115,43 @@ TEST(FigureReadBack, TheNumberLineOfACompoundShowsItsEnds)
             }
         }
     }
+}
+
+TEST(FigureReadBack, ANumberLinePictureReadsBackItsExactEndsThroughItsTicks)
+{
+    // Ranges whose ends are not ticks, lengths of the topics' lines, ends of three places.
+    const struct
+    {
+        int min, max;
+        double inches;
+    } lines[] = { { -7, 7, 2.1 }, { -13, 9, 1.3 }, { 3, 17, 2.0 }, { -48, 55, 2.25 } };
+    for (const auto& l : lines) {
+        MLineGraph line(l.min, l.max, l.inches);
+        const double low = l.min + 1.125;
+        const double high = l.max - 2.375;
+        line.addInterval(MInterval(1, low, high, 0));
+        line.addInterval(MInterval(0, kIntervalUnboundedLow, l.min + 0.5, 0));
+        std::unique_ptr<MShape> picture(line.buildAxis(0, 255, 7.0, 0));
+        ASSERT_NE(picture, nullptr);
+        std::unique_ptr<MShape> red(line.buildIntervals(0x0000FF, 255));
+        // The answer drawn over a bare axis reads through that axis.
+        QList<MNumberLineInterval> over;
+        ASSERT_TRUE(readNumberLinePicture(*red, *picture, over));
+        picture->addElement(line.buildIntervals(0xFF0000, 255));
+        QList<MNumberLineInterval> read;
+        ASSERT_TRUE(readNumberLinePicture(*picture, *picture, read));
+        for (const QList<MNumberLineInterval>& pieces : { read, over }) {
+            ASSERT_EQ(pieces.size(), 2);
+            EXPECT_NEAR(pieces[0].low, low, 1e-9);
+            EXPECT_NEAR(pieces[0].high, high, 1e-9);
+            EXPECT_TRUE(pieces[0].lowClosed);
+            EXPECT_FALSE(pieces[0].highClosed);
+            EXPECT_TRUE(pieces[1].lowArrow);
+            EXPECT_TRUE(std::isinf(pieces[1].low));
+            EXPECT_NEAR(pieces[1].high, l.min + 0.5, 1e-9);
+        }
+    }
+    // A shape without ticks has no scale.
+    QList<MNumberLineInterval> none;
+    EXPECT_FALSE(readNumberLinePicture(MShape(), MShape(), none));
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+// The sides of a one-step equation or inequality, shared by the one-step
+// equations and inequalities topics: the operation applied to the variable
+// with a number a, the solution (or boundary) b, the variable side as the
+// question writes it and the number side simplified:
+//   addition        a + x, or x + (1 a)   number side b + a
+//   subtraction     x - a, or a - x       b - a, or a - b
+//   multiplication  a x                   a b
+//   division        x / a                 b / a
+// The factor 1 keeps a negative a a factor of its own, so that it reads
+// x + (-4); the unit factors are drawn side by side, so that the 1 itself
+// never shows (x + 4, not x + 1 4).
+
+#include <QtGlobal>
+
+class MExpression;
+
+// The operation that the sides apply to the variable.
+enum MOneStepOperation { kOneStepAddition = 0, kOneStepSubtraction = 1, kOneStepMultiplication = 2, kOneStepDivision = 3 };
+
+struct MOneStepSideOptions
+{
+    int operation = kOneStepAddition;
+    // The numbers a and b are drawn from [low, top] of the kind (NumberKind).
+    int low = 0;
+    int top = 0;
+    int kind = 0;
+    // The forms -6 + x, x + (-4), x - (-2), 10 - x, and negative numbers in parentheses.
+    bool negPlusVar = false;
+    bool addNeg = false;
+    bool subNeg = false;
+    bool subVar = false;
+    bool negInParen = false;
+};
+
+// The operation a complexity option draws: 0 adding or subtracting, 1
+// multiplying or dividing, 2 any; any other value adds.
+int randomOneStepOperation(int complexity);
+
+// One draw of the sides; a and b are the number and the solution, with
+// their values times 1000 (truncated). False when a redraw loop reached its
+// bound: the outputs are then unusable.
+bool makeOneStepSides(const MOneStepSideOptions& options, const MExpression& variable, MExpression& a,
+                      MExpression& b, MExpression& variableSide, MExpression& numberSide, int& aValue, int& bValue);

@@ -1,0 +1,181 @@
+#include "inequalitynumberlines.h"
+
+#include "questions/mexpquestion.h"
+#include "geometry/minterval.h"
+#include "geometry/mlabel.h"
+#include "geometry/mlinegraph.h"
+#include "geometry/mshape.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kLineSpan = 10;
+// The boundary's distance from the lines' left end, in units.
+constexpr int kLeastLeftRoom = 2;
+constexpr int kMostLeftRoom = 8;
+constexpr double kWorkLineInches = 2.0;
+constexpr double kChoiceLineInches = 1.3;
+// The answer's label: above the left end, top-left anchored, 10 points.
+const MPoint kAnswerLabelPoint(0, -300);
+constexpr int kAnswerLabelAnchor = kAnchorLeft | kAnchorTop;
+constexpr int kAnswerLabelSize = -200;
+// Ends closer than this (relative) are one end.
+constexpr double kSameEndTolerance = 1e-9;
+
+} // namespace
+
+void setNumberLinesForSolution(const MInequality& solved, MLineGraph& line1, MLineGraph& line2)
+{
+    double v = 0;
+    solved.rightSide().evaluate(&v);
+    const int room = randomInt(kLeastLeftRoom, kMostLeftRoom);
+    const int lo = int(std::trunc(v)) - room;
+    const int hi = lo + kLineSpan;
+    const MInterval interval(solved);
+    for (MLineGraph* line : { &line1, &line2 }) {
+        line->setRangeAndLength(lo, hi, line == &line1 ? kWorkLineInches : kChoiceLineInches);
+        line->deleteAllIntervals();
+        line->addInterval(interval);
+    }
+}
+
+MMathObject numberLinePicture(const MLineGraph& line)
+{
+    std::unique_ptr<MShape> axis(line.buildAxis(kNumberLineAxisColour, kNumberLineOpaque, kNumberLineLabelPoints, 0));
+    if (!axis)
+        return MMathObject(MShape());
+    axis->addElement(line.buildIntervals(kNumberLineColour, kNumberLineOpaque));
+    return MMathObject(*axis);
+}
+
+MShape* numberLineWorkShape(const MLineGraph& line)
+{
+    return line.buildAxis(kNumberLineAxisColour, kNumberLineOpaque, kNumberLineLabelPoints, 0);
+}
+
+MShape* numberLineAnswerShape(const MLineGraph& line, const MMathObject* label)
+{
+    MShape* shape = line.buildIntervals(kNumberLineAnswerColour, kNumberLineOpaque);
+    if (label) {
+        auto* text = new MLabel(*label, kAnswerLabelPoint, kAnswerLabelAnchor, CString());
+        text->content().setColor(kNumberLineAnswerColour);
+        text->content().setFontSize(kAnswerLabelSize);
+        shape->addElement(text);
+    }
+    return shape;
+}
+
+bool sameSolutionSet(const MInequality& a, const MInequality& b)
+{
+    const MInterval first(a);
+    const MInterval second(b);
+    if (first.isEmptyMarker() || second.isEmptyMarker())
+        return false;
+    // A fraction and its decimal may differ in the last binary place.
+    auto near = [](double p, double q) { return std::fabs(p - q) <= kSameEndTolerance * std::max(1.0, std::fabs(p)); };
+    return near(first.low(), second.low()) && near(first.high(), second.high())
+        && (first.lowClosed() != 0) == (second.lowClosed() != 0)
+        && (first.highClosed() != 0) == (second.highClosed() != 0);
+}
+
+// --- solved inequalities as answers -------------------------------------------------------
+
+const char* const kSolveAndGraphDirections = "Solve each inequality and graph its solution.";
+const char* const kSolveOnlyDirections = "Solve each inequality.";
+
+namespace {
+
+const char kSolveAndGraphInstruction[] = "Solve and graph: ";
+const char kSolveOnlyInstruction[] = "Solve: ";
+const char kGraphSeparator[] = " :  ";
+// Candidates' lines span at least this many units.
+constexpr int kCandidateLineSpan = 10;
+// A candidate's graph shows another relation with this chance.
+constexpr int kGraphRelationChance = 30;
+constexpr int kHalfChance = 50;
+// A wrong boundary's line reaches 2 to 5 units either side of it.
+constexpr int kLeastLineRoom = 2;
+constexpr int kMostLineRoom = 5;
+
+} // namespace
+
+MMathList solvedAnswerList(MExpQuestion& question, const MMathObject& answer, const MLineGraph& workLine,
+                           const MLineGraph& choiceLine, bool graph, bool giveGraph)
+{
+    MMathList list(answer);
+    question.setInstruction(CString(graph ? kSolveAndGraphInstruction : kSolveOnlyInstruction), false);
+    if (!graph)
+        return list;
+    list.append(MMathObject(kGraphSeparator));
+    list.append(numberLinePicture(choiceLine));
+    if (giveGraph) {
+        question.adoptWorkShape(numberLineWorkShape(workLine));
+        question.adoptAnswerShape(numberLineAnswerShape(workLine, &answer));
+    }
+    return list;
+}
+
+bool MShownGraphs::add(const MInequality& solved)
+{
+    for (const MInequality& earlier : m_shown) {
+        if (sameSolutionSet(earlier, solved))
+            return false;
+    }
+    m_shown << solved;
+    return true;
+}
+
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate)
+{
+    line.deleteAllIntervals();
+    const int relation = a.relation();
+    if (randomChance(kGraphRelationChance))
+        a.setRelation(randomInequalitySign());
+    const bool fresh = shown.add(a);
+    line.addInterval(MInterval(a));
+    a.setRelation(relation);
+    if (!fresh)
+        return false;
+    line.widenRange(kCandidateLineSpan);
+    candidate.append(MMathObject(kGraphSeparator));
+    candidate.append(numberLinePicture(line));
+    return true;
+}
+
+void setRandomRelationOfStrictness(MInequality& a, bool inclusive)
+{
+    if (inclusive)
+        a.setRelation(randomChance(kHalfChance) ? kRelationLessOrEqual : kRelationGreaterOrEqual);
+    else
+        a.setRelation(randomChance(kHalfChance) ? kRelationLess : kRelationGreater);
+}
+
+void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line)
+{
+    a.right() = b;
+    double v = 0;
+    b.evaluate(&v);
+    const int w = int(std::trunc(v));
+    const int below = randomInt(kLeastLineRoom, kMostLineRoom);
+    line.setRange(w - below, w + randomInt(kLeastLineRoom, kMostLineRoom));
+}
+
+bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
+                         MShownGraphs& shown, MMathList& candidate)
+{
+    candidate.clear();
+    candidate.append(MMathObject(a));
+    if (graph)
+        return appendCandidateGraph(a, line, shown, candidate);
+    // The answer's graph is shown already, so only an inequality without a
+    // graph can state the answer's set in every part.
+    return !sameSolutionSet(a, answer);
+}

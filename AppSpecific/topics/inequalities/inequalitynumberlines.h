@@ -1,0 +1,90 @@
+#pragma once
+
+// The number lines of the chapter "Inequalities": the pair of lines a solved
+// inequality is drawn on (the 2.0-inch line of the student's blank graph and
+// the 1.3-inch line beside each choice), and the three pictures made of a
+// line: the blue picture of a choice, the bare axis the student draws on and
+// the red answer drawn over that axis.
+//
+// Wrong choices are refused by the sets of numbers they describe, not by
+// their texts: with decimals, x < 7/2 and x < 3.5 are one answer.
+
+class MInequality;
+class MLineGraph;
+class MMathObject;
+class MShape;
+
+#include <QList>
+
+// The colours of the pictures (0x00BBGGRR): blue lines on a black axis, the
+// revealed answer red.
+constexpr int kNumberLineAxisColour = 0x000000;
+constexpr int kNumberLineColour = 0xFF0000;
+constexpr int kNumberLineAnswerColour = 0x0000FF;
+constexpr int kNumberLineOpaque = 255;
+constexpr double kNumberLineLabelPoints = 7.0;
+
+// Both lines run over ten units with the boundary 2 to 8 units from their
+// left end, one interval each: line1 2.0 inches, line2 1.3 inches.
+void setNumberLinesForSolution(const MInequality& solved, MLineGraph& line1, MLineGraph& line2);
+
+// The axis with the blue intervals, as one math object (a shape); an empty
+// shape when the line cannot be drawn.
+MMathObject numberLinePicture(const MLineGraph& line);
+// The bare black axis; the caller owns it (null when it cannot be drawn).
+MShape* numberLineWorkShape(const MLineGraph& line);
+// The intervals in red, with the label (the stated answer, red and 10
+// points) above the line's left end when one is given; the caller owns it.
+MShape* numberLineAnswerShape(const MLineGraph& line, const MMathObject* label);
+
+// Whether two solved inequalities (the letter alone on the left) describe one
+// set of numbers.
+bool sameSolutionSet(const MInequality& a, const MInequality& b);
+
+// --- solved inequalities as answers (one-step, two-step and multi-step) ----------------
+
+class MExpQuestion;
+class MExpression;
+class MMathList;
+
+// The texts of the two directions.
+extern const char* const kSolveAndGraphDirections;
+extern const char* const kSolveOnlyDirections;
+
+// The answer of a solved inequality (or solution set) answer: with graph it
+// is answer, " :  " and the picture of choiceLine, and the question also
+// gets the provided line from workLine when giveGraph is set (the bare axis,
+// and the red answer labelled with answer); without graph it is answer
+// alone. Sets the question's instruction text.
+MMathList solvedAnswerList(MExpQuestion& question, const MMathObject& answer, const MLineGraph& workLine,
+                           const MLineGraph& choiceLine, bool graph, bool giveGraph);
+
+// The graphs a question's choices have shown, as sets of numbers, so that no
+// two choices, the answer included, show one set.
+class MShownGraphs
+{
+public:
+    // Adds the inequality's set; false (nothing added) when one shown is the same set.
+    bool add(const MInequality& solved);
+
+private:
+    QList<MInequality> m_shown;
+};
+
+// Finishes a wrong candidate of a graphing question from the changed
+// inequality a: with a 30 % chance its graph shows a random relation;
+// a graph already shown makes it a repeat (false). Otherwise line gets the
+// graph's interval, is widened to 10 units and its picture follows " :  "
+// in the candidate. a keeps its own relation.
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate);
+
+// The wrong-choice steps the one-step and two-step topics share. The
+// relation within its strictness: <= or >= when inclusive, else < or >.
+void setRandomRelationOfStrictness(MInequality& a, bool inclusive);
+// a's boundary becomes b, and the line reaches 2 to 5 units either side of it.
+void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line);
+// The candidate of the changed a: a, with its graph in graph mode
+// (appendCandidateGraph). False when the attempt is dropped: its graph was
+// shown, or (without a graph) a states the answer's set.
+bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
+                         MShownGraphs& shown, MMathList& candidate);

@@ -1,0 +1,228 @@
+// A question starts from one inequality: a boundary of the number format in
+// [-k, k], a random relation, a random letter, negated and placed on either
+// side by the options. Solving it gives A, the letter alone on the left;
+// the number line runs from -(k+1) to k+1 with A's one-sided interval.
+//
+// Wrong choices change A and show it (graph mode: the line of the changed
+// A; write mode: A itself). First each of the four relations with its own
+// 60 % chance; then the boundary is mirrored and random relations are
+// offered, with a 5 % chance of a new boundary at least 1 from the old one,
+// until five choices exist. A candidate that describes the answer's set of
+// numbers is refused, whatever its text. All attempts of a question share
+// one budget; at its end the question rejects itself.
+
+#include "mgraphinequalitiesgenerator.h"
+
+#include "inequalitynumberlines.h"
+#include "mgraphinequalitiesoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/minterval.h"
+#include "geometry/mlinegraph.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MGraphInequalitiesGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kHalfChance = 50;
+// Each relation of the first pass is offered with this chance.
+constexpr int kFirstPassChance = 60;
+// The second pass draws a new boundary with this chance.
+constexpr int kNewBoundaryChance = 5;
+// A new boundary lies at least this far from the old one.
+constexpr double kLeastBoundaryMove = 1.0;
+constexpr double kProvidedLineInches = 2.25;
+constexpr double kChoiceLineInches = 2.1;
+
+const int kBoundaryBounds[] = { 6, 2, 3 };
+constexpr int kBoundaryBoundFallback = 13;
+
+const int kFirstPassRelations[] = { kRelationLess, kRelationLessOrEqual, kRelationGreater, kRelationGreaterOrEqual };
+
+const char kInitialDirections[] = "DIRECTIONS NOT SET";
+const char kGraphDescription[] = "Graphing Inequalities";
+const char kGraphDirections[] = "Draw a graph for each inequality.";
+const char kGraphInstruction[] = "Graph: ";
+const char kWriteDescription[] = "Writing Inequalities for Graphs";
+const char kWriteDirections[] = "Write an inequality for each graph.";
+const char kWriteInstruction[] = "Write an inequality: ";
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    e.evaluate(&v);
+    return v;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------------
+
+MGraphInequalitiesGenerator::MGraphInequalitiesGenerator()
+    : MGraphInequalitiesGeneratorBase(kInitialDirections, kGraphDescription)
+{
+    writeOptionTexts();
+}
+
+MGraphInequalitiesGenerator::~MGraphInequalitiesGenerator() = default;
+
+int MGraphInequalitiesGenerator::boundaryBound(int numberFormat)
+{
+    const int count = int(sizeof(kBoundaryBounds) / sizeof(kBoundaryBounds[0]));
+    return numberFormat >= 0 && numberFormat < count ? kBoundaryBounds[numberFormat] : kBoundaryBoundFallback;
+}
+
+void MGraphInequalitiesGenerator::writeOptionTexts()
+{
+    // The texts of the mode in force; each question writes them again.
+    const bool write = m_nComplexity == 1;
+    description = write ? kWriteDescription : kGraphDescription;
+    directions = write ? kWriteDirections : kGraphDirections;
+}
+
+// --- making questions ----------------------------------------------------------------------
+
+MInequality MGraphInequalitiesGenerator::makeInequality(int signature[4]) const
+{
+    const MGraphInequalitiesFields& o = *options();
+    const int k = boundaryBound(o.m_nNumberFormat);
+    const MExpression boundary
+        = randomNumberWithValue(-k, k, numberFormatToKind(o.m_nNumberFormat), &signature[0]);
+    const int relation = randomInequalitySign();
+    signature[1] = relation;
+    MExpression side = randomVariable();
+    if (o.m_nNegation == 2 || (o.m_nNegation == 1 && randomChance(kHalfChance))) {
+        std::unique_ptr<MExpression> negated(side.buildNegation());
+        side = *negated;
+        signature[2] = 1;
+    }
+    MInequality given;
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance))) {
+        given = MInequality(side, relation, boundary);
+        signature[3] = 1;
+    } else {
+        given = MInequality(boundary, relation, side);
+        signature[3] = 2;
+    }
+    // Which side and whether negated do not show in a graph.
+    if (o.m_nComplexity == 1)
+        signature[2] = signature[3] = 0;
+    return given;
+}
+
+MQuestion* MGraphInequalitiesGenerator::makeQuestion()
+{
+    const MGraphInequalitiesFields& o = *options();
+    const bool write = o.m_nComplexity == 1;
+    const int k = boundaryBound(o.m_nNumberFormat);
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+
+    int signature[4] = { 0, 0, 0, 0 };
+    const MInequality given = makeInequality(signature);
+    MInequality a;
+    bool sound = given.solve(a);
+    const MInequality answer = a;
+
+    MLineGraph line(-(k + 1), k + 1, kProvidedLineInches);
+    line.addInterval(MInterval(a));
+    const MLineGraph provided(line);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
+    description = write ? kWriteDescription : kGraphDescription;
+    directions = write ? kWriteDirections : kGraphDirections;
+    question->setInstruction(CString(write ? kWriteInstruction : kGraphInstruction), false);
+
+    MMathList body;
+    if (write) {
+        body.append(numberLinePicture(line));
+        question->setChoiceObject(0, MMathObject(answer), true);
+    } else {
+        body.append(MMathObject(given));
+        line.setLength(kChoiceLineInches);
+        question->setChoiceObject(0, numberLinePicture(line), true);
+        if (o.m_bGiveGraph) {
+            question->adoptWorkShape(numberLineWorkShape(provided));
+            question->adoptAnswerShape(numberLineAnswerShape(provided, nullptr));
+        }
+    }
+
+    // The changed A as a choice: its line in graph mode, itself in write mode.
+    auto candidate = [&]() {
+        if (write)
+            return MMathObject(a);
+        line.deleteAllIntervals();
+        line.addInterval(MInterval(a));
+        return numberLinePicture(line);
+    };
+    // Offers the changed A at position n, unless it states the answer's set.
+    auto offer = [&](int& n) {
+        if (sameSolutionSet(a, answer))
+            return;
+        if (question->setChoiceObject(n, candidate(), false))
+            ++n;
+    };
+
+    int n = 1;
+    if (sound) {
+        for (int relation : kFirstPassRelations) {
+            if (n < kChoicesMade && randomChance(kFirstPassChance)) {
+                a.setRelation(relation);
+                offer(n);
+            }
+        }
+        // The mirrored boundary: -3 becomes 3.
+        std::unique_ptr<MExpression> mirrored(a.right().buildNegation());
+        a.right() = *mirrored;
+        a.right().simplify(kStandardMode);
+    }
+    MAttemptBudget budget;
+    while (sound && n < kChoicesMade) {
+        if (!budget.spend()) {
+            sound = false;
+            break;
+        }
+        a.setRelation(randomInequalitySign());
+        if (randomChance(kNewBoundaryChance)) {
+            const double v = valueOf(a.right());
+            MExpression boundary = randomNumber(-k, k, kind);
+            while (std::fabs(valueOf(boundary) - v) < kLeastBoundaryMove && budget.spend())
+                boundary = randomNumber(-k, k, kind);
+            a.right() = boundary;
+        }
+        offer(n);
+    }
+
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive -------------------------------------------------------------------------------
+
+void MGraphInequalitiesGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType, &m_nNumberFormat, &m_nVariableSide,
+                               &m_nNegation,     &m_nComplexity,   &m_bGiveGraph };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,260 @@
+// The inequality's sides are the one-step sides of the equations chapter
+// (monestepsides.h): the operation, the number N it applies and the
+// boundary F give the variable side E and the constant side R, so that
+// E rel R (or R rel E) has the boundary F; R is simplified, E is left as
+// written, so that the question shows the operation the student undoes.
+//
+// The answer A is the solved inequality. Each wrong-choice attempt changes A
+// further: the relation within its strictness, or the boundary by another
+// operation with N (R + N, R - N, R N, R / N; after 49 attempts a random
+// number at least 1 from R), now and then negated. Candidates with too many
+// decimal places, graphs shown before and choices that state the answer's
+// set in every part are dropped. Every loop shares one attempt budget; at
+// its end the question rejects itself.
+
+#include "monestepinequalitiesgenerator.h"
+
+#include "inequalitynumberlines.h"
+#include "monestepinequalitiesoptions.h"
+
+#include "equations/monestepsides.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/mlinegraph.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MOneStepInequalitiesGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kHalfChance = 50;
+// Wrong choices: the usual limit of decimal places, and the rare larger one.
+constexpr int kChoicePlaces = 2;
+constexpr int kRareChoicePlaces = 3;
+constexpr int kUsualPlacesChance = 95;
+constexpr int kRelationChangeChance = 50;
+constexpr int kNegatedBoundaryChance = 25;
+// From this attempt on a wrong boundary is a random number.
+constexpr int kSlipAttempts = 49;
+constexpr double kLeastBoundaryMove = 1.0;
+
+const int kLargestNumbers[] = { 5, 10, 15, 20, 30, 40, 50, 100, 200 };
+constexpr int kLargestNumberFallback = 13;
+
+const char kInitialDirections[] = "SET THE DIRECTIONS DYNAMICALLY";
+const char kInitialDescription[] = "Solving One-Step Inequalities";
+constexpr int kTrailingSpace = 800;
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    e.evaluate(&v);
+    return v;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------------
+
+MOneStepInequalitiesGenerator::MOneStepInequalitiesGenerator()
+    : MOneStepInequalitiesGeneratorBase(kInitialDirections, kInitialDescription)
+{
+    m_nSpaceTrailing = kTrailingSpace;
+    writeOptionTexts();
+}
+
+MOneStepInequalitiesGenerator::~MOneStepInequalitiesGenerator() = default;
+
+int MOneStepInequalitiesGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MOneStepInequalitiesGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+void MOneStepInequalitiesGenerator::writeOptionTexts()
+{
+    writeTextsFor(*this);
+}
+
+void MOneStepInequalitiesGenerator::writeTextsFor(const MOneStepInequalitiesFields& o)
+{
+    directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+    switch (o.m_nComplexity) {
+    case 0:
+        description = "Solving One-Step Inequalities by Adding/Subtracting";
+        break;
+    case 1:
+        description = "Solving One-Step Inequalities by Multiplying/Dividing";
+        break;
+    default:
+        description = "Solving One-Step Inequalities Containing";
+        break;
+    }
+    switch (o.m_nNumberFormat) {
+    case 0:
+        description += " Integers";
+        break;
+    case 1:
+        description += " Fractions";
+        break;
+    case 2:
+        description += " Decimals";
+        break;
+    default:
+        break;
+    }
+}
+
+// --- making questions ----------------------------------------------------------------------
+
+bool MOneStepInequalitiesGenerator::makeInequality(const MExpression& x, MInequality& given, MExpression& n,
+                                                   MExpression& r, int& op, int& nValue, int& fValue) const
+{
+    const MOneStepInequalitiesFields& o = *options();
+    MOneStepSideOptions sides;
+    sides.top = largestNumber();
+    sides.low = -sides.top;
+    sides.kind = numberFormatToKind(o.m_nNumberFormat);
+    sides.negPlusVar = o.m_bNegPlusVar;
+    sides.addNeg = o.m_bAddNeg;
+    sides.subNeg = o.m_bSubNeg;
+    sides.subVar = o.m_bSubVar;
+    sides.negInParen = o.m_bNegInParen;
+    op = sides.operation = randomOneStepOperation(o.m_nComplexity);
+    MExpression e;
+    MExpression f;
+    if (!makeOneStepSides(sides, x, n, f, e, r, nValue, fValue))
+        return false;
+    const int relation = randomInequalitySign();
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance)))
+        given = MInequality(e, relation, r);
+    else
+        given = MInequality(r, relation, e);
+    return true;
+}
+
+MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
+{
+    const MOneStepInequalitiesFields& o = *options();
+    const int top = largestNumber();
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+    const bool graph = o.m_nDirections != 1;
+    MAttemptBudget budget;
+
+    const MExpression x = randomVariable();
+    MInequality given;
+    MExpression n;
+    MExpression r;
+    int op = kOneStepAddition;
+    int nValue = 0;
+    int fValue = 0;
+    bool sound = makeInequality(x, given, n, r, op, nValue, fValue);
+    MInequality a;
+    sound = sound && given.solve(a);
+    if (sound && kind == kRandomDecimal)
+        a.right() = MExpression(valueOf(a.right()));
+    const MInequality answer = a;
+
+    MShownGraphs shown;
+    shown.add(a);
+    MLineGraph line1;
+    MLineGraph line2;
+    setNumberLinesForSolution(a, line1, line2);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, op, nValue, fValue, given.relation(), 0, 0);
+    const MMathList answerList
+        = solvedAnswerList(*question, MMathObject(a), line1, line2, graph, o.m_bGiveGraph != 0);
+    writeTextsFor(o);
+
+    MMathList body{ MMathObject(given) };
+    question->setChoice(0, answerList, true);
+
+    const int places = randomMiss(kUsualPlacesChance) ? kRareChoicePlaces : kChoicePlaces;
+    const double vR = valueOf(r);
+    const bool inclusive = given.relation() == kRelationLessOrEqual || given.relation() == kRelationGreaterOrEqual;
+    int position = 1;
+    for (int attempt = 1; sound && position < kChoicesMade; ++attempt) {
+        if (!budget.spend()) {
+            sound = false;
+            break;
+        }
+        if (randomChance(kRelationChangeChance)) {
+            setRandomRelationOfStrictness(a, inclusive);
+        } else {
+            MExpression b;
+            if (attempt <= kSlipAttempts) {
+                // The boundary worked out with each operation on N.
+                switch (randomInt(0, 3)) {
+                case 0:
+                    b = MExpression(kExpressionSum, r, n);
+                    break;
+                case 1:
+                    r.buildDifference(b, n);
+                    break;
+                case 2:
+                    b = MExpression(kExpressionProduct, r, n);
+                    break;
+                default:
+                    b = MExpression(kExpressionQuotient, r, n);
+                    break;
+                }
+            } else {
+                do
+                    b = randomNumber(-top, top, kind, true);
+                while (std::fabs(valueOf(b) - vR) < kLeastBoundaryMove && budget.spend());
+            }
+            if (randomChance(kNegatedBoundaryChance)) {
+                std::unique_ptr<MExpression> negative(b.buildNegation());
+                b = *negative;
+            }
+            b.simplify(kStandardMode);
+            setCandidateBoundary(a, b, line2);
+        }
+        MMathList candidate;
+        if (!makeSolvedCandidate(a, answer, graph, line2, shown, candidate)
+            || candidate.getMaxDecimalPlaces() > places)
+            continue;
+        if (question->setChoice(position, candidate, false))
+            ++position;
+    }
+
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive -------------------------------------------------------------------------------
+
+void MOneStepInequalitiesGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize, &m_nNumberFormat, &m_nVariableSide,
+                               &m_nComplexity,   &m_bSubVar,     &m_bNegPlusVar,   &m_bSubNeg,
+                               &m_bAddNeg,       &m_bNegInParen, &m_nDirections,   &m_bGiveGraph };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

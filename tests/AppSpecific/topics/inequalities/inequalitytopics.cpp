@@ -1,0 +1,527 @@
+#include "inequalitytopics.h"
+
+#include "topics/inequalities/mgraphinequalitiesgenerator.h"
+#include "topics/inequalities/monestepinequalitiesgenerator.h"
+#include "topics/inequalities/mtwostepinequalitiesgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "expressioncorpus.h"
+#include "geometry/mshape.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "topics/algebra1topics.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Ends this close (relative) are one end: fractions and their decimals.
+constexpr double kEndTolerance = 1e-7;
+// Read-back values are written as rationals of at most this denominator.
+constexpr int kLargestDenominator = 2000;
+
+bool nearlyEqual(double a, double b)
+{
+    if (std::isinf(a) || std::isinf(b))
+        return a == b;
+    return std::fabs(a - b) <= kEndTolerance * std::max(1.0, std::fabs(a));
+}
+
+const MMathObject* onlyObject(const MMathList& list)
+{
+    return list.count() == 1 ? list.at(0) : nullptr;
+}
+
+const MInequality* inequalityOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectInequality ? static_cast<const MInequality*>(o->getObject()) : nullptr;
+}
+
+const MShape* shapeOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectShape ? static_cast<const MShape*>(o->getObject()) : nullptr;
+}
+
+bool pictureSet(const MShape& picture, MNumberSet& set)
+{
+    return readNumberLinePicture(picture, picture, set);
+}
+
+// The printed slips no question may show.
+QString printedSlip(const QString& text)
+{
+    static const QRegularExpression unitCoefficient(QStringLiteral("(^|[^0-9.])1[a-z]"));
+    static const QRegularExpression plusMinus(QStringLiteral("\\+ *[-\u2212]"));
+    static const QRegularExpression minusZero(QStringLiteral("[-\u2212]0(?![.0-9])"));
+    if (unitCoefficient.match(text).hasMatch())
+        return QStringLiteral("a coefficient 1");
+    if (plusMinus.match(text).hasMatch())
+        return QStringLiteral("\"+ -\"");
+    if (minusZero.match(text).hasMatch())
+        return QStringLiteral("\"-0\"");
+    return QString();
+}
+
+// The printed form of the math of a list, as AsciiMath writes it.
+void appendMarkup(const MMathList& list, QStringList& texts)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (const MInequality* inequality = inequalityOf(list.at(i))) {
+            // AsciiMath writes the relations as words: x+1lt=3.
+            QString text = inequality->getMarkup(kMarkupAsciiMath).toQString();
+            text.replace(QLatin1String("lt"), QLatin1String("<")).replace(QLatin1String("gt"), QLatin1String(">"));
+            texts << text;
+        }
+    }
+}
+
+QString slipsOf(const MExpQuestion& q)
+{
+    QStringList texts;
+    appendMarkup(q.bodyList(), texts);
+    for (int i = 0; i < q.getNumChoices(); ++i)
+        appendMarkup(q.choiceAt(i), texts);
+    for (const QString& text : texts) {
+        const QString slip = printedSlip(text);
+        if (!slip.isEmpty())
+            return QStringLiteral("\"%1\" prints %2").arg(text, slip);
+    }
+    return QString();
+}
+
+// Every choice but the correct one must leave at least one part off the
+// answer's set; a right inequality beside a wrong graph is a wrong choice.
+QString wrongChoicesOf(const MExpQuestion& q, const MNumberSet& answer)
+{
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (i == q.getCorrectIndex())
+            continue;
+        QList<MNumberSet> parts;
+        if (!choiceParts(q.choiceAt(i), parts) || parts.isEmpty())
+            return QStringLiteral("the wrong choice %1 does not read").arg(i);
+        bool all = true;
+        for (const MNumberSet& part : parts)
+            all = all && sameNumberSet(part, answer);
+        if (all)
+            return QStringLiteral("the wrong choice %1 (%2) states the answer %3")
+                .arg(i)
+                .arg(q.getChoiceText(i).toQString(), describeSet(answer));
+    }
+    return QString();
+}
+
+// The work shape is a bare axis; the answer shape drawn over it shows the answer.
+QString providedLineOf(const MExpQuestion& q, const MNumberSet& answer, bool expected)
+{
+    const MShape* work = q.getWorkShape();
+    const MShape* shown = q.getAnswerShape();
+    if (!expected)
+        return work || shown ? QStringLiteral("a line is provided unasked") : QString();
+    if (!work || !shown)
+        return QStringLiteral("no line is provided");
+    MNumberSet onWork;
+    if (!readNumberLinePicture(*work, *work, onWork))
+        return QStringLiteral("the provided line has no scale");
+    if (!onWork.isEmpty())
+        return QStringLiteral("the provided line already holds an interval");
+    MNumberSet red;
+    if (!readNumberLinePicture(*shown, *work, red) || !sameNumberSet(red, answer))
+        return QStringLiteral("the answer drawn on the provided line is %1, not %2")
+            .arg(describeSet(red), describeSet(answer));
+    return QString();
+}
+
+QString checkGraphInequalities(const MExpQuestion& q)
+{
+    const QString slip = slipsOf(q);
+    if (!slip.isEmpty())
+        return slip;
+    const MMathObject* body = onlyObject(q.bodyList());
+    const MMathList& correct = q.choiceAt(q.getCorrectIndex());
+    MNumberSet answer;
+    if (const MInequality* given = inequalityOf(body)) {
+        // Graph mode: the answer is the line of the given inequality.
+        if (!linearInequalitySet(*given, answer))
+            return QStringLiteral("the given inequality is not linear in one letter");
+        const MShape* picture = shapeOf(onlyObject(correct));
+        MNumberSet drawn;
+        if (!picture || !pictureSet(*picture, drawn))
+            return QStringLiteral("the answer is no number line");
+        if (!sameNumberSet(drawn, answer))
+            return QStringLiteral("the answer's line shows %1, not %2").arg(describeSet(drawn), describeSet(answer));
+        const QString provided = providedLineOf(q, answer, q.getWorkShape() != nullptr);
+        if (!provided.isEmpty())
+            return provided;
+    } else if (const MShape* shown = shapeOf(body)) {
+        // Write mode: the answer is an inequality of the line shown.
+        if (!pictureSet(*shown, answer) || answer.size() != 1)
+            return QStringLiteral("the question's line does not read as one interval");
+        const MInequality* stated = inequalityOf(onlyObject(correct));
+        MNumberSet written;
+        if (!stated || !linearInequalitySet(*stated, written) || !sameNumberSet(written, answer))
+            return QStringLiteral("the answer %1 does not describe the line's %2")
+                .arg(q.getChoiceText(q.getCorrectIndex()).toQString(), describeSet(answer));
+        if (q.getWorkShape() || q.getAnswerShape())
+            return QStringLiteral("a write-mode question provides a line");
+    } else {
+        return QStringLiteral("the body is neither an inequality nor a number line");
+    }
+    return wrongChoicesOf(q, answer);
+}
+
+QString checkSolvedInequality(const MExpQuestion& q)
+{
+    const QString slip = slipsOf(q);
+    if (!slip.isEmpty())
+        return slip;
+    const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
+    MNumberSet answer;
+    if (!given || !linearInequalitySet(*given, answer))
+        return QStringLiteral("the body is no linear inequality in one letter");
+    const MMathList& correct = q.choiceAt(q.getCorrectIndex());
+    QList<MNumberSet> parts;
+    if (!choiceParts(correct, parts) || parts.isEmpty())
+        return QStringLiteral("the answer does not read");
+    if (!inequalityOf(correct.at(0)))
+        return QStringLiteral("the answer does not open with an inequality");
+    for (const MNumberSet& part : parts) {
+        if (!sameNumberSet(part, answer))
+            return QStringLiteral("the answer %1 shows %2, not %3")
+                .arg(q.getChoiceText(q.getCorrectIndex()).toQString(), describeSet(part), describeSet(answer));
+    }
+    // Solve and graph: the answer with its line, and every choice alike.
+    const bool graph = parts.size() == 2;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        QList<MNumberSet> choice;
+        if (choiceParts(q.choiceAt(i), choice) && choice.size() != parts.size())
+            return QStringLiteral("the choice %1 has %2 parts, the answer %3").arg(i).arg(choice.size()).arg(parts.size());
+    }
+    const QString provided = providedLineOf(q, answer, graph && q.getWorkShape() != nullptr);
+    if (!provided.isEmpty())
+        return provided;
+    return wrongChoicesOf(q, answer);
+}
+
+std::string rationalText(double v)
+{
+    if (std::isinf(v))
+        return v < 0 ? "-oo" : "oo";
+    for (int q = 1; q <= kLargestDenominator; ++q) {
+        const double p = std::round(v * q);
+        if (std::fabs(p - v * q) <= 1e-6 * q)
+            return "Rational(" + std::to_string(qint64(p)) + ", " + std::to_string(q) + ")";
+    }
+    return "nan";
+}
+
+// The expression writer gives a double's 17 digits (Float('1.6000000000000001'));
+// a question shows the decimal of at most a few places, which is what is meant.
+std::string shownDecimals(const std::string& sympy)
+{
+    static const QRegularExpression literal(QStringLiteral("Float\\('([^']*)'\\)"));
+    QString text = QString::fromStdString(sympy);
+    QRegularExpressionMatch match;
+    int from = 0;
+    while ((match = literal.match(text, from)).hasMatch()) {
+        const QString shown = QString::number(match.captured(1).toDouble(), 'g', 12);
+        text.replace(match.capturedStart(), match.capturedLength(), shown);
+        from = match.capturedStart() + shown.size();
+    }
+    return text.toStdString();
+}
+
+} // namespace
+
+// --- sets of numbers ----------------------------------------------------------------------
+
+bool linearInequalitySet(const MInequality& inequality, MNumberSet& set)
+{
+    set.clear();
+    MExpression difference(kExpressionSum, inequality.left(), MExpression(kExpressionProduct, MExpression(-1), inequality.right()));
+    char letter = inequality.left().getSingleVariable();
+    if (!letter)
+        letter = inequality.right().getSingleVariable();
+    if (!letter)
+        return false;
+    // d(t) = a t + b from its values at three points (the third proves it linear).
+    double d0 = 0, d1 = 0, d2 = 0;
+    if (!difference.evaluate(&d0, letter, 0) || !difference.evaluate(&d1, letter, 1) || !difference.evaluate(&d2, letter, 2))
+        return false;
+    const double a = d1 - d0;
+    if (!nearlyEqual(d2 - d1, a) || std::fabs(a) < 1e-12)
+        return false;
+    const double boundary = -d0 / a;
+    int relation = inequality.relation();
+    if (a < 0) {
+        MInequality flipped(MExpression(0), relation, MExpression(0));
+        flipped.reverseRelation();
+        relation = flipped.relation();
+    }
+    MNumberLineInterval piece;
+    const bool closed = relation == kRelationLessOrEqual || relation == kRelationGreaterOrEqual;
+    if (relation == kRelationLess || relation == kRelationLessOrEqual) {
+        piece.low = -kInfinity;
+        piece.lowArrow = true;
+        piece.high = boundary;
+        piece.highClosed = closed;
+    } else if (relation == kRelationGreater || relation == kRelationGreaterOrEqual) {
+        piece.low = boundary;
+        piece.lowClosed = closed;
+        piece.high = kInfinity;
+        piece.highArrow = true;
+    } else {
+        return false;
+    }
+    set << piece;
+    return true;
+}
+
+bool sameNumberSet(const MNumberSet& a, const MNumberSet& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const MNumberLineInterval& p = a.at(i);
+        const MNumberLineInterval& q = b.at(i);
+        if (!nearlyEqual(p.low, q.low) || !nearlyEqual(p.high, q.high))
+            return false;
+        if ((!std::isinf(p.low) && p.lowClosed != q.lowClosed) || (!std::isinf(p.high) && p.highClosed != q.highClosed))
+            return false;
+    }
+    return true;
+}
+
+QString describeSet(const MNumberSet& set)
+{
+    if (set.isEmpty())
+        return QStringLiteral("the empty set");
+    QStringList pieces;
+    for (const MNumberLineInterval& p : set)
+        pieces << QStringLiteral("%1%2, %3%4")
+                      .arg(p.lowClosed ? QLatin1Char('[') : QLatin1Char('('))
+                      .arg(p.low)
+                      .arg(p.high)
+                      .arg(p.highClosed ? QLatin1Char(']') : QLatin1Char(')'));
+    return pieces.join(QStringLiteral(" u "));
+}
+
+bool choiceParts(const MMathList& choice, QList<MNumberSet>& parts)
+{
+    parts.clear();
+    for (int i = 0; i < choice.count(); ++i) {
+        const MMathObject* part = choice.at(i);
+        MNumberSet set;
+        if (const MInequality* inequality = inequalityOf(part)) {
+            if (!linearInequalitySet(*inequality, set))
+                return false;
+        } else if (const MShape* picture = shapeOf(part)) {
+            if (!pictureSet(*picture, set))
+                return false;
+        } else if (part->type() == kMathObjectText) {
+            continue;
+        } else {
+            return false;
+        }
+        parts << set;
+    }
+    return true;
+}
+
+std::string numberSetToSympy(const MNumberSet& set)
+{
+    if (set.isEmpty())
+        return "EmptySet";
+    std::string out;
+    for (const MNumberLineInterval& p : set) {
+        const std::string piece = "Interval(" + rationalText(p.low) + ", " + rationalText(p.high) + ", "
+            + (p.lowClosed ? "False" : "True") + ", " + (p.highClosed ? "False" : "True") + ")";
+        out += out.empty() ? piece : ", " + piece;
+    }
+    return set.size() == 1 ? out : "Union(" + out + ")";
+}
+
+std::string rayToSympy(const MNumberSet& set, char letter)
+{
+    if (set.size() != 1)
+        return "?";
+    const MNumberLineInterval& p = set.first();
+    const std::string x(1, letter);
+    if (std::isinf(p.low) && !std::isinf(p.high))
+        return x + (p.highClosed ? " <= " : " < ") + rationalText(p.high);
+    if (!std::isinf(p.low) && std::isinf(p.high))
+        return x + (p.lowClosed ? " >= " : " > ") + rationalText(p.low);
+    return "?";
+}
+
+std::string inequalityToSympy(const MInequality& inequality)
+{
+    static const char* const kSigns[] = { "<", ">", "<=", ">=" };
+    int index = -1;
+    switch (inequality.relation()) {
+    case kRelationLess: index = 0; break;
+    case kRelationGreater: index = 1; break;
+    case kRelationLessOrEqual: index = 2; break;
+    case kRelationGreaterOrEqual: index = 3; break;
+    default: return "?";
+    }
+    return "(" + shownDecimals(toSympy(inequality.left())) + ") " + kSigns[index] + " ("
+        + shownDecimals(toSympy(inequality.right())) + ")";
+}
+
+std::string choicePartsToSympy(const MMathList& choice)
+{
+    std::string out;
+    for (int i = 0; i < choice.count(); ++i) {
+        const MMathObject* part = choice.at(i);
+        std::string text;
+        MNumberSet set;
+        if (const MInequality* inequality = inequalityOf(part))
+            text = inequalityToSympy(*inequality);
+        else if (const MShape* picture = shapeOf(part))
+            text = pictureSet(*picture, set) ? numberSetToSympy(set) : "?";
+        else if (part->type() == kMathObjectText)
+            continue;
+        else
+            text = "?";
+        out += out.empty() ? text : " ; " + text;
+    }
+    return out.empty() ? "?" : out;
+}
+
+MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& q)
+{
+    MSympyLine line("inequality-parts", q, caseName);
+    if (const MInequality* given = inequalityOf(onlyObject(q.bodyList()))) {
+        const char letter = given->left().getSingleVariable();
+        line.letter(letter ? letter : given->right().getSingleVariable());
+        line.field("inequality", inequalityToSympy(*given));
+    }
+    return line;
+}
+
+// --- graphing inequalities ----------------------------------------------------------------
+
+MTopicKitTopic graphInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MGraphInequalitiesGenerator";
+    topic.checkAnswer = checkGraphInequalities;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MGraphInequalitiesGenerator&>(g);
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nNegation = 5;
+        set.m_nComplexity = 4;
+        set.m_bGiveGraph = 3;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> graphInequalitiesCases()
+{
+    using G = MGraphInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("write an inequality for a graph", [](G& g) { g.m_nComplexity = 1; })
+          << topicCase<G>("fractions, either side, always negated, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nVariableSide = 2;
+                 g.m_nNegation = 2;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("decimals on the right, sometimes negated", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nVariableSide = 1;
+                 g.m_nNegation = 1;
+             });
+    return cases;
+}
+
+// --- one-step inequalities ----------------------------------------------------------------
+
+MTopicKitTopic oneStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MOneStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MOneStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nComplexity = 5;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> oneStepInequalitiesCases()
+{
+    using G = MOneStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, every form, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nDirections = 1;
+                 g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = 1;
+             })
+          << topicCase<G>("decimals, multiplying or dividing, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("smallest numbers, adding or subtracting", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nComplexity = 0;
+                 g.m_bSubVar = g.m_bAddNeg = 1;
+             });
+    return cases;
+}
+
+// --- two-step inequalities ----------------------------------------------------------------
+
+MTopicKitTopic twoStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MTwoStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MTwoStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+        set.m_bDivNeg = 2;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> twoStepInequalitiesCases()
+{
+    using G = MTwoStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, either side, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, negative denominators, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_bDivNeg = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("smallest numbers on the right, no multiplying first", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nVariableSide = 1;
+                 g.m_bBigDivision = 0;
+             });
+    return cases;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// The topics of the chapter "Inequalities" as the topic kit sees them: each
+// one's class name, its answer rule and the option cases beyond the presets
+// that its checks cover; and the readers the rules share: the set of numbers
+// an inequality describes, worked out here from the inequality's values
+// (not by the engine's solver), and the set a number-line picture shows,
+// read back from its drawing elements.
+
+#include "figurereadback.h"
+#include "sympyline.h"
+#include "topickit.h"
+
+#include <QList>
+#include <QString>
+
+#include <string>
+
+class MExpQuestion;
+class MGenerator;
+class MInequality;
+class MMathList;
+class MShape;
+
+// A set of real numbers as disjoint intervals; infinite ends are unbounded.
+using MNumberSet = QList<MNumberLineInterval>;
+
+// The set of a linear inequality in one letter, from its sides' values at
+// two points; false when it is not linear in one letter (or the letter
+// cancels).
+bool linearInequalitySet(const MInequality& inequality, MNumberSet& set);
+bool sameNumberSet(const MNumberSet& a, const MNumberSet& b);
+QString describeSet(const MNumberSet& set);
+// The set each part of a choice states: every inequality and every
+// number-line picture (text parts are skipped); false when a part cannot be
+// read.
+bool choiceParts(const MMathList& choice, QList<MNumberSet>& parts);
+
+// The set as SymPy input: an Interval, a Union of them, EmptySet or Reals,
+// with each end written as the exact rational it stands for.
+std::string numberSetToSympy(const MNumberSet& set);
+// A one-sided set as the inequality of the letter that describes it
+// (x < 3); "?" for any other set.
+std::string rayToSympy(const MNumberSet& set, char letter);
+// An inequality as SymPy input: (left) < (right).
+std::string inequalityToSympy(const MInequality& inequality);
+// Each choice's parts as SymPy input, joined by " ; " (rule inequality-parts).
+std::string choicePartsToSympy(const MMathList& choice);
+
+// The line of rule inequality-parts for a question whose body is one
+// inequality: its letter and the inequality as SymPy's input.
+MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& question);
+
+// A case that sets fields of the set (of class G) and hands them to its dialog.
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+MTopicKitTopic graphInequalitiesTopic();
+// The presets, then the topic's option cases.
+QList<MTopicOptions> graphInequalitiesCases();
+
+MTopicKitTopic oneStepInequalitiesTopic();
+QList<MTopicOptions> oneStepInequalitiesCases();
+
+MTopicKitTopic twoStepInequalitiesTopic();
+QList<MTopicOptions> twoStepInequalitiesCases();
