@@ -16,6 +16,7 @@
 #include "exponents/mscinotoperationsgenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
+#include "factoring/mfactorspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -69,6 +70,7 @@ const TopicRecord kTopics[] = {
     { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },
+    { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
