@@ -14,6 +14,7 @@
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
+#include "factoring/mfactorbygroupinggenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "factoring/mfactorspecialgenerator.h"
@@ -71,6 +72,7 @@ const TopicRecord kTopics[] = {
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
+    { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -1,5 +1,6 @@
 #include "factoringtopics.h"
 
+#include "topics/factoring/mfactorbygroupinggenerator.h"
 #include "topics/factoring/mfactorcommonfactorgenerator.h"
 #include "topics/factoring/mfactorgenerator.h"
 #include "topics/factoring/mfactorspecialgenerator.h"
@@ -218,6 +219,59 @@ QList<MTopicOptions> specialFactorCases()
         g.p_nComplexity = 1;
         g.p_nFactorDegree = 1;
         g.p_nNumberSize = 2;
+    });
+    return cases;
+}
+
+MTopicKitTopic groupingFactorTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MFactorByGroupingGenerator";
+    topic.checkAnswer = checkMultipliesOut;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MFactorByGroupingGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = -5;
+        g.p_nCommonFactor = 3;
+        g.p_nNumVariables = 8;
+        g.p_nComplexity = 6;
+        g.p_bCommonFactorVariable = g.p_bNoNegative = 2;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as
+    // their defaults and the size as 13.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MFactorByGroupingGenerator&>(set);
+        const bool same = g.p_nNumberSize == -5 && g.p_nCommonFactor == 3 && g.p_nNumVariables == 8
+            && g.p_nComplexity == 6 && g.p_bNoNegative == 2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> groupingFactorCases()
+{
+    using G = MFactorByGroupingGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("four variables in an order to change, always a factor with letters", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nNumVariables = 2;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+    }) << topicCase<G>("three variables in grouping order, up to 3", [](G& g) {
+        g.p_nComplexity = 1;
+        g.p_nNumVariables = 1;
+        g.p_nNumberSize = 0;
+        g.p_nCommonFactor = 1;
+    }) << topicCase<G>("one variable up to 100, no negative", [](G& g) {
+        g.p_nNumberSize = 8;
+        g.p_bNoNegative = 1;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+    }) << topicCase<G>("two variables, order to change", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nNumVariables = 0;
     });
     return cases;
 }

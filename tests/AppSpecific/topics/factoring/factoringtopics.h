@@ -10,6 +10,7 @@
 
 class MSympyRun;
 
+class MFactorByGroupingGenerator;
 class MFactorCommonFactorGenerator;
 class MFactorGenerator;
 class MFactorSpecialGenerator;
@@ -39,3 +40,6 @@ MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFa
 MTopicKitTopic specialFactorTopic();
 QList<MTopicOptions> specialFactorCases();
 MTopicOptions specialFactorCase(const char* name, const std::function<void(MFactorSpecialGenerator&)>& set);
+
+MTopicKitTopic groupingFactorTopic();
+QList<MTopicOptions> groupingFactorCases();
