@@ -18,6 +18,7 @@
 #include "mfactorbygroupingoptions.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -40,6 +41,8 @@ const char* const MFactorByGroupingGenerator::kDescription = "Factoring by Group
 
 namespace {
 
+using namespace topicexpr;
+
 constexpr int kStandardMode = 600;
 constexpr int kAlternativeMode = 601;
 constexpr int kChoicesMade = 5;
@@ -60,45 +63,6 @@ const char kInstruction[] = "Factor: ";
 
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
-
-// A radio index outside its group counts as the option's default.
-int indexOrDefault(int index, int max, int fallback)
-{
-    return index >= 0 && index <= max ? index : fallback;
-}
-
-MExpression num(int n)
-{
-    return MExpression(n);
-}
-
-MExpression product(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionSum, a, b);
-}
-
-MExpression difference(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode, nullptr, 0);
-    return e;
-}
-
-bool isOne(const MExpression& e)
-{
-    return e.isEquivalentTo(MExpression(1));
-}
 
 // 1, or a monomial whose every exponent is even.
 bool isSquareMonomial(const MExpression& v)

@@ -17,6 +17,7 @@
 #include "mfactorspecialoptions.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -38,6 +39,8 @@ const char* const MFactorSpecialGenerator::kNotFactorable = "Not factorable";
 
 namespace {
 
+using namespace topicexpr;
+
 constexpr int kStandardMode = 600;
 constexpr int kAlternativeMode = 601;
 constexpr int kDifferenceChance = 50;
@@ -57,32 +60,6 @@ const char kInstruction[] = "Factor: ";
 const int kLargestNumbers[] = { 5, 7, 10, 12, 14, 16, 20, 50 };
 constexpr int kLargestNumberFallback = 10;
 
-// A radio index outside its group counts as the option's default.
-int indexOrDefault(int index, int max, int fallback)
-{
-    return index >= 0 && index <= max ? index : fallback;
-}
-
-MExpression num(int n)
-{
-    return MExpression(n);
-}
-
-MExpression product(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionSum, a, b);
-}
-
-bool isOne(const MExpression& e)
-{
-    return e.isEquivalentTo(MExpression(1));
-}
-
 // base^k, or 1 for the base 1.
 MExpression raised(const MExpression& base, int k)
 {
@@ -97,12 +74,6 @@ MExpression raised(const MExpression& base, int k)
 MExpression pairOf(int a, int b, int c, int d, const MExpression& xk, const MExpression& yk)
 {
     return product(sum(product(num(a), xk), product(num(b), yk)), sum(product(num(c), xk), product(num(d), yk)));
-}
-
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode, nullptr, 0);
-    return e;
 }
 
 // Equal products have equal keys, whatever their form.
