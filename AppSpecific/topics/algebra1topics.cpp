@@ -19,6 +19,7 @@
 #include "factoring/mfactorgenerator.h"
 #include "factoring/mfactorspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "quadratics/mgraphquadraticgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -73,6 +74,8 @@ const TopicRecord kTopics[] = {
     { "MFactorGenerator", &MFactorGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
+    { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
+    { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
