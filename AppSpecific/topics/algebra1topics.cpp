@@ -20,6 +20,7 @@
 #include "factoring/mfactorspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
+#include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -76,6 +77,7 @@ const TopicRecord kTopics[] = {
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
     { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
+    { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

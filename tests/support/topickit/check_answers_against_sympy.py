@@ -42,6 +42,8 @@ The rules and what else they read:
                                   its last shown place, halves away from zero
     equation    equation=L = R    the answer is the real solution set: FiniteSet(...),
                                   EmptySet, Reals or Complement(Reals, FiniteSet(...))
+    equation-rounded  equation=   as equation, with a decimal answer's values each within
+                                  0.0005 of a solution (rounded to thousandths)
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -459,6 +461,22 @@ def rule_equation(line, text):
     return "SymPy's solution set is %s" % reference
 
 
+def rule_equation_rounded(line, text):
+    if "." not in text:
+        return rule_equation(line, text)
+    x = line.letter()
+    left, right = line.once("sides", lambda: sides(line.one("equation")))
+    stated = stated_set(text, x)
+    reference = line.once("solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
+    if isinstance(stated, sympy.FiniteSet) and isinstance(reference, sympy.FiniteSet):
+        found = sorted(real_value(v) for v in stated)
+        expected = sorted(real_value(v) for v in reference)
+        if None not in found and None not in expected and len(found) == len(expected) \
+                and all(abs(p - q) <= 0.0005 + 1e-9 for p, q in zip(found, expected)):
+            return None
+    return "SymPy's solution set is %s" % reference
+
+
 RULES = {
     "equal": rule_equal,
     "expanded": rule_expanded,
@@ -471,6 +489,7 @@ RULES = {
     "system": rule_system,
     "rounded": rule_rounded,
     "equation": rule_equation,
+    "equation-rounded": rule_equation_rounded,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

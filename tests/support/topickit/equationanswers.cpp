@@ -19,9 +19,9 @@ const MEquation* firstEquation(const MMathList& list)
 
 } // namespace
 
-MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question, const char* rule)
 {
-    MSympyLine line("equation", question, caseName);
+    MSympyLine line(rule, question, caseName);
     const MEquation* equation = firstEquation(question.bodyList());
     if (!equation)
         return line.field("equation", std::string("?")).choices(question);

@@ -7,4 +7,6 @@
 
 #include "sympyline.h"
 
-MSympyLine equationLine(const QString& caseName, const MExpQuestion& question);
+// rule: "equation", or "equation-rounded" for answers whose decimals are
+// rounded to thousandths.
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question, const char* rule = "equation");

@@ -3,6 +3,7 @@
 #include "figurereadback.h"
 
 #include "topics/quadratics/mgraphquadraticgenerator.h"
+#include "topics/quadratics/msolvequadwithrootsgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "geometry/mgeometrygraph.h"
@@ -10,10 +11,14 @@
 #include "math/mequation.h"
 #include "math/minequality.h"
 #include "math/mmathobject.h"
+#include "math/msolutionset.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
 #include "topics/algebra1topics.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -209,7 +214,136 @@ QString checkGraphAnswer(const MExpQuestion& q, bool inequality)
     return QString();
 }
 
+// Stated decimals within this of the true solutions (they are rounded to
+// thousandths); exact values agree to rounding error.
+constexpr double kDecimalTolerance = 0.0005 + 1e-9;
+constexpr double kExactTolerance = 1e-9;
+
+// The real solutions of the body a·X² + c = r, worked out from its sides'
+// values at 0 and 1.
+bool trueSolutions(const MExpQuestion& q, QList<double>& roots)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 1 || body.at(0)->type() != kMathObjectEquation)
+        return false;
+    const auto* equation = static_cast<const MEquation*>(body.at(0)->getObject());
+    double l0 = 0, l1 = 0, r = 0;
+    if (!valueAt(equation->left(), 0, 0, l0) || !valueAt(equation->left(), 0, 1, l1)
+        || !equation->right().evaluate(&r))
+        return false;
+    const double a = l1 - l0;
+    if (a == 0)
+        return false;
+    const double square = (r - l0) / a;
+    roots.clear();
+    if (square > 0)
+        roots << -std::sqrt(square) << std::sqrt(square);
+    else if (square == 0)
+        roots << 0.0;
+    return true;
+}
+
+bool sameValues(const MMathList& choice, const QList<double>& roots, QString* why)
+{
+    if (choice.count() != 1 || choice.at(0)->type() != kMathObjectSolutionSet) {
+        if (why)
+            *why = QStringLiteral("not a solution set");
+        return false;
+    }
+    const auto* set = static_cast<const MSolutionSet*>(choice.at(0)->getObject());
+    QList<double> stated;
+    double tolerance = kExactTolerance;
+    for (int i = 0; i < set->count(); ++i) {
+        MExpression value;
+        double v = 0;
+        if (!set->solutionAt(i, value) || !value.evaluate(&v)) {
+            if (why)
+                *why = QStringLiteral("a solution has no value");
+            return false;
+        }
+        if (value.kind() == kExpressionTerm && value.term().coefficient().kind() == kNumberDecimal)
+            tolerance = kDecimalTolerance;
+        stated << v;
+    }
+    std::sort(stated.begin(), stated.end());
+    if (stated.size() != roots.size())
+        return false;
+    for (int i = 0; i < stated.size(); ++i) {
+        if (std::fabs(stated.at(i) - roots.at(i)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+QString checkRootsAnswer(const MExpQuestion& q)
+{
+    QList<double> roots;
+    if (!trueSolutions(q, roots))
+        return QStringLiteral("the body is not a quadratic equation a X^2 + c = r");
+    QString why;
+    if (!sameValues(q.choiceAt(q.getCorrectIndex()), roots, &why))
+        return QStringLiteral("the answer is not the solution set %1").arg(why);
+    for (int i = 0; i < 5; ++i) {
+        if (i != q.getCorrectIndex() && sameValues(q.choiceAt(i), roots, nullptr))
+            return QStringLiteral("wrong choice %1 holds the solutions too").arg(i);
+    }
+    return QString();
+}
+
 } // namespace
+
+MTopicKitTopic squareRootsTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MSolveQuadWithRootsGenerator";
+    topic.checkAnswer = checkRootsAnswer;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MSolveQuadWithRootsGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 12;
+        g.p_nAnswerType = 4;
+        g.p_nIrrationalAs = -1;
+        g.p_nComplexity = 9;
+        g.p_bNoSolution = g.p_bFractions = 2;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as
+    // their defaults and the size as 13.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MSolveQuadWithRootsGenerator&>(set);
+        const bool same = g.p_nNumberSize == 12 && g.p_nAnswerType == 4 && g.p_nIrrationalAs == -1
+            && g.p_nComplexity == 9 && g.p_bFractions == 2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> squareRootsCases()
+{
+    using G = MSolveQuadWithRootsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("one-step, exact irrational values", [](G& g) {
+        g.p_nComplexity = 0;
+        g.p_nAnswerType = 1;
+        g.p_nIrrationalAs = 0;
+    }) << topicCase<G>("two-step, exact, either, fractions", [](G& g) {
+        g.p_nComplexity = 1;
+        g.p_nIrrationalAs = 0;
+        g.p_nNumberSize = 5;
+    }) << topicCase<G>("three-step, exact, rational, no fractions, up to 100", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nIrrationalAs = 0;
+        g.p_nAnswerType = 0;
+        g.p_bFractions = 0;
+        g.p_nNumberSize = 8;
+    }) << topicCase<G>("three-step, decimals, no real solution left out", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_bNoSolution = 0;
+        g.p_nNumberSize = 0;
+    });
+    return cases;
+}
 
 MTopicKitTopic graphQuadraticTopic(int kind)
 {

@@ -9,6 +9,7 @@
 #include "generators/mgenerator.h"
 
 class MGraphQuadraticGenerator;
+class MSolveQuadWithRootsGenerator;
 
 // Options set on a new set of the topic G, then handed to its dialog.
 template <class G>
@@ -24,3 +25,6 @@ MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
 // Kind 55 ("MGraphQuadraticGenerator") or 65 ("MGraphQuadraticInequalityGenerator").
 MTopicKitTopic graphQuadraticTopic(int kind);
 QList<MTopicOptions> graphQuadraticCases();
+
+MTopicKitTopic squareRootsTopic();
+QList<MTopicOptions> squareRootsCases();
