@@ -146,6 +146,22 @@ const QFont& defaultFont()
     return *record->threadFont;
 }
 
+MScopedDefaultFontStrategy::MScopedDefaultFontStrategy()
+    : m_saved(defaultFont().styleStrategy())
+{
+}
+
+MScopedDefaultFontStrategy::~MScopedDefaultFontStrategy()
+{
+    set(m_saved);
+}
+
+void MScopedDefaultFontStrategy::set(QFont::StyleStrategy strategy)
+{
+    defaultFont();
+    MThreadDataRegistry::current().forCurrentThread()->threadFont->setStyleStrategy(strategy);
+}
+
 QFont headingFont()
 {
     return withPixelSize(defaultFont(), kHeadingFontPixelSize);

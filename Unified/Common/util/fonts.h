@@ -84,6 +84,20 @@ QString symbolText(int code);
 // The calling thread's default font ("Times New Roman", pixel size 240,
 // PreferQuality). Copy it; never change it.
 const QFont& defaultFont();
+// The one exception: the developer print test sets the default font's style
+// strategy for one job, and this puts back what the font had when the scope ends.
+class MScopedDefaultFontStrategy
+{
+public:
+    MScopedDefaultFontStrategy();
+    ~MScopedDefaultFontStrategy();
+    MScopedDefaultFontStrategy(const MScopedDefaultFontStrategy&) = delete;
+    MScopedDefaultFontStrategy& operator=(const MScopedDefaultFontStrategy&) = delete;
+    void set(QFont::StyleStrategy strategy);
+
+private:
+    QFont::StyleStrategy m_saved;
+};
 QFont headingFont();
 QFont italicFont(const QFont& font);
 QFont uprightFont(const QFont& font);

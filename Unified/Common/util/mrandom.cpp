@@ -64,10 +64,17 @@ std::mt19937& shuffleEngine()
     return *g_shuffleEngine;
 }
 
-// threadRand() mod n for n >= 1, in 64 bits so that wide ranges do not overflow.
+// threadRand() mod n for n >= 1, in 64 bits so that wide ranges do not
+// overflow. One draw has 15 bits: a span above 32768 combines two or more,
+// so that its whole width is reached; narrower spans keep their sequences.
 std::int64_t randomBelow(std::int64_t n)
 {
-    return n <= 1 ? 0 : std::int64_t(threadRand()) % n;
+    if (n <= 1)
+        return 0;
+    std::int64_t value = threadRand();
+    for (std::int64_t reach = 32768; reach < n; reach <<= 15)
+        value = (value << 15) | threadRand();
+    return value % n;
 }
 
 // An index among the entries of a table whose value is at most limit; the

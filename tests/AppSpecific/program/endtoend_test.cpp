@@ -1,6 +1,6 @@
 // From the topic list to the PDF: the teacher finds a topic ("One-step
 // equations", "Verbal expressions", "Order of operations", "Writing scientific
-// notation"), asks for 10 questions in its options dialog, and prints the
+// notation", "Finding sine, cosine, tangent"), asks for 10 questions in its options dialog, and prints the
 // assignment with its answer sheet to a PDF file.
 
 #include "catalogue/malgebra1catalogue.h"
@@ -28,6 +28,8 @@
 #include <QSettings>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -89,9 +91,11 @@ PrintedNumbers numbersInWords(const QString& pdf)
 // With shown, the dialog is shown before OK, so that its controls show the
 // options and its samples are made (the samples set the directions of topics
 // whose directions follow their options); the questions may then hold
-// parenthesised numbers that read like question numbers.
+// parenthesised numbers that read like question numbers. chooseOptions, when
+// given, sets the dialog's options (a preset, say) before the quantity.
 void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row, const QString& dialogTitle,
-                                  const QString& directions, bool shown, QString* printedText = nullptr)
+                                  const QString& directions, bool shown, QString* printedText = nullptr,
+                                  const std::function<void(QDialog&)>& chooseOptions = {})
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -117,12 +121,14 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
     ASSERT_NE(topic, nullptr) << row.toStdString();
 
     MScriptedInteraction script;
-    script.onDialog([dialogTitle, shown](QDialog& options) {
+    script.onDialog([dialogTitle, shown, chooseOptions](QDialog& options) {
         EXPECT_EQ(options.windowTitle(), dialogTitle);
         if (shown) {
             options.show();
             QCoreApplication::processEvents();
         }
+        if (chooseOptions)
+            chooseOptions(options);
         options.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("10"));
         options.findChild<QPushButton*>(QStringLiteral("ok"))->click();
     });
@@ -223,4 +229,45 @@ TEST(EndToEndTest, TheFurtherEquationTopicsPrintToPdfWithTheirAnswers)
                                      QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
                                      true);
     }
+}
+
+TEST(EndToEndTest, FindingTrigRatiosOnItsEasyPresetPrintsRoundedAnswers)
+{
+    {
+        // The chapter lists its three topics under its heading.
+        registerAlgebra1Topics();
+        static const MAlgebra1Catalogue catalogue;
+        installTopicCatalogue(&catalogue);
+        MainWindow window;
+        window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
+        const QListWidget* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
+        const QListWidgetItem* heading = shownRow(*list, QStringLiteral("Beginning Trigonometry"));
+        ASSERT_NE(heading, nullptr);
+        const int at = list->row(heading);
+        ASSERT_LT(at + 3, list->count());
+        EXPECT_EQ(list->item(at + 1)->text().trimmed(), QStringLiteral("Finding sine, cosine, tangent"));
+        EXPECT_EQ(list->item(at + 2)->text().trimmed(), QStringLiteral("Finding angles"));
+        EXPECT_EQ(list->item(at + 3)->text().trimmed(), QStringLiteral("Find missing sides of triangles"));
+    }
+
+    QString text;
+    expectTopicPrintsWithAnswers(
+        QStringLiteral("sine"), QStringLiteral("Finding sine, cosine, tangent"),
+        QStringLiteral("Finding Sine, Cosine, and Tangent"),
+        QStringLiteral("Find the value of each trigonometric ratio to the nearest ten-thousandth."), true, &text,
+        [](QDialog& options) { options.findChild<QPushButton*>(QStringLiteral("easy"))->click(); });
+
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0);
+    const QString questions = text.left(answersAt);
+    const QString answers = text.mid(answersAt);
+    // Easy asks for ratios of angles: "sin 37°" and the like, ten times.
+    const QRegularExpression ratioOfAngle(QStringLiteral("(sin|cos|tan)\\s*\\d+\\s*\u00b0"));
+    EXPECT_EQ(questions.count(ratioOfAngle), 10) << questions.toStdString();
+    // Each answer n) is a ratio to four decimals.
+    QList<int> rounded;
+    const QRegularExpression fourDecimals(QStringLiteral("(?<![\\d.])(\\d+)\\)\\s*-?\\d+\\.\\d{4}(?!\\d)"));
+    for (auto match = fourDecimals.globalMatch(answers); match.hasNext();)
+        rounded << match.next().captured(1).toInt();
+    EXPECT_EQ(rounded, QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 })) << answers.toStdString();
 }

@@ -1,0 +1,388 @@
+#include "mscatterplotdata.h"
+
+#include "stats/datameasures.h"
+#include "stats/datasamples.h"
+#include "stats/mregression.h"
+
+#include "geometry/mconicparabola.h"
+#include "math/mexpression.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+constexpr double kRawTop = 100000;
+// Largest sum of placement weights handed to the weighted draw.
+constexpr double kWeightSumLimit = 2000000000.0;
+
+struct Fits
+{
+    explicit Fits(const QList<double>& y, const QList<double>& x) : linear(&y, &x), quadratic(&y, &x), exponential(&y, &x)
+    {
+    }
+    MLinearRegression linear;
+    MQuadraticRegression quadratic;
+    MExponentialRegression exponential;
+};
+
+bool fittedWith(const MRegression& model, double& r2)
+{
+    if (!model.isFitted())
+        return false;
+    r2 = model.getRSquared();
+    return std::isfinite(r2);
+}
+
+// The logarithmic fit beside the others, unless the test skips it; true when
+// its condition holds.
+bool logarithmicPasses(const QList<double>& y, const QList<double>& x, bool skip, double limit, bool atMost)
+{
+    if (skip)
+        return true;
+    MLogarithmicRegression logarithmic(&y, &x);
+    double r2 = 0;
+    if (!fittedWith(logarithmic, r2))
+        return false;
+    return atMost ? r2 <= limit : r2 * 1.2 <= limit;
+}
+
+// The model's value at x, as a double.
+double valueAt(const MExpression& f, double x, bool* ok)
+{
+    double y = 0;
+    *ok = f.evaluateAt(&x, &y, 0) && std::isfinite(y);
+    return y;
+}
+
+} // namespace
+
+MScatterPlotData::MScatterPlotData()
+{
+    randomizeSettings();
+}
+
+MScatterPlotData::~MScatterPlotData() = default;
+
+void MScatterPlotData::randomizeSettings()
+{
+    xValues.clear();
+    yValues.clear();
+    // Scales 0.1, 1, 10, 100, 1000 with 14, 18, 27, 23 and 18 percent.
+    xScale = std::pow(10.0, randomOfFive(14, 18, 27, 23) - 1);
+    yScale = std::pow(10.0, randomOfFive(14, 18, 27, 23) - 1);
+    xPrecision = randomInt(1, 2);
+    yPrecision = randomInt(1, 2);
+    pointCount = 10;
+    association = 1;
+    modelKind = 0;
+    skipLogarithmicTest = true;
+}
+
+void MScatterPlotData::scaleXValues()
+{
+    scaleData(xValues, xScale / 10000);
+    roundDataToMultiple(xValues, xScale / std::pow(10.0, xPrecision - 1));
+}
+
+void MScatterPlotData::scaleYValues()
+{
+    scaleData(yValues, yScale / 10000);
+    roundDataToMultiple(yValues, yScale / std::pow(10.0, yPrecision - 1));
+}
+
+void MScatterPlotData::generateXValues()
+{
+    const bool uniform = randomChance(63);
+    for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
+        xValues.clear();
+        if (uniform)
+            appendUniformSample(xValues, pointCount, 0, kRawTop, 1);
+        else
+            appendRoundedNormalValues(xValues, pointCount, 50000, 24000, 1);
+        const double low = dataMinimum(xValues);
+        if (low > 0 && low / dataMaximum(xValues) <= 0.3)
+            return;
+    }
+    failed = true;
+}
+
+void MScatterPlotData::generateUnrelated()
+{
+    generateXValues();
+    if (randomChance(63))
+        appendUniformSample(yValues, pointCount, 0, kRawTop, 1);
+    else
+        appendRoundedNormalValues(yValues, pointCount, 50000, 24000, 1);
+    scaleXValues();
+    scaleYValues();
+    failed = failed || dataMinimum(yValues) <= 0 || !isNoModel();
+}
+
+void MScatterPlotData::generateLinear()
+{
+    generateXValues();
+    const int a = randomInt(0, 25000);
+    const int b = randomInt(ceilToInt(a / 0.3), int(kRawTop));
+    const bool decreasing = association == -1 || (association == 2 && randomChance(50));
+    const double slope = decreasing ? (a - b) / kRawTop : (b - a) / kRawTop;
+    MExpression f("x");
+    f.multiplyInPlace(MExpression(slope));
+    f.addInPlace(MExpression(double(decreasing ? b : a)));
+    yValues = mapDataThroughExpression(xValues, f);
+    addNormalNoise(yValues, 0, 2500);
+    for (int i = 0; i < yValues.size() && i < xValues.size(); ++i) {
+        if (yValues.at(i) <= 0) {
+            bool ok = false;
+            const double exact = valueAt(f, xValues.at(i), &ok);
+            if (ok)
+                yValues[i] = exact;
+        }
+    }
+    scaleXValues();
+    scaleYValues();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
+          || !isLinearModel();
+}
+
+void MScatterPlotData::jitterXValues()
+{
+    for (double& x : xValues) {
+        for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
+            const double d = randomNormalRounded(2000, 0, 1);
+            if (x + d > 1000 && x + d < 99000) {
+                x += d;
+                break;
+            }
+        }
+    }
+}
+
+// modelCode 1: the quadratic against the linear fit at ten cells of 10000;
+// 2: the exponential against the quadratic fit at twenty cells of 5000.
+void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth)
+{
+    for (int anchor : { randomInt(2000, 8000), randomInt(22000, 32000), randomInt(60000, 70000),
+                        randomInt(92000, 98000) })
+        xValues << anchor;
+    while (xValues.size() < pointCount) {
+        yValues = mapDataThroughExpression(xValues, f);
+        std::unique_ptr<MRegression> curve;
+        std::unique_ptr<MRegression> simpler;
+        if (modelCode == 1) {
+            curve.reset(new MQuadraticRegression(&yValues, &xValues));
+            if (curve->isFitted())
+                simpler.reset(new MLinearRegression(&yValues, &xValues));
+        } else {
+            curve.reset(new MExponentialRegression(&yValues, &xValues));
+            if (curve->isFitted())
+                simpler.reset(new MQuadraticRegression(&yValues, &xValues));
+        }
+        if (!curve->isFitted() || !simpler) {
+            xValues << randomInt(5000, 95000);
+            continue;
+        }
+        // The differences can pass any integer range at the curve's far
+        // end; they are scaled in double, proportions kept, below the limit.
+        std::vector<double> gaps(cells);
+        for (int k = 1; k <= cells; ++k) {
+            const double x = cellWidth * k;
+            const double gap = std::fabs(curve->evaluate(x) - simpler->evaluate(x));
+            gaps[k - 1] = std::isfinite(gap) ? std::trunc(gap) : 0;
+        }
+        double sum = std::accumulate(gaps.begin(), gaps.end(), 0.0);
+        const double factor = sum > kWeightSumLimit ? kWeightSumLimit / (sum * 1.0000001) : 1.0;
+        std::vector<unsigned> weights(cells);
+        for (int k = 0; k < cells; ++k)
+            weights[k] = unsigned(std::trunc(gaps[k] * factor));
+        const int k = weightedRandomIndex(weights.data(), cells);
+        xValues << (k + 1) * cellWidth;
+    }
+    jitterXValues();
+    yValues = mapDataThroughExpression(xValues, f);
+    addNormalNoise(yValues, 0, 1000);
+}
+
+void MScatterPlotData::generateQuadratic()
+{
+    int shape = 1;
+    if (association == 2)
+        shape = randomInt(1, 6);
+    else if (association == 1)
+        shape = randomOfSix(0, 0, 50, 0, 0);
+    else if (association == -1)
+        shape = randomOfSeven(0, 0, 0, 50, 0, 0);
+    int p = 0, v = 0, h = 0;
+    if (shape == 1 || shape == 4) {
+        p = randomInt(2000, 12000);
+        v = randomInt(80000, 95000);
+        h = randomInt(45000, 55000);
+    } else if (shape == 2 || shape == 6) {
+        p = randomInt(2000, 12000);
+        v = randomInt(80000, 90000);
+        h = randomInt(75000, 85000);
+    } else {
+        p = randomInt(88000, 98000);
+        v = randomInt(10000, 20000);
+        h = randomInt(75000, 85000);
+    }
+    if (shape >= 4) {
+        p = int(kRawTop) - p;
+        v = int(kRawTop) - v;
+    }
+    MParabola parabola;
+    if (!parabola.setFromVertexAndPoint(MPoint(h, v), MPoint(0, p))) {
+        failed = true;
+        return;
+    }
+    const MExpression f = parabola.getFunctionEquation().right();
+    placeCurvePoints(f, 1, 10, 10000);
+    scaleXValues();
+    scaleYValues();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
+          || !isQuadraticModel();
+}
+
+void MScatterPlotData::generateExponential()
+{
+    const bool decay = association == -1 || (association == 2 && randomChance(50));
+    const int a = randomInt(2000, 10000);
+    const int k = randomInt(25000, 35000);
+    const double b = std::exp(std::log(90000.0 / a) / k);
+    MExpression power(kExpressionPower, MExpression(b), MExpression("x"));
+    MExpression f(a);
+    f.multiplyInPlace(power);
+    placeCurvePoints(f, 2, 20, 5000);
+    if (decay) {
+        for (int i = 0; i < pointCount && i < xValues.size(); ++i)
+            xValues[i] = kRawTop - xValues.at(i);
+    }
+    scaleXValues();
+    scaleYValues();
+    const double floorValue = randomInt(1, 3) * (yScale / 10);
+    for (double& y : yValues) {
+        if (y <= 0)
+            y = floorValue;
+    }
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
+          || !isExponentialModel();
+}
+
+bool MScatterPlotData::isLinearModel() const
+{
+    Fits fits(yValues, xValues);
+    double lin = 0, quad = 0, expo = 0;
+    if (!fittedWith(fits.linear, lin) || lin < 0.75)
+        return false;
+    const double t = 1.02 * lin;
+    return fittedWith(fits.quadratic, quad) && quad <= t && fittedWith(fits.exponential, expo) && expo <= t
+        && logarithmicPasses(yValues, xValues, skipLogarithmicTest, t, true);
+}
+
+bool MScatterPlotData::isQuadraticModel() const
+{
+    Fits fits(yValues, xValues);
+    double lin = 0, quad = 0, expo = 0;
+    if (!fittedWith(fits.quadratic, quad) || quad < 0.9)
+        return false;
+    return fittedWith(fits.linear, lin) && 1.2 * lin <= quad && fittedWith(fits.exponential, expo)
+        && 1.2 * expo <= quad && logarithmicPasses(yValues, xValues, skipLogarithmicTest, quad, false);
+}
+
+bool MScatterPlotData::isExponentialModel() const
+{
+    Fits fits(yValues, xValues);
+    double lin = 0, quad = 0, expo = 0;
+    if (!fittedWith(fits.exponential, expo) || expo < 0.9)
+        return false;
+    return fittedWith(fits.linear, lin) && 1.2 * lin <= expo && fittedWith(fits.quadratic, quad)
+        && 1.2 * quad <= expo && logarithmicPasses(yValues, xValues, skipLogarithmicTest, expo, false);
+}
+
+bool MScatterPlotData::isNoModel() const
+{
+    Fits fits(yValues, xValues);
+    double lin = 0, quad = 0, expo = 0;
+    return fittedWith(fits.linear, lin) && lin <= 0.1 && fittedWith(fits.quadratic, quad) && quad <= 0.1
+        && fittedWith(fits.exponential, expo) && expo <= 0.1
+        && logarithmicPasses(yValues, xValues, skipLogarithmicTest, 0.1, true);
+}
+
+int MScatterPlotData::countRepeatedPoints() const
+{
+    const int n = std::min(xValues.size(), yValues.size());
+    int pairs = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            if (isApproxEqual(xValues.at(i), xValues.at(j), 4) && isApproxEqual(yValues.at(i), yValues.at(j), 4))
+                ++pairs;
+        }
+    }
+    return pairs;
+}
+
+bool MScatterPlotData::isPossibleRequest() const
+{
+    if (association == 0)
+        return pointCount >= 3;
+    if (modelKind == 0)
+        return pointCount >= 3;
+    if (modelKind == 1 || modelKind == 2)
+        return pointCount >= 4;
+    return false;
+}
+
+bool MScatterPlotData::generate()
+{
+    xValues.clear();
+    yValues.clear();
+    m_attempts = 0;
+    if (!isPossibleRequest())
+        return false;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        ++m_attempts;
+        failed = false;
+        xValues.clear();
+        yValues.clear();
+        if (association == 0)
+            generateUnrelated();
+        else if (modelKind == 0)
+            generateLinear();
+        else if (modelKind == 1)
+            generateQuadratic();
+        else
+            generateExponential();
+        if (failed || xValues.isEmpty() || yValues.isEmpty())
+            continue;
+        const double maxY = dataMaximum(yValues);
+        if (dataMinimum(xValues) <= 0 || dataMinimum(yValues) / maxY > 0.3 || maxY > 21000000
+            || (maxY > 0 && maxY < 0.5) || countRepeatedPoints() > 2)
+            continue;
+        return true;
+    }
+    failed = true;
+    xValues.clear();
+    yValues.clear();
+    return false;
+}
+
+bool MScatterPlotData::sortByX()
+{
+    if (xValues.size() != yValues.size() || xValues.isEmpty())
+        return false;
+    std::vector<std::pair<double, double>> points;
+    points.reserve(xValues.size());
+    for (int i = 0; i < xValues.size(); ++i)
+        points.emplace_back(xValues.at(i), yValues.at(i));
+    std::stable_sort(points.begin(), points.end());
+    for (int i = 0; i < xValues.size(); ++i) {
+        xValues[i] = points[i].first;
+        yValues[i] = points[i].second;
+    }
+    return true;
+}
