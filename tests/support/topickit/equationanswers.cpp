@@ -17,9 +17,7 @@ const MEquation* firstEquation(const MMathList& list)
     return nullptr;
 }
 
-} // namespace
-
-MSympyLine equationLine(const QString& caseName, const MExpQuestion& question, const char* rule)
+MSympyLine ruleLine(const char* rule, const QString& caseName, const MExpQuestion& question)
 {
     MSympyLine line(rule, question, caseName);
     const MEquation* equation = firstEquation(question.bodyList());
@@ -31,4 +29,16 @@ MSympyLine equationLine(const QString& caseName, const MExpQuestion& question, c
     if (letter)
         line.letter(letter);
     return line.field("equation", *equation).choices(question);
+}
+
+} // namespace
+
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
+{
+    return ruleLine("equation", caseName, question);
+}
+
+MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& question)
+{
+    return ruleLine("equation-rounded", caseName, question);
 }

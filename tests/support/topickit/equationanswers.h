@@ -7,6 +7,7 @@
 
 #include "sympyline.h"
 
-// rule: "equation", or "equation-rounded" for answers whose decimals are
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question);
+// The same with the rule "equation-rounded", for answers whose decimals are
 // rounded to thousandths.
-MSympyLine equationLine(const QString& caseName, const MExpQuestion& question, const char* rule = "equation");
+MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& question);

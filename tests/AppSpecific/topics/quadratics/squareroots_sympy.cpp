@@ -9,6 +9,5 @@
 
 void writeTopicSympyLines(MSympyRun& run)
 {
-    run.visit(squareRootsTopic(), squareRootsCases(),
-              [](const QString& name, const MExpQuestion& q) { return equationLine(name, q, "equation-rounded"); });
+    run.visit(squareRootsTopic(), squareRootsCases(), roundedEquationLine);
 }
