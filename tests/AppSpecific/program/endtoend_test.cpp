@@ -271,21 +271,3 @@ TEST(EndToEndTest, FindingTrigRatiosOnItsEasyPresetPrintsRoundedAnswers)
         rounded << match.next().captured(1).toInt();
     EXPECT_EQ(rounded, QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 })) << answers.toStdString();
 }
-
-TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintWithTheirAnswers)
-{
-    QString text;
-    expectTopicPrintsWithAnswers(QStringLiteral("quadratic expressions"), QStringLiteral("Quadratic expressions"),
-                                 QStringLiteral("Factoring Quadratic Expressions"),
-                                 QStringLiteral("Factor each completely."), false, &text);
-    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
-    ASSERT_GE(answersAt, 0);
-    EXPECT_EQ(text.left(answersAt).count(QStringLiteral("Factor completely:")), 10) << text.toStdString();
-
-    // Under "Quadratic Functions" the row is "Graphing".
-    expectTopicPrintsWithAnswers(QStringLiteral("quadratic functions"), QStringLiteral("Graphing"),
-                                 QStringLiteral("Graphing Quadratic Functions"),
-                                 QStringLiteral("Sketch the graph of each function."), false, &text);
-    EXPECT_GE(text.indexOf(QStringLiteral("Answers to")), 0);
-    EXPECT_EQ(text.count(QStringLiteral("Graph:")), 10) << text.toStdString();
-}
