@@ -1,6 +1,8 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mdistributivepropgenerator.h"
+#include "beginning-algebra/mdividerationalgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -18,6 +20,10 @@
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
 #include "factoring/mfactorspecialgenerator.h"
+#include "polynomials/maddpolynomialgenerator.h"
+#include "polynomials/mdividepolygenerator.h"
+#include "polynomials/mmultiplypolygenerator.h"
+#include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
@@ -50,15 +56,21 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MDistributivePropGenerator", &MDistributivePropGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
+    { "MDivideRationalGenerator", &MDivideRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MExponentGenerator", &MExponentGenerator::classRecord },
     { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
     { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
+    { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
+    { "MDividePolyGenerator", &MDividePolyGenerator::classRecord },
+    { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
+    { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
