@@ -18,8 +18,10 @@
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
+#include "factoring/mfactorbygroupinggenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
+#include "factoring/mfactorspecialgenerator.h"
 #include "polynomials/maddpolynomialgenerator.h"
 #include "polynomials/mdividepolygenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
@@ -34,6 +36,8 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "quadratics/mgraphquadraticgenerator.h"
+#include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -103,6 +107,11 @@ const TopicRecord kTopics[] = {
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
+    { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
+    { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
+    { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
+    { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
+    { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -61,6 +61,8 @@ The rules and what else they read:
                 second=(c, d)     with find=endpoint the other endpoint (2c - a, 2d - b) when
                 find=             the second point is the midpoint; each coordinate within
                                   0.0005
+    equation-rounded  equation=   as equation, with a decimal answer's values each within
+                                  0.0005 of a solution (rounded to thousandths)
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -609,6 +611,22 @@ def rule_midpoint(line, text):
     return "the %s is %s" % (find, expected)
 
 
+def rule_equation_rounded(line, text):
+    if "." not in text:
+        return rule_equation(line, text)
+    x = line.letter()
+    left, right = line.once("sides", lambda: sides(line.one("equation")))
+    stated = stated_set(text, x)
+    reference = line.once("solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
+    if isinstance(stated, sympy.FiniteSet) and isinstance(reference, sympy.FiniteSet):
+        found = sorted(real_value(v) for v in stated)
+        expected = sorted(real_value(v) for v in reference)
+        if None not in found and None not in expected and len(found) == len(expected) \
+                and all(abs(p - q) <= 0.0005 + 1e-9 for p, q in zip(found, expected)):
+            return None
+    return "SymPy's solution set is %s" % reference
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -627,6 +645,7 @@ RULES = {
     "equation": rule_equation,
     "distance": rule_distance,
     "midpoint": rule_midpoint,
+    "equation-rounded": rule_equation_rounded,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

@@ -99,6 +99,9 @@ GOOD = [
     ("equation", dict(equation="x + 1 = x + 1", letter="x", answer="Reals", wrong=["EmptySet"])),
     ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="EmptySet")),
     ("equation", dict(equation="x = Float('0.1') + Float('0.2')", letter="x", answer="FiniteSet(Float('0.3'))")),
+    ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.414'), Float('-1.414'))",
+                              wrong=["FiniteSet(Float('1.414'))", "FiniteSet(Float('1.415'), Float('-1.415'))"])),
+    ("equation-rounded", dict(equation="x**2 + 1 = 0", letter="x", answer="EmptySet", wrong=["FiniteSet(1)"])),
 ]
 
 BAD = [
@@ -165,6 +168,8 @@ BAD = [
     ("equation", dict(equation="x + 3 = 5", letter="x", answer="FiniteSet(3)"), "does not satisfy it"),
     ("equation", dict(equation="x**2 = 4", letter="x", answer="FiniteSet(2)"), "SymPy's solution set is {-2, 2}"),
     ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="Reals"), "SymPy's solution set is EmptySet"),
+    ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.42'), Float('-1.42'))"),
+     "SymPy's solution set is"),
 ]
 
 MALFORMED = [

@@ -17,11 +17,9 @@ const MEquation* firstEquation(const MMathList& list)
     return nullptr;
 }
 
-} // namespace
-
-MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
+MSympyLine ruleLine(const char* rule, const QString& caseName, const MExpQuestion& question)
 {
-    MSympyLine line("equation", question, caseName);
+    MSympyLine line(rule, question, caseName);
     const MEquation* equation = firstEquation(question.bodyList());
     if (!equation)
         return line.field("equation", std::string("?")).choices(question);
@@ -31,4 +29,16 @@ MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
     if (letter)
         line.letter(letter);
     return line.field("equation", *equation).choices(question);
+}
+
+} // namespace
+
+MSympyLine equationLine(const QString& caseName, const MExpQuestion& question)
+{
+    return ruleLine("equation", caseName, question);
+}
+
+MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& question)
+{
+    return ruleLine("equation-rounded", caseName, question);
 }

@@ -8,3 +8,6 @@
 #include "sympyline.h"
 
 MSympyLine equationLine(const QString& caseName, const MExpQuestion& question);
+// The same with the rule "equation-rounded", for answers whose decimals are
+// rounded to thousandths.
+MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& question);

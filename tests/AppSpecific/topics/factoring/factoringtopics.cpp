@@ -1,7 +1,11 @@
 #include "factoringtopics.h"
 
+#include "topics/factoring/mfactorbygroupinggenerator.h"
 #include "topics/factoring/mfactorcommonfactorgenerator.h"
 #include "topics/factoring/mfactorgenerator.h"
+#include "topics/factoring/mfactorspecialgenerator.h"
+
+#include "sympyline.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -39,7 +43,22 @@ QString checkMultipliesOut(const MExpQuestion& question)
     return QString();
 }
 
+// The topics' only text choice is "Not factorable".
+std::string factorChoice(const MMathList& choice)
+{
+    if (choice.count() == 1 && choice.at(0)->type() == kMathObjectText)
+        return "Not factorable";
+    return choiceToSympy(choice);
+}
+
 } // namespace
+
+void writeFactoredLines(MSympyRun& run, const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    run.visit(topic, cases, [](const QString& name, const MExpQuestion& q) {
+        return MSympyLine("factored", q, name).field("body", firstBodyExpression(q)).choices(q, factorChoice);
+    });
+}
 
 MTopicKitTopic commonFactorTopic()
 {
@@ -69,11 +88,7 @@ MTopicKitTopic commonFactorTopic()
 
 MTopicOptions commonFactorCase(const char* name, const std::function<void(MFactorCommonFactorGenerator&)>& set)
 {
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<MFactorCommonFactorGenerator&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
+    return topicCase(name, set);
 }
 
 QList<MTopicOptions> commonFactorCases()
@@ -119,11 +134,7 @@ MTopicKitTopic quadraticFactorTopic()
 
 MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set)
 {
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<MFactorGenerator&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
+    return topicCase(name, set);
 }
 
 QList<MTopicOptions> quadraticFactorCases()
@@ -144,6 +155,123 @@ QList<MTopicOptions> quadraticFactorCases()
     }) << quadraticFactorCase("smallest composite", [](G& g) {
         g.p_nNumberSize = 0;
         g.p_nComplexity = 2;
+    });
+    return cases;
+}
+
+MTopicKitTopic specialFactorTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MFactorSpecialGenerator";
+    topic.checkAnswer = checkMultipliesOut;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MFactorSpecialGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nCommonFactor = 9;
+        g.p_nComplexity = -3;
+        g.p_nFactorDegree = 12;
+        g.p_nNumberSize = 40;
+        g.p_bCommonFactorVariable = g.p_bTwoVariables = g.p_bUnfactorable = g.p_bVariableLast = 4;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as
+    // their defaults and the size as 10.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MFactorSpecialGenerator&>(set);
+        const bool same = g.p_nCommonFactor == 9 && g.p_nComplexity == -3 && g.p_nFactorDegree == 12
+            && g.p_nNumberSize == 40 && g.p_bUnfactorable == 4;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions specialFactorCase(const char* name, const std::function<void(MFactorSpecialGenerator&)>& set)
+{
+    return topicCase(name, set);
+}
+
+QList<MTopicOptions> specialFactorCases()
+{
+    using G = MFactorSpecialGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << specialFactorCase("quadratic factors, unfactorable sums, never a common factor", [](G& g) {
+        g.p_nFactorDegree = 1;
+        g.p_bUnfactorable = 1;
+        g.p_bVariableLast = 1;
+        g.p_nNumberSize = 3;
+    }) << specialFactorCase("cubic factors, coefficient 1, always a factor with a variable", [](G& g) {
+        g.p_nFactorDegree = 2;
+        g.p_bCoefficientNot1 = 0;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+        g.p_bUnfactorable = 1;
+    }) << specialFactorCase("two variables, variable last, differences, up to 50", [](G& g) {
+        g.p_bTwoVariables = 1;
+        g.p_bVariableLast = 1;
+        g.p_nComplexity = 0;
+        g.p_bUnfactorable = 1;
+        g.p_nCommonFactor = 1;
+        g.p_bCommonFactorVariable = 1;
+        g.p_nNumberSize = 7;
+    }) << specialFactorCase("quadratic perfect squares in two variables", [](G& g) {
+        g.p_bTwoVariables = 1;
+        g.p_nComplexity = 1;
+        g.p_nFactorDegree = 1;
+        g.p_nNumberSize = 2;
+    });
+    return cases;
+}
+
+MTopicKitTopic groupingFactorTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MFactorByGroupingGenerator";
+    topic.checkAnswer = checkMultipliesOut;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MFactorByGroupingGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = -5;
+        g.p_nCommonFactor = 3;
+        g.p_nNumVariables = 8;
+        g.p_nComplexity = 6;
+        g.p_bCommonFactorVariable = g.p_bNoNegative = 2;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as
+    // their defaults and the size as 13.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MFactorByGroupingGenerator&>(set);
+        const bool same = g.p_nNumberSize == -5 && g.p_nCommonFactor == 3 && g.p_nNumVariables == 8
+            && g.p_nComplexity == 6 && g.p_bNoNegative == 2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> groupingFactorCases()
+{
+    using G = MFactorByGroupingGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("four variables in an order to change, always a factor with letters", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nNumVariables = 2;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+    }) << topicCase<G>("three variables in grouping order, up to 3", [](G& g) {
+        g.p_nComplexity = 1;
+        g.p_nNumVariables = 1;
+        g.p_nNumberSize = 0;
+        g.p_nCommonFactor = 1;
+    }) << topicCase<G>("one variable up to 100, no negative", [](G& g) {
+        g.p_nNumberSize = 8;
+        g.p_bNoNegative = 1;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+    }) << topicCase<G>("two variables, order to change", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nNumVariables = 0;
     });
     return cases;
 }

@@ -6,8 +6,28 @@
 
 #include "topickit.h"
 
+#include "generators/mgenerator.h"
+
+class MSympyRun;
+
+class MFactorByGroupingGenerator;
 class MFactorCommonFactorGenerator;
 class MFactorGenerator;
+class MFactorSpecialGenerator;
+
+// Options set on a new set of the topic G, then handed to its dialog.
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// The "factored" rule's lines of a topic whose only text choice is "Not factorable".
+void writeFactoredLines(MSympyRun& run, const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 MTopicKitTopic commonFactorTopic();
 QList<MTopicOptions> commonFactorCases();
@@ -16,3 +36,10 @@ MTopicOptions commonFactorCase(const char* name, const std::function<void(MFacto
 MTopicKitTopic quadraticFactorTopic();
 QList<MTopicOptions> quadraticFactorCases();
 MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set);
+
+MTopicKitTopic specialFactorTopic();
+QList<MTopicOptions> specialFactorCases();
+MTopicOptions specialFactorCase(const char* name, const std::function<void(MFactorSpecialGenerator&)>& set);
+
+MTopicKitTopic groupingFactorTopic();
+QList<MTopicOptions> groupingFactorCases();

@@ -7,25 +7,7 @@
 
 #include "sympyline.h"
 
-#include "questions/mexpquestion.h"
-#include "math/mmathlist.h"
-#include "math/mmathobject.h"
-
-namespace {
-
-// The topic's only text choice is "Not factorable".
-std::string factorChoice(const MMathList& choice)
-{
-    if (choice.count() == 1 && choice.at(0)->type() == kMathObjectText)
-        return "Not factorable";
-    return choiceToSympy(choice);
-}
-
-} // namespace
-
 void writeTopicSympyLines(MSympyRun& run)
 {
-    run.visit(quadraticFactorTopic(), quadraticFactorCases(), [](const QString& name, const MExpQuestion& q) {
-        return MSympyLine("factored", q, name).field("body", firstBodyExpression(q)).choices(q, factorChoice);
-    });
+    writeFactoredLines(run, quadraticFactorTopic(), quadraticFactorCases());
 }

@@ -1,0 +1,329 @@
+// The letters come first (one letter whose first term is squared, or two,
+// three or four letters, some raised to powers), then G (a number from 2 to
+// N, possibly times powers of V1 and one other letter) and the two groups'
+// numbers, each pair coprime so that G is the whole common factor. The
+// body is the product multiplied out; under "changing the order is
+// required" its terms are written PR, QS, PS, QR, so that the first two
+// share no binomial.
+//
+// "Factor each completely" holds for the key: a group that is a difference
+// of two squares (x² - 4, a² - b²) is drawn again, and so is a product
+// whose terms combine into fewer than four. Wrong choices equal to the
+// answer, or to each other, once multiplied out are dropped; when the 23
+// variants run out before choice 4, or a redraw spends the question's
+// attempt budget, the question rejects itself.
+
+#include "mfactorbygroupinggenerator.h"
+
+#include "mfactorbygroupingoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/mterm.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QSet>
+
+#include <cstdlib>
+
+M_IMPLEMENT_SERIAL(MFactorByGroupingGenerator, CObject, 1)
+
+const char* const MFactorByGroupingGenerator::kDirections = "Factor each completely.";
+const char* const MFactorByGroupingGenerator::kDescription = "Factoring by Grouping";
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+constexpr int kAlternativeMode = 601;
+constexpr int kChoicesMade = 5;
+constexpr int kTermCount = 4;
+constexpr int kThirdChance = 33;
+constexpr int kRaiseTwoChance = 25;
+constexpr int kFourthLetterChance = 60;
+constexpr int kRaiseThreeChance = 30;
+constexpr int kSquareFourChance = 15;
+constexpr int kSometimesFactorChance = 40;
+constexpr int kFactorLetterChance = 30;
+constexpr int kFactorPowerChance = 40;
+constexpr int kFactorLetterLimit = 6;
+constexpr int kSignatureScale = 1000;
+const char kFirstPairPool[] = "mnabpqxybxaxay";
+const char kSecondPairPool[] = "uvcdhfwfcfzhzc";
+const char kInstruction[] = "Factor: ";
+
+const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+// 1, or a monomial whose every exponent is even.
+bool isSquareMonomial(const MExpression& v)
+{
+    if (isOne(v))
+        return true;
+    const MExpression e = simplified(v, kStandardMode);
+    MTerm root;
+    return e.kind() == kExpressionTerm && e.term().getVariableRoot(2, root);
+}
+
+// a·v + b·w with b negative, a and -b squares, v and w square monomials.
+bool isDifferenceOfSquares(int a, const MExpression& v, int b, const MExpression& w)
+{
+    return a > 0 && b < 0 && isPerfectSquare(a) && isPerfectSquare(-b) && isSquareMonomial(v) && isSquareMonomial(w);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MFactorByGroupingGenerator::MFactorByGroupingGenerator()
+    : MFactorByGroupingGeneratorBase(kDirections, kDescription)
+{
+}
+
+MFactorByGroupingGenerator::~MFactorByGroupingGenerator() = default;
+
+int MFactorByGroupingGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MFactorByGroupingGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->p_nNumberSize);
+}
+
+// --- letters and factors ------------------------------------------------------------
+
+bool MFactorByGroupingGenerator::chooseVariables(MExpression v[4], MAttemptBudget& budget) const
+{
+    const MFactorByGroupingFields defaults;
+    const MFactorByGroupingOptions* o = options();
+    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+    const int numVariables = indexOrDefault(o->p_nNumVariables, 3, defaults.p_nNumVariables);
+    if (complexity == 0) {
+        v[0] = randomVariable();
+        v[1] = MExpression(1);
+        v[2] = v[0];
+        v[3] = MExpression(1);
+        return true;
+    }
+    int count = 4;
+    if (numVariables == 0 || (numVariables == 3 && randomChance(kThirdChance)))
+        count = 2;
+    else if (numVariables == 1 || (numVariables == 3 && randomChance(kThirdChance)))
+        count = 3;
+
+    if (count == 2) {
+        randomVariablePair(v[0], v[2]);
+        v[1] = MExpression(1);
+        v[3] = MExpression(1);
+        while (randomChance(kRaiseTwoChance) && budget.spend())
+            v[1].multiplyInPlace(v[2]);
+        while (randomChance(kRaiseTwoChance) && budget.spend())
+            v[3].multiplyInPlace(v[0]);
+    } else if (count == 3) {
+        randomVariablePair(v[0], v[2]);
+        v[3] = MExpression(1);
+        do {
+            if (!budget.spend())
+                return false;
+            v[1] = randomVariable();
+        } while (v[1].isEquivalentTo(v[0]) || v[1].isEquivalentTo(v[2]));
+        if (randomChance(kFourthLetterChance)) {
+            const MExpression base = randomChance(50) ? v[0] : v[1];
+            v[3] = base;
+            while (randomChance(kRaiseThreeChance) && budget.spend())
+                v[3].multiplyInPlace(base);
+        }
+    } else {
+        randomVariablePair(v[0], v[1], kFirstPairPool);
+        randomVariablePair(v[2], v[3], kSecondPairPool);
+        for (int i = 0; i < 4; ++i) {
+            if (randomChance(kSquareFourChance))
+                v[i].multiplyInPlace(MExpression(v[i]));
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        v[i].simplify(kStandardMode, nullptr, 0);
+    return !budget.exhausted();
+}
+
+bool MFactorByGroupingGenerator::makeFactors(Factors& f, MAttemptBudget& budget) const
+{
+    const MFactorByGroupingFields defaults;
+    const MFactorByGroupingOptions* o = options();
+    const int n = largestNumber();
+    const int commonFactor = indexOrDefault(o->p_nCommonFactor, 2, defaults.p_nCommonFactor);
+    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+
+    f.G = MExpression(1);
+    f.first = kSignatureScale;
+    if (commonFactor == 2 || (commonFactor == 1 && randomChance(kSometimesFactorChance))) {
+        MExpression g(1);
+        if (randomChance(kFactorLetterChance))
+            g = f.V[1];
+        else if (randomChance(kFactorLetterChance))
+            g = f.V[2];
+        else if (randomChance(kFactorLetterChance))
+            g = f.V[3];
+        const int coefficient = randomInt(2, n);
+        f.G = MExpression(coefficient);
+        if (o->p_bCommonFactorVariable) {
+            int letters = 0;
+            if (randomChance(kFactorPowerChance)) {
+                do {
+                    f.G.multiplyInPlace(f.V[0]);
+                } while (++letters < kFactorLetterLimit && randomChance(kFactorPowerChance));
+            }
+            if (!isOne(g) && letters < kFactorLetterLimit && randomChance(kFactorPowerChance)) {
+                do {
+                    f.G.multiplyInPlace(g);
+                } while (++letters < kFactorLetterLimit && randomChance(kFactorPowerChance));
+            }
+            f.G.simplify(kStandardMode, nullptr, 0);
+            f.first = coefficient * kSignatureScale;
+        }
+    }
+    if (complexity == 0)
+        f.V[0] = simplified(product(f.V[0], f.V[0]), kStandardMode);
+
+    do {
+        if (!budget.spend())
+            return false;
+        f.p = randomInt(1, n);
+        f.q = o->p_bNoNegative ? randomInt(1, n) : randomInt(-n, n, true);
+    } while (gcd(f.p, f.q) != 1);
+    do {
+        if (!budget.spend())
+            return false;
+        f.r = randomInt(1, n);
+        f.s = randomInt(-n, n, true);
+    } while (gcd(f.r, f.s) != 1);
+    f.P = product(num(f.p), f.V[0]);
+    f.Q = product(num(f.q), f.V[1]);
+    f.R = product(num(f.r), f.V[2]);
+    f.S = product(num(f.s), f.V[3]);
+    return true;
+}
+
+MExpression MFactorByGroupingGenerator::variant(int index, const Factors& f)
+{
+    const MExpression& G = f.G;
+    const MExpression& P = f.P;
+    const MExpression& Q = f.Q;
+    const MExpression& R = f.R;
+    const MExpression& S = f.S;
+    auto three = [](const MExpression& g, const MExpression& a, const MExpression& b) {
+        return product(product(g, a), b);
+    };
+    switch (index) {
+    case 0: return product(sum(P, Q), sum(R, S));
+    case 1: return three(G, difference(P, Q), sum(R, S));
+    case 2: return three(G, sum(P, Q), difference(R, S));
+    case 3: return product(difference(P, Q), sum(R, S));
+    case 4: return product(sum(P, Q), difference(R, S));
+    case 5: return three(G, sum(R, Q), sum(P, S));
+    case 6: return three(G, sum(R, Q), difference(P, S));
+    case 7: return three(G, sum(P, S), sum(R, Q));
+    case 8: return three(G, sum(P, S), difference(R, Q));
+    case 9: return product(sum(R, Q), sum(P, S));
+    case 10: return product(sum(R, Q), difference(P, S));
+    case 11: return product(sum(P, S), sum(R, Q));
+    case 12: return product(sum(P, S), difference(R, Q));
+    case 13: return three(G, sum(P, Q), sum(R, Q));
+    case 14: return three(G, sum(P, Q), sum(P, S));
+    case 15: return three(G, sum(P, Q), difference(R, Q));
+    case 16: return three(G, sum(P, Q), difference(P, S));
+    case 17: return three(G, difference(P, Q), sum(R, Q));
+    case 18: return three(G, difference(P, Q), sum(P, S));
+    case 19: return three(G, difference(P, Q), difference(R, Q));
+    case 20: return three(G, difference(P, Q), difference(P, S));
+    case 21: return three(G, difference(P, Q), difference(R, S));
+    default: return product(difference(P, Q), difference(R, S));
+    }
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MFactorByGroupingGenerator::makeQuestion()
+{
+    const MFactorByGroupingFields defaults;
+    const MFactorByGroupingOptions* o = options();
+    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+    MAttemptBudget budget;
+    Factors f;
+    MExpression answer;
+    MExpression body;
+    bool sound = false;
+    while (!sound && budget.spend()) {
+        if (!chooseVariables(f.V, budget) || !makeFactors(f, budget))
+            break;
+        if (isDifferenceOfSquares(f.p, f.V[0], f.q, f.V[1]) || isDifferenceOfSquares(f.r, f.V[2], f.s, f.V[3]))
+            continue;
+        answer = simplified(product(product(f.G, sum(f.P, f.Q)), sum(f.R, f.S)), kAlternativeMode);
+        const MExpression expanded = simplified(answer, kStandardMode);
+        if (complexity == 2) {
+            const MExpression terms = sum(sum(sum(product(f.P, f.R), product(f.Q, f.S)), product(f.P, f.S)),
+                                          product(f.Q, f.R));
+            body = simplified(product(f.G, terms), kStandardMode);
+        } else {
+            body = expanded;
+        }
+        // Like terms that combine leave nothing to group.
+        sound = expanded.kind() == kExpressionSum && expanded.childCount() == kTermCount;
+    }
+
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, f.first, f.p, f.q, f.r, f.s, 0);
+    question->setInstruction(CString(kInstruction), true);
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // The variants in a random order, each tried once; one equal to the
+    // answer or to an earlier choice once multiplied out is dropped.
+    int order[kVariantCount];
+    for (int i = 0; i < kVariantCount; ++i)
+        order[i] = i;
+    for (int i = 0; i < kVariantCount - 1; ++i)
+        std::swap(order[i], order[randomInt(i, kVariantCount - 1)]);
+    QSet<int> keys{ simplified(answer, kStandardMode).computeHash() };
+    int position = 1;
+    for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
+        const MExpression w = simplified(variant(order[i], f), kAlternativeMode);
+        const int key = simplified(w, kStandardMode).computeHash();
+        if (keys.contains(key))
+            continue;
+        if (question->setChoiceObject(position, MMathObject(w), false)) {
+            keys.insert(key);
+            ++position;
+        }
+    }
+
+    MMathList list{ MMathObject(body) };
+    if (!sound || position < kChoicesMade)
+        markRejected(list);
+    question->setQuestion(list);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MFactorByGroupingGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,  &p_nCommonFactor, &p_bCommonFactorVariable,
+                               &p_nNumVariables,   &p_nComplexity, &p_bNoNegative };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,330 @@
+// The factor builder draws the two factors' numbers first: a difference of
+// two squares (A·X^k + v)(A·X^k - v) or a perfect square (A·X^k + v)^2, the
+// letters possibly put last, with A and v coprime (so the common factor
+// comes from M alone) and, for quadratic or cubic terms, redrawn while a
+// factor would factor further (both numbers squares, or both cubes). M is
+// a number from 2 to N, sometimes times a letter. The question's body is
+// the product multiplied out; the answer keeps it as a product.
+//
+// A sum of two squares is never keyed "Not factorable" when it factors:
+// with quadratic terms A²X⁴ + B²Y⁴ is redrawn while 2AB is a square (the
+// sum is then a difference of squares in disguise). Wrong choices whose
+// product equals the body are skipped, and every redraw spends the
+// question's attempt budget; at its end the question rejects itself.
+
+#include "mfactorspecialgenerator.h"
+
+#include "mfactorspecialoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cstdlib>
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MFactorSpecialGenerator, CObject, 1)
+
+const char* const MFactorSpecialGenerator::kDirections = "Factor each completely.";
+const char* const MFactorSpecialGenerator::kDescription = "Factoring Special Cases";
+const char* const MFactorSpecialGenerator::kNotFactorable = "Not factorable";
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+constexpr int kAlternativeMode = 601;
+constexpr int kDifferenceChance = 50;
+constexpr int kVariableLastChance = 15;
+constexpr int kSometimesFactorChance = 40;
+constexpr int kFactorVariableChance = 40;
+constexpr int kFactorVariableAgainChance = 30;
+constexpr int kSecondBaseChance = 50;
+constexpr int kUnfactorableChance = 7;
+constexpr int kWrongRules = 17;
+constexpr int kDoubleFactorChance = 50;
+constexpr int kDoubleFactorChanceOften = 60;
+// The key of the text choice among the products' hashes.
+constexpr int kNotFactorableKey = 0x7fff0001;
+
+const char kInstruction[] = "Factor: ";
+const int kLargestNumbers[] = { 5, 7, 10, 12, 14, 16, 20, 50 };
+constexpr int kLargestNumberFallback = 10;
+
+// base^k, or 1 for the base 1.
+MExpression raised(const MExpression& base, int k)
+{
+    if (isOne(base))
+        return MExpression(1);
+    if (k == 1)
+        return base;
+    return MExpression(kExpressionPower, base, MExpression(k));
+}
+
+// (a·X^k + b·Y^k)(c·X^k + d·Y^k).
+MExpression pairOf(int a, int b, int c, int d, const MExpression& xk, const MExpression& yk)
+{
+    return product(sum(product(num(a), xk), product(num(b), yk)), sum(product(num(c), xk), product(num(d), yk)));
+}
+
+// Equal products have equal keys, whatever their form.
+int productKey(const MExpression& e)
+{
+    return simplified(e, kStandardMode).computeHash();
+}
+
+// n·n/2 for an even n, n itself otherwise.
+int halvedSquare(int n)
+{
+    return n % 2 == 0 ? n * n / 2 : n;
+}
+
+struct Options
+{
+    int commonFactor;
+    bool commonFactorVariable;
+    bool twoVariables;
+    bool unfactorable;
+    bool variableLast;
+    int complexity;
+    int k;
+    bool coefficientNot1;
+};
+
+Options effectiveOptions(const MFactorSpecialFields& o)
+{
+    const MFactorSpecialFields defaults;
+    return { indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor),
+             o.p_bCommonFactorVariable != 0,
+             o.p_bTwoVariables != 0,
+             o.p_bUnfactorable != 0,
+             o.p_bVariableLast != 0,
+             indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity),
+             indexOrDefault(o.p_nFactorDegree, 2, defaults.p_nFactorDegree) + 1,
+             o.p_bCoefficientNot1 != 0 };
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MFactorSpecialGenerator::MFactorSpecialGenerator()
+    : MFactorSpecialGeneratorBase(kDirections, kDescription)
+{
+}
+
+MFactorSpecialGenerator::~MFactorSpecialGenerator() = default;
+
+int MFactorSpecialGenerator::maxNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MFactorSpecialGenerator::maxNumber() const
+{
+    return maxNumberOfIndex(options()->p_nNumberSize);
+}
+
+// --- the factor builder -------------------------------------------------------------
+
+bool MFactorSpecialGenerator::makeFactors(Factors& f, MAttemptBudget& budget) const
+{
+    const Options o = effectiveOptions(*options());
+    const int n = maxNumber();
+    f.X = MExpression(1);
+    f.Y = MExpression(1);
+    if (o.twoVariables)
+        randomVariablePair(f.X, f.Y);
+    else
+        f.X = randomVariable();
+
+    bool coprime = false;
+    while (!coprime) {
+        if (!budget.spend())
+            return false;
+        const bool difference = o.complexity == 0 || (o.complexity == 2 && randomChance(kDifferenceChance));
+        bool again = true;
+        while (again) {
+            if (!budget.spend())
+                return false;
+            const int v = difference ? randomInt(1, n) : randomInt(-n, n, true);
+            f.A = f.C = 1;
+            f.B = v;
+            f.D = difference ? -v : v;
+            if (o.coefficientNot1)
+                f.A = f.C = randomInt(1, n);
+            if (o.variableLast && randomChance(kVariableLastChance)) {
+                std::swap(f.X, f.Y);
+                std::swap(f.A, f.B);
+                f.C = f.A;
+                f.D = difference ? -f.B : f.B;
+            }
+            const int a = std::abs(f.A);
+            const int b = std::abs(f.B);
+            if (o.k == 2) {
+                const bool squares = isPerfectSquare(a) && isPerfectSquare(b);
+                // (A·X² + B)² with A and B of one sign factors no further.
+                again = difference ? squares : squares && (f.A < 0) != (f.B < 0);
+            } else if (o.k == 3) {
+                again = isPerfectPower(a, 3) && isPerfectPower(b, 3);
+            } else {
+                again = false;
+            }
+        }
+        coprime = gcd(f.A, f.B) == 1;
+    }
+
+    f.m = 1;
+    f.M = MExpression(1);
+    if (o.commonFactor == 2 || (o.commonFactor == 1 && randomChance(kSometimesFactorChance))) {
+        f.m = randomInt(2, n);
+        f.M = MExpression(f.m);
+        if (o.commonFactorVariable && randomChance(kFactorVariableChance)) {
+            do {
+                const bool second = randomChance(kSecondBaseChance) && !isOne(f.Y);
+                const MExpression& base = second || isOne(f.X) ? f.Y : f.X;
+                f.M.multiplyInPlace(base);
+            } while (randomChance(kFactorVariableAgainChance));
+        }
+    }
+    f.M.simplify(kStandardMode, nullptr, 0);
+    return true;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MFactorSpecialGenerator::makeQuestion()
+{
+    const Options o = effectiveOptions(*options());
+    MAttemptBudget budget;
+    Factors f;
+    bool sound = false;
+    const bool unfactorable = (o.complexity == 0 || o.complexity == 2) && o.unfactorable
+        && randomChance(kUnfactorableChance);
+    if (unfactorable) {
+        // A difference's numbers, squared and added; with quadratic terms
+        // A²X⁴ + B²Y⁴ factors when 2AB is a square, so such a draw is redrawn.
+        while (!sound && budget.spend()) {
+            if (!makeFactors(f, budget))
+                break;
+            const long long twiceAB = 2LL * f.A * f.B;
+            sound = f.difference()
+                && !(o.k == 2 && twiceAB > 0 && twiceAB <= kRandomMax && isPerfectSquare(int(twiceAB)));
+        }
+    } else {
+        sound = makeFactors(f, budget);
+    }
+
+    const MExpression xk = raised(f.X, o.k);
+    const MExpression yk = raised(f.Y, o.k);
+    MExpression body;
+    MMathObject answer;
+    if (unfactorable) {
+        const MExpression sumOfSquares = sum(product(num(f.A * f.A), product(xk, xk)),
+                                             product(num(f.B * f.B), product(yk, yk)));
+        const MExpression s = simplified(product(f.M, sumOfSquares), kAlternativeMode);
+        body = simplified(s, kStandardMode);
+        if (s.kind() == kExpressionProduct)
+            answer = MMathObject(s);
+        else
+            answer = MMathObject(CString(kNotFactorable));
+    } else {
+        const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kAlternativeMode);
+        body = simplified(factored, kStandardMode);
+        answer = MMathObject(factored);
+    }
+
+    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, f.A, f.B, f.C, f.D, f.m, unfactorable ? 1 : 0);
+    question->setInstruction(CString(kInstruction), true);
+    question->setChoiceObject(0, answer, true);
+
+    // Each candidate is keyed by its product: one equal to the body would
+    // also be right, and is skipped.
+    const int bodyKey = body.computeHash();
+    auto candidate = [&](int, int& key) -> MMathObject {
+        const int rule = randomInt(0, kWrongRules - 1);
+        MExpression w;
+        switch (rule) {
+        case 0:
+            w = product(f.M, pairOf(-f.A, f.B, f.C, f.D, xk, yk));
+            if (randomChance(kDoubleFactorChance))
+                w = product(f.M, w);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            w = product(f.M, pairOf(f.A, -f.B, f.C, f.D, xk, yk));
+            if (randomChance(kDoubleFactorChanceOften))
+                w = product(f.M, w);
+            break;
+        case 4:
+        case 5:
+            w = pairOf(f.A, -f.B, f.C, f.D, xk, yk);
+            break;
+        case 6:
+            key = kNotFactorableKey;
+            return MMathObject(CString(kNotFactorable));
+        case 7:
+            if (unfactorable) {
+                w = product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk));
+                break;
+            }
+            // fall through
+        case 8:
+            w = product(f.M, pairOf(f.A * f.A, f.B * f.B, f.C * f.C, f.D * f.D, xk, yk));
+            break;
+        case 9:
+            w = product(f.M, pairOf(f.A, f.B * f.B, f.C, f.D * f.D, xk, yk));
+            break;
+        case 10:
+            if (f.B == -f.D && (f.A % 2 == 0 || f.B % 2 == 0)) {
+                w = pairOf(halvedSquare(f.A), halvedSquare(f.B), halvedSquare(f.C), halvedSquare(f.D), xk, yk);
+                break;
+            }
+            // fall through
+        default: {
+            Factors fresh;
+            if (!makeFactors(fresh, budget)) {
+                key = bodyKey;
+                return MMathObject();
+            }
+            w = product(f.M, pairOf(fresh.A, fresh.B, fresh.C, fresh.D, xk, yk));
+            break;
+        }
+        }
+        w.simplify(kAlternativeMode, nullptr, 0);
+        key = productKey(w);
+        return MMathObject(w);
+    };
+
+    MMathList list{ MMathObject(body) };
+    if (!sound || !offerWrongChoices(*question, bodyKey, false, candidate) || budget.exhausted())
+        markRejected(list);
+    question->setQuestion(list);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MFactorSpecialGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nCommonFactor, &p_bCommonFactorVariable, &p_bTwoVariables,
+                               &p_bUnfactorable,   &p_bVariableLast, &p_nComplexity,           &p_nFactorDegree,
+                               &p_bCoefficientNot1, &p_nNumberSize };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

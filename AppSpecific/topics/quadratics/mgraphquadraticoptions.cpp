@@ -1,0 +1,75 @@
+#include "mgraphquadraticoptions.h"
+
+#include "generators/dataexchange.h"
+
+#include "ui_mgraphquadraticoptions.h"
+
+namespace {
+
+constexpr qint32 kTransformationalForm = 2;
+
+} // namespace
+
+MGraphQuadraticOptions::MGraphQuadraticOptions(QWidget* parent)
+    : MQueryOptions(parent)
+    , m_ui(new Ui::MGraphQuadraticOptions)
+{
+    m_ui->setupUi(this);
+    setupCommonControls();
+}
+
+MGraphQuadraticOptions::~MGraphQuadraticOptions()
+{
+    delete m_ui;
+}
+
+void MGraphQuadraticOptions::dataExchange(MExchangeContext& context)
+{
+    MQueryOptions::dataExchange(context);
+    exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
+    exchangeRadioGroup(context, m_ui->freeResponse, &p_bMultipleChoice);
+    exchangeRadioGroup(context, m_ui->IDC_STANDARDFORM, &p_nForm);
+    exchangeRadioGroup(context, m_ui->IDC_YNOTATION, &p_nNotation);
+    exchangeRadioGroup(context, m_ui->IDC_QUADRATICONLY, &p_nComplexity);
+    exchangeCheckInt(context, m_ui->IDC_LEADCOEF1, &p_bLeadCoefOne);
+    exchangeCheckInt(context, m_ui->IDC_FRACTIONS, &p_bFractions);
+    exchangeCheckInt(context, m_ui->IDC_PROVIDEGRAPH, &p_bProvideGraph);
+}
+
+void MGraphQuadraticOptions::optionsChanged()
+{
+    updateData(true);
+    const bool shown = m_bInequality == 0;
+    m_ui->groupBox_Notation->setVisible(shown);
+    m_ui->IDC_YNOTATION->setVisible(shown);
+    m_ui->IDC_FUNCTIONNOTATION->setVisible(shown);
+    const bool notation = p_nForm != kTransformationalForm;
+    m_ui->IDC_YNOTATION->setEnabled(notation);
+    m_ui->IDC_FUNCTIONNOTATION->setEnabled(notation);
+    updateExamples();
+}
+
+void MGraphQuadraticOptions::setPreset(qint32 form, qint32 notation, qint32 complexity, qint32 leadCoefOne,
+                                       qint32 fractions)
+{
+    p_nForm = form;
+    p_nNotation = notation;
+    p_nComplexity = complexity;
+    p_bLeadCoefOne = leadCoefOne;
+    p_bFractions = fractions;
+}
+
+void MGraphQuadraticOptions::setEasyOptions()
+{
+    setPreset(0, 0, 0, 0, 0);
+}
+
+void MGraphQuadraticOptions::setMediumOptions()
+{
+    setPreset(0, 0, 1, 0, 0);
+}
+
+void MGraphQuadraticOptions::setHardOptions()
+{
+    setPreset(0, 0, 2, 0, 1);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The options dialog of "Graphing" quadratic functions and inequalities:
+// the working copy of the set's seven option fields, bound to the form's
+// controls, the presets, and the notation group hidden for inequalities
+// and disabled for the transformational form.
+
+#include "mgraphquadraticfields.h"
+
+#include "generators/mqueryoptions.h"
+
+namespace Ui {
+class MGraphQuadraticOptions;
+} // namespace Ui
+
+class MGraphQuadraticOptions : public MQueryOptions, public MGraphQuadraticFields
+{
+    Q_OBJECT
+
+public:
+    explicit MGraphQuadraticOptions(QWidget* parent);
+    ~MGraphQuadraticOptions() override;
+
+    void dataExchange(MExchangeContext& context) override;
+
+    Ui::MGraphQuadraticOptions* form() const { return m_ui; }
+    // Inequality sets have no notation to choose.
+    void setInequalityMode(bool inequality = true) { m_bInequality = inequality ? 1 : 0; }
+
+    qint32 m_bInequality = 0;
+
+public slots:
+    void optionsChanged() override;
+    // The presets set the fields only; the question type and the work plane stay.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void setPreset(qint32 form, qint32 notation, qint32 complexity, qint32 leadCoefOne, qint32 fractions);
+
+    Ui::MGraphQuadraticOptions* m_ui;
+};

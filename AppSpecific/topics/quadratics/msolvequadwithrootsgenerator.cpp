@@ -1,0 +1,306 @@
+// Every equation is a·X² + c = r with whole a (never 0), c and r. Whether
+// it has real solutions is decided first (10 % without, when allowed),
+// then whether (r - c)/a is the square of a rational number or a whole
+// number t from 2 to N² that is no square. One-step equations are X² = r,
+// two-step a·X² = r or X² + c = r, three-step a·X² + c = r (written
+// c + a·X² = r when a is negative).
+//
+// An equation without real solutions always has (r - c)/a < 0: with a
+// negative a the three-step r is drawn from c + 1 ... c + 2|a|N. The
+// answer is ±√((r - c)/a) simplified, or as decimals to thousandths; wrong
+// choices are keyed by their values, so none has the answer's values and
+// none repeats another. Redraws spend the question's attempt budget; at
+// its end the question rejects itself.
+
+#include "msolvequadwithrootsgenerator.h"
+
+#include "msolvequadwithrootsoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/answerhelpers.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+M_IMPLEMENT_SERIAL(MSolveQuadWithRootsGenerator, CObject, 1)
+
+const char* const MSolveQuadWithRootsGenerator::kDirections = "Solve each equation by taking square roots.";
+const char* const MSolveQuadWithRootsGenerator::kDescription = "Solving Equations by Taking Square Roots";
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+constexpr int kNoSolutionChance = 10;
+constexpr int kHalfChance = 50;
+constexpr int kWholeSolutionChance = 70;
+constexpr int kPositiveLeadChance = 85;
+constexpr int kWrongRules = 8;
+// The key of the empty set among the values' keys.
+constexpr int kEmptyKey = 0x7fff0002;
+// Values are compared to a millionth.
+constexpr double kKeyScale = 1e6;
+const char kInstruction[] = "Solve by taking square roots: ";
+
+const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+MExpression rootOf(const MExpression& radicand)
+{
+    MExpression result;
+    buildRoot(result, MExpression(2), radicand);
+    return result;
+}
+
+MExpression negated(const MExpression& e)
+{
+    MExpression* n = e.buildNegation();
+    MExpression result(*n);
+    delete n;
+    return result;
+}
+
+// v and -v (or v twice, for one value only) into the set, in the answer's
+// forms. Fractions stay improper: a mixed-number answer beside proper
+// fractions among the choices would tell the forms apart.
+void addPair(MSolutionSet& set, const MExpression& v, bool both, bool decimals)
+{
+    MExpression first(v);
+    MExpression second = both ? negated(v) : MExpression(v);
+    approximateAnswerPair(first, second, decimals, decimals, false);
+    set.addSolution(first, 1);
+    set.addSolution(second, 1);
+}
+
+// The values of a set, sorted, as one key.
+int keyOf(const MSolutionSet& set)
+{
+    if (set.count() == 0)
+        return kEmptyKey;
+    QVector<qint64> values;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        double v = 0;
+        if (!set.solutionAt(i, value) || !value.evaluate(&v))
+            return kEmptyKey;
+        values << qint64(std::llround(v * kKeyScale));
+    }
+    std::sort(values.begin(), values.end());
+    uint key = 0;
+    for (qint64 v : values)
+        key = key * 1000003u + uint(v) + uint(v >> 32);
+    return int(key & 0x3fffffff);
+}
+
+// A whole number from 2 to n² that is no square.
+bool drawNonSquare(int n, int& t, MAttemptBudget& budget)
+{
+    do {
+        if (!budget.spend())
+            return false;
+        t = randomInt(2, n * n);
+    } while (isPerfectSquare(t));
+    return true;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MSolveQuadWithRootsGenerator::MSolveQuadWithRootsGenerator()
+    : MSolveQuadWithRootsGeneratorBase(kDirections, kDescription)
+{
+}
+
+MSolveQuadWithRootsGenerator::~MSolveQuadWithRootsGenerator() = default;
+
+int MSolveQuadWithRootsGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MSolveQuadWithRootsGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->p_nNumberSize);
+}
+
+// --- equations ------------------------------------------------------------------------
+
+bool MSolveQuadWithRootsGenerator::makeEquation(Equation& e, MAttemptBudget& budget) const
+{
+    const MSolveQuadWithRootsFields defaults;
+    const MSolveQuadWithRootsOptions* o = options();
+    const int n = largestNumber();
+    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+    const int answerType = indexOrDefault(o->p_nAnswerType, 2, defaults.p_nAnswerType);
+    const bool fractions = o->p_bFractions != 0;
+    const bool none = o->p_bNoSolution && randomChance(kNoSolutionChance);
+    const bool rational = answerType == 0 || (answerType == 2 && randomChance(kHalfChance));
+    int t = 0;
+    if (!none && !rational && !drawNonSquare(n, t, budget))
+        return false;
+
+    e.X = randomVariable();
+    bool constantFirst = false;
+    e.a = 1;
+    e.c = 0;
+    if (complexity == 0) {
+        if (none) {
+            e.r = -randomInt(1, n * n);
+        } else if (rational) {
+            const int k = randomInt(0, n);
+            e.r = k * k;
+        } else {
+            e.r = t;
+        }
+    } else if (complexity == 1 && randomChance(kHalfChance)) {
+        do {
+            if (!budget.spend())
+                return false;
+            e.a = randomInt(-n, n, true);
+        } while (e.a == 1);
+        if (none) {
+            e.r = -(randomInt(1, n) * randomInt(1, n) * e.a);
+        } else if (rational) {
+            const bool whole = fractions && randomChance(kWholeSolutionChance);
+            if (!whole)
+                e.a = e.a * e.a;
+            const int k = randomInt(1, n);
+            e.r = whole ? e.a * k * k : k * k;
+        } else {
+            e.r = e.a * t;
+        }
+    } else if (complexity == 1) {
+        e.c = randomInt(-n, n, true);
+        if (none) {
+            e.r = randomInt(-2 * n, e.c - 1);
+        } else if (rational) {
+            const int k = randomInt(0, n);
+            e.r = k * k + e.c;
+        } else {
+            e.r = t + e.c;
+        }
+    } else {
+        if (randomChance(kPositiveLeadChance)) {
+            e.a = randomInt(2, n);
+        } else {
+            e.a = randomInt(-n, -2);
+            constantFirst = true;
+        }
+        e.c = randomInt(-n, n, true);
+        if (none) {
+            // (r - c)/a < 0 on either sign of a.
+            const int reach = 2 * std::abs(e.a) * n;
+            e.r = e.a > 0 ? randomInt(-reach, e.c - 1) : randomInt(e.c + 1, e.c + reach);
+        } else if (rational) {
+            const int k = randomInt(1, n);
+            if (fractions && randomChance(kWholeSolutionChance)) {
+                e.r = e.a * k * k + e.c;
+            } else {
+                const int b = randomInt(2, n);
+                e.a = b * b;
+                e.r = k * k + e.c;
+            }
+        } else {
+            e.r = e.a * t + e.c;
+        }
+    }
+
+    e.A = MExpression(e.a);
+    e.C = MExpression(e.c);
+    e.R = MExpression(e.r);
+    const MExpression square = product(product(e.A, e.X), e.X);
+    e.left = simplified(constantFirst ? sum(e.C, square) : sum(square, e.C), kStandardMode);
+    e.right = simplified(e.R, kStandardMode);
+    return e.left.isValid() && e.right.isValid();
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
+{
+    const MSolveQuadWithRootsFields defaults;
+    const MSolveQuadWithRootsOptions* o = options();
+    const bool decimals = indexOrDefault(o->p_nIrrationalAs, 1, defaults.p_nIrrationalAs) == 1;
+    MAttemptBudget budget;
+    Equation e;
+    bool sound = makeEquation(e, budget);
+
+    MSolutionSet answer;
+    if (sound && e.hasRealSolutions())
+        addPair(answer, rootOf(quotient(difference(e.R, e.C), e.A)), true, decimals);
+
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, e.a, e.c, e.r, 0, 0, 0);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(MEquation(e.left, e.right)) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // Rules 0 to 4 work on the latest equation, which a fresh run (5 to 7) replaces.
+    auto candidate = [&](int, int& key) -> MMathObject {
+        MSolutionSet set;
+        const int rule = randomInt(0, kWrongRules - 1);
+        const double moved = double(e.r + e.c) / e.a;
+        switch (rule) {
+        case 0:
+            if (e.hasRealSolutions())
+                addPair(set, rootOf(quotient(difference(e.R, e.C), e.A)), false, decimals);
+            break;
+        case 1:
+        case 2:
+            if (moved >= 0)
+                addPair(set, rootOf(quotient(sum(e.R, e.C), e.A)), rule == 1, decimals);
+            break;
+        case 3:
+            addPair(set, quotient(difference(e.R, e.C), e.A), true, decimals);
+            break;
+        case 4:
+            addPair(set, quotient(sum(e.R, e.C), e.A), true, decimals);
+            break;
+        default:
+            if (!makeEquation(e, budget)) {
+                key = keyOf(answer);
+                return MMathObject();
+            }
+            if (e.hasRealSolutions())
+                addPair(set, rootOf(quotient(difference(e.R, e.C), e.A)), true, decimals);
+            break;
+        }
+        key = keyOf(set);
+        return MMathObject(set);
+    };
+    if (!sound || !offerWrongChoices(*question, keyOf(answer), false, candidate) || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MSolveQuadWithRootsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_nNumberSize, &p_bMultipleChoice, &p_nAnswerType, &p_nIrrationalAs,
+                               &p_bNoSolution, &p_nComplexity,     &p_bFractions };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

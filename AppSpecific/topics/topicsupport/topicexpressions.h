@@ -1,0 +1,56 @@
+#pragma once
+
+// Small expression builders the topics' question makers share: new nodes
+// over copies, left unsimplified unless the name says so, and the rule for
+// a stored radio index outside its group.
+
+#include "math/mexpression.h"
+
+namespace topicexpr {
+
+// A radio index outside its group counts as the option's default.
+inline int indexOrDefault(int index, int max, int fallback)
+{
+    return index >= 0 && index <= max ? index : fallback;
+}
+
+inline MExpression num(int n)
+{
+    return MExpression(n);
+}
+
+inline MExpression product(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionProduct, a, b);
+}
+
+inline MExpression sum(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionSum, a, b);
+}
+
+inline MExpression quotient(const MExpression& a, const MExpression& b)
+{
+    return MExpression(kExpressionQuotient, a, b);
+}
+
+// a - b, as the sum of a and -1 times b.
+inline MExpression difference(const MExpression& a, const MExpression& b)
+{
+    MExpression result;
+    a.buildDifference(result, b);
+    return result;
+}
+
+inline MExpression simplified(MExpression e, int mode)
+{
+    e.simplify(mode, nullptr, 0);
+    return e;
+}
+
+inline bool isOne(const MExpression& e)
+{
+    return e.isEquivalentTo(MExpression(1));
+}
+
+} // namespace topicexpr

@@ -1,0 +1,13 @@
+// "By grouping" against SymPy: the answer multiplies out to the body and
+// every factor is irreducible (no group is a difference of two squares);
+// every wrong choice fails. 2,000 questions on a fixed seed over the
+// presets and option cases.
+
+#include "factoringtopics.h"
+
+#include "sympyline.h"
+
+void writeTopicSympyLines(MSympyRun& run)
+{
+    writeFactoredLines(run, groupingFactorTopic(), groupingFactorCases());
+}

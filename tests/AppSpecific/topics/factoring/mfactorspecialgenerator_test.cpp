@@ -1,0 +1,202 @@
+// "Special cases": the topic kit for every preset and option case, the
+// stored form, the dialog's label and enabling rule, and the factors it
+// draws (coprime, never factoring further, sums of squares that do not
+// factor).
+
+#include "factoringtopics.h"
+
+#include "topics/factoring/mfactorspecialgenerator.h"
+#include "topics/factoring/mfactorspecialoptions.h"
+
+#include "ui_mfactorspecialoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using G = MFactorSpecialGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> make(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+const MMathList& answerOf(const MExpQuestion& q)
+{
+    return q.choiceAt(q.getCorrectIndex());
+}
+
+} // namespace
+
+TEST(FactorSpecialKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = specialFactorTopic();
+    for (const MTopicOptions& options : specialFactorCases())
+        expectSweepPasses(topic, options, 1000);
+}
+
+TEST(FactorSpecialKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = specialFactorTopic();
+    for (const MTopicOptions& options : specialFactorCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(FactorSpecialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(specialFactorTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(FactorSpecialKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = specialFactorTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(FactorSpecialKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // x² - v² with v from 1 to 5: five signatures.
+    expectExhaustionReported(specialFactorTopic(), specialFactorCase("monic differences up to 5", [](G& g) {
+                                 g.p_nComplexity = 0;
+                                 g.p_bCoefficientNot1 = 0;
+                                 g.p_nNumberSize = 0;
+                             }),
+                             10);
+}
+
+TEST(FactorSpecialGenerator, StoresVersionOneAndTheTenFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_bMultipleChoice = 1;
+        g.p_nCommonFactor = 2;
+        g.p_bCommonFactorVariable = 1;
+        g.p_bTwoVariables = 0;
+        g.p_bUnfactorable = 1;
+        g.p_bVariableLast = 0;
+        g.p_nComplexity = 1;
+        g.p_nFactorDegree = 2;
+        g.p_bCoefficientNot1 = 0;
+        g.p_nNumberSize = 6;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 2, 1, 0, 1, 0, 1, 2, 0, 6 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+}
+
+TEST(FactorSpecialGenerator, RangeLabelAndCommonFactorVariableFollowTheOptions)
+{
+    const int expected[][2] = { { 0, 5 }, { 1, 7 }, { 2, 10 }, { 3, 12 }, { 4, 14 }, { 5, 16 }, { 6, 20 }, { 7, 50 }, { -1, 10 } };
+    for (const auto& row : expected)
+        EXPECT_EQ(G::maxNumberOfIndex(row[0]), row[1]) << row[0];
+    SetPtr<G> set = newSet();
+    MFactorSpecialOptions& dialog = *set->options();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("(\u00b15)"));
+    EXPECT_FALSE(dialog.form()->IDC_CFVARIABLE->isEnabled());
+    dialog.form()->numRange->setValue(7);
+    dialog.form()->IDC_CFALWAYS->setChecked(true);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("(\u00b150)"));
+    EXPECT_TRUE(dialog.form()->IDC_CFVARIABLE->isEnabled());
+}
+
+TEST(FactorSpecialGenerator, FactorsAreCoprimeAndNeverFactorFurther)
+{
+    struct Case
+    {
+        int degree;
+        int complexity;
+        int coefficientNot1;
+    };
+    const Case cases[] = { { 1, 0, 0 }, { 1, 1, 1 }, { 2, 0, 0 }, { 2, 2, 1 }, { 0, 2, 1 } };
+    threadSrand(11);
+    for (const Case& c : cases) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.p_nFactorDegree = c.degree;
+            g.p_nComplexity = c.complexity;
+            g.p_bCoefficientNot1 = c.coefficientNot1;
+            g.p_bVariableLast = 1;
+            g.p_nNumberSize = 7;
+        });
+        for (int i = 0; i < 5000; ++i) {
+            G::Factors f;
+            MAttemptBudget budget;
+            ASSERT_TRUE(set->makeFactors(f, budget));
+            ASSERT_EQ(gcd(f.A, f.B), 1) << f.A << " " << f.B;
+            const int a = std::abs(f.A);
+            const int b = std::abs(f.B);
+            if (c.degree == 2) {
+                // x⁶ - 64 = (x³ + 8)(x³ - 8) and (x³ + 8)² are never asked.
+                ASSERT_FALSE(isPerfectPower(a, 3) && isPerfectPower(b, 3)) << f.A << " " << f.B;
+            } else if (c.degree == 1 && (f.difference() || (f.A < 0) != (f.B < 0))) {
+                ASSERT_FALSE(isPerfectSquare(a) && isPerfectSquare(b)) << f.A << " " << f.B;
+            }
+        }
+    }
+}
+
+TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
+{
+    for (int commonFactor : { 0, 2 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.p_nComplexity = 0;
+            g.p_bUnfactorable = 1;
+            g.p_nCommonFactor = commonFactor;
+            g.p_nFactorDegree = 1;
+            g.p_nNumberSize = 4;
+        });
+        threadSrand(3);
+        int sums = 0;
+        for (int i = 0; i < 1500; ++i) {
+            const std::unique_ptr<MExpQuestion> q = make(*set);
+            if (q->getSignature()[6] != 1)
+                continue;
+            ++sums;
+            const MMathList& answer = answerOf(*q);
+            ASSERT_EQ(answer.count(), 1);
+            if (commonFactor == 0) {
+                ASSERT_EQ(answer.at(0)->type(), kMathObjectText);
+                EXPECT_EQ(answer.at(0)->toText().toQString(), QStringLiteral("Not factorable"));
+            } else {
+                ASSERT_EQ(answer.at(0)->type(), kMathObjectExpression);
+            }
+            // A²x⁴ + B² factors when 2AB is a square (x⁴ + 4).
+            const long long twiceAB = 2LL * q->getSignature()[1] * q->getSignature()[2];
+            EXPECT_FALSE(twiceAB > 0 && isPerfectSquare(int(twiceAB))) << twiceAB;
+        }
+        EXPECT_GT(sums, 40);
+    }
+}

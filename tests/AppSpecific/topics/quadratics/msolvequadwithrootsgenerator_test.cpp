@@ -1,0 +1,158 @@
+// "Solving equations by taking square roots": the topic kit for every
+// preset and option case, with every answer checked against the body's own
+// solutions; the stored form, the label, X² = 0, the empty set's text, the
+// smallest irrational one-step equations and the equations without real
+// solutions.
+
+#include "quadraticstopics.h"
+
+#include "topics/quadratics/msolvequadwithrootsgenerator.h"
+#include "topics/quadratics/msolvequadwithrootsoptions.h"
+
+#include "ui_msolvequadwithrootsoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathobject.h"
+#include "math/msolutionset.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include "topicsupport/mattemptbudget.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+using G = MSolveQuadWithRootsGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> make(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+const MSolutionSet& answerOf(const MExpQuestion& q)
+{
+    return *static_cast<const MSolutionSet*>(q.choiceAt(q.getCorrectIndex()).at(0)->getObject());
+}
+
+} // namespace
+
+TEST(SolveQuadWithRootsKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = squareRootsTopic();
+    for (const MTopicOptions& options : squareRootsCases())
+        expectSweepPasses(topic, options, 1000);
+}
+
+TEST(SolveQuadWithRootsKit, OptionsRoundTripOutOfRangeAndThreads)
+{
+    const MTopicKitTopic topic = squareRootsTopic();
+    for (const MTopicOptions& options : squareRootsCases())
+        expectOptionsRoundTrip(topic, options);
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(SolveQuadWithRootsKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // X² = 0, 1, 4 or 9.
+    expectExhaustionReported(squareRootsTopic(), topicCase<G>("one-step rational up to 3", [](G& g) {
+                                 g.p_nComplexity = 0;
+                                 g.p_nAnswerType = 0;
+                                 g.p_bNoSolution = 0;
+                                 g.p_nNumberSize = 0;
+                             }),
+                             8);
+}
+
+TEST(SolveQuadWithRootsGenerator, StoresTheMultipleChoiceFlagSecond)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberSize = 6;
+        g.p_bMultipleChoice = 1;
+        g.p_nAnswerType = 0;
+        g.p_nIrrationalAs = 0;
+        g.p_bNoSolution = 0;
+        g.p_nComplexity = 1;
+        g.p_bFractions = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 6, 1, 0, 0, 0, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    const int sizes[][2] = { { 0, 3 }, { 1, 5 }, { 2, 8 }, { 3, 10 }, { 4, 12 }, { 5, 14 }, { 6, 20 }, { 7, 50 }, { 8, 100 }, { 9, 13 } };
+    for (const auto& row : sizes)
+        EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
+    MSolveQuadWithRootsOptions& dialog = *set->options();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("\u00b120"));
+}
+
+TEST(SolveQuadWithRootsGenerator, OneStepEquationsAtTheSmallestSize)
+{
+    // Irrational: X² = 2, 3, 5, 6, 7 or 8; rational: X² = 0, 1, 4 or 9, and X² = 0 answers {0}.
+    for (int answerType : { 0, 1 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.p_nComplexity = 0;
+            g.p_nAnswerType = answerType;
+            g.p_nIrrationalAs = 0;
+            g.p_bNoSolution = 0;
+            g.p_nNumberSize = 0;
+        });
+        threadSrand(8);
+        std::set<int> rs;
+        for (int i = 0; i < 400; ++i) {
+            const std::unique_ptr<MExpQuestion> q = make(*set);
+            const int r = q->getSignature()[3];
+            rs.insert(r);
+            if (r == 0)
+                EXPECT_EQ(answerOf(*q).count(), 1);
+        }
+        EXPECT_EQ(rs, answerType ? (std::set<int>{ 2, 3, 5, 6, 7, 8 }) : (std::set<int>{ 0, 1, 4, 9 }));
+    }
+}
+
+TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
+{
+    // Every complexity, both signs of a: (r - c)/a < 0 exactly when the set is empty.
+    for (int complexity : { 0, 1, 2 }) {
+        SetPtr<G> set = newSet([&](G& g) { g.p_nComplexity = complexity; });
+        threadSrand(12);
+        int empty = 0;
+        for (int i = 0; i < 1500; ++i) {
+            G::Equation e;
+            MAttemptBudget budget;
+            ASSERT_TRUE(set->makeEquation(e, budget));
+            const bool real = double(e.r - e.c) / e.a >= 0;
+            EXPECT_EQ(real, e.hasRealSolutions());
+            const std::unique_ptr<MExpQuestion> q = make(*set);
+            if (answerOf(*q).count() == 0) {
+                ++empty;
+                EXPECT_EQ(answerOf(*q).emptySetText().toQString(), QStringLiteral("No solution."));
+            }
+        }
+        EXPECT_GT(empty, 50);
+    }
+}

@@ -1,0 +1,396 @@
+#include "quadraticstopics.h"
+
+#include "figurereadback.h"
+
+#include "topics/quadratics/mgraphquadraticgenerator.h"
+#include "topics/quadratics/msolvequadwithrootsgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "geometry/mgeometrygraph.h"
+#include "geometry/mshape.h"
+#include "math/mequation.h"
+#include "math/minequality.h"
+#include "math/mmathobject.h"
+#include "math/msolutionset.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
+#include "topics/algebra1topics.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double kCurveTolerance = 0.05;
+constexpr double kShadingMargin = 0.1;
+constexpr int kStrictLineStyle = 7;
+
+// The body's curve y = g(x) and the relation of y to it, solved from the
+// body itself: its left side is y, f(x) or p(y + q), linear in y.
+struct BodyCurve
+{
+    std::function<bool(double, double&)> g;
+    int relation = 90;
+};
+
+bool valueAt(const MExpression& e, char letter, double at, double& out)
+{
+    return e.evaluateAt(&at, &out, letter);
+}
+
+bool readBody(const MExpQuestion& q, BodyCurve& curve)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 1)
+        return false;
+    const MMathObject& object = *body.at(0);
+    const MBinaryRelation* relation = nullptr;
+    if (object.type() == kMathObjectEquation) {
+        relation = static_cast<const MEquation*>(object.getObject());
+    } else if (object.type() == kMathObjectInequality) {
+        const auto* inequality = static_cast<const MInequality*>(object.getObject());
+        relation = inequality;
+        curve.relation = inequality->relation();
+    } else {
+        return false;
+    }
+    const MExpression left = relation->left();
+    const MExpression right = relation->right();
+    if (left.kind() == kExpressionEvaluation) {
+        curve.g = [right](double x, double& y) { return valueAt(right, 'x', x, y); };
+        return true;
+    }
+    double l0 = 0;
+    double l1 = 0;
+    if (!valueAt(left, 'y', 0, l0) || !valueAt(left, 'y', 1, l1) || l1 == l0)
+        return false;
+    const double slope = l1 - l0;
+    // Dividing by a negative slope turns the relation round.
+    if (slope < 0 && curve.relation != 90)
+        curve.relation = curve.relation == 40 ? 50 : curve.relation == 50 ? 40 : curve.relation == 60 ? 70 : 60;
+    curve.g = [right, l0, slope](double x, double& y) {
+        double r = 0;
+        if (!valueAt(right, 'x', x, r))
+            return false;
+        y = (r - l0) / slope;
+        return true;
+    };
+    return true;
+}
+
+bool holds(int relation, double y, double g)
+{
+    switch (relation) {
+    case 40: return y < g;
+    case 50: return y > g;
+    case 60: return y <= g;
+    default: return y >= g;
+    }
+}
+
+const MShape* findShapeNamed(const MShape& shape, const char* name)
+{
+    if (shape.name() == name)
+        return &shape;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        if (const auto* child = dynamic_cast<const MShape*>(shape.elementAt(i))) {
+            if (const MShape* found = findShapeNamed(*child, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+// -1 without a boundary, else whether every piece of its curve is dashed.
+int dashedBoundary(const MShape& plane)
+{
+    const MShape* outline = findShapeNamed(plane, "Boundary");
+    const MShape* boundary = outline ? findShapeNamed(*outline, "Curve Group") : nullptr;
+    if (!boundary)
+        return -1;
+    bool dashed = true;
+    std::function<void(const MShape&)> visit = [&](const MShape& shape) {
+        for (int i = 0; i < shape.elementCount(); ++i) {
+            const MGeometryElement* e = shape.elementAt(i);
+            if (const auto* child = dynamic_cast<const MShape*>(e))
+                visit(*child);
+            else if (e)
+                dashed = dashed && e->style().lineStyle() == kStrictLineStyle;
+        }
+    };
+    visit(*boundary);
+    return dashed ? 1 : 0;
+}
+
+const MGeometryGraph* graphOf(const MMathList& choice)
+{
+    if (choice.count() != 1 || choice.at(0)->type() != kMathObjectShape)
+        return nullptr;
+    return dynamic_cast<const MGeometryGraph*>(static_cast<const MShape*>(choice.at(0)->getObject()));
+}
+
+// Empty when the plane shows the body's curve (and, for an inequality, its
+// side and its boundary's style); otherwise what differs.
+QString compareWithBody(const MGeometryGraph& graph, const BodyCurve& body, bool inequality, bool shading = true)
+{
+    const MPlaneReadBack plane = readPlane(graph);
+    if (plane.curves.isEmpty())
+        return QStringLiteral("the plane has no curve");
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    graph.getRange(xMin, xMax, yMin, yMax);
+    for (const QVector<QPointF>& chain : plane.curves) {
+        for (const QPointF& p : chain) {
+            double y = 0;
+            if (!body.g(p.x(), y))
+                return QStringLiteral("the body has no value at x = %1").arg(p.x());
+            if (std::fabs(y - p.y()) > kCurveTolerance)
+                return QStringLiteral("the curve passes (%1, %2), the body gives y = %3").arg(p.x()).arg(p.y()).arg(y);
+        }
+    }
+    if (!inequality)
+        return QString();
+    const bool strict = body.relation == 40 || body.relation == 50;
+    if (dashedBoundary(graph) != (strict ? 1 : 0))
+        return QStringLiteral("the boundary is %1").arg(strict ? "solid though strict" : "dashed though inclusive");
+    if (!shading)
+        return QString();
+    const double step = (xMax - xMin) / 17.0;
+    for (double x = xMin + 0.23; x < xMax; x += step) {
+        for (double y = yMin + 0.19; y < yMax; y += step) {
+            double g = 0;
+            if (!body.g(x, g) || plane.distanceToCurves({ x, y }) <= kShadingMargin || std::fabs(y - g) <= kShadingMargin)
+                continue;
+            if (plane.isShaded({ x, y }) != holds(body.relation, y, g))
+                return QStringLiteral("at (%1, %2) the shading disagrees with the body").arg(x).arg(y);
+        }
+    }
+    return QString();
+}
+
+// The body as printed (AsciiMath): no coefficient 1, no "+ -", no "-0".
+QString checkPrintedBody(const MExpQuestion& q)
+{
+    const QString text = q.bodyList().at(0)->getMarkup(1).toQString();
+    static const QRegularExpression unit(QStringLiteral("(^|[^0-9./)])1(?!lt|le|gt|ge)[a-z(]"));
+    static const QRegularExpression negativeZero(QStringLiteral("-0(?![.0-9])"));
+    if (text.contains(unit) || text.contains(QLatin1String("+-")) || text.contains(negativeZero))
+        return QStringLiteral("the body prints as %1").arg(text);
+    return QString();
+}
+
+QString checkGraphAnswer(const MExpQuestion& q, bool inequality)
+{
+    BodyCurve body;
+    if (!readBody(q, body))
+        return QStringLiteral("the body is not one relation with y");
+    const QString printed = checkPrintedBody(q);
+    if (!printed.isEmpty())
+        return printed;
+    if (inequality != (body.relation != 90))
+        return QStringLiteral("the body's relation does not suit the kind");
+    const MGeometryGraph* answer = graphOf(q.choiceAt(q.getCorrectIndex()));
+    if (!answer)
+        return QStringLiteral("the answer is not a plane");
+    const QString problem = compareWithBody(*answer, body, inequality);
+    if (!problem.isEmpty())
+        return QStringLiteral("answer: ") + problem;
+    for (int i = 0; i < 5; ++i) {
+        if (i == q.getCorrectIndex())
+            continue;
+        const MGeometryGraph* wrong = graphOf(q.choiceAt(i));
+        if (!wrong)
+            return QStringLiteral("choice %1 is not a plane").arg(i);
+        // The same curve and boundary style with the other side shaded is
+        // the only way left for a wrong plane to differ.
+        if (compareWithBody(*wrong, body, inequality, false).isEmpty()
+            && compareWithBody(*wrong, body, inequality).isEmpty())
+            return QStringLiteral("wrong choice %1 shows the body too").arg(i);
+    }
+    if (q.getWorkShape() && !q.getAnswerShape())
+        return QStringLiteral("a work plane without its answer overlay");
+    return QString();
+}
+
+// Stated decimals within this of the true solutions (they are rounded to
+// thousandths); exact values agree to rounding error.
+constexpr double kDecimalTolerance = 0.0005 + 1e-9;
+constexpr double kExactTolerance = 1e-9;
+
+// The real solutions of the body a·X² + c = r, worked out from its sides'
+// values at 0 and 1.
+bool trueSolutions(const MExpQuestion& q, QList<double>& roots)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 1 || body.at(0)->type() != kMathObjectEquation)
+        return false;
+    const auto* equation = static_cast<const MEquation*>(body.at(0)->getObject());
+    double l0 = 0, l1 = 0, r = 0;
+    if (!valueAt(equation->left(), 0, 0, l0) || !valueAt(equation->left(), 0, 1, l1)
+        || !equation->right().evaluate(&r))
+        return false;
+    const double a = l1 - l0;
+    if (a == 0)
+        return false;
+    const double square = (r - l0) / a;
+    roots.clear();
+    if (square > 0)
+        roots << -std::sqrt(square) << std::sqrt(square);
+    else if (square == 0)
+        roots << 0.0;
+    return true;
+}
+
+bool sameValues(const MMathList& choice, const QList<double>& roots, QString* why)
+{
+    if (choice.count() != 1 || choice.at(0)->type() != kMathObjectSolutionSet) {
+        if (why)
+            *why = QStringLiteral("not a solution set");
+        return false;
+    }
+    const auto* set = static_cast<const MSolutionSet*>(choice.at(0)->getObject());
+    QList<double> stated;
+    double tolerance = kExactTolerance;
+    for (int i = 0; i < set->count(); ++i) {
+        MExpression value;
+        double v = 0;
+        if (!set->solutionAt(i, value) || !value.evaluate(&v)) {
+            if (why)
+                *why = QStringLiteral("a solution has no value");
+            return false;
+        }
+        if (value.kind() == kExpressionTerm && value.term().coefficient().kind() == kNumberDecimal)
+            tolerance = kDecimalTolerance;
+        stated << v;
+    }
+    std::sort(stated.begin(), stated.end());
+    if (stated.size() != roots.size())
+        return false;
+    for (int i = 0; i < stated.size(); ++i) {
+        if (std::fabs(stated.at(i) - roots.at(i)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+QString checkRootsAnswer(const MExpQuestion& q)
+{
+    QList<double> roots;
+    if (!trueSolutions(q, roots))
+        return QStringLiteral("the body is not a quadratic equation a X^2 + c = r");
+    QString why;
+    if (!sameValues(q.choiceAt(q.getCorrectIndex()), roots, &why))
+        return QStringLiteral("the answer is not the solution set %1").arg(why);
+    for (int i = 0; i < 5; ++i) {
+        if (i != q.getCorrectIndex() && sameValues(q.choiceAt(i), roots, nullptr))
+            return QStringLiteral("wrong choice %1 holds the solutions too").arg(i);
+    }
+    return QString();
+}
+
+} // namespace
+
+MTopicKitTopic squareRootsTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MSolveQuadWithRootsGenerator";
+    topic.checkAnswer = checkRootsAnswer;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MSolveQuadWithRootsGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 12;
+        g.p_nAnswerType = 4;
+        g.p_nIrrationalAs = -1;
+        g.p_nComplexity = 9;
+        g.p_bNoSolution = g.p_bFractions = 2;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as
+    // their defaults and the size as 13.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MSolveQuadWithRootsGenerator&>(set);
+        const bool same = g.p_nNumberSize == 12 && g.p_nAnswerType == 4 && g.p_nIrrationalAs == -1
+            && g.p_nComplexity == 9 && g.p_bFractions == 2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> squareRootsCases()
+{
+    using G = MSolveQuadWithRootsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("one-step, exact irrational values", [](G& g) {
+        g.p_nComplexity = 0;
+        g.p_nAnswerType = 1;
+        g.p_nIrrationalAs = 0;
+    }) << topicCase<G>("two-step, exact, either, fractions", [](G& g) {
+        g.p_nComplexity = 1;
+        g.p_nIrrationalAs = 0;
+        g.p_nNumberSize = 5;
+    }) << topicCase<G>("three-step, exact, rational, no fractions, up to 100", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_nIrrationalAs = 0;
+        g.p_nAnswerType = 0;
+        g.p_bFractions = 0;
+        g.p_nNumberSize = 8;
+    }) << topicCase<G>("three-step, decimals, no real solution left out", [](G& g) {
+        g.p_nComplexity = 2;
+        g.p_bNoSolution = 0;
+        g.p_nNumberSize = 0;
+    });
+    return cases;
+}
+
+MTopicKitTopic graphQuadraticTopic(int kind)
+{
+    registerAlgebra1Topics();
+    const bool inequality = kind == MGraphQuadraticGenerator::kKindInequality;
+    MTopicKitTopic topic;
+    topic.className = inequality ? "MGraphQuadraticInequalityGenerator" : "MGraphQuadraticGenerator";
+    topic.checkAnswer = [inequality](const MExpQuestion& q) { return checkGraphAnswer(q, inequality); };
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MGraphQuadraticGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nForm = 7;
+        g.p_nNotation = -2;
+        g.p_nComplexity = 5;
+        g.p_bLeadCoefOne = g.p_bFractions = g.p_bProvideGraph = 3;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the radio indexes as their defaults.
+    topic.checkLoadedOutOfRange = [kind](const MGenerator& set) {
+        const auto& g = static_cast<const MGraphQuadraticGenerator&>(set);
+        const bool same = g.p_nForm == 7 && g.p_nNotation == -2 && g.p_nComplexity == 5 && g.p_bFractions == 3
+            && g.p_nKind == kind;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> graphQuadraticCases()
+{
+    using G = MGraphQuadraticGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("vertex form off the lattice, f(x), no work plane", [](G& g) {
+        g.p_nForm = 1;
+        g.p_nNotation = 1;
+        g.p_nComplexity = 2;
+        g.p_bProvideGraph = 0;
+    }) << topicCase<G>("transformational form at lattice points with fractions", [](G& g) {
+        g.p_nForm = 2;
+        g.p_nComplexity = 1;
+        g.p_bFractions = 1;
+    }) << topicCase<G>("transformational form, quadratic term only", [](G& g) {
+        g.p_nForm = 2;
+        g.p_nComplexity = 0;
+    }) << topicCase<G>("vertex form, leading coefficient one", [](G& g) {
+        g.p_nForm = 1;
+        g.p_nComplexity = 1;
+        g.p_bLeadCoefOne = 1;
+    });
+    return cases;
+}
