@@ -117,6 +117,21 @@ const std::vector<SeriesCase>& seriesCases()
             { "2004", 9 },  { "2005", 9 },  { "2006", 11 }, { "2007", 11 }, { "2008", 12 }, { "2009", 13 },
             { "2010", 12 }, { "2011", 13 }, { "2012", 13 }, { "2013", 13 }, { "2014", 13 } },
           325, 5, 1, { "1980" }, 13, 5, { "2009", "2011", "2012", "2013", "2014" }, 1 },
+        { 210, { "Tech Company Revenue", "Month", "Revenue (Billions)", "", "Tech Company Monthly Revenue (Billions)" }, 12, 0, 0, {},
+          { { "January", 10 }, { "February", 7 }, { "March", 16 }, { "April", 22 }, { "May", 21 }, { "June", 22 }, { "July", 11 }, { "August", 15 }, { "September", 17 }, { "October", 16 }, { "November", 17 }, { "December", 15 } },
+          189, 7, 1, { "February" }, 22, 2, { "April", "June" }, 1 },
+        { 212, { "Average Math SAT Score", "Year", "Score", "Average Math SAT Score by Year", "" }, 35, 1980, 1, {},
+          { { "1980", 492 }, { "1981", 492 }, { "1982", 493 }, { "1983", 494 }, { "1984", 497 }, { "1985", 500 }, { "1986", 500 }, { "1987", 501 }, { "1988", 501 }, { "1989", 502 }, { "1990", 501 }, { "1991", 500 }, { "1992", 501 }, { "1993", 503 }, { "1994", 504 }, { "1995", 506 }, { "1996", 508 }, { "1997", 511 }, { "1998", 512 }, { "1999", 511 }, { "2000", 514 }, { "2001", 514 }, { "2002", 516 }, { "2003", 519 }, { "2004", 518 }, { "2005", 520 }, { "2006", 518 }, { "2007", 515 }, { "2008", 515 }, { "2009", 515 }, { "2010", 516 }, { "2011", 514 }, { "2012", 514 }, { "2013", 514 }, { "2014", 513 } },
+          17764, 492, 2, { "1980", "1981" }, 520, 1, { "2005" }, 1 },
+        { 213, { "Average Reading SAT Score", "Year", "Score", "Average Reading SAT Score by Year", "" }, 35, 1980, 1, {},
+          { { "1980", 502 }, { "1981", 502 }, { "1982", 504 }, { "1983", 503 }, { "1984", 504 }, { "1985", 509 }, { "1986", 509 }, { "1987", 507 }, { "1988", 505 }, { "1989", 504 }, { "1990", 500 }, { "1991", 499 }, { "1992", 500 }, { "1993", 500 }, { "1994", 499 }, { "1995", 504 }, { "1996", 505 }, { "1997", 505 }, { "1998", 505 }, { "1999", 505 }, { "2000", 505 }, { "2001", 506 }, { "2002", 504 }, { "2003", 507 }, { "2004", 508 }, { "2005", 508 }, { "2006", 503 }, { "2007", 502 }, { "2008", 502 }, { "2009", 501 }, { "2010", 501 }, { "2011", 497 }, { "2012", 496 }, { "2013", 496 }, { "2014", 497 } },
+          17604, 496, 2, { "2012", "2013" }, 509, 2, { "1985", "1986" }, 1 },
+        { 214, { "Olympic Medal Count", "Year", "Medals", "Olympic Medal Count by Year", "" }, 24, 1908, 4, { 1916, 1940, 1944 },
+          { { "1908", 5 }, { "1912", 26 }, { "1920", 34 }, { "1924", 37 }, { "1928", 25 }, { "1932", 25 }, { "1936", 19 }, { "1948", 20 }, { "1952", 22 }, { "1956", 15 }, { "1960", 5 }, { "1964", 5 }, { "1968", 4 }, { "1972", 8 }, { "1976", 6 }, { "1980", 8 }, { "1984", 12 }, { "1988", 4 }, { "1992", 5 }, { "1996", 4 }, { "2000", 4 }, { "2004", 2 }, { "2008", 4 }, { "2012", 3 } },
+          302, 2, 1, { "2004" }, 37, 1, { "1924" }, 1 },
+        { 217, { "US Population Growth", "Year", "Growth Rate", "US Population Growth Rate by Year", "US Population Growth Rate by Year (%)" }, 114, 1900, 1, {},
+          { { "1900", 2.0 }, { "1901", 2.0 }, { "1902", 2.0 }, { "1918", 0.0 }, { "2011", 0.7 }, { "2012", 0.8 }, { "2013", 0.7 } },
+          kNoSum, 0.0, 1, { "1918" }, 2.0, 10, { "1900", "1901", "1902", "1905", "1908", "1909", "1910", "1913", "1921", "1950" }, 0.1 },
     };
     return cases;
 }
@@ -212,4 +227,35 @@ TEST(TimeSeriesTest, ChartTitlesFallBackWhereASeriesHasNone)
     EXPECT_EQ(r.getAltChartTitle().toQString(), u("Cost of a Stamp (¢)"));
     ASSERT_TRUE(r.loadTimeSeries(66, 206));
     EXPECT_EQ(r.getChartTitle().toQString(), u("Prime Interest Rate By Year"));
+    ASSERT_TRUE(r.loadTimeSeries(12, 210));
+    EXPECT_EQ(r.getChartTitle().toQString(), u("Tech Company Revenue"));
+    ASSERT_TRUE(r.loadTimeSeries(35, 212));
+    EXPECT_EQ(r.getAltChartTitle().toQString(), u("Average Math SAT Score by Year"));
+}
+
+TEST(TimeSeriesTest, RunsAcrossTheCancelledGamesSkipTheirYears)
+{
+    MRealWorldData r;
+    ASSERT_TRUE(r.loadTimeSeries(24, 214));
+    const QStringList names = r.rowNames();
+    EXPECT_EQ(names.at(names.indexOf(QStringLiteral("1912")) + 1), QStringLiteral("1920"));
+    EXPECT_EQ(names.at(names.indexOf(QStringLiteral("1936")) + 1), QStringLiteral("1948"));
+}
+
+TEST(TimeSeriesTest, RandomRequestsOfQuestionSizesAreServed)
+{
+    for (int n = 9; n <= 23; ++n) {
+        MRealWorldData r;
+        EXPECT_TRUE(r.loadTimeSeries(n, -1)) << n;
+        EXPECT_EQ(r.rowCount(), n);
+        EXPECT_EQ(r.rowNames().size(), n);
+        EXPECT_TRUE(r.loadDataSet(n, 0, -1)) << n;
+        EXPECT_EQ(r.rowCount(), n);
+    }
+    // The twelve months cannot give thirteen rows.
+    for (int call = 0; call < 500; ++call) {
+        MRealWorldData r;
+        ASSERT_TRUE(r.loadTimeSeries(13, -1));
+        ASSERT_NE(r.id(), 210);
+    }
 }

@@ -131,6 +131,14 @@ public:
     void fillFlourCost();
     void fillElectricityCost();
 
+    // The time series of revenue, scores, medals and population growth
+    // (mrealworlddata_recordseries.cpp).
+    void fillTechCompanyRevenue();
+    void fillMathSatScores();
+    void fillReadingSatScores();
+    void fillOlympicMedalCounts();
+    void fillUSPopulationGrowth();
+
     // The catalogue.
     static bool isDataSetId(int id);
     static bool isTimeSeriesId(int id);

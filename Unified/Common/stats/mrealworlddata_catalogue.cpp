@@ -41,6 +41,11 @@ MRealWorldData::Filler builtInDataSetFiller(int id)
         OMNARO_SET(207, fillIncomeTaxRates);
         OMNARO_SET(208, fillFlourCost);
         OMNARO_SET(209, fillElectricityCost);
+        OMNARO_SET(210, fillTechCompanyRevenue);
+        OMNARO_SET(212, fillMathSatScores);
+        OMNARO_SET(213, fillReadingSatScores);
+        OMNARO_SET(214, fillOlympicMedalCounts);
+        OMNARO_SET(217, fillUSPopulationGrowth);
     default:
         // Not built in yet: a load that draws this id finds no set.
         return nullptr;
