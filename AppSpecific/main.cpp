@@ -16,6 +16,11 @@ namespace {
 
 int runProgram(int argc, char* argv[])
 {
+    // The program paints nothing with OpenGL; without this the X11 platform
+    // probes and loads a GL driver (about 44 MB) before the first window.
+    // A user's own choice of integration stays in force.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     // Numbers in text are written and read in the C locale.
     std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,8 @@
 #include "algebra1topics.h"
 
 #include "beginning-algebra/maddrationalgenerator.h"
+#include "beginning-algebra/mdistributivepropgenerator.h"
+#include "beginning-algebra/mdividerationalgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -16,6 +18,10 @@
 #include "exponents/mscinotoperationsgenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
+#include "polynomials/maddpolynomialgenerator.h"
+#include "polynomials/mdividepolygenerator.h"
+#include "polynomials/mmultiplypolygenerator.h"
+#include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -46,15 +52,21 @@ struct TopicRecord
 const TopicRecord kTopics[] = {
     { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
     { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
+    { "MDistributivePropGenerator", &MDistributivePropGenerator::classRecord },
     { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
     { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
     { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
+    { "MDivideRationalGenerator", &MDivideRationalGenerator::classRecord },
     { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
     { "MExponentGenerator", &MExponentGenerator::classRecord },
     { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
     { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
     { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
     { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
+    { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
+    { "MDividePolyGenerator", &MDividePolyGenerator::classRecord },
+    { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
+    { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
     { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },

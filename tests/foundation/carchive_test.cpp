@@ -336,6 +336,40 @@ TEST_F(CArchiveTest, DamagedListGivesBackWhatItLoaded)
     });
 }
 
+TEST_F(CArchiveTest, CopiesOfLoadedObjectsAndObjectsThatOutliveTheirArchiveAreNobodys)
+{
+    MTestVersioned a;
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        ar.WriteObject(&a);
+        ar.WriteObject(&a);
+    });
+    // A copy of a loaded object is a new object: its death leaves the
+    // original handed out.
+    loadWith(bytes, [](CArchive& ar) {
+        auto* loaded = static_cast<MTestVersioned*>(ar.ReadObject(nullptr));
+        ASSERT_NE(loaded, nullptr);
+        {
+            MTestVersioned copy(*loaded);
+            EXPECT_FALSE(ar.isObjectComplete(&copy));
+        }
+        EXPECT_EQ(ar.createdObjects(), QList<CObject*>{ loaded });
+        EXPECT_EQ(ar.ReadObject(nullptr), loaded);
+        releaseCreated(ar);
+    });
+    // An object that outlives the archive that loaded it dies without
+    // touching a later archive, wherever that archive lies.
+    CObject* survivor = nullptr;
+    loadWith(bytes, [&](CArchive& ar) { survivor = ar.ReadObject(nullptr); });
+    ASSERT_NE(survivor, nullptr);
+    loadWith(bytes, [&](CArchive& ar) {
+        CObject* fresh = ar.ReadObject(nullptr);
+        delete survivor;
+        EXPECT_EQ(ar.createdObjects(), QList<CObject*>{ fresh });
+        EXPECT_EQ(ar.ReadObject(nullptr), fresh);
+        releaseCreated(ar);
+    });
+}
+
 TEST_F(CArchiveTest, ObjectsThatDieAreForgotten)
 {
     // Loading: a loaded object deleted before the archive is done is no

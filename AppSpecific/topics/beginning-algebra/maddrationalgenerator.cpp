@@ -10,6 +10,7 @@
 
 #include "maddrationaloptions.h"
 #include "mrationaltopics.h"
+#include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
@@ -67,19 +68,13 @@ bool isWhole(double v)
 // --- construction ------------------------------------------------------------------
 
 MAddRationalGenerator::MAddRationalGenerator()
+    : MAddRationalGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MAddRationalOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
 }
+
+MAddRationalGenerator::~MAddRationalGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MAddRationalOptions* MAddRationalGenerator::options() const
-{
-    return static_cast<MAddRationalOptions*>(optionsDialog.data());
-}
 
 int MAddRationalGenerator::largestNumberOfIndex(int index)
 {
@@ -161,8 +156,15 @@ MQuestion* MAddRationalGenerator::makeQuestion()
     parts.answer.simplify(kStandardMode, nullptr, 0);
     // The unit factors that keep each number's sign are written side by side, so the 1 never shows.
     parts.problem.setOption(kProductJuxtaposition, false);
-    if (o->m_bNegInParen)
+    if (o->m_bNegInParen) {
         parts.problem.setOption(kNegativeParens, false);
+        // The sign factors stay bare: a subtraction's -1 in parentheses
+        // would print as "(1)" after the sum's minus sign.
+        for (int i = 0; i < parts.problem.childCount(); ++i) {
+            if (parts.problem.child(i).getKind() == kExpressionProduct)
+                parts.problem.child(i).setOption(kNoNegativeParens, true);
+        }
+    }
     parts.multipleChoice = o->m_bMultipleChoice != 0;
     parts.answersRevealed = answersRevealed != 0;
     parts.allPositive = o->m_bAllPositive != 0;
@@ -193,7 +195,9 @@ void MAddRationalGenerator::Serialize(CArchive& ar)
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,       &m_nNumberFormat,
                                &m_nOperations,     &m_bNegInParen,       &m_nComplexity,
                                &m_bAvoidAllPositive, &m_bCanUseZero,     &m_bAllPositive };
-    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
-    serializeFields(ar, kStoredVersion, fields, fieldCount, kStoredVersion);
+    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    if (!ar.isStoring())
+        settingsToDialog();
 }

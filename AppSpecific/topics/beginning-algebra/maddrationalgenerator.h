@@ -13,11 +13,15 @@
 
 #include "maddrationalfields.h"
 
-#include "mfieldtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
+
+#include "math/mexpression.h"
 
 class MAddRationalOptions;
 
-class MAddRationalGenerator : public MFieldTopicGenerator<MAddRationalFields>
+using MAddRationalGeneratorBase = MTopicGenerator<MAddRationalFields, MAddRationalOptions, &MAddRationalFields::m_bMultipleChoice>;
+
+class MAddRationalGenerator : public MAddRationalGeneratorBase
 {
     M_DECLARE_SERIAL(MAddRationalGenerator)
 
@@ -32,11 +36,11 @@ public:
     static constexpr int kSubtractStep = 20;
 
     MAddRationalGenerator();
+    ~MAddRationalGenerator() override;
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
-    MAddRationalOptions* options() const;
     // The largest number of the dialog's size index.
     int largestNumber() const;
     // 0 -> 5, 1 -> 8, 2 -> 12, 3 -> 16, 4 -> 25, 5 -> 50, 6 -> 100, 7 -> 500,

@@ -1,6 +1,7 @@
 #include "maddrationaloptions.h"
 
 #include "maddrationalgenerator.h"
+#include "mrationaltopics.h"
 
 #include "generators/dataexchange.h"
 
@@ -47,9 +48,7 @@ MAddRationalOptions::MAddRationalOptions(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->numRange->setRange(0, kLargestSizeIndex);
     setupCommonControls();
-    // These two boxes refresh through their own slots, which keep them apart first.
-    for (QCheckBox* box : { m_ui->IDC_ALLPOSITIVE, m_ui->IDC_AVOIDADDPOS })
-        disconnect(box, &QAbstractButton::clicked, this, &MQueryOptions::optionsChanged);
+    detachExclusiveBoxes(*this, m_ui->IDC_ALLPOSITIVE, m_ui->IDC_AVOIDADDPOS);
 }
 
 MAddRationalOptions::~MAddRationalOptions()
@@ -87,8 +86,7 @@ void MAddRationalOptions::on_IDC_AVOIDADDPOS_clicked()
 void MAddRationalOptions::optionsChanged()
 {
     updateData(true);
-    const int largest = MAddRationalGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    showLargestNumber(*m_ui->rangeLabel, MAddRationalGenerator::largestNumberOfIndex(m_nNumberSize));
     updateExamples();
 }
 

@@ -9,6 +9,7 @@
 
 #include "mmultiplyrationaloptions.h"
 #include "mrationaltopics.h"
+#include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
@@ -66,19 +67,13 @@ bool isQuotientFactor(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MMultiplyRationalGenerator::MMultiplyRationalGenerator()
+    : MMultiplyRationalGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MMultiplyRationalOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
 }
+
+MMultiplyRationalGenerator::~MMultiplyRationalGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MMultiplyRationalOptions* MMultiplyRationalGenerator::options() const
-{
-    return static_cast<MMultiplyRationalOptions*>(optionsDialog.data());
-}
 
 int MMultiplyRationalGenerator::largestNumberOfIndex(int index)
 {
@@ -217,7 +212,9 @@ void MMultiplyRationalGenerator::Serialize(CArchive& ar)
 {
     qint32* const fields[] = { &m_bMultipleChoice,   &m_nNumberSize, &m_nNumberFormat, &m_nMultiplicationStyle,
                                &m_bAvoidAllPositive, &m_bCanUseZero, &m_nComplexity,   &m_bAllPositive };
-    constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
+    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
-    serializeFields(ar, kStoredVersion, fields, fieldCount, kStoredVersion);
+    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -15,11 +15,15 @@
 
 #include "mmultiplyrationalfields.h"
 
-#include "mfieldtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
+
+#include "math/mexpression.h"
 
 class MMultiplyRationalOptions;
 
-class MMultiplyRationalGenerator : public MFieldTopicGenerator<MMultiplyRationalFields>
+using MMultiplyRationalGeneratorBase = MTopicGenerator<MMultiplyRationalFields, MMultiplyRationalOptions, &MMultiplyRationalFields::m_bMultipleChoice>;
+
+class MMultiplyRationalGenerator : public MMultiplyRationalGeneratorBase
 {
     M_DECLARE_SERIAL(MMultiplyRationalGenerator)
 
@@ -31,11 +35,11 @@ public:
     static const char* const kDescription;
 
     MMultiplyRationalGenerator();
+    ~MMultiplyRationalGenerator() override;
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
-    MMultiplyRationalOptions* options() const;
     // The largest number of the dialog's size index (the proportions topic relies on this row).
     int largestNumber() const;
     // 0 -> 4, 1 -> 6, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,

@@ -1,6 +1,7 @@
 #include "mmultiplyrationaloptions.h"
 
 #include "mmultiplyrationalgenerator.h"
+#include "mrationaltopics.h"
 
 #include "generators/dataexchange.h"
 
@@ -45,9 +46,7 @@ MMultiplyRationalOptions::MMultiplyRationalOptions(QWidget* parent)
     m_ui->setupUi(this);
     m_ui->numRange->setRange(0, kLargestSizeIndex);
     setupCommonControls();
-    // These two boxes refresh through their own slots, which keep them apart first.
-    for (QCheckBox* box : { m_ui->IDC_ALLPOSITIVE, m_ui->IDC_AVOIDMULTPOS })
-        disconnect(box, &QAbstractButton::clicked, this, &MQueryOptions::optionsChanged);
+    detachExclusiveBoxes(*this, m_ui->IDC_ALLPOSITIVE, m_ui->IDC_AVOIDMULTPOS);
 }
 
 MMultiplyRationalOptions::~MMultiplyRationalOptions()
@@ -84,8 +83,7 @@ void MMultiplyRationalOptions::on_IDC_AVOIDMULTPOS_clicked()
 void MMultiplyRationalOptions::optionsChanged()
 {
     updateData(true);
-    const int largest = MMultiplyRationalGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    showLargestNumber(*m_ui->rangeLabel, MMultiplyRationalGenerator::largestNumberOfIndex(m_nNumberSize));
     updateExamples();
 }
 

@@ -8,6 +8,8 @@
 #include "mnumbersetsgenerator.h"
 
 #include "mnumbersetsoptions.h"
+#include "topicsupport/topicquestions.h"
+#include "foundation/carchive.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -69,19 +71,13 @@ int randomFactor()
 // --- construction ------------------------------------------------------------------
 
 MNumberSetsGenerator::MNumberSetsGenerator()
+    : MNumberSetsGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MNumberSetsOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
 }
+
+MNumberSetsGenerator::~MNumberSetsGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MNumberSetsOptions* MNumberSetsGenerator::options() const
-{
-    return static_cast<MNumberSetsOptions*>(optionsDialog.data());
-}
 
 CString MNumberSetsGenerator::getSetNames(int code)
 {
@@ -188,7 +184,9 @@ MQuestion* MNumberSetsGenerator::makeQuestion()
     sound = sound && number.evaluate(&v) != 0;
     question->setSignature(kSignatureCode, code, number.getKind(), truncToInt(std::trunc(v)),
                            number.getFirstNonTermKind(), value, aux);
-    MMathList body(MMathObject(sound ? number : invalidExpression()));
+    MMathList body;
+    if (sound)
+        body.append(MMathObject(number));
     question->setChoiceObject(0, MMathObject(getSetNames(code)), true);
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
@@ -197,7 +195,7 @@ MQuestion* MNumberSetsGenerator::makeQuestion()
         sound = placed;
     }
     if (!sound)
-        body.append(MMathObject(invalidExpression()));
+        markRejected(body);
     question->setQuestion(body);
     question->shuffleChoices(true);
     return question;
@@ -209,5 +207,8 @@ void MNumberSetsGenerator::Serialize(CArchive& ar)
 {
     qint32* const fields[] = { &m_bMultipleChoice, &m_bUnsimplified, &m_bUseRoots, &m_bUsePi, &m_bUseE };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    serializeFields(ar, kStoredVersion, fields, fieldCount);
+    MGenerator::Serialize(ar);
+    serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -14,14 +14,18 @@
 
 #include "mnumbersetsfields.h"
 
-#include "mfieldtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
+
+#include "math/mexpression.h"
 
 #include "foundation/cstring.h"
 
 class MExpression;
 class MNumberSetsOptions;
 
-class MNumberSetsGenerator : public MFieldTopicGenerator<MNumberSetsFields>
+using MNumberSetsGeneratorBase = MTopicGenerator<MNumberSetsFields, MNumberSetsOptions, &MNumberSetsFields::m_bMultipleChoice>;
+
+class MNumberSetsGenerator : public MNumberSetsGeneratorBase
 {
     M_DECLARE_SERIAL(MNumberSetsGenerator)
 
@@ -36,11 +40,11 @@ public:
     enum SetList { kNatural = 0, kZero = 1, kNegativeInteger = 2, kFraction = 3, kIrrational = 4, kRealOnly = 5 };
 
     MNumberSetsGenerator();
+    ~MNumberSetsGenerator() override;
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
-    MNumberSetsOptions* options() const;
 
     // One number from the dialog's options, its set-list code and the two
     // values the signature keeps. False when the irrational draw reached its

@@ -14,6 +14,8 @@
 #include "morderofopgenerator.h"
 
 #include "morderofopoptions.h"
+#include "topicsupport/topicquestions.h"
+#include "foundation/carchive.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -74,20 +76,14 @@ bool outsideBounds(double v, int lo, int hi)
 // --- construction ------------------------------------------------------------------
 
 MOrderOfOpGenerator::MOrderOfOpGenerator()
+    : MOrderOfOpGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MOrderOfOpOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
     m_nSpaceTrailing = kTrailingSpace;
 }
 
-// --- queries --------------------------------------------------------------------------
+MOrderOfOpGenerator::~MOrderOfOpGenerator() = default;
 
-MOrderOfOpOptions* MOrderOfOpGenerator::options() const
-{
-    return static_cast<MOrderOfOpOptions*>(optionsDialog.data());
-}
+// --- queries --------------------------------------------------------------------------
 
 int MOrderOfOpGenerator::numberFormat() const
 {
@@ -224,7 +220,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
     }
 
     if (!sound)
-        body.append(MMathObject(invalidExpression()));
+        markRejected(body);
     question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
     question->shuffleChoices(true);
@@ -247,5 +243,8 @@ void MOrderOfOpGenerator::Serialize(CArchive& ar)
                                &m_nNumberSize,      &m_bParenthesizeNegatives };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
     static_assert(fieldCount == 10, "the stored record holds ten fields");
-    serializeFields(ar, kStoredVersion, fields, fieldCount);
+    MGenerator::Serialize(ar);
+    serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -17,13 +17,15 @@
 
 #include "morderofopfields.h"
 
-#include "mfieldtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 #include "math/mexpression.h"
 
 class MOrderOfOpOptions;
 
-class MOrderOfOpGenerator : public MFieldTopicGenerator<MOrderOfOpFields>
+using MOrderOfOpGeneratorBase = MTopicGenerator<MOrderOfOpFields, MOrderOfOpOptions, &MOrderOfOpFields::m_bMultipleChoice>;
+
+class MOrderOfOpGenerator : public MOrderOfOpGeneratorBase
 {
     M_DECLARE_SERIAL(MOrderOfOpGenerator)
 
@@ -35,11 +37,11 @@ public:
     static const char* const kDescription;
 
     MOrderOfOpGenerator();
+    ~MOrderOfOpGenerator() override;
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
-    MOrderOfOpOptions* options() const;
     // The dialog's options as the maker reads them: a value no control
     // offers reads as the field's default.
     int numberFormat() const;

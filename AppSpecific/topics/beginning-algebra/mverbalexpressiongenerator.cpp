@@ -16,6 +16,8 @@
 #include "mverbalexpressiongenerator.h"
 
 #include "mverbalexpressionoptions.h"
+#include "topicsupport/topicquestions.h"
+#include "foundation/carchive.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -215,20 +217,14 @@ bool sameMeaning(const MMathObject& a, const MMathObject& b)
 // --- construction ------------------------------------------------------------------
 
 MVerbalExpressionGenerator::MVerbalExpressionGenerator()
+    : MVerbalExpressionGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MVerbalExpressionOptions(generatorDialogParent());
-    attachOptionsDialog(dialog, dialog);
-    directions = kDirections;
-    description = kDescription;
     m_nSpaceTrailing = kTrailingSpace;
 }
 
-// --- queries --------------------------------------------------------------------------
+MVerbalExpressionGenerator::~MVerbalExpressionGenerator() = default;
 
-MVerbalExpressionOptions* MVerbalExpressionGenerator::options() const
-{
-    return static_cast<MVerbalExpressionOptions*>(optionsDialog.data());
-}
+// --- queries --------------------------------------------------------------------------
 
 int MVerbalExpressionGenerator::complexity() const
 {
@@ -514,7 +510,9 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     // No phrase admitted: a question that rejects itself, so that the set
     // reports its possibilities exhausted instead of filling up with blanks.
     if (codes.isEmpty()) {
-        question->setQuestion(MMathList(MMathObject(invalidExpression())));
+        MMathList body;
+        markRejected(body);
+        question->setQuestion(body);
         return question;
     }
     const int code = codes.at(randomInt(0, codes.size() - 1));
@@ -653,7 +651,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
 
     if (!sound) {
         MMathList body = question->bodyList();
-        body.append(MMathObject(invalidExpression()));
+        markRejected(body);
         question->setQuestion(body);
     }
     question->shuffleChoices(true);
@@ -672,5 +670,8 @@ void MVerbalExpressionGenerator::Serialize(CArchive& ar)
                                &m_bCanBeEquation,  &m_bCanBeInequality, &m_bCanBeExpression, &m_nVariableForm };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
     static_assert(fieldCount == 24, "the stored record holds twenty-four fields");
-    serializeFields(ar, kStoredVersion, fields, fieldCount);
+    MGenerator::Serialize(ar);
+    serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -20,7 +20,7 @@
 #include "mverbalexpressionfields.h"
 
 #include "foundation/cstring.h"
-#include "mfieldtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 #include "math/mexpression.h"
 
@@ -29,7 +29,9 @@
 class MMathObject;
 class MVerbalExpressionOptions;
 
-class MVerbalExpressionGenerator : public MFieldTopicGenerator<MVerbalExpressionFields>
+using MVerbalExpressionGeneratorBase = MTopicGenerator<MVerbalExpressionFields, MVerbalExpressionOptions, &MVerbalExpressionFields::m_bMultipleChoice>;
+
+class MVerbalExpressionGenerator : public MVerbalExpressionGeneratorBase
 {
     M_DECLARE_SERIAL(MVerbalExpressionGenerator)
 
@@ -55,11 +57,11 @@ public:
     };
 
     MVerbalExpressionGenerator();
+    ~MVerbalExpressionGenerator() override;
 
     void Serialize(CArchive& ar) override;
     MQuestion* makeQuestion() override;
 
-    MVerbalExpressionOptions* options() const;
     // The dialog's question kind and way of writing variables; a value no
     // control offers reads as the default.
     int complexity() const;

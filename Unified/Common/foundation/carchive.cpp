@@ -42,6 +42,14 @@ CArchive::CArchive(QIODevice* device, int mode)
 
 CArchive::~CArchive()
 {
+    // The objects it loaded outlive it: none may point back at it.
+    for (int i = 0; i < m_loadArray.size(); ++i) {
+        if (m_entryKinds[i] == kEntryObject) {
+            auto* obj = static_cast<CObject*>(m_loadArray[i]);
+            obj->m_loadedBy = nullptr;
+            obj->m_loadSlot = -1;
+        }
+    }
     for (CArchive** link = &t_archives; *link; link = &(*link)->m_nextOnThread) {
         if (*link == this) {
             *link = m_nextOnThread;
@@ -64,13 +72,26 @@ void CArchive::forget(const CObject* obj)
             m_storeMap.remove(obj);
         return;
     }
-    const auto it = m_createdSlots.constFind(obj);
-    if (it == m_createdSlots.constEnd())
+    const int slot = createdSlot(obj);
+    if (slot < 0)
         return;
-    m_loadArray[it.value()] = nullptr;
-    m_entryKinds[it.value()] = kEntryNull;
-    m_createdSlots.erase(it);
-    m_objectBytes.remove(obj);
+    m_loadArray[slot] = nullptr;
+    m_entryKinds[slot] = kEntryNull;
+    m_slotBytes[slot] = 0;
+    auto* owned = const_cast<CObject*>(obj);
+    owned->m_loadedBy = nullptr;
+    owned->m_loadSlot = -1;
+}
+
+int CArchive::createdSlot(const CObject* obj) const
+{
+    if (!obj || obj->m_loadedBy != this)
+        return -1;
+    const int slot = obj->m_loadSlot;
+    // The object's own record agrees with the entry, or it is not ours.
+    if (slot < 0 || slot >= m_loadArray.size() || m_loadArray[slot] != obj || m_entryKinds[slot] != kEntryObject)
+        return -1;
+    return slot;
 }
 
 void CArchive::close()
@@ -284,6 +305,7 @@ void CArchive::initLoadArray()
     if (m_mapCount == 0) {
         m_loadArray.append(nullptr);
         m_entryKinds.append(kEntryNull);
+        m_slotBytes.append(0);
         m_mapCount = 1;
     }
 }
@@ -301,6 +323,7 @@ void CArchive::addLoadEntry(void* entry, MArchiveEntryKind kind)
         MArchiveMapFull().raise();
     m_loadArray.append(entry);
     m_entryKinds.append(quint8(kind));
+    m_slotBytes.append(0);
     ++m_mapCount;
 }
 
@@ -469,7 +492,8 @@ CObject* CArchive::ReadObject(CRuntimeClass* expected)
         delete obj;
         throw;
     }
-    m_createdSlots.insert(obj, m_mapCount - 1);
+    obj->m_loadedBy = this;
+    obj->m_loadSlot = m_mapCount - 1;
 
     const int savedSchema = m_currentSchema;
     const qint64 bytesBefore = m_bytesRead + m_copiedBytes;
@@ -488,18 +512,20 @@ CObject* CArchive::ReadObject(CRuntimeClass* expected)
     }
     m_loading.removeLast();
     m_currentSchema = savedSchema;
-    m_objectBytes.insert(obj, m_bytesRead + m_copiedBytes - bytesBefore);
+    if (obj->m_loadSlot >= 0)
+        m_slotBytes[obj->m_loadSlot] = m_bytesRead + m_copiedBytes - bytesBefore;
     return obj;
 }
 
 bool CArchive::isObjectComplete(const CObject* obj) const
 {
-    return m_createdSlots.contains(obj) && !m_loading.contains(obj);
+    return createdSlot(obj) >= 0 && !m_loading.contains(obj);
 }
 
 void CArchive::noteReferenceCopied(const CObject* original)
 {
-    m_copiedBytes += m_objectBytes.value(original, 0);
+    const int slot = createdSlot(original);
+    m_copiedBytes += slot >= 0 ? m_slotBytes[slot] : 0;
     if (m_copiedBytes > kMaxCopiedBytes)
         MArchiveException(archiveText("Archive data refers back to more than it can hold")).raise();
 }
@@ -516,8 +542,8 @@ QList<CObject*> CArchive::createdObjects() const
 
 void CArchive::releaseCreatedObject(CObject* obj, int fromIndex)
 {
-    const auto it = m_createdSlots.constFind(obj);
-    if (it == m_createdSlots.constEnd() || it.value() < fromIndex)
+    const int slot = createdSlot(obj);
+    if (slot < 0 || slot < fromIndex)
         return;
     forget(obj);
     delete obj;

@@ -138,6 +138,8 @@ private:
     CRuntimeClass* loadClassRecord(quint32* storedSchema);
     [[noreturn]] static void throwShortRead();
     void forget(const CObject* obj);
+    // The slot of an object this archive created and still holds, else -1.
+    int createdSlot(const CObject* obj) const;
 
     int m_mode;
     qint32 m_mapCount;
@@ -152,9 +154,10 @@ private:
     // Liveness and size of what this archive loaded: the slot of every
     // created object, the objects whose fields are being read (innermost
     // last), the bytes each finished object was read from (copies included).
-    QHash<const CObject*, int> m_createdSlots;
+    // The slot of a created object is kept in the object itself; the bytes
+    // are kept by slot.
     QVector<const CObject*> m_loading;
-    QHash<const CObject*, qint64> m_objectBytes;
+    QVector<qint64> m_slotBytes;
     qint64 m_bytesRead;
     qint64 m_copiedBytes;
     // The archives alive on this thread form a list.

@@ -13,6 +13,10 @@ class CRuntimeClass;
 class CObject
 {
 public:
+    CObject() = default;
+    // A copy is a new object: it was loaded by no archive.
+    CObject(const CObject&) noexcept {}
+    CObject& operator=(const CObject&) noexcept { return *this; }
     // Tells the archives open on this thread that the object is gone, so
     // that none of them ever hands out or writes back its address.
     virtual ~CObject();
@@ -24,6 +28,14 @@ public:
     static CRuntimeClass* classRecord();
 
     bool isKindOf(const CRuntimeClass* cls) const;
+
+private:
+    friend class CArchive;
+    // The loading archive that created the object, and its entry there, so
+    // that the archive forgets it in constant time when it dies. The
+    // archive clears both when it goes first.
+    const CArchive* m_loadedBy = nullptr;
+    qint32 m_loadSlot = -1;
 };
 
 class CRuntimeClass

@@ -1,7 +1,9 @@
 // From the topic list to the PDF: the teacher finds a topic ("One-step
 // equations", "Verbal expressions", "Order of operations", "Writing scientific
-// notation", "Finding sine, cosine, tangent"), asks for 10 questions in its options dialog, and prints the
-// assignment with its answer sheet to a PDF file.
+// notation", "Finding sine, cosine, tangent", the sets of numbers, the
+// rational-number topics, "The Distributive Property"), asks for 10
+// questions in its options dialog, and prints the assignment with its answer
+// sheet to a PDF file.
 
 #include "catalogue/malgebra1catalogue.h"
 #include "topics/algebra1topics.h"
@@ -32,6 +34,8 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 
@@ -270,4 +274,66 @@ TEST(EndToEndTest, FindingTrigRatiosOnItsEasyPresetPrintsRoundedAnswers)
     for (auto match = fourDecimals.globalMatch(answers); match.hasNext();)
         rounded << match.next().captured(1).toInt();
     EXPECT_EQ(rounded, QList<int>({ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 })) << answers.toStdString();
+}
+
+TEST(EndToEndTest, TheSetsOfNumbersRationalAndDistributiveTopicsPrintTheirQuestionsAndAnswers)
+{
+    // What each default question shows at least once, and what each of its ten answers reads "n) ...".
+    const QString number = QStringLiteral("\u2212?\\d+");
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        QString question;
+        QString answer;
+    } topics[] = {
+        { "sets of", "Sets of numbers", "Sets of Numbers", "Name the set or sets to which each number belongs.",
+          QStringLiteral("\\d|\u221a|\u03c0|e"), QStringLiteral("[NWZQI](, [WZQR])*") },
+        { "adding and sub", "Adding and subtracting rational numbers", "Adding and Subtracting Rational Numbers",
+          "Evaluate each expression.", number + QStringLiteral("\\)? [+\u2212] \\(?") + number, number },
+        { "multiplying rat", "Multiplying rational numbers", "Multiplying Rational Numbers", "Find each product.",
+          QStringLiteral("\\(") + number + QStringLiteral("\\)\\(") + number + QStringLiteral("\\)"), number },
+        { "dividing rat", "Dividing rational numbers", "Dividing Rational Numbers", "Find each quotient.",
+          // Stacked: the dividend and the divisor stand on lines of their own.
+          QStringLiteral("(?<![\\d.])") + number + QStringLiteral("(?![\\d.)])"), number },
+        { "distributive", "The Distributive Property", "Using the Distributive Property",
+          "Simplify each expression.", QStringLiteral("\\d*[a-z](?![a-z])"), QStringLiteral("\u2212?\\d*[a-z0-9]") },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text);
+        const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+        ASSERT_GE(answersAt, 0);
+        // Past the directions, so that their words do not count.
+        const int questionsAt = text.indexOf(QString::fromLatin1(topic.directions)) + int(strlen(topic.directions));
+        const QString questions = text.mid(questionsAt, answersAt - questionsAt);
+        const QString answers = text.mid(answersAt);
+        const QRegularExpression shown(topic.question, QRegularExpression::MultilineOption);
+        EXPECT_GE(questions.count(shown), 10) << questions.toStdString();
+        QList<int> answered;
+        const QRegularExpression numbered(QStringLiteral("(?<![\\d.])(\\d+)\\)\\s*(") + topic.answer + ")");
+        for (auto match = numbered.globalMatch(answers); match.hasNext();) {
+            const int n = match.next().captured(1).toInt();
+            if (n >= 1 && n <= 10 && !answered.contains(n))
+                answered << n;
+        }
+        EXPECT_EQ(answered.size(), 10) << answers.toStdString();
+    }
+}
+
+TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnswers)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("multiplying"), QStringLiteral("Multiplying"),
+                                 QStringLiteral("Multiplying Polynomials"), QStringLiteral("Find each product."), true,
+                                 &text);
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_EQ(text.left(text.size() - answers.size()).count(QStringLiteral("Multiply:")), 10) << text.toStdString();
+    // Each answer is a multiplied-out product: a squared term per question (the exponent set apart).
+    EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[a-z] ?2(?![0-9])"))), 10) << answers.toStdString();
 }

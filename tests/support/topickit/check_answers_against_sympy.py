@@ -28,6 +28,12 @@ The rules and what else they read:
                                   body in standard order (descending degree)
     divide      body= divisor=    the answer is (quotient, remainder), as div gives them, or
                                   quotient + remainder/divisor
+    collected   body=             as expanded, and the answer is its own expansion with no two
+                                  like terms; decimals are read as the digits they show
+    quotient    body= divisor=    over a one-term divisor, the answer is body/divisor with one
+                exact=1           term per term of the body; otherwise its polynomial terms are
+                                  div's quotient and the rest is remainder/divisor; with exact=1
+                                  the remainder must be 0
     cancel      body= excluded=   the answer equals cancel(body) and is in lowest terms; the
                                   excluded values (each once; "none" for none) are exactly
                                   the real zeros of the body's shown denominators
@@ -314,6 +320,70 @@ def rule_divide(line, text):
     return "SymPy divides to quotient %s, remainder %s" % (quotient, remainder)
 
 
+def written_terms(tree):
+    """The terms of a sum as written, nested sums opened."""
+    if isinstance(tree, sympy.Add):
+        return [t for a in tree.args for t in written_terms(a)]
+    return [tree]
+
+
+FLOAT_CALL = re.compile(r"Float\('([^']*)'\)")
+
+
+def shown_decimals(text):
+    """The text with each Float('...') as the decimal it shows (fifteen digits): sympify's
+    rational reading would otherwise keep a binary value's tail."""
+    return FLOAT_CALL.sub(lambda m: "Rational('%s')" % format(float(m.group(1)), ".15g"), text)
+
+
+def shown_body(line, key):
+    return line.once(("shown", key), lambda: parse(shown_decimals(line.one(key))).subs(line.givens()))
+
+
+def rule_collected(line, text):
+    text = shown_decimals(text)
+    body = line.once("expanded body", lambda: sympy.expand(shown_body(line, "body")))
+    stated = parse(text)
+    if not is_zero(sympy.expand(stated) - body):
+        return "it is not the body's value; SymPy expands the body to %s" % body
+    written = parse(text, evaluate=False)
+    left = products_of_sums(written)
+    if left:
+        return "a product of sums is left: %s" % left[0]
+    if sympy.expand(stated) != stated:
+        return "it is not its own expansion %s" % sympy.expand(stated)
+    seen = set()
+    for term in written_terms(written):
+        monomial = sympy.expand(term).as_coeff_Mul()[1]
+        if monomial in seen:
+            return "it holds two like terms in %s" % monomial
+        seen.add(monomial)
+    return None
+
+
+def rule_quotient(line, text):
+    x = line.letter()
+    dividend = sympy.expand(shown_body(line, "body"))
+    divisor = sympy.expand(shown_body(line, "divisor"))
+    text = shown_decimals(text)
+    stated = parse(text)
+    if len(sympy.Add.make_args(divisor)) == 1:
+        if not is_zero(sympy.cancel(stated - dividend / divisor)):
+            return "it is not the body over the divisor, %s" % sympy.cancel(dividend / divisor)
+        shown, wanted = len(written_terms(parse(text, evaluate=False))), len(sympy.Add.make_args(dividend))
+        return None if shown == wanted else "it has %d terms for the body's %d" % (shown, wanted)
+    quotient, remainder = line.once("div", lambda: sympy.div(dividend, divisor, x))
+    whole = [t for t in sympy.Add.make_args(stated) if t.is_polynomial(x)]
+    rest = [t for t in sympy.Add.make_args(stated) if not t.is_polynomial(x)]
+    if not is_zero(sympy.Add(*whole) - quotient):
+        return "its polynomial part is not the quotient %s" % quotient
+    if not is_zero(sympy.cancel(sympy.Add(*rest) - remainder / divisor)):
+        return "its fraction part is not the remainder %s over the divisor" % remainder
+    if line.one("exact", "0") == "1" and remainder != 0:
+        return "the division leaves the remainder %s" % remainder
+    return None
+
+
 def shown_denominators(tree):
     return [node.base for node in sympy.preorder_traversal(tree)
             if isinstance(node, sympy.Pow) and node.exp.is_number and node.exp < 0]
@@ -465,6 +535,8 @@ RULES = {
     "factored": rule_factored,
     "polynomial": rule_polynomial,
     "divide": rule_divide,
+    "collected": rule_collected,
+    "quotient": rule_quotient,
     "cancel": rule_cancel,
     "solve-for": rule_solve_for,
     "inequality": rule_inequality,

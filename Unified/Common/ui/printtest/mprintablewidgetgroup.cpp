@@ -62,11 +62,13 @@ const char* const kIndexTexts[] = {
     "Font style strategies",
 };
 
-// The series in the order it is printed.
+// The series in the order it is printed. OpenGLCompatible (0x0200) and
+// ForceIntegerMetrics (0x0400) are obsolete names in Qt 5.15, so they go
+// by value.
 const QFont::StyleStrategy kStrategies[] = {
-    QFont::PreferDefault,    QFont::PreferBitmap, QFont::PreferDevice,    QFont::PreferOutline,
-    QFont::ForceOutline,     QFont::NoAntialias,  QFont::PreferAntialias, QFont::OpenGLCompatible,
-    QFont::NoFontMerging,    QFont::PreferMatch,  QFont::PreferQuality,   QFont::ForceIntegerMetrics,
+    QFont::PreferDefault,         QFont::PreferBitmap, QFont::PreferDevice,    QFont::PreferOutline,
+    QFont::ForceOutline,          QFont::NoAntialias,  QFont::PreferAntialias, QFont::StyleStrategy(0x0200),
+    QFont::NoFontMerging,         QFont::PreferMatch,  QFont::PreferQuality,   QFont::StyleStrategy(0x0400),
 };
 
 constexpr int kStrategyLabelX = 6000;

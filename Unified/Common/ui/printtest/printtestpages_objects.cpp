@@ -59,7 +59,7 @@ constexpr int kRelationNone = kFeatureRelationNone;
 // Number-line ends that stand for no end.
 constexpr double kUnboundedLow = -9999999.9;
 constexpr int kAnchorLabel = 68;
-constexpr int kAnchorPacMan = 65;
+constexpr int kAnchorOpenArc = 65;
 
 MFancyText fancy(const char* text, int flags, int size, const char* family, int colour)
 {
@@ -207,7 +207,7 @@ void printShapeTestPage(QPainter& painter)
 
 namespace {
 
-MShape* buildPacMan()
+MShape* buildOpenArc()
 {
     auto* arc = new MArc(MPoint(0, 0), 1440, 30, -30, false, CString());
     arc->addStartSide();
@@ -215,7 +215,7 @@ MShape* buildPacMan()
     auto* eye = new MPointElement(250, 900, CString());
     eye->style().setWidth(eye->style().width() * 2);
     arc->addElement(eye);
-    arc->addElement(new MLabel("Pac-Man", MPoint(1440, 0), kAnchorPacMan, CString()));
+    arc->addElement(new MLabel("Open arc", MPoint(1440, 0), kAnchorOpenArc, CString()));
     arc->scale(0.8);
     return arc;
 }
@@ -382,7 +382,7 @@ void printShape2TestPage(QPainter& painter)
 {
     MIntPoint cursor;
     startPage(painter, "Qt %1 (%2) - Shape 2 Print Test", cursor);
-    MShape* (*const builders[])() = { buildPacMan,      buildPentagon, buildHexagons, buildSquareSpiral,
+    MShape* (*const builders[])() = { buildOpenArc,      buildPentagon, buildHexagons, buildSquareSpiral,
                                       buildPrismAndNet, buildBraid,    buildTable };
     for (auto build : builders) {
         std::unique_ptr<MShape> figure(build());

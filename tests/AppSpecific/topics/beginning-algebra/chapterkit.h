@@ -10,6 +10,8 @@
 
 #include "topics/algebra1topics.h"
 
+class MExpQuestion;
+
 // cases starts with topicPresets().
 void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
@@ -17,6 +19,11 @@ void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOpti
 void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic);
 // The presets and the further cases, 50 questions each.
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+
+// What the body or a choice of the question prints wrongly (by its markup,
+// which writes what the page shows): a coefficient or unit factor 1 ("1x",
+// "1(...)"), "+ -", or "-0"; empty when nothing.
+QString printedFormProblem(const MExpQuestion& question);
 
 // The cases without decimals, for the SymPy checks: a decimal answer is a
 // double, whose binary value SymPy reads exactly and finds off by about

@@ -138,6 +138,27 @@ TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)
     EXPECT_EQ(set->getDirections(), "Find each difference.");
 }
 
+TEST(AddRationalGenerator, SubtractionsPrintTheNumberAloneAndNegativesInParentheses)
+{
+    for (int paren = 0; paren < 2; ++paren) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nComplexity = 2;
+            g.m_bNegInParen = paren;
+        });
+        threadSrand(12);
+        bool sawBracketedNegative = false;
+        for (int i = 0; i < 300; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_FALSE(q->isRejected());
+            EXPECT_EQ(printedFormProblem(*q), QString()) << paren;
+            const auto& body = *static_cast<const MExpression*>(q->bodyList().at(0)->getObject());
+            sawBracketedNegative = sawBracketedNegative || body.getMarkup(1).find("(-") >= 0;
+        }
+        EXPECT_EQ(sawBracketedNegative, paren == 1);
+    }
+}
+
 TEST(AddRationalGenerator, AllPositiveSubtractionsOfThreeStayAtOrAboveZero)
 {
     SetPtr<G> set = newSet([](G& g) {

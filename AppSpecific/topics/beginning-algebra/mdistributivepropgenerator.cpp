@@ -1,0 +1,165 @@
+// A question is one draw of randomDistributiveExpression in a new variable,
+// of the shape the complexity asks for, kept as drawn (products of a factor
+// and a binomial unexpanded); its answer distributes and combines like
+// terms (mode 603) and writes fractions as coefficients.
+//
+// Wrong choices: each is either the simplified form of a fresh expression
+// of the same options, or the last candidate (offered or refused) plus a
+// number or a multiple of the variable, so that it looks like an answer
+// with one term slipped. A candidate equal to the answer or to an earlier
+// choice is refused and replaced; the attempts are bounded. With decimals,
+// a form whose sums left a coefficient a hair off a whole number (it would
+// print as "1x") is refused, or rejects the question when it is the answer.
+
+#include "mdistributivepropgenerator.h"
+
+#include "mdistributivepropoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "topicsupport/topicquestions.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
+
+const char* const MDistributivePropGenerator::kDirections = "Simplify each expression.";
+// The set's title capitalises "The", unlike the dialog's window title.
+const char* const MDistributivePropGenerator::kDescription = "Using The Distributive Property";
+
+namespace {
+
+constexpr int kDistributeMode = 603;
+constexpr int kMostComplexity = 3;
+// The share of wrong choices drawn as fresh expressions (r of 2 or 3 in 0..3).
+constexpr int kFreshChoiceLeast = 2;
+// A slipped constant rather than a slipped multiple of the variable.
+constexpr int kConstantSlipChance = 75;
+
+const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+const char kInstruction[] = "Simplify: ";
+
+MExpression taken(MExpression* built)
+{
+    MExpression result;
+    result.moveFrom(*built);
+    delete built;
+    return result;
+}
+
+// A decimal that sums of decimals left a hair off a whole number prints as
+// that whole number, and so as "1x" for 1: such a form is not offered.
+bool printsWholeDecimal(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.term().coefficient().isDecimal() && e.term().coefficient().getDecimalPlaces() == 0;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (printsWholeDecimal(e.child(i)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MDistributivePropGenerator::MDistributivePropGenerator()
+    : MDistributivePropGeneratorBase(kDirections, kDescription)
+{
+}
+
+MDistributivePropGenerator::~MDistributivePropGenerator() = default;
+
+// --- queries --------------------------------------------------------------------------
+
+int MDistributivePropGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MDistributivePropGenerator::complexity() const
+{
+    const int c = options()->m_nComplexity;
+    return c >= 0 && c <= kMostComplexity ? c : 0;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MExpression MDistributivePropGenerator::makeExpression(const MExpression& variable, int signature[6]) const
+{
+    const MDistributivePropOptions* o = options();
+    return randomDistributiveExpression(variable, complexity(), largestNumberOfIndex(o->m_nNumberSize), signature,
+                                        numberFormatToKind(o->m_nNumberFormat), o->m_bDistVar != 0,
+                                        o->m_bNeg != 0, o->m_bLeftOnly != 0);
+}
+
+MExpression MDistributivePropGenerator::simplifiedForm(const MExpression& e)
+{
+    MExpression result = e;
+    result.simplify(kDistributeMode);
+    result.extractFractionCoefficients(false);
+    return result;
+}
+
+MQuestion* MDistributivePropGenerator::makeQuestion()
+{
+    const MDistributivePropOptions* o = options();
+    const int largest = largestNumberOfIndex(o->m_nNumberSize);
+    const int kind = numberFormatToKind(o->m_nNumberFormat);
+    const MExpression x = randomVariable();
+    int signature[6] = {};
+    const MExpression problem = makeExpression(x, signature);
+    const MExpression answer = simplifiedForm(problem);
+
+    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), false);
+    MMathList body{ MMathObject(problem) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // Each candidate starts from the last one, offered or refused.
+    MExpression candidate = answer;
+    const bool slipConstant = !o->m_bDistVar && complexity() != 0;
+    const int answerKey = answer.computeHash();
+    bool sound = problem.isValid() && answer.isComplete() && !printsWholeDecimal(answer);
+    sound = sound && offerWrongChoices(*question, answerKey, false, [&](int, int& key) {
+        if (randomInt(0, 3) >= kFreshChoiceLeast) {
+            int unused[6] = {};
+            candidate = makeExpression(x, unused);
+        } else {
+            MExpression n = randomNumber(-largest, largest, kind, true);
+            if (!slipConstant || !randomChance(kConstantSlipChance))
+                n = taken(n.buildProduct(x));
+            candidate.addInPlace(n);
+        }
+        candidate = simplifiedForm(candidate);
+        // A draw that failed is skipped like a repeat of the answer.
+        key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
+        return MMathObject(candidate);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MDistributivePropGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat, &m_nComplexity,
+                               &m_bDistVar,        &m_bLeftOnly,   &m_bNeg };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,355 @@
+// A question first makes K variable parts, distinct monomials without a
+// coefficient (powers of one letter, or u^b w^a for two letters), with K
+// chosen from the addends' term counts so that the addends share like
+// terms. Each addend takes its terms from a fresh shuffle of the parts, so
+// its parts are distinct and come in random order, each with a random
+// non-zero coefficient (the first positive when asked). The addends are
+// joined by + or - (drawn per operation for the mix): in parentheses as
+// written, or as one flat sum with a subtracted addend's signs already
+// changed. The answer is the expression simplified, in descending degree.
+//
+// The first twelve coefficients drawn are recorded, and the first six make
+// the signature. An addend never has more terms than there are parts
+// (a damaged record may ask for it); a part redraw or a wrong choice that
+// cannot be placed within kRandomRedrawCap makes the question reject
+// itself.
+
+#include "maddpolynomialgenerator.h"
+
+#include "maddpolynomialoptions.h"
+#include "mpolynomialtopic.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <utility>
+
+using namespace expressionshorthands;
+using namespace polynomialtopic;
+
+M_IMPLEMENT_SERIAL(MAddPolynomialGenerator, CObject, 1)
+
+const char* const MAddPolynomialGenerator::kDirectionsPlaceholder = "Add or subtract...set this dynamically.";
+const char* const MAddPolynomialGenerator::kDescription = "Adding and Subtracting Polynomials";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kKeepOrderMode = 605;
+constexpr int kSignatureSlots = 6;
+constexpr int kFormatIndexMax = 2;
+constexpr int kOperationsIndexMax = 2;
+constexpr int kDegreeIndexMax = 3;
+constexpr int kTermsIndexMax = 2;
+constexpr int kThirdTermsIndexMax = 3;
+// The lowest degree the combo offers, at index 0.
+constexpr int kLowestMaxDegree = 2;
+constexpr int kFewestTerms = 2;
+constexpr int kMixAdditionPercent = 50;
+
+const char* const kDirections[] = { "Simplify each sum.", "Simplify each difference.", "Simplify each expression." };
+const char* const kInstructions[] = { "Add: ", "Subtract: ", "Simplify: " };
+
+} // namespace
+
+// --- construction ----------------------------------------------------------------------------
+
+MAddPolynomialGenerator::MAddPolynomialGenerator()
+    : MAddPolynomialGeneratorBase(kDirectionsPlaceholder, kDescription)
+{
+    // The placeholder gives way at once: a set stored and loaded again must read the same.
+    writeOptionTexts();
+}
+
+MAddPolynomialGenerator::~MAddPolynomialGenerator() = default;
+
+const char* MAddPolynomialGenerator::directionsOfOperations(int operations)
+{
+    return operations >= 0 && operations <= kOperationsIndexMax ? kDirections[operations] : nullptr;
+}
+
+const char* MAddPolynomialGenerator::instructionOfOperations(int operations)
+{
+    return operations >= 0 && operations <= kOperationsIndexMax ? kInstructions[operations] : nullptr;
+}
+
+void MAddPolynomialGenerator::writeOptionTexts()
+{
+    if (const char* text = directionsOfOperations(p_nOperations))
+        directions = text;
+}
+
+// --- the parts and the addends -------------------------------------------------------------------
+
+int MAddPolynomialGenerator::chooseVariablePartCount(int t1, int t2, int t3, int maxDegree, bool twoVariables)
+{
+    const int most = std::max({ t1, t2, t3 });
+    if (t3 == 0) {
+        if (t1 == 2 && t2 == 2)
+            return randomChance(75) ? 2 : 3;
+        if ((t1 == 2 && t2 == 3) || (t1 == 3 && t2 == 2))
+            return 3;
+        if (t1 == 3 && t2 == 3)
+            return randomInt(3, 4);
+        if ((t1 == 2 || t1 == 3) && t2 == 4)
+            return 4;
+        if (t1 == 4 && (t2 == 2 || t2 == 3))
+            return 4;
+        if (t1 == 4 && t2 == 4) {
+            if (!twoVariables && maxDegree <= 3)
+                return 4;
+            return randomChance(50) ? 5 : 4;
+        }
+    } else if (t1 == 2 && t2 == 2 && t3 == 2) {
+        if (randomChance(40))
+            return 2;
+        return randomChance(67) ? 3 : 4;
+    }
+    if (!twoVariables)
+        return randomInt(most, maxDegree + 1);
+    return randomInt(most, t1 + t2 + t3 - 3);
+}
+
+bool MAddPolynomialGenerator::makeVariableParts(const Settings& s)
+{
+    m_parts.clear();
+    int count = chooseVariablePartCount(s.terms[0], s.terms[1], s.terms[2], s.maxDegree, s.twoVariables);
+    if (!s.twoVariables) {
+        count = std::min(count, s.maxDegree + 1);
+        const MExpression x = randomVariable();
+        std::vector<int> exponents(static_cast<size_t>(s.maxDegree + 1));
+        for (int i = 0; i <= s.maxDegree; ++i)
+            exponents[size_t(i)] = i;
+        for (int i = 0; i < s.maxDegree; ++i)
+            std::swap(exponents[size_t(i)], exponents[size_t(randomInt(i, s.maxDegree))]);
+        for (int i = 0; i < count; ++i) {
+            MExpression part = power(x, exponents[size_t(i)]);
+            part.simplify(kStandardMode, nullptr, 0);
+            m_parts.push_back(part);
+        }
+        return true;
+    }
+    MExpression u, w;
+    randomVariablePair(u, w);
+    for (int i = 0; i < count; ++i) {
+        MExpression part;
+        bool distinct = false;
+        for (int draw = 0; !distinct && draw < kRandomRedrawCap; ++draw) {
+            const int a = randomInt(0, s.maxDegree);
+            const int b = randomInt(0, s.maxDegree);
+            part = product(power(u, b), power(w, a));
+            part.simplify(kStandardMode, nullptr, 0);
+            distinct = std::none_of(m_parts.begin(), m_parts.end(),
+                                    [&](const MExpression& earlier) { return earlier.isEquivalentTo(part); });
+        }
+        if (!distinct)
+            return false;
+        m_parts.push_back(part);
+    }
+    return true;
+}
+
+MAddPolynomialGenerator::Addend MAddPolynomialGenerator::makeAddend(const Settings& s, int terms)
+{
+    // The parts keep their places (the collected coefficients follow them); an order is shuffled instead.
+    const int count = int(m_parts.size());
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        order[size_t(i)] = i;
+    for (int i = 0; i + 1 < count; ++i)
+        std::swap(order[size_t(i)], order[size_t(randomInt(i, count - 1))]);
+    // Never more terms than parts: a damaged record may ask for it.
+    terms = std::min(terms, count);
+    Addend addend;
+    for (int i = 0; i < terms; ++i) {
+        int value = 0;
+        const int lowest = i == 0 && s.leadPositive ? 0 : -s.largest;
+        const MExpression k = randomNumberWithValue(lowest, s.largest, s.kind, &value, true);
+        const MExactCoefficient exact = exactValueOf(k);
+        if (!exact.isValid()) {
+            addend.shown.clear();
+            return addend;
+        }
+        if (m_nextSlot < kCoefficientSlots)
+            m_coefficients[m_nextSlot++] = value;
+        const int part = order[size_t(i)];
+        addend.terms.emplace_back(exact, part);
+        MExpression term = product(k, m_parts[size_t(part)]);
+        term.simplify(kStandardMode, nullptr, 0);
+        term.extractFractionCoefficients(false);
+        if (i == 0)
+            addend.shown = term;
+        else
+            addend.shown.addInPlace(term);
+    }
+    addend.shown.simplify(kKeepOrderMode, nullptr, 0);
+    return addend;
+}
+
+MExpression MAddPolynomialGenerator::negatedAddend(const Addend& addend, int kind) const
+{
+    MExpression negated;
+    for (size_t i = 0; i < addend.terms.size(); ++i) {
+        const MExactCoefficient c = exactSum(MExactCoefficient(), addend.terms[i].first, -1);
+        const MExpression term = coefficientTimes(c, m_parts[size_t(addend.terms[i].second)], kind);
+        if (i == 0)
+            negated = term;
+        else
+            negated.addInPlace(term);
+    }
+    negated.simplify(kKeepOrderMode, nullptr, 0);
+    return negated;
+}
+
+void MAddPolynomialGenerator::collect(const Addend& addend, int sign)
+{
+    for (const auto& term : addend.terms) {
+        MExactCoefficient& total = m_collected[size_t(term.second)];
+        total = exactSum(total, term.first, sign);
+    }
+}
+
+MExpression MAddPolynomialGenerator::polynomialOf(const std::vector<MExactCoefficient>& coefficients, int kind) const
+{
+    MExpression result(0);
+    bool first = true;
+    for (size_t i = 0; i < coefficients.size(); ++i) {
+        if (!coefficients[i].isValid())
+            return coefficientTimes(coefficients[i], m_parts[i], kind);
+        if (coefficients[i].isZero())
+            continue;
+        const MExpression term = coefficientTimes(coefficients[i], m_parts[i], kind);
+        if (first)
+            result = term;
+        else
+            result.addInPlace(term);
+        first = false;
+    }
+    result.simplify(kKeepOrderMode, nullptr, 0);
+    result.sortByDegree();
+    return result;
+}
+
+// --- the expression ------------------------------------------------------------------------------
+
+MExpression MAddPolynomialGenerator::makeExpression(const Settings& s)
+{
+    const MExpression one(1);
+    const auto isAddition = [&] {
+        return s.operations == 0 || (s.operations == 2 && randomChance(kMixAdditionPercent));
+    };
+
+    const Addend a1 = makeAddend(s, s.terms[0]);
+    const Addend a2 = makeAddend(s, s.terms[1]);
+    if (!a1.shown.isValid() || !a2.shown.isValid())
+        return a1.shown.isValid() ? a2.shown : a1.shown;
+    MExpression e;
+    const bool add = isAddition();
+    collect(a1, 1);
+    collect(a2, add ? 1 : -1);
+    if (s.parentheses) {
+        e = add ? sum(product(one, a1.shown), product(one, a2.shown)) : difference(product(one, a1.shown), a2.shown);
+    } else {
+        e = sum(a1.shown, add ? a2.shown : negatedAddend(a2, s.kind));
+        e.simplify(kKeepOrderMode, nullptr, 0);
+    }
+    if (s.terms[2] == 0)
+        return e;
+
+    const Addend a3 = makeAddend(s, s.terms[2]);
+    if (!a3.shown.isValid())
+        return a3.shown;
+    const bool addThird = isAddition();
+    collect(a3, addThird ? 1 : -1);
+    if (s.parentheses) {
+        e = addThird ? sum(e, product(one, a3.shown)) : difference(e, a3.shown);
+    } else {
+        e.addInPlace(addThird ? a3.shown : negatedAddend(a3, s.kind));
+        e.simplify(kKeepOrderMode, nullptr, 0);
+    }
+    return e;
+}
+
+// --- making questions ----------------------------------------------------------------------------
+
+MAddPolynomialGenerator::Settings MAddPolynomialGenerator::readSettings() const
+{
+    const MAddPolynomialOptions* o = options();
+    const MAddPolynomialFields defaults;
+    Settings s;
+    s.largest = largestNumberOfSize(o->p_nNumberSize);
+    s.kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    s.operations = indexOrDefault(o->p_nOperations, kOperationsIndexMax, defaults.p_nOperations);
+    s.leadPositive = o->p_bLeadCoefPositive != 0;
+    s.parentheses = o->p_bUseParentheses != 0;
+    s.twoVariables = o->p_bTwoVariables != 0;
+    s.maxDegree = indexOrDefault(o->p_nMaxDegree, kDegreeIndexMax, defaults.p_nMaxDegree) + kLowestMaxDegree;
+    s.terms[0] = indexOrDefault(o->p_nTerms1, kTermsIndexMax, defaults.p_nTerms1) + kFewestTerms;
+    s.terms[1] = indexOrDefault(o->p_nTerms2, kTermsIndexMax, defaults.p_nTerms2) + kFewestTerms;
+    const int third = indexOrDefault(o->p_nTerms3, kThirdTermsIndexMax, defaults.p_nTerms3);
+    s.terms[2] = third > 0 ? third + 1 : 0;
+    return s;
+}
+
+MQuestion* MAddPolynomialGenerator::makeQuestion()
+{
+    const Settings s = readSettings();
+    std::fill(std::begin(m_coefficients), std::end(m_coefficients), 0);
+    m_nextSlot = 0;
+
+    bool sound = makeVariableParts(s);
+    m_collected.assign(m_parts.size(), MExactCoefficient());
+    const MExpression e = sound ? makeExpression(s) : MExpression();
+    const MExpression answer = polynomialOf(m_collected, s.kind);
+    sound = sound && e.isValid() && answer.isValid();
+
+    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
+    const int* c = m_coefficients;
+    static_assert(kSignatureSlots == 6, "the signature holds six values after the code");
+    question->setSignature(kSignatureCode, c[0], c[1], c[2], c[3], c[4], c[5]);
+    if (const char* instruction = instructionOfOperations(s.operations))
+        question->setInstruction(CString(instruction), true);
+    MMathList body{ MMathObject(e) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // Each wrong choice adds random terms on the parts to the previous one.
+    std::vector<MExactCoefficient> wrong = m_collected;
+    const int parts = int(m_parts.size());
+    sound = sound && fillWrongChoices(*question, [&](int) {
+        MExactCoefficient& changed = wrong[size_t(randomInt(0, parts - 1))];
+        changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
+        return polynomialOf(wrong, s.kind);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive ---------------------------------------------------------------------------------------
+
+void MAddPolynomialGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,      &p_nNumberFormat, &p_nOperations,
+                               &p_bLeadCoefPositive, &p_bUseParentheses, &p_bTwoVariables, &p_nMaxDegree,
+                               &p_nTerms1,           &p_nTerms2,         &p_nTerms3 };
+    const qint32 version = serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The first version counted the degrees from 1; held to the combo's items.
+    if (version == 1)
+        p_nMaxDegree = qBound(0, p_nMaxDegree + 1, kDegreeIndexMax);
+    settingsToDialog();
+}

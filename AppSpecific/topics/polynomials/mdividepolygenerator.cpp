@@ -1,0 +1,269 @@
+// A monomial division draws the divisor t x^u (t up to the size, a
+// composite above 5; a plain number t is multiplied by x^e with 85 %) and
+// the coefficients A, B, C related to t, for the dividend
+// (A x^2 + B x + C) x^k with k >= 1. A binomial division draws the divisor
+// d1 x + d0, the quotient (linear or quadratic) and a remainder, and builds
+// the dividend as quotient times divisor plus remainder, drawn again while
+// a missing power is asked for and absent, or forbidden and present. Terms
+// are in standard order, or shuffled in 35 % of the questions that allow
+// it. The answer over a monomial is the engine's term-by-term division;
+// over a binomial it is the drawn quotient plus the remainder over the
+// divisor, and a wrong choice's dividend, grown by k times the divisor and
+// c, has the quotient + k and the remainder + c.
+//
+// The redraws share one attempt budget per question; at its end, or when a
+// wrong choice cannot be placed within kRandomRedrawCap, the question
+// rejects itself.
+
+#include "mdividepolygenerator.h"
+
+#include "mdividepolyoptions.h"
+#include "mpolynomialtopic.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+using namespace expressionshorthands;
+using namespace polynomialtopic;
+
+M_IMPLEMENT_SERIAL(MDividePolyGenerator, CObject, 1)
+
+const char* const MDividePolyGenerator::kDirections = "Divide.";
+const char* const MDividePolyGenerator::kDescription = "Dividing Polynomials";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kFractionMode = 603;
+constexpr int kKindIndexMax = 2;
+constexpr int kByMonomial = 0;
+constexpr int kQuadratic = 1;
+// Division signs: ÷ in the question, stacked fractions in the answers.
+constexpr int kDivisionSignOption = 102;
+constexpr int kStackedOption = 101;
+constexpr int kMissingPowerPercent = 20;
+constexpr int kUnitLeadPercent = 75;
+constexpr int kSortedPercent = 65;
+constexpr int kMonomialPowerPercent = 85;
+constexpr int kFurtherPowerPercent = 40;
+// Up to this size a monomial divisor's coefficient is any number, above it a composite.
+constexpr int kSmallRange = 5;
+constexpr int kLargestMonomialExponent = 3;
+constexpr int kGrowthFactor = 3;
+constexpr int kGrowthNumber = 5;
+const char kInstruction[] = "Divide: ";
+
+MExpression linear(const MExpression& x, int a, int b)
+{
+    return sum(product(MExpression(a), x), MExpression(b));
+}
+
+} // namespace
+
+// --- construction ----------------------------------------------------------------------------
+
+MDividePolyGenerator::MDividePolyGenerator()
+    : MDividePolyGeneratorBase(kDirections, kDescription)
+{
+    m_nSpaceTrailing = kTrailingSpace;
+}
+
+MDividePolyGenerator::~MDividePolyGenerator() = default;
+
+MExpression MDividePolyGenerator::quotientOf(const MExpression& dividend, const MExpression& divisor)
+{
+    MExpression answer(kExpressionQuotient, dividend, divisor);
+    answer.simplify(kFractionMode, nullptr, 0);
+    answer.sortByDegree();
+    answer.setOption(kStackedOption, false);
+    return answer;
+}
+
+MExpression MDividePolyGenerator::quotientWithRemainder(const std::vector<int>& quotient, int remainder,
+                                                       const MExpression& divisor, const MExpression& x)
+{
+    // Built term by term: the engine leaves a one-term dividend (x^2 over x + 1) undivided.
+    MExpression answer;
+    bool first = true;
+    const int degree = int(quotient.size()) - 1;
+    for (int i = 0; i <= degree; ++i) {
+        if (quotient[size_t(i)] == 0)
+            continue;
+        MExpression term = product(MExpression(quotient[size_t(i)]), power(x, degree - i));
+        term.simplify(kStandardMode, nullptr, 0);
+        if (first)
+            answer = term;
+        else
+            answer.addInPlace(term);
+        first = false;
+    }
+    if (remainder != 0) {
+        const MExpression fraction(kExpressionQuotient, MExpression(remainder), divisor);
+        if (first)
+            answer = fraction;
+        else
+            answer.addInPlace(fraction);
+    }
+    answer.setOption(kStackedOption, false);
+    return answer;
+}
+
+// --- the division ------------------------------------------------------------------------------
+
+MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MExpression& x, MAttemptBudget& budget) const
+{
+    const MDividePolyOptions* o = options();
+    const MDividePolyFields defaults;
+    const int m = largestNumberOfSize(o->p_nNumberSize);
+    const int kind = indexOrDefault(o->p_nDivisionKind, kKindIndexMax, defaults.p_nDivisionKind);
+    const bool missingPower = o->p_bNoMissingPowers == 0 && randomChance(kMissingPowerPercent);
+    Division d;
+    int* s = d.values;
+
+    if (kind == kByMonomial) {
+        const int t = m <= kSmallRange ? randomInt(1, m) : randomComposite(m);
+        s[5] = t;
+        const int u = randomInt(0, kLargestMonomialExponent);
+        d.divisor = product(MExpression(t), power(x, u));
+        if (u == 0 && randomChance(kMonomialPowerPercent))
+            d.divisor.multiplyInPlace(power(x, randomInt(1, kLargestMonomialExponent)));
+        for (int i = 0; i < 3; ++i)
+            s[i] = randomRelatedFactor(t, m / 2);
+        d.dividend = product(sum(sum(product(MExpression(s[0]), power(x, 2)), product(MExpression(s[1]), x)),
+                                 MExpression(s[2])),
+                             x);
+        while (randomChance(kFurtherPowerPercent) && budget.spend())
+            d.dividend.multiplyInPlace(x);
+        d.dividend.simplify(kStandardMode, nullptr, 0);
+        d.divisor.simplify(kStandardMode, nullptr, 0);
+    } else {
+        bool accepted = false;
+        while (!accepted && budget.spend()) {
+            std::fill(std::begin(d.values), std::end(d.values), 0);
+            const int d1 = o->p_bLeadCoefOne != 0 ? 1 : randomInt(1, m);
+            const int d0 = randomInt(-m, m, true);
+            const auto lead = [&] { return randomChance(kUnitLeadPercent) ? 1 : randomInt(1, m); };
+            MExpression quotient;
+            bool vanishes = false;
+            int remainderSlot = 2;
+            if (kind == kQuadratic) {
+                const int q1 = lead();
+                const int q0 = randomInt(-m, m, true);
+                s[0] = q1;
+                s[1] = q0;
+                quotient = linear(x, q1, q0);
+                d.quotient = { q1, q0 };
+                vanishes = q0 * d1 + q1 * d0 == 0;
+            } else {
+                const int q2 = lead();
+                const int q1 = randomInt(-m, m, true);
+                const int q0 = randomInt(-m, m, true);
+                s[0] = q2;
+                s[1] = q1;
+                s[2] = q0;
+                quotient = sum(product(MExpression(q2), power(x, 2)), linear(x, q1, q0));
+                d.quotient = { q2, q1, q0 };
+                vanishes = q0 * d1 + q1 * d0 == 0 || q1 * d1 + q2 * d0 == 0;
+                remainderSlot = 3;
+            }
+            if (missingPower && !vanishes)
+                continue;
+            const int r = o->p_bNoRemainder != 0 ? 0 : randomInt(-m, m);
+            s[remainderSlot] = r;
+            d.remainder = r;
+            s[4] = d1;
+            s[5] = d0;
+            d.divisor = linear(x, d1, d0);
+            d.divisor.simplify(kStandardMode, nullptr, 0);
+            d.dividend = sum(product(quotient, d.divisor), MExpression(r));
+            d.dividend.simplify(kStandardMode, nullptr, 0);
+            accepted = o->p_bNoMissingPowers == 0
+                || d.dividend.countTerms() == d.dividend.getDegree(true, true) + 1;
+        }
+        if (!accepted)
+            return d;
+    }
+
+    if (o->p_bStandardForm != 0 || randomChance(kSortedPercent)) {
+        d.divisor.sortByDegree();
+        d.dividend.sortByDegree();
+    } else {
+        d.divisor.shuffleTerms();
+        d.dividend.shuffleTerms();
+    }
+    d.valid = d.dividend.isValid() && d.divisor.isValid() && !budget.exhausted();
+    return d;
+}
+
+// --- making questions ----------------------------------------------------------------------------
+
+MQuestion* MDividePolyGenerator::makeQuestion()
+{
+    const MDividePolyOptions* o = options();
+    const int kind = indexOrDefault(o->p_nDivisionKind, kKindIndexMax, MDividePolyFields().p_nDivisionKind);
+    MAttemptBudget budget;
+    const MExpression x = randomVariable();
+    Division d = makeDivision(x, budget);
+
+    MExpression shown(kExpressionQuotient, d.dividend, d.divisor);
+    shown.setOption(kDivisionSignOption, false);
+    const auto answerOf = [&](const Division& division) {
+        return kind == kByMonomial ? quotientOf(division.dividend, division.divisor)
+                                   : quotientWithRemainder(division.quotient, division.remainder, division.divisor, x);
+    };
+    const MExpression answer = answerOf(d);
+    bool sound = d.valid && answer.isValid();
+
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    const int* s = d.values;
+    question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(shown) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    sound = sound && fillWrongChoices(*question, [&](int) {
+        if (kind == kByMonomial) {
+            d = makeDivision(x, budget);
+        } else {
+            // The dividend grows by k times the divisor and a number; the changes add up.
+            const int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
+            const int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
+            d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
+            d.dividend.simplify(kStandardMode, nullptr, 0);
+            d.quotient.back() += k;
+            d.remainder += c;
+        }
+        if (!d.valid) {
+            MExpression invalid;
+            invalid.clear();
+            return invalid;
+        }
+        return answerOf(d);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive ---------------------------------------------------------------------------------------
+
+void MDividePolyGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nDivisionKind, &p_bLeadCoefOne, &p_bNoMissingPowers,
+                               &p_bStandardForm,   &p_bNoRemainder,  &p_nNumberSize };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

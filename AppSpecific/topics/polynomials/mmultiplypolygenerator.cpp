@@ -1,0 +1,285 @@
+// A question draws the first factor (monomial c x^i y^j, binomial A x + B y
+// or trinomial A x^2 + B xy + C y^2, with y the number 1 for one variable)
+// and the second (binomial or trinomial), recording their coefficients
+// (times 1000) from the front and from the back of six slots. Without
+// "difference of two squares", two binomials that are conjugates up to
+// sign ((3x + 2)(3x - 2), and (-3x + 2)(3x + 2) = 4 - 9x^2) are drawn
+// again. Two equal binomials or trinomials are shown as a square when
+// asked. The answer is the product multiplied out with exact coefficients,
+// in descending degree.
+//
+// Wrong choices for two binomials or two trinomials: only the first and
+// last products kept, or the sign of one factor's middle coefficient
+// changed, or the answer of a fresh product (whose coefficients the later
+// slips then use); for every other pair of kinds, fresh products only.
+// Redraws are capped at kRandomRedrawCap; at the cap the question rejects
+// itself.
+
+#include "mmultiplypolygenerator.h"
+
+#include "mmultiplypolyoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+#include <cstdlib>
+
+using namespace expressionshorthands;
+using namespace polynomialtopic;
+
+M_IMPLEMENT_SERIAL(MMultiplyPolyGenerator, CObject, 1)
+
+const char* const MMultiplyPolyGenerator::kDirections = "Find each product.";
+const char* const MMultiplyPolyGenerator::kDescription = "Multiplying Polynomials";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kFractionMode = 603;
+constexpr int kFormatIndexMax = 2;
+constexpr int kFractionFormat = 1;
+constexpr int kFirstFactorIndexMax = 2;
+constexpr int kSecondFactorIndexMax = 1;
+// A monomial takes each variable with 40 %, and one more factor of it with 40 % each time.
+constexpr int kVariableFactorPercent = 40;
+constexpr int kMostVariableFactors = 6;
+// The slot of the second factor's first coefficient: a binomial fills 5 and 6, a trinomial 4 to 6.
+constexpr int kSecondBinomialSlot = 4;
+constexpr int kSecondTrinomialSlot = 3;
+const char kInstruction[] = "Multiply: ";
+
+bool sameCoefficients(const MExactCoefficient* a, const MExactCoefficient* b, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (a[i].p != b[i].p || a[i].q != b[i].q)
+            return false;
+    }
+    return true;
+}
+
+MExactCoefficient negated(const MExactCoefficient& c)
+{
+    return exactSum(MExactCoefficient(), c, -1);
+}
+
+} // namespace
+
+// --- construction ----------------------------------------------------------------------------
+
+MMultiplyPolyGenerator::MMultiplyPolyGenerator()
+    : MMultiplyPolyGeneratorBase(kDirections, kDescription)
+{
+    m_nSpaceTrailing = kTrailingSpace;
+}
+
+MMultiplyPolyGenerator::~MMultiplyPolyGenerator() = default;
+
+bool MMultiplyPolyGenerator::areConjugates(int a1, int b1, int a2, int b2)
+{
+    return (a1 == a2 && b1 == -b2) || (a1 == -a2 && b1 == b2);
+}
+
+// --- the factors -------------------------------------------------------------------------------
+
+std::pair<int, int> MMultiplyPolyGenerator::exponents(int i, int j) const
+{
+    return { i, m_twoVariables ? j : 0 };
+}
+
+MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings& s, int kind, int* record)
+{
+    Factor f;
+    f.kind = kind;
+    const auto term = [&](const MExactCoefficient& c, int i, int j) {
+        const std::pair<int, int> e = exponents(i, j);
+        return MExactPolynomial::monomial(c, e.first, e.second);
+    };
+    if (kind == kMonomial) {
+        const int lowest = s.leadPositive ? 0 : -s.largest;
+        MExpression c;
+        bool drawn = false;
+        for (int draw = 0; !drawn && draw < kRandomRedrawCap; ++draw) {
+            c = randomNumberWithValue(lowest, s.largest, s.kind, &record[0], true, 1);
+            f.coefficients[0] = exactValueOf(c);
+            drawn = f.coefficients[0].isValid() && (s.kind != kRandomFraction || f.coefficients[0].q != 1);
+        }
+        if (!drawn)
+            return f;
+        int powers[2] = { 0, 0 };
+        int factors = 0;
+        const MExpression* letters[2] = { &m_x, &m_y };
+        for (int v = 0; v < 2; ++v) {
+            if (letters[v]->countVariables(false, false) < 1 || !randomChance(kVariableFactorPercent))
+                continue;
+            while (factors < kMostVariableFactors) {
+                ++powers[v];
+                ++factors;
+                if (!randomChance(kVariableFactorPercent))
+                    break;
+            }
+        }
+        f.shown = product(c, product(power(m_x, powers[0]), power(m_y, powers[1])));
+        f.shown.simplify(s.kind == kRandomFraction ? kFractionMode : kStandardMode, nullptr, 0);
+        if (s.kind == kRandomFraction)
+            f.shown.extractFractionCoefficients(false);
+        f.value = term(f.coefficients[0], powers[0], powers[1]);
+        return f;
+    }
+    MExpression a, b, c;
+    if (kind == kBinomial) {
+        f.shown = randomLinearBinomial(m_x, m_y, &record[0], &record[1], a, b, -s.largest, s.largest, s.kind,
+                                       s.leadPositive, false, false);
+        f.coefficients[0] = exactValueOf(a);
+        f.coefficients[1] = exactValueOf(b);
+        f.value = term(f.coefficients[0], 1, 0).add(term(f.coefficients[1], 0, 1));
+    } else {
+        f.shown = randomQuadraticTrinomial(m_x, m_y, &record[0], &record[1], &record[2], a, b, c, -s.largest,
+                                           s.largest, s.kind, s.leadPositive, false);
+        f.coefficients[0] = exactValueOf(a);
+        f.coefficients[1] = exactValueOf(b);
+        f.coefficients[2] = exactValueOf(c);
+        f.value = term(f.coefficients[0], 2, 0).add(term(f.coefficients[1], 1, 1)).add(term(f.coefficients[2], 0, 2));
+    }
+    if (!f.shown.isValid())
+        f.value = MExactPolynomial::monomial(MExactCoefficient{ 0, 0 }, 0, 0);
+    return f;
+}
+
+MMultiplyPolyGenerator::Product MMultiplyPolyGenerator::makeProduct(const Settings& s)
+{
+    Product p;
+    const int secondKind = s.factor2 == 0 ? kBinomial : kTrinomial;
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        std::fill(std::begin(p.record), std::end(p.record), 0);
+        p.first = drawFactor(s, s.factor1, &p.record[0]);
+        p.second = drawFactor(s, secondKind,
+                              &p.record[secondKind == kBinomial ? kSecondBinomialSlot : kSecondTrinomialSlot]);
+        if (!p.first.shown.isValid() || !p.second.shown.isValid() || !p.first.value.isValid()
+            || !p.second.value.isValid())
+            return p;
+        const bool binomials = p.first.kind == kBinomial && p.second.kind == kBinomial;
+        if (!s.diffOfSquares && binomials && areConjugates(p.record[0], p.record[1], p.record[4], p.record[5]))
+            continue;
+        const int count = p.first.kind == kTrinomial ? 3 : 2;
+        const bool square = s.perfectSquares && p.first.kind == p.second.kind && p.first.kind != kMonomial
+            && sameCoefficients(p.first.coefficients, p.second.coefficients, count);
+        p.shown = square ? power(p.first.shown, 2) : product(p.first.shown, p.second.shown);
+        p.valid = true;
+        return p;
+    }
+    return p;
+}
+
+MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, int which) const
+{
+    const MExactCoefficient* a = p.first.coefficients;
+    const MExactCoefficient* b = p.second.coefficients;
+    const bool trinomials = p.first.kind == kTrinomial;
+    const auto term = [&](const MExactCoefficient& c, int i, int j) {
+        const std::pair<int, int> e = exponents(i, j);
+        return MExactPolynomial::monomial(c, e.first, e.second);
+    };
+    if (which == 0) {
+        // Only the first and the last products.
+        if (!trinomials)
+            return term(exactProduct(a[0], b[0]), 2, 0).add(term(exactProduct(a[1], b[1]), 0, 2));
+        return term(exactProduct(a[0], b[0]), 4, 0)
+            .add(term(exactProduct(a[1], b[1]), 2, 2))
+            .add(term(exactProduct(a[2], b[2]), 0, 4));
+    }
+    // The middle coefficient's sign changed in the first (1) or the second (2) factor.
+    const auto factor = [&](const MExactCoefficient* c, bool changed) {
+        const MExactCoefficient middle = changed ? negated(c[1]) : c[1];
+        if (!trinomials)
+            return term(c[0], 1, 0).add(term(middle, 0, 1));
+        return term(c[0], 2, 0).add(term(middle, 1, 1)).add(term(c[2], 0, 2));
+    };
+    return factor(a, which == 1).times(factor(b, which == 2));
+}
+
+// --- making questions ----------------------------------------------------------------------------
+
+MMultiplyPolyGenerator::Settings MMultiplyPolyGenerator::readSettings() const
+{
+    const MMultiplyPolyOptions* o = options();
+    const MMultiplyPolyFields defaults;
+    Settings s;
+    s.largest = largestNumberOfSize(o->p_nNumberSize);
+    s.kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    s.twoVariables = o->p_bTwoVariables != 0;
+    s.diffOfSquares = o->p_bDiffOfSquares != 0;
+    s.perfectSquares = o->p_bPerfectSquares != 0;
+    s.factor1 = indexOrDefault(o->p_nFactor1, kFirstFactorIndexMax, defaults.p_nFactor1);
+    s.factor2 = indexOrDefault(o->p_nFactor2, kSecondFactorIndexMax, defaults.p_nFactor2);
+    s.leadPositive = o->p_bLeadCoefPositive != 0;
+    return s;
+}
+
+MQuestion* MMultiplyPolyGenerator::makeQuestion()
+{
+    const Settings s = readSettings();
+    m_twoVariables = s.twoVariables;
+    m_x = MExpression(1);
+    m_y = MExpression(1);
+    if (s.twoVariables)
+        randomVariablePair(m_x, m_y);
+    else
+        m_x = randomVariable();
+
+    Product p = makeProduct(s);
+    const MExpression answer = p.valid ? p.first.value.times(p.second.value).toExpression(m_x, m_y, s.kind)
+                                       : MExpression();
+    bool sound = p.valid && answer.isValid();
+
+    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
+    const int* v = p.record;
+    question->setSignature(kSignatureCode, v[0], v[1], v[2], v[3], v[4], v[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(p.shown) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    const bool slips = p.first.kind == p.second.kind && p.first.kind != kMonomial;
+    sound = sound && fillWrongChoices(*question, [&](int) {
+        const int r = randomInt(0, 4);
+        if (slips && r < 4)
+            return slip(p, r <= 1 ? 0 : r - 1).toExpression(m_x, m_y, s.kind);
+        // A fresh product; its coefficients serve the slips that follow.
+        Product fresh = makeProduct(s);
+        if (!fresh.valid) {
+            MExpression invalid;
+            invalid.clear();
+            return invalid;
+        }
+        p.first = fresh.first;
+        p.second = fresh.second;
+        return fresh.first.value.times(fresh.second.value).toExpression(m_x, m_y, s.kind);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    if (indexOrDefault(options()->p_nNumberFormat, kFormatIndexMax, 0) == kFractionFormat)
+        question->setTrailingSpace(m_nSpaceTrailing);
+    return question;
+}
+
+// --- archive ---------------------------------------------------------------------------------------
+
+void MMultiplyPolyGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,     &p_nNumberFormat,
+                               &p_bTwoVariables,   &p_bDiffOfSquares,  &p_bPerfectSquares,
+                               &p_nFactor1,        &p_nFactor2,        &p_bLeadCoefPositive };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

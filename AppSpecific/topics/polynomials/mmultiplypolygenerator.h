@@ -1,0 +1,95 @@
+#pragma once
+
+// The topic "Multiplying polynomials": a monomial, binomial or trinomial
+// times a binomial or trinomial, in one variable or two, with integer,
+// fraction or decimal coefficients; the answer is the product multiplied
+// out. Two binomials or two trinomials get wrong choices from the usual
+// slips (only the first and last products kept, a sign changed in one
+// factor); every other pair, and any draw for it, takes the answer of a
+// fresh product.
+//
+// The options live twice (mmultiplypolyfields.h): in the set, which stores
+// them, and in its options dialog, whose copy the question maker reads.
+
+#include "mmultiplypolyfields.h"
+#include "mpolynomialtopic.h"
+
+#include "topicsupport/mtopicgenerator.h"
+
+#include "math/mexpression.h"
+
+class MMultiplyPolyOptions;
+
+using MMultiplyPolyGeneratorBase = MTopicGenerator<MMultiplyPolyFields, MMultiplyPolyOptions,
+                                                   &MMultiplyPolyFields::p_bMultipleChoice>;
+
+class MMultiplyPolyGenerator : public MMultiplyPolyGeneratorBase
+{
+    M_DECLARE_SERIAL(MMultiplyPolyGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 1;
+    static constexpr qint32 kSignatureCode = 108;
+    static constexpr int kSlots = 6;
+    static constexpr qint32 kTrailingSpace = 800;
+    static const char* const kDirections;
+    static const char* const kDescription;
+
+    MMultiplyPolyGenerator();
+    ~MMultiplyPolyGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* makeQuestion() override;
+
+    // Two binomials A1 x + B1 y and A2 x + B2 y (values times 1000) are
+    // conjugates up to sign: A1 = A2 with B1 = -B2, or A1 = -A2 with B1 = B2.
+    static bool areConjugates(int a1, int b1, int a2, int b2);
+
+private:
+    enum FactorKind { kMonomial = 0, kBinomial = 1, kTrinomial = 2 };
+
+    // One factor as shown, its coefficients (A, B, C) and its exact value.
+    struct Factor
+    {
+        int kind = kBinomial;
+        MExpression shown;
+        polynomialtopic::MExactCoefficient coefficients[3];
+        polynomialtopic::MExactPolynomial value;
+    };
+
+    struct Settings
+    {
+        int largest = 0;
+        int kind = 0;
+        bool twoVariables = false;
+        bool diffOfSquares = false;
+        bool perfectSquares = false;
+        int factor1 = kBinomial;
+        int factor2 = kBinomial;
+        bool leadPositive = false;
+    };
+
+    struct Product
+    {
+        Factor first;
+        Factor second;
+        MExpression shown;
+        int record[kSlots] = {};
+        bool valid = false;
+    };
+
+    Settings readSettings() const;
+    Factor drawFactor(const Settings& s, int kind, int* record);
+    Product makeProduct(const Settings& s);
+    // The shape's exact value with the sign of one factor's middle
+    // coefficient changed (which 1 or 2), or with only its first and last
+    // products (which 0).
+    polynomialtopic::MExactPolynomial slip(const Product& p, int which) const;
+    // x^i y^j as the exponents of one or two variables.
+    std::pair<int, int> exponents(int i, int j) const;
+
+    // Working state of the question being made (each worker has its own copy).
+    MExpression m_x;
+    MExpression m_y;
+    bool m_twoVariables = false;
+};

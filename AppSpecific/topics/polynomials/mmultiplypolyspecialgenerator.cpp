@@ -1,0 +1,233 @@
+// The product builder raises each base to a random power unless the
+// factors are always linear (one more factor of it with 30 % each time),
+// then draws the coefficients P of X and Q of Y as a linear binomial does,
+// trading the bases (and their coefficients) with 20 % when the variable
+// may go last, until the first coefficient is positive or one as asked
+// (the bases stay traded between passes, so (1 + 3x)(1 - 3x) comes out).
+// Conjugates pair P X + Q Y with P X - Q Y; a perfect square squares
+// P X + Q Y. The answer is the product multiplied out with exact
+// coefficients.
+//
+// Wrong choices: first the middle term left out, P P2 X^2 + Q Q2 Y^2 (for
+// conjugates it is the answer, and the question refuses it), then the sign
+// of the second factor's second term changed; after these, drawn slips
+// and fresh products on the question's bases. Redraws are capped at
+// kRandomRedrawCap; at the cap the question rejects itself.
+
+#include "mmultiplypolyspecialgenerator.h"
+
+#include "mmultiplypolyspecialoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+using namespace expressionshorthands;
+using namespace polynomialtopic;
+
+M_IMPLEMENT_SERIAL(MMultiplyPolySpecialGenerator, CObject, 1)
+
+const char* const MMultiplyPolySpecialGenerator::kDirections = "Find each product.";
+const char* const MMultiplyPolySpecialGenerator::kDescription = "Special Products of Polynomials";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kFractionMode = 603;
+constexpr int kFormatIndexMax = 2;
+constexpr int kComplexityIndexMax = 2;
+constexpr int kConjugatesOnly = 0;
+constexpr int kBoth = 2;
+constexpr int kHigherPowerPercent = 30;
+constexpr int kVariableLastPercent = 20;
+constexpr int kConjugatePercent = 50;
+constexpr int kUnitLead = 1000;
+const char kInstruction[] = "Multiply: ";
+
+MExactCoefficient negated(const MExactCoefficient& c)
+{
+    return exactSum(MExactCoefficient(), c, -1);
+}
+
+MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
+    return e;
+}
+
+} // namespace
+
+// --- construction ----------------------------------------------------------------------------
+
+MMultiplyPolySpecialGenerator::MMultiplyPolySpecialGenerator()
+    : MMultiplyPolySpecialGeneratorBase(kDirections, kDescription)
+{
+}
+
+MMultiplyPolySpecialGenerator::~MMultiplyPolySpecialGenerator() = default;
+
+// --- the product -------------------------------------------------------------------------------
+
+MExactPolynomial MMultiplyPolySpecialGenerator::squares(const MExactCoefficient& a, const MExactCoefficient& b,
+                                                         const Base& x, const Base& y)
+{
+    return MExactPolynomial::monomial(a, 2 * x.exponents.first, 2 * x.exponents.second)
+        .add(MExactPolynomial::monomial(b, 2 * y.exponents.first, 2 * y.exponents.second));
+}
+
+MExactPolynomial MMultiplyPolySpecialGenerator::binomialProduct(const MExactCoefficient& a, const MExactCoefficient& b,
+                                                                 const MExactCoefficient& c, const MExactCoefficient& d,
+                                                                 const Base& x, const Base& y)
+{
+    const auto binomial = [&](const MExactCoefficient& first, const MExactCoefficient& second) {
+        return MExactPolynomial::monomial(first, x.exponents.first, x.exponents.second)
+            .add(MExactPolynomial::monomial(second, y.exponents.first, y.exponents.second));
+    };
+    return binomial(a, b).times(binomial(c, d));
+}
+
+MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduct(Base& x, Base& y)
+{
+    const MMultiplyPolySpecialOptions* o = options();
+    const MMultiplyPolySpecialFields defaults;
+    const int largest = largestNumberOfSize(o->p_nNumberSize);
+    const int kind
+        = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    const int complexity = indexOrDefault(o->p_nComplexity, kComplexityIndexMax, defaults.p_nComplexity);
+    const bool leadPositive = o->p_bLeadCoefPositive != 0;
+    const bool leadOne = o->p_bLeadCoefOne != 0;
+
+    Product k;
+    if (o->p_bAlwaysLinear == 0) {
+        for (Base* base : { &x, &y }) {
+            const Base start = *base;
+            for (int raise = 0; raise < kRandomRedrawCap && randomChance(kHigherPowerPercent); ++raise) {
+                base->shown.multiplyInPlace(start.shown);
+                base->exponents.first += start.exponents.first;
+                base->exponents.second += start.exponents.second;
+            }
+            base->shown.simplify(kStandardMode, nullptr, 0);
+        }
+    }
+
+    MExpression P, Q;
+    bool drawn = false;
+    for (int draw = 0; !drawn && draw < kRandomRedrawCap; ++draw) {
+        const MExpression unused = randomLinearBinomial(x.shown, y.shown, &k.p, &k.q, P, Q, -largest, largest,
+                                                        kind, leadPositive, leadOne, false);
+        if (!unused.isValid())
+            return k;
+        if (o->p_bVariableLast != 0 && randomChance(kVariableLastPercent)) {
+            std::swap(x, y);
+            std::swap(k.p, k.q);
+            std::swap(P, Q);
+        }
+        drawn = !(leadPositive && k.p < 0) && !(leadOne && k.p != kUnitLead);
+    }
+    if (!drawn)
+        return k;
+    k.P = exactValueOf(P);
+    k.Q = exactValueOf(Q);
+    k.P2 = k.P;
+    k.p2 = k.p;
+    const MExpression first = finished(sum(product(P, x.shown), product(Q, y.shown)), kFractionMode, false);
+    const bool conjugates = complexity == kConjugatesOnly || (complexity == kBoth && randomChance(kConjugatePercent));
+    if (conjugates) {
+        k.q2 = -k.q;
+        k.Q2 = negated(k.Q);
+        const MExpression second
+            = finished(sum(product(P, x.shown), product(negation(Q), y.shown)), kFractionMode, false);
+        k.shown = product(first, second);
+    } else {
+        k.q2 = k.q;
+        k.Q2 = k.Q;
+        k.square = true;
+        k.shown = power(first, 2);
+    }
+    k.shown.extractFractionCoefficients(false);
+    k.valid = k.P.isValid() && k.Q.isValid() && k.Q2.isValid();
+    return k;
+}
+
+// --- making questions ----------------------------------------------------------------------------
+
+MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
+{
+    const MMultiplyPolySpecialOptions* o = options();
+    const int kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, 0));
+    MExpression first(1), second(1);
+    Base x{ MExpression(1), { 1, 0 } };
+    Base y{ MExpression(1), { 0, 0 } };
+    if (o->p_bTwoVariables != 0) {
+        randomVariablePair(first, second);
+        y.exponents = { 0, 1 };
+    } else {
+        first = randomVariable();
+    }
+    x.shown = first;
+    y.shown = second;
+
+    Product k = makeProduct(x, y);
+    const MExpression answer
+        = k.valid ? binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y).toExpression(first, second, kind) : MExpression();
+    bool sound = k.valid && answer.isValid();
+
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, k.p, k.q, k.p2, k.q2, x.shown.getDegree(true, true),
+                           y.shown.getDegree(true, true));
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(k.shown) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    int fixed = 0;
+    sound = sound && fillWrongChoices(*question, [&](int) {
+        const int r = fixed < 2 ? (fixed++ == 0 ? 0 : 1) : randomInt(0, 9);
+        MExactPolynomial w;
+        if (r == 0) {
+            // The middle term left out.
+            w = squares(exactProduct(k.P, k.P2), exactProduct(k.Q, k.Q2), x, y);
+        } else if (r <= 3) {
+            w = binomialProduct(k.P, k.Q, k.P2, negated(k.Q2), x, y);
+        } else if (r <= 6) {
+            w = binomialProduct(k.P, negated(k.Q), k.P2, k.Q2, x, y);
+        } else if (r == 7 && k.square) {
+            // The second term squared without its base squared: P X + Q^2 Y^2.
+            w = MExactPolynomial::monomial(k.P, x.exponents.first, x.exponents.second)
+                    .add(MExactPolynomial::monomial(exactProduct(k.Q, k.Q), 2 * y.exponents.first,
+                                                    2 * y.exponents.second));
+        } else {
+            // A fresh product on the question's bases; later slips use its values.
+            k = makeProduct(x, y);
+            if (!k.valid)
+                return invalidExpression();
+            w = binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y);
+        }
+        return w.toExpression(first, second, kind);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive ---------------------------------------------------------------------------------------
+
+void MMultiplyPolySpecialGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize, &p_nNumberFormat,
+                               &p_bTwoVariables,   &p_bLeadCoefPositive, &p_bLeadCoefOne,
+                               &p_nComplexity,     &p_bAlwaysLinear,     &p_bVariableLast };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

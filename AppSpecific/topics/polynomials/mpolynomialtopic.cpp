@@ -1,0 +1,226 @@
+#include "mpolynomialtopic.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
+namespace polynomialtopic {
+
+namespace {
+
+constexpr int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberOffSlider = 13;
+constexpr int kChoicesMade = 5;
+// Far above any denominator the number draws make.
+constexpr qint64 kLargestRecoveredDenominator = 1000000;
+constexpr int kContinuedFractionSteps = 40;
+constexpr double kRecoveryTolerance = 1e-12;
+
+MExactCoefficient reduced(__int128 p, __int128 q)
+{
+    if (q == 0)
+        return { 0, 0 };
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    __int128 a = p < 0 ? -p : p;
+    __int128 b = q;
+    while (b != 0) {
+        const __int128 t = a % b;
+        a = b;
+        b = t;
+    }
+    if (a > 1) {
+        p /= a;
+        q /= a;
+    }
+    if (p > LLONG_MAX || p < -LLONG_MAX || q > LLONG_MAX)
+        return { 0, 0 };
+    return { qint64(p), qint64(q) };
+}
+
+} // namespace
+
+int largestNumberOfSize(int position)
+{
+    constexpr int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return position >= 0 && position < count ? kLargestNumbers[position] : kLargestNumberOffSlider;
+}
+
+QString rangeText(int position)
+{
+    return QStringLiteral("\u00b1%1").arg(largestNumberOfSize(position));
+}
+
+int indexOrDefault(int index, int max, int fallback)
+{
+    return index >= 0 && index <= max ? index : fallback;
+}
+
+bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next)
+{
+    for (int position = 1; position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int offer = 0; !placed && offer < kRandomRedrawCap; ++offer) {
+            const MExpression candidate = next(position);
+            if (!candidate.isValid())
+                return false;
+            placed = question.setChoiceObject(position, MMathObject(candidate), false);
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+MExactCoefficient exactValueOf(const MExpression& number)
+{
+    double v = 0;
+    if (!number.isValid() || !number.evaluate(&v) || !std::isfinite(v))
+        return { 0, 0 };
+    // Continued fraction convergents until one matches the value.
+    qint64 h0 = 0, h1 = 1, k0 = 1, k1 = 0;
+    double x = v;
+    for (int step = 0; step < kContinuedFractionSteps; ++step) {
+        const double a = std::floor(x);
+        if (std::fabs(a) > double(LLONG_MAX / 4))
+            return { 0, 0 };
+        const qint64 ai = qint64(a);
+        const qint64 h2 = ai * h1 + h0;
+        const qint64 k2 = ai * k1 + k0;
+        if (k2 > kLargestRecoveredDenominator)
+            break;
+        h0 = h1;
+        h1 = h2;
+        k0 = k1;
+        k1 = k2;
+        if (std::fabs(v - double(h1) / double(k1)) <= kRecoveryTolerance * std::max(1.0, std::fabs(v)))
+            break;
+        const double rest = x - a;
+        if (rest <= 0)
+            break;
+        x = 1 / rest;
+    }
+    return reduced(h1, k1);
+}
+
+MExactCoefficient exactSum(const MExactCoefficient& a, const MExactCoefficient& b, int sign)
+{
+    if (!a.isValid() || !b.isValid())
+        return { 0, 0 };
+    return reduced(__int128(a.p) * b.q + __int128(sign) * b.p * a.q, __int128(a.q) * b.q);
+}
+
+MExactCoefficient exactProduct(const MExactCoefficient& a, const MExactCoefficient& b)
+{
+    if (!a.isValid() || !b.isValid())
+        return { 0, 0 };
+    return reduced(__int128(a.p) * b.p, __int128(a.q) * b.q);
+}
+
+MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part, int kind)
+{
+    if (!c.isValid() || std::llabs(c.p) > INT_MAX || c.q > INT_MAX) {
+        MExpression invalid;
+        invalid.clear();
+        return invalid;
+    }
+    MExpression coefficient(int(c.p));
+    if (c.q != 1) {
+        coefficient = kind == kRandomDecimal
+            ? MExpression(double(c.p) / double(c.q))
+            : MExpression(kExpressionQuotient, MExpression(int(c.p)), MExpression(int(c.q)));
+    }
+    MExpression term(kExpressionProduct, coefficient, part);
+    term.simplify(600, nullptr, 0);
+    term.extractFractionCoefficients(false);
+    return term;
+}
+
+MExactPolynomial MExactPolynomial::monomial(const MExactCoefficient& c, int i, int j)
+{
+    MExactPolynomial p;
+    p.m_valid = c.isValid();
+    if (p.m_valid && !c.isZero())
+        p.m_terms[{ i, j }] = c;
+    return p;
+}
+
+MExactPolynomial& MExactPolynomial::add(const MExactPolynomial& other, int sign)
+{
+    m_valid = m_valid && other.m_valid;
+    for (const auto& term : other.m_terms) {
+        const MExactCoefficient total = exactSum(m_terms[term.first], term.second, sign);
+        m_valid = m_valid && total.isValid();
+        if (total.isZero())
+            m_terms.erase(term.first);
+        else
+            m_terms[term.first] = total;
+    }
+    return *this;
+}
+
+MExactPolynomial MExactPolynomial::times(const MExactPolynomial& other) const
+{
+    MExactPolynomial result;
+    result.m_valid = m_valid && other.m_valid;
+    for (const auto& a : m_terms) {
+        for (const auto& b : other.m_terms)
+            result.add(monomial(exactProduct(a.second, b.second), a.first.first + b.first.first,
+                                a.first.second + b.first.second));
+    }
+    return result;
+}
+
+MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpression& y, int kind) const
+{
+    MExpression result(0);
+    if (!m_valid) {
+        result.clear();
+        return result;
+    }
+    std::vector<std::pair<int, int>> order;
+    for (const auto& term : m_terms)
+        order.push_back(term.first);
+    std::sort(order.begin(), order.end(), [](const std::pair<int, int>& a, const std::pair<int, int>& b) {
+        const int da = a.first + a.second, db = b.first + b.second;
+        return da != db ? da > db : a.first > b.first;
+    });
+    bool first = true;
+    for (const auto& exponents : order) {
+        MExpression part(kExpressionProduct, MExpression(kExpressionPower, x, MExpression(exponents.first)),
+                         MExpression(kExpressionPower, y, MExpression(exponents.second)));
+        part.simplify(600, nullptr, 0);
+        const MExpression term = coefficientTimes(m_terms.at(exponents), part, kind);
+        if (!term.isValid())
+            return term;
+        if (first)
+            result = term;
+        else
+            result.addInPlace(term);
+        first = false;
+    }
+    result.simplify(605, nullptr, 0);
+    return result;
+}
+
+MExpression finished(const MExpression& e, int mode, bool sorted)
+{
+    MExpression result(e);
+    result.simplify(mode, nullptr, 0);
+    result.extractFractionCoefficients(false);
+    if (sorted)
+        result.sortByDegree();
+    return result;
+}
+
+} // namespace polynomialtopic

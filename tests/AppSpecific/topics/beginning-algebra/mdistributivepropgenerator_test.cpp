@@ -1,0 +1,192 @@
+// "The Distributive Property": the topic kit for every preset and option
+// case, the stored form, the factors distributed, and the dialog's label.
+
+#include "chapterkit.h"
+#include "distributiveproptopic.h"
+
+#include "topics/beginning-algebra/mdistributivepropgenerator.h"
+#include "topics/beginning-algebra/mdistributivepropoptions.h"
+
+#include "ui_mdistributivepropoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using G = MDistributivePropGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newChapterSet<G>(options);
+}
+
+const MExpression& bodyOf(const MExpQuestion& q)
+{
+    return *static_cast<const MExpression*>(q.bodyList().at(0)->getObject());
+}
+
+// The products of a factor and a sum in the expression, each as (factor, sum first).
+void collectProducts(const MExpression& e, QList<std::pair<const MExpression*, bool>>& out)
+{
+    if (e.getKind() == kExpressionProduct && e.childCount() == 2) {
+        const bool sumFirst = e.child(0).getKind() == kExpressionSum;
+        if (sumFirst || e.child(1).getKind() == kExpressionSum) {
+            out << std::make_pair(&e.child(sumFirst ? 1 : 0), sumFirst);
+            return;
+        }
+    }
+    for (int i = 0; i < e.childCount(); ++i)
+        collectProducts(e.child(i), out);
+}
+
+} // namespace
+
+TEST(DistributivePropKit, EveryPresetAndCaseSweepsCleanly)
+{
+    expectPresetsAndCasesSweep(distributivePropTopic(), distributivePropCases());
+}
+
+TEST(DistributivePropKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    expectOptionsRoundTrips(distributivePropTopic(), distributivePropCases());
+}
+
+TEST(DistributivePropKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    expectOutOfRangeLoadsCleanly(distributivePropTopic());
+}
+
+TEST(DistributivePropKit, FillsSetsOnWorkerThreads)
+{
+    expectThreadedSets(distributivePropTopic());
+}
+
+TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsInOrder)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MDistributivePropGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    auto* set = dynamic_cast<G*>(made.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->getDirections(), "Simplify each expression.");
+    EXPECT_EQ(set->getDescription(), "Using The Distributive Property");
+    EXPECT_EQ(set->options()->windowTitle(), "Using the Distributive Property");
+    const qint32 defaults[] = { 0, 3, 0, 0, 0, 1, 0 };
+    EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(set->options()), defaults, sizeof(defaults)), 0);
+    const int largest[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100, 13, 13 };
+    const int index[] = { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1 };
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(G::largestNumberOfIndex(index[i]), largest[i]) << index[i];
+    std::unique_ptr<MQuestion> question(set->makeQuestion());
+    EXPECT_EQ(question->getInstructionText(), "Simplify: ");
+    EXPECT_EQ(set->getDescription(), "Using The Distributive Property");
+
+    set->m_nNumberSize = 6;
+    set->m_nNumberFormat = 2;
+    set->m_nComplexity = 3;
+    set->m_bDistVar = 1;
+    set->m_bLeftOnly = 0;
+    set->m_bNeg = 1;
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 0, 6, 2, 3, 1, 0, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+    QByteArray later = storeWith([&](CArchive& ar) { set->Serialize(ar); });
+    later[later.size() - expected.size()] = 2;
+    SetPtr<G> fresh = newSet();
+    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    EXPECT_EQ(fresh->m_nNumberSize, 3);
+}
+
+TEST(DistributivePropGenerator, AlwaysDistributingANegativeDistributesNegativeNumbersOnly)
+{
+    for (int variable = 0; variable < 2; ++variable) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nComplexity = 3;
+            g.m_bNeg = 1;
+            g.m_bDistVar = variable;
+        });
+        threadSrand(41 + variable);
+        for (int i = 0; i < 400; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            ASSERT_FALSE(q->isRejected());
+            QList<std::pair<const MExpression*, bool>> products;
+            collectProducts(bodyOf(*q), products);
+            ASSERT_EQ(products.size(), 2) << bodyOf(*q).toText().constData();
+            for (const auto& p : products) {
+                double v = 0;
+                EXPECT_FALSE(p.first->hasVariables(false)) << bodyOf(*q).toText().constData();
+                EXPECT_TRUE(p.first->evaluate(&v) && v < 0) << bodyOf(*q).toText().constData();
+            }
+        }
+    }
+}
+
+TEST(DistributivePropGenerator, TheFactorStandsLeftUnlessAllowedOnEitherSide)
+{
+    for (int leftOnly = 0; leftOnly < 2; ++leftOnly) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nComplexity = 1;
+            g.m_bLeftOnly = leftOnly;
+            g.m_bDistVar = 1;
+        });
+        threadSrand(7);
+        int sumFirst = 0;
+        bool variableFactor = false;
+        const int count = 600;
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            auto* q = dynamic_cast<MExpQuestion*>(made.get());
+            QList<std::pair<const MExpression*, bool>> products;
+            collectProducts(bodyOf(*q), products);
+            ASSERT_EQ(products.size(), 1) << bodyOf(*q).toText().constData();
+            sumFirst += products.at(0).second ? 1 : 0;
+            variableFactor = variableFactor || products.at(0).first->hasVariables(false);
+        }
+        EXPECT_TRUE(variableFactor);
+        if (leftOnly) {
+            EXPECT_EQ(sumFirst, 0);
+        } else {
+            // 35 percent written binomial first.
+            EXPECT_GT(sumFirst, count / 4);
+            EXPECT_LT(sumFirst, count * 9 / 20);
+        }
+    }
+}
+
+TEST(DistributivePropOptions, TheLabelShowsTheLargestAndThePresetsKeepTheQuestionType)
+{
+    SetPtr<G> set = newSet();
+    MDistributivePropOptions& dialog = *set->options();
+    Ui::MDistributivePropOptions& ui = *dialog.form();
+    dialog.updateData(false);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("(\u00b15)"));
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b110"));
+    ui.numRange->setValue(7);
+    dialog.optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b150"));
+    dialog.m_bMultipleChoice = 1;
+    dialog.updateData(false);
+    dialog.onHardClicked();
+    const qint32 hard[] = { 1, 2, 0, 3, 1, 1, 0 };
+    EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(&dialog), hard, sizeof(hard)), 0);
+    dialog.onMediumClicked();
+    const qint32 medium[] = { 1, 2, 0, 2, 0, 1, 0 };
+    EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(&dialog), medium, sizeof(medium)), 0);
+}

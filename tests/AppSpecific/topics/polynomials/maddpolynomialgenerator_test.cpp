@@ -1,0 +1,236 @@
+// "Adding and subtracting polynomials": the topic kit for every preset and
+// option case, the stored record (its first version's degree index and a
+// newer version), the directions of each operations value, the dialog's
+// four-term rule, and the variable parts the terms share.
+
+#include "polynomialtopics.h"
+
+#include "topics/polynomials/maddpolynomialgenerator.h"
+#include "topics/polynomials/maddpolynomialoptions.h"
+
+#include "ui_maddpolynomialoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using G = MAddPolynomialGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+QByteArray recordOfVersion(G& set, qint32 version, const QList<qint32>& fields)
+{
+    return storeWith([&](CArchive& ar) {
+        set.MGenerator::Serialize(ar);
+        ar.writeInt32(version);
+        for (qint32 v : fields)
+            ar.writeInt32(v);
+    });
+}
+
+} // namespace
+
+TEST(AddPolynomialKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = addPolynomialTopic();
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = addPolynomialCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+}
+
+TEST(AddPolynomialKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = addPolynomialTopic();
+    for (const MTopicOptions& options : addPolynomialCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(AddPolynomialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(addPolynomialTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(AddPolynomialKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = addPolynomialTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(AddPolynomialKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // Two binomials with coefficients up to 3, the leads positive: 324 signatures.
+    expectExhaustionReported(addPolynomialTopic(), addPolynomialCase("binomials up to 3", [](G& g) {
+                                 g.p_nNumberSize = 0;
+                                 g.p_nTerms1 = g.p_nTerms2 = 0;
+                             }),
+                             400);
+}
+
+TEST(AddPolynomialGenerator, IsMadeByClassNameAndStoresItsElevenFields)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MAddPolynomialGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDescription(), "Adding and Subtracting Polynomials");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Adding and Subtracting Polynomials");
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberSize = 7;
+        g.p_nOperations = 1;
+        g.p_nTerms3 = 3;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 2, 0, 7, 0, 1, 1, 1, 0, 2, 1, 1, 3 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+}
+
+TEST(AddPolynomialGenerator, FirstVersionCountsTheDegreeOneHigherAndNewerVersionsAreRefused)
+{
+    SetPtr<G> set = newSet();
+    const QList<qint32> fields = { 1, 4, 2, 0, 1, 0, 1, 1, 2, 0, 2 };
+    const QByteArray first = recordOfVersion(*set, 1, fields);
+    loadWith(first, [&](CArchive& ar) { set->Serialize(ar); });
+    EXPECT_EQ(set->p_nMaxDegree, 2);
+    EXPECT_EQ(set->options()->p_nMaxDegree, 2);
+    EXPECT_EQ(set->p_nNumberSize, 4);
+    // The top index is held to the combo's last item.
+    QList<qint32> top = fields;
+    top[7] = 3;
+    loadWith(recordOfVersion(*set, 1, top), [&](CArchive& ar) { set->Serialize(ar); });
+    EXPECT_EQ(set->p_nMaxDegree, 3);
+
+    SetPtr<G> future = newSet();
+    try {
+        loadWith(recordOfVersion(*future, 3, fields), [&](CArchive& ar) { future->Serialize(ar); });
+        ADD_FAILURE() << "a future version loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
+            << error.what();
+    }
+    EXPECT_EQ(future->p_nNumberSize, 2);
+    EXPECT_EQ(future->p_nMaxDegree, 2);
+}
+
+TEST(AddPolynomialGenerator, OperationsGiveTheirDirectionsAndInstructions)
+{
+    const char* const expected[][2] = { { "Simplify each sum.", "Add: " },
+                                        { "Simplify each difference.", "Subtract: " },
+                                        { "Simplify each expression.", "Simplify: " } };
+    // The mix's directions replace the placeholder from the start.
+    EXPECT_EQ(newSet()->getDirections(), "Simplify each expression.");
+    for (int operations = 0; operations < 3; ++operations) {
+        SetPtr<G> set = newSet([&](G& g) { g.p_nOperations = operations; });
+        EXPECT_EQ(set->getDirections(), expected[operations][0]);
+        const auto made = question(*set);
+        EXPECT_EQ(made->getInstructionText(), expected[operations][1]);
+        EXPECT_EQ(made->getTrailingSpace(), 480);
+    }
+    // The dialog's choice reaches the set's directions when it is accepted.
+    SetPtr<G> set = newSet();
+    set->options()->p_nOperations = 0;
+    set->dialogToSettings();
+    EXPECT_EQ(set->getDirections(), "Simplify each sum.");
+}
+
+TEST(AddPolynomialOptions, FourTermsNeedAHigherDegreeOrTwoVariables)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nMaxDegree = 0;
+        g.p_nTerms1 = 2;
+        g.p_nTerms2 = 2;
+        g.p_nTerms3 = 3;
+    });
+    MAddPolynomialOptions& dialog = *set->options();
+    auto* form = dialog.form();
+    // As the dialog is shown: the fields go to the controls, then the rule runs.
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(form->rangeLabel->text(), QString::fromUtf8("\u00b18"));
+    for (QRadioButton* four : { form->IDC_FOURTERMS1, form->IDC_FOURTERMS2, form->IDC_FOURTERMS3 }) {
+        EXPECT_FALSE(four->isEnabled());
+        EXPECT_FALSE(four->isChecked());
+    }
+    EXPECT_EQ(dialog.p_nTerms1, 1);
+    EXPECT_EQ(dialog.p_nTerms2, 1);
+    EXPECT_EQ(dialog.p_nTerms3, 2);
+    EXPECT_TRUE(form->IDC_THREETERMS1->isChecked());
+    EXPECT_TRUE(form->IDC_THREETERMS3->isChecked());
+    // Two variables give enough parts again.
+    form->IDC_TWOVAR->click();
+    EXPECT_TRUE(form->IDC_FOURTERMS1->isEnabled());
+    form->IDC_FOURTERMS2->click();
+    EXPECT_EQ(dialog.p_nTerms2, 2);
+    form->IDC_TWOVAR->click();
+    EXPECT_FALSE(form->IDC_FOURTERMS2->isEnabled());
+    EXPECT_EQ(dialog.p_nTerms2, 1);
+    form->numRange->setValue(8);
+    dialog.optionsChanged();
+    EXPECT_EQ(form->rangeLabel->text(), QString::fromUtf8("\u00b1100"));
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.p_bTwoVariables, 1);
+    EXPECT_EQ(dialog.p_nTerms3, 1);
+    EXPECT_EQ(dialog.p_nNumberSize, 5);
+}
+
+TEST(AddPolynomialGenerator, PartCountsFollowTheAddendsAndStayWithinTheParts)
+{
+    threadSrand(11);
+    for (int i = 0; i < 200; ++i) {
+        const int two = G::chooseVariablePartCount(2, 2, 0, 4, false);
+        EXPECT_TRUE(two == 2 || two == 3);
+        EXPECT_EQ(G::chooseVariablePartCount(2, 3, 0, 4, false), 3);
+        EXPECT_EQ(G::chooseVariablePartCount(4, 4, 0, 3, false), 4);
+        const int big = G::chooseVariablePartCount(4, 4, 0, 4, false);
+        EXPECT_TRUE(big == 4 || big == 5);
+        const int three = G::chooseVariablePartCount(4, 3, 2, 5, false);
+        EXPECT_GE(three, 4);
+        EXPECT_LE(three, 6);
+        const int twoVariables = G::chooseVariablePartCount(4, 4, 4, 2, true);
+        EXPECT_GE(twoVariables, 4);
+        EXPECT_LE(twoVariables, 9);
+    }
+    // A damaged record asking for four terms over three parts still makes sound questions.
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nMaxDegree = 0;
+        g.p_nTerms1 = g.p_nTerms2 = 2;
+    });
+    for (int i = 0; i < 100; ++i) {
+        const auto made = question(*set);
+        EXPECT_FALSE(made->bodyList().count() == 0);
+        const MExpression* answer = onlyExpression(made->choiceAt(made->getCorrectIndex()));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_LE(answer->getDegree(true, true), 2);
+    }
+}

@@ -1,0 +1,180 @@
+// "Dividing polynomials": the topic kit for every preset and option case,
+// the stored record, the range label as the dialog is shown, the trailing
+// space, the monomial divisor's coefficients and exact binomial divisions.
+
+#include "polynomialtopics.h"
+
+#include "topics/polynomials/mdividepolygenerator.h"
+#include "topics/polynomials/mdividepolyoptions.h"
+
+#include "ui_mdividepolyoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using G = MDividePolyGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+} // namespace
+
+TEST(DividePolyKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = dividePolyTopic();
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = dividePolyCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+}
+
+TEST(DividePolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = dividePolyTopic();
+    for (const MTopicOptions& options : dividePolyCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(DividePolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(dividePolyTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(DividePolyKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = dividePolyTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(DividePolyKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // (q1 x + q0)(x + d0) with numbers up to 3 and no remainder: at most 108 signatures.
+    expectExhaustionReported(dividePolyTopic(), dividePolyCase("monic quadratics up to 3", [](G& g) {
+                                 g.p_nNumberSize = 0;
+                                 g.p_bNoRemainder = 1;
+                             }),
+                             150);
+}
+
+TEST(DividePolyGenerator, IsMadeByClassNameAndStoresItsSevenFields)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MDividePolyGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Divide.");
+    EXPECT_EQ(made->getDescription(), "Dividing Polynomials");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Dividing Polynomials");
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nDivisionKind = 2;
+        g.p_bNoRemainder = 1;
+        g.p_nNumberSize = 6;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 0, 2, 1, 1, 1, 1, 6 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    SetPtr<G> future = newSet();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        future->MGenerator::Serialize(ar);
+        ar.writeInt32(2);
+        for (int i = 0; i < 7; ++i)
+            ar.writeInt32(0);
+    });
+    try {
+        loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); });
+        ADD_FAILURE() << "a future version loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
+            << error.what();
+    }
+    EXPECT_EQ(future->p_nNumberSize, 3);
+}
+
+TEST(DividePolyOptions, RangeLabelShowsTheSizeAsSoonAsTheDialogIsShown)
+{
+    SetPtr<G> set = newSet();
+    MDividePolyOptions& dialog = *set->options();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b18"));
+    dialog.show();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b110"));
+    dialog.form()->numRange->setValue(0);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b13"));
+    dialog.hide();
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.p_nDivisionKind, 2);
+    EXPECT_EQ(dialog.p_bNoMissingPowers, 0);
+    EXPECT_EQ(dialog.p_nNumberSize, 2);
+    dialog.onEasyClicked();
+    EXPECT_EQ(dialog.p_nDivisionKind, 0);
+    EXPECT_EQ(dialog.p_bNoRemainder, 1);
+}
+
+TEST(DividePolyGenerator, QuestionsKeepTheTrailingSpaceAndMonomialDivisorsFollowTheSize)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nDivisionKind = 0;
+        g.p_nNumberSize = 2;
+    });
+    threadSrand(8);
+    QSet<int> coefficients;
+    for (int i = 0; i < 300; ++i) {
+        const auto made = question(*set);
+        EXPECT_EQ(made->getTrailingSpace(), 800);
+        coefficients << made->getSignature()[6];
+    }
+    // Size 2 allows numbers up to 8: the composites 4, 6 and 8.
+    EXPECT_EQ(coefficients, QSet<int>({ 4, 6, 8 }));
+    set->options()->p_nNumberSize = 0;
+    for (int i = 0; i < 100; ++i) {
+        const int t = question(*set)->getSignature()[6];
+        EXPECT_TRUE(t >= 1 && t <= 3) << t;
+    }
+}
+
+TEST(DividePolyGenerator, WithNoRemainderEveryBinomialDivisionIsExact)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nDivisionKind = 2;
+        g.p_bNoRemainder = 1;
+    });
+    threadSrand(12);
+    for (int i = 0; i < 200; ++i) {
+        const auto made = question(*set);
+        EXPECT_EQ(made->getSignature()[4], 0);
+        const MExpression* answer = onlyExpression(made->choiceAt(made->getCorrectIndex()));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->getDegree(true, true), 2) << answer->toText().toQString().toStdString();
+    }
+}

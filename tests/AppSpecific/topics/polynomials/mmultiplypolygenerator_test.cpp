@@ -1,0 +1,189 @@
+// "Multiplying polynomials": the topic kit for every preset and option
+// case, the stored record, the range label, the conjugates refused without
+// "difference of two squares", squares written as powers, the signature
+// slots and the trailing space.
+
+#include "polynomialtopics.h"
+
+#include "topics/polynomials/mmultiplypolygenerator.h"
+#include "topics/polynomials/mmultiplypolyoptions.h"
+
+#include "ui_mmultiplypolyoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <memory>
+
+namespace {
+
+using G = MMultiplyPolyGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+} // namespace
+
+TEST(MultiplyPolyKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = multiplyPolyTopic();
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = multiplyPolyCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+}
+
+TEST(MultiplyPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = multiplyPolyTopic();
+    for (const MTopicOptions& options : multiplyPolyCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(MultiplyPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(multiplyPolyTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(MultiplyPolyKit, FillsSetsOnWorkerThreads)
+{
+    const MTopicKitTopic topic = multiplyPolyTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+TEST(MultiplyPolyKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // A number 2 or 3 times a binomial with coefficients up to 3: 36 signatures.
+    expectExhaustionReported(multiplyPolyTopic(), multiplyPolyCase("number times binomial up to 3", [](G& g) {
+                                 g.p_nNumberSize = 0;
+                                 g.p_nFactor1 = 0;
+                             }),
+                             60);
+}
+
+TEST(MultiplyPolyGenerator, IsMadeByClassNameAndStoresItsNineFields)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MMultiplyPolyGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Find each product.");
+    EXPECT_EQ(made->getDescription(), "Multiplying Polynomials");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Multiplying Polynomials");
+    EXPECT_EQ(made->getTrailingSpace(), 800);
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nFactor1 = 2;
+        g.p_bPerfectSquares = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 0, 2, 2, 0, 1, 0, 2, 0, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    SetPtr<G> future = newSet();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        future->MGenerator::Serialize(ar);
+        ar.writeInt32(2);
+        for (int i = 0; i < 9; ++i)
+            ar.writeInt32(0);
+    });
+    try {
+        loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); });
+        ADD_FAILURE() << "a future version loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
+            << error.what();
+    }
+    EXPECT_EQ(future->p_nFactor1, 1);
+}
+
+TEST(MultiplyPolyOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheFields)
+{
+    SetPtr<G> set = newSet();
+    MMultiplyPolyOptions& dialog = *set->options();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b18"));
+    const int expected[][2] = { { 0, 3 }, { 3, 10 }, { 6, 20 }, { 8, 100 } };
+    for (const auto& row : expected) {
+        dialog.form()->numRange->setValue(row[0]);
+        dialog.optionsChanged();
+        EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b1%1").arg(row[1]));
+    }
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.p_nFactor1, 2);
+    EXPECT_EQ(dialog.p_nFactor2, 1);
+    EXPECT_EQ(dialog.p_nNumberSize, 2);
+    dialog.onEasyClicked();
+    EXPECT_EQ(dialog.p_bDiffOfSquares, 0);
+    EXPECT_EQ(dialog.p_bLeadCoefPositive, 1);
+}
+
+TEST(MultiplyPolyGenerator, WithoutDifferenceOfSquaresNoBinomialsAreConjugatesUpToSign)
+{
+    EXPECT_TRUE(G::areConjugates(3000, 2000, 3000, -2000));
+    EXPECT_TRUE(G::areConjugates(-3000, 2000, 3000, 2000));
+    EXPECT_FALSE(G::areConjugates(3000, 2000, 3000, 2000));
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_bDiffOfSquares = 0;
+        g.p_bLeadCoefPositive = 0;
+        g.p_nNumberSize = 0;
+    });
+    threadSrand(5);
+    for (int i = 0; i < 5000; ++i) {
+        const auto made = question(*set);
+        const MQuestionSignature& v = made->getSignature();
+        ASSERT_FALSE(G::areConjugates(v[1], v[2], v[5], v[6])) << i;
+        // Two binomials leave the fourth slot empty.
+        ASSERT_EQ(v[4], 0);
+    }
+}
+
+TEST(MultiplyPolyGenerator, EqualBinomialsAreWrittenAsASquareAndFractionsGetMoreSpace)
+{
+    SetPtr<G> set = newSet([](G& g) { g.p_nNumberSize = 0; });
+    threadSrand(9);
+    int squares = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto made = question(*set);
+        const MQuestionSignature& v = made->getSignature();
+        const MExpression* body = onlyExpression(made->bodyList());
+        ASSERT_NE(body, nullptr);
+        const bool equal = v[1] == v[5] && v[2] == v[6];
+        EXPECT_EQ(body->kind() == kExpressionPower, equal) << body->toText().toQString().toStdString();
+        squares += equal ? 1 : 0;
+        EXPECT_EQ(made->getTrailingSpace(), 480);
+    }
+    EXPECT_GT(squares, 0);
+    set->options()->p_bPerfectSquares = 0;
+    for (int i = 0; i < 200; ++i)
+        EXPECT_NE(onlyExpression(question(*set)->bodyList())->kind(), kExpressionPower);
+    set->options()->p_nNumberFormat = 1;
+    EXPECT_EQ(question(*set)->getTrailingSpace(), 800);
+}

@@ -1,0 +1,197 @@
+// "Special products of polynomials": the topic kit for every preset and
+// option case, the stored record, the range label, the signature, the
+// conjugates' answer (which the first fixed wrong choice repeats) and the
+// size and lead options.
+
+#include "polynomialtopics.h"
+
+#include "topics/polynomials/mmultiplypolyspecialgenerator.h"
+#include "topics/polynomials/mmultiplypolyspecialoptions.h"
+
+#include "ui_mmultiplypolyspecialoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QSlider>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using G = MMultiplyPolySpecialGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+} // namespace
+
+TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = specialProductTopic();
+    // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
+    const QList<MTopicOptions> cases = specialProductCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+}
+
+TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    const MTopicKitTopic topic = specialProductTopic();
+    for (const MTopicOptions& options : specialProductCases())
+        expectOptionsRoundTrip(topic, options);
+}
+
+TEST(SpecialProductKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(specialProductTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(SpecialProductKit, FillsSetsOnWorkerThreads)
+{
+    // Easy's products are (x + q)(x - q) and (x + q)^2 with q up to 5: twenty signatures in all.
+    const MTopicKitTopic topic = specialProductTopic();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 20);
+}
+
+TEST(SpecialProductKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // (x + q)(x - q) with q up to 3: six signatures.
+    expectExhaustionReported(specialProductTopic(), specialProductCase("conjugates of x up to 3", [](G& g) {
+                                 g.p_nNumberSize = 0;
+                                 g.p_bLeadCoefOne = 1;
+                                 g.p_bVariableLast = 0;
+                                 g.p_nComplexity = 0;
+                             }),
+                             20);
+}
+
+TEST(SpecialProductGenerator, IsMadeByClassNameAndStoresItsNineFields)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MMultiplyPolySpecialGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Find each product.");
+    EXPECT_EQ(made->getDescription(), "Special Products of Polynomials");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Special Products of Polynomials");
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_nComplexity = 0;
+        g.p_bVariableLast = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 0, 2, 1, 0, 1, 0, 0, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    SetPtr<G> future = newSet();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        future->MGenerator::Serialize(ar);
+        ar.writeInt32(2);
+        for (int i = 0; i < 9; ++i)
+            ar.writeInt32(0);
+    });
+    try {
+        loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); });
+        ADD_FAILURE() << "a future version loaded";
+    } catch (const std::exception& error) {
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
+            << error.what();
+    }
+    EXPECT_EQ(future->p_nComplexity, 2);
+}
+
+TEST(SpecialProductOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheFields)
+{
+    SetPtr<G> set = newSet();
+    MMultiplyPolySpecialOptions& dialog = *set->options();
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b18"));
+    dialog.form()->numRange->setValue(0);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b13"));
+    dialog.onEasyClicked();
+    EXPECT_EQ(dialog.p_bLeadCoefOne, 1);
+    EXPECT_EQ(dialog.p_bVariableLast, 0);
+    dialog.onHardClicked();
+    EXPECT_EQ(dialog.p_bTwoVariables, 1);
+    EXPECT_EQ(dialog.p_nNumberSize, 3);
+    EXPECT_EQ(dialog.p_bAlwaysLinear, 0);
+}
+
+TEST(SpecialProductGenerator, ConjugatesGiveTheDifferenceOfSquaresAndTheSignatureNamesTheProduct)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nComplexity = 0;
+        g.p_nNumberSize = 0;
+        g.p_bLeadCoefPositive = 0;
+        g.p_bVariableLast = 0;
+    });
+    threadSrand(21);
+    for (int i = 0; i < 300; ++i) {
+        const auto made = question(*set);
+        const MQuestionSignature& v = made->getSignature();
+        EXPECT_EQ(v[0], 109);
+        EXPECT_EQ(v[3], v[1]);
+        EXPECT_EQ(v[4], -v[2]);
+        EXPECT_EQ(v[5], 1);
+        EXPECT_EQ(v[6], 0);
+        // Integers at size 0: within -3 ... 3, never 0.
+        EXPECT_TRUE(v[1] != 0 && std::abs(v[1]) <= 3000 && v[2] != 0 && std::abs(v[2]) <= 3000);
+        // The answer is P^2 x^2 - Q^2: the middle terms cancel, as the first fixed wrong choice has it.
+        const MExpression* answer = onlyExpression(made->choiceAt(made->getCorrectIndex()));
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->countTerms(), 2);
+        double at2 = 0;
+        const QByteArray letter = answer->listVariableLetters(false).toQString().toLatin1();
+        MExpression put(*answer);
+        put.replaceSubexpression(MExpression(letter.constData()), MExpression(2));
+        ASSERT_TRUE(put.evaluate(&at2));
+        const double p = v[1] / 1000.0, q = v[2] / 1000.0;
+        EXPECT_DOUBLE_EQ(at2, 4 * p * p - q * q);
+    }
+}
+
+TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_bLeadCoefOne = 1;
+        g.p_nComplexity = 0;
+    });
+    threadSrand(4);
+    int traded = 0;
+    for (int i = 0; i < 400; ++i) {
+        const MQuestionSignature& v = question(*set)->getSignature();
+        EXPECT_EQ(v[1], 1000);
+        traded += v[5] == 0 && v[6] == 1 ? 1 : 0;
+    }
+    // (1 + 3x)(1 - 3x): the constant first.
+    EXPECT_GT(traded, 0);
+}

@@ -1,0 +1,316 @@
+#include "polynomialtopics.h"
+
+#include "topics/polynomials/maddpolynomialgenerator.h"
+#include "topics/polynomials/mdividepolygenerator.h"
+#include "topics/polynomials/mmultiplypolygenerator.h"
+#include "topics/polynomials/mmultiplypolyspecialgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "math/mprintable.h"
+#include "topics/algebra1topics.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The value at the probe: each letter of letters takes its own value.
+bool valueAt(const MExpression& e, const QString& letters, int probe, double* value)
+{
+    MExpression put(e);
+    for (int i = 0; i < letters.size(); ++i) {
+        const QByteArray letter = letters.mid(i, 1).toLatin1();
+        put.replaceSubexpression(MExpression(letter.constData()), MExpression(0.37 * (probe + 1) + 0.61 * i - 1.1));
+    }
+    return put.evaluate(value) != 0;
+}
+
+// The body and the answer agree in value at a few points (the engine's
+// own equivalence test is what the topic uses to make the answer).
+QString checkSameValue(const MExpQuestion& question)
+{
+    const MExpression* body = onlyExpression(question.bodyList());
+    const MExpression* answer = onlyExpression(question.choiceAt(question.getCorrectIndex()));
+    if (!body || !answer)
+        return QStringLiteral("the body or the answer is not one expression");
+    const QString letters = body->listVariableLetters(false).toQString();
+    for (int probe = 0; probe < 3; ++probe) {
+        double b = 0, a = 0;
+        if (!valueAt(*body, letters, probe, &b) || !valueAt(*answer, letters, probe, &a))
+            return QStringLiteral("the body or the answer has no value");
+        if (std::fabs(a - b) > 1e-7 * std::max(1.0, std::fabs(b)))
+            return QStringLiteral("the answer %1 is not the body %2")
+                .arg(answer->toText().toQString(), body->toText().toQString());
+    }
+    for (const MExpression* e : { body, answer }) {
+        const QString fault = printedFormFault(*e);
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+} // namespace
+
+const MExpression* onlyExpression(const MMathList& list)
+{
+    const MMathObject* object = list.count() == 1 ? list.at(0) : nullptr;
+    if (!object || object->type() != kMathObjectExpression)
+        return nullptr;
+    return static_cast<const MExpression*>(object->getObject());
+}
+
+QString printedFormFault(const MExpression& e)
+{
+    const QString text = e.getMarkup(kMarkupAsciiMath).toQString();
+    static const QRegularExpression unitCoefficient(QStringLiteral("(^|[^0-9.])1 ?[a-z(]"));
+    static const QRegularExpression plusMinus(QStringLiteral("\\+ ?(-|\u2212)"));
+    static const QRegularExpression minusZero(QStringLiteral("(-|\u2212) ?0([^.0-9]|$)"));
+    if (unitCoefficient.match(text).hasMatch())
+        return QStringLiteral("%1 prints a coefficient 1").arg(text);
+    if (plusMinus.match(text).hasMatch())
+        return QStringLiteral("%1 prints + -").arg(text);
+    if (minusZero.match(text).hasMatch())
+        return QStringLiteral("%1 prints -0").arg(text);
+    return QString();
+}
+
+// --- adding and subtracting ------------------------------------------------------------------
+
+MTopicKitTopic addPolynomialTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MAddPolynomialGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MAddPolynomialGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 40;
+        g.p_nNumberFormat = 7;
+        g.p_nOperations = -1;
+        g.p_nMaxDegree = 9;
+        g.p_nTerms1 = g.p_nTerms2 = 6;
+        g.p_nTerms3 = -2;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads them as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MAddPolynomialGenerator&>(set);
+        const bool same = g.p_nNumberSize == 40 && g.p_nNumberFormat == 7 && g.p_nOperations == -1
+            && g.p_nMaxDegree == 9 && g.p_nTerms1 == 6 && g.p_nTerms3 == -2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddPolynomialGenerator&)>& set)
+{
+    return topicCase<MAddPolynomialGenerator>(name, set);
+}
+
+QList<MTopicOptions> addPolynomialCases()
+{
+    using G = MAddPolynomialGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << addPolynomialCase("fractions, subtraction, no parentheses, three addends", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_nOperations = 1;
+        g.p_bUseParentheses = 0;
+        g.p_nTerms3 = 2;
+    }) << addPolynomialCase("decimals, two variables, four terms each, addition", [](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nOperations = 0;
+        g.p_bTwoVariables = 1;
+        g.p_bLeadCoefPositive = 0;
+        g.p_nTerms1 = g.p_nTerms2 = 2;
+        g.p_nTerms3 = 3;
+        g.p_nMaxDegree = 3;
+    }) << addPolynomialCase("fractions, two variables, parentheses, mix of three", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_bTwoVariables = 1;
+        g.p_nTerms1 = 0;
+        g.p_nTerms2 = 0;
+        g.p_nTerms3 = 1;
+        g.p_nNumberSize = 8;
+    });
+    return cases;
+}
+
+// --- multiplying -----------------------------------------------------------------------------------
+
+MTopicKitTopic multiplyPolyTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiplyPolyGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MMultiplyPolyGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = -5;
+        g.p_nNumberFormat = 9;
+        g.p_nFactor1 = 4;
+        g.p_nFactor2 = -1;
+        g.p_bDiffOfSquares = g.p_bPerfectSquares = g.p_bTwoVariables = 3;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the indexes as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MMultiplyPolyGenerator&>(set);
+        const bool same = g.p_nNumberSize == -5 && g.p_nNumberFormat == 9 && g.p_nFactor1 == 4 && g.p_nFactor2 == -1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set)
+{
+    return topicCase<MMultiplyPolyGenerator>(name, set);
+}
+
+QList<MTopicOptions> multiplyPolyCases()
+{
+    using G = MMultiplyPolyGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << multiplyPolyCase("fractions, two variables, monomial times trinomial", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_bTwoVariables = 1;
+        g.p_nFactor1 = 0;
+        g.p_nFactor2 = 1;
+    }) << multiplyPolyCase("decimals, trinomial times binomial, any lead", [](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nFactor1 = 2;
+        g.p_nFactor2 = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << multiplyPolyCase("fractions up to 100, binomials, no conjugates", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_nNumberSize = 8;
+        g.p_bDiffOfSquares = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << multiplyPolyCase("two variables, trinomials squared, up to 3", [](G& g) {
+        g.p_bTwoVariables = 1;
+        g.p_nNumberSize = 0;
+        g.p_nFactor1 = 2;
+        g.p_nFactor2 = 1;
+    });
+    return cases;
+}
+
+// --- special products ------------------------------------------------------------------------------
+
+MTopicKitTopic specialProductTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiplyPolySpecialGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MMultiplyPolySpecialGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nNumberSize = 77;
+        g.p_nNumberFormat = -3;
+        g.p_nComplexity = 8;
+        g.p_bLeadCoefPositive = g.p_bAlwaysLinear = 4;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the indexes as the defaults.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MMultiplyPolySpecialGenerator&>(set);
+        const bool same = g.p_nNumberSize == 77 && g.p_nNumberFormat == -3 && g.p_nComplexity == 8;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set)
+{
+    return topicCase<MMultiplyPolySpecialGenerator>(name, set);
+}
+
+QList<MTopicOptions> specialProductCases()
+{
+    using G = MMultiplyPolySpecialGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << specialProductCase("fractions, two variables, higher powers", [](G& g) {
+        g.p_nNumberFormat = 1;
+        g.p_bTwoVariables = 1;
+        g.p_bAlwaysLinear = 0;
+        g.p_bLeadCoefPositive = 0;
+    }) << specialProductCase("decimals, conjugates, lead one, variable last", [](G& g) {
+        g.p_nNumberFormat = 2;
+        g.p_nComplexity = 0;
+        g.p_bLeadCoefOne = 1;
+    }) << specialProductCase("squares up to 100, any lead", [](G& g) {
+        g.p_nNumberSize = 8;
+        g.p_nComplexity = 1;
+        g.p_bLeadCoefPositive = 0;
+        g.p_bAlwaysLinear = 0;
+    });
+    return cases;
+}
+
+// --- dividing --------------------------------------------------------------------------------------
+
+MTopicKitTopic dividePolyTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MDividePolyGenerator";
+    topic.checkAnswer = checkSameValue;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MDividePolyGenerator&>(set);
+        g.p_bMultipleChoice = 1;
+        g.p_nDivisionKind = 5;
+        g.p_nNumberSize = -2;
+        g.p_bLeadCoefOne = g.p_bNoMissingPowers = g.p_bStandardForm = g.p_bNoRemainder = 6;
+        g.settingsToDialog();
+    };
+    // Stored as they are; the question maker reads the kind as the default.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MDividePolyGenerator&>(set);
+        const bool same = g.p_nDivisionKind == 5 && g.p_nNumberSize == -2 && g.p_bNoRemainder == 6;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set)
+{
+    return topicCase<MDividePolyGenerator>(name, set);
+}
+
+QList<MTopicOptions> dividePolyCases()
+{
+    using G = MDividePolyGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << dividePolyCase("monomials up to 100, not standard form", [](G& g) {
+        g.p_nDivisionKind = 0;
+        g.p_nNumberSize = 8;
+        g.p_bStandardForm = 0;
+    }) << dividePolyCase("cubics, any lead, no remainder", [](G& g) {
+        g.p_nDivisionKind = 2;
+        g.p_bLeadCoefOne = 0;
+        g.p_bNoRemainder = 1;
+        g.p_bNoMissingPowers = 0;
+    }) << dividePolyCase("quadratics, missing powers, size 0", [](G& g) {
+        g.p_nNumberSize = 0;
+        g.p_bNoMissingPowers = 0;
+        g.p_bStandardForm = 0;
+    });
+    return cases;
+}

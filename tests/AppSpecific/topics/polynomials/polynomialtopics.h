@@ -1,0 +1,36 @@
+#pragma once
+
+// The polynomial topics as the topic kit sees them: class names, the answer
+// rules (the answer is the body's value, written as the engine prints a
+// polynomial, without a coefficient 1, "+ -" or "-0"), out-of-range
+// values, and the option cases beyond the presets that the checks cover.
+
+#include "topickit.h"
+
+class MAddPolynomialGenerator;
+class MDividePolyGenerator;
+class MMultiplyPolyGenerator;
+class MMultiplyPolySpecialGenerator;
+class MExpression;
+
+// The only expression of a list (null when it holds anything else).
+const MExpression* onlyExpression(const MMathList& list);
+// What is wrong with an expression as printed: a coefficient 1, "+ -", "-0".
+QString printedFormFault(const MExpression& e);
+
+MTopicKitTopic addPolynomialTopic();
+QList<MTopicOptions> addPolynomialCases();
+MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddPolynomialGenerator&)>& set);
+
+MTopicKitTopic multiplyPolyTopic();
+QList<MTopicOptions> multiplyPolyCases();
+MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set);
+
+MTopicKitTopic specialProductTopic();
+QList<MTopicOptions> specialProductCases();
+MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set);
+
+MTopicKitTopic dividePolyTopic();
+// The cases that ask for no remainder say so in their names.
+QList<MTopicOptions> dividePolyCases();
+MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set);
