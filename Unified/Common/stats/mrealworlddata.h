@@ -100,6 +100,12 @@ public:
     // changed) for an empty record.
     bool reload();
 
+    // The nature and science sets (mrealworlddata_nature.cpp).
+    void fillBoilingPoints();
+    void fillMeltingPoints();
+    // The people, awards and tournament sets (mrealworlddata_people.cpp).
+    void fillTournamentChampions();
+
     // The synthetic sets (mrealworlddata_synthetic.cpp): each makes count
     // values without row names, except the fixed list of 101.
     void fillGamesPerWorldSeries();

@@ -16,6 +16,9 @@
 MRealWorldData::Filler builtInDataSetFiller(int id)
 {
     switch (id) {
+        OMNARO_SET(20, fillBoilingPoints);
+        OMNARO_SET(21, fillMeltingPoints);
+        OMNARO_SET(23, fillTournamentChampions);
         OMNARO_SET(101, fillGamesPerWorldSeries);
         OMNARO_SIZED_SET(102, fillHoursSlept);
         OMNARO_SIZED_SET(103, fillShoeSizes);
