@@ -10,6 +10,8 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   python3 python3-sympy
   poppler-utils
+  librsvg2-bin
+  openssl
   xvfb xauth
 )
 missing=()

@@ -23,6 +23,12 @@
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "radical-expressions/maddradicalsgenerator.h"
+#include "radical-expressions/mdistancegenerator.h"
+#include "radical-expressions/mdivideradicalsgenerator.h"
+#include "radical-expressions/mmidpointgenerator.h"
+#include "radical-expressions/mmultiplyradicalsgenerator.h"
+#include "radical-expressions/msimplifyradicalgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -81,6 +87,12 @@ const TopicRecord kTopics[] = {
     { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
     { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
     { "MFactorGenerator", &MFactorGenerator::classRecord },
+    { "MSimplifyRadicalGenerator", &MSimplifyRadicalGenerator::classRecord },
+    { "MDistanceGenerator", &MDistanceGenerator::classRecord },
+    { "MMidpointGenerator", &MMidpointGenerator::classRecord },
+    { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
+    { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
+    { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

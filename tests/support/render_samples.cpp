@@ -4,6 +4,7 @@
 // Not part of the application.
 
 #include "math/mexpression.h"
+#include "expressionline.h"
 #include "math/mfancytext.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -26,15 +27,6 @@ constexpr int kDotsPerMetre = 3780; // 96 dpi
 constexpr int kPageWidthPixels = 816; // 8.5 inches
 constexpr int kMargin = 720;
 constexpr int kGap = 240;
-
-MMathList expressionLine(const char* label, const char* text)
-{
-    MMathList list{ MMathObject(label) };
-    MMathObject math;
-    math.setFromText(CString(text));
-    list.append(math);
-    return list;
-}
 
 std::vector<MMathList> samples()
 {

@@ -1,7 +1,7 @@
 #include "testpreferences.h"
 
 #include "support/scriptedinteraction.h"
-#include "ui/mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 #include "ui/mpromptdialogs.h"
 
 #include "ui_mjustaheadingdlg.h"

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QJsonValue>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,12 @@ TEST(ProgramInfoTest, ThisEditionAfterInitialize)
     EXPECT_EQ(info.courseName(), QStringLiteral("Algebra 1"));
     EXPECT_EQ(info.fileExtension(), QStringLiteral("tw-qa1"));
     EXPECT_EQ(info.updateListPath(), QStringLiteral("/updates/QA1-X.txt"));
-    EXPECT_TRUE(info.updateDetailsPage().endsWith(QStringLiteral("/update/qa1singleupdates.html")));
+    // The page lies on the web host of the settings, and there is none without it.
+    QSettings().remove(QStringLiteral("Network/WebHost"));
+    EXPECT_TRUE(info.updateDetailsPage().isEmpty());
+    QSettings().setValue(QStringLiteral("Network/WebHost"), QStringLiteral("web.example.org"));
+    EXPECT_EQ(info.updateDetailsPage(), QStringLiteral("https://web.example.org/update/qa1singleupdates.html"));
+    QSettings().remove(QStringLiteral("Network/WebHost"));
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Tarvel Software"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Omnaro Algebra 1"));
     EXPECT_FALSE(QCoreApplication::organizationDomain().isEmpty());

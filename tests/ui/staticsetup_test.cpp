@@ -3,6 +3,7 @@
 
 #include "foundation/cobject.h"
 #include "support/archivetesting.h"
+#include "svg/svgattributedefaults.h"
 
 #include <QFile>
 #include <QStringList>
@@ -95,6 +96,9 @@ TEST(StaticSetUpTest, InitializeWritesTheRunHeader)
     EXPECT_TRUE(text.contains(QStringLiteral("(I) Omnaro Algebra 1 - v2.52\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("(I) Built with Qt ")));
     EXPECT_TRUE(text.contains(QStringLiteral("(I) Running on Qt ")));
+    // The SVG simplifier's defaults are indexed before any picture is made.
+    ASSERT_NE(findSvgAttributeDefault(QStringLiteral("stroke")), nullptr);
+    EXPECT_EQ(findSvgAttributeDefault(QStringLiteral("stroke"))->defaultValue, QLatin1String("none"));
     qInstallMessageHandler(nullptr);
     file.close();
     QFile::remove(app->logFilePath());

@@ -154,3 +154,16 @@ TEST(TextUtilitiesTest, SwapStrings)
     EXPECT_EQ(a, "second");
     EXPECT_EQ(b, "first");
 }
+
+TEST(TextUtilitiesTest, FindingEmailAddressesAppends)
+{
+    CStringArray found;
+    found.add("kept");
+    findEmailAddresses("write to ann.lee@mail.example.com or bob @ home", found);
+    ASSERT_EQ(found.getCount(), 2);
+    EXPECT_EQ(found.getAt(0), "kept");
+    EXPECT_EQ(found.getAt(1), "ann.lee@mail.example.com");
+    CStringArray none;
+    findEmailAddresses("no address, x@y", none);
+    EXPECT_TRUE(none.isEmpty());
+}

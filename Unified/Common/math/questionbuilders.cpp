@@ -461,8 +461,9 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
             return invalidExpression();
         result = product(k, result);
     }
-    report(signature, clampedToInt(kSignatureRadicandWeight * radicandNumber + 101 * std::int64_t(uReport)
-                                   + 10 * std::int64_t(vReport)));
+    // Wraps in 32 bits, so that large radicands still tell questions apart.
+    report(signature, int(std::uint32_t(kSignatureRadicandWeight) * std::uint32_t(radicandNumber)
+                          + 101u * std::uint32_t(uReport) + 10u * std::uint32_t(vReport)));
     report(coefficientReport, coefficientValue);
     return result;
 }

@@ -81,7 +81,7 @@ MExpression randomDistributiveExpression(const MExpression& x, int type, int ran
 // squareFreePercent percent (when no square is given and range > 4), else a
 // perfect square (square, or a random one) times cofactor (or a random one).
 // *signature = 100000 P + 101 r_u + 10 r_v with r_u, r_v the exponents of u
-// and v times 1000 (0 for a u or v that is 1), held to the int range.
+// and v times 1000 (0 for a u or v that is 1), wrapping in 32 bits.
 // *coefficientReport is the coefficient times 1000, or 1 without one.
 MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, const MExpression& w,
                                     int* signature, int* coefficientReport, int squareFreePercent,

@@ -1,9 +1,9 @@
 #pragma once
 
-// TEMPORARY stand-ins for the entry points of the networking and online
-// service subsystems that the application object calls. They do nothing
-// (the service client is never signed in); the real classes replace them,
-// and this file goes, when those subsystems land.
+// TEMPORARY stand-ins for the entry points of the online service subsystem
+// that the application object calls. They do nothing (the service client is
+// never signed in); the real classes replace them, and this file goes, when
+// that subsystem lands.
 
 #include <QString>
 
@@ -19,6 +19,3 @@ public:
     void saveLogin() {}
     void applyLoginOptions() {}
 };
-
-// The operating system's product name, " (", the kernel version and ")".
-QString osDescriptionText();

@@ -4,7 +4,7 @@
 // maker's rights notice and the notice of the toolkit the program is built
 // with, whose link opens the toolkit's own about box.
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 class QString;
 

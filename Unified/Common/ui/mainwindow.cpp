@@ -7,7 +7,13 @@
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
 #include "topicsets.h"
-#include "mupdatetasks_standin.h"
+
+#include "net/mfeedbackdlg.h"
+#include "net/mnotificationstask.h"
+#include "net/minstallerlauncher.h"
+#include "net/mwinupdateavailabledlg.h"
+#include "net/mwinupdatechecktask.h"
+#include "net/mwinupdatewizard.h"
 
 #include "document/mdocument.h"
 #include "questions/mquestion.h"
@@ -25,7 +31,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -348,25 +353,38 @@ void MainWindow::startNotificationCheck()
 
 void MainWindow::updateAvailable()
 {
-    // The update dialog and wizard come with the networking subsystem; until
-    // then no task reports an update.
+    MWinUpdateAvailableDlg dialog(this);
+    dialog.setAvailableVersion(m_updateCheckTask->latestVersion().print(2).toQString());
+    if (runModal(dialog) != QDialog::Accepted)
+        return;
+    runUpdateWizard(m_updateCheckTask);
 }
 
 void MainWindow::on_actionCheckForUpdates_triggered()
 {
-    // The update wizard comes with the networking subsystem.
+    runUpdateWizard(nullptr);
 }
 
-void MainWindow::closeAndRunInstaller(QString msiFileName)
+void MainWindow::runUpdateWizard(MWinUpdateCheckTask* task)
+{
+    MWinUpdateWizard wizard(this, task);
+    if (runModal(wizard) == QDialog::Accepted && !wizard.installerPath().isEmpty())
+        closeAndRunInstaller(wizard.installerPath(), wizard.installerSha256());
+}
+
+void MainWindow::closeAndRunInstaller(QString msiFileName, const QByteArray& sha256)
 {
     if (!confirmDiscardChanges())
         return;
+    // The file waited in the temporary folder while the user decided.
+    if (!installerMatchesDigest(msiFileName, sha256)) {
+        logInfo(QStringLiteral("The downloaded installer no longer matches its digest; not starting it"));
+        return;
+    }
     resetToNewAssignment();
     logInfo(QStringLiteral("Starting installer for new version and quitting"));
     m_askToSaveOnClose = false;
-    msiFileName.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    // The path goes as one argument, so no character of it can add another.
-    QProcess::startDetached(QStringLiteral("msiexec"), { QStringLiteral("/i"), msiFileName });
+    installerLauncher().launch(msiFileName);
     close();
 }
 
@@ -581,6 +599,12 @@ void MainWindow::on_actionLargeToolbarIcons_triggered(bool checked)
 {
     MApplication::instance()->preferences().largeToolbarIcons = checked ? 1 : 0;
     applyToolbarIconSize();
+}
+
+void MainWindow::on_actionFeedback_triggered()
+{
+    MFeedbackDlg dialog(this);
+    runModal(dialog);
 }
 
 void MainWindow::on_actionAbout_triggered()

@@ -97,7 +97,10 @@ public slots:
     void onDocumentChanged(bool doSaveUndoState = true);
     void updateActionStates();
     void updateStatusLabels();
-    void closeAndRunInstaller(QString msiFileName);
+    // Checks the installer's digest once more, hands it to the platform's
+    // launcher and closes; nothing happens when the user keeps the assignment
+    // open or the file no longer matches.
+    void closeAndRunInstaller(QString msiFileName, const QByteArray& sha256);
     void updateAvailable();
     void on_actionCheckForUpdates_triggered();
 
@@ -118,6 +121,7 @@ public slots:
     void on_actionPunchHoles_triggered();
     void on_actionLargeToolbarIcons_triggered(bool checked);
     void on_actionAbout_triggered();
+    void on_actionFeedback_triggered();
     void onZoomComboChanged(int index);
     void onNumColumnsComboChanged(int index);
 
@@ -181,6 +185,8 @@ private:
     void applyStandardShortcuts();
     void applyToolbarIconSize();
     void startUpdateCheck();
+    // The wizard, on the start-up check's task or with a check of its own.
+    void runUpdateWizard(MWinUpdateCheckTask* task);
     void startNotificationCheck();
     // The refresh after an undo or redo, which restore with the document's
     // signals blocked.

@@ -9,7 +9,9 @@
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
+#include "net/networkreplies.h"
 #include "util/fonts.h"
+#include "svg/svgattributedefaults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -59,6 +61,7 @@ MApplication::MApplication()
     setDocumentPreferences(&m_preferences);
     setGeneratorShell(&mainWindowOfInstance, &runModal);
     setDocumentShell(&m_documentServices);
+    setNetworkShell(&m_networkServices);
     setGenerationRunner(&runGenerateProgress);
 }
 
@@ -66,6 +69,7 @@ MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
     setDocumentShell(nullptr);
+    setNetworkShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
     setGenerationRunner(nullptr);
     setDocumentPreferences(nullptr);
@@ -96,8 +100,10 @@ void MApplication::initialize()
     resetDocument();
     m_orrelInterface.initialize();
     m_document.setModified(false);
-    // The markup keyword list is built by the static set-up; the SVG
-    // attribute defaults come with the online service.
+    // The markup keyword list is built by the static set-up. The SVG
+    // attribute defaults are indexed here, once, before any export worker
+    // simplifies a picture; the workers only read the index.
+    indexSvgAttributeDefaults();
 
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QString path = folder;

@@ -9,6 +9,7 @@
 #include "laterservices.h"
 #include "mpreferences.h"
 #include "mshelldocumentservices.h"
+#include "mshellnetworkservices.h"
 #include "programinfo.h"
 
 #include "document/mdocument.h"
@@ -82,6 +83,7 @@ public:
 private:
     MThreadDataRegistry m_threadData;
     MShellDocumentServices m_documentServices;
+    MShellNetworkServices m_networkServices;
     ProgramInfo m_programInfo;
     MDocument m_document;
     MPreferences m_preferences;

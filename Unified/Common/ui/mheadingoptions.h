@@ -4,7 +4,7 @@
 // preview. The caller runs it and, when it is accepted, puts `heading` into
 // the document; a cancelled dialog leaves the document as it was.
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 #include "questions/mheading.h"
 

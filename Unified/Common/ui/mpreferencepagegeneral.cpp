@@ -1,7 +1,7 @@
 #include "mpreferencepagegeneral.h"
 
 #include "mapplication.h"
-#include "mconfigureproxy_standin.h"
+#include "mconfigureproxy.h"
 #include "minteraction.h"
 #include "mpreferences.h"
 
@@ -39,8 +39,6 @@ MPreferencePageGeneral::MPreferencePageGeneral(MPreferences* preferences, QWidge
     m_ui->setupUi(this);
     m_ui->diagramPreview->setMargin(kPreviewMargin);
     m_ui->showNotifications->hide();
-    // The proxy dialog comes with the networking subsystem.
-    m_ui->proxySettings->setEnabled(false);
     loadControls();
 }
 

@@ -6,7 +6,7 @@
 // settings group "PrintOptions"; the printing code reads them through the
 // getters after the dialog has run, while the dialog still exists.
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 class QString;
 

@@ -4,7 +4,7 @@
 // the user one question each. Callers make them on the stack, run them
 // through the interaction layer (runModal) and read the result.
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 class QAbstractButton;
 class QIntValidator;

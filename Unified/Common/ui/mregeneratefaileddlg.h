@@ -5,7 +5,7 @@
 // could be made and offers to keep trying (result kKeepTrying) or to keep
 // what was made (OK, 1; closing the dialog, 0, counts the same).
 
-#include "mfixedsizedialog.h"
+#include "net/mfixedsizedialog.h"
 
 class QAbstractButton;
 

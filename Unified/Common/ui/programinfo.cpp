@@ -2,6 +2,8 @@
 
 #include "mapplication.h"
 
+#include "net/mnetworkshell.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
@@ -95,13 +97,13 @@ void ProgramInfo::setEdition(int edition)
         m_courseName = QString::fromUtf8(own->courseName);
         m_fileExtension = QString::fromLatin1(own->extension);
         m_updateListPath = QString::fromLatin1(own->updateList);
-        m_updateDetailsPage = QStringLiteral("https://") + webHost() + QString::fromLatin1(own->updateDetails);
+        m_updateDetailsPath = QString::fromLatin1(own->updateDetails);
     } else {
         m_productName = QCoreApplication::translate("ProgramInfo", "Unknown product");
         m_courseName = QCoreApplication::translate("ProgramInfo", "Unknown product");
         m_fileExtension = QStringLiteral("tw-err");
         m_updateListPath.clear();
-        m_updateDetailsPage.clear();
+        m_updateDetailsPath.clear();
     }
     m_productNameUtf8 = CString(m_productName);
     m_courseNameUtf8 = CString(m_courseName);
@@ -148,5 +150,13 @@ QString ProgramInfo::organisationDomain()
 
 QString ProgramInfo::webHost()
 {
-    return QStringLiteral("www.tarvelsoftware.com");
+    return configuredWebHost();
+}
+
+QString ProgramInfo::updateDetailsPage() const
+{
+    const QString host = webHost();
+    if (host.isEmpty() || m_updateDetailsPath.isEmpty())
+        return QString();
+    return QStringLiteral("https://") + host + m_updateDetailsPath;
 }

@@ -36,15 +36,19 @@ public:
     const CString& courseNameUtf8() const { return m_courseNameUtf8; }
     const QString& courseName() const { return m_courseName; }
     const MVersion& version() const { return m_version; }
+    // Another version than the build's, for tests of the update check.
+    void setVersion(const MVersion& version) { m_version = version; }
     const QString& openFilter() const { return m_openFilter; }
     const QString& saveFilter() const { return m_saveFilter; }
     const QString& fileExtension() const { return m_fileExtension; }
     const QString& updateListPath() const { return m_updateListPath; }
-    const QString& updateDetailsPage() const { return m_updateDetailsPage; }
+    // The update page on the web host of the settings; empty without one.
+    QString updateDetailsPage() const;
 
     // The edition's two-letter product code for the online service.
     static QString productCode(int edition);
-    // The maker's web domain and web host; fixed per build.
+    // The maker's web domain, fixed per build, and web host, a setting
+    // without a built-in value.
     static QString organisationDomain();
     static QString webHost();
 
@@ -59,5 +63,5 @@ private:
     QString m_saveFilter;
     QString m_fileExtension;
     QString m_updateListPath;
-    QString m_updateDetailsPage;
+    QString m_updateDetailsPath;
 };

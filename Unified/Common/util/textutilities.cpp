@@ -257,3 +257,10 @@ void swapStrings(CString& a, CString& b)
     a = b;
     b = copy;
 }
+
+void findEmailAddresses(const CString& text, CStringArray& addresses)
+{
+    CStringArray found;
+    extractEmailAddresses(text, found);
+    addresses.append(found);
+}

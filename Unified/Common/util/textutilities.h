@@ -29,6 +29,9 @@ int findText(CString text, CString part, int start, bool caseSensitive);
 CString capitalizeFirst(const CString& text);
 // Upper-cases the first byte and every byte after a blank or a hyphen.
 void capitalizeWords(CString& text);
+// Appends every well-formed e-mail address in the text, keeping what the
+// array held; an array still empty afterwards means the text has none.
+void findEmailAddresses(const CString& text, CStringArray& addresses);
 // "red, green, blue" + "and" gives "red, green, and blue"; a two-item list
 // loses its comma: "red and green".
 void insertFinalConjunction(CString& list, const CString& word);

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -336,4 +337,40 @@ TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnsw
     EXPECT_EQ(text.left(text.size() - answers.size()).count(QStringLiteral("Multiply:")), 10) << text.toStdString();
     // Each answer is a multiplied-out product: a squared term per question (the exponent set apart).
     EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[a-z] ?2(?![0-9])"))), 10) << answers.toStdString();
+}
+
+TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
+{
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        const char* graphButton;
+    } topics[] = {
+        { "single radicals", "Simplifying single radicals", "Simplifying Radicals", "Simplify.", nullptr },
+        { "distance formula", "The Distance Formula", "Using the Distance Formula",
+          "Find the distance between each pair of points.", "IDC_GRAPH" },
+        { "midpoint formula", "The Midpoint Formula", "Using the Midpoint Formula",
+          "Find the midpoint of the line segment with the given endpoints.", nullptr },
+        { "radical", "Adding and subtracting", "Adding and Subtracting Radicals", "Simplify.", nullptr },
+        { "radical", "Multiplying", "Multiplying Radical Expressions", "Simplify.", nullptr },
+        { "radical", "Dividing", "Dividing Radical Expressions", "Simplify.", nullptr },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
+        const char* graph = topic.graphButton;
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text, [graph](QDialog& options) {
+                                         if (graph)
+                                             options.findChild<QRadioButton*>(QString::fromLatin1(graph))->click();
+                                     });
+        if (graph) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Find the distance:"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
+        }
+    }
 }

@@ -19,6 +19,8 @@ are SymPy input. The keys every rule reads:
 The rules and what else they read:
 
     equal       body=             the answer and the body are one value
+    equal-positive body=          the same with every letter a positive number (radicals:
+                                  the square root of x**2 is x there)
     expanded    body=             the answer equals the body and has no product of sums
     factored    body=             expand(answer) = expand(body), every non-constant factor
                                   irreducible over the integers; "not factorable" holds only
@@ -48,6 +50,13 @@ The rules and what else they read:
                                   its last shown place, halves away from zero
     equation    equation=L = R    the answer is the real solution set: FiniteSet(...),
                                   EmptySet, Reals or Complement(Reals, FiniteSet(...))
+    distance    first=(a, b)      the answer is the distance between the two points; with
+                second=(c, d)     places=n it is a decimal, that distance rounded to n places
+                places=           (halves away from zero)
+    midpoint    first=(a, b)      the answer (x, y) is the midpoint ((a + c)/2, (b + d)/2), or
+                second=(c, d)     with find=endpoint the other endpoint (2c - a, 2d - b) when
+                find=             the second point is the midpoint; each coordinate within
+                                  0.0005
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -56,6 +65,7 @@ one or when the program wrote nothing.
 
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
+import functools
 import pathlib
 import re
 import string
@@ -75,6 +85,9 @@ NAMES.update(E=sympy.E, I=sympy.I, pi=sympy.pi, Abs=sympy.Abs, sqrt=sympy.sqrt, 
 for _name in ("sin", "cos", "tan", "sec", "csc", "cot", "asin", "acos", "atan", "asec", "acsc", "acot"):
     NAMES[_name] = getattr(sympy, _name)
 
+# The letters as positive numbers, for the rule equal-positive.
+POSITIVE = {c: sympy.Symbol(c, positive=True) for c in string.ascii_lowercase}
+
 NOT_FACTORABLE = "not factorable"
 # An equals sign between two sides, not part of <=, >=, == or !=.
 EQUALS = re.compile(r"(?<![<>=!])=(?!=)")
@@ -93,6 +106,9 @@ def exact(expression):
     return expression.xreplace({f: sympy.Rational(format(float(f), ".15g")) for f in floats})
 
 
+# A question's body is read once for its answer and again for every wrong
+# choice; SymPy's results are immutable, so the readings are kept.
+@functools.lru_cache(maxsize=8192)
 def parse(text, evaluate=True):
     try:
         read = sympy.sympify(text, locals=NAMES, rational=True, evaluate=evaluate)
@@ -191,6 +207,18 @@ def sides(text):
 def rule_equal(line, text):
     difference = parse(text).subs(line.givens()) - line.expression("body")
     return None if is_zero(difference) else "it differs from the body by %s" % sympy.simplify(difference)
+
+
+def positive_letters(expression):
+    return expression.xreplace({s: POSITIVE[s.name] for s in expression.free_symbols if s.name in POSITIVE})
+
+
+def rule_equal_positive(line, text):
+    body = line.once("positive body", lambda: positive_letters(line.expression("body")))
+    difference = positive_letters(parse(text).subs(line.givens())) - body
+    if is_zero(difference):
+        return None
+    return "for positive letters it differs from the body by %s" % sympy.simplify(difference)
 
 
 def products_of_sums(tree):
@@ -529,8 +557,49 @@ def rule_equation(line, text):
     return "SymPy's solution set is %s" % reference
 
 
+def point(line, key):
+    read = line.expression(key)
+    if not isinstance(read, sympy.Tuple) or len(read) != 2:
+        raise Unreadable("%s= is not a point" % key)
+    return read
+
+
+def rule_distance(line, text):
+    (a, b), (c, d) = point(line, "first"), point(line, "second")
+    distance = line.once("distance", lambda: sympy.sqrt((c - a) ** 2 + (d - b) ** 2))
+    places = line.one("places", "")
+    if places:
+        if not DECIMAL.match(text):
+            return "%r is not a decimal" % text
+        expected = rounded(distance, int(places))
+        if sympy.Rational(text.strip()) == expected:
+            return None
+        return "the distance %s rounds to %s" % (sympy.N(distance, 12), expected)
+    return None if is_zero(parse(text) - distance) else "the distance is %s" % sympy.nsimplify(distance)
+
+
+# Half a thousandth (rounded decimals), and a little for the noise of
+# decimals that the program writes with seventeen digits.
+MIDPOINT_TOLERANCE = sympy.Rational(5, 10000) + sympy.Rational(1, 10 ** 9)
+
+
+def rule_midpoint(line, text):
+    (a, b), (c, d) = point(line, "first"), point(line, "second")
+    find = line.one("find", "midpoint")
+    if find not in ("midpoint", "endpoint"):
+        raise Unreadable("find=%s is neither midpoint nor endpoint" % find)
+    expected = ((a + c) / 2, (b + d) / 2) if find == "midpoint" else (2 * c - a, 2 * d - b)
+    stated = parse(text)
+    if not isinstance(stated, sympy.Tuple) or len(stated) != 2:
+        return "the answer is not a point"
+    if all(abs(sympy.nsimplify(p - q)) <= MIDPOINT_TOLERANCE for p, q in zip(stated, expected)):
+        return None
+    return "the %s is %s" % (find, expected)
+
+
 RULES = {
     "equal": rule_equal,
+    "equal-positive": rule_equal_positive,
     "expanded": rule_expanded,
     "factored": rule_factored,
     "polynomial": rule_polynomial,
@@ -543,6 +612,8 @@ RULES = {
     "system": rule_system,
     "rounded": rule_rounded,
     "equation": rule_equation,
+    "distance": rule_distance,
+    "midpoint": rule_midpoint,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

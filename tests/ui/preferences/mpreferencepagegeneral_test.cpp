@@ -120,8 +120,7 @@ TEST_F(GeneralPageTest, ControlsShowTheWorkingCopy)
     EXPECT_EQ(form->lineBoldness->currentText(), QStringLiteral("Bolder"));
     EXPECT_EQ(form->diagramPreview->margin(), 10);
     EXPECT_EQ(form->proxySettings->text(), QStringLiteral("<a href=\"1\">Configure proxy</a>"));
-    // The proxy dialog is not there yet, so its link is off.
-    EXPECT_FALSE(form->proxySettings->isEnabled());
+    EXPECT_TRUE(form->proxySettings->isEnabled());
 }
 
 TEST_F(GeneralPageTest, ValuesNoItemShowsLeaveTheComboBoxesAlone)

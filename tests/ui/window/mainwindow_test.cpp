@@ -13,7 +13,9 @@
 #include "ui/mainwindowform.h"
 #include "ui/mscreenassignment.h"
 #include "ui/mscreenpage.h"
-#include "ui/mupdatetasks_standin.h"
+#include "net/mnotificationstask.h"
+
+#include "net/mwinupdatechecktask.h"
 #include "ui/translation.h"
 
 #include <QApplication>
@@ -151,7 +153,7 @@ TEST_F(MainWindowTest, UpdateAndNotificationDecisions)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.updateLine))) << c.updateLine;
         EXPECT_TRUE(lines.contains(QString::fromUtf8(c.notificationLine))) << c.notificationLine;
         EXPECT_EQ(window->updateCheckRunning(), c.updateStarted);
-        EXPECT_EQ(window->updateCheckTask() != nullptr && window->updateCheckTask()->isStarted(), c.updateStarted);
+        EXPECT_EQ(window->updateCheckTask() != nullptr && window->updateCheckTask()->outcome() != MWinUpdateCheckTask::NoOutcome, c.updateStarted);
         EXPECT_EQ(window->notificationsTask() != nullptr, c.notificationsDue && !c.updateStarted);
     }
 }

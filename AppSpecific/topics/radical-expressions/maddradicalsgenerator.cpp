@@ -1,0 +1,182 @@
+// A question: L is the largest number of the size index and h = L / 2.
+// Three base radicands r1, r2, r3 from 2 to L, none a perfect square; the
+// four terms come from r1, r1, r2 and r3, so that at least the first two
+// are like radicals. A term is like (shows its base radicand) when the
+// options say so, else with 40 percent; an unlike term shows k^2 r with k
+// from 2 to h (2 when h <= 2). With coefficients each term has one from -h
+// to h other than 0 and 1 (so always -1 when h is 1). The terms are moved
+// about by the complexity, and the first two, three or four are summed.
+// The answer is the sum's standard form. The wrong choices are running
+// sums: the answer plus a random simplified term, plus another, ... A sum
+// with the value of the answer or of an earlier choice is not offered (the
+// sum keeps moving); the draws are bounded, and at the bound the question
+// rejects itself.
+
+#include "maddradicalsgenerator.h"
+
+#include "maddradicalsoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, CObject, 1)
+
+const char* const MAddRadicalsGenerator::kDescription = "Adding and Subtracting Radicals";
+
+namespace {
+
+constexpr int kLikeTermChance = 40;
+constexpr int kLargestComplexity = 2;
+// The chances of the reorderings of three and four terms.
+constexpr int kThreeTermMoveChance = 66;
+constexpr int kFourTermMoveChance = 75;
+constexpr int kFourTermSecondLastChance = 33;
+constexpr int kHalfChance = 50;
+
+// A complexity no control offers counts as the default, so that every term exists.
+int effectiveComplexity(qint32 complexity)
+{
+    return complexity >= 0 && complexity <= kLargestComplexity ? complexity : MAddRadicalsFields().complexity;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MAddRadicalsGenerator::MAddRadicalsGenerator()
+    : MAddRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription)
+{
+    m_nSpaceTrailing += radicals::kExtraTrailingSpace;
+}
+
+MAddRadicalsGenerator::~MAddRadicalsGenerator() = default;
+
+int MAddRadicalsGenerator::largestNumber(qint32 numberSize)
+{
+    return radicals::largestNumberOf(radicals::kSingleRadicalLargest, numberSize);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+bool MAddRadicalsGenerator::makeRadicalSum(MExpression& question, MExpression& answer, qint32 signature[6])
+{
+    const MAddRadicalsOptions* o = options();
+    const int l = largestNumber(o->numberSize);
+    const int h = l / 2;
+    const int complexity = effectiveComplexity(o->complexity);
+
+    int bases[3] = { 0, 0, 0 };
+    for (int& r : bases) {
+        for (int draw = 0; r == 0 || isPerfectSquare(r); ++draw) {
+            if (draw >= kRandomRedrawCap)
+                return false;
+            r = randomInt(2, l);
+        }
+    }
+    const int termBases[kTermCount] = { bases[0], bases[0], bases[1], bases[2] };
+    const MExpression one(1);
+    int radicandCodes[kTermCount] = { 0, 0, 0, 0 };
+    int coefficientCodes[kTermCount] = { 0, 0, 0, 0 };
+    for (int t = 0; t < kTermCount; ++t) {
+        const bool like = o->alreadyLike != 0 || randomChance(kLikeTermChance);
+        m_terms[t] = randomRadicalExpression(one, one, one, &radicandCodes[t], &coefficientCodes[t], 0,
+                                             o->haveCoefficients != 0, h, 0, like ? 1 : 0, termBases[t], false);
+        if (!m_terms[t].isValid())
+            return false;
+    }
+
+    const auto swapTerms = [&](int a, int b) {
+        std::swap(m_terms[a], m_terms[b]);
+        std::swap(radicandCodes[a], radicandCodes[b]);
+        std::swap(coefficientCodes[a], coefficientCodes[b]);
+    };
+    if (complexity == 1 && randomChance(kThreeTermMoveChance)) {
+        swapTerms(2, randomChance(kHalfChance) ? 0 : 1);
+    } else if (complexity == kLargestComplexity && randomChance(kFourTermMoveChance)) {
+        if (randomChance(kFourTermSecondLastChance))
+            swapTerms(1, 3);
+        else if (randomChance(kHalfChance))
+            swapTerms(1, 2);
+        else
+            swapTerms(0, 3);
+    }
+
+    const int used = complexity + 2;
+    question = m_terms[0];
+    for (int t = 1; t < used; ++t)
+        question.addInPlace(m_terms[t]);
+    // Two radicals fill four values; three or four the first three terms' six.
+    const int signedTerms = complexity == 0 ? 2 : 3;
+    for (int v = 0; v < 6; ++v)
+        signature[v] = 0;
+    for (int t = 0; t < signedTerms; ++t) {
+        signature[2 * t] = radicandCodes[t];
+        signature[2 * t + 1] = coefficientCodes[t];
+    }
+    answer = question;
+    answer.simplify(radicals::kStandardMode);
+    return true;
+}
+
+MQuestion* MAddRadicalsGenerator::makeQuestion()
+{
+    const MAddRadicalsOptions* o = options();
+    MExpression sum;
+    MExpression answer;
+    qint32 signature[6] = { 0, 0, 0, 0, 0, 0 };
+    const bool made = makeRadicalSum(sum, answer, signature);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(radicals::kSimplifyInstruction), true);
+    MMathList body{ MMathObject(sum) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    bool sound = made;
+    if (sound) {
+        for (MExpression& term : m_terms)
+            term.simplify(radicals::kStandardMode);
+        const int used = effectiveComplexity(o->complexity) + 2;
+        MExpression running = answer;
+        sound = radicals::offerWrongRadicals(*question, answer, [&]() {
+            running.addInPlace(m_terms[randomInt(1, used) - 1]);
+            running.simplify(radicals::kStandardMode);
+            return running;
+        });
+    }
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MAddRadicalsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize, &complexity, &haveCoefficients, &alreadyLike };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13); a value no other control offers means the default.
+    const MAddRadicalsFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    radicals::keepInRange(alreadyLike, 0, 1, defaults.alreadyLike);
+    settingsToDialog();
+}

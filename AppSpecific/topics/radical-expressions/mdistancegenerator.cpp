@@ -1,0 +1,333 @@
+// A question: R is the number range of the size index; with 6 percent the
+// two points may share a coordinate (otherwise they never do).
+//  - graph mode: integer points in -5 ... 5, never one unit apart nor
+//    equal, drawn with the segment that joins them on a -5 ... 5 plane;
+//  - integers or decimals: four numbers from -R to R;
+//  - radicals: x1 = k root(c) (80 percent with a coefficient) and x2 =
+//    root(c) or k root(c) for a square-free c, and y1, y2 either integers or
+//    radicals on another square-free d; x and y swapped with 50 percent.
+// The answer is root((x2 - x1)^2 + (y2 - y1)^2), simplified (mixed numbers
+// for halves) or rounded to tenths; a pair whose distance is above 10 R is
+// drawn again. Wrong choices: root(|x2 - x1| + |y2 - y1|) and root(|x1 - y1|
+// + |x2 - y2|) (not with exact radical answers), root((x2 + x1)^2 + (y2 +
+// y1)^2) and root(|(x2 + x1)^2 - (y2 + y1)^2|) (80 percent each), then the
+// distances of further random pairs; none above 10 R, none 0, none with
+// the answer's value. Every redraw spends one question's budget; at its end
+// the question rejects itself.
+
+#include "mdistancegenerator.h"
+
+#include "mdistanceoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/mgeometrygraph.h"
+#include "geometry/mpointelement.h"
+#include "geometry/msimplelinesegment.h"
+#include "math/answerhelpers.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mpoint.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QList>
+
+#include <utility>
+
+using namespace expressionshorthands;
+
+M_IMPLEMENT_SERIAL(MDistanceGenerator, CObject, 1)
+
+const char* const MDistanceGenerator::kDirections = "Find the distance between each pair of points.";
+const char* const MDistanceGenerator::kDescription = "Using the Distance Formula";
+
+namespace {
+
+const int kRanges[radicals::kSizeCount] = { 2, 4, 6, 8, 10, 12, 14, 20, 50, 100, 500 };
+const char kInstruction[] = "Find the distance: ";
+const char kRoundedDirections[] =
+    "Find the distance between each pair of points.  Round your answer to the nearest tenth, if necessary.";
+const char kPairSeparator[] = ",  ";
+constexpr int kFormatIntegers = 0;
+constexpr int kFormatFiller = 1;
+constexpr int kFormatDecimals = 2;
+constexpr int kFormatRadicals = 3;
+constexpr int kAxisParallelChance = 6;
+constexpr int kLimitFactor = 10;
+constexpr int kTenths = 10;
+constexpr int kMixedNumbers = 100;
+constexpr int kCoefficientChance = 80;
+constexpr int kSecondCoefficientChance = 1;
+constexpr int kRadicalOrdinatesChance = 30;
+constexpr int kHalfChance = 50;
+constexpr int kSlipChance = 80;
+constexpr int kGraphAxisNumbers = 1;
+
+MExpression absoluteValue(const MExpression& e)
+{
+    MExpression result;
+    MExpression::buildAbsoluteValue(result, e);
+    return result;
+}
+
+MExpression squareRoot(const MExpression& e)
+{
+    return MExpression(kExpressionRoot, MExpression(2), e);
+}
+
+// A square-free number from 2 to r; 0 when the budget ran out.
+int squareFreeUpTo(int r, MAttemptBudget& budget)
+{
+    while (budget.spend()) {
+        const int c = randomInt(2, r);
+        if (largestSquareFactor(c) == 1)
+            return c;
+    }
+    return 0;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MDistanceGenerator::MDistanceGenerator()
+    : MDistanceGeneratorBase(kDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MDistanceGenerator::~MDistanceGenerator() = default;
+
+int MDistanceGenerator::numberRange(qint32 numberSize)
+{
+    return radicals::largestNumberOf(kRanges, numberSize);
+}
+
+void MDistanceGenerator::writeOptionTexts()
+{
+    directions = roundAnswer == 1 ? kRoundedDirections : kDirections;
+    if (useGraph == 1)
+        description = "Using The Distance Formula with a Graph";
+    else if (numberFormat == kFormatDecimals)
+        description = "Using The Distance Formula with Decimals";
+    else if (numberFormat == kFormatRadicals)
+        description = "Using The Distance Formula with Radicals";
+    else
+        description = "Using The Distance Formula with Integers";
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MExpression MDistanceGenerator::formatAnswer(const MExpression& distance) const
+{
+    if (m_current.roundAnswer == 1) {
+        double value = 0;
+        if (!distance.evaluate(&value))
+            return radicals::noCandidate();
+        return MExpression(roundToFraction(value, kTenths));
+    }
+    MExpression answer(distance);
+    answer.simplify(radicals::kStandardMode);
+    answer.makeMixedNumbers(kMixedNumbers);
+    return answer;
+}
+
+bool MDistanceGenerator::drawRadicalPoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6],
+                                           MAttemptBudget& budget) const
+{
+    const int r = m_nRange;
+    const int c = squareFreeUpTo(r, budget);
+    if (c == 0)
+        return false;
+    first.first() = makeRandomRadicalExpression(&record[0], &record[1], 100, randomChance(kCoefficientChance), r, 0,
+                                                c, 1);
+    do {
+        second.first() = makeRandomRadicalExpression(&record[2], &record[3], 100,
+                                                     randomChance(kSecondCoefficientChance), r, 0, c, 1);
+    } while (second.first().isEquivalentTo(first.first()) && budget.spend());
+    if (randomChance(kRadicalOrdinatesChance)) {
+        const int d = squareFreeUpTo(r, budget);
+        if (d == 0)
+            return false;
+        first.second() = makeRandomRadicalExpression(&record[4], &record[5], 100, randomChance(kCoefficientChance), r,
+                                                     0, d, 1);
+        int unused1 = 0;
+        int unused2 = 0;
+        do {
+            second.second() = makeRandomRadicalExpression(&unused1, &unused2, 100, true, r, 0, d, 1);
+        } while (second.second().isEquivalentTo(first.second()) && budget.spend());
+    } else {
+        first.second() = randomNumberWithValue(-r, r, kRandomInteger, &record[4]);
+        second.second() = randomNumberWithValue(-r, r, kRandomInteger, &record[5]);
+    }
+    if (randomChance(kHalfChance)) {
+        std::swap(first.first(), first.second());
+        std::swap(second.first(), second.second());
+    }
+    return !budget.exhausted();
+}
+
+bool MDistanceGenerator::makePoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6], bool filler,
+                                    MAttemptBudget& budget)
+{
+    for (int v = 0; v < 6; ++v)
+        record[v] = 0;
+    m_graph.reset();
+    if (m_current.useGraph == 1) {
+        int x1 = 0;
+        int y1 = 0;
+        int x2 = 0;
+        int y2 = 0;
+        for (;;) {
+            if (!budget.spend())
+                return false;
+            x1 = randomInt(-kGraphReach, kGraphReach);
+            y1 = randomInt(-kGraphReach, kGraphReach);
+            x2 = randomInt(-kGraphReach, kGraphReach);
+            y2 = randomInt(-kGraphReach, kGraphReach);
+            const int squared = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+            if (squared > 1 && (m_bAxisParallelAllowed || (x1 != x2 && y1 != y2)))
+                break;
+        }
+        first = MOrderedPair(MExpression(x1), MExpression(y1));
+        second = MOrderedPair(MExpression(x2), MExpression(y2));
+        if (!filler) {
+            m_graph = std::make_unique<MGeometryGraph>(-kGraphReach, kGraphReach, -kGraphReach, kGraphReach,
+                                                       kGraphSize, kGraphSize, 1, 1, 1, 1, CString(),
+                                                       kGraphAxisNumbers, kGraphAxisNumbers, 0);
+            // Elements are made in graph units and placed on the page.
+            auto* segment = new MSimpleLineSegment(MPoint(x1, y1), MPoint(x2, y2), CString());
+            segment->style().setWidth(kSegmentWidth);
+            for (MGeometryElement* element : { static_cast<MGeometryElement*>(new MPointElement(MPoint(x1, y1), CString())),
+                                               static_cast<MGeometryElement*>(new MPointElement(MPoint(x2, y2), CString())),
+                                               static_cast<MGeometryElement*>(segment) }) {
+                m_graph->mapElementToPage(element);
+                m_graph->addElement(element);
+            }
+        }
+        const qint32 values[6] = { x1, y1, x2, y2, 1, 0 };
+        std::copy(values, values + 6, record);
+        return true;
+    }
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        if (m_current.numberFormat == kFormatRadicals) {
+            if (!drawRadicalPoints(first, second, record, budget))
+                return false;
+        } else {
+            const int kind = m_current.numberFormat == kFormatDecimals ? kRandomDecimal : kRandomInteger;
+            first.first() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[0]);
+            first.second() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[1]);
+            second.first() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[2]);
+            second.second() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[3]);
+        }
+        const bool sameX = first.first().isEquivalentTo(second.first());
+        const bool sameY = first.second().isEquivalentTo(second.second());
+        if (m_bAxisParallelAllowed ? !(sameX && sameY) : !(sameX || sameY))
+            return true;
+    }
+}
+
+MQuestion* MDistanceGenerator::makeQuestion()
+{
+    MDistanceOptions* o = options();
+    if (o->numberFormat == kFormatFiller)
+        o->numberFormat = kFormatIntegers;
+    if (numberFormat == kFormatFiller)
+        numberFormat = kFormatIntegers;
+    m_current = *o;
+    m_nRange = numberRange(m_current.numberSize);
+    m_bAxisParallelAllowed = randomChance(kAxisParallelChance);
+    const int limit = kLimitFactor * m_nRange;
+
+    MAttemptBudget budget;
+    MOrderedPair first;
+    MOrderedPair second;
+    qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
+    MExpression answer;
+    bool sound = false;
+    while (!sound && makePoints(first, second, record, false, budget)) {
+        answer = formatAnswer(distanceExpression(first, second));
+        sound = answer.isValid() && !answer.exceedsValue(limit);
+    }
+
+    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body;
+    if (m_graph) {
+        body.append(MMathObject(static_cast<const MShape&>(*m_graph)));
+        m_graph.reset();
+    } else {
+        body.append(MMathObject(first));
+        body.append(MMathObject(CString(kPairSeparator)));
+        body.append(MMathObject(second));
+    }
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // The slips first, then the distances of other points.
+    const MExpression& x1 = first.first();
+    const MExpression& y1 = first.second();
+    const MExpression& x2 = second.first();
+    const MExpression& y2 = second.second();
+    QList<MExpression> slips;
+    if (m_current.numberFormat != kFormatRadicals || m_current.roundAnswer != 0) {
+        slips << squareRoot(sum(absoluteValue(difference(x2, x1)), absoluteValue(difference(y2, y1))))
+              << squareRoot(sum(absoluteValue(difference(x1, y1)), absoluteValue(difference(x2, y2))));
+    }
+    if (randomChance(kSlipChance))
+        slips << squareRoot(sum(power(sum(x2, x1), 2), power(sum(y2, y1), 2)));
+    if (randomChance(kSlipChance))
+        slips << squareRoot(absoluteValue(difference(power(sum(x2, x1), 2), power(sum(y2, y1), 2))));
+    const auto offerable = [&](const MExpression& distance) {
+        const MExpression formatted = formatAnswer(distance);
+        return formatted.isValid() && !formatted.exceedsValue(limit) && !formatted.isEquivalentTo(MExpression(0))
+            ? formatted
+            : radicals::noCandidate();
+    };
+    sound = sound && radicals::offerWrongRadicals(*question, answer, [&]() {
+        if (!slips.isEmpty())
+            return offerable(slips.takeFirst());
+        MOrderedPair p;
+        MOrderedPair q;
+        qint32 unused[6];
+        return makePoints(p, q, unused, true, budget) ? offerable(distanceExpression(p, q)) : radicals::noCandidate();
+    });
+    if (!sound || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MDistanceGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize, &numberFormat, &roundAnswer, &useGraph };
+    // A first-version record ends before the complexity.
+    radicals::serializeVersionedOptions(ar, kStoredVersion, fields, 5, 4);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13) and the filler format reads as
+    // integers; a format above radicals would draw no points at all, and
+    // other values no control offers mean the defaults.
+    const MDistanceFields defaults;
+    if (numberFormat == kFormatFiller)
+        numberFormat = kFormatIntegers;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
+    radicals::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
+    radicals::keepInRange(useGraph, 0, 1, defaults.useGraph);
+    settingsToDialog();
+}

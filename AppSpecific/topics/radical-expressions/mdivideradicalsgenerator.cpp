@@ -1,0 +1,366 @@
+// A question: L is the largest number of the size index and E = max(4,
+// L / 3). A radical on n is c root(n x^k1 y^k2) from randomRadicalExpression
+// with n fixed, k from 1 to E and c from 2 to L when this radical's
+// coefficient chance holds (0, 50 or 100 percent). A radical monomial is a
+// radical on a square-free number (or, with variables, 20 percent, on 1).
+// A binomial is two radical monomials that do not combine (20 percent) or a
+// radical monomial and an integer monomial, added or subtracted.
+//  - monomial over monomial: without "must multiply", root(h^2 g) under
+//    root(g) or root(l g) (60 percent), or root(g^2) under root(h^2) or
+//    root(x y); with it, root(a p) under root(q a) where the square-free
+//    part of a p does not divide q a, so that rationalising needs a factor.
+//  - binomial over monomial: over the root of a square (or, with "must
+//    multiply", of a non-square up to 4 L).
+//  - monomial over binomial, binomial over binomial.
+// The answer is the standard form, without absolute values unless asked.
+// A quotient whose denominator is 0 (2x^2 - 2 root(x^4), c - c root(1)) is
+// drawn again. Wrong choices: the reciprocal of the question (60 percent),
+// then the answers (75 percent) or reciprocals of quotients made without
+// variables. Every redraw spends one question's budget; at its end the
+// question rejects itself.
+
+#include "mdivideradicalsgenerator.h"
+
+#include "mdivideradicalsoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace expressionshorthands;
+
+M_IMPLEMENT_SERIAL(MDivideRadicalsGenerator, CObject, 1)
+
+const char* const MDivideRadicalsGenerator::kDescription = "Dividing Radical Expressions";
+
+namespace {
+
+const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100 };
+constexpr int kLeastExponentLimit = 4;
+constexpr int kExponentDivisor = 3;
+constexpr int kLargestComplexity = 3;
+constexpr int kLargestCoefficientMode = 2;
+const int kCoefficientPercents[] = { 0, 50, 100 };
+constexpr int kVariablesOnlyChance = 20;
+constexpr int kTwoRadicalsChance = 20;
+constexpr int kSwapChance = 15;
+constexpr int kHalfChance = 50;
+constexpr int kPairChanceOfMonomials = 30;
+constexpr int kPairChance = 5;
+// Monomial over monomial without "must multiply".
+constexpr int kDividingChance = 60;
+constexpr int kPlainNumeratorChance = 40;
+constexpr int kNumeratorTries = 50;
+constexpr int kSquareNumeratorChance = 35;
+constexpr int kCommonFactorChance = 30;
+// Monomial over binomial.
+constexpr int kRadicalNumeratorChance = 20;
+constexpr int kPositiveNumeratorChance = 80;
+constexpr int kNonSquareFactor = 4;
+// Wrong choices.
+constexpr int kReciprocalChance = 60;
+constexpr int kAnswerCandidateChance = 75;
+
+enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
+
+bool isZero(const MExpression& e)
+{
+    MExpression simplified(e);
+    simplified.simplify(radicals::kStandardMode);
+    return simplified.isEquivalentTo(MExpression(0));
+}
+
+MExpression quotient(const MExpression& top, const MExpression& bottom)
+{
+    return MExpression(kExpressionQuotient, top, bottom);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MDivideRadicalsGenerator::MDivideRadicalsGenerator()
+    : MDivideRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription)
+    , m_var1(1)
+    , m_var2(1)
+    , m_var3(1)
+{
+}
+
+MDivideRadicalsGenerator::~MDivideRadicalsGenerator() = default;
+
+int MDivideRadicalsGenerator::largestNumber(qint32 numberSize)
+{
+    return radicals::largestNumberOf(kLargestNumbers, numberSize);
+}
+
+int MDivideRadicalsGenerator::exponentLimit(int largest)
+{
+    return std::max(kLeastExponentLimit, largest / kExponentDivisor);
+}
+
+// --- building blocks ----------------------------------------------------------------------
+
+bool MDivideRadicalsGenerator::coefficientFlag() const
+{
+    return randomChance(kCoefficientPercents[m_current.coefficientMode]);
+}
+
+MExpression MDivideRadicalsGenerator::radicalOn(int n, int* radicandCode, int* coefficientCode) const
+{
+    return randomRadicalExpression(m_var1, m_var2, m_var3, radicandCode, coefficientCode, 0, coefficientFlag(),
+                                   m_nLargest, m_nExponentLimit, n, 1, true);
+}
+
+MExpression MDivideRadicalsGenerator::integerMonomial(bool fromZero, int* code) const
+{
+    MExpression coefficient;
+    return randomMonomial(m_var1, m_var2, code, coefficient, -m_nLargest, m_nLargest, kRandomInteger, fromZero, false,
+                          m_nExponentLimit);
+}
+
+MExpression MDivideRadicalsGenerator::makeRadicalMonomial(int* radicandCode, int* coefficientCode) const
+{
+    if (m_current.useVariables != 0 && randomChance(kVariablesOnlyChance))
+        return radicalOn(1, radicandCode, coefficientCode);
+    const int n = randomSquareFree(2, m_nLargest);
+    return n == 0 ? radicals::noCandidate() : radicalOn(n, radicandCode, coefficientCode);
+}
+
+bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, int* c1, int* c2, int* c3,
+                                            MAttemptBudget& budget) const
+{
+    MExpression a;
+    MExpression b;
+    if (randomChance(kTwoRadicalsChance)) {
+        b = makeRadicalMonomial(c1, c2);
+        for (;;) {
+            if (!budget.spend())
+                return false;
+            a = makeRadicalMonomial(c3);
+            MExpression combined = sum(b, a);
+            combined.simplify(radicals::kStandardMode);
+            if (combined.kind() == kExpressionSum)
+                break;
+        }
+    } else {
+        a = makeRadicalMonomial(c1, c2);
+        MExpression coefficient;
+        b = randomMonomial(m_var1, m_var2, c3, coefficient, -m_nLargest, m_nLargest, kRandomInteger,
+                           randomChance(kHalfChance), false, m_nExponentLimit);
+        double value = 0;
+        if (randomChance(kSwapChance) && coefficient.evaluate(&value) && value > 0)
+            std::swap(a, b);
+    }
+    binomial = randomChance(kHalfChance) ? sum(b, a) : difference(b, a);
+    return a.isValid() && b.isValid();
+}
+
+bool MDivideRadicalsGenerator::makeMonomialOverMonomial(MExpression& n, MExpression& d, qint32 s[6],
+                                                        MAttemptBudget& budget) const
+{
+    const int l = m_nLargest;
+    int top = 0;
+    int bottom = 0;
+    if (m_current.mustMultiply == 0) {
+        while (top == 0) {
+            if (!budget.spend())
+                return false;
+            if (randomChance(kDividingChance)) {
+                const int g = randomInt(2, l);
+                const int h = randomInt(1, l);
+                bottom = h * h * g;
+                if (h > 1 && randomChance(kPlainNumeratorChance)) {
+                    top = g;
+                    continue;
+                }
+                for (int tries = 0; tries < kNumeratorTries && top == 0; ++tries) {
+                    const int factor = randomInt(2, l);
+                    if ((h * h) % factor != 0 && !isPerfectSquare(factor * g))
+                        top = factor * g;
+                }
+            } else {
+                const int g = randomInt(2, l);
+                bottom = g * g;
+                if (randomChance(kSquareNumeratorChance)) {
+                    int h = g;
+                    while (h == g && budget.spend())
+                        h = randomInt(2, l);
+                    top = h * h;
+                } else {
+                    int x = 0;
+                    int y = 0;
+                    do {
+                        x = randomInt(1, l);
+                        y = randomInt(2, l);
+                    } while ((x * y == g * g || x == y) && budget.spend());
+                    top = x * y;
+                }
+            }
+        }
+    } else {
+        const int a = randomChance(kCommonFactorChance) ? randomInt(2, l) : 1;
+        int p = 0;
+        int q = 0;
+        do {
+            p = randomInt(2, l);
+            q = randomInt(1, l);
+        } while ((q * a) % (a * p / largestSquareFactor(a * p)) == 0 && budget.spend());
+        bottom = a * p;
+        top = q * a;
+    }
+    if (budget.exhausted())
+        return false;
+    if (top == 1) {
+        n = integerMonomial(randomChance(kHalfChance), &s[0]);
+        s[1] = 0;
+    } else {
+        n = radicalOn(top, &s[0], &s[1]);
+    }
+    d = radicalOn(bottom, &s[2], &s[3]);
+    return n.isValid() && d.isValid();
+}
+
+bool MDivideRadicalsGenerator::makeQuotient(MExpression& n, MExpression& d, MExpression& question,
+                                            MExpression& answer, qint32 s[6], bool withVariables,
+                                            MAttemptBudget& budget)
+{
+    m_current = *options();
+    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, 2);
+    radicals::keepInRange(m_current.coefficientMode, 0, kLargestCoefficientMode, 1);
+    m_nLargest = largestNumber(m_current.numberSize);
+    m_nExponentLimit = exponentLimit(m_nLargest);
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        for (int v = 0; v < 6; ++v)
+            s[v] = 0;
+        m_var1 = MExpression(1);
+        m_var2 = MExpression(1);
+        m_var3 = MExpression(1);
+        if (m_current.useVariables != 0 && withVariables) {
+            const int pairChance = m_current.complexity == kMonomialOverMonomial ? kPairChanceOfMonomials : kPairChance;
+            if (randomChance(pairChance))
+                randomVariablePair(m_var1, m_var2);
+            else
+                m_var1 = randomVariable();
+        }
+        bool made = false;
+        switch (m_current.complexity) {
+        case kMonomialOverMonomial:
+            made = makeMonomialOverMonomial(n, d, s, budget);
+            break;
+        case kBinomialOverMonomial: {
+            made = makeBinomial(n, &s[0], &s[1], &s[2], budget);
+            int radicand = 0;
+            if (m_current.mustMultiply != 0) {
+                do
+                    radicand = randomInt(2, kNonSquareFactor * m_nLargest);
+                while (isPerfectSquare(radicand) && budget.spend());
+            } else {
+                const int k = randomInt(2, m_nLargest);
+                radicand = k * k;
+            }
+            d = radicalOn(radicand, &s[3], &s[4]);
+            break;
+        }
+        case kMonomialOverBinomial:
+            if (randomChance(kRadicalNumeratorChance)) {
+                const int radicand = randomSquareFree(2, m_nLargest);
+                n = randomRadicalExpression(m_var1, m_var2, m_var3, &s[0], &s[1], 0, coefficientFlag(), m_nLargest,
+                                            m_nExponentLimit, radicand, 1, randomChance(kHalfChance));
+            } else {
+                n = integerMonomial(randomChance(kPositiveNumeratorChance), &s[0]);
+            }
+            made = makeBinomial(d, &s[2], &s[3], &s[4], budget);
+            break;
+        default:
+            made = makeBinomial(n, &s[0], &s[1], &s[2], budget) && makeBinomial(d, &s[3], &s[4], &s[5], budget);
+            break;
+        }
+        if (budget.exhausted())
+            return false;
+        if (!made || !n.isValid() || !d.isValid() || isZero(d))
+            continue;
+        question = quotient(n, d);
+        answer = radicals::simplifiedAnswer(question, m_current.useAbsoluteValues != 0);
+        if (answer.isValid())
+            return true;
+    }
+}
+
+MQuestion* MDivideRadicalsGenerator::makeQuestion()
+{
+    MAttemptBudget budget;
+    MExpression n;
+    MExpression d;
+    MExpression q;
+    MExpression answer;
+    qint32 s[6] = { 0, 0, 0, 0, 0, 0 };
+    const bool made = makeQuotient(n, d, q, answer, s, true, budget);
+    const bool keepAbsolute = m_current.useAbsoluteValues != 0;
+
+    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
+    question->setInstruction(CString(radicals::kSimplifyInstruction), true);
+    MMathList body{ MMathObject(q) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // The reciprocal first (without absolute values unless they are kept:
+    // no choice may hold one then), then quotients without variables.
+    bool reciprocalNext = randomChance(kReciprocalChance);
+    const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
+        if (std::exchange(reciprocalNext, false))
+            return isZero(n) ? radicals::noCandidate() : radicals::simplifiedAnswer(quotient(d, n), keepAbsolute);
+        MExpression top;
+        MExpression bottom;
+        MExpression other;
+        MExpression otherAnswer;
+        qint32 unused[6];
+        if (!makeQuotient(top, bottom, other, otherAnswer, unused, false, budget))
+            return radicals::noCandidate();
+        if (randomChance(kAnswerCandidateChance))
+            return otherAnswer;
+        return isZero(top) ? radicals::noCandidate() : radicals::simplifiedAnswer(quotient(bottom, top), keepAbsolute);
+    });
+    if (!sound || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MDivideRadicalsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize,      &useVariables, &useAbsoluteValues,
+                               &complexity,        &coefficientMode, &mustMultiply };
+    // A first-version record ends before "must multiply".
+    radicals::serializeVersionedOptions(ar, kStoredVersion, fields, 7, 6);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13); a value no other control offers means the default.
+    const MDivideRadicalsFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    radicals::keepInRange(mustMultiply, 0, 1, defaults.mustMultiply);
+    settingsToDialog();
+}

@@ -1,0 +1,205 @@
+// A question: four numbers a, b, c, d from -R to R of the format's kind;
+// P = (a, b), Q = (c, d). Midpoint mode asks for ((a + c) / 2, (b + d) / 2);
+// endpoint mode gives P and the midpoint Q and asks for (2c - a, 2d - b).
+// The answer is simplified, quotients as mixed numbers, or decimals to the
+// thousandth. Wrong choices: endpoint mode the midpoint formula and the
+// endpoint and midpoint swapped; midpoint mode the endpoint formula,
+// differences instead of sums and each point's own coordinates added; then
+// random pairs. Every candidate takes the answer's form (so that all
+// choices write their numbers alike), and one with the answer's value or an
+// earlier choice's is not offered; the draws are bounded, and at the bound
+// the question rejects itself.
+
+#include "mmidpointgenerator.h"
+
+#include "mmidpointoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/answerhelpers.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/morderedpair.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <QList>
+
+#include <cmath>
+
+using namespace expressionshorthands;
+
+M_IMPLEMENT_SERIAL(MMidpointGenerator, CObject, 1)
+
+const char* const MMidpointGenerator::kDescription = "Using The Midpoint Formula";
+
+namespace {
+
+const int kRanges[radicals::kSizeCount] = { 4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000 };
+const char kPlaceholderDirections[] = "Set the directions dynamically.";
+const char kMidpointDirections[] = "Find the midpoint of the line segment with the given endpoints.";
+const char kEndpointDirections[] = "Given the midpoint and one endpoint of a line segment, find the other endpoint.";
+const char kMidpointInstruction[] = "Find the midpoint: ";
+const char kEndpointInstruction[] = "Find the other endpoint: ";
+// Two pairs within this in both coordinates show the same point.
+constexpr double kSamePoint = 0.0005;
+
+MExpression half(const MExpression& e)
+{
+    return MExpression(kExpressionQuotient, e, MExpression(2));
+}
+
+bool samePoint(const MOrderedPair& p, const MOrderedPair& q)
+{
+    double v[4];
+    if (!p.first().evaluate(&v[0]) || !p.second().evaluate(&v[1]) || !q.first().evaluate(&v[2])
+        || !q.second().evaluate(&v[3]))
+        return false;
+    return std::fabs(v[0] - v[2]) < kSamePoint && std::fabs(v[1] - v[3]) < kSamePoint;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MMidpointGenerator::MMidpointGenerator()
+    : MMidpointGeneratorBase(kPlaceholderDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MMidpointGenerator::~MMidpointGenerator() = default;
+
+int MMidpointGenerator::numberRange(qint32 numberSize)
+{
+    return radicals::largestNumberOf(kRanges, numberSize);
+}
+
+void MMidpointGenerator::writeOptionTexts()
+{
+    directions = findEndpoint == 1 ? kEndpointDirections : kMidpointDirections;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MOrderedPair MMidpointGenerator::answerForm(const MOrderedPair& pair) const
+{
+    MExpression x = pair.first();
+    MExpression y = pair.second();
+    const bool decimals = m_current.decimalAnswer == 1;
+    approximateAnswerPair(x, y, decimals, decimals, true);
+    return MOrderedPair(x, y);
+}
+
+void MMidpointGenerator::makePoints(MMathList& body, MOrderedPair& answer, MOrderedPair& first,
+                                    MOrderedPair& second, qint32 record[6]) const
+{
+    const int r = numberRange(m_current.numberSize);
+    const int kind = numberFormatToKind(m_current.numberFormat);
+    const MExpression a = randomNumberWithValue(-r, r, kind, &record[0]);
+    const MExpression b = randomNumberWithValue(-r, r, kind, &record[1]);
+    const MExpression c = randomNumberWithValue(-r, r, kind, &record[2]);
+    const MExpression d = randomNumberWithValue(-r, r, kind, &record[3]);
+    record[4] = 0;
+    record[5] = 0;
+    first = MOrderedPair(a, b);
+    second = MOrderedPair(c, d);
+    body.clear();
+    if (m_current.findEndpoint == 1) {
+        answer = MOrderedPair(difference(sum(c, c), a), difference(sum(d, d), b));
+        body.append(MMathObject("Endpoint: "));
+        body.append(MMathObject(first));
+        body.append(MMathObject(",  midpoint: "));
+        body.append(MMathObject(second));
+    } else {
+        answer = MOrderedPair(half(sum(a, c)), half(sum(b, d)));
+        body.append(MMathObject(first));
+        body.append(MMathObject(",  "));
+        body.append(MMathObject(second));
+    }
+    answer = answerForm(answer);
+}
+
+bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrderedPair& answer,
+                                          const MOrderedPair& first, const MOrderedPair& second) const
+{
+    const MExpression& a = first.first();
+    const MExpression& b = first.second();
+    const MExpression& c = second.first();
+    const MExpression& d = second.second();
+    QList<MOrderedPair> slips;
+    if (m_current.findEndpoint == 1) {
+        slips << MOrderedPair(half(sum(a, c)), half(sum(b, d)))
+              << MOrderedPair(difference(sum(a, a), c), difference(sum(b, b), d));
+    } else {
+        slips << MOrderedPair(difference(sum(c, c), a), difference(sum(d, d), b))
+              << MOrderedPair(half(difference(a, c)), half(difference(b, d)))
+              << MOrderedPair(half(sum(a, b)), half(sum(c, d)));
+    }
+    const int r = numberRange(m_current.numberSize);
+    const int kind = numberFormatToKind(m_current.numberFormat);
+    QList<MOrderedPair> offered{ answer };
+    int position = 1;
+    for (int draw = 0; position < radicals::kChoicesMade; ++draw) {
+        if (draw >= kRandomRedrawCap)
+            return false;
+        const MOrderedPair candidate = answerForm(
+            slips.isEmpty() ? MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)) : slips.takeFirst());
+        bool repeats = false;
+        for (const MOrderedPair& earlier : offered)
+            repeats = repeats || samePoint(candidate, earlier);
+        if (repeats || !question.setChoiceObject(position, MMathObject(candidate), false))
+            continue;
+        offered << candidate;
+        ++position;
+    }
+    return true;
+}
+
+MQuestion* MMidpointGenerator::makeQuestion()
+{
+    m_current = *options();
+    MMathList body;
+    MOrderedPair answer;
+    MOrderedPair first;
+    MOrderedPair second;
+    qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
+    makePoints(body, answer, first, second, record);
+
+    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
+    question->setInstruction(CString(m_current.findEndpoint == 1 ? kEndpointInstruction : kMidpointInstruction),
+                             true);
+    question->setChoiceObject(0, MMathObject(answer), true);
+    const bool sound = answer.first().isValid() && answer.second().isValid()
+        && makeWrongChoices(*question, answer, first, second);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    m_nSpaceTrailing = kTrailingSpace;
+    question->setTrailingSpace(kTrailingSpace);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMidpointGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize, &numberFormat, &decimalAnswer, &findEndpoint };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13) and a format above 2 its decimal
+    // meaning; other values no control offers mean the defaults.
+    const MMidpointFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(decimalAnswer, 0, 1, defaults.decimalAnswer);
+    radicals::keepInRange(findEndpoint, 0, 1, defaults.findEndpoint);
+    settingsToDialog();
+}

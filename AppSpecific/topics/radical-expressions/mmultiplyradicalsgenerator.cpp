@@ -1,0 +1,339 @@
+// A question: L is the largest number of the size index; the variable is a
+// random letter with "Use variables", else 1. A radical on n is c root(n x^k)
+// from randomRadicalExpression with n fixed, k from 1 to E (E = 3, or drawn
+// from 0 ... 1 for the limit "0 or 1"), c from -L to L other than 0 and 1
+// when this radical's coefficient chance holds (0, 40 or 100 percent).
+//  - monomial x monomial: a square-free a (b = a, or any b with 20
+//    percent), g and f from 1 to L, redrawn while a root would be 1 or
+//    (unless a 20 percent loose draw holds) a perfect square; the product of
+//    the radicals on a g and b f.
+//  - monomial x binomial: square-free t, u, w from 2 to L and v, y from 1 to
+//    L / 2 with u v and w y not squares and u other than w; the radical on
+//    u t (if square-free, 80 percent) or t times the sum of the radical on u v
+//    and the radical on w y (40 percent) or an integer monomial, in random order.
+//  - binomial x binomial: square-free r1 other than r2 and any s; (X1 + Y1)
+//    (X2 + Y2) with X on r1 and Y integers (60 percent) or radicals on r2 or
+//    s; the square of the binomial when both factors agree.
+// The answer is the standard form, without absolute values unless asked.
+// Every redraw spends one question's budget; at its end the question
+// rejects itself, as it does when four distinct wrong choices take too long.
+
+#include "mmultiplyradicalsgenerator.h"
+
+#include "mmultiplyradicalsoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <utility>
+
+using namespace expressionshorthands;
+
+M_IMPLEMENT_SERIAL(MMultiplyRadicalsGenerator, CObject, 1)
+
+const char* const MMultiplyRadicalsGenerator::kDescription = "Multiplying Radical Expressions";
+
+namespace {
+
+const int kLargestNumbers[radicals::kSizeCount] = { 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 100 };
+constexpr int kQuestionTrailingSpace = 800;
+constexpr int kLargestComplexity = 2;
+constexpr int kLargestCoefficientMode = 2;
+// The coefficient chances of "never", "sometimes" and "always".
+const int kCoefficientPercents[] = { 0, 40, 100 };
+// An exponent limit of this or below is drawn from 0 ... 1 per radical.
+constexpr int kDrawnLimit = 1;
+constexpr int kMonomialLimit = 3;
+constexpr int kLooseChance = 20;
+constexpr int kOtherRadicandChance = 20;
+constexpr int kPlainMonomialChance = 20;
+constexpr int kRadicalSecondTermChance = 40;
+constexpr int kIntegerBinomialChance = 60;
+constexpr int kHalfChance = 50;
+constexpr int kMonomialFactors = 3;
+// Wrong choices drawn at random.
+constexpr int kSquareFreeMonomialPercent = 85;
+constexpr int kSumPercent = 20;
+constexpr int kSumOfRadicalsChance = 50;
+constexpr int kSumCandidateChance = 55;
+
+bool isSquareFree(int n)
+{
+    return largestSquareFactor(n) == 1;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator()
+    : MMultiplyRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription)
+    , m_variable(1)
+{
+    writeOptionTexts();
+}
+
+MMultiplyRadicalsGenerator::~MMultiplyRadicalsGenerator() = default;
+
+int MMultiplyRadicalsGenerator::largestNumber(qint32 numberSize)
+{
+    return radicals::largestNumberOf(kLargestNumbers, numberSize);
+}
+
+void MMultiplyRadicalsGenerator::writeOptionTexts()
+{
+    directions = useAbsoluteValues != 0 && useVariables != 0 ? radicals::kAbsoluteDirections
+                                                             : radicals::kSimplifyDirections;
+}
+
+// --- building blocks ----------------------------------------------------------------------
+
+MExpression MMultiplyRadicalsGenerator::radicalOn(int n, int limit, int* radicandCode, int* coefficientCode) const
+{
+    const MExpression one(1);
+    const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
+    return randomRadicalExpression(m_variable, one, one, radicandCode, coefficientCode, 0,
+                                   randomChance(m_nCoefficientPercent), m_nLargest, exponentLimit, n, 1, false);
+}
+
+MExpression MMultiplyRadicalsGenerator::freeRadical(int percent, int limit) const
+{
+    const MExpression one(1);
+    const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
+    return randomRadicalExpression(m_variable, one, one, nullptr, nullptr, percent,
+                                   randomChance(m_nCoefficientPercent), m_nLargest, exponentLimit, 0, 0, false);
+}
+
+MExpression MMultiplyRadicalsGenerator::integerMonomial(int maxFactors, int* code) const
+{
+    MExpression coefficient;
+    return randomMonomial(m_variable, MExpression(1), code, coefficient, 2, m_nLargest, kRandomInteger, true, false,
+                          maxFactors);
+}
+
+int MMultiplyRadicalsGenerator::squareFree(int lo, int hi, MAttemptBudget& budget) const
+{
+    while (budget.spend()) {
+        const int n = randomInt(lo, hi);
+        if (isSquareFree(n))
+            return n;
+    }
+    return 0;
+}
+
+// --- the three products ---------------------------------------------------------------------
+
+bool MMultiplyRadicalsGenerator::makeMonomialTimesMonomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+{
+    const int l = m_nLargest;
+    const bool loose = randomChance(kLooseChance);
+    int a = 0;
+    int b = 0;
+    int g = 0;
+    int f = 0;
+    for (;;) {
+        if (!budget.spend() || (a = squareFree(1, l, budget)) == 0)
+            return false;
+        b = randomChance(kOtherRadicandChance) ? randomInt(1, l) : a;
+        do {
+            if (!budget.spend())
+                return false;
+            g = randomInt(1, l);
+            f = randomInt(1, l);
+        } while ((a == 1 && g == 1) || (b == 1 && f == 1));
+        if (loose || (!isPerfectSquare(a * g) && !isPerfectSquare(b * f)))
+            break;
+    }
+    const MExpression first = radicalOn(a * g, kMonomialLimit, &s[1], &s[2]);
+    const MExpression second = radicalOn(b * f, kMonomialLimit, &s[3], &s[4]);
+    question = product(first, second);
+    const int all = a * g * b * f;
+    m_work[0] = MExpression(kExpressionRoot, MExpression(2), MExpression(all));
+    m_work[0].simplify(radicals::kStandardMode);
+    m_work[1] = MExpression(kExpressionRoot, MExpression(2), MExpression(a * g + b * f));
+    m_work[1].simplify(radicals::kStandardMode);
+    m_work[2] = MExpression(all);
+    return first.isValid() && second.isValid();
+}
+
+bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+{
+    const int l = m_nLargest;
+    const int h = l / 2;
+    const int t = squareFree(2, l, budget);
+    int u = 0;
+    int v = 0;
+    int w = 0;
+    int y = 0;
+    do {
+        do {
+            u = squareFree(2, l, budget);
+            v = squareFree(1, h, budget);
+        } while (budget.spend() && isPerfectSquare(u * v));
+        do {
+            w = squareFree(2, l, budget);
+            y = squareFree(1, h, budget);
+        } while (budget.spend() && isPerfectSquare(w * y));
+    } while (budget.spend() && u == w);
+    if (budget.exhausted() || t == 0)
+        return false;
+    const int n = isSquareFree(u * t) && !randomChance(kPlainMonomialChance) ? u * t : t;
+    const MExpression monomial = radicalOn(n, kDrawnLimit, &s[1], &s[2]);
+    MExpression first = radicalOn(u * v, kDrawnLimit, &s[3], &s[4]);
+    MExpression second = randomChance(kRadicalSecondTermChance) ? radicalOn(w * y, kDrawnLimit, &s[5])
+                                                                : integerMonomial(kMonomialFactors, &s[5]);
+    if (randomChance(kHalfChance))
+        std::swap(first, second);
+    question = product(monomial, sum(first, second));
+    return monomial.isValid() && first.isValid() && second.isValid();
+}
+
+bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+{
+    const int l = m_nLargest;
+    int r1 = 0;
+    int r2 = 0;
+    int other = 0;
+    do {
+        r1 = squareFree(2, l, budget);
+        r2 = squareFree(2, l, budget);
+        other = randomInt(2, l);
+    } while (budget.spend() && r1 == r2);
+    if (budget.exhausted() || r1 == 0 || r2 == 0)
+        return false;
+    MExpression x1;
+    MExpression y1;
+    MExpression x2;
+    MExpression y2;
+    if (randomChance(kIntegerBinomialChance)) {
+        x1 = radicalOn(r1, kDrawnLimit, &s[1], &s[2]);
+        y1 = randomNumberWithValue(-l, l, kRandomInteger, &s[3], true);
+        x2 = radicalOn(r1, kDrawnLimit, &s[4], &s[5]);
+        y2 = randomNumber(-l, l, kRandomInteger, true);
+    } else {
+        x1 = radicalOn(r1, kDrawnLimit, &s[1], &s[2]);
+        y1 = radicalOn(r2, kDrawnLimit, &s[3], &s[4]);
+        x2 = radicalOn(r1, kDrawnLimit, &s[5]);
+        y2 = randomChance(kHalfChance) ? radicalOn(other, kDrawnLimit) : radicalOn(r2, kDrawnLimit);
+    }
+    if (randomChance(kHalfChance)) {
+        std::swap(x1, y1);
+        std::swap(x2, y2);
+    }
+    const MExpression left = sum(x1, y1);
+    if (x1.isEquivalentTo(x2) && y1.isEquivalentTo(y2))
+        question = power(left, 2);
+    else
+        question = product(left, sum(x2, y2));
+    m_work[0] = sum(product(x1, x2), product(y1, y2));
+    m_work[0].simplify(radicals::kStandardMode);
+    return x1.isValid() && y1.isValid() && x2.isValid() && y2.isValid();
+}
+
+bool MMultiplyRadicalsGenerator::makeProduct(MExpression& question, MExpression& answer, qint32 s[6],
+                                             MAttemptBudget& budget)
+{
+    m_current = *options();
+    radicals::keepInRange(m_current.coefficientMode, 0, kLargestCoefficientMode, 1);
+    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, 1);
+    m_nLargest = largestNumber(m_current.numberSize);
+    m_variable = m_current.useVariables != 0 ? randomVariable() : MExpression(1);
+    for (MExpression& work : m_work)
+        work = MExpression(0);
+    m_nCoefficientPercent = kCoefficientPercents[m_current.coefficientMode];
+    for (int v = 0; v < 6; ++v)
+        s[v] = 0;
+    s[0] = m_current.complexity;
+    bool made = false;
+    if (m_current.complexity == 0)
+        made = makeMonomialTimesMonomial(question, s, budget);
+    else if (m_current.complexity == 1)
+        made = makeMonomialTimesBinomial(question, s, budget);
+    else
+        made = makeBinomialTimesBinomial(question, s, budget);
+    answer = radicals::simplifiedAnswer(question, m_current.useAbsoluteValues != 0);
+    return made && answer.isValid();
+}
+
+MExpression MMultiplyRadicalsGenerator::wrongCandidate(MAttemptBudget& budget) const
+{
+    MExpression candidate;
+    if (m_current.complexity == 0) {
+        candidate = freeRadical(kSquareFreeMonomialPercent, kMonomialLimit);
+    } else if (m_current.complexity == 1 || randomChance(kSumCandidateChance)) {
+        const MExpression second = randomChance(kSumOfRadicalsChance) ? freeRadical(kSumPercent, kMonomialLimit)
+                                                                      : integerMonomial(1);
+        candidate = sum(freeRadical(kSumPercent, kMonomialLimit), second);
+    } else {
+        const int u = squareFree(2, m_nLargest, budget);
+        const int v = squareFree(2, m_nLargest, budget);
+        const int w = randomInt(2, m_nLargest);
+        if (u == 0 || v == 0)
+            return radicals::noCandidate();
+        candidate = product(sum(radicalOn(u, kDrawnLimit), radicalOn(v, kDrawnLimit)),
+                            sum(radicalOn(u, kDrawnLimit), radicalOn(w, kDrawnLimit)));
+    }
+    return radicals::simplifiedAnswer(candidate, m_current.useAbsoluteValues != 0);
+}
+
+MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
+{
+    MAttemptBudget budget;
+    MExpression product;
+    MExpression answer;
+    qint32 s[6] = { 0, 0, 0, 0, 0, 0 };
+    const bool made = makeProduct(product, answer, s, budget);
+
+    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
+    question->setInstruction(CString(radicals::kSimplifyInstruction), true);
+    MMathList body{ MMathObject(product) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // The work expressions first, up to the first that is 0; then random ones.
+    int nextWork = 0;
+    const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
+        if (nextWork < kWorkCount && !m_work[nextWork].isEquivalentTo(MExpression(0)))
+            return radicals::simplifiedAnswer(m_work[nextWork++], m_current.useAbsoluteValues != 0);
+        nextWork = kWorkCount;
+        return wrongCandidate(budget);
+    });
+    if (!sound || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    m_nSpaceTrailing = kQuestionTrailingSpace;
+    question->setTrailingSpace(kQuestionTrailingSpace);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMultiplyRadicalsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize,        &coefficientMode,
+                               &useVariables,      &useAbsoluteValues, &complexity };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13); a value no other control offers means the default.
+    const MMultiplyRadicalsFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    settingsToDialog();
+}

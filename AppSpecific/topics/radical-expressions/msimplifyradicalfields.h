@@ -1,0 +1,19 @@
+#pragma once
+
+// The six option fields of "Simplifying single radicals", in the set's
+// stored order and with its defaults. The set holds them and stores them;
+// its options dialog holds a working copy that the question maker reads.
+
+#include <QtGlobal>
+
+struct MSimplifyRadicalFields
+{
+    qint32 useMultipleChoice = 0;
+    // Letters under the root: 0 ... 3.
+    qint32 numVariables = 1;
+    // The size-of-numbers slider, 0 ... 10 (MSimplifyRadicalGenerator::largestNumber).
+    qint32 numberSize = 5;
+    qint32 haveCoefficients = 0;
+    qint32 includeUnsimplified = 0;
+    qint32 useAbsoluteValues = 0;
+};

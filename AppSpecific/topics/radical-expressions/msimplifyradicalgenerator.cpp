@@ -1,0 +1,149 @@
+// A question: N is the largest number of the size index and M = N / 2.
+// randomRadicalExpression draws the radical: with 10 percent (when radicals
+// that cannot be simplified are included and N > 4) a square-free product
+// of three integers from 2 to N with exponents 0 or 1, otherwise k^2 f with
+// k and f from 2 to N and exponents from 1 to M; with coefficients, one from
+// -N to N other than 0 and 1 in front. The answer is its standard form,
+// without absolute values unless they are asked for. Wrong choices: the
+// first 30 draws are radicals drawn the same way; later ones are square-free
+// radicands (largest number at least 5, exponents at most max(2, M)) with a
+// coefficient half the time. A candidate with the value of the answer or of
+// an earlier choice is drawn again; the draws are bounded, and at the bound
+// the question rejects itself.
+
+#include "msimplifyradicalgenerator.h"
+
+#include "msimplifyradicaloptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+
+M_IMPLEMENT_SERIAL(MSimplifyRadicalGenerator, CObject, 1)
+
+const char* const MSimplifyRadicalGenerator::kDescription = "Simplifying Radicals";
+
+namespace {
+
+constexpr int kUnsimplifiedPercent = 10;
+constexpr int kLargestVariableCount = 3;
+// Wrong choices drawn like the question before the fallback draws start.
+constexpr int kPlainWrongDraws = 30;
+constexpr int kFallbackLeastNumber = 5;
+constexpr int kFallbackLeastExponent = 2;
+constexpr int kFallbackCoefficientChance = 50;
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MSimplifyRadicalGenerator::MSimplifyRadicalGenerator()
+    : MSimplifyRadicalGeneratorBase(radicals::kSimplifyDirections, kDescription)
+    , m_var1(1)
+    , m_var2(1)
+    , m_var3(1)
+{
+    m_nSpaceTrailing += radicals::kExtraTrailingSpace;
+    writeOptionTexts();
+}
+
+MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator() = default;
+
+int MSimplifyRadicalGenerator::largestNumber(qint32 numberSize)
+{
+    return radicals::largestNumberOf(radicals::kSingleRadicalLargest, numberSize);
+}
+
+void MSimplifyRadicalGenerator::writeOptionTexts()
+{
+    directions = useAbsoluteValues != 0 && numVariables > 0 ? radicals::kAbsoluteDirections
+                                                            : radicals::kSimplifyDirections;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+void MSimplifyRadicalGenerator::pickVariables(int count)
+{
+    m_var1 = MExpression(1);
+    m_var2 = MExpression(1);
+    m_var3 = MExpression(1);
+    if (count == 1)
+        m_var1 = randomVariable();
+    else if (count == 2)
+        randomVariablePair(m_var1, m_var2);
+    else if (count == kLargestVariableCount)
+        randomVariableTriple(m_var1, m_var2, m_var3);
+}
+
+MQuestion* MSimplifyRadicalGenerator::makeQuestion()
+{
+    const MSimplifyRadicalOptions* o = options();
+    const int n = largestNumber(o->numberSize);
+    const int m = n / 2;
+    const int percent = o->includeUnsimplified != 0 ? kUnsimplifiedPercent : 0;
+    const bool withCoefficient = o->haveCoefficients != 0;
+    const bool keepAbsolute = o->useAbsoluteValues != 0;
+    pickVariables(o->numVariables);
+
+    int s1 = 0;
+    int s2 = 0;
+    const MExpression radical = randomRadicalExpression(m_var1, m_var2, m_var3, &s1, &s2, percent, withCoefficient,
+                                                        n, m, 0, 0, false);
+    const MExpression answer = radicals::simplifiedAnswer(radical, keepAbsolute);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, s1, s2, 0, 0, 0, 0);
+    question->setInstruction(CString(radicals::kSimplifyInstruction), true);
+    MMathList body{ MMathObject(radical) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    int draws = 0;
+    const bool sound = radical.isValid()
+        && radicals::offerWrongRadicals(*question, answer, [&]() {
+               int unused1 = 0;
+               int unused2 = 0;
+               const MExpression wrong = draws++ < kPlainWrongDraws
+                   ? randomRadicalExpression(m_var1, m_var2, m_var3, &unused1, &unused2, percent, withCoefficient, n,
+                                             m, 0, 0, false)
+                   : randomRadicalExpression(m_var1, m_var2, m_var3, &unused1, &unused2, 100,
+                                             randomChance(kFallbackCoefficientChance),
+                                             std::max(kFallbackLeastNumber, n),
+                                             std::max(kFallbackLeastExponent, m), 0, 0, false);
+               return wrong.isValid() ? radicals::simplifiedAnswer(wrong, keepAbsolute) : wrong;
+           });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MSimplifyRadicalGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice,   &numVariables,       &numberSize,
+                               &haveCoefficients,    &includeUnsimplified, &useAbsoluteValues };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (N = 13); a value no other control offers means the default.
+    const MSimplifyRadicalFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(numVariables, 0, kLargestVariableCount, defaults.numVariables);
+    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    radicals::keepInRange(includeUnsimplified, 0, 1, defaults.includeUnsimplified);
+    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    settingsToDialog();
+}

@@ -1,0 +1,135 @@
+#include "radicaltopics.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "foundation/carchive.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include <QList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace radicals {
+
+const int kSingleRadicalLargest[kSizeCount] = { 2, 3, 4, 5, 6, 8, 10, 15, 25, 50, 100 };
+const char kSimplifyInstruction[] = "Simplify: ";
+const char kSimplifyDirections[] = "Simplify.";
+const char kAbsoluteDirections[] = "Simplify.  Use absolute value signs when necessary.";
+
+namespace {
+
+constexpr quint32 kRadicandWeight = 100000;
+// Two points of positive values, one per letter a ... z, away from 1 so
+// that powers differ.
+constexpr double kSampleStart[2] = { 1.37, 2.11 };
+constexpr double kSampleStep[2] = { 0.173, 0.291 };
+constexpr double kRelativeTolerance = 1e-9;
+
+bool valueAt(const MExpression& e, int sample, double& value)
+{
+    MExpression at(e);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (at.hasVariable(letter))
+            at.substituteVariable(letter, MExpression(kSampleStart[sample] + kSampleStep[sample] * (letter - 'a')), 0);
+    }
+    return at.evaluate(&value) && std::isfinite(value);
+}
+
+} // namespace
+
+int largestNumberOf(const int (&table)[kSizeCount], qint32 index)
+{
+    return index >= 0 && index < kSizeCount ? table[index] : kSizeFallback;
+}
+
+void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)
+{
+    if (field < lo || field > hi)
+        field = fallback;
+}
+
+MExpression noCandidate()
+{
+    MExpression invalid;
+    invalid.clear();
+    return invalid;
+}
+
+MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues)
+{
+    MExpression answer(e);
+    answer.simplify(kStandardMode);
+    if (!keepAbsoluteValues) {
+        answer.removeAbsoluteValues();
+        answer.simplify(kStandardMode);
+    }
+    return answer;
+}
+
+void serializeVersionedOptions(CArchive& ar, qint32 version, qint32* const* fields, int count, int olderCount)
+{
+    if (ar.isStoring()) {
+        serializeOptionInts(ar, version, fields, count);
+        return;
+    }
+    qint32 stored = 0;
+    ar.readInt32(stored);
+    if (stored > version)
+        throwLoadingFutureVersion();
+    QList<qint32> loaded;
+    const int present = stored == version ? count : olderCount;
+    for (int i = 0; i < count; ++i) {
+        qint32 value = 0;
+        if (i < present)
+            ar.readInt32(value);
+        loaded << value;
+    }
+    for (int i = 0; i < count; ++i)
+        *fields[i] = loaded.at(i);
+}
+
+qint32 radicandCode(qint64 n, qint64 extra)
+{
+    return qint32(kRadicandWeight * quint32(n) + quint32(extra));
+}
+
+bool sameForPositiveValues(const MExpression& a, const MExpression& b)
+{
+    for (int sample = 0; sample < 2; ++sample) {
+        double x = 0;
+        double y = 0;
+        if (!valueAt(a, sample, x) || !valueAt(b, sample, y))
+            return false;
+        if (std::fabs(x - y) > kRelativeTolerance * std::max({ 1.0, std::fabs(x), std::fabs(y) }))
+            return false;
+    }
+    return true;
+}
+
+bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const std::function<MExpression()>& next)
+{
+    QList<MExpression> offered{ answer };
+    int position = 1;
+    for (int draw = 0; position < kChoicesMade; ++draw) {
+        if (draw >= kRandomRedrawCap)
+            return false;
+        const MExpression candidate = next();
+        if (!candidate.isValid() || !candidate.isComplete())
+            continue;
+        bool repeats = false;
+        for (const MExpression& earlier : offered)
+            repeats = repeats || sameForPositiveValues(candidate, earlier);
+        if (repeats || !question.setChoiceObject(position, MMathObject(candidate), false))
+            continue;
+        offered << candidate;
+        ++position;
+    }
+    return true;
+}
+
+} // namespace radicals

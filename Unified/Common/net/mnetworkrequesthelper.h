@@ -1,0 +1,49 @@
+#pragma once
+
+// Builds one GET or POST on the program's network manager. Every request
+// goes out over verified HTTPS: useHttpsIfPossible turns the address to
+// https, and get and post send nothing that is not https (so nothing at all
+// where the platform has no SSL). No certificate error is ever ignored.
+// Each reply is limited (networkreplies.h): 30 s without data and the
+// caller's size cap end it.
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUrlQuery;
+
+class MNetworkRequestHelper : public QObject
+{
+public:
+    static constexpr int kDefaultStallMs = 30000;
+    static constexpr qint64 kDefaultMaxReplyBytes = 1024 * 1024;
+
+    explicit MNetworkRequestHelper(QNetworkAccessManager* manager);
+    ~MNetworkRequestHelper() override;
+
+    void addQueryItem(const QString& key, const QString& value);
+    // True when the address now uses https.
+    bool useHttpsIfPossible();
+    // Null when nothing was sent: no manager, an empty or invalid address,
+    // or one that is not https.
+    QNetworkReply* get();
+    QNetworkReply* post();
+    // The body of a post: every key and value percent-encoded as UTF-8, so
+    // that a "+" arrives as a "+" and not as a blank.
+    QByteArray formBody() const;
+
+    QUrl url;
+    QString userAgent;
+    qint64 maxReplyBytes = kDefaultMaxReplyBytes;
+    int stallMs = kDefaultStallMs;
+
+private:
+    bool canSend() const;
+    QNetworkReply* limited(QNetworkReply* reply) const;
+
+    QNetworkAccessManager* m_manager;
+    QUrlQuery* m_queryItems = nullptr;
+};

@@ -1,8 +1,0 @@
-#include "laterservices.h"
-
-#include <QSysInfo>
-
-QString osDescriptionText()
-{
-    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::kernelVersion() + QStringLiteral(")");
-}

@@ -1,0 +1,217 @@
+// "Dividing radical expressions": the topic kit for every preset and option
+// case, the registration, the stored record of both versions, the dialog's
+// rules and the shapes of the quotients and their wrong choices.
+
+#include "radicaltopics.h"
+
+#include "topics/radical-expressions/mdivideradicalsgenerator.h"
+#include "topics/radical-expressions/mdivideradicalsoptions.h"
+
+#include "ui_mdivideradicalsoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using G = MDivideRadicalsGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newRadicalSet<G>(options);
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return makeOneQuestion(set);
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(DivideRadicalsKit, SweepsStoresLoadsAndFillsOnThreads)
+{
+    expectKitChecks(divideRadicalsTopic(), divideRadicalsCases());
+}
+
+TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
+{
+    expectNoAbsoluteValues(divideRadicalsTopic(), divideRadicalsCases(),
+                           [](const QString& name) { return name.contains(QStringLiteral("absolute")); });
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(DivideRadicalsGenerator, IsMadeByClassNameWithItsTexts)
+{
+    expectMadeByName("MDivideRadicalsGenerator", "Simplify.", "Dividing Radical Expressions",
+                     "Dividing Radical Expressions", 480);
+}
+
+TEST(DivideRadicalsGenerator, StoresVersionTwoAndLoadsVersionOneWithoutMultiplying)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.useMultipleChoice = 1;
+        g.numberSize = 6;
+        g.useVariables = 1;
+        g.complexity = 1;
+        g.coefficientMode = 2;
+        g.mustMultiply = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 2, 1, 6, 1, 0, 1, 2, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+
+    const qint32 six[] = { 1, 3, 1, 1, 0, 0 };
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        set->MGenerator::Serialize(ar);
+        ar.writeInt32(1);
+        for (qint32 v : six)
+            ar.writeInt32(v);
+    });
+    SetPtr<G> loaded = newSet([](G& g) { g.mustMultiply = 1; });
+    loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
+    EXPECT_EQ(std::memcmp(static_cast<const MDivideRadicalsFields*>(loaded.get()), six, sizeof(six)), 0);
+    EXPECT_EQ(loaded->mustMultiply, 0);
+    EXPECT_EQ(loaded->options()->mustMultiply, 0);
+
+    QByteArray later = bytes;
+    const int versionAt = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); }).size();
+    later[versionAt] = 3;
+    SetPtr<G> fresh = newSet();
+    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+}
+
+TEST(DivideRadicalsGenerator, LargestNumbersAndExponentLimits)
+{
+    const int expected[] = { 3, 4, 5, 6, 7, 8, 10, 12, 14, 20, 100 };
+    for (int size = 0; size < 11; ++size) {
+        EXPECT_EQ(G::largestNumber(size), expected[size]);
+        EXPECT_EQ(G::exponentLimit(expected[size]), size == 10 ? 33 : (size == 9 ? 6 : 4));
+    }
+    EXPECT_EQ(G::largestNumber(12), 13);
+}
+
+// --- the dialog --------------------------------------------------------------------------------------
+
+TEST(DivideRadicalsOptions, BinomialDenominatorsForceMultiplyingAndMonomialsMayForbidVariables)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.complexity = 0;
+        g.useVariables = 1;
+    });
+    auto* dialog = set->options();
+    Ui::MDivideRadicalsOptions& ui = *dialog->form();
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b15"));
+    // Monomial over monomial without multiplying: no variables.
+    EXPECT_FALSE(ui.IDC_USEVARS->isEnabled());
+    EXPECT_EQ(dialog->useVariables, 0);
+    EXPECT_FALSE(ui.IDC_USEABS->isEnabled());
+    for (QRadioButton* binomial : { ui.IDC_MONOMIALBINOMIAL, ui.IDC_BINOMIALBINOMIAL }) {
+        ui.IDC_MUSTMULT->setChecked(false);
+        binomial->setChecked(true);
+        dialog->optionsChanged();
+        EXPECT_TRUE(ui.IDC_MUSTMULT->isChecked());
+        EXPECT_FALSE(ui.IDC_MUSTMULT->isEnabled());
+        EXPECT_TRUE(ui.IDC_USEVARS->isEnabled());
+        EXPECT_EQ(dialog->mustMultiply, 1);
+    }
+    ui.IDC_BINOMIALMONOMIAL->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui.IDC_MUSTMULT->isEnabled());
+}
+
+TEST(DivideRadicalsOptions, PresetsSetTheirFields)
+{
+    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    auto* dialog = set->options();
+    dialog->updateData(false);
+    struct Row
+    {
+        void (MQueryOptions::*click)();
+        qint32 complexity, variables, multiply;
+    };
+    const Row rows[] = { { &MQueryOptions::onEasyClicked, 0, 0, 0 },
+                         { &MQueryOptions::onMediumClicked, 2, 0, 1 },
+                         { &MQueryOptions::onHardClicked, 3, 1, 1 } };
+    for (const Row& row : rows) {
+        (dialog->*row.click)();
+        const MDivideRadicalsFields& f = *dialog;
+        EXPECT_EQ(f.numberSize, 2);
+        EXPECT_EQ(f.coefficientMode, 1);
+        EXPECT_EQ(f.complexity, row.complexity);
+        EXPECT_EQ(f.useVariables, row.variables);
+        EXPECT_EQ(f.useAbsoluteValues, 0);
+        EXPECT_EQ(f.mustMultiply, row.multiply);
+        EXPECT_EQ(f.useMultipleChoice, 1);
+    }
+}
+
+// --- the questions ----------------------------------------------------------------------------------
+
+TEST(DivideRadicalsGenerator, OnlyTheAnswerAndTheReciprocalCarryVariables)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.useVariables = 1;
+        g.complexity = 1;
+        g.useMultipleChoice = 1;
+    });
+    threadSrand(12);
+    int reciprocals = 0;
+    for (int i = 0; i < 100; ++i) {
+        const auto made = question(*set);
+        ASSERT_FALSE(made->isRejected());
+        const MExpression& body = expressionIn(made->bodyList());
+        ASSERT_EQ(body.kind(), kExpressionQuotient);
+        MExpression reciprocal(kExpressionQuotient, body.child(1), body.child(0));
+        int withVariables = 0;
+        for (int c = 0; c < made->getNumChoices(); ++c) {
+            const MExpression& choice = expressionIn(made->choiceAt(c));
+            if (c == made->getCorrectIndex() || !choice.hasVariables(false))
+                continue;
+            ++withVariables;
+            EXPECT_TRUE(samePositiveValue(choice, reciprocal)) << printedText(made->choiceAt(c)).toStdString();
+        }
+        EXPECT_LE(withVariables, 1);
+        reciprocals += withVariables;
+    }
+    EXPECT_GT(reciprocals, 30);
+}
+
+TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
+{
+    // Integer monomials against radicals of equal value: 2x^2 - 2 root(x^4).
+    SetPtr<G> set = newSet([](G& g) {
+        g.useVariables = 1;
+        g.complexity = 3;
+        g.numberSize = 0;
+        g.useMultipleChoice = 1;
+    });
+    threadSrand(15);
+    for (int i = 0; i < 300; ++i) {
+        const auto made = question(*set);
+        ASSERT_FALSE(made->isRejected());
+        const MExpression& body = expressionIn(made->bodyList());
+        MExpression bottom = body.child(1);
+        bottom.simplify(600);
+        EXPECT_FALSE(bottom.isEquivalentTo(MExpression(0))) << printedText(made->bodyList()).toStdString();
+    }
+}

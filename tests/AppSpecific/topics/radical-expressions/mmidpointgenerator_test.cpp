@@ -1,0 +1,144 @@
+// "The Midpoint Formula": the topic kit for every preset and option case,
+// the registration, the stored record, the dialog's rules and the answers
+// of the two kinds of question.
+
+#include "radicaltopics.h"
+
+#include "topics/radical-expressions/mmidpointgenerator.h"
+#include "topics/radical-expressions/mmidpointoptions.h"
+
+#include "ui_mmidpointoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/morderedpair.h"
+#include "support/archivetesting.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+using G = MMidpointGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newRadicalSet<G>(options);
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return makeOneQuestion(set);
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(MidpointKit, SweepsStoresLoadsAndFillsOnThreads)
+{
+    expectKitChecks(midpointTopic(), midpointCases());
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(MidpointGenerator, IsMadeByClassNameWithItsTexts)
+{
+    expectMadeByName("MMidpointGenerator", "Find the midpoint of the line segment with the given endpoints.",
+                     "Using The Midpoint Formula", "Using the Midpoint Formula", 900);
+    SetPtr<G> set = newSet([](G& g) { g.findEndpoint = 1; });
+    EXPECT_EQ(set->getDirections(), "Given the midpoint and one endpoint of a line segment, find the other endpoint.");
+}
+
+TEST(MidpointGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.useMultipleChoice = 1;
+        g.numberSize = 8;
+        g.numberFormat = 1;
+        g.decimalAnswer = 1;
+        g.findEndpoint = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 8, 1, 1, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+    const int expectedRanges[] = { 4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000 };
+    for (int size = 0; size < 11; ++size)
+        EXPECT_EQ(G::numberRange(size), expectedRanges[size]);
+    EXPECT_EQ(G::numberRange(-3), 13);
+}
+
+// --- the dialog --------------------------------------------------------------------------------------
+
+TEST(MidpointOptions, DecimalsGiveDecimalAnswersAndPresetsSetTheirFields)
+{
+    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    auto* dialog = set->options();
+    Ui::MMidpointOptions& ui = *dialog->form();
+    dialog->updateData(false);
+    dialog->optionsChanged();
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b110"));
+    ui.IDC_DECIMALS->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui.IDC_DECIMAL->isChecked());
+    EXPECT_EQ(dialog->decimalAnswer, 1);
+    EXPECT_FALSE(ui.IDC_EXACT->isEnabled());
+    EXPECT_FALSE(ui.IDC_DECIMAL->isEnabled());
+    ui.IDC_FRACTIONS->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui.IDC_EXACT->isEnabled());
+
+    struct Row
+    {
+        void (MQueryOptions::*click)();
+        qint32 size, format, decimal, endpoint;
+    };
+    const Row rows[] = { { &MQueryOptions::onEasyClicked, 1, 0, 1, 0 },
+                         { &MQueryOptions::onMediumClicked, 4, 2, 1, 0 },
+                         { &MQueryOptions::onHardClicked, 2, 1, 0, 1 } };
+    for (const Row& row : rows) {
+        (dialog->*row.click)();
+        const MMidpointFields& f = *dialog;
+        EXPECT_EQ(f.numberSize, row.size);
+        EXPECT_EQ(f.numberFormat, row.format);
+        EXPECT_EQ(f.decimalAnswer, row.decimal);
+        EXPECT_EQ(f.findEndpoint, row.endpoint);
+        EXPECT_EQ(f.useMultipleChoice, 1);
+    }
+}
+
+// --- the questions ----------------------------------------------------------------------------------
+
+TEST(MidpointGenerator, TheOtherEndpointOfThreeMinusFiveAboutOneTwo)
+{
+    SetPtr<G> set = newSet([](G& g) { g.findEndpoint = 1; });
+    const MOrderedPair answer = set->answerForm(
+        MOrderedPair(MExpression("1 + 1 - 3"), MExpression("2 + 2 - (-5)")));
+    EXPECT_EQ(printedText(MMathList{ MMathObject(answer) }), QStringLiteral("(-1,9)"));
+    threadSrand(4);
+    const auto made = question(*set);
+    EXPECT_EQ(made->getInstructionText(), "Find the other endpoint: ");
+    EXPECT_EQ(made->getTrailingSpace(), 900);
+}
+
+TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
+{
+    for (qint32 decimal : { 0, 1 }) {
+        SetPtr<G> set = newSet([decimal](G& g) { g.decimalAnswer = decimal; });
+        // The answer form follows the options of the question last made.
+        question(*set);
+        const MOrderedPair answer = set->answerForm(MOrderedPair(MExpression("(2 + 3)/2"), MExpression("(-4 + 1)/2")));
+        const QString shown = printedText(MMathList{ MMathObject(answer) });
+        EXPECT_EQ(shown.contains(QLatin1Char('.')), decimal == 1) << shown.toStdString();
+        EXPECT_NEAR(valueOf(answer.first()), 2.5, 1e-12);
+        EXPECT_NEAR(valueOf(answer.second()), -1.5, 1e-12);
+    }
+}

@@ -1,0 +1,655 @@
+#include "radicaltopics.h"
+
+#include "topics/radical-expressions/maddradicalsgenerator.h"
+#include "topics/radical-expressions/mdistancegenerator.h"
+#include "topics/radical-expressions/mdivideradicalsgenerator.h"
+#include "topics/radical-expressions/mmidpointgenerator.h"
+#include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
+#include "topics/radical-expressions/msimplifyradicalgenerator.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/morderedpair.h"
+#include "geometry/mgeometrygraph.h"
+#include "figurereadback.h"
+#include "math/mprintable.h"
+#include "topics/algebra1topics.h"
+#include "util/numerichelpers.h"
+
+#include "foundation/cobject.h"
+#include "generators/mgenerator.h"
+#include "generators/mqueryoptions.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Values no control of the dialogs offers.
+constexpr qint32 kBadSize = 99;
+constexpr qint32 kBadRadio = 7;
+constexpr qint32 kBadFlag = 5;
+constexpr int kValueSamples = 3;
+
+const MMathObject* onlyObject(const MMathList& list)
+{
+    return list.count() == 1 ? list.at(0) : nullptr;
+}
+
+const MExpression* expressionOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectExpression ? static_cast<const MExpression*>(o->getObject()) : nullptr;
+}
+
+} // namespace
+
+QString printedText(const MMathList& list)
+{
+    return list.getMarkup(kMarkupAsciiMath).toQString();
+}
+
+namespace {
+
+QString letterSet(const MExpression& e)
+{
+    QString letters;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (e.hasVariable(c))
+            letters += QLatin1Char(c);
+    }
+    return letters;
+}
+
+bool valueWith(const MExpression& e, const QString& letters, const double* values, double& out)
+{
+    MExpression at(e);
+    for (int i = 0; i < letters.size(); ++i)
+        at.substituteVariable(letters.at(i).toLatin1(), MExpression(values[i]), 0);
+    return at.evaluate(&out) && std::isfinite(out);
+}
+
+bool closeEnough(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-8 * std::max({ 1.0, std::fabs(a), std::fabs(b) });
+}
+
+// The radicand's integer at every letter 1 is square-free, and each letter
+// is there to the power 0 or 1.
+QString radicandProblem(const MExpression& radicand)
+{
+    const QString letters = letterSet(radicand);
+    double ones[26];
+    std::fill(std::begin(ones), std::end(ones), 1.0);
+    double atOne = 0;
+    if (!valueWith(radicand, letters, ones, atOne))
+        return QStringLiteral("a radicand has no value");
+    const double rounded = std::round(atOne);
+    if (std::fabs(rounded - atOne) > 1e-9 || std::fabs(rounded) > 2e9)
+        return QString();
+    if (rounded > 1 && largestSquareFactor(int(rounded)) != 1)
+        return QStringLiteral("the integer %1 under a root is not square-free").arg(int(rounded));
+    for (int i = 0; i < letters.size(); ++i) {
+        double values[26];
+        std::copy(std::begin(ones), std::end(ones), values);
+        values[i] = 4;
+        double at = 0;
+        if (!valueWith(radicand, letters, values, at) || atOne == 0)
+            continue;
+        const double ratio = at / atOne;
+        if (!closeEnough(ratio, 1) && !closeEnough(ratio, 4))
+            return QStringLiteral("a square of %1 is left under a root").arg(letters.at(i));
+    }
+    return QString();
+}
+
+QString formProblem(const MExpression& e, bool absoluteAllowed, bool rootsInDenominators, bool inDenominator)
+{
+    if (e.kind() == kExpressionAbsoluteValue && !absoluteAllowed)
+        return QStringLiteral("an absolute value is left");
+    if (e.kind() == kExpressionRoot) {
+        if (inDenominator && !rootsInDenominators)
+            return QStringLiteral("a root is left in a denominator");
+        const QString why = radicandProblem(e.child(e.childCount() - 1));
+        if (!why.isEmpty())
+            return why;
+    }
+    for (int k = 0; k < e.childCount(); ++k) {
+        const bool denominator = inDenominator || (e.kind() == kExpressionQuotient && k == 1);
+        const QString why = formProblem(e.child(k), absoluteAllowed, rootsInDenominators, denominator);
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
+template <class G>
+MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
+                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsDefaults)
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = className;
+    topic.checkAnswer = std::move(rule);
+    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
+        outOfRange(static_cast<G&>(set));
+        set.settingsToDialog();
+    };
+    topic.checkLoadedOutOfRange = [loadedAsDefaults](const MGenerator& set) {
+        return loadedAsDefaults(static_cast<const G&>(set)) ? QString()
+                                                            : QStringLiteral("the out-of-range values did not load as the topic says");
+    };
+    return topic;
+}
+
+// The rule of the topics that simplify one expression: the answer has the
+// body's value at positive values of the letters and is in simplest radical
+// form, every wrong choice has another value, and no choice holds an
+// absolute value unless they are allowed.
+QString simplifyRule(const MExpQuestion& q, bool absoluteAllowed, bool rootsInDenominators)
+{
+    const MExpression* body = expressionOf(onlyObject(q.bodyList()));
+    const MExpression* answer = expressionOf(onlyObject(q.choiceAt(q.getCorrectIndex())));
+    if (!body || !answer)
+        return QStringLiteral("the body or the answer is not one expression");
+    if (!samePositiveValue(*body, *answer))
+        return QStringLiteral("the answer %1 is not the body's value").arg(q.getChoiceText(q.getCorrectIndex()).toQString());
+    QString why = printedFormProblem(printedText(q.bodyList()));
+    for (int i = 0; why.isEmpty() && i < q.getNumChoices(); ++i) {
+        const MExpression* choice = expressionOf(onlyObject(q.choiceAt(i)));
+        if (!choice)
+            return QStringLiteral("choice %1 is not an expression").arg(i);
+        why = printedFormProblem(printedText(q.choiceAt(i)));
+        if (why.isEmpty())
+            why = radicalFormProblem(*choice, absoluteAllowed, rootsInDenominators);
+        if (why.isEmpty() && i != q.getCorrectIndex() && samePositiveValue(*choice, *answer))
+            why = QStringLiteral("choice %1 has the answer's value").arg(i);
+        if (!why.isEmpty())
+            why = QStringLiteral("%1 (choice %2: %3)").arg(why).arg(i).arg(q.getChoiceText(i).toQString());
+    }
+    return why;
+}
+
+// The answer is the distance of the question's points, exact or rounded
+// to tenths (then a number with at most one decimal place).
+QString distanceRule(const MExpQuestion& q)
+{
+    QPointF p;
+    QPointF r;
+    if (!questionPoints(q, p, r))
+        return QStringLiteral("the question shows no two points");
+    const double distance = std::hypot(r.x() - p.x(), r.y() - p.y());
+    const MExpression* answer = expressionOf(onlyObject(q.choiceAt(q.getCorrectIndex())));
+    double value = 0;
+    if (!answer || !answer->evaluate(&value))
+        return QStringLiteral("the answer has no value");
+    const bool exact = std::fabs(value - distance) <= 1e-9 * std::max(1.0, distance);
+    const bool tenths = std::fabs(value * 10 - std::round(value * 10)) < 1e-9 && std::fabs(value - distance) <= 0.05 + 1e-9;
+    if (!exact && !tenths)
+        return QStringLiteral("the answer %1 is not the distance %2").arg(value).arg(distance);
+    return printedFormProblem(printedText(q.choiceAt(q.getCorrectIndex())));
+}
+
+bool pairValue(const MMathList& choice, double& x, double& y)
+{
+    const MMathObject* o = onlyObject(choice);
+    if (!o || o->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* pair = static_cast<const MOrderedPair*>(o->getObject());
+    return pair->first().evaluate(&x) && pair->second().evaluate(&y);
+}
+
+// The answer is the midpoint or the other endpoint of the body's pairs,
+// within 0.0005 in each coordinate, and no wrong choice is.
+QString midpointRule(const MExpQuestion& q)
+{
+    MExpression e[4];
+    bool endpoint = false;
+    if (!midpointPairs(q, e[0], e[1], e[2], e[3], endpoint))
+        return QStringLiteral("the body is not two pairs");
+    double v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!e[i].evaluate(&v[i]))
+            return QStringLiteral("a coordinate has no value");
+    }
+    const double x = endpoint ? 2 * v[2] - v[0] : (v[0] + v[2]) / 2;
+    const double y = endpoint ? 2 * v[3] - v[1] : (v[1] + v[3]) / 2;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        double cx = 0;
+        double cy = 0;
+        if (!pairValue(q.choiceAt(i), cx, cy))
+            return QStringLiteral("choice %1 is not a point").arg(i);
+        const bool hits = std::fabs(cx - x) <= 0.0005 + 1e-12 && std::fabs(cy - y) <= 0.0005 + 1e-12;
+        if (i == q.getCorrectIndex() && !hits)
+            return QStringLiteral("the answer (%1, %2) is not (%3, %4)").arg(cx).arg(cy).arg(x).arg(y);
+        if (i != q.getCorrectIndex() && hits)
+            return QStringLiteral("the wrong choice %1 is the answer").arg(printedText(q.choiceAt(i)));
+        const QString why = printedFormProblem(printedText(q.choiceAt(i)));
+        if (!why.isEmpty())
+            return why;
+    }
+    return QString();
+}
+
+} // namespace
+
+bool midpointPairs(const MExpQuestion& q, MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                   bool& endpoint)
+{
+    const MMathList& body = q.bodyList();
+    endpoint = body.count() == 4;
+    const int firstAt = endpoint ? 1 : 0;
+    if (body.count() != firstAt + 3 || body.at(firstAt)->type() != kMathObjectOrderedPair
+        || body.at(firstAt + 2)->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* first = static_cast<const MOrderedPair*>(body.at(firstAt)->getObject());
+    const auto* second = static_cast<const MOrderedPair*>(body.at(firstAt + 2)->getObject());
+    a = first->first();
+    b = first->second();
+    c = second->first();
+    d = second->second();
+    return true;
+}
+
+bool bodyPairs(const MExpQuestion& q, MExpression& x1, MExpression& y1, MExpression& x2, MExpression& y2)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 3 || body.at(0)->type() != kMathObjectOrderedPair
+        || body.at(2)->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* first = static_cast<const MOrderedPair*>(body.at(0)->getObject());
+    const auto* second = static_cast<const MOrderedPair*>(body.at(2)->getObject());
+    x1 = first->first();
+    y1 = first->second();
+    x2 = second->first();
+    y2 = second->second();
+    return true;
+}
+
+bool questionPoints(const MExpQuestion& q, QPointF& first, QPointF& second)
+{
+    MExpression x1;
+    MExpression y1;
+    MExpression x2;
+    MExpression y2;
+    if (bodyPairs(q, x1, y1, x2, y2)) {
+        double v[4];
+        const MExpression* parts[4] = { &x1, &y1, &x2, &y2 };
+        for (int i = 0; i < 4; ++i) {
+            if (!parts[i]->evaluate(&v[i]))
+                return false;
+        }
+        first = QPointF(v[0], v[1]);
+        second = QPointF(v[2], v[3]);
+        return true;
+    }
+    const MMathObject* o = onlyObject(q.bodyList());
+    const auto* graph = o && o->type() == kMathObjectShape
+        ? dynamic_cast<const MGeometryGraph*>(static_cast<const MShape*>(o->getObject()))
+        : nullptr;
+    if (!graph)
+        return false;
+    const MPlaneReadBack plane = readPlane(*graph);
+    if (plane.points.size() != 2)
+        return false;
+    first = plane.points.at(0);
+    second = plane.points.at(1);
+    // The segment joins them.
+    return plane.passesThrough((first + second) / 2, 0.05) && plane.passesThrough(first, 0.05)
+        && plane.passesThrough(second, 0.05);
+}
+
+QString radicalFormProblem(const MExpression& e, bool absoluteAllowed, bool rootsInDenominators)
+{
+    return formProblem(e, absoluteAllowed, rootsInDenominators, false);
+}
+
+QString printedFormProblem(const QString& text)
+{
+    // AsciiMath: sqrt(2), x^(2), a product without a sign.
+    static const QRegularExpression unit(QStringLiteral("(^|[^0-9.])1\\s*(sqrt|[a-z(])"));
+    static const QRegularExpression plusMinus(QStringLiteral("\\+\\s*-"));
+    static const QRegularExpression minusZero(QStringLiteral("-\\s*0($|[^.0-9])"));
+    if (text.contains(unit))
+        return QStringLiteral("a coefficient 1 is printed in \"%1\"").arg(text);
+    if (text.contains(plusMinus))
+        return QStringLiteral("\"+ -\" is printed in \"%1\"").arg(text);
+    if (text.contains(minusZero))
+        return QStringLiteral("\"-0\" is printed in \"%1\"").arg(text);
+    return QString();
+}
+
+const MExpression& expressionIn(const MMathList& list)
+{
+    return *static_cast<const MExpression*>(list.at(0)->getObject());
+}
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    EXPECT_TRUE(e.evaluate(&v));
+    return v;
+}
+
+void expectMadeByName(const char* className, const char* directions, const char* description,
+                      const char* dialogTitle, int trailingSpace)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass(className);
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getClassName(), CString(className));
+    EXPECT_EQ(made->getDirections(), directions);
+    EXPECT_EQ(made->getDescription(), description);
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), QString::fromUtf8(dialogTitle));
+    std::unique_ptr<MQuestion> q(made->makeQuestion());
+    EXPECT_EQ(q->getTrailingSpace(), trailingSpace);
+}
+
+void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
+                            const std::function<bool(const QString&)>& keepsThem)
+{
+    for (const MTopicOptions& options : cases) {
+        if (keepsThem(options.name))
+            continue;
+        forEachTopicQuestion(topic, options, 7, 200, [&](const MExpQuestion& q) {
+            for (int i = 0; i < q.getNumChoices(); ++i)
+                EXPECT_FALSE(expressionIn(q.choiceAt(i)).containsKind(kExpressionAbsoluteValue))
+                    << options.name.toStdString() << ": " << printedText(q.choiceAt(i)).toStdString();
+        });
+    }
+}
+
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases) {
+        expectSweepPasses(topic, options, 1000);
+        expectOptionsRoundTrip(topic, options);
+    }
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
+}
+
+bool samePositiveValue(const MExpression& a, const MExpression& b)
+{
+    QString letters = letterSet(a);
+    for (const QChar c : letterSet(b)) {
+        if (!letters.contains(c))
+            letters += c;
+    }
+    QRandomGenerator random(20261216u);
+    for (int sample = 0; sample < kValueSamples; ++sample) {
+        double values[26];
+        for (double& v : values)
+            v = 0.3 + 3.0 * random.generateDouble();
+        double x = 0;
+        double y = 0;
+        if (!valueWith(a, letters, values, x) || !valueWith(b, letters, values, y) || !closeEnough(x, y))
+            return false;
+    }
+    return true;
+}
+
+// --- the topics -----------------------------------------------------------------------------------
+
+MTopicKitTopic simplifyRadicalTopic()
+{
+    using G = MSimplifyRadicalGenerator;
+    return kitTopic<G>(
+        "MSimplifyRadicalGenerator",
+        [](const MExpQuestion& q) {
+            // With variables and absolute values the answer may hold them.
+            return simplifyRule(q, true, true);
+        },
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.numVariables = kBadRadio;
+            g.useMultipleChoice = g.haveCoefficients = g.includeUnsimplified = g.useAbsoluteValues = kBadFlag;
+        },
+        [](const G& g) {
+            const MSimplifyRadicalFields d;
+            return g.numberSize == kBadSize && g.numVariables == d.numVariables
+                && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
+                && g.includeUnsimplified == d.includeUnsimplified && g.useAbsoluteValues == d.useAbsoluteValues;
+        });
+}
+
+QList<MTopicOptions> simplifyRadicalCases()
+{
+    using G = MSimplifyRadicalGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("two variables, coefficients, unsimplified, largest", [](G& g) {
+        g.numVariables = 2;
+        g.haveCoefficients = 1;
+        g.includeUnsimplified = 1;
+        g.numberSize = 10;
+    }) << topicCase<G>("three variables with absolute values, size 7", [](G& g) {
+        g.numVariables = 3;
+        g.useAbsoluteValues = 1;
+        g.numberSize = 7;
+    }) << topicCase<G>("no variables, coefficients, size 1", [](G& g) {
+        g.numVariables = 0;
+        g.haveCoefficients = 1;
+        g.numberSize = 1;
+    });
+    return cases;
+}
+
+MTopicKitTopic addRadicalsTopic()
+{
+    using G = MAddRadicalsGenerator;
+    return kitTopic<G>(
+        "MAddRadicalsGenerator", [](const MExpQuestion& q) { return simplifyRule(q, false, true); },
+        [](G& g) {
+            g.numberSize = -kBadSize;
+            g.complexity = kBadRadio;
+            g.useMultipleChoice = g.haveCoefficients = g.alreadyLike = kBadFlag;
+        },
+        [](const G& g) {
+            const MAddRadicalsFields d;
+            return g.numberSize == -kBadSize && g.complexity == d.complexity
+                && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
+                && g.alreadyLike == d.alreadyLike;
+        });
+}
+
+QList<MTopicOptions> addRadicalsCases()
+{
+    using G = MAddRadicalsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("two radicals without coefficients, size 8", [](G& g) {
+        g.complexity = 0;
+        g.haveCoefficients = 0;
+        g.numberSize = 8;
+    }) << topicCase<G>("four radicals, largest", [](G& g) {
+        g.complexity = 2;
+        g.numberSize = 10;
+    }) << topicCase<G>("three like radicals, size 2", [](G& g) {
+        g.alreadyLike = 1;
+        g.numberSize = 2;
+    });
+    return cases;
+}
+
+MTopicKitTopic multiplyRadicalsTopic()
+{
+    using G = MMultiplyRadicalsGenerator;
+    return kitTopic<G>(
+        "MMultiplyRadicalsGenerator", [](const MExpQuestion& q) { return simplifyRule(q, true, true); },
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.coefficientMode = kBadRadio;
+            g.complexity = -kBadRadio;
+            g.useMultipleChoice = g.useVariables = g.useAbsoluteValues = kBadFlag;
+        },
+        [](const G& g) {
+            const MMultiplyRadicalsFields d;
+            return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
+                && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
+                && g.useAbsoluteValues == d.useAbsoluteValues;
+        });
+}
+
+QList<MTopicOptions> multiplyRadicalsCases()
+{
+    using G = MMultiplyRadicalsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("monomials with variables and absolute values, always coefficients", [](G& g) {
+        g.complexity = 0;
+        g.useVariables = 1;
+        g.useAbsoluteValues = 1;
+        g.coefficientMode = 2;
+    }) << topicCase<G>("monomial times binomial, variables, size 0", [](G& g) {
+        g.useVariables = 1;
+        g.numberSize = 0;
+    }) << topicCase<G>("binomials, never coefficients, largest", [](G& g) {
+        g.complexity = 2;
+        g.coefficientMode = 0;
+        g.numberSize = 10;
+    }) << topicCase<G>("monomial times binomial, always coefficients, size 8", [](G& g) {
+        g.coefficientMode = 2;
+        g.numberSize = 8;
+    });
+    return cases;
+}
+
+MTopicKitTopic divideRadicalsTopic()
+{
+    using G = MDivideRadicalsGenerator;
+    return kitTopic<G>(
+        "MDivideRadicalsGenerator", [](const MExpQuestion& q) { return simplifyRule(q, true, false); },
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.coefficientMode = -kBadRadio;
+            g.complexity = kBadRadio;
+            g.useMultipleChoice = g.useVariables = g.useAbsoluteValues = g.mustMultiply = kBadFlag;
+        },
+        [](const G& g) {
+            const MDivideRadicalsFields d;
+            return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
+                && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
+                && g.useAbsoluteValues == d.useAbsoluteValues && g.mustMultiply == d.mustMultiply;
+        });
+}
+
+QList<MTopicOptions> divideRadicalsCases()
+{
+    using G = MDivideRadicalsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("monomials with variables and absolute values, must multiply", [](G& g) {
+        g.complexity = 0;
+        g.useVariables = 1;
+        g.useAbsoluteValues = 1;
+        g.mustMultiply = 1;
+    }) << topicCase<G>("binomial over monomial, variables, always coefficients", [](G& g) {
+        g.complexity = 1;
+        g.useVariables = 1;
+        g.coefficientMode = 2;
+    }) << topicCase<G>("binomial over monomial, must multiply, size 0", [](G& g) {
+        g.complexity = 1;
+        g.mustMultiply = 1;
+        g.numberSize = 0;
+    }) << topicCase<G>("monomial over binomial with variables, never coefficients, size 7", [](G& g) {
+        g.useVariables = 1;
+        g.coefficientMode = 0;
+        g.numberSize = 7;
+        g.mustMultiply = 1;
+    }) << topicCase<G>("binomials over binomials, largest", [](G& g) {
+        g.complexity = 3;
+        g.numberSize = 10;
+        g.mustMultiply = 1;
+    });
+    return cases;
+}
+
+MTopicKitTopic distanceTopic()
+{
+    using G = MDistanceGenerator;
+    return kitTopic<G>(
+        "MDistanceGenerator", distanceRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.numberFormat = 4;
+            g.roundAnswer = kBadRadio;
+            g.useGraph = -kBadRadio;
+            g.useMultipleChoice = kBadFlag;
+        },
+        [](const G& g) {
+            const MDistanceFields d;
+            return g.numberSize == kBadSize && g.numberFormat == d.numberFormat && g.roundAnswer == d.roundAnswer
+                && g.useGraph == d.useGraph && g.useMultipleChoice == d.useMultipleChoice;
+        });
+}
+
+QList<MTopicOptions> distanceCases()
+{
+    using G = MDistanceGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("decimals, rounded, size 5", [](G& g) {
+        g.numberFormat = 2;
+        g.roundAnswer = 1;
+        g.numberSize = 5;
+    }) << topicCase<G>("radicals, rounded, largest", [](G& g) {
+        g.numberFormat = 3;
+        g.roundAnswer = 1;
+        g.numberSize = 10;
+    }) << topicCase<G>("integers on a graph, exact", [](G& g) { g.useGraph = 1; })
+          << topicCase<G>("radicals, size 0", [](G& g) {
+                 g.numberFormat = 3;
+                 g.numberSize = 0;
+             });
+    return cases;
+}
+
+bool distanceCaseRounds(const QString& caseName)
+{
+    return caseName == topicPreset(MTopicPreset::kEasy).name || caseName.contains(QStringLiteral("rounded"));
+}
+
+MTopicKitTopic midpointTopic()
+{
+    using G = MMidpointGenerator;
+    return kitTopic<G>(
+        "MMidpointGenerator", midpointRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.numberFormat = kBadRadio;
+            g.decimalAnswer = -kBadRadio;
+            g.findEndpoint = kBadRadio;
+            g.useMultipleChoice = kBadFlag;
+        },
+        [](const G& g) {
+            const MMidpointFields d;
+            // A format above 2 keeps its decimal meaning.
+            return g.numberSize == kBadSize && g.numberFormat == kBadRadio && g.decimalAnswer == d.decimalAnswer
+                && g.findEndpoint == d.findEndpoint && g.useMultipleChoice == d.useMultipleChoice;
+        });
+}
+
+QList<MTopicOptions> midpointCases()
+{
+    using G = MMidpointGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("integer endpoints, exact, largest", [](G& g) { g.numberSize = 10; })
+          << topicCase<G>("fractions, midpoint, decimal answers", [](G& g) {
+                 g.numberFormat = 1;
+                 g.decimalAnswer = 1;
+             }) << topicCase<G>("decimals, endpoint, size 0", [](G& g) {
+                 g.numberFormat = 2;
+                 g.decimalAnswer = 1;
+                 g.findEndpoint = 1;
+                 g.numberSize = 0;
+             });
+    return cases;
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+// The topics of the chapter "Radical Expressions" as the topic kit sees
+// them: each one's class name, its answer rule, its out-of-range values and
+// the option cases beyond the presets that its checks cover; and the
+// readers the rules share.
+
+#include "topickit.h"
+
+#include "questions/mexpquestion.h"
+#include "topics/algebra1topics.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+class MExpression;
+class MMathList;
+
+// A new set of class G with options set on its fields and handed to its dialog.
+template <class G>
+SetPtr<G> newRadicalSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+template <class G>
+std::unique_ptr<MExpQuestion> makeOneQuestion(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+// The expression of a body or choice of one expression.
+const MExpression& expressionIn(const MMathList& list);
+// Its value (a test failure when it has none).
+double valueOf(const MExpression& e);
+
+// The class is registered by name and its new set has these texts and
+// questions with this trailing space.
+void expectMadeByName(const char* className, const char* directions, const char* description,
+                      const char* dialogTitle, int trailingSpace);
+// No choice of 200 questions of each case holds an absolute value, except in
+// the cases whose name keepsThem accepts.
+void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
+                            const std::function<bool(const QString&)>& keepsThem);
+// The kit's sweep, stored options, out-of-range load and threaded sets.
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+
+MTopicKitTopic simplifyRadicalTopic();
+MTopicKitTopic addRadicalsTopic();
+MTopicKitTopic multiplyRadicalsTopic();
+MTopicKitTopic divideRadicalsTopic();
+MTopicKitTopic distanceTopic();
+MTopicKitTopic midpointTopic();
+
+// A case that sets fields of the set (of class G) and hands them to its dialog.
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// The presets, then the option cases of each topic.
+QList<MTopicOptions> simplifyRadicalCases();
+QList<MTopicOptions> addRadicalsCases();
+QList<MTopicOptions> multiplyRadicalsCases();
+QList<MTopicOptions> divideRadicalsCases();
+QList<MTopicOptions> distanceCases();
+// Whether the distance questions of the case are rounded to tenths.
+bool distanceCaseRounds(const QString& caseName);
+QList<MTopicOptions> midpointCases();
+
+// The two pairs of a midpoint question (the endpoints, or the endpoint and
+// the midpoint) and whether it asks for the other endpoint.
+bool midpointPairs(const MExpQuestion& q, MExpression& a, MExpression& b, MExpression& c, MExpression& d,
+                   bool& endpoint);
+
+// The two points of a question: its body's two ordered pairs, or the two
+// point elements of its graph. False when it shows neither.
+bool questionPoints(const MExpQuestion& q, QPointF& first, QPointF& second);
+// The body's two ordered pairs; false when the body is not "pair,  pair".
+bool bodyPairs(const MExpQuestion& q, MExpression& x1, MExpression& y1, MExpression& x2, MExpression& y2);
+
+// What is wrong with a simplified radical expression: an integer or a
+// variable's square left under a root, an absolute value where none may be,
+// a root in a denominator (when roots must leave denominators). Empty when
+// none.
+QString radicalFormProblem(const MExpression& e, bool absoluteAllowed, bool rootsInDenominators = true);
+// The list as it prints (its AsciiMath markup).
+QString printedText(const MMathList& list);
+// Whether a printed text holds a coefficient 1 ("1x", "- 1x"), "+ -" or "-0".
+QString printedFormProblem(const QString& text);
+// Both have one value at random positive values of their letters.
+bool samePositiveValue(const MExpression& a, const MExpression& b);

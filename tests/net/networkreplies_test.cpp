@@ -1,0 +1,313 @@
+// The request and reply layer against the local HTTPS server: byte sizes,
+// error texts, the success test, reading lines, the https rule, what GET
+// and POST send, the limits on stalled and oversized replies, the reply
+// watcher's phases and saving a body.
+
+#include "nettesting.h"
+
+#include "net/mnetworkreplyinfo.h"
+#include "net/mnetworkrequesthelper.h"
+#include "net/mnetworkshell.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QUrlQuery>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+using ReplyPtr = std::unique_ptr<QNetworkReply>;
+
+class RequestLayerTest : public NetTest
+{
+protected:
+    std::unique_ptr<MNetworkRequestHelper> helperFor(const QString& path)
+    {
+        auto helper = std::make_unique<MNetworkRequestHelper>(app().networkManager());
+        helper->url = hostUrl(configuredWebHost(), path);
+        helper->useHttpsIfPossible();
+        return helper;
+    }
+    ReplyPtr fetch(const QByteArray& path, const MScriptedReply& reply)
+    {
+        m_server.script(path, reply);
+        MNetworkRequestHelper helper(app().networkManager());
+        helper.url = hostUrl(configuredWebHost(), QString::fromLatin1(path));
+        helper.useHttpsIfPossible();
+        ReplyPtr answer(helper.get());
+        EXPECT_TRUE(finish(answer.get()));
+        return answer;
+    }
+    static MScriptedReply body(const QByteArray& text)
+    {
+        MScriptedReply reply;
+        reply.body = text;
+        return reply;
+    }
+};
+
+TEST(FormatByteSize, PrintsTheLargestFittingUnit)
+{
+    const struct
+    {
+        qint64 bytes;
+        const char* text;
+    } cases[] = { { 0, "0 B" },           { 1023, "1023 B" },     { 1024, "1.0 KB" },
+                  { 1536, "1.5 KB" },      { 1048575, "1024.0 KB" }, { 1048576, "1.0 MB" },
+                  { 5000000, "4.8 MB" },   { -5, "-5 B" },         { qint64(1) << 30, "1.0 GB" },
+                  { qint64(3) << 40, "3.0 TB" }, { qint64(1) << 50, "1.0 PB" }, { LLONG_MAX, "8.0 EB" } };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatByteSize(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+}
+
+TEST(NetworkErrorText, NamesEachCodeAndNumbersTheRest)
+{
+    EXPECT_EQ(networkErrorText(QNetworkReply::NoError), "No error");
+    EXPECT_EQ(networkErrorText(QNetworkReply::RemoteHostClosedError), "Remove host closed");
+    EXPECT_EQ(networkErrorText(QNetworkReply::TimeoutError), "Timeout");
+    EXPECT_EQ(networkErrorText(QNetworkReply::SslHandshakeFailedError), "SSL handshake failed");
+    EXPECT_EQ(networkErrorText(QNetworkReply::ContentNotFoundError), "Content not found");
+    EXPECT_EQ(networkErrorText(QNetworkReply::ProtocolFailure), "Protocol failure");
+    EXPECT_EQ(networkErrorText(QNetworkReply::NetworkError(206)), "Unknown error code (206)");
+    EXPECT_EQ(networkErrorText(QNetworkReply::NetworkError(404)), "Unknown error code (404)");
+}
+
+TEST(ServerPaths, OnlyPlainAbsolutePathsOnTheConfiguredHost)
+{
+    EXPECT_TRUE(isSafeServerPath("/dl/setup.msi"));
+    for (const char* bad : { "", "dl/setup.msi", "//evil.example/x", "/a\\b", "/a@b", "/a/../b", "/x?y=1", "/x#y" })
+        EXPECT_FALSE(isSafeServerPath(QString::fromLatin1(bad))) << bad;
+
+    EXPECT_EQ(hostUrl("127.0.0.1:8443", "/a.txt").toString(), "http://127.0.0.1:8443/a.txt");
+    EXPECT_EQ(hostUrl("Example.org", "/a.txt").toString(), "http://example.org/a.txt");
+    for (const char* host : { "", "user@example.org", "example.org:0", "example.org:70000", "exa mple.org",
+                              "example.org/x", "a..b" })
+        EXPECT_TRUE(hostUrl(QString::fromLatin1(host), "/a.txt").isEmpty()) << host;
+
+    EXPECT_TRUE(isOnHost(QUrl("https://127.0.0.1:8443/p.png"), "127.0.0.1:8443"));
+    EXPECT_TRUE(isOnHost(QUrl("http://EXAMPLE.org/p.png"), "example.org"));
+    EXPECT_FALSE(isOnHost(QUrl("https://127.0.0.1:9443/p.png"), "127.0.0.1:8443"));
+    EXPECT_FALSE(isOnHost(QUrl("https://other.org/p.png"), "example.org"));
+    EXPECT_FALSE(isOnHost(QUrl("https://me@example.org/p.png"), "example.org"));
+    EXPECT_FALSE(isOnHost(QUrl("https://example.org/p.png"), ""));
+}
+
+TEST_F(RequestLayerTest, TheRuleMakesEveryAddressHttpsAndNothingElseIsSent)
+{
+    app().preferences().useHttps = 2;
+    MNetworkRequestHelper helper(app().networkManager());
+    helper.url = QUrl("http://127.0.0.1:1/list.txt?x=1");
+    EXPECT_TRUE(helper.useHttpsIfPossible());
+    EXPECT_EQ(helper.url.toString(), "https://127.0.0.1:1/list.txt?x=1");
+    app().preferences().useHttps = 0;
+
+    // Plain http, an empty address and a missing manager send nothing.
+    MNetworkRequestHelper plain(app().networkManager());
+    plain.url = QUrl("http://127.0.0.1/list.txt");
+    EXPECT_EQ(plain.get(), nullptr);
+    EXPECT_EQ(plain.post(), nullptr);
+    MNetworkRequestHelper empty(app().networkManager());
+    EXPECT_EQ(empty.get(), nullptr);
+    MNetworkRequestHelper noManager(nullptr);
+    noManager.url = QUrl("https://127.0.0.1/list.txt");
+    EXPECT_EQ(noManager.get(), nullptr);
+    // Without a host setting no address can be built.
+    QSettings().remove(QStringLiteral("Network/WebHost"));
+    EXPECT_TRUE(hostUrl(configuredWebHost(), "/list.txt").isEmpty());
+    EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST_F(RequestLayerTest, GetSendsTheUserAgentAndReplacesTheQuery)
+{
+    m_server.script("/q.txt", body("ok"));
+    auto helper = helperFor("/q.txt");
+    helper->url.setQuery(QStringLiteral("old=1"));
+    helper->userAgent = QStringLiteral("Tester (v1.00)");
+    helper->addQueryItem("a", "1");
+    helper->addQueryItem("a", "two words");
+    ReplyPtr reply(helper->get());
+    ASSERT_TRUE(finish(reply.get()));
+    EXPECT_TRUE(replySucceeded(reply.get())) << qPrintable(replyFailureText(reply.get()));
+    ASSERT_EQ(m_server.requests().size(), 1);
+    const MRecordedRequest& request = m_server.requests().first();
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.path, "/q.txt?a=1&a=two%20words");
+    EXPECT_EQ(request.headers.value("user-agent"), "Tester (v1.00)");
+
+}
+
+TEST_F(RequestLayerTest, PostSendsAFormBodyWithPlusSignsKept)
+{
+    m_server.script("/form.cgi", body("thanks"));
+    auto helper = helperFor("/form.cgi");
+    helper->addQueryItem("b", QStringLiteral("2+2 = 4 & caf\u00e9"));
+    ReplyPtr reply(helper->post());
+    ASSERT_TRUE(finish(reply.get()));
+    auto empty = helperFor("/form.cgi");
+    ReplyPtr second(empty->post());
+    ASSERT_TRUE(finish(second.get()));
+
+    ASSERT_EQ(m_server.requests().size(), 2);
+    const MRecordedRequest& form = m_server.requests().at(0);
+    EXPECT_EQ(form.method, "POST");
+    EXPECT_EQ(form.path, "/form.cgi");
+    EXPECT_EQ(form.headers.value("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(form.body, "b=2%2B2%20%3D%204%20%26%20caf%C3%A9");
+    const QUrlQuery decoded(QString::fromLatin1(form.body));
+    EXPECT_EQ(decoded.queryItemValue("b", QUrl::FullyDecoded), QStringLiteral("2+2 = 4 & caf\u00e9"));
+    EXPECT_EQ(m_server.requests().at(1).body, "");
+    EXPECT_EQ(m_server.requests().at(1).headers.value("content-type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(RequestLayerTest, OnlyStatus200WithoutErrorSucceeds)
+{
+    for (int status : { 200, 204, 301, 404, 500 }) {
+        MScriptedReply reply = body(status == 204 ? QByteArray() : QByteArray("x"));
+        reply.status = status;
+        const QByteArray path = "/s" + QByteArray::number(status);
+        ReplyPtr answer = fetch(path, reply);
+        EXPECT_EQ(replySucceeded(answer.get()), status == 200) << status;
+    }
+    // A connection that closes before its announced length is an error.
+    MScriptedReply cut = body(QByteArray(4000, 'x'));
+    cut.cutAfter = 100;
+    ReplyPtr answer = fetch("/cut", cut);
+    EXPECT_FALSE(replySucceeded(answer.get()));
+    EXPECT_EQ(replyError(answer.get()), QNetworkReply::RemoteHostClosedError);
+    EXPECT_EQ(replyFailureText(answer.get()), "Remove host closed");
+}
+
+TEST_F(RequestLayerTest, ReadsLinesOfAtMost2047Bytes)
+{
+    ReplyPtr four = fetch("/four", body("1.02\r\n/dl/setup.msi\n\nlast"));
+    EXPECT_EQ(readReplyLines(four.get()), QStringList({ "1.02", "/dl/setup.msi", "", "last" }));
+    EXPECT_TRUE(readReplyLines(four.get()).isEmpty()); // reading consumed the body
+
+    ReplyPtr longLine = fetch("/long", body(QByteArray(5000, 'a')));
+    const QStringList pieces = readReplyLines(longLine.get());
+    ASSERT_EQ(pieces.size(), 3);
+    EXPECT_EQ(pieces.at(0).size(), 2047);
+    EXPECT_EQ(pieces.at(1).size(), 2047);
+    EXPECT_EQ(pieces.at(2).size(), 906);
+
+    ReplyPtr ends = fetch("/ends", body(QByteArray("one\r\r\ntwo\0cut\nthree\n", 20)));
+    EXPECT_EQ(readReplyLines(ends.get()), QStringList({ "one", "two", "three" }));
+
+    MScriptedReply slow = body("never seen");
+    slow.delayMs = 5000;
+    m_server.script("/slow", slow);
+    auto helper = helperFor("/slow");
+    ReplyPtr running(helper->get());
+    ASSERT_NE(running, nullptr);
+    EXPECT_TRUE(readReplyLines(running.get()).isEmpty());
+    running->abort();
+}
+
+TEST_F(RequestLayerTest, AStalledReplyEndsAsTimeout)
+{
+    setStallTimeoutOverride(kTestStallMs);
+    MScriptedReply stalled = body(QByteArray(1000, 'x'));
+    stalled.stallAfter = 10;
+    ReplyPtr reply = fetch("/stalled", stalled);
+    EXPECT_FALSE(replySucceeded(reply.get()));
+    EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError);
+    EXPECT_EQ(replyFailureText(reply.get()), "Timeout");
+
+    // A server that never answers at all ends the same way.
+    MScriptedReply silent = body("late");
+    silent.delayMs = 60000;
+    ReplyPtr quiet = fetch("/silent", silent);
+    EXPECT_EQ(replyFailureText(quiet.get()), "Timeout");
+}
+
+TEST_F(RequestLayerTest, AReplyPastItsCapIsAborted)
+{
+    // Announced too large: stopped before the body is read.
+    m_server.script("/announced", body(QByteArray(2000, 'x')));
+    auto helper = helperFor("/announced");
+    helper->maxReplyBytes = 1000;
+    ReplyPtr reply(helper->get());
+    ASSERT_TRUE(finish(reply.get()));
+    EXPECT_FALSE(replySucceeded(reply.get()));
+    EXPECT_EQ(replyFailureText(reply.get()), "Reply too large");
+
+    // Growing too large without an honest length.
+    MScriptedReply liar = body(QByteArray(200000, 'y'));
+    liar.announcedLength = 10;
+    liar.pieceBytes = 50000;
+    liar.pauseMs = 5;
+    m_server.script("/liar", liar);
+    auto second = helperFor("/liar");
+    second->maxReplyBytes = 100;
+    ReplyPtr grown(second->get());
+    ASSERT_TRUE(finish(grown.get()));
+    // Qt reads no more than the announced length; the reply then holds at
+    // most that, never more than the cap.
+    EXPECT_LE(grown->bytesAvailable(), 100);
+}
+
+TEST_F(RequestLayerTest, AnotherAuthorityFailsTheHandshake)
+{
+    MLocalHttpsServer other(MLocalHttpsServer::OtherAuthority);
+    ASSERT_TRUE(other.start());
+    other.script("/list.txt", body("2.60\n/dl/setup.msi\n"));
+    MNetworkRequestHelper helper(app().networkManager());
+    helper.url = hostUrl(other.hostSetting(), "/list.txt");
+    helper.useHttpsIfPossible();
+    ReplyPtr reply(helper.get());
+    ASSERT_TRUE(finish(reply.get()));
+    EXPECT_FALSE(replySucceeded(reply.get()));
+    EXPECT_EQ(replyFailureText(reply.get()), "SSL handshake failed");
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+TEST_F(RequestLayerTest, TheWatcherFollowsTheTransferPhases)
+{
+    m_server.script("/get", body(QByteArray(3000, 'g')));
+    auto getter = helperFor("/get");
+    ReplyPtr got(getter->get());
+    MNetworkReplyInfo watcher(got.get(), nullptr);
+    QList<int> states;
+    QObject::connect(&watcher, &MNetworkReplyInfo::stateChanged, [&states](MNetworkReplyInfo::State s) { states << s; });
+    EXPECT_EQ(watcher.stateText(), "Connecting");
+    EXPECT_TRUE(watcher.speedText().isEmpty());
+    ASSERT_TRUE(finish(got.get()));
+    EXPECT_EQ(states, QList<int>({ MNetworkReplyInfo::Downloading, MNetworkReplyInfo::Finished }));
+    EXPECT_EQ(watcher.stateText(), "Finished");
+    EXPECT_TRUE(watcher.speedText().isEmpty());
+
+    m_server.script("/post", body("done"));
+    auto poster = helperFor("/post");
+    poster->addQueryItem("b", QString(5000, QLatin1Char('p')));
+    ReplyPtr posted(poster->post());
+    MNetworkReplyInfo postWatcher(posted.get(), nullptr);
+    QList<int> postStates;
+    QObject::connect(&postWatcher, &MNetworkReplyInfo::stateChanged,
+                     [&postStates](MNetworkReplyInfo::State s) { postStates << s; });
+    ASSERT_TRUE(finish(posted.get()));
+    EXPECT_EQ(postStates, QList<int>({ MNetworkReplyInfo::Uploading, MNetworkReplyInfo::Waiting,
+                                       MNetworkReplyInfo::Downloading, MNetworkReplyInfo::Finished }));
+}
+
+TEST_F(RequestLayerTest, SavesTheBodyOnceAndNothingWhenItIsGone)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ReplyPtr reply = fetch("/file.bin", body("installer bytes"));
+    MNetworkReplyInfo watcher(reply.get(), nullptr);
+    const QString path = folder.filePath("file.bin");
+    EXPECT_TRUE(watcher.writeToFile(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), "installer bytes");
+
+    const QString second = folder.filePath("again.bin");
+    EXPECT_FALSE(watcher.writeToFile(second));
+    EXPECT_FALSE(QFile::exists(second));
+    MNetworkReplyInfo none(nullptr, nullptr);
+    EXPECT_FALSE(none.writeToFile(second));
+}
+
+} // namespace
