@@ -139,6 +139,11 @@ class RealWorldDataTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Only the fake sets below are in the catalogue while a test runs.
+        for (int id = 0; id <= 218; ++id) {
+            if (MRealWorldData::isDataSetId(id) || MRealWorldData::isTimeSeriesId(id))
+                install(id, nullptr);
+        }
         install(kStates, fillStates);
         install(kTies, fillTies);
         install(kFixed, fillFixed);
@@ -150,8 +155,9 @@ protected:
     }
     void TearDown() override
     {
-        for (const auto& [id, previous] : m_previous)
-            MRealWorldData::installFiller(id, previous);
+        // In reverse, so that an id installed twice gets its first filler back.
+        for (auto it = m_previous.rbegin(); it != m_previous.rend(); ++it)
+            MRealWorldData::installFiller(it->first, it->second);
     }
     void install(int id, MRealWorldData::Filler filler)
     {

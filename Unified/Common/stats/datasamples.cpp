@@ -8,6 +8,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -111,27 +112,30 @@ void appendUniformSample(QList<double>& data, int count, double low, double high
     appendDensitySample(data, count, MExpression(1), low, high, step);
 }
 
-void appendNormalSample(QList<double>& data, int count, double mean, double deviation, double step)
+void appendNormalSample(QList<double>& data, int count, double mean, double deviation, double step,
+                        double floor)
 {
     const double c = 1 / (deviation * std::sqrt(2 * kPi));
     const double k = -1 / (2 * deviation * deviation);
     const MExpression exponent = product(MExpression(k), power(difference(variableX(), MExpression(mean)), 2));
     const double reach = kNormalWindowDeviations * deviation;
-    appendDensitySample(data, count, product(MExpression(c), powerOfE(exponent)), mean - reach, mean + reach,
-                        step);
+    appendDensitySample(data, count, product(MExpression(c), powerOfE(exponent)),
+                        std::max(mean - reach, floor), mean + reach, step);
 }
 
-void appendGumbelSample(QList<double>& data, int count, double location, double scale, double step)
+void appendGumbelSample(QList<double>& data, int count, double location, double scale, double step,
+                        double floor)
 {
     const MExpression z(kExpressionQuotient, difference(variableX(), MExpression(location)), MExpression(scale));
     const double reach = kGumbelWindowWidths * gumbelWidth(scale);
-    appendDensitySample(data, count, gumbelDensity(z, scale), location - reach, location + reach, step);
+    appendDensitySample(data, count, gumbelDensity(z, scale), std::max(location - reach, floor),
+                        location + reach, step);
 }
 
 void appendGumbelSampleWithDeviation(QList<double>& data, int count, double location, double deviation,
-                                     double step)
+                                     double step, double floor)
 {
-    appendGumbelSample(data, count, location, deviation * std::sqrt(6.0) / kPi, step);
+    appendGumbelSample(data, count, location, deviation * std::sqrt(6.0) / kPi, step, floor);
 }
 
 void appendMirroredGumbelSample(QList<double>& data, int count, double location, double scale, double step)

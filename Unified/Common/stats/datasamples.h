@@ -17,6 +17,8 @@
 
 #include <QList>
 
+#include <limits>
+
 class MExpression;
 
 // Nothing is appended for a count of 0 or less, a step that is not above 0,
@@ -27,14 +29,20 @@ void appendDensitySample(QList<double>& data, int count, MExpression density, do
                          double step);
 // Every multiple of the step inside [low, high] equally likely.
 void appendUniformSample(QList<double>& data, int count, double low, double high, double step);
+// The window of the normal and Gumbel samples starts no lower than floor, for
+// quantities that cannot be negative.
+constexpr double kNoSampleFloor = std::numeric_limits<double>::lowest();
+
 // The normal density over mean +- 10 deviations.
-void appendNormalSample(QList<double>& data, int count, double mean, double deviation, double step);
+void appendNormalSample(QList<double>& data, int count, double mean, double deviation, double step,
+                        double floor = kNoSampleFloor);
 // The Gumbel density (long right tail) over location +- 3 s pi / sqrt 6.
-void appendGumbelSample(QList<double>& data, int count, double location, double scale, double step);
+void appendGumbelSample(QList<double>& data, int count, double location, double scale, double step,
+                        double floor = kNoSampleFloor);
 // The Gumbel sample whose scale is deviation sqrt 6 / pi: the window is
 // location +- 3 deviations.
 void appendGumbelSampleWithDeviation(QList<double>& data, int count, double location, double deviation,
-                                     double step);
+                                     double step, double floor = kNoSampleFloor);
 // The mirror image of the Gumbel density (long left tail), same window.
 void appendMirroredGumbelSample(QList<double>& data, int count, double location, double scale, double step);
 // count independent values of randomNormalRounded(deviation, mean, step).

@@ -117,6 +117,33 @@ void MRealWorldData::addRow(double value, QString name)
     m_rowNames.append(std::move(name));
 }
 
+void MRealWorldData::setTexts(int id, const char* title, const char* itemLabel, const char* valueLabel,
+                              const char* chartTitle, const char* altChartTitle)
+{
+    m_id = id;
+    const auto store = [](CString& text, const char* source) {
+        if (source)
+            text = CString(tr(source));
+    };
+    store(m_title, title);
+    store(m_itemLabel, itemLabel);
+    store(m_valueLabel, valueLabel);
+    store(m_chartTitle, chartTitle);
+    store(m_altChartTitle, altChartTitle);
+}
+
+void MRealWorldData::addNamedRows(const NamedRow* rows, int count, bool translate)
+{
+    for (int i = 0; i < count; ++i)
+        addRow(rows[i].value, translate ? tr(rows[i].name) : QString::fromUtf8(rows[i].name));
+}
+
+void MRealWorldData::addYearRows(const YearRow* rows, int count)
+{
+    for (int i = 0; i < count; ++i)
+        addRow(rows[i].value, tr(QByteArray::number(rows[i].year).constData()));
+}
+
 bool MRealWorldData::fillFromCatalogue(int id, int count)
 {
     clear();

@@ -29,6 +29,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <functional>
 
 class MRealWorldData
@@ -99,6 +100,51 @@ public:
     // changed) for an empty record.
     bool reload();
 
+    // The nature and science sets (mrealworlddata_nature.cpp).
+    void fillBoilingPoints();
+    void fillMeltingPoints();
+    // The people, awards and tournament sets (mrealworlddata_people.cpp).
+    void fillTournamentChampions();
+
+    // The synthetic sets (mrealworlddata_synthetic.cpp): each makes count
+    // values without row names, except the fixed list of 101.
+    void fillGamesPerWorldSeries();
+    void fillHoursSlept(int count);
+    void fillShoeSizes(int count);
+    void fillAdultMaleHeights(int count);
+    void fillHackySackHits(int count);
+    void fillTestScores(int count);
+    void fillHockeyGoals(int count);
+    void fillRunTimes5km(int count);
+    void fillAgeAtFirstJob(int count);
+    void fillHouseholdIncome(int count);
+    void fillAnnualPrecipitation(int count);
+    void fillMonthlyRevenue(int count);
+    void fillHomePrices(int count);
+    void fillCarWeights(int count);
+    void fillDistractedDrivingInjuries(int count);
+    void fillBookTitleLengths(int count);
+
+    // The time series of costs, rates and natural events
+    // (mrealworlddata_costseries.cpp).
+    void fillStampCost();
+    void fillStrongestEarthquakes();
+    void fillMajorEarthquakeCounts();
+    void fillUnemploymentRate();
+    void fillAtlanticHurricanes();
+    void fillPrimeRate();
+    void fillIncomeTaxRates();
+    void fillFlourCost();
+    void fillElectricityCost();
+
+    // The time series of revenue, scores, medals and population growth
+    // (mrealworlddata_recordseries.cpp).
+    void fillTechCompanyRevenue();
+    void fillMathSatScores();
+    void fillReadingSatScores();
+    void fillOlympicMedalCounts();
+    void fillUSPopulationGrowth();
+
     // The catalogue.
     static bool isDataSetId(int id);
     static bool isTimeSeriesId(int id);
@@ -110,7 +156,40 @@ public:
     // the result is null.
     static Filler installFiller(int id, Filler filler);
 
+    // One stored row: a value and its name (a source text for tr).
+    struct NamedRow
+    {
+        double value;
+        const char* name;
+    };
+    // One row of a series by year; its name is the year.
+    struct YearRow
+    {
+        int year;
+        double value;
+    };
+
 private:
+    // Appends the rows of a table in order, each name through tr (or as
+    // written when translate is false).
+    void addNamedRows(const NamedRow* rows, int count, bool translate = true);
+    template <size_t N>
+    void addNamedRows(const NamedRow (&rows)[N], bool translate = true)
+    {
+        addNamedRows(rows, int(N), translate);
+    }
+    void addYearRows(const YearRow* rows, int count);
+    template <size_t N>
+    void addYearRows(const YearRow (&rows)[N])
+    {
+        addYearRows(rows, int(N));
+    }
+
+    // The id and the texts of a set, each text through tr; a null text is
+    // left empty.
+    void setTexts(int id, const char* title, const char* itemLabel, const char* valueLabel,
+                  const char* chartTitle = nullptr, const char* altChartTitle = nullptr);
+
     // One pass of each load: empty the record and call the filler of id;
     // false when the id has no filler.
     bool fillFromCatalogue(int id, int count);
