@@ -340,8 +340,6 @@ TEST(EndToEndTest, MultiplyingPolynomialsPrintsItsInstructionTenTimesWithTheAnsw
 }
 
 TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
-
-TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
 {
     const struct
     {
@@ -359,15 +357,6 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
         { "radical", "Adding and subtracting", "Adding and Subtracting Radicals", "Simplify.", nullptr },
         { "radical", "Multiplying", "Multiplying Radical Expressions", "Simplify.", nullptr },
         { "radical", "Dividing", "Dividing Radical Expressions", "Simplify.", nullptr },
-
-        // Patterns that each story and each answer holds.
-        const char* storyWords;
-        const char* answerPattern;
-    } topics[] = {
-        { "mixture", "Mixture word problems", "Mixture Word Problems", "Answers to", "mix|combin",
-          "\\d+(\\.\\d+)?%" },
-        { "work word", "Work word problems", "Work Problems", "Round your answer to the nearest hundredth.",
-          "together", "\\d+(\\.\\d+)? (hour|minute|week)s?" },
     };
     for (const auto& topic : topics) {
         SCOPED_TRACE(topic.row);
@@ -383,7 +372,29 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
             EXPECT_TRUE(text.contains(QStringLiteral("Find the distance:"))) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
         }
+    }
+}
 
+TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
+{
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        // Patterns that each story and each answer holds.
+        const char* storyWords;
+        const char* answerPattern;
+    } topics[] = {
+        { "mixture", "Mixture word problems", "Mixture Word Problems", "Answers to", "mix|combin",
+          "\\d+(\\.\\d+)?%" },
+        { "work word", "Work word problems", "Work Problems", "Round your answer to the nearest hundredth.",
+          "together", "\\d+(\\.\\d+)? (hour|minute|week)s?" },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
         expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
                                      QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
                                      true, &text);
