@@ -21,16 +21,6 @@ constexpr double kRawTop = 100000;
 // Largest sum of placement weights handed to the weighted draw.
 constexpr double kWeightSumLimit = 2000000000.0;
 
-struct Fits
-{
-    explicit Fits(const QList<double>& y, const QList<double>& x) : linear(&y, &x), quadratic(&y, &x), exponential(&y, &x)
-    {
-    }
-    MLinearRegression linear;
-    MQuadraticRegression quadratic;
-    MExponentialRegression exponential;
-};
-
 bool fittedWith(const MRegression& model, double& r2)
 {
     if (!model.isFitted())
@@ -273,43 +263,45 @@ void MScatterPlotData::generateExponential()
           || !isExponentialModel();
 }
 
+// Each test fits its own model first and the rivals only when that one
+// passes: most rejected draws fail at the first fit.
 bool MScatterPlotData::isLinearModel() const
 {
-    Fits fits(yValues, xValues);
     double lin = 0, quad = 0, expo = 0;
-    if (!fittedWith(fits.linear, lin) || lin < 0.75)
+    if (!fittedWith(MLinearRegression(&yValues, &xValues), lin) || lin < 0.75)
         return false;
     const double t = 1.02 * lin;
-    return fittedWith(fits.quadratic, quad) && quad <= t && fittedWith(fits.exponential, expo) && expo <= t
+    return fittedWith(MQuadraticRegression(&yValues, &xValues), quad) && quad <= t
+        && fittedWith(MExponentialRegression(&yValues, &xValues), expo) && expo <= t
         && logarithmicPasses(yValues, xValues, skipLogarithmicTest, t, true);
 }
 
 bool MScatterPlotData::isQuadraticModel() const
 {
-    Fits fits(yValues, xValues);
     double lin = 0, quad = 0, expo = 0;
-    if (!fittedWith(fits.quadratic, quad) || quad < 0.9)
+    if (!fittedWith(MQuadraticRegression(&yValues, &xValues), quad) || quad < 0.9)
         return false;
-    return fittedWith(fits.linear, lin) && 1.2 * lin <= quad && fittedWith(fits.exponential, expo)
-        && 1.2 * expo <= quad && logarithmicPasses(yValues, xValues, skipLogarithmicTest, quad, false);
+    return fittedWith(MLinearRegression(&yValues, &xValues), lin) && 1.2 * lin <= quad
+        && fittedWith(MExponentialRegression(&yValues, &xValues), expo) && 1.2 * expo <= quad
+        && logarithmicPasses(yValues, xValues, skipLogarithmicTest, quad, false);
 }
 
 bool MScatterPlotData::isExponentialModel() const
 {
-    Fits fits(yValues, xValues);
     double lin = 0, quad = 0, expo = 0;
-    if (!fittedWith(fits.exponential, expo) || expo < 0.9)
+    if (!fittedWith(MExponentialRegression(&yValues, &xValues), expo) || expo < 0.9)
         return false;
-    return fittedWith(fits.linear, lin) && 1.2 * lin <= expo && fittedWith(fits.quadratic, quad)
-        && 1.2 * quad <= expo && logarithmicPasses(yValues, xValues, skipLogarithmicTest, expo, false);
+    return fittedWith(MLinearRegression(&yValues, &xValues), lin) && 1.2 * lin <= expo
+        && fittedWith(MQuadraticRegression(&yValues, &xValues), quad) && 1.2 * quad <= expo
+        && logarithmicPasses(yValues, xValues, skipLogarithmicTest, expo, false);
 }
 
 bool MScatterPlotData::isNoModel() const
 {
-    Fits fits(yValues, xValues);
     double lin = 0, quad = 0, expo = 0;
-    return fittedWith(fits.linear, lin) && lin <= 0.1 && fittedWith(fits.quadratic, quad) && quad <= 0.1
-        && fittedWith(fits.exponential, expo) && expo <= 0.1
+    return fittedWith(MLinearRegression(&yValues, &xValues), lin) && lin <= 0.1
+        && fittedWith(MQuadraticRegression(&yValues, &xValues), quad) && quad <= 0.1
+        && fittedWith(MExponentialRegression(&yValues, &xValues), expo) && expo <= 0.1
         && logarithmicPasses(yValues, xValues, skipLogarithmicTest, 0.1, true);
 }
 
