@@ -29,6 +29,8 @@
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mlinearequationsgenerator.h"
+#include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
@@ -107,6 +109,8 @@ const TopicRecord kTopics[] = {
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
+    { "MSlopeGenerator", &MSlopeGenerator::classRecord },
+    { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

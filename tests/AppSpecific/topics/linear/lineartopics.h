@@ -1,0 +1,61 @@
+#pragma once
+
+// The topics of "Linear Equations and Inequalities" as the topic kit sees
+// them: class names, answer rules (each worked out again from what the
+// question shows: its points, its equation read back from its values, or
+// its graph read back in graph units), out-of-range values and option
+// cases; and the readers the rules and the SymPy checks share.
+
+#include "topickit.h"
+
+#include "topics/algebra1topics.h"
+
+#include <QList>
+#include <QPointF>
+
+#include <optional>
+#include <string>
+
+class MExpQuestion;
+class MGeometryGraph;
+class MMathList;
+class MMathObject;
+
+MTopicKitTopic slopeTopic();
+QList<MTopicOptions> slopeCases();
+
+// A case that sets fields of the set (of class G) and hands them to its dialog.
+template <class G>
+MTopicOptions linearCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// A new set of the topic class with the fields set (and handed to its dialog).
+template <typename G>
+SetPtr<G> newLinearSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+const MMathObject* onlyObject(const MMathList& list);
+const MGeometryGraph* graphOf(const MMathObject* object);
+const MMathList& correctChoice(const MExpQuestion& question);
+
+// A slope read from a choice: nullopt for the text "Undefined"; false when
+// the choice is neither a number nor that text.
+bool readSlopeChoice(const MMathList& choice, std::optional<double>& slope);
+// The slope of the line a plane shows, from its curve read back; false
+// without one straight curve.
+bool readPlottedSlope(const MGeometryGraph& plane, std::optional<double>& slope);
+// A slope choice as SymPy input ("undefined" for the text).
+std::string slopeToSympy(const MMathList& choice);
