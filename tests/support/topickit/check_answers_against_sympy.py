@@ -67,8 +67,8 @@ The rules and what else they read:
                 or equation=      or of the line of the equation in x and y; with
                 relation=         relation=perpendicular the slope of a line perpendicular to
                                   it; "undefined" (any case) for a vertical line
-    line        form=             the answer is an equation of the line through every through=
-                through=...       point, with slope= ("undefined" for a vertical line) or
+    line        form=             the answer is an equation of the line of equation= or through
+                through=...       every through= point, with slope= ("undefined" vertical) or
                 slope= parallel=  parallel= or perpendicular= (an equation whose line the answer
                 perpendicular=    is parallel or perpendicular to) when fewer than two points
                                   are given, written in form=standard (a x + b y = c, integers
@@ -686,6 +686,11 @@ def rule_slope(line, text):
 
 def described_line(line):
     """a, b, c of the line the fields describe."""
+    if line.all("equation"):
+        parts = linear_parts(line.one("equation"))
+        if parts is None:
+            raise Unreadable("%r is not a line" % line.one("equation"))
+        return parts
     points = [tuple(p) for p in (sympy.Tuple(*parse(t)) for t in line.all("through"))]
     if len(points) >= 2:
         (x0, y0), (x1, y1) = points[0], points[1]

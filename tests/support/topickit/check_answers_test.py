@@ -49,6 +49,7 @@ GOOD = [
     ("line", dict(form="point-slope", through="(2, 3)", point="(2, 3)", perpendicular="y = 2*x + 1",
                   answer="y - 3 = -1/2*(x - 2)", wrong=["y - 3 = -1/2*(x - 3)", "y - 2 = -1/2*(x - 3)"])),
     ("line", dict(form="slope-intercept", through="(0, 2)", parallel="x - 2*y = 4", answer="y = 1/2*x + 2")),
+    ("line", dict(form="standard", equation="y = -2/3*x + 1", answer="2*x + 3*y = 3", wrong=["3*x + 2*y = 3"])),
     ("expanded", dict(body="(x + 1)*(x - 2)", answer="x**2 - x - 2", wrong=["(x + 1)*(x - 2)", "x**2 + x - 2"])),
     ("expanded", dict(body="(2*x - 3)**2", answer="4*x**2 - 12*x + 9")),
     ("factored", dict(body="x**3 + 3*x**2 - 4*x - 12", answer="(x - 2)*(x + 2)*(x + 3)",

@@ -1,5 +1,6 @@
 #include "lineartopics.h"
 
+#include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mslopegenerator.h"
 
 #include "../systems/systemstopics.h"
@@ -12,6 +13,7 @@
 #include "math/mmathobject.h"
 #include "math/morderedpair.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -92,6 +94,27 @@ QString slopeAnswer(const MExpQuestion& q)
         std::optional<double> wrong;
         if (i != q.getCorrectIndex() && readSlopeChoice(q.choiceAt(i), wrong) && sameSlope(wrong, expected, kExact))
             return QStringLiteral("the wrong choice %1 is right too").arg(i);
+    }
+    return QString();
+}
+
+QString lineAnswer(const MExpQuestion& q)
+{
+    const MShownLine expected = describedLine(q);
+    if (!expected.read)
+        return QStringLiteral("the given line does not read back");
+    const bool fromGraph = graphOf(onlyObject(q.bodyList())) != nullptr;
+    const double tolerance = fromGraph ? kSlopeTolerance : kExact;
+    const MShownLine stated = lineOfEquation(onlyObject(correctChoice(q)));
+    if (!stated.read)
+        return QStringLiteral("the answer is not the equation of a line");
+    if (!sameLine(stated, expected, tolerance))
+        return QStringLiteral("the answer %1x + %2y = %3 is not the line %4x + %5y = %6")
+            .arg(stated.a).arg(stated.b).arg(stated.c).arg(expected.a).arg(expected.b).arg(expected.c);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MShownLine wrong = lineOfEquation(onlyObject(q.choiceAt(i)));
+        if (i != q.getCorrectIndex() && wrong.read && sameLine(wrong, expected, kExact))
+            return QStringLiteral("the wrong choice %1 is the line too").arg(i);
     }
     return QString();
 }
@@ -179,6 +202,157 @@ bool readPlottedSlope(const MGeometryGraph& plane, std::optional<double>& slope)
     return true;
 }
 
+MShownLine lineOfEquation(const MMathObject* o)
+{
+    MShownLine line;
+    if (!o || o->type() != kMathObjectEquation)
+        return line;
+    const auto* e = static_cast<const MEquation*>(o->getObject());
+    const MReadLine read = readLine(e->left(), e->right());
+    line.a = read.a;
+    line.b = read.b;
+    line.c = read.c;
+    line.read = read.linear;
+    return line;
+}
+
+MShownLine lineOfPlane(const MGeometryGraph& plane)
+{
+    MShownLine line;
+    const MPlaneReadBack read = readPlane(plane);
+    QPointF p;
+    QPointF r;
+    double widest = -1;
+    for (const QVector<QPointF>& curve : read.curves) {
+        for (const QPointF& u : curve) {
+            for (const QPointF& v : curve) {
+                const double d = std::hypot(u.x() - v.x(), u.y() - v.y());
+                if (d > widest) {
+                    widest = d;
+                    p = u;
+                    r = v;
+                }
+            }
+        }
+    }
+    if (widest < 1)
+        return line;
+    line.a = r.y() - p.y();
+    line.b = p.x() - r.x();
+    line.c = line.a * p.x() + line.b * p.y();
+    line.read = true;
+    return line;
+}
+
+bool sameLine(const MShownLine& p, const MShownLine& q, double tolerance)
+{
+    const double scale = std::max({ std::fabs(p.a), std::fabs(p.b), std::fabs(p.c), 1.0 })
+        * std::max({ std::fabs(q.a), std::fabs(q.b), std::fabs(q.c), 1.0 });
+    return std::fabs(p.a * q.b - p.b * q.a) <= tolerance * scale && std::fabs(p.a * q.c - p.c * q.a) <= tolerance * scale
+        && std::fabs(p.b * q.c - p.c * q.b) <= tolerance * scale;
+}
+
+namespace {
+
+bool pointOf(const MMathObject* o, double& x, double& y)
+{
+    if (!o || o->type() != kMathObjectOrderedPair)
+        return false;
+    const auto* p = static_cast<const MOrderedPair*>(o->getObject());
+    return valueOf(p->first(), x) && valueOf(p->second(), y);
+}
+
+bool numberOf(const MMathObject* o, double& v)
+{
+    return o && o->type() == kMathObjectExpression && valueOf(*static_cast<const MExpression*>(o->getObject()), v);
+}
+
+MShownLine throughWithSlope(double x, double y, const std::optional<double>& m)
+{
+    MShownLine line;
+    line.read = true;
+    if (!m) {
+        line.a = 1;
+        line.c = x;
+    } else {
+        line.a = -*m;
+        line.b = 1;
+        line.c = y - *m * x;
+    }
+    return line;
+}
+
+std::optional<double> slopeOfLine(const MShownLine& l)
+{
+    if (std::fabs(l.b) < kExact)
+        return std::nullopt;
+    return -l.a / l.b;
+}
+
+} // namespace
+
+MShownLine describedLine(const MExpQuestion& q)
+{
+    const MMathList& body = q.bodyList();
+    const auto at = [&body](int i) { return i < body.count() ? body.at(i) : nullptr; };
+    if (const MGeometryGraph* plane = graphOf(onlyObject(body)))
+        return lineOfPlane(*plane);
+    if (body.count() == 1)
+        return lineOfEquation(at(0));
+    double x = 0, y = 0;
+    if (body.count() != 4)
+        return MShownLine();
+    if (at(0)->type() == kMathObjectText && at(0)->toText() == "Slope = ") {
+        double m = 0, b = 0;
+        if (!numberOf(at(1), m) || !numberOf(at(3), b))
+            return MShownLine();
+        return throughWithSlope(0, b, m);
+    }
+    if (!pointOf(at(1), x, y))
+        return MShownLine();
+    const QString joint = QString::fromUtf8(at(2)->toText().constData());
+    double x2 = 0, y2 = 0;
+    if (joint == QLatin1String(" and ") && pointOf(at(3), x2, y2)) {
+        MShownLine line;
+        line.a = y2 - y;
+        line.b = x - x2;
+        line.c = line.a * x + line.b * y;
+        line.read = x != x2 || y != y2;
+        return line;
+    }
+    if (joint == QLatin1String(",   slope = ")) {
+        double m = 0;
+        if (numberOf(at(3), m))
+            return throughWithSlope(x, y, m);
+        return at(3)->toText() == "undefined" ? throughWithSlope(x, y, std::nullopt) : MShownLine();
+    }
+    const MShownLine other = lineOfEquation(at(3));
+    if (!other.read)
+        return MShownLine();
+    if (joint == QLatin1String(",  parallel to "))
+        return throughWithSlope(x, y, slopeOfLine(other));
+    if (joint == QLatin1String(",  perp. to "))
+        return throughWithSlope(x, y, perpendicularTo(slopeOfLine(other)));
+    return MShownLine();
+}
+
+std::string objectToSympy(const MMathObject* o)
+{
+    if (!o)
+        return "?";
+    if (o->type() == kMathObjectOrderedPair) {
+        const auto* p = static_cast<const MOrderedPair*>(o->getObject());
+        return "(" + choiceToSympy(MMathList(MMathObject(p->first()))) + ", "
+            + choiceToSympy(MMathList(MMathObject(p->second()))) + ")";
+    }
+    if (o->type() == kMathObjectEquation) {
+        const auto* e = static_cast<const MEquation*>(o->getObject());
+        return choiceToSympy(MMathList(MMathObject(e->left()))) + " = "
+            + choiceToSympy(MMathList(MMathObject(e->right())));
+    }
+    return choiceToSympy(MMathList(*o));
+}
+
 std::string slopeToSympy(const MMathList& choice)
 {
     const MMathObject* o = onlyObject(choice);
@@ -218,5 +392,48 @@ QList<MTopicOptions> slopeCases()
                  g.m_nComplexity = 2;
                  g.m_nEquationForm = 2;
              });
+    return cases;
+}
+
+MTopicKitTopic linearEquationsTopic()
+{
+    using G = MLinearEquationsGenerator;
+    return kitTopic<G>(
+        "MLinearEquationsGenerator", lineAnswer,
+        [](G& g) {
+            // A pair the dialog cannot make: point-slope form of a given point-slope equation.
+            g.m_nGiven = 4;
+            g.m_nWriteForm = 2;
+            g.m_nQuestionType = kBadFlag;
+        },
+        [](const G& g) { return g.m_nGiven == 4 && g.m_nWriteForm == 2; });
+}
+
+QList<MTopicOptions> linearEquationsCases()
+{
+    using G = MLinearEquationsGenerator;
+    struct Pair
+    {
+        const char* name;
+        qint32 given;
+        qint32 form;
+    };
+    const Pair pairs[] = {
+        { "slope and intercept, point-slope form", 1, 2 }, { "standard form given, slope-intercept form", 2, 1 },
+        { "slope-intercept form given, standard form", 3, 0 }, { "point-slope form given, standard form", 4, 0 },
+        { "any equation, slope-intercept form", 5, 1 },     { "any equation, standard form", 5, 0 },
+        { "two points, point-slope form", 7, 2 },            { "point and parallel, standard form", 8, 0 },
+        { "point and perpendicular, point-slope form", 9, 2 }, { "point and slope, point-slope form", 6, 2 },
+        { "graph, standard form", 0, 0 },
+    };
+    QList<MTopicOptions> cases = topicPresets();
+    for (const Pair& p : pairs) {
+        const qint32 given = p.given;
+        const qint32 form = p.form;
+        cases << linearCase<G>(p.name, [given, form](G& g) {
+            g.m_nGiven = given;
+            g.m_nWriteForm = form;
+        });
+    }
     return cases;
 }

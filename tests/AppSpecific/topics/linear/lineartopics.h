@@ -23,6 +23,8 @@ class MMathObject;
 
 MTopicKitTopic slopeTopic();
 QList<MTopicOptions> slopeCases();
+MTopicKitTopic linearEquationsTopic();
+QList<MTopicOptions> linearEquationsCases();
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -57,5 +59,24 @@ bool readSlopeChoice(const MMathList& choice, std::optional<double>& slope);
 // The slope of the line a plane shows, from its curve read back; false
 // without one straight curve.
 bool readPlottedSlope(const MGeometryGraph& plane, std::optional<double>& slope);
+// A line a x + b y = c as read from what a question shows.
+struct MShownLine
+{
+    double a = 0;
+    double b = 0;
+    double c = 0;
+    bool read = false;
+};
+// The line of an equation object, read from its values.
+MShownLine lineOfEquation(const MMathObject* object);
+// The line a plane's curve shows.
+MShownLine lineOfPlane(const MGeometryGraph& plane);
+// The same line, within the relative tolerance.
+bool sameLine(const MShownLine& p, const MShownLine& q, double tolerance = 1e-9);
+// The line a "Writing linear equations" body describes, worked out from it.
+MShownLine describedLine(const MExpQuestion& question);
+// An object as SymPy input: an ordered pair "(x, y)", an expression or an equation.
+std::string objectToSympy(const MMathObject* object);
+
 // A slope choice as SymPy input ("undefined" for the text).
 std::string slopeToSympy(const MMathList& choice);

@@ -10,18 +10,6 @@
 #include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mmathobject.h"
-#include "math/morderedpair.h"
-
-namespace {
-
-std::string pairToSympy(const MMathObject* o)
-{
-    const auto* p = static_cast<const MOrderedPair*>(o->getObject());
-    return "(" + choiceToSympy(MMathList(MMathObject(p->first()))) + ", "
-        + choiceToSympy(MMathList(MMathObject(p->second()))) + ")";
-}
-
-} // namespace
 
 void writeTopicSympyLines(MSympyRun& run)
 {
@@ -35,7 +23,7 @@ void writeTopicSympyLines(MSympyRun& run)
         MSympyLine line("slope", q, name);
         const MMathList& body = q.bodyList();
         if (body.count() == 3) {
-            line.field("first", pairToSympy(body.at(0))).field("second", pairToSympy(body.at(2)));
+            line.field("first", objectToSympy(body.at(0))).field("second", objectToSympy(body.at(2)));
         } else if (const MMathObject* o = onlyObject(body); o && o->type() == kMathObjectEquation) {
             line.field("equation", *static_cast<const MEquation*>(o->getObject()));
             if (QString::fromUtf8(q.getInstructionText().constData()).contains(QLatin1String("perpendicular")))
