@@ -29,6 +29,7 @@
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mgraphlinegenerator.h"
 #include "linear/mlinearequationsgenerator.h"
 #include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
@@ -111,6 +112,7 @@ const TopicRecord kTopics[] = {
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
     { "MSlopeGenerator", &MSlopeGenerator::classRecord },
     { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
+    { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

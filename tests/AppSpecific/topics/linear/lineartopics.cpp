@@ -1,5 +1,6 @@
 #include "lineartopics.h"
 
+#include "topics/linear/mgraphlinegenerator.h"
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mslopegenerator.h"
 
@@ -115,6 +116,41 @@ QString lineAnswer(const MExpQuestion& q)
         const MShownLine wrong = lineOfEquation(onlyObject(q.choiceAt(i)));
         if (i != q.getCorrectIndex() && wrong.read && sameLine(wrong, expected, kExact))
             return QStringLiteral("the wrong choice %1 is the line too").arg(i);
+    }
+    return QString();
+}
+
+QString graphLineAnswer(const MExpQuestion& q)
+{
+    const MMathList& body = q.bodyList();
+    MShownLine expected;
+    if (body.count() == 7) {
+        double p = 0, r = 0;
+        const auto* xi = body.at(2)->type() == kMathObjectExpression ? static_cast<const MExpression*>(body.at(2)->getObject()) : nullptr;
+        const auto* yi = body.at(6)->type() == kMathObjectExpression ? static_cast<const MExpression*>(body.at(6)->getObject()) : nullptr;
+        if (!xi || !yi || !valueOf(*xi, p) || !valueOf(*yi, r) || p == 0 || r == 0)
+            return QStringLiteral("the intercepts do not read, or one is 0");
+        // x / p + y / r = 1.
+        expected = { r, p, p * r, true };
+    } else {
+        expected = lineOfEquation(onlyObject(body));
+    }
+    if (!expected.read)
+        return QStringLiteral("the given line does not read back");
+    const MGeometryGraph* answer = graphOf(onlyObject(correctChoice(q)));
+    if (!answer)
+        return QStringLiteral("the answer is not a graph");
+    QString why = plottedOffLine(*answer, expected);
+    if (why.isEmpty() && q.getAnswerShape()) {
+        const auto* overlay = dynamic_cast<const MGeometryGraph*>(q.getAnswerShape());
+        why = overlay ? plottedOffLine(*overlay, expected) : QStringLiteral("the overlay is not a plane");
+    }
+    if (!why.isEmpty())
+        return why;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MGeometryGraph* wrong = graphOf(onlyObject(q.choiceAt(i)));
+        if (i != q.getCorrectIndex() && wrong && plottedOffLine(*wrong, expected).isEmpty())
+            return QStringLiteral("the wrong choice %1 shows the line too").arg(i);
     }
     return QString();
 }
@@ -250,6 +286,21 @@ bool sameLine(const MShownLine& p, const MShownLine& q, double tolerance)
         * std::max({ std::fabs(q.a), std::fabs(q.b), std::fabs(q.c), 1.0 });
     return std::fabs(p.a * q.b - p.b * q.a) <= tolerance * scale && std::fabs(p.a * q.c - p.c * q.a) <= tolerance * scale
         && std::fabs(p.b * q.c - p.c * q.b) <= tolerance * scale;
+}
+
+QString plottedOffLine(const MGeometryGraph& plane, const MShownLine& line)
+{
+    const MPlaneReadBack read = readPlane(plane);
+    const double norm = std::hypot(line.a, line.b);
+    int plotted = 0;
+    for (const QVector<QPointF>& curve : read.curves) {
+        for (const QPointF& p : curve) {
+            if (std::fabs(line.a * p.x() + line.b * p.y() - line.c) / norm > kSlopeTolerance)
+                return QStringLiteral("a plotted point (%1, %2) is off the line").arg(p.x()).arg(p.y());
+            ++plotted;
+        }
+    }
+    return plotted >= 2 ? QString() : QStringLiteral("no line is plotted");
 }
 
 namespace {
@@ -435,5 +486,31 @@ QList<MTopicOptions> linearEquationsCases()
             g.m_nWriteForm = form;
         });
     }
+    return cases;
+}
+
+MTopicKitTopic graphLineTopic()
+{
+    using G = MGraphLineGenerator;
+    return kitTopic<G>(
+        "MGraphLineGenerator", graphLineAnswer,
+        [](G& g) {
+            g.m_nComplexity = kBadRadio;
+            g.m_nQuestionType = g.m_bGiveGraph = kBadFlag;
+        },
+        [](const G& g) { return g.m_nComplexity == kBadRadio && g.m_bGiveGraph == kBadFlag; });
+}
+
+QList<MTopicOptions> graphLineCases()
+{
+    using G = MGraphLineGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << linearCase<G>("intercepts without a graph", [](G& g) {
+        g.m_nComplexity = 0;
+        g.m_bGiveGraph = 0;
+    }) << linearCase<G>("any form without a graph", [](G& g) {
+        g.m_nComplexity = 3;
+        g.m_bGiveGraph = 0;
+    });
     return cases;
 }

@@ -25,6 +25,8 @@ MTopicKitTopic slopeTopic();
 QList<MTopicOptions> slopeCases();
 MTopicKitTopic linearEquationsTopic();
 QList<MTopicOptions> linearEquationsCases();
+MTopicKitTopic graphLineTopic();
+QList<MTopicOptions> graphLineCases();
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -75,6 +77,9 @@ MShownLine lineOfPlane(const MGeometryGraph& plane);
 bool sameLine(const MShownLine& p, const MShownLine& q, double tolerance = 1e-9);
 // The line a "Writing linear equations" body describes, worked out from it.
 MShownLine describedLine(const MExpQuestion& question);
+// Empty when every plotted point of the plane lies on the line.
+QString plottedOffLine(const MGeometryGraph& plane, const MShownLine& line);
+
 // An object as SymPy input: an ordered pair "(x, y)", an expression or an equation.
 std::string objectToSympy(const MMathObject* object);
 
