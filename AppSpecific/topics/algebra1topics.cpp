@@ -31,6 +31,7 @@
 #include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "linear/mgraphlinegenerator.h"
 #include "linear/mlinearequationsgenerator.h"
+#include "linear/mmakeslopegenerator.h"
 #include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
@@ -113,6 +114,7 @@ const TopicRecord kTopics[] = {
     { "MSlopeGenerator", &MSlopeGenerator::classRecord },
     { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
     { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
+    { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

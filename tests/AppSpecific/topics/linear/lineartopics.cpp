@@ -2,6 +2,7 @@
 
 #include "topics/linear/mgraphlinegenerator.h"
 #include "topics/linear/mlinearequationsgenerator.h"
+#include "topics/linear/mmakeslopegenerator.h"
 #include "topics/linear/mslopegenerator.h"
 
 #include "../systems/systemstopics.h"
@@ -151,6 +152,88 @@ QString graphLineAnswer(const MExpQuestion& q)
         const MGeometryGraph* wrong = graphOf(onlyObject(q.choiceAt(i)));
         if (i != q.getCorrectIndex() && wrong && plottedOffLine(*wrong, expected).isEmpty())
             return QStringLiteral("the wrong choice %1 shows the line too").arg(i);
+    }
+    return QString();
+}
+
+bool numberOf(const MMathObject* o, double& v)
+{
+    return o && o->type() == kMathObjectExpression && valueOf(*static_cast<const MExpression*>(o->getObject()), v);
+}
+
+// The two points of the body with the letter's place, and the slope.
+struct MissingValue
+{
+    double coordinates[4] = {};
+    int missing = -1;
+    std::optional<double> slope;
+};
+
+bool readMissingValue(const MExpQuestion& q, MissingValue& read)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 5 || body.at(0)->type() != kMathObjectOrderedPair || body.at(2)->type() != kMathObjectOrderedPair)
+        return false;
+    const MExpression* parts[4];
+    for (int point = 0; point < 2; ++point) {
+        const auto* pair = static_cast<const MOrderedPair*>(body.at(point * 2)->getObject());
+        parts[point * 2] = &pair->first();
+        parts[point * 2 + 1] = &pair->second();
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (parts[i]->getSingleVariable() != 0) {
+            if (read.missing >= 0)
+                return false;
+            read.missing = i;
+        } else if (!valueOf(*parts[i], read.coordinates[i])) {
+            return false;
+        }
+    }
+    const MMathObject* slope = body.at(4);
+    if (slope->type() == kMathObjectText)
+        return slope->toText() == "undefined" && read.missing >= 0;
+    double m = 0;
+    if (slope->type() != kMathObjectExpression || !valueOf(*static_cast<const MExpression*>(slope->getObject()), m))
+        return false;
+    read.slope = m;
+    return read.missing >= 0;
+}
+
+QString makeSlopeAnswer(const MExpQuestion& q)
+{
+    MissingValue read;
+    if (!readMissingValue(q, read))
+        return QStringLiteral("the body does not read as two points and a slope");
+    const double* c = read.coordinates;
+    const int i = read.missing;
+    const bool isX = i % 2 == 0;
+    double expected = 0;
+    if (!read.slope) {
+        if (!isX)
+            return QStringLiteral("an undefined slope with y missing");
+        expected = c[i == 0 ? 2 : 0];
+    } else if (std::fabs(*read.slope) < kExact) {
+        if (isX)
+            return QStringLiteral("a zero slope with x missing");
+        expected = c[i == 1 ? 3 : 1];
+    } else {
+        const double m = *read.slope;
+        switch (i) {
+        case 0: expected = c[2] - (c[3] - c[1]) / m; break;
+        case 1: expected = c[3] - m * (c[2] - c[0]); break;
+        case 2: expected = c[0] + (c[3] - c[1]) / m; break;
+        default: expected = c[1] + m * (c[2] - c[0]); break;
+        }
+    }
+    for (int k = 0; k < q.getNumChoices(); ++k) {
+        const MMathObject* o = onlyObject(q.choiceAt(k));
+        double v = 0;
+        const bool number = numberOf(o, v);
+        const bool right = number && std::fabs(v - expected) <= kExact * std::max(1.0, std::fabs(expected));
+        if (k == q.getCorrectIndex() && !right)
+            return QStringLiteral("the answer is not %1").arg(expected);
+        if (k != q.getCorrectIndex() && right)
+            return QStringLiteral("the wrong choice %1 is right too").arg(k);
     }
     return QString();
 }
@@ -311,11 +394,6 @@ bool pointOf(const MMathObject* o, double& x, double& y)
         return false;
     const auto* p = static_cast<const MOrderedPair*>(o->getObject());
     return valueOf(p->first(), x) && valueOf(p->second(), y);
-}
-
-bool numberOf(const MMathObject* o, double& v)
-{
-    return o && o->type() == kMathObjectExpression && valueOf(*static_cast<const MExpression*>(o->getObject()), v);
 }
 
 MShownLine throughWithSlope(double x, double y, const std::optional<double>& m)
@@ -511,6 +589,56 @@ QList<MTopicOptions> graphLineCases()
     }) << linearCase<G>("any form without a graph", [](G& g) {
         g.m_nComplexity = 3;
         g.m_bGiveGraph = 0;
+    });
+    return cases;
+}
+
+bool makeSlopeEquation(const MExpQuestion& q, std::string& equation, char& letter)
+{
+    MissingValue read;
+    if (!readMissingValue(q, read))
+        return false;
+    const MMathList& body = q.bodyList();
+    const auto* p = static_cast<const MOrderedPair*>(body.at(0)->getObject());
+    const auto* r = static_cast<const MOrderedPair*>(body.at(2)->getObject());
+    const auto in = [](const MExpression& e) { return choiceToSympy(MMathList(MMathObject(e))); };
+    letter = read.missing % 2 == 0 ? 'x' : 'y';
+    const std::string dx = "(" + in(r->first()) + ") - (" + in(p->first()) + ")";
+    const std::string dy = "(" + in(r->second()) + ") - (" + in(p->second()) + ")";
+    if (!read.slope)
+        equation = dx + " = 0";
+    else
+        equation = dy + " = (" + objectToSympy(body.at(4)) + ")*(" + dx + ")";
+    return true;
+}
+
+MTopicKitTopic makeSlopeTopic()
+{
+    using G = MMakeSlopeGenerator;
+    return kitTopic<G>(
+        "MMakeSlopeGenerator", makeSlopeAnswer,
+        [](G& g) {
+            g.m_nNumberSize = 99;
+            g.m_nNumberFormat = kBadRadio;
+            g.m_nMissingVariable = kBadRadio;
+            g.m_nQuestionType = g.m_bZeroAndUndefinedSlopes = kBadFlag;
+        },
+        [](const G& g) {
+            return g.m_nNumberSize == 99 && g.m_nNumberFormat == kBadRadio && g.m_nMissingVariable == kBadRadio;
+        });
+}
+
+QList<MTopicOptions> makeSlopeCases()
+{
+    using G = MMakeSlopeGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << linearCase<G>("x missing, special cases, up to 100", [](G& g) {
+        g.m_nMissingVariable = 0;
+        g.m_nNumberSize = 8;
+    }) << linearCase<G>("y missing, fractions", [](G& g) {
+        g.m_nMissingVariable = 1;
+        g.m_nNumberFormat = 1;
+        g.m_nNumberSize = 4;
     });
     return cases;
 }

@@ -27,6 +27,13 @@ MTopicKitTopic linearEquationsTopic();
 QList<MTopicOptions> linearEquationsCases();
 MTopicKitTopic graphLineTopic();
 QList<MTopicOptions> graphLineCases();
+MTopicKitTopic makeSlopeTopic();
+QList<MTopicOptions> makeSlopeCases();
+
+// The equation a "More on slope" question sets for its letter, as SymPy
+// input: (y2 - y1) = m (x2 - x1), or x2 - x1 = 0 for an undefined slope;
+// the letter in letter. False when the body does not read.
+bool makeSlopeEquation(const MExpQuestion& question, std::string& equation, char& letter);
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
