@@ -29,6 +29,7 @@
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mgraphlinearinequalitygenerator.h"
 #include "linear/mgraphlinegenerator.h"
 #include "linear/mlinearequationsgenerator.h"
 #include "linear/mmakeslopegenerator.h"
@@ -115,6 +116,7 @@ const TopicRecord kTopics[] = {
     { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
     { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
     { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
+    { "MGraphLinearInequalityGenerator", &MGraphLinearInequalityGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

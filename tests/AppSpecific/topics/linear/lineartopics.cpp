@@ -1,5 +1,6 @@
 #include "lineartopics.h"
 
+#include "topics/linear/mgraphlinearinequalitygenerator.h"
 #include "topics/linear/mgraphlinegenerator.h"
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mmakeslopegenerator.h"
@@ -12,6 +13,7 @@
 #include "questions/mexpquestion.h"
 #include "geometry/mgeometrygraph.h"
 #include "math/mequation.h"
+#include "math/minequality.h"
 #include "math/mmathobject.h"
 #include "math/morderedpair.h"
 
@@ -238,6 +240,34 @@ QString makeSlopeAnswer(const MExpQuestion& q)
     return QString();
 }
 
+QString linearInequalityAnswer(const MExpQuestion& q)
+{
+    const MMathObject* o = onlyObject(q.bodyList());
+    if (!o || o->type() != kMathObjectInequality)
+        return QStringLiteral("the body is not an inequality");
+    const auto* shown = static_cast<const MInequality*>(o->getObject());
+    const MReadLine read = readLine(shown->left(), shown->right());
+    if (!read.linear)
+        return QStringLiteral("the inequality is not linear");
+    const MShownLine line{ read.a, read.b, read.c, true };
+    const MGeometryGraph* answer = graphOf(onlyObject(correctChoice(q)));
+    if (!answer)
+        return QStringLiteral("the answer is not a graph");
+    QString why = halfPlaneProblem(*answer, line, shown->relation());
+    if (why.isEmpty() && q.getAnswerShape()) {
+        const auto* overlay = dynamic_cast<const MGeometryGraph*>(q.getAnswerShape());
+        why = overlay ? halfPlaneProblem(*overlay, line, shown->relation()) : QStringLiteral("the overlay is not a plane");
+    }
+    if (!why.isEmpty())
+        return why;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MGeometryGraph* wrong = graphOf(onlyObject(q.choiceAt(i)));
+        if (i != q.getCorrectIndex() && wrong && halfPlaneProblem(*wrong, line, shown->relation()).isEmpty())
+            return QStringLiteral("the wrong choice %1 shows the half-plane too").arg(i);
+    }
+    return QString();
+}
+
 template <class G>
 MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
                         std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsStored)
@@ -384,6 +414,68 @@ QString plottedOffLine(const MGeometryGraph& plane, const MShownLine& line)
         }
     }
     return plotted >= 2 ? QString() : QStringLiteral("no line is plotted");
+}
+
+namespace {
+
+constexpr int kDashedLineStyle = 7;
+
+const MShape* shapeNamed(const MShape& shape, const char* name)
+{
+    if (shape.name() == name)
+        return &shape;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        if (const auto* sub = dynamic_cast<const MShape*>(shape.elementAt(i))) {
+            if (const MShape* found = shapeNamed(*sub, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+void leafStyles(const MShape& shape, QList<int>& styles)
+{
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const MGeometryElement* e = shape.elementAt(i);
+        if (const auto* sub = dynamic_cast<const MShape*>(e))
+            leafStyles(*sub, styles);
+        else
+            styles << e->style().lineStyle();
+    }
+}
+
+} // namespace
+
+QString halfPlaneProblem(const MGeometryGraph& plane, const MShownLine& line, int relation)
+{
+    const MShape* boundary = shapeNamed(plane, "Boundary");
+    const MShape* curves = boundary ? shapeNamed(*boundary, "Curve Group") : nullptr;
+    if (!curves)
+        return QStringLiteral("no boundary");
+    QList<int> styles;
+    leafStyles(*curves, styles);
+    const bool strict = relation == 40 || relation == 50;
+    for (int style : styles) {
+        if ((style == kDashedLineStyle) != strict)
+            return strict ? QStringLiteral("the boundary is solid though strict")
+                          : QStringLiteral("the boundary is dashed though inclusive");
+    }
+    const MPlaneReadBack read = readPlane(plane);
+    const double norm = std::hypot(line.a, line.b);
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    plane.getRange(xMin, xMax, yMin, yMax);
+    // Points off the lattice, away from the boundary.
+    for (double x = xMin + 0.23; x < xMax; x += 0.61) {
+        for (double y = yMin + 0.19; y < yMax; y += 0.61) {
+            const double side = line.a * x + line.b * y - line.c;
+            if (std::fabs(side) / norm < 0.1)
+                continue;
+            const bool holds = relation == 40 || relation == 60 ? side < 0 : side > 0;
+            if (read.isShaded(QPointF(x, y)) != holds)
+                return QStringLiteral("at (%1, %2) the shading %3").arg(x).arg(y).arg(holds ? "misses" : "goes beyond");
+        }
+    }
+    return QString();
 }
 
 namespace {
@@ -639,6 +731,29 @@ QList<MTopicOptions> makeSlopeCases()
         g.m_nMissingVariable = 1;
         g.m_nNumberFormat = 1;
         g.m_nNumberSize = 4;
+    });
+    return cases;
+}
+
+MTopicKitTopic graphLinearInequalityTopic()
+{
+    using G = MGraphLinearInequalityGenerator;
+    return kitTopic<G>(
+        "MGraphLinearInequalityGenerator", linearInequalityAnswer,
+        [](G& g) {
+            g.m_nInequalityForm = kBadRadio;
+            g.m_nQuestionType = g.m_bProvideGraph = kBadFlag;
+        },
+        [](const G& g) { return g.m_nInequalityForm == kBadRadio && g.m_bProvideGraph == kBadFlag; });
+}
+
+QList<MTopicOptions> graphLinearInequalityCases()
+{
+    using G = MGraphLinearInequalityGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << linearCase<G>("standard form without a graph", [](G& g) {
+        g.m_nInequalityForm = 0;
+        g.m_bProvideGraph = 0;
     });
     return cases;
 }

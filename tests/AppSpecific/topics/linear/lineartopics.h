@@ -29,6 +29,9 @@ MTopicKitTopic graphLineTopic();
 QList<MTopicOptions> graphLineCases();
 MTopicKitTopic makeSlopeTopic();
 QList<MTopicOptions> makeSlopeCases();
+MTopicKitTopic graphLinearInequalityTopic();
+QList<MTopicOptions> graphLinearInequalityCases();
+
 
 // The equation a "More on slope" question sets for its letter, as SymPy
 // input: (y2 - y1) = m (x2 - x1), or x2 - x1 = 0 for an undefined slope;
@@ -86,6 +89,11 @@ bool sameLine(const MShownLine& p, const MShownLine& q, double tolerance = 1e-9)
 MShownLine describedLine(const MExpQuestion& question);
 // Empty when every plotted point of the plane lies on the line.
 QString plottedOffLine(const MGeometryGraph& plane, const MShownLine& line);
+
+// Empty when the plane's shading covers exactly the points (off the
+// boundary) where a x + b y relation c holds, and its boundary is dashed
+// exactly for < and >.
+QString halfPlaneProblem(const MGeometryGraph& plane, const MShownLine& line, int relation);
 
 // An object as SymPy input: an ordered pair "(x, y)", an expression or an equation.
 std::string objectToSympy(const MMathObject* object);
