@@ -29,6 +29,7 @@
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mgraphabsgenerator.h"
 #include "linear/mgraphlinearinequalitygenerator.h"
 #include "linear/mgraphlinegenerator.h"
 #include "linear/mlinearequationsgenerator.h"
@@ -117,6 +118,7 @@ const TopicRecord kTopics[] = {
     { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
     { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
     { "MGraphLinearInequalityGenerator", &MGraphLinearInequalityGenerator::classRecord },
+    { "MGraphAbsGenerator", &MGraphAbsGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

@@ -1,5 +1,6 @@
 #include "lineartopics.h"
 
+#include "topics/linear/mgraphabsgenerator.h"
 #include "topics/linear/mgraphlinearinequalitygenerator.h"
 #include "topics/linear/mgraphlinegenerator.h"
 #include "topics/linear/mlinearequationsgenerator.h"
@@ -268,6 +269,58 @@ QString linearInequalityAnswer(const MExpQuestion& q)
     return QString();
 }
 
+QString absAnswer(const MExpQuestion& q)
+{
+    const MMathObject* o = onlyObject(q.bodyList());
+    if (!o || o->type() != kMathObjectEquation)
+        return QStringLiteral("the body is not an equation");
+    const MExpression f = static_cast<const MEquation*>(o->getObject())->right();
+    // The vertex (-h, k) and slopes 1 and -1 on either side: f(v + 1) - f(v)
+    // and f(v - 1) - f(v) are one and the same, 1 or -1.
+    double best = 0;
+    double vertex = 0;
+    for (int i = 0; i <= 1600; ++i) {
+        const double x = -8 + i * 0.01;
+        MExpression at = f;
+        at.substituteVariable('x', MExpression(x), 0);
+        double v = 0;
+        if (!valueOf(at, v))
+            return QStringLiteral("the equation does not evaluate");
+        if (i == 0 || std::fabs(v) > 0) {
+            MExpression up = f, down = f;
+            up.substituteVariable('x', MExpression(x + 1), 0);
+            down.substituteVariable('x', MExpression(x - 1), 0);
+            double u = 0, d = 0;
+            valueOf(up, u);
+            valueOf(down, d);
+            const double bend = std::fabs((u - v) + (d - v));
+            if (i == 0 || bend > best) {
+                best = bend;
+                vertex = x;
+            }
+        }
+    }
+    if (std::fabs(best - 2) > 0.05)
+        return QStringLiteral("the curve is not a V of slopes 1 and -1");
+    (void)vertex;
+    const MGeometryGraph* answer = graphOf(onlyObject(correctChoice(q)));
+    if (!answer)
+        return QStringLiteral("the answer is not a graph");
+    QString why = curveOffFunction(*answer, f);
+    if (why.isEmpty() && q.getAnswerShape()) {
+        const auto* overlay = dynamic_cast<const MGeometryGraph*>(q.getAnswerShape());
+        why = overlay ? curveOffFunction(*overlay, f) : QStringLiteral("the overlay is not a plane");
+    }
+    if (!why.isEmpty())
+        return why;
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MGeometryGraph* wrong = graphOf(onlyObject(q.choiceAt(i)));
+        if (i != q.getCorrectIndex() && wrong && curveOffFunction(*wrong, f).isEmpty())
+            return QStringLiteral("the wrong choice %1 shows the curve too").arg(i);
+    }
+    return QString();
+}
+
 template <class G>
 MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
                         std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsStored)
@@ -476,6 +529,23 @@ QString halfPlaneProblem(const MGeometryGraph& plane, const MShownLine& line, in
         }
     }
     return QString();
+}
+
+QString curveOffFunction(const MGeometryGraph& plane, const MExpression& f)
+{
+    const MPlaneReadBack read = readPlane(plane);
+    int plotted = 0;
+    for (const QVector<QPointF>& curve : read.curves) {
+        for (const QPointF& p : curve) {
+            MExpression at = f;
+            at.substituteVariable('x', MExpression(p.x()), 0);
+            double v = 0;
+            if (!valueOf(at, v) || std::fabs(v - p.y()) > kSlopeTolerance * 2)
+                return QStringLiteral("a plotted point (%1, %2) is off the curve").arg(p.x()).arg(p.y());
+            ++plotted;
+        }
+    }
+    return plotted >= 2 ? QString() : QStringLiteral("no curve is plotted");
 }
 
 namespace {
@@ -754,6 +824,38 @@ QList<MTopicOptions> graphLinearInequalityCases()
     cases << linearCase<G>("standard form without a graph", [](G& g) {
         g.m_nInequalityForm = 0;
         g.m_bProvideGraph = 0;
+    });
+    return cases;
+}
+
+MTopicKitTopic graphAbsTopic()
+{
+    using G = MGraphAbsGenerator;
+    return kitTopic<G>(
+        "MGraphAbsGenerator", absAnswer,
+        [](G& g) {
+            g.m_nNumberFormat = kBadRadio;
+            g.m_nAbsShape = kBadRadio;
+            g.m_nShiftAxes = kBadRadio;
+            g.m_bProvideGraph = kBadFlag;
+        },
+        [](const G& g) {
+            return g.m_nNumberFormat == kBadRadio && g.m_nAbsShape == kBadRadio && g.m_nShiftAxes == kBadRadio;
+        });
+}
+
+QList<MTopicOptions> graphAbsCases()
+{
+    using G = MGraphAbsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << linearCase<G>("fractions, both axes, either form, no graph", [](G& g) {
+        g.m_nNumberFormat = 1;
+        g.m_nShiftAxes = 1;
+        g.m_nAbsShape = 2;
+        g.m_bProvideGraph = 0;
+    }) << linearCase<G>("decimals, y = -|x|", [](G& g) {
+        g.m_nNumberFormat = 2;
+        g.m_nAbsShape = 1;
     });
     return cases;
 }

@@ -31,6 +31,8 @@ MTopicKitTopic makeSlopeTopic();
 QList<MTopicOptions> makeSlopeCases();
 MTopicKitTopic graphLinearInequalityTopic();
 QList<MTopicOptions> graphLinearInequalityCases();
+MTopicKitTopic graphAbsTopic();
+QList<MTopicOptions> graphAbsCases();
 
 
 // The equation a "More on slope" question sets for its letter, as SymPy
@@ -94,6 +96,10 @@ QString plottedOffLine(const MGeometryGraph& plane, const MShownLine& line);
 // boundary) where a x + b y relation c holds, and its boundary is dashed
 // exactly for < and >.
 QString halfPlaneProblem(const MGeometryGraph& plane, const MShownLine& line, int relation);
+
+// Empty when every plotted point of the plane lies on y = f(x), f the
+// right side of the question's equation y = f.
+QString curveOffFunction(const MGeometryGraph& plane, const MExpression& f);
 
 // An object as SymPy input: an ordered pair "(x, y)", an expression or an equation.
 std::string objectToSympy(const MMathObject* object);
