@@ -174,8 +174,9 @@ TEST_F(RequestTest, RepliesBecomeResults)
         EXPECT_EQ(result.httpStatus, c.status) << c.name;
         EXPECT_EQ(result.contentType, c.contentTypeSeen) << c.name;
         EXPECT_EQ(json.isObject(), c.json) << c.name;
-        if (c.json)
+        if (c.json) {
             EXPECT_EQ(json.object().value("a").toInt(), 1) << c.name;
+        }
     }
 }
 

@@ -175,9 +175,11 @@ TEST_F(SignInTest, AFailedRenewalRetriesWhileTimeIsLeftThenSignsOut)
     EXPECT_TRUE(m_client.isSignedIn());
 
     // Less than 130 s left: the client gives up and is signed out at once.
+    // The sign-in's own signedOut() comes first; the renewal may give up
+    // before the sign-in's outcome has been heard.
+    const int outsBefore = signedOut.count();
     ASSERT_TRUE(signIn(m_client, tokenLapsingIn(60)));
-    const int outsNow = signedOut.count();
-    ASSERT_TRUE(waitFor(signedOut, outsNow + 1));
+    ASSERT_TRUE(waitFor(signedOut, outsBefore + 2));
     EXPECT_FALSE(m_client.isSignedIn());
     EXPECT_LT(QDateTime::currentDateTimeUtc(), m_client.expiry());
 }

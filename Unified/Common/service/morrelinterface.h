@@ -104,6 +104,10 @@ public:
     void signOut();
     void signOutNow();
     bool parseWebToken();
+    // The token reader of parseWebToken: true with the expiry, one second
+    // before the "exp" claim, when the token has that form; otherwise false
+    // with the text to log, empty when there is nothing to log.
+    static bool readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem);
     void armRefreshTimer();
     static QString scrambleCredential(const QString& text);
     static void wipeStoredValue(const QString& key);
@@ -174,6 +178,9 @@ private:
     // A renewal gave up with too little time left: signed out from then on,
     // although the token's expiry has not passed.
     bool m_renewalGaveUp = false;
+    // Counts the sign-outs, so that a renewal still under way when its
+    // sign-in ended changes nothing.
+    quint64 m_session = 0;
     bool m_initialized = false;
 };
 

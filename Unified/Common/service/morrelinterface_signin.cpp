@@ -33,6 +33,8 @@ const char kProtectedPrefix[] = "protected:";
 // Written over a stored credential before the key is removed.
 const char kStoredValueFiller[] = "abcdefghijklmnopqrstuvwxyz-10-9-8-7-6-5-4-3-2-1-0-alpha-beta-gamma-kappa-"
                                   "epsilon-zeta-eta-phi-theta-pi-sigma-DC-Maryland-Florida-Massachusetts";
+// Marks a renewal's reply with the sign-in it belongs to.
+const char kSessionProperty[] = "orrelSession";
 // The password member is overwritten with dash runs up to this length.
 constexpr int kPasswordOverwrites = 19;
 
@@ -262,6 +264,7 @@ void MOrrelInterface::signOutNow()
     m_userDetails.wipe();
     m_refreshTimer.stop();
     m_renewalGaveUp = false;
+    ++m_session;
     wipeStoredValue(QLatin1String(kTokenKey));
     emit signedOut();
 }
@@ -280,40 +283,52 @@ void MOrrelInterface::logTokenProblem(const QString& message) const
         log->addFormatted(kLogWarning, "%s -- %s", "MOrrelInterface::parseWebToken", message.toUtf8().constData());
 }
 
-bool MOrrelInterface::parseWebToken()
+bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem)
 {
-    m_expiry = QDateTime();
-    if (m_token.isEmpty())
+    expiry = QDateTime();
+    problem.clear();
+    if (token.isEmpty())
         return false;
-    WipedParts token{ m_token.split(QLatin1Char('.'), Qt::KeepEmptyParts) };
-    if (token.parts.size() < 3) {
-        logTokenProblem(QStringLiteral("Token has unexpected format, %1 part(s)").arg(token.parts.size()));
+    WipedParts parts{ token.split(QLatin1Char('.'), Qt::KeepEmptyParts) };
+    if (parts.parts.size() < 3) {
+        problem = QStringLiteral("Token has unexpected format, %1 part(s)").arg(parts.parts.size());
         return false;
     }
     // The payload is never logged, only its length.
-    QByteArray payload = fromBase64Url(token.parts.at(1));
+    QByteArray payload = fromBase64Url(parts.parts.at(1));
     const int payloadBytes = payload.size();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
     wipeByteArray(payload);
     if (!document.isObject()) {
-        logTokenProblem(QStringLiteral("Failed to decode part[1] of token: (%1 bytes) / %2")
-                            .arg(payloadBytes)
-                            .arg(error.errorString()));
+        problem = QStringLiteral("Failed to decode part[1] of token: (%1 bytes) / %2")
+                      .arg(payloadBytes)
+                      .arg(error.errorString());
         return false;
     }
     const QJsonObject claims = document.object();
     if (!claims.contains(QStringLiteral("exp"))) {
-        logTokenProblem(QStringLiteral("Failed to find exp in part[1] of token: (%1 bytes)").arg(payloadBytes));
+        problem = QStringLiteral("Failed to find exp in part[1] of token: (%1 bytes)").arg(payloadBytes);
         return false;
     }
     const QJsonValue exp = claims.value(QStringLiteral("exp"));
     const int seconds = wholeNumber(exp);
     if (seconds < 0) {
-        logTokenProblem(QStringLiteral("Didn't understand exp value '") + valueText(exp) + QLatin1Char('\''));
+        problem = QStringLiteral("Didn't understand exp value '") + valueText(exp) + QLatin1Char('\'');
         return false;
     }
-    m_expiry = QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000 - 1000, Qt::UTC);
+    expiry = QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000 - 1000, Qt::UTC);
+    return true;
+}
+
+bool MOrrelInterface::parseWebToken()
+{
+    QString problem;
+    if (!readTokenExpiry(m_token, m_expiry, problem)) {
+        if (!problem.isEmpty())
+            logTokenProblem(problem);
+        return false;
+    }
     // A past expiry stays set: the token is refused without a log line.
     if (m_expiry < QDateTime::currentDateTimeUtc())
         return false;
@@ -340,12 +355,24 @@ void MOrrelInterface::armRefreshTimer()
 
 void MOrrelInterface::jwtRefreshTriggered()
 {
-    if (!sendGet(MOrrelEndpoint::RefreshToken, &MOrrelInterface::replyFinishedRefreshToken))
-        failLater([this] { renewalFailed(); });
+    QNetworkReply* reply = sendGet(MOrrelEndpoint::RefreshToken, &MOrrelInterface::replyFinishedRefreshToken);
+    const quint64 session = m_session;
+    if (reply)
+        reply->setProperty(kSessionProperty, session);
+    else
+        failLater([this, session] {
+            if (session == m_session)
+                renewalFailed();
+        });
 }
 
 void MOrrelInterface::replyFinishedRefreshToken()
 {
+    // A renewal of a sign-in that has ended since is no business of this one.
+    if (sender() && sender()->property(kSessionProperty).toULongLong() != m_session) {
+        sender()->deleteLater();
+        return;
+    }
     MOrrelActionResult result;
     QJsonDocument json;
     if (!readFinishedReply(result, json))
