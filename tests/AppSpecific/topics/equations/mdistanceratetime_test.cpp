@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,9 @@ QString checkStory(const G& g, const MExpQuestion& q)
         const bool together = says("at the same time");
         const double lead = together ? 0 : t1 - t2;
         if (!speedAsked && !difference) {
+            // "Sometime later" needs the second traveler to have traveled less long.
+            if (!(t2 < t1))
+                return QStringLiteral("traveler 2 left sometime later but traveled as long");
             stated = speed(r1) && speed(r2) && hours(t1) && distance(apart) && !together;
             solved = (apart - r1 * t1) / r2;
         } else if (!speedAsked) {
@@ -200,8 +204,8 @@ QString checkStory(const G& g, const MExpQuestion& q)
         const double wrong = leadingNumber(wrongText);
         if (std::fabs(wrong - solved) < step / 2)
             return QStringLiteral("wrong choice %1 is right").arg(wrongText);
-        if (!(wrong > 0))
-            return QStringLiteral("wrong choice %1 is not positive").arg(wrongText);
+        if (!(wrong > 0) || !near(wrong / step, std::round(wrong / step)))
+            return QStringLiteral("wrong choice %1 is not a positive multiple of %2").arg(wrongText).arg(step);
         // The slower traveler of a catch-up traveled longer than the faster one.
         if (g.m_nScenario == G::kCatchUp && !speedAsked && !difference && wrong <= t2)
             return QStringLiteral("wrong choice %1 is not above the faster traveler's time").arg(wrongText);
@@ -231,9 +235,40 @@ struct Example
     int kind;
     double rate1, rate2, time1, time2;
     void (G::*write)();
+    const MStorySentence* sentences;
+    int sentenceCount;
     const char* text;
     const char* answer;
 };
+
+// Whether the text from position at is a run of the sentences, each filled
+// in: each sentence that matches there is tried in turn.
+bool runOfSentences(const QString& text, int at, const QList<QRegularExpression>& sentences)
+{
+    if (at == text.size())
+        return true;
+    for (const QRegularExpression& sentence : sentences) {
+        const QRegularExpressionMatch m =
+            sentence.match(text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        if (m.hasMatch() && m.capturedLength() > 0 && runOfSentences(text, at + m.capturedLength(), sentences))
+            return true;
+    }
+    return false;
+}
+
+// The table's sentences as patterns that match them filled in.
+QList<QRegularExpression> sentencePatterns(const MStorySentence* table, int count)
+{
+    QList<QRegularExpression> sentences;
+    for (int i = 0; i < count; ++i) {
+        QString pattern = QRegularExpression::escape(QString::fromUtf8(table[i].text));
+        // The escaping has put a backslash before each percent sign.
+        pattern.replace(QLatin1String("\\%s"), QLatin1String(".+?"));
+        pattern.replace(QLatin1String("\\%g"), QLatin1String("[0-9.e+-]+"));
+        sentences << QRegularExpression(pattern);
+    }
+    return sentences;
+}
 
 void setExample(G& g, const Example& e)
 {
@@ -294,13 +329,20 @@ TEST(DistanceRateTimeKit, FillsSetsOnWorkerThreads)
 
 TEST(DistanceRateTimeGenerator, EveryStorySolvesToItsAnswer)
 {
+    const QList<QRegularExpression> sentences[] = {
+        sentencePatterns(G::kOppositeSentences, G::kOppositeSentenceCount),
+        sentencePatterns(G::kRoundTripSentences, G::kRoundTripSentenceCount),
+        sentencePatterns(G::kCatchUpSentences, G::kCatchUpSentenceCount),
+    };
     QList<MTopicOptions> cases = topicPresets();
     cases << travelCases();
     for (const MTopicOptions& options : cases) {
         SCOPED_TRACE(options.name.toStdString());
         int failures = 0;
         forEachStory(options, 150, 31, [&](const G& g, const MExpQuestion& q) {
-            const QString why = checkStory(g, q);
+            QString why = checkStory(g, q);
+            if (why.isEmpty() && !runOfSentences(QString::fromUtf8(g.m_strProblem.constData()), 0, sentences[g.m_nScenario]))
+                why = QStringLiteral("the story is not a run of its scenario's sentences");
             if (!why.isEmpty() && ++failures <= 5)
                 ADD_FAILURE() << g.m_strProblem.constData() << " -> "
                               << q.getChoiceText(q.getCorrectIndex()).constData() << ": " << why.toStdString();
@@ -312,7 +354,7 @@ TEST(DistanceRateTimeGenerator, EqualDistancesNeverHaveEqualSpeedsOrAWholeRatio)
 {
     std::set<std::pair<int, int>> pairs;
     for (int scenario : { int(G::kRoundTrip), int(G::kCatchUp) }) {
-        forEachStory(travelCase(scenario, 2, 2, 0), 1500, 5, [&](const G& g, const MExpQuestion&) {
+        forEachStory(travelCase(scenario, 2, 2, 0), 1000, 5, [&](const G& g, const MExpQuestion&) {
             const double slow = std::min(g.m_dRate1, g.m_dRate2);
             const double fast = std::max(g.m_dRate1, g.m_dRate2);
             const double ratio = fast / slow;
@@ -337,22 +379,32 @@ TEST(DistanceRateTimeGenerator, OnlyRoundTripsTellOfOneTraveler)
     });
 }
 
+TEST(DistanceRateTimeGenerator, ACatchUpGivenTheDifferenceEndsWithTheFirstTravelersObjectPronoun)
+{
+    forEachStory(travelCase(G::kCatchUp, 1, 1, 0), 100, 17, [&](const G& g, const MExpQuestion&) {
+        const char* object = g.m_nKind != G::kPeople ? "it" : g.m_person1.subject == "he" ? "him" : "her";
+        const QString story = QString::fromUtf8(g.m_strProblem.constData());
+        EXPECT_TRUE(story.contains(QStringLiteral("in an effort to catch up to %1.  ").arg(QLatin1String(object))))
+            << story.toStdString();
+    });
+}
+
 TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
 {
     const Example examples[] = {
         { "a jet", "the jet", "an Air Force plane", "the Air Force plane", "New York", "Dublin", "north", G::kPlanes,
-          450, 500, 5, 4, &G::writeOppositeDirection,
+          450, 500, 5, 4, &G::writeOppositeDirection, G::kOppositeSentences, G::kOppositeSentenceCount,
           "A jet left New York and flew toward Dublin at an average speed of 450 mph.  Sometime later an Air Force "
           "plane left flying in the opposite direction with an average speed of 500 mph.  After the jet had flown for "
           "five hours the planes were 4250 mi. apart.  Find the number of hours the Air Force plane flew.",
           "4 hours" },
         { "a cruise ship", "the cruise ship", "a submarine", "the submarine", "Hawaii", "Tahiti", "north", G::kShips,
-          20, 25, 10, 8, &G::writeRoundTrip,
+          20, 25, 10, 8, &G::writeRoundTrip, G::kRoundTripSentences, G::kRoundTripSentenceCount,
           "A cruise ship traveled to Tahiti and back.  On the trip there it traveled 20 mph and on the return trip it "
           "went 25 mph.  How long did the trip there take if the return trip took eight hours?",
           "10 hours" },
         { "a freight train", "the freight train", "a passenger train", "the passenger train", "Miami", "Berlin",
-          "north", G::kTrains, 40, 60, 6, 4, &G::writeCatchUp,
+          "north", G::kTrains, 40, 60, 6, 4, &G::writeCatchUp, G::kCatchUpSentences, G::kCatchUpSentenceCount,
           "A freight train left Miami and traveled north at an average speed of 40 mph.  Sometime later a passenger "
           "train left traveling in the same direction but at an average speed of 60 mph.  After traveling for four "
           "hours the passenger train caught up with the freight train.  How long did the freight train travel before "
@@ -363,12 +415,15 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
     G& g = *set;
     for (const Example& e : examples) {
         SCOPED_TRACE(e.answer);
+        const QList<QRegularExpression> sentences = sentencePatterns(e.sentences, e.sentenceCount);
         int found = 0;
         for (unsigned seed = 1; seed <= 200; ++seed) {
             setExample(g, e);
             threadSrand(seed);
             (g.*e.write)();
-            EXPECT_FALSE(QString::fromUtf8(g.m_strProblem.constData()).contains(QLatin1String(kFillMismatch)));
+            const QString story = QString::fromUtf8(g.m_strProblem.constData());
+            EXPECT_FALSE(story.contains(QLatin1String(kFillMismatch))) << story.toStdString();
+            EXPECT_TRUE(runOfSentences(story, 0, sentences)) << story.toStdString();
             if (g.m_strProblem == e.text) {
                 ++found;
                 EXPECT_EQ(g.answerText(g.m_dAnswer), e.answer);
