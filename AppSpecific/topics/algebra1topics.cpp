@@ -8,6 +8,7 @@
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/mabsvalueequationsgenerator.h"
+#include "equations/mdistanceratetimegenerator.h"
 #include "equations/mliteralequationsgenerator.h"
 #include "equations/mmixturegenerator.h"
 #include "equations/mmultistepequationsgenerator.h"
@@ -92,6 +93,7 @@ const TopicRecord kTopics[] = {
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
     { "MMixtureGenerator", &MMixtureGenerator::classRecord },
+    { "MDistanceRateTimeGenerator", &MDistanceRateTimeGenerator::classRecord },
     { "MWorkGenerator", &MWorkGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
     { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },

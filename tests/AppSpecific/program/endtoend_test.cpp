@@ -420,3 +420,17 @@ TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
     // Each answer is an equation of a line: y = ... or, for a vertical line, x = ...
     EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[xy] = "))), 10) << answers.toStdString();
 }
+
+TEST(EndToEndTest, DistanceRateTimePrintsToPdfWithItsStoriesAndAnswers)
+{
+    QString text;
+    // The set has no directions line.
+    expectTopicPrintsWithAnswers(QStringLiteral("distance"), QStringLiteral("Distance, rate, time word problems"),
+                                 QStringLiteral("Distance, Rate, Time Word Problems"), QStringLiteral("Answers to"),
+                                 true, &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    EXPECT_GE(text.left(answersAt).count(QRegularExpression(QStringLiteral("left |and back"))), 10)
+        << text.toStdString();
+    EXPECT_GE(text.mid(answersAt).count(QRegularExpression(QStringLiteral("\\d+(\\.\\d+)? (hours?|mph|km/h)"))), 10)
+        << text.toStdString();
+}
