@@ -36,6 +36,7 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "rational-expressions/msimplifyrationalexpgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
@@ -104,6 +105,7 @@ const TopicRecord kTopics[] = {
     { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
+    { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
