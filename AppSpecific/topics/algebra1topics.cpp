@@ -36,6 +36,8 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "rational-expressions/mdividerationalexpgenerator.h"
+#include "rational-expressions/mmultrationalexpgenerator.h"
 #include "rational-expressions/msimplifyrationalexpgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
@@ -106,6 +108,8 @@ const TopicRecord kTopics[] = {
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
     { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
+    { "MMultRationalExpGenerator", &MMultRationalExpGenerator::classRecord },
+    { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },

@@ -1,5 +1,6 @@
 #include "rationalkit.h"
 
+#include "topics/rational-expressions/mmultrationalexpgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 
 #include "questions/mexpquestion.h"
@@ -126,7 +127,46 @@ QString simplifyRule(const MExpQuestion& q)
     return QString();
 }
 
+bool denominatorIsZero(const MExpression& e)
+{
+    MExpression d;
+    if (e.getDenominator(d) && d.isEquivalentTo(MExpression(0)))
+        return true;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (denominatorIsZero(e.child(k)))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QString oneFractionRule(const MExpQuestion& q)
+{
+    const MExpression* body = firstExpression(q.bodyList());
+    const MExpression* answer = firstExpression(q.choiceAt(q.getCorrectIndex()));
+    if (!body || !answer || q.choiceAt(q.getCorrectIndex()).count() != 1)
+        return QStringLiteral("the body or the answer is not one expression");
+    const QString text = q.getChoiceText(q.getCorrectIndex()).toQString();
+    if (!sameRationalValue(*answer, *body))
+        return QStringLiteral("the answer %1 is not the body's value").arg(text);
+    MExpression n;
+    MExpression d;
+    if (!splitFraction(*answer, n, d))
+        return QStringLiteral("the answer %1 is not one fraction of polynomials").arg(text);
+    if (!inLowestTerms(*answer))
+        return QStringLiteral("the answer %1 is not in lowest terms").arg(text);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MExpression* e = firstExpression(q.choiceAt(i));
+        if (!e)
+            return QStringLiteral("choice %1 is no expression").arg(i);
+        if (denominatorIsZero(*e))
+            return QStringLiteral("choice %1 has a denominator 0").arg(choiceText(q, i));
+        if (i != q.getCorrectIndex() && sameRationalValue(*e, *answer))
+            return QStringLiteral("the wrong choice %1 has the answer's value").arg(choiceText(q, i));
+    }
+    return QString();
+}
 
 const MExpression* firstExpression(const MMathList& list)
 {
@@ -285,6 +325,56 @@ QList<MTopicOptions> simplifyRationalCases()
         g.numberSize = 8;
         g.includeUnsimplifiable = 1;
         g.hardFactoring = 1;
+    });
+    return cases;
+}
+
+// --- Multiplying and dividing ----------------------------------------------------------
+
+MTopicKitTopic multiplyRationalTopic(const char* className)
+{
+    using G = MMultRationalExpGenerator;
+    return kitTopic<G>(
+        className, oneFractionRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.operation = kBadRadio;
+            g.hardFactoring = kBadFlag;
+            g.includeOppositeFactors = kBadFlag;
+            g.includeNoDenominator = kBadFlag;
+            g.complexity = kBadRadio;
+        },
+        [](const G& g) {
+            const MMultRationalExpFields d;
+            return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
+                && g.includeOppositeFactors == d.includeOppositeFactors
+                && g.includeNoDenominator == d.includeNoDenominator && g.complexity == d.complexity;
+        });
+}
+
+QList<MTopicOptions> multiplyRationalCases()
+{
+    using G = MMultRationalExpGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("monomials, divide, bare", [](G& g) {
+        g.complexity = 0;
+        g.operation = 1;
+        g.includeNoDenominator = 1;
+    });
+    cases << topicCase<G>("factored, either, size 0", [](G& g) {
+        g.complexity = 1;
+        g.operation = 2;
+        g.numberSize = 0;
+    });
+    cases << topicCase<G>("some, divide, hard, bare", [](G& g) {
+        g.complexity = 2;
+        g.operation = 1;
+        g.hardFactoring = 1;
+        g.includeNoDenominator = 1;
+    });
+    cases << topicCase<G>("most, multiply, size 8", [](G& g) {
+        g.complexity = 3;
+        g.numberSize = 8;
     });
     return cases;
 }

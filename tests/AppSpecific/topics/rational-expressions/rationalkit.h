@@ -72,3 +72,9 @@ void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& ca
 
 MTopicKitTopic simplifyRationalTopic();
 QList<MTopicOptions> simplifyRationalCases();
+MTopicKitTopic multiplyRationalTopic(const char* className = "MMultRationalExpGenerator");
+QList<MTopicOptions> multiplyRationalCases();
+// The rule of the topics whose answer is their body as one fraction: equal
+// to the body away from the zeros of its denominators, in lowest terms, no
+// denominator equivalent to 0, no wrong choice of the answer's value.
+QString oneFractionRule(const MExpQuestion& q);
