@@ -14,10 +14,12 @@
 #include "equations/monestepequationsgenerator.h"
 #include "equations/mtwostepequationsgenerator.h"
 #include "equations/mworkgenerator.h"
+#include "exponents/mdividescinotgenerator.h"
 #include "exponents/mexponentgenerator.h"
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
+#include "exponents/mscinotpowersgenerator.h"
 #include "factoring/mfactorbygroupinggenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
@@ -27,6 +29,7 @@
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
+#include "inequalities/minequalityforgraphgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
@@ -118,6 +121,9 @@ const TopicRecord kTopics[] = {
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
     { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
     { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
+    { "MDivideSciNotGenerator", &MDivideSciNotGenerator::classRecord },
+    { "MSciNotPowersGenerator", &MSciNotPowersGenerator::classRecord },
+    { "MInequalityForGraphGenerator", &MInequalityForGraphGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
