@@ -39,6 +39,7 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "rational-expressions/maddrationalexpgenerator.h"
 #include "rational-expressions/mdividerationalexpgenerator.h"
 #include "rational-expressions/mmultrationalexpgenerator.h"
 #include "rational-expressions/msimplifyrationalexpgenerator.h"
@@ -112,6 +113,7 @@ const TopicRecord kTopics[] = {
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
     { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
     { "MMultRationalExpGenerator", &MMultRationalExpGenerator::classRecord },
+    { "MAddRationalExpGenerator", &MAddRationalExpGenerator::classRecord },
     { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },

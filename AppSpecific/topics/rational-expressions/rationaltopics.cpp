@@ -26,14 +26,18 @@ const int kSumLargest[kSumSizeCount] = { 3, 4, 5, 6, 8, 10, 12, 14, 20, 50, 100 
 // topics' denominators vanish.
 constexpr double kSamples[] = { 1.3719, -2.2871, 3.6133, -0.5417, 7.1029, 0.2293 };
 constexpr int kLeastSharedSamples = 2;
-constexpr double kRelativeTolerance = 1e-9;
+constexpr double kRelativeTolerance = 1e-11;
 constexpr int kSignatureTerms = 3;
 
 bool valueAt(const MExpression& e, double x, double& value)
 {
-    const char letter = e.getSingleVariable();
-    const int ok = letter ? e.evaluate(&value, letter, x) : e.evaluate(&value);
-    return ok && std::isfinite(value);
+    // Each letter its own value, so that two-letter expressions compare too.
+    MExpression at(e);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (at.hasVariable(letter))
+            at.substituteVariable(letter, MExpression(x + 0.1377 * (letter - 'a')), 0);
+    }
+    return at.evaluate(&value) && std::isfinite(value);
 }
 
 bool close(double a, double b)

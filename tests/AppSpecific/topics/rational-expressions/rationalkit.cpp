@@ -1,5 +1,6 @@
 #include "rationalkit.h"
 
+#include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 
@@ -26,14 +27,18 @@ constexpr qint32 kBadFlag = 5;
 
 bool valueAt(const MExpression& e, double x, double& out)
 {
-    const char letter = e.getSingleVariable();
-    const int ok = letter ? e.evaluate(&out, letter, x) : e.evaluate(&out);
-    return ok && std::isfinite(out);
+    // Each letter its own value, so that two-letter expressions compare too.
+    MExpression at(e);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (at.hasVariable(letter))
+            at.substituteVariable(letter, MExpression(x + 0.1377 * (letter - 'a')), 0);
+    }
+    return at.evaluate(&out) && std::isfinite(out);
 }
 
 bool closeEnough(double a, double b)
 {
-    return std::fabs(a - b) <= 1e-8 * std::max({ 1.0, std::fabs(a), std::fabs(b) });
+    return std::fabs(a - b) <= 1e-11 * std::max({ 1.0, std::fabs(a), std::fabs(b) });
 }
 
 QString choiceText(const MExpQuestion& q, int i)
@@ -375,6 +380,60 @@ QList<MTopicOptions> multiplyRationalCases()
     cases << topicCase<G>("most, multiply, size 8", [](G& g) {
         g.complexity = 3;
         g.numberSize = 8;
+    });
+    return cases;
+}
+
+// --- Adding and subtracting --------------------------------------------------------------
+
+MTopicKitTopic addRationalTopic()
+{
+    using G = MAddRationalExpGenerator;
+    return kitTopic<G>(
+        "MAddRationalExpGenerator", oneFractionRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.operation = kBadRadio;
+            g.hardFactoring = kBadFlag;
+            g.includeNoDenominator = kBadFlag;
+            g.alreadyFactored = kBadFlag;
+            g.complexity = kBadRadio;
+            g.denominatorKind = kBadRadio;
+        },
+        [](const G& g) {
+            const MAddRationalExpFields d;
+            return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
+                && g.includeNoDenominator == d.includeNoDenominator && g.alreadyFactored == d.alreadyFactored
+                && g.complexity == d.complexity && g.denominatorKind == d.denominatorKind;
+        });
+}
+
+QList<MTopicOptions> addRationalCases()
+{
+    using G = MAddRationalExpGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("like, monomials, subtract", [](G& g) {
+        g.complexity = 0;
+        g.denominatorKind = 0;
+        g.operation = 1;
+        g.includeNoDenominator = 0;
+    });
+    cases << topicCase<G>("like, two factors, factored, size 0", [](G& g) {
+        g.complexity = 0;
+        g.denominatorKind = 1;
+        g.alreadyFactored = 1;
+        g.numberSize = 0;
+        g.includeNoDenominator = 0;
+    });
+    cases << topicCase<G>("unlike, monomials, add", [](G& g) {
+        g.denominatorKind = 0;
+        g.operation = 0;
+    });
+    cases << topicCase<G>("unlike, many factors, hard, factored, size 10", [](G& g) {
+        g.denominatorKind = 2;
+        g.hardFactoring = 1;
+        g.alreadyFactored = 1;
+        g.numberSize = 10;
     });
     return cases;
 }

@@ -74,6 +74,8 @@ MTopicKitTopic simplifyRationalTopic();
 QList<MTopicOptions> simplifyRationalCases();
 MTopicKitTopic multiplyRationalTopic(const char* className = "MMultRationalExpGenerator");
 QList<MTopicOptions> multiplyRationalCases();
+MTopicKitTopic addRationalTopic();
+QList<MTopicOptions> addRationalCases();
 // The rule of the topics whose answer is their body as one fraction: equal
 // to the body away from the zeros of its denominators, in lowest terms, no
 // denominator equivalent to 0, no wrong choice of the answer's value.
