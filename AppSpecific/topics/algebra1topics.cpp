@@ -42,6 +42,7 @@
 #include "rational-expressions/maddrationalexpgenerator.h"
 #include "rational-expressions/mdividerationalexpgenerator.h"
 #include "rational-expressions/mmultrationalexpgenerator.h"
+#include "rational-expressions/mrationalequationsgenerator.h"
 #include "rational-expressions/msimplifyrationalexpgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
@@ -114,6 +115,7 @@ const TopicRecord kTopics[] = {
     { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
     { "MMultRationalExpGenerator", &MMultRationalExpGenerator::classRecord },
     { "MAddRationalExpGenerator", &MAddRationalExpGenerator::classRecord },
+    { "MRationalEquationsGenerator", &MRationalEquationsGenerator::classRecord },
     { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },

@@ -2,12 +2,14 @@
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
+#include "topics/rational-expressions/mrationalequationsgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/cobject.h"
 #include "generators/mgenerator.h"
 #include "generators/mqueryoptions.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -142,6 +144,68 @@ bool denominatorIsZero(const MExpression& e)
             return true;
     }
     return false;
+}
+
+QList<double> setValues(const MSolutionSet& set)
+{
+    QList<double> values;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression v;
+        double d = NAN;
+        if (set.solutionAt(i, v))
+            v.evaluate(&d);
+        values << d;
+    }
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+// Rational equations: the set is never empty, its first value has no
+// radical, every value satisfies the equation and zeroes no denominator;
+// no wrong choice holds the answer's values.
+QString equationRule(const MExpQuestion& q)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 1 || body.at(0)->type() != kMathObjectEquation)
+        return QStringLiteral("the body is not one equation");
+    const auto* equation = static_cast<const MEquation*>(body.at(0)->getObject());
+    const MSolutionSet* answer = firstSolutionSet(q.choiceAt(q.getCorrectIndex()));
+    const QString text = q.getChoiceText(q.getCorrectIndex()).toQString();
+    if (!answer || answer->count() < 1)
+        return QStringLiteral("the answer %1 is no set of values").arg(text);
+    MExpression first;
+    answer->solutionAt(0, first);
+    if (!first.hasNoSpecialConstantsOrRadicals(1))
+        return QStringLiteral("the first value of %1 is not rational").arg(text);
+    const MExpression difference = MExpression(kExpressionSum, equation->left(), equation->right());
+    const char letter = difference.getSingleVariable();
+    for (int i = 0; i < answer->count(); ++i) {
+        MExpression v;
+        double x = 0;
+        double l = 0;
+        double r = 0;
+        answer->solutionAt(i, v);
+        if (!v.evaluate(&x) || !equation->left().evaluate(&l, letter, x) || !equation->right().evaluate(&r, letter, x)
+            || !std::isfinite(l) || !std::isfinite(r))
+            return QStringLiteral("the value %1 of %2 zeroes a denominator").arg(x).arg(text);
+        if (std::fabs(l - r) > 1e-7 * std::max({ 1.0, std::fabs(l), std::fabs(r) }))
+            return QStringLiteral("the value %1 of %2 does not satisfy the equation").arg(x).arg(text);
+    }
+    const QList<double> right = setValues(*answer);
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        const MSolutionSet* s = firstSolutionSet(q.choiceAt(i));
+        if (!s)
+            return QStringLiteral("choice %1 is no set").arg(i);
+        if (i == q.getCorrectIndex())
+            continue;
+        const QList<double> values = setValues(*s);
+        bool same = values.size() == right.size();
+        for (int k = 0; same && k < values.size(); ++k)
+            same = closeEnough(values.at(k), right.at(k));
+        if (same)
+            return QStringLiteral("the wrong choice %1 is the answer").arg(choiceText(q, i));
+    }
+    return QString();
 }
 
 } // namespace
@@ -433,6 +497,46 @@ QList<MTopicOptions> addRationalCases()
         g.denominatorKind = 2;
         g.hardFactoring = 1;
         g.alreadyFactored = 1;
+        g.numberSize = 10;
+    });
+    return cases;
+}
+
+// --- Rational equations ------------------------------------------------------------------
+
+MTopicKitTopic rationalEquationsTopic()
+{
+    using G = MRationalEquationsGenerator;
+    return kitTopic<G>(
+        "MRationalEquationsGenerator", equationRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.requireQuadratic = kBadRadio;
+            g.denominatorContent = kBadRadio;
+            g.includeNoDenominator = kBadFlag;
+        },
+        [](const G& g) {
+            const MRationalEquationsFields d;
+            return g.numberSize == kBadSize && g.requireQuadratic == d.requireQuadratic
+                && g.denominatorContent == d.denominatorContent && g.includeNoDenominator == d.includeNoDenominator;
+        });
+}
+
+QList<MTopicOptions> rationalEquationsCases()
+{
+    using G = MRationalEquationsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("monomials, quadratic, size 0", [](G& g) {
+        g.requireQuadratic = 1;
+        g.numberSize = 0;
+    });
+    cases << topicCase<G>("binomials, linear, all fractions", [](G& g) {
+        g.denominatorContent = 1;
+        g.includeNoDenominator = 0;
+    });
+    cases << topicCase<G>("binomials, quadratic, size 10", [](G& g) {
+        g.denominatorContent = 1;
+        g.requireQuadratic = 1;
         g.numberSize = 10;
     });
     return cases;

@@ -76,6 +76,8 @@ MTopicKitTopic multiplyRationalTopic(const char* className = "MMultRationalExpGe
 QList<MTopicOptions> multiplyRationalCases();
 MTopicKitTopic addRationalTopic();
 QList<MTopicOptions> addRationalCases();
+MTopicKitTopic rationalEquationsTopic();
+QList<MTopicOptions> rationalEquationsCases();
 // The rule of the topics whose answer is their body as one fraction: equal
 // to the body away from the zeros of its denominators, in lowest terms, no
 // denominator equivalent to 0, no wrong choice of the answer's value.
