@@ -15,10 +15,12 @@
 #include "equations/monestepequationsgenerator.h"
 #include "equations/mtwostepequationsgenerator.h"
 #include "equations/mworkgenerator.h"
+#include "exponents/mdividescinotgenerator.h"
 #include "exponents/mexponentgenerator.h"
 #include "exponents/mgraphexponentialgenerator.h"
 #include "exponents/mscientificnotationgenerator.h"
 #include "exponents/mscinotoperationsgenerator.h"
+#include "exponents/mscinotpowersgenerator.h"
 #include "factoring/mfactorbygroupinggenerator.h"
 #include "factoring/mfactorcommonfactorgenerator.h"
 #include "factoring/mfactorgenerator.h"
@@ -28,6 +30,7 @@
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
+#include "inequalities/minequalityforgraphgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "linear/mgraphabsgenerator.h"
@@ -43,6 +46,11 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "rational-expressions/maddrationalexpgenerator.h"
+#include "rational-expressions/mdividerationalexpgenerator.h"
+#include "rational-expressions/mmultrationalexpgenerator.h"
+#include "rational-expressions/mrationalequationsgenerator.h"
+#include "rational-expressions/msimplifyrationalexpgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
@@ -112,6 +120,11 @@ const TopicRecord kTopics[] = {
     { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
+    { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
+    { "MMultRationalExpGenerator", &MMultRationalExpGenerator::classRecord },
+    { "MAddRationalExpGenerator", &MAddRationalExpGenerator::classRecord },
+    { "MRationalEquationsGenerator", &MRationalEquationsGenerator::classRecord },
+    { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
@@ -126,6 +139,9 @@ const TopicRecord kTopics[] = {
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
     { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
     { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
+    { "MDivideSciNotGenerator", &MDivideSciNotGenerator::classRecord },
+    { "MSciNotPowersGenerator", &MSciNotPowersGenerator::classRecord },
+    { "MInequalityForGraphGenerator", &MInequalityForGraphGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -406,6 +406,35 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
     }
 }
 
+TEST(EndToEndTest, TheRationalExpressionTopicsPrintToPdfWithTheirAnswers)
+{
+    // The chapter's heading matches, so that its rows show alone (radicals
+    // have rows of the same names).
+    const struct
+    {
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        const char* instruction;
+    } topics[] = {
+        { "Simplifying and excluded values", "Simplifying Rational Expressions",
+          "Simplify each and state the excluded values.", "Simplify:" },
+        { "Multiplying and dividing", "Multiplying and Dividing Rational Expressions", "Simplify each expression.",
+          "Simplify:" },
+        { "Adding and subtracting", "Adding and Subtracting Rational Expressions", "Simplify each expression.",
+          nullptr },
+        { "Equations", "Solving Rational Equations", "Remember to check for extraneous solutions.", "Solve:" },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
+        expectTopicPrintsWithAnswers(QStringLiteral("rational expressions"), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text);
+        if (topic.instruction)
+            EXPECT_GE(text.count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
+    }
+
 TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
 {
     QString text;

@@ -39,6 +39,7 @@ The rules and what else they read:
     cancel      body= excluded=   the answer equals cancel(body) and is in lowest terms; the
                                   excluded values (each once; "none" for none) are exactly
                                   the real zeros of the body's shown denominators
+    lowest      body=             as cancel, without excluded values
     solve-for   equation=L = R    the answer, put in for the letter, makes the sides equal,
                                   and is free of the letter
     inequality  inequality=       the answer (a relation such as (-2 < x) & (x <= 3), or a
@@ -755,6 +756,7 @@ RULES = {
     "collected": rule_collected,
     "quotient": rule_quotient,
     "cancel": rule_cancel,
+    "lowest": rule_cancel,
     "solve-for": rule_solve_for,
     "inequality": rule_inequality,
     "inequality-parts": rule_inequality_parts,

@@ -1,0 +1,378 @@
+// A question: M is the bound of the size index. Monomial denominators use
+// a letter pair; the others one letter (the second "variable" is 1).
+// Denominators: two monomials (coefficients up to M, at most K = max(M/3, 3)
+// letter factors), or by shape: 1 a small monomial and a small monomial
+// times a linear factor (or a large monomial and a linear factor); 2 two
+// linear factors; 3 one of four products of small or large monomials and
+// one or two linear factors. A leading coefficient above 1 comes with the
+// chances of the shapes (and "hard factoring" in shape 3). Unlike
+// denominators are drawn again while equal; like ones are the product of
+// the two. Now and then (10 %, when allowed) one fraction loses its
+// denominator. Numerators: a monomial or a linear binomial, drawn again
+// while equal to their own denominator. The question is F1 + F2 or
+// F1 - F2; the answer its standard form, its denominator factored for
+// unlike denominators. Wrong choices: (n1 ± n2)/(d1 ± d2), n1 n2/(d1 d2) or
+// the sum itself after a numerator was changed or the second fraction
+// turned upside down; a candidate whose denominator is 0, that has no
+// value or whose degrees are too large is drawn again. Every redraw shares
+// one budget; at its end the question rejects itself.
+
+#include "maddrationalexpgenerator.h"
+
+#include "maddrationalexpoptions.h"
+#include "rationaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+
+M_IMPLEMENT_SERIAL(MAddRationalExpGenerator, CObject, 1)
+
+const char* const MAddRationalExpGenerator::kDescription = "Adding and Subtracting Rational Expressions";
+
+namespace {
+
+using rational::kAlternativeMode;
+using rational::kStandardMode;
+using topicexpr::isOne;
+
+constexpr int kSum = 10;
+constexpr int kDifference = 20;
+constexpr int kUnlike = 1;
+constexpr int kMonomials = 0;
+constexpr int kLastKind = 2;
+constexpr int kLastOperation = 2;
+constexpr int kLargestNumeratorDegree = 3;
+constexpr int kLargestDenominatorDegree = 2;
+constexpr int kLargestMonomialTerms = 3;
+const char kDirections[] = "Simplify each expression.";
+
+int terms(const MExpression& e)
+{
+    return e.countTerms();
+}
+
+bool hasLetter(const MExpression& e)
+{
+    return e.countVariables(false, false) > 0;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MAddRationalExpGenerator::MAddRationalExpGenerator()
+    : MAddRationalExpGeneratorBase(kDirections, kDescription)
+    , variable1(1)
+    , variable2(1)
+    , denominator1(1)
+    , denominator2(1)
+    , numerator1(1)
+    , numerator2(1)
+{
+    m_nSpaceTrailing = kTrailingSpace;
+}
+
+MAddRationalExpGenerator::~MAddRationalExpGenerator() = default;
+
+int MAddRationalExpGenerator::largestNumber() const
+{
+    return rational::sumLargestNumber(options()->numberSize);
+}
+
+// --- the pieces -------------------------------------------------------------------------
+
+MExpression MAddRationalExpGenerator::makeLinearFactor(int* leadReport, int* constantReport,
+                                                       bool withLeadingCoefficient)
+{
+    const int m = largestNumber();
+    int a = 1;
+    if (withLeadingCoefficient)
+        a = randomChance(90) ? randomPrime(m) : randomInt(1, m, true);
+    const int b = randomInt(-m, m, true);
+    if (leadReport)
+        *leadReport = 1000 * a;
+    if (constantReport)
+        *constantReport = 1000 * b;
+    return topicexpr::simplified(
+        topicexpr::sum(topicexpr::product(MExpression(a), variable1), topicexpr::product(MExpression(b), variable2)),
+        kStandardMode);
+}
+
+MExpression MAddRationalExpGenerator::makeSmallMonomial(int* report)
+{
+    const int b = std::max(largestNumber() / 2, 2);
+    const int k = std::max(b / 3, 3) / 2;
+    MExpression coefficient;
+    return randomMonomial(variable1, variable2, report, coefficient, 2, b, kRandomInteger, true, false, k);
+}
+
+MExpression MAddRationalExpGenerator::makeLargeMonomial(int* report)
+{
+    const int m = largestNumber();
+    MExpression coefficient;
+    return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, true, false,
+                          std::max(m / 3, 3));
+}
+
+bool MAddRationalExpGenerator::makeDenominators(int* s, MAttemptBudget& budget)
+{
+    const MAddRationalExpOptions* o = options();
+    const bool hard = o->hardFactoring != 0;
+    denominator1 = MExpression(1);
+    denominator2 = MExpression(1);
+    denominatorShape = -1;
+    do {
+        if (!budget.spend())
+            return false;
+        if (o->denominatorKind == kMonomials) {
+            denominatorShape = 0;
+            do {
+                if (!budget.spend())
+                    return false;
+                denominator1 = makeLargeMonomial(&s[0]);
+                denominator2 = makeLargeMonomial(&s[1]);
+            } while (!hasLetter(denominator1) && !hasLetter(denominator2));
+        } else {
+            if (o->denominatorKind == 1)
+                denominatorShape = randomChance(60) ? 1 : 2;
+            else
+                denominatorShape = randomChance(40) ? 2 : 3;
+            if (denominatorShape == 1) {
+                if (randomChance(50)) {
+                    denominator1 = makeSmallMonomial(&s[0]);
+                    denominator2 = makeSmallMonomial(&s[1]);
+                } else {
+                    denominator1 = makeLargeMonomial(&s[0]);
+                }
+                denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(40)));
+            } else if (denominatorShape == 2) {
+                denominator1 = makeLinearFactor(&s[0], &s[1], randomChance(25));
+                denominator2 = makeLinearFactor(&s[2], &s[3], randomChance(25));
+            } else {
+                switch (randomInt(1, 4)) {
+                case 1:
+                    denominator1 = makeSmallMonomial(&s[0]);
+                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[1], randomChance(15)));
+                    denominator2 = makeSmallMonomial(&s[2]);
+                    denominator2.multiplyInPlace(makeLinearFactor(nullptr, &s[3], randomChance(15)));
+                    break;
+                case 2:
+                    denominator1 = makeLinearFactor(&s[0], &s[1], hard);
+                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[2], hard && randomChance(15)));
+                    denominator2 = makeLargeMonomial(&s[3]);
+                    break;
+                case 3:
+                    denominator1 = makeSmallMonomial(&s[0]);
+                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[1], hard));
+                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[2], hard && randomChance(15)));
+                    denominator2 = makeSmallMonomial(&s[3]);
+                    break;
+                default:
+                    denominator1 = makeLinearFactor(nullptr, &s[0], randomChance(15));
+                    denominator2 = makeLargeMonomial(&s[1]);
+                    denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(15)));
+                    break;
+                }
+            }
+        }
+    } while ((o->complexity == kUnlike && denominator1.isEquivalentTo(denominator2)) || isOne(denominator1)
+             || isOne(denominator2));
+    if (o->includeNoDenominator != 0 && randomChance(10)) {
+        denominator1.multiplyInPlace(denominator2);
+        denominator2 = MExpression(1);
+    }
+    if (randomChance(50))
+        swapExpressions(denominator1, denominator2);
+    if (o->complexity != kUnlike) {
+        denominator1.multiplyInPlace(denominator2);
+        denominator2 = denominator1;
+    }
+    const int mode = o->alreadyFactored != 0 ? kAlternativeMode : kStandardMode;
+    denominator1.simplify(mode);
+    denominator2.simplify(mode);
+    return denominator1.isValid() && denominator2.isValid();
+}
+
+MExpression MAddRationalExpGenerator::makeNumerator(const MExpression& otherDenominator, int* report)
+{
+    const MAddRationalExpOptions* o = options();
+    const int m = largestNumber();
+    const bool monomial = (o->complexity == kUnlike || randomChance(20))
+        && (terms(otherDenominator) > 2 || (terms(otherDenominator) > 1 && randomChance(90))
+            || (o->denominatorKind == kMonomials && randomChance(85)) || randomChance(50));
+    if (monomial) {
+        MExpression coefficient;
+        return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, true, false, 1);
+    }
+    const int a = randomChance(75) ? 1 : randomInt(1, m, true);
+    const int b = randomInt(-m, m, true);
+    *report = 1000 * b;
+    return topicexpr::simplified(
+        topicexpr::sum(topicexpr::product(MExpression(a), variable1), topicexpr::product(MExpression(b), variable2)),
+        kStandardMode);
+}
+
+bool MAddRationalExpGenerator::makeNumerators(int* s, MAttemptBudget& budget)
+{
+    do {
+        if (!budget.spend())
+            return false;
+        numerator1 = makeNumerator(denominator2, &s[0]);
+    } while (numerator1.isEquivalentTo(denominator1));
+    do {
+        if (!budget.spend())
+            return false;
+        numerator2 = makeNumerator(denominator1, &s[1]);
+    } while (numerator2.isEquivalentTo(denominator2));
+    return numerator1.isValid() && numerator2.isValid();
+}
+
+void MAddRationalExpGenerator::finishSum(MExpression& e) const
+{
+    e.simplify(kStandardMode);
+    if (options()->complexity == kUnlike)
+        e.normalizeDenominator();
+}
+
+bool MAddRationalExpGenerator::makeProblem(MExpression& question, MExpression& answer, int values[6],
+                                           bool newVariables, MAttemptBudget& budget)
+{
+    const MAddRationalExpOptions* o = options();
+    if (newVariables) {
+        if (o->denominatorKind == kMonomials) {
+            randomVariablePair(variable1, variable2);
+        } else {
+            variable1 = randomVariable();
+            variable2 = MExpression(1);
+        }
+    }
+    if (!makeDenominators(values, budget) || !makeNumerators(values + 4, budget))
+        return false;
+    const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
+    const MExpression f2 = isOne(denominator2) ? numerator2 : topicexpr::quotient(numerator2, denominator2);
+    const bool add = o->operation == 0 || (o->operation != 1 && randomChance(50));
+    operationCode = add ? kSum : kDifference;
+    question = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
+    answer = question;
+    finishSum(answer);
+    return question.isValid() && answer.isValid();
+}
+
+MExpression MAddRationalExpGenerator::wrongCandidate(MAttemptBudget& budget)
+{
+    const MAddRationalExpOptions* o = options();
+    if (randomChance(10)) {
+        MExpression question;
+        MExpression answer;
+        int unused[6] = {};
+        if (!makeProblem(question, answer, unused, false, budget))
+            return rational::noExpression();
+    }
+    if (randomChance(15))
+        swapExpressions(denominator2, numerator2);
+    if (randomChance(60)) {
+        if (randomChance(33))
+            numerator1 = topicexpr::sum(numerator1, MExpression(1));
+        else if (randomChance(50))
+            numerator2 = topicexpr::difference(numerator2, variable1);
+        else
+            numerator1 = topicexpr::sum(numerator1, variable1);
+    }
+    const bool add = operationCode == kSum;
+    MExpression candidate;
+    const int w = randomInt(0, 4);
+    if (w == 0) {
+        const MExpression top = add ? topicexpr::sum(numerator1, numerator2) : topicexpr::difference(numerator1, numerator2);
+        const MExpression bottom
+            = add ? topicexpr::sum(denominator1, denominator2) : topicexpr::difference(denominator1, denominator2);
+        // Like denominators subtracted leave 0 below the bar: no candidate.
+        if (bottom.isEquivalentTo(MExpression(0)))
+            return rational::noExpression();
+        candidate = topicexpr::quotient(top, bottom);
+    } else if (w == 1) {
+        candidate = topicexpr::quotient(topicexpr::product(numerator1, numerator2),
+                                        topicexpr::product(denominator1, denominator2));
+    } else {
+        const MExpression f1 = topicexpr::quotient(numerator1, denominator1);
+        const MExpression f2 = topicexpr::quotient(numerator2, denominator2);
+        candidate = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
+    }
+    finishSum(candidate);
+    // No quotient after simplifying: the whole candidate over 1.
+    MExpression n(candidate);
+    MExpression d(1);
+    if (candidate.getNumerator(n))
+        candidate.getDenominator(d);
+    const bool small = o->denominatorKind == kMonomials && terms(n) <= kLargestMonomialTerms
+        && terms(d) <= kLargestMonomialTerms;
+    const bool fits = small
+        || (n.getDegree(false, false) <= kLargestNumeratorDegree && d.getDegree(false, false) <= kLargestDenominatorDegree);
+    if (!fits || !candidate.isValid() || d.isEquivalentTo(MExpression(0)) || !rational::sameValue(candidate, candidate))
+        return rational::noExpression();
+    return candidate;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MAddRationalExpGenerator::makeQuestion()
+{
+    const MAddRationalExpOptions* o = options();
+    MAttemptBudget budget;
+    int values[6] = {};
+    MExpression problem;
+    MExpression answer;
+    const bool made = makeProblem(problem, answer, values, true, budget);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    question->setInstruction(CString(""), false);
+    MMathList body{ MMathObject(problem) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+    const MMathList answerList{ MMathObject(answer) };
+    const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
+        const MExpression e = wrongCandidate(budget);
+        if (!e.isValid())
+            return false;
+        candidate.append(MMathObject(e));
+        return true;
+    });
+    if (!sound || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MAddRationalExpGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize,      &operation,  &hardFactoring,
+                               &includeNoDenominator, &alreadyFactored, &complexity, &denominatorKind };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (M = 13); values no other control offers mean the default.
+    const MAddRationalExpFields defaults;
+    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    rational::keepInRange(operation, 0, kLastOperation, defaults.operation);
+    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    rational::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
+    rational::keepInRange(complexity, 0, kUnlike, defaults.complexity);
+    rational::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
+    settingsToDialog();
+}

@@ -1,0 +1,342 @@
+// A question: n is the bound of the size index; x a random letter. The
+// operation is divide for "Divide", half the time for "Either".
+//  - all monomials: four monomials (one of them 1 now and then, when a bare
+//    polynomial is allowed), drawn again while none has a letter or a
+//    fraction would be 1 over 1 of the same;
+//  - otherwise one to three random factors (a monomial or x + b), then
+//    common monomials and binomials (x + b, or p x + b with a prime p) put
+//    into one upper and one lower slot at a time until the complexity's
+//    number of slots hold two factors (2, 1 and 3 slots for complexities
+//    1, 2 and 3). A common x - k may go in as k - x on one side (20 %).
+// The problem is U1/L1 times U2/L2, or U1/L1 divided by L2/U2 (a ÷ sign);
+// factored slots stay factored for "already factored", others are
+// multiplied out. A problem that shows a fraction of equal parts, a side
+// without a letter, or a bare polynomial where none is allowed is drawn
+// again. The answer is the reduced U1 U2 / (L1 L2). Wrong choices: the
+// reduced products of fresh random factors. Every redraw shares one
+// budget; at its end the question rejects itself.
+
+#include "mmultrationalexpgenerator.h"
+
+#include "mmultrationalexpoptions.h"
+#include "rationaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MMultRationalExpGenerator, CObject, 1)
+
+const char* const MMultRationalExpGenerator::kDescription = "Multiplying and Dividing Rational Expressions";
+
+namespace {
+
+using rational::kAlternativeMode;
+using rational::kStandardMode;
+using topicexpr::isOne;
+using Slots = MMultRationalExpGenerator::Slots;
+
+constexpr int kDivide = 1;
+constexpr int kEither = 2;
+constexpr int kLastComplexity = 3;
+constexpr int kOppositePercent = 20;
+constexpr int kFull = 2;
+const char kDirections[] = "Simplify each expression.";
+const char kInstruction[] = "Simplify: ";
+
+bool isFull(const Slots& s, int slot)
+{
+    return s.count[slot] == kFull;
+}
+
+bool isOpen(const Slots& s, int slot)
+{
+    return s.count[slot] == 0 || (s.count[slot] == 1 && s.factor[slot].isBinomial());
+}
+
+int fullSlots(const Slots& s)
+{
+    int full = 0;
+    for (int slot = 0; slot < MMultRationalExpGenerator::kSlotCount; ++slot)
+        full += isFull(s, slot) ? 1 : 0;
+    return full;
+}
+
+bool hasLetter(const MExpression& e)
+{
+    return e.countVariables(false, false) > 0;
+}
+
+// The first slot of the pair when only it qualifies, the second when the
+// first does not, either one when both do.
+int pickOf(bool firstQualifies, bool secondQualifies, int first)
+{
+    if (firstQualifies && secondQualifies)
+        return randomChance(50) ? first : first + 1;
+    return firstQualifies ? first : first + 1;
+}
+
+int targetFullSlots(qint32 complexity)
+{
+    switch (complexity) {
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    default:
+        return 3;
+    }
+}
+
+} // namespace
+
+MMultRationalExpGenerator::Slots::Slots()
+{
+    for (MExpression& f : factor)
+        f = MExpression(1);
+}
+
+// --- construction ------------------------------------------------------------------
+
+MMultRationalExpGenerator::MMultRationalExpGenerator()
+    : MMultRationalExpGeneratorBase(kDirections, kDescription)
+{
+}
+
+MMultRationalExpGenerator::~MMultRationalExpGenerator() = default;
+
+int MMultRationalExpGenerator::largestNumber() const
+{
+    return rational::productLargestNumber(options()->numberSize);
+}
+
+// --- the pieces -------------------------------------------------------------------------
+
+MExpression MMultRationalExpGenerator::monomial(const MExpression& x, int maxFactors)
+{
+    MExpression coefficient;
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
+                          maxFactors);
+}
+
+MExpression MMultRationalExpGenerator::randomPiece(const MExpression& x)
+{
+    if (randomChance(50) || options()->complexity == 0)
+        return monomial(x, 2);
+    const int n = largestNumber();
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, true, false);
+}
+
+void MMultRationalExpGenerator::makeRandomFactors(const MExpression& x, Slots& held)
+{
+    auto place = [&](int slot) {
+        held.factor[slot].multiplyInPlace(randomPiece(x));
+        ++held.count[slot];
+    };
+    place(randomInt(1, 2) - 1);
+    if (randomChance(70))
+        place(randomInt(3, 4) - 1);
+    if (randomChance(options()->complexity == kLastComplexity ? 70 : 20))
+        place(randomInt(1, 4) - 1);
+}
+
+void MMultRationalExpGenerator::addCommonMonomial(const MExpression& x, Slots& held)
+{
+    const int upper = pickOf(isOpen(held, kU1), !isOpen(held, kU1) || isOpen(held, kU2), kU1);
+    const int lower = pickOf(isOpen(held, kL1), !isOpen(held, kL1) || isOpen(held, kL2), kL1);
+    const MExpression g = monomial(x, 2);
+    for (int slot : { upper, lower }) {
+        held.factor[slot].multiplyInPlace(g);
+        ++held.count[slot];
+    }
+}
+
+void MMultRationalExpGenerator::addCommonBinomial(const MExpression& x, Slots& held)
+{
+    const int upper = pickOf(!isFull(held, kU1), isFull(held, kU1) || !isFull(held, kU2), kU1);
+    const int lower = pickOf(!isFull(held, kL1), isFull(held, kL1) || !isFull(held, kL2), kL1);
+    const MExpression& a = held.factor[upper];
+    const MExpression& b = held.factor[lower];
+    const bool prime = options()->hardFactoring != 0
+        || (!isOne(a) && !isOne(b) && a.isMonomial() && b.isMonomial());
+    const int n = largestNumber();
+    int leadReport = 0;
+    int constantReport = 0;
+    MExpression lead;
+    MExpression constant;
+    const MExpression g = randomLinearBinomial(x, MExpression(1), &leadReport, &constantReport, lead, constant, -n, n,
+                                               kRandomInteger, true, !prime, prime);
+    int negated = -1;
+    if (options()->includeOppositeFactors != 0 && constantReport < 0 && randomChance(kOppositePercent))
+        negated = randomChance(50) ? upper : lower;
+    for (int slot : { upper, lower }) {
+        if (slot == negated) {
+            MExpression opposite(g);
+            opposite.multiplyInPlace(MExpression(-1));
+            held.factor[slot].multiplyInPlace(opposite);
+            held.factor[slot].simplify(kStandardMode);
+            held.factor[slot].sortWithPositiveLead();
+        } else {
+            held.factor[slot].multiplyInPlace(g);
+        }
+        ++held.count[slot];
+    }
+}
+
+bool MMultRationalExpGenerator::makeMonomialFactors(bool divide, const MExpression& x, Slots& held,
+                                                    MAttemptBudget& budget)
+{
+    do {
+        if (!budget.spend())
+            return false;
+        for (MExpression& f : held.factor)
+            f = monomial(x, 5);
+        if (options()->includeNoDenominator != 0 && randomChance(20)) {
+            if (randomChance(50))
+                held.factor[kL1] = MExpression(1);
+            else
+                held.factor[divide ? kU2 : kL2] = MExpression(1);
+        }
+    } while ((!hasLetter(held.factor[kU1]) && !hasLetter(held.factor[kU2]) && !hasLetter(held.factor[kL1])
+              && !hasLetter(held.factor[kL2]))
+             || held.factor[kU1].isEquivalentTo(held.factor[kL1])
+             || held.factor[kU2].isEquivalentTo(held.factor[kL2]));
+    return true;
+}
+
+MExpression MMultRationalExpGenerator::buildProblem(bool divide, Slots& held)
+{
+    for (MExpression& f : held.factor) {
+        if (options()->complexity == 1) {
+            f.simplify(kAlternativeMode);
+        } else {
+            f.simplify(kStandardMode);
+            f.sortWithPositiveLead();
+        }
+    }
+    const MExpression& u1 = held.factor[kU1];
+    const MExpression& u2 = held.factor[kU2];
+    const MExpression& l1 = held.factor[kL1];
+    const MExpression& l2 = held.factor[kL2];
+    const MExpression first = isOne(l1) ? u1 : topicexpr::quotient(u1, l1);
+    if (!divide)
+        return topicexpr::product(first, isOne(l2) ? u2 : topicexpr::quotient(u2, l2));
+    MExpression problem = topicexpr::quotient(first, isOne(u2) ? l2 : topicexpr::quotient(l2, u2));
+    problem.setOption(rational::kDivisionSign, true);
+    return problem;
+}
+
+bool MMultRationalExpGenerator::makeProductProblem(const MExpression& x, MExpression& problem, Slots& held,
+                                                   int signature[6], MAttemptBudget& budget)
+{
+    const MMultRationalExpOptions* o = options();
+    const bool bare = o->includeNoDenominator != 0;
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        held = Slots();
+        const bool divide = o->operation == kDivide || (o->operation == kEither && randomChance(50));
+        int target = 0;
+        if (o->complexity == 0) {
+            if (!makeMonomialFactors(divide, x, held, budget))
+                return false;
+        } else {
+            makeRandomFactors(x, held);
+            target = targetFullSlots(o->complexity);
+            bool monomialAllowed = false;
+            bool binomialAllowed = false;
+            do {
+                monomialAllowed = (isOpen(held, kU1) || isOpen(held, kU2)) && (isOpen(held, kL1) || isOpen(held, kL2));
+                binomialAllowed = !(isFull(held, kU1) && isFull(held, kU2)) && !(isFull(held, kL1) && isFull(held, kL2));
+                if (monomialAllowed && (!binomialAllowed || randomChance(30)))
+                    addCommonMonomial(x, held);
+                else
+                    addCommonBinomial(x, held);
+                monomialAllowed = (isOpen(held, kU1) || isOpen(held, kU2)) && (isOpen(held, kL1) || isOpen(held, kL2));
+                binomialAllowed = !(isFull(held, kU1) && isFull(held, kU2)) && !(isFull(held, kL1) && isFull(held, kL2));
+            } while (fullSlots(held) < target && (monomialAllowed || binomialAllowed));
+        }
+        const MExpression& u1 = held.factor[kU1];
+        const MExpression& u2 = held.factor[kU2];
+        const MExpression& l1 = held.factor[kL1];
+        const MExpression& l2 = held.factor[kL2];
+        const bool rejected = u1.isEquivalentTo(l1) || u2.isEquivalentTo(l2) || (!hasLetter(u1) && !hasLetter(l1))
+            || (!hasLetter(u2) && !hasLetter(l2)) || (isOne(l1) && isOne(u2)) || (isOne(u1) && isOne(l2))
+            || (!bare && (isOne(l1) || (!divide && isOne(l2)) || (divide && isOne(u2))))
+            || fullSlots(held) < target;
+        if (rejected)
+            continue;
+        problem = buildProblem(divide, held);
+        rational::coefficientSignature(held.factor[kU1], held.factor[kL1], signature);
+        return problem.isValid();
+    }
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MMultRationalExpGenerator::makeQuestion()
+{
+    const MMultRationalExpOptions* o = options();
+    MAttemptBudget budget;
+    const MExpression x = randomVariable();
+    MExpression problem;
+    Slots held;
+    int signature[6] = {};
+    const bool made = makeProductProblem(x, problem, held, signature, budget);
+    MExpression answer(problem);
+    answer.simplify(kAlternativeMode);
+    answer.setOption(rational::kStackedFraction, false);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(problem) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+    const MMathList answerList{ MMathObject(answer) };
+    const bool sound = made && answer.isValid()
+        && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
+               Slots wrong;
+               makeRandomFactors(x, wrong);
+               MExpression e = buildProblem(false, wrong);
+               e.simplify(kAlternativeMode);
+               e.setOption(rational::kStackedFraction, false);
+               candidate.append(MMathObject(e));
+               return e.isValid();
+           });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMultRationalExpGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice,      &numberSize,           &operation, &hardFactoring,
+                               &includeOppositeFactors, &includeNoDenominator, &complexity };
+    rational::serializeSevenOptions(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (n = 13); values no other control offers mean the default.
+    const MMultRationalExpFields defaults;
+    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    rational::keepInRange(operation, 0, kEither, defaults.operation);
+    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    rational::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
+    settingsToDialog();
+}

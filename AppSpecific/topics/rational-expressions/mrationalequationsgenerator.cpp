@@ -1,0 +1,421 @@
+// A question: M is the bound of the size index; one random letter v.
+// The common denominator: c v^e (monomials; e up to 3 with quadratics), or
+// a number now and then, times v or linear factors (two factors 60 %, else
+// one), with one more v now and then for quadratics. Each fraction gets a
+// budget of degree for its cleared term: part of it goes to the factors
+// of the common denominator its own denominator lacks (its multiplier),
+// the rest to its numerator (powers of v, linear factors). The three
+// cleared terms must differ, their multipliers must not all agree, and
+// they share no factor with a letter with each other and the common
+// denominator. Fraction i is numerator i times multiplier i over the
+// common denominator, simplified. The equation F1 + F2 = F3 (either way
+// round, F2 negated 40 %) is solved with its excluded values removed; it
+// is used only with at least one solution, the first rational, and no
+// fraction among the first two with a denominator above M. Wrong choices:
+// the first two solutions A and B (a missing one drawn), one of them
+// negated, copied into the other or replaced by a random number, as a set
+// of one (90 % without quadratics) or both. Every redraw shares one
+// budget; at its end the question rejects itself.
+
+#include "mrationalequationsgenerator.h"
+
+#include "mrationalequationsoptions.h"
+#include "rationaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "util/mrandom.h"
+
+#include <algorithm>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MRationalEquationsGenerator, CObject, 1)
+
+const char* const MRationalEquationsGenerator::kDescription = "Solving Rational Equations";
+
+namespace {
+
+using rational::kAlternativeMode;
+using rational::kStandardMode;
+
+constexpr int kMonomials = 0;
+constexpr int kFractionTries = 10;
+const char kDirections[] = "Solve each equation.  Remember to check for extraneous solutions.";
+const char kInstruction[] = "Solve: ";
+
+// The budget triples of the three fractions.
+const int kLinearBudgets[][3] = { { 1, 0, 0 }, { 0, 1, 0 }, { 1, 0, 1 }, { 0, 1, 1 }, { 1, 1, 1 } };
+const int kQuadraticBudgets[][3] = { { 2, 0, 0 }, { 2, 0, 1 }, { 2, 0, 2 }, { 2, 1, 0 }, { 2, 1, 1 }, { 2, 1, 2 },
+                                     { 0, 2, 0 }, { 0, 2, 1 }, { 0, 2, 2 }, { 1, 2, 0 }, { 1, 2, 1 }, { 1, 2, 2 },
+                                     { 1, 1, 2 }, { 1, 0, 2 }, { 0, 1, 2 }, { 2, 2, 0 }, { 2, 2, 1 }, { 2, 2, 2 } };
+
+MExpression powerOf(const MExpression& v, int k)
+{
+    MExpression e(1);
+    for (int i = 0; i < k; ++i)
+        e.multiplyInPlace(v);
+    return e;
+}
+
+int degreeOf(const MExpression& e)
+{
+    return e.getDegree(false, false);
+}
+
+MExpression standard(MExpression e)
+{
+    e.simplify(kStandardMode);
+    return e;
+}
+
+int commonDegree(const MExpression& a, const MExpression& b)
+{
+    std::unique_ptr<MExpression> common(computeCommonFactor(a, b));
+    return common ? degreeOf(*common) : 0;
+}
+
+bool isQuotient(const MExpression& e)
+{
+    return e.kind() == kExpressionQuotient;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MRationalEquationsGenerator::MRationalEquationsGenerator()
+    : MRationalEquationsGeneratorBase(kDirections, kDescription)
+    , variable(1)
+    , lcdFactor1(1)
+    , lcdFactor2(1)
+    , lcdFactor3(1)
+    , lcd(1)
+    , numerator1(1)
+    , numerator2(1)
+    , numerator3(1)
+    , multiplier1(1)
+    , multiplier2(1)
+    , multiplier3(1)
+{
+}
+
+MRationalEquationsGenerator::~MRationalEquationsGenerator() = default;
+
+int MRationalEquationsGenerator::largestNumber() const
+{
+    return rational::sumLargestNumber(options()->numberSize);
+}
+
+// --- the pieces -------------------------------------------------------------------------
+
+MExpression MRationalEquationsGenerator::linearFactor(int onePercent, int* leadReport, int* constantReport)
+{
+    const int m = largestNumber();
+    const int a = randomChance(onePercent) ? 1 : randomInt(1, m, true);
+    const int b = randomInt(-m, m, true);
+    if (leadReport)
+        *leadReport = 1000 * a;
+    if (constantReport)
+        *constantReport = 1000 * b;
+    return standard(topicexpr::sum(topicexpr::product(MExpression(a), variable), MExpression(b)));
+}
+
+void MRationalEquationsGenerator::makeCommonDenominator(int* s)
+{
+    const MRationalEquationsOptions* o = options();
+    const int m = largestNumber();
+    const bool quadratic = o->requireQuadratic != 0;
+    lcdFactor1 = MExpression(1);
+    lcdFactor2 = MExpression(1);
+    lcdFactor3 = MExpression(1);
+    int c = 1;
+    if (o->denominatorContent == kMonomials) {
+        c = randomInt(1, m, true);
+        s[0] = 1000 * c;
+        int e = 0;
+        if (!quadratic)
+            e = randomChance(40) ? 1 : 2;
+        else
+            e = randomChance(60) ? 2 : (randomChance(80) ? 1 : 3);
+        lcdFactor1 = topicexpr::product(MExpression(c), powerOf(variable, e));
+        lcdShape = e;
+        s[1] = e;
+    } else {
+        if (randomChance(15)) {
+            c = randomInt(2, std::max(m / 2, 2), true);
+            s[0] = 1000 * c;
+            lcdFactor1 = MExpression(c);
+        }
+        if (randomChance(60)) {
+            lcdShape = 2;
+            if (randomChance(60)) {
+                lcdFactor2 = variable;
+                lcdFactor3 = linearFactor(90, nullptr, &s[2]);
+                s[1] = 1;
+            } else {
+                lcdFactor2 = linearFactor(90, nullptr, &s[1]);
+                lcdFactor3 = linearFactor(90, nullptr, &s[2]);
+            }
+        } else {
+            lcdShape = 1;
+            if (randomChance(60)) {
+                lcdFactor2 = linearFactor(75, &s[0], &s[1]);
+            } else {
+                const int d = randomInt(1, m, true);
+                s[0] = 1000 * d;
+                lcdFactor2 = topicexpr::product(MExpression(d), variable);
+            }
+        }
+        if (quadratic && randomChance(14)) {
+            ++lcdShape;
+            lcdFactor1.multiplyInPlace(variable);
+        }
+    }
+    lcdFactor1.simplify(kStandardMode);
+    lcdFactor2.simplify(kStandardMode);
+    lcdFactor3.simplify(kStandardMode);
+    lcdFactorDegree1 = degreeOf(lcdFactor1);
+    lcdFactorDegree2 = degreeOf(lcdFactor2);
+    lcdFactorDegree3 = degreeOf(lcdFactor3);
+    lcdCoefficient = c;
+    lcd = standard(topicexpr::product(topicexpr::product(lcdFactor1, lcdFactor2), lcdFactor3));
+}
+
+void MRationalEquationsGenerator::makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s)
+{
+    const int m = largestNumber();
+    quint32 code = 0;
+    numerator = MExpression(1);
+    multiplier = MExpression(1);
+    if (randomChance(33)) {
+        const int k = randomInt(2, m, true);
+        numerator = MExpression(k);
+        code = quint32(1000 * k);
+    }
+    const int k = randomInt(0, std::min(lcdShape, budget));
+    budget -= k;
+    if (options()->denominatorContent == kMonomials) {
+        if (randomChance(40) && lcdCoefficient > 1)
+            multiplier = topicexpr::product(MExpression(randomDivisor(lcdCoefficient, false)), powerOf(variable, k));
+        else
+            multiplier = powerOf(variable, k);
+    } else {
+        if (randomChance(25) && lcdCoefficient > 1)
+            multiplier.multiplyInPlace(MExpression(randomDivisor(lcdCoefficient, false)));
+        if (k == 1) {
+            if ((randomChance(45) && lcdFactorDegree2 == 1) || lcdFactorDegree3 == 0)
+                multiplier.multiplyInPlace(lcdFactor2);
+            else if ((randomChance(82) && lcdFactorDegree3 == 1) || lcdFactorDegree1 == 0)
+                multiplier.multiplyInPlace(lcdFactor3);
+            else
+                multiplier.multiplyInPlace(variable);
+        } else if (k == 2) {
+            if (lcdFactorDegree1 == 0 || (lcdShape == 3 && randomChance(33))) {
+                multiplier.multiplyInPlace(lcdFactor2);
+                multiplier.multiplyInPlace(lcdFactor3);
+            } else if (lcdFactorDegree3 == 0 || (lcdShape == 3 && randomChance(50))) {
+                multiplier.multiplyInPlace(variable);
+                multiplier.multiplyInPlace(lcdFactor2);
+            } else {
+                multiplier.multiplyInPlace(variable);
+                multiplier.multiplyInPlace(lcdFactor3);
+            }
+        }
+    }
+    if (budget >= 1 && randomChance(10)) {
+        const int w = randomInt(1, budget);
+        numerator.multiplyInPlace(powerOf(variable, w));
+        code = 10 * code + quint32(w);
+        budget -= w;
+    }
+    while (budget >= 1) {
+        int b = 0;
+        numerator.multiplyInPlace(linearFactor(90, nullptr, &b));
+        // The code wraps in 32 bits.
+        code = 100 * code + quint32(b / 1000);
+        --budget;
+    }
+    *s = qint32(code);
+}
+
+bool MRationalEquationsGenerator::makeFractions(int* s, MAttemptBudget& budget)
+{
+    const int* d = options()->requireQuadratic != 0 ? kQuadraticBudgets[randomInt(1, 18) - 1]
+                                                     : kLinearBudgets[randomInt(1, 5) - 1];
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        int count = 0;
+        makeFraction(d[0], numerator1, multiplier1, &s[0]);
+        const MExpression t1 = standard(topicexpr::product(numerator1, multiplier1));
+        MExpression t2;
+        do {
+            makeFraction(d[1], numerator2, multiplier2, &s[1]);
+            t2 = standard(topicexpr::product(numerator2, multiplier2));
+        } while (t2.isEquivalentTo(t1) && ++count < kFractionTries);
+        MExpression t3;
+        bool restart = false;
+        do {
+            makeFraction(d[2], numerator3, multiplier3, &s[2]);
+            t3 = standard(topicexpr::product(numerator3, multiplier3));
+            if (++count >= kFractionTries) {
+                restart = true;
+                break;
+            }
+        } while (t3.isEquivalentTo(t1) || t3.isEquivalentTo(t2)
+                 || (multiplier1.isEquivalentTo(multiplier2) && multiplier2.isEquivalentTo(multiplier3)));
+        if (restart)
+            continue;
+        std::unique_ptr<MExpression> common12(computeCommonFactor(t1, t2));
+        if (!common12)
+            continue;
+        std::unique_ptr<MExpression> common123(computeCommonFactor(*common12, t3));
+        if (!common123 || commonDegree(*common123, lcd) > 0)
+            continue;
+        return true;
+    }
+}
+
+bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet& solutions, int values[6],
+                                               MAttemptBudget& budget)
+{
+    const MRationalEquationsOptions* o = options();
+    const int m = largestNumber();
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        makeCommonDenominator(values);
+        if (!makeFractions(values + 3, budget))
+            return false;
+        MExpression common = topicexpr::product(topicexpr::product(lcdFactor1, lcdFactor2), lcdFactor3);
+        common.simplify(kAlternativeMode);
+        const MExpression* numerators[3] = { &numerator1, &numerator2, &numerator3 };
+        const MExpression* multipliers[3] = { &multiplier1, &multiplier2, &multiplier3 };
+        MExpression f[3];
+        int quotients = 0;
+        bool letters = false;
+        for (int i = 0; i < 3; ++i) {
+            f[i] = standard(topicexpr::quotient(topicexpr::product(*numerators[i], *multipliers[i]), common));
+            quotients += isQuotient(f[i]) ? 1 : 0;
+            letters = letters || f[i].countVariables(false, false) > 0;
+        }
+        if (quotients < 2 || (o->includeNoDenominator == 0 && quotients < 3) || !letters)
+            continue;
+        if (randomChance(40)) {
+            std::unique_ptr<MExpression> negated(f[1].buildNegation());
+            f[1] = *negated;
+        }
+        const MExpression sum = topicexpr::sum(f[0], f[1]);
+        equation = randomChance(50) ? MEquation(sum, f[2]) : MEquation(f[2], sum);
+        solutions = MSolutionSet();
+        if (!equation.solve(solutions, nullptr, 1) || solutions.kind() != kSolutionList || solutions.count() < 1)
+            continue;
+        MExpression first;
+        solutions.solutionAt(0, first);
+        if (!first.hasNoSpecialConstantsOrRadicals(1))
+            continue;
+        bool bigDenominator = false;
+        for (int i = 0; i < std::min(2, solutions.count()); ++i) {
+            MExpression value;
+            MExpression denominator;
+            double d = 0;
+            solutions.solutionAt(i, value);
+            if (value.getDenominator(denominator) && denominator.evaluate(&d) && int(d) > m)
+                bigDenominator = true;
+        }
+        if (!bigDenominator)
+            return true;
+    }
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MRationalEquationsGenerator::makeQuestion()
+{
+    const MRationalEquationsOptions* o = options();
+    const int m = largestNumber();
+    MAttemptBudget budget;
+    int values[6] = {};
+    variable = randomVariable();
+    MEquation equation;
+    MSolutionSet answer;
+    const bool made = makeEquation(equation, answer, values, budget);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    MExpression a;
+    MExpression b;
+    if (!answer.solutionAt(0, a))
+        a = MExpression(randomInt(-m, m));
+    if (!answer.solutionAt(1, b))
+        b = MExpression(randomInt(-m, m));
+    const bool quadratic = o->requireQuadratic != 0;
+    const MMathList answerList{ MMathObject(answer) };
+    const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
+        MExpression& changed = randomChance(50) ? a : b;
+        switch (randomInt(1, 4)) {
+        case 1: {
+            std::unique_ptr<MExpression> negated(changed.buildNegation());
+            changed = *negated;
+            break;
+        }
+        case 2:
+            if (&changed == &a)
+                a = b;
+            else
+                b = a;
+            break;
+        default:
+            changed = randomChance(30) ? randomNumber(-m, m, kRandomFraction) : MExpression(randomInt(-m, m));
+            break;
+        }
+        a.simplify(kStandardMode);
+        b.simplify(kStandardMode);
+        MSolutionSet set;
+        if (!quadratic && randomChance(90)) {
+            set.addSolution(randomChance(50) ? a : b);
+        } else {
+            set.addSolution(a);
+            set.addSolution(b);
+        }
+        candidate.append(MMathObject(set));
+        return a.isValid() && b.isValid();
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MRationalEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize, &requireQuadratic, &denominatorContent,
+                               &includeNoDenominator };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (M = 13); values no other control offers mean the default.
+    const MRationalEquationsFields defaults;
+    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    rational::keepInRange(requireQuadratic, 0, 1, defaults.requireQuadratic);
+    rational::keepInRange(denominatorContent, 0, 1, defaults.denominatorContent);
+    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    settingsToDialog();
+}

@@ -1,0 +1,456 @@
+// A question: n is the bound of the size index; x a random letter.
+//  - monomials (complexity 0): N and D are monomials times a common monomial
+//    G (with x in it); without a common factor (the unsimplifiable case,
+//    8 % when allowed) two monomials are drawn and cancelled until neither
+//    is 1;
+//  - one side factorable: G (a monomial, or x + b) times a monomial, a
+//    binomial or 1 on each side;
+//  - both sides: G (a monomial 25 %, else x + b) times a binomial factor
+//    on each side; irreducible draws multiply two unrelated binomials and
+//    cancel what they share;
+//  - more than two factors: both sides, then one or two extra factors.
+// The opposite rule turns a common x - k on one side into k - x (20 %).
+// N and D are shown multiplied out, sorted with a positive lead. The answer
+// is the quotient in lowest terms and/or the zeros of the shown
+// denominator. Wrong choices: the answers of new expressions, or of the
+// current one upside down; for monomials asking excluded values only,
+// {k} with k from -10 to 10, not 0. Every redraw shares one budget; at its
+// end the question rejects itself.
+
+#include "msimplifyrationalexpgenerator.h"
+
+#include "msimplifyrationalexpoptions.h"
+#include "rationaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+M_IMPLEMENT_SERIAL(MSimplifyRationalExpGenerator, CObject, 1)
+
+const char* const MSimplifyRationalExpGenerator::kDescription = "Simplifying Rational Expressions";
+
+namespace {
+
+using rational::kAlternativeMode;
+using rational::kStandardMode;
+using topicexpr::isOne;
+
+constexpr int kUnsimplifiablePercent = 8;
+constexpr int kOppositePercent = 20;
+constexpr int kSimplifyOnly = 0;
+constexpr int kExcludedOnly = 1;
+constexpr int kBoth = 2;
+constexpr int kWrongValueLimit = 10;
+
+const char kInstruction[] = "Simplify: ";
+const char kSeparator[] = " ;  ";
+const char kNoExcludedValues[] = "No excluded values.";
+const char* const kDirections[] = { "Simplify each expression.", "State the excluded values for each.",
+                                    "Simplify each and state the excluded values." };
+
+int degreeOf(const MExpression& e)
+{
+    return e.getDegree(false, false);
+}
+
+void multiplyBy(MExpression& target, const MExpression& factor)
+{
+    target.multiplyInPlace(factor);
+}
+
+void negate(MExpression& target)
+{
+    target.multiplyInPlace(MExpression(-1));
+}
+
+void pickSides(MExpression& n, MExpression& d, const MExpression& first, const MExpression& second)
+{
+    if (randomChance(50)) {
+        n = first;
+        d = second;
+    } else {
+        n = second;
+        d = first;
+    }
+}
+
+void intoStandardOrder(MExpression& e)
+{
+    e.simplify(kStandardMode);
+    e.sortWithPositiveLead();
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MSimplifyRationalExpGenerator::MSimplifyRationalExpGenerator()
+    : MSimplifyRationalExpGeneratorBase(kDirections[kBoth], kDescription)
+{
+    m_nSpaceTrailing = kTrailingSpace;
+    writeOptionTexts();
+}
+
+MSimplifyRationalExpGenerator::~MSimplifyRationalExpGenerator() = default;
+
+int MSimplifyRationalExpGenerator::largestNumber() const
+{
+    return rational::productLargestNumber(options()->numberSize);
+}
+
+void MSimplifyRationalExpGenerator::writeOptionTexts()
+{
+    const qint32 kind = options() ? options()->directionsKind : directionsKind;
+    directions = kDirections[kind >= kSimplifyOnly && kind <= kBoth ? kind : kBoth];
+}
+
+// --- the pieces ----------------------------------------------------------------------
+
+MExpression MSimplifyRationalExpGenerator::positiveMonomial(const MExpression& x, int maxFactors)
+{
+    MExpression coefficient;
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
+                          maxFactors);
+}
+
+MExpression MSimplifyRationalExpGenerator::signedMonomial(const MExpression& x, int maxFactors)
+{
+    const int n = largestNumber();
+    MExpression coefficient;
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, -n, n, kRandomInteger, false, false, maxFactors);
+}
+
+MExpression MSimplifyRationalExpGenerator::unitBinomial(const MExpression& x, int* constant)
+{
+    const int n = largestNumber();
+    int aReport = 0;
+    int bReport = 0;
+    MExpression a;
+    MExpression b;
+    const MExpression e = randomLinearBinomial(x, MExpression(1), &aReport, &bReport, a, b, -n, n, kRandomInteger,
+                                               true, true, false);
+    if (constant)
+        *constant = bReport / 1000;
+    return e;
+}
+
+MExpression MSimplifyRationalExpGenerator::primeBinomial(const MExpression& x)
+{
+    const int n = largestNumber();
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, true);
+}
+
+MExpression MSimplifyRationalExpGenerator::anyBinomial(const MExpression& x)
+{
+    const int n = largestNumber();
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, false);
+}
+
+bool MSimplifyRationalExpGenerator::unsimplifiableCase()
+{
+    return options()->includeUnsimplifiable != 0 && randomChance(kUnsimplifiablePercent);
+}
+
+bool MSimplifyRationalExpGenerator::oppositeApplies(int commonConstant) const
+{
+    return commonConstant < 0 && options()->includeOppositeFactors != 0 && randomChance(kOppositePercent);
+}
+
+// --- the builders ---------------------------------------------------------------------
+
+bool MSimplifyRationalExpGenerator::makeMonomialQuotient(const MExpression& x, MExpression& n, MExpression& d,
+                                                         MAttemptBudget& budget)
+{
+    if (unsimplifiableCase()) {
+        do {
+            if (!budget.spend())
+                return false;
+            n = positiveMonomial(x, 6);
+            d = positiveMonomial(x, 6);
+            MExpression::cancelCommonFactor(n, d);
+        } while (isOne(n) || isOne(d));
+        if (degreeOf(n) == 0 && degreeOf(d) == 0)
+            multiplyBy(randomChance(50) ? n : d, x);
+        return true;
+    }
+    n = randomChance(70) ? positiveMonomial(x, 4) : signedMonomial(x, 4);
+    d = positiveMonomial(x, 4);
+    MExpression g = positiveMonomial(x, 3);
+    multiplyBy(g, x);
+    multiplyBy(n, g);
+    multiplyBy(d, g);
+    if (randomChance(85) && degreeOf(n) == degreeOf(d))
+        multiplyBy(randomChance(50) ? n : d, x);
+    return true;
+}
+
+bool MSimplifyRationalExpGenerator::makeOneSideFactorable(const MExpression& x, MExpression& n, MExpression& d,
+                                                          MAttemptBudget& budget)
+{
+    if (unsimplifiableCase()) {
+        do {
+            if (!budget.spend())
+                return false;
+            MExpression p = anyBinomial(x);
+            multiplyBy(p, positiveMonomial(x, 6));
+            pickSides(n, d, p, positiveMonomial(x, 6));
+            MExpression::cancelCommonFactor(n, d);
+        } while (isOne(d));
+        if (degreeOf(n) == 0 && degreeOf(d) == 0)
+            multiplyBy(randomChance(50) ? n : d, x);
+        return true;
+    }
+    if (randomChance(50)) {
+        const MExpression g = positiveMonomial(x, 1);
+        const MExpression m = positiveMonomial(x, 2);
+        pickSides(n, d, m, primeBinomial(x));
+        multiplyBy(n, g);
+        multiplyBy(d, g);
+        return true;
+    }
+    int b = 0;
+    const MExpression g = unitBinomial(x, &b);
+    MExpression other;
+    if (randomChance(50))
+        other = positiveMonomial(x, 1);
+    else
+        other = options()->hardFactoring != 0 ? primeBinomial(x) : unitBinomial(x);
+    const bool numeratorAlone = randomChance(50);
+    n = numeratorAlone ? MExpression(1) : other;
+    d = numeratorAlone ? other : MExpression(1);
+    multiplyBy(n, g);
+    multiplyBy(d, g);
+    if (oppositeApplies(b))
+        negate(numeratorAlone ? n : d);
+    return true;
+}
+
+bool MSimplifyRationalExpGenerator::makeBothSidesFactorable(const MExpression& x, MExpression& n, MExpression& d,
+                                                            bool irreducible, MAttemptBudget& budget)
+{
+    if (irreducible || unsimplifiableCase()) {
+        do {
+            if (!budget.spend())
+                return false;
+            MExpression p = unitBinomial(x);
+            multiplyBy(p, options()->hardFactoring != 0 ? anyBinomial(x) : unitBinomial(x));
+            MExpression q = unitBinomial(x);
+            multiplyBy(q, positiveMonomial(x, 2));
+            pickSides(n, d, p, q);
+            MExpression::cancelCommonFactor(n, d);
+        } while (degreeOf(d) < 1 || degreeOf(n) < 1);
+        return true;
+    }
+    const bool monomialCommon = randomChance(25);
+    int b = 0;
+    const MExpression g = monomialCommon ? positiveMonomial(x, 1) : unitBinomial(x, &b);
+    n = randomFactor(x, !monomialCommon);
+    d = randomFactor(x, !monomialCommon);
+    multiplyBy(n, g);
+    multiplyBy(d, g);
+    if (!monomialCommon && oppositeApplies(b))
+        negate(randomChance(50) ? n : d);
+    return true;
+}
+
+MExpression MSimplifyRationalExpGenerator::randomFactor(const MExpression& x, bool allowMonomial)
+{
+    const bool binomial = randomChance(75);
+    if (!binomial && allowMonomial)
+        return positiveMonomial(x, 2);
+    if (binomial && allowMonomial && options()->hardFactoring == 0)
+        return unitBinomial(x);
+    return primeBinomial(x);
+}
+
+void MSimplifyRationalExpGenerator::addExtraFactor(const MExpression& x, MExpression& target)
+{
+    if (target.isTrinomial()) {
+        multiplyBy(target, MExpression(randomInt(1, 3, false)));
+        if (randomChance(60))
+            multiplyBy(target, x);
+        return;
+    }
+    MExpression factor = topicexpr::sum(x, MExpression(randomInt(-2, 2, true)));
+    factor.simplify(kStandardMode);
+    multiplyBy(target, factor);
+}
+
+bool MSimplifyRationalExpGenerator::makeMoreThanTwoFactors(const MExpression& x, MExpression& n, MExpression& d,
+                                                           MAttemptBudget& budget)
+{
+    if (unsimplifiableCase()) {
+        if (!makeBothSidesFactorable(x, n, d, true, budget))
+            return false;
+        while (degreeOf(n) + degreeOf(d) < 3) {
+            if (!budget.spend())
+                return false;
+            if (randomChance(50)) {
+                if (degreeOf(n) < 2)
+                    addExtraFactor(x, n);
+            } else if (degreeOf(d) < 2) {
+                addExtraFactor(x, d);
+            }
+            MExpression::cancelCommonFactor(n, d);
+        }
+        return true;
+    }
+    if (!makeBothSidesFactorable(x, n, d, false, budget))
+        return false;
+    n.simplify(kStandardMode);
+    d.simplify(kStandardMode);
+    if (randomChance(60)) {
+        addExtraFactor(x, randomChance(50) ? n : d);
+    } else {
+        addExtraFactor(x, n);
+        addExtraFactor(x, d);
+    }
+    return true;
+}
+
+bool MSimplifyRationalExpGenerator::makeRationalExpression(const MExpression& x, MExpression& quotient,
+                                                           int signature[6], MAttemptBudget& budget)
+{
+    MExpression n;
+    MExpression d;
+    bool made = false;
+    switch (options()->complexity) {
+    case 0:
+        made = makeMonomialQuotient(x, n, d, budget);
+        break;
+    case 1:
+        made = makeOneSideFactorable(x, n, d, budget);
+        break;
+    case 2:
+        made = makeBothSidesFactorable(x, n, d, false, budget);
+        break;
+    default:
+        made = makeMoreThanTwoFactors(x, n, d, budget);
+        break;
+    }
+    if (!made || !n.isValid() || !d.isValid())
+        return false;
+    intoStandardOrder(n);
+    intoStandardOrder(d);
+    quotient = topicexpr::quotient(n, d);
+    rational::coefficientSignature(n, d, signature);
+    return true;
+}
+
+bool MSimplifyRationalExpGenerator::makeAnswer(MMathList& answer, const MExpression& quotient)
+{
+    answer.clear();
+    const qint32 kind = options()->directionsKind;
+    if (kind != kExcludedOnly) {
+        MExpression reduced(quotient);
+        reduced.simplify(kAlternativeMode);
+        answer.append(MMathObject(reduced));
+    }
+    if (kind == kSimplifyOnly)
+        return true;
+    MExpression denominator;
+    if (!quotient.getDenominator(denominator))
+        return false;
+    MSolutionSet zeros;
+    const bool solved = MEquation(denominator, MExpression(0)).solve(zeros, nullptr, 1);
+    // A denominator without a variable has no zero, and the solver reports it as unsolvable.
+    const bool constant = denominator.countVariables(false, false) == 0;
+    if (!solved && !constant)
+        return false;
+    if (kind == kBoth)
+        answer.append(MMathObject(kSeparator));
+    if (solved && zeros.count() > 0)
+        answer.append(MMathObject(zeros));
+    else
+        answer.append(MMathObject(kNoExcludedValues));
+    return true;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MSimplifyRationalExpGenerator::makeQuestion()
+{
+    const MSimplifyRationalExpOptions* o = options();
+    MAttemptBudget budget;
+    const MExpression x = randomVariable();
+    MExpression quotient;
+    int signature[6] = {};
+    MMathList answer;
+    bool sound = makeRationalExpression(x, quotient, signature, budget) && makeAnswer(answer, quotient);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(quotient) };
+    if (sound)
+        question->setChoice(0, answer, true);
+
+    const MExpression reducedAnswer = sound && o->directionsKind == kBoth ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
+    const bool valueSets = o->complexity == 0 && o->directionsKind == kExcludedOnly;
+    sound = sound && rational::offerWrongLists(*question, answer, [&](MMathList& candidate) {
+        if (valueSets) {
+            MSolutionSet set;
+            set.addSolution(MExpression(randomInt(-kWrongValueLimit, kWrongValueLimit, true)));
+            candidate.append(MMathObject(set));
+            return true;
+        }
+        int unused[6] = {};
+        if (randomInt(0, 2, false) == 0) {
+            MExpression n;
+            MExpression d;
+            if (!quotient.getNumerator(n) || !quotient.getDenominator(d))
+                return false;
+            quotient = topicexpr::quotient(d, n);
+        } else if (!makeRationalExpression(x, quotient, unused, budget)) {
+            return false;
+        }
+        if (!makeAnswer(candidate, quotient))
+            return false;
+        // Half right is no wrong choice either: with both parts asked, the
+        // reduced form must differ from the answer's.
+        return o->directionsKind != kBoth || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
+    });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MSimplifyRationalExpGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice,      &numberSize,   &directionsKind, &includeOppositeFactors,
+                               &includeUnsimplifiable, &hardFactoring, &complexity };
+    rational::serializeSevenOptions(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (n = 13) and a complexity above the
+    // last keeps "more than two factors"; other values no control offers
+    // mean the default.
+    const MSimplifyRationalExpFields defaults;
+    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    rational::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
+    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    rational::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
+    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    if (complexity < 0)
+        complexity = defaults.complexity;
+    settingsToDialog();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The options dialog of "Simplifying and excluded values": the working copy
+// of the set's seven option fields (the question maker reads these), bound
+// to the form's controls, with the Easy, Medium and Hard presets and the
+// size-of-numbers label.
+
+#include "msimplifyrationalexpfields.h"
+
+#include "generators/mqueryoptions.h"
+
+namespace Ui {
+class MSimplifyRationalExpOptions;
+} // namespace Ui
+
+class MSimplifyRationalExpOptions : public MQueryOptions, public MSimplifyRationalExpFields
+{
+    Q_OBJECT
+
+public:
+    explicit MSimplifyRationalExpOptions(QWidget* parent);
+    ~MSimplifyRationalExpOptions() override;
+
+    void dataExchange(MExchangeContext& context) override;
+
+    Ui::MSimplifyRationalExpOptions* form() const { return m_ui; }
+
+public slots:
+    void optionsChanged() override;
+    // The presets set the fields only; the question type, the quantity and
+    // the directions choice stay.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void setPreset(qint32 size, qint32 opposite, qint32 unsimplifiable, qint32 hard, qint32 level);
+
+    Ui::MSimplifyRationalExpOptions* m_ui;
+};

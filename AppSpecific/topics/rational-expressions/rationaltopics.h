@@ -1,0 +1,82 @@
+#pragma once
+
+// What the topics of "Rational Expressions" share: the size-of-numbers
+// tables, the simplification modes, the coefficient signature of a
+// numerator and a denominator, stored options brought back into their
+// controls' ranges, the comparison of choices by value (away from the
+// zeros of their denominators) and the wrong choices that must differ from
+// the answer and from each other.
+
+#include <QtGlobal>
+
+#include <functional>
+
+class CArchive;
+class MExpQuestion;
+class MExpression;
+class MMathList;
+class MExchangeContext;
+class QAbstractButton;
+class QAbstractSlider;
+class QLineEdit;
+
+namespace rational {
+
+constexpr int kStandardMode = 600;
+// Products of polynomials stay factored.
+constexpr int kAlternativeMode = 601;
+constexpr int kStackedFraction = 101;
+constexpr int kDivisionSign = 102;
+constexpr int kChoicesMade = 5;
+// The largest number of a size index outside the slider.
+constexpr int kSizeFallback = 13;
+
+// Simplifying, multiplying and dividing: slider 0 ... 8.
+constexpr int kProductSizeCount = 9;
+// Adding, subtracting and equations: slider 0 ... 10.
+constexpr int kSumSizeCount = 11;
+int productLargestNumber(qint32 index);
+int sumLargestNumber(qint32 index);
+
+// A field outside lo ... hi becomes fallback (a stored value no control offers).
+void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
+
+// The integer parts of the coefficients of the three highest degrees of
+// first (standard form), then of second; 0 where a degree falls below 0.
+void coefficientSignature(const MExpression& first, const MExpression& second, int out[6]);
+
+// An invalid expression: a part that could not be drawn (a question holding
+// one rejects itself).
+MExpression noExpression();
+
+// Both have one value wherever both are defined at a handful of sample
+// points of their single letter (at least two of them), so that an answer
+// and a choice equal away from excluded values count as one.
+bool sameValue(const MExpression& a, const MExpression& b);
+// Object by object: expressions by value, solution sets by their values,
+// texts by their text.
+bool sameChoice(const MMathList& a, const MMathList& b);
+
+// Fills the wrong choices 1 to 4 with the candidates next() writes (false:
+// no candidate this time). A candidate equal to the answer or an earlier
+// choice, or one the question refuses, is drawn again. False when the draws
+// reached kRandomRedrawCap.
+bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next);
+
+// The seven option ints that simplifying and multiplying store and their
+// dialogs exchange in one order: the question type, the slider, a radio
+// group, three check boxes, the complexity group.
+void serializeSevenOptions(CArchive& ar, qint32 version, qint32* const (&fields)[7]);
+struct MSevenOptionControls
+{
+    QLineEdit* quantity;
+    QAbstractButton* freeResponse;
+    QAbstractSlider* slider;
+    QAbstractButton* firstChoice;
+    QAbstractButton* checks[3];
+    QAbstractButton* firstComplexity;
+};
+void exchangeSevenOptions(MExchangeContext& context, const MSevenOptionControls& controls, int* quantity,
+                          qint32* const (&fields)[7]);
+
+} // namespace rational

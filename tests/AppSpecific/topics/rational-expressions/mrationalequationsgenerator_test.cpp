@@ -1,0 +1,110 @@
+// "Equations" of rational expressions: the topic kit for every preset and
+// option case, the registration, the stored record, the dialog's presets
+// and the questions' texts and sets.
+
+#include "rationalkit.h"
+
+#include "topics/rational-expressions/mrationalequationsgenerator.h"
+#include "topics/rational-expressions/mrationalequationsoptions.h"
+
+#include "ui_mrationalequationsoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/msolutionset.h"
+#include "support/archivetesting.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+using G = MRationalEquationsGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newRationalSet<G>(options);
+}
+
+} // namespace
+
+TEST(RationalEquationsKit, EveryPresetAndCasePassesTheKit)
+{
+    expectKitChecks(rationalEquationsTopic(), rationalEquationsCases());
+}
+
+TEST(RationalEquationsGenerator, IsMadeByClassNameWithItsTexts)
+{
+    expectMadeByName("MRationalEquationsGenerator", "Solve each equation.  Remember to check for extraneous solutions.",
+                     "Solving Rational Equations", "Solving Rational Equations", 480);
+}
+
+TEST(RationalEquationsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.useMultipleChoice = 1;
+        g.numberSize = 10;
+        g.requireQuadratic = 1;
+        g.denominatorContent = 1;
+        g.includeNoDenominator = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 10, 1, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+}
+
+TEST(RationalEquationsGenerator, AnswersAreNeverNoSolutionAndWrongSetsHoldOneOrTwoValues)
+{
+    for (qint32 quadratic : { 0, 1 }) {
+        SetPtr<G> set = newSet([quadratic](G& g) {
+            g.requireQuadratic = quadratic;
+            g.denominatorContent = 1;
+        });
+        threadSrand(17);
+        for (int i = 0; i < 40; ++i) {
+            std::unique_ptr<MExpQuestion> q = makeOneQuestion(*set);
+            ASSERT_FALSE(q->isRejected());
+            EXPECT_EQ(q->getInstructionText(), "Solve: ");
+            EXPECT_EQ(q->getSignature()[0], 157);
+            EXPECT_NE(q->getChoiceText(q->getCorrectIndex()), CString("No solution."));
+            for (int c = 0; c < q->getNumChoices(); ++c) {
+                const MSolutionSet* s = firstSolutionSet(q->choiceAt(c));
+                ASSERT_TRUE(s);
+                EXPECT_GE(s->count(), 1);
+                if (c != q->getCorrectIndex())
+                    EXPECT_LE(s->count(), 2);
+            }
+        }
+    }
+}
+
+TEST(RationalEquationsOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
+{
+    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    auto* dialog = set->options();
+    dialog->updateData(false);
+    struct Row
+    {
+        void (MQueryOptions::*click)();
+        qint32 size, quadratic, content, bare;
+        const char* label;
+    };
+    const Row rows[] = { { &MQueryOptions::onEasyClicked, 3, 0, 0, 0, "\u00b16" },
+                         { &MQueryOptions::onMediumClicked, 4, 0, 1, 1, "\u00b18" },
+                         { &MQueryOptions::onHardClicked, 4, 1, 1, 1, "\u00b18" } };
+    for (const Row& row : rows) {
+        (dialog->*row.click)();
+        const MRationalEquationsFields& f = *dialog;
+        EXPECT_EQ(f.numberSize, row.size);
+        EXPECT_EQ(f.requireQuadratic, row.quadratic);
+        EXPECT_EQ(f.denominatorContent, row.content);
+        EXPECT_EQ(f.includeNoDenominator, row.bare);
+        EXPECT_EQ(f.useMultipleChoice, 1);
+        EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+// The topics of the chapter "Rational Expressions" as the topic kit sees
+// them: each one's class name, its answer rule, its out-of-range values and
+// the option cases beyond the presets that its checks cover; and the
+// readers the rules share.
+
+#include "topickit.h"
+
+#include "questions/mexpquestion.h"
+#include "topics/algebra1topics.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class MExpression;
+class MMathList;
+class MSolutionSet;
+
+// A new set of class G with options set on its fields and handed to its dialog.
+template <class G>
+SetPtr<G> newRationalSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+template <class G>
+std::unique_ptr<MExpQuestion> makeOneQuestion(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+// A case that sets fields of the set (of class G) and hands them to its dialog.
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// The first expression / solution set of a list (null when none).
+const MExpression* firstExpression(const MMathList& list);
+const MSolutionSet* firstSolutionSet(const MMathList& list);
+// The list as it prints (its AsciiMath markup).
+QString printedText(const MMathList& list);
+// Both have one value at sample points where both are defined (at least two).
+bool sameRationalValue(const MExpression& a, const MExpression& b);
+// Numerator and denominator (1 for a polynomial); false for anything else.
+bool splitFraction(const MExpression& e, MExpression& numerator, MExpression& denominator);
+// Numerator and denominator share no factor with the letter.
+bool inLowestTerms(const MExpression& e);
+// Every value of the set zeroes e.
+bool everyValueZeroes(const MSolutionSet& set, const MExpression& e);
+
+// The class is registered by name and its new set has these texts and
+// questions with this trailing space.
+void expectMadeByName(const char* className, const char* directions, const char* description,
+                      const char* dialogTitle, int trailingSpace);
+// The kit's sweep (on each case), stored options, out-of-range load and threaded sets.
+void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+
+MTopicKitTopic simplifyRationalTopic();
+QList<MTopicOptions> simplifyRationalCases();
+MTopicKitTopic multiplyRationalTopic(const char* className = "MMultRationalExpGenerator");
+QList<MTopicOptions> multiplyRationalCases();
+MTopicKitTopic addRationalTopic();
+QList<MTopicOptions> addRationalCases();
+MTopicKitTopic rationalEquationsTopic();
+QList<MTopicOptions> rationalEquationsCases();
+// The rule of the topics whose answer is their body as one fraction: equal
+// to the body away from the zeros of its denominators, in lowest terms, no
+// denominator equivalent to 0, no wrong choice of the answer's value.
+QString oneFractionRule(const MExpQuestion& q);
