@@ -30,6 +30,9 @@
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "proportions/mpercentchangegenerator.h"
+#include "proportions/mpercentgenerator.h"
+#include "proportions/mproportionsgenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
 #include "radical-expressions/mdivideradicalsgenerator.h"
@@ -107,6 +110,9 @@ const TopicRecord kTopics[] = {
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
+    { "MProportionsGenerator", &MProportionsGenerator::classRecord },
+    { "MPercentGenerator", &MPercentGenerator::classRecord },
+    { "MPercentChangeGenerator", &MPercentChangeGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
