@@ -25,8 +25,6 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
-#include <QHash>
-
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MPercentChangeGenerator, CObject, 1)
@@ -58,11 +56,6 @@ double randomValue(int top)
     if (randomChance(kTenthAddedChance))
         x += randomInt(1, 9) / 10.0;
     return x;
-}
-
-int textKey(const CString& text)
-{
-    return int(qHash(QByteArray(text.constData())));
 }
 
 } // namespace
@@ -193,9 +186,9 @@ MQuestion* MPercentChangeGenerator::makeQuestion()
     question->setChoiceObject(0, MMathObject(problem.answer), true);
     if (sound) {
         // One formatter writes every text: equal texts are equal answers.
-        sound = offerWrongChoices(*question, textKey(problem.answer), false, [&](int, int& key) {
+        sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
             const CString text = wrongChoiceText(problem, randomInt(0, kLastWrongChoice));
-            key = textKey(text);
+            key = percentChoiceKey(text);
             return MMathObject(text);
         });
     }

@@ -27,8 +27,6 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
-#include <QHash>
-
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MPercentGenerator, CObject, 1)
@@ -70,11 +68,6 @@ CString filled(const char* pattern, const CString& a, const CString& b)
     CString s;
     s.format(pattern, a.constData(), b.constData());
     return s;
-}
-
-int textKey(const CString& text)
-{
-    return int(qHash(QByteArray(text.constData())));
 }
 
 } // namespace
@@ -229,7 +222,7 @@ MQuestion* MPercentGenerator::makeQuestion()
     question->setChoiceObject(0, MMathObject(problem.answer), true);
     if (sound) {
         // Texts of one formatter and one unit are equal exactly when their values are.
-        sound = offerWrongChoices(*question, textKey(problem.answer), false, [&](int, int& key) {
+        sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
             Problem numbers = problem;
             if (randomChance(kNewProblemChance)) {
                 Problem other;
@@ -239,7 +232,7 @@ MQuestion* MPercentGenerator::makeQuestion()
                     numbers = other;
             }
             const CString text = wrongAnswerText(numbers, problem.unit);
-            key = textKey(text);
+            key = percentChoiceKey(text);
             return MMathObject(text);
         });
     }

@@ -2,6 +2,8 @@
 
 #include "util/mrandom.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cmath>
@@ -88,4 +90,9 @@ CString formatQuantityWithUnit(double x, int& unit)
 void roundPercentAnswer(double& x, int unit)
 {
     x = roundHalfAway(x, std::fabs(x) > kAboveTwo && unit != kMoneyUnit ? 1 : 2);
+}
+
+int percentChoiceKey(const CString& text)
+{
+    return int(qHash(QByteArray(text.constData())));
 }

@@ -24,6 +24,9 @@ double roundHalfAway(double x, int places);
 // money ("$12", "$12.50"). A unit outside 0 ... 8 is chosen first and
 // handed back: any index, but money only for a whole amount.
 CString formatQuantityWithUnit(double x, int& unit);
+// The key of a choice text for offerWrongChoices: the texts of one
+// formatter and one unit are equal exactly when their values are.
+int percentChoiceKey(const CString& text);
 // Rounds x in place: to tenths when |x| > 2 and the unit is not money (no
 // unit included), otherwise to hundredths.
 void roundPercentAnswer(double& x, int unit);

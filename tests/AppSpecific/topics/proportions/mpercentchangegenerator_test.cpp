@@ -24,12 +24,7 @@ using G = MPercentChangeGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 } // namespace
@@ -42,13 +37,7 @@ TEST(PercentChangeKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(PercentChangeKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    for (const MTopicOptions& options : percentChangeCases())
-        expectOptionsRoundTrip(percentChangeTopic(), options);
-    const MTopicSweep sweep = loadOutOfRange(percentChangeTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(percentChangeTopic(), options, 50);
+    expectStoredAndThreadedChecks(percentChangeTopic(), percentChangeCases());
 }
 
 TEST(PercentChangeKit, AnswersReadBackWithTheirRounding)

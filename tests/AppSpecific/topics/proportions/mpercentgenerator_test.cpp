@@ -24,12 +24,7 @@ using G = MPercentGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 } // namespace
@@ -42,13 +37,7 @@ TEST(PercentKit, EveryPresetAndCaseSweepsCleanlyAndReadsBackExactly)
 
 TEST(PercentKit, OptionsRoundTripOutOfRangeAndThreads)
 {
-    for (const MTopicOptions& options : percentCases())
-        expectOptionsRoundTrip(percentTopic(), options);
-    const MTopicSweep sweep = loadOutOfRange(percentTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(percentTopic(), options, 50);
+    expectStoredAndThreadedChecks(percentTopic(), percentCases());
 }
 
 TEST(PercentText, QuantitiesNumbersAndRounding)

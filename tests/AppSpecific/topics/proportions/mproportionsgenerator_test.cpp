@@ -27,12 +27,7 @@ using G = MProportionsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newChapterSet<G>(options);
 }
 
 } // namespace
@@ -45,13 +40,7 @@ TEST(ProportionsKit, EveryPresetAndCaseSweepsCleanly)
 
 TEST(ProportionsKit, OptionsRoundTripOutOfRangeThreadsAndExhaustion)
 {
-    for (const MTopicOptions& options : proportionsCases())
-        expectOptionsRoundTrip(proportionsTopic(), options);
-    const MTopicSweep sweep = loadOutOfRange(proportionsTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(proportionsTopic(), options, 50);
+    expectStoredAndThreadedChecks(proportionsTopic(), proportionsCases());
     // Integers 2 to 4 with the variable alone: well under 200 proportions.
     expectExhaustionReported(proportionsTopic(), topicCase<G>("smallest integers", [](G& g) { g.m_nNumberSize = 0; }),
                              200);

@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -361,6 +363,17 @@ MTopicKitTopic percentChangeTopic()
             g.m_nQuestionType = g.m_bAbove100 = g.m_bBelow2 = g.m_bUseUnits = kBadFlag;
         },
         [](const G& g) { return g.m_nNumberSize == kBadSize && g.m_nRounding == kBadRadio && g.m_bBelow2 == kBadFlag; });
+}
+
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(topic, options);
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, 50);
 }
 
 QList<MTopicOptions> proportionsCases()

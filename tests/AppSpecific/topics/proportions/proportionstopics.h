@@ -7,6 +7,8 @@
 
 #include "topickit.h"
 
+#include "topics/algebra1topics.h"
+
 #include <QList>
 #include <QString>
 
@@ -24,6 +26,23 @@ MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
                 topic.settingsToDialog();
             } };
 }
+
+// A new set of class G with the options set and handed to its dialog.
+template <class G>
+SetPtr<G> newChapterSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+// The kit's checks beyond the sweep: the cases' options stored and loaded,
+// out-of-range values loaded and still making questions, and sets of every
+// preset filled on worker threads.
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 // The presets, then the option cases of each topic.
 QList<MTopicOptions> proportionsCases();
