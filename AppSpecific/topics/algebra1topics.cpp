@@ -40,6 +40,9 @@
 #include "linear/mmakeslopegenerator.h"
 #include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
+#include "proportions/mpercentchangegenerator.h"
+#include "proportions/mpercentgenerator.h"
+#include "proportions/mproportionsgenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
 #include "radical-expressions/mdivideradicalsgenerator.h"
@@ -128,6 +131,9 @@ const TopicRecord kTopics[] = {
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
+    { "MProportionsGenerator", &MProportionsGenerator::classRecord },
+    { "MPercentGenerator", &MPercentGenerator::classRecord },
+    { "MPercentChangeGenerator", &MPercentChangeGenerator::classRecord },
     { "MSlopeGenerator", &MSlopeGenerator::classRecord },
     { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
     { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },

@@ -448,6 +448,21 @@ TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
         << text.toStdString();
     // Each answer is an equation of a line: y = ... or, for a vertical line, x = ...
     EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[xy] = "))), 10) << answers.toStdString();
+
+TEST(EndToEndTest, PercentsPrintToPdfWithTheirSentencesAndAnswers)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("percent"), QStringLiteral("Percents"),
+                                 QStringLiteral("Percent Problems"), QStringLiteral("Solve each problem."), false,
+                                 &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0);
+    // Every sentence names a percent or asks for one; no number takes an exponent.
+    EXPECT_GE(text.left(answersAt).count(QRegularExpression(QStringLiteral("\\d%|what percent"),
+                                                            QRegularExpression::CaseInsensitiveOption)),
+              10)
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("\\de[+-]\\d")))) << text.toStdString();
 }
 
 TEST(EndToEndTest, DistanceRateTimePrintsToPdfWithItsStoriesAndAnswers)

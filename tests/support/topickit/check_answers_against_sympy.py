@@ -64,6 +64,8 @@ The rules and what else they read:
                                   0.0005
     equation-rounded  equation=   as equation, with a decimal answer's values each within
                                   0.0005 of a solution (rounded to thousandths)
+    equation-hundredths equation= the answer is the one real solution, exact or rounded to
+                                  hundredths (halves away from zero)
     slope       first= second=    the answer is the slope of the line through the two points,
                 or equation=      or of the line of the equation in x and y; with
                 relation=         relation=perpendicular the slope of a line perpendicular to
@@ -639,6 +641,21 @@ def rule_equation_rounded(line, text):
     return "SymPy's solution set is %s" % reference
 
 
+def rule_equation_hundredths(line, text):
+    x = line.letter()
+    # The given decimals as the decimals they show, read before any of them is
+    # combined in floating point, so that a half stays a half.
+    left, right = line.once("exact sides", lambda: [
+        exact(sympy.sympify(side, locals=NAMES, evaluate=False)).doit() for side in EQUALS.split(line.one("equation"))])
+    stated = stated_set(text, x)
+    reference = line.once("exact solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
+    if isinstance(stated, sympy.FiniteSet) and isinstance(reference, sympy.FiniteSet) \
+            and len(stated) == 1 and len(reference) == 1:
+        value, solution = list(stated)[0], list(reference)[0]
+        # A decimal arrives as the double it was (Float('7.2000000000000002')).
+        if is_zero(value - solution) or abs(value - rounded(solution, 2)) < sympy.Rational(1, 10 ** 9):
+            return None
+    return "SymPy's solution set is %s" % reference
 X, Y = NAMES["x"], NAMES["y"]
 
 
@@ -766,6 +783,7 @@ RULES = {
     "distance": rule_distance,
     "midpoint": rule_midpoint,
     "equation-rounded": rule_equation_rounded,
+    "equation-hundredths": rule_equation_hundredths,
     "slope": rule_slope,
     "line": rule_line,
 }

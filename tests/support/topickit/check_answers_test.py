@@ -113,6 +113,13 @@ GOOD = [
     ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.414'), Float('-1.414'))",
                               wrong=["FiniteSet(Float('1.414'))", "FiniteSet(Float('1.415'), Float('-1.415'))"])),
     ("equation-rounded", dict(equation="x**2 + 1 = 0", letter="x", answer="EmptySet", wrong=["FiniteSet(1)"])),
+    # 0.4 x = 2279.97: a half of a hundredth, rounded away from zero.
+    ("equation-hundredths", dict(equation="Float('42.700000000000003') / Float('42.299999999999997') = (x + "
+                                          "Float('53.899999999999999')) / x", letter="x",
+                                 answer="FiniteSet(Float('5699.9300000000003'))",
+                                 wrong=["FiniteSet(Float('5699.92'))", "FiniteSet(5699)"])),
+    ("equation-hundredths", dict(equation="3 / x = 7 / 2", letter="x", answer="FiniteSet(6/7)",
+                                 wrong=["FiniteSet(Float('0.85'))", "FiniteSet(7/6)"])),
 ]
 
 BAD = [
@@ -190,6 +197,8 @@ BAD = [
     ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="Reals"), "SymPy's solution set is EmptySet"),
     ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.42'), Float('-1.42'))"),
      "SymPy's solution set is"),
+    ("equation-hundredths", dict(equation="3 / x = 7 / 2", letter="x", answer="FiniteSet(Float('0.857'))"),
+     "SymPy's solution set is {6/7}"),
 ]
 
 MALFORMED = [

@@ -42,3 +42,8 @@ MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& ques
 {
     return ruleLine("equation-rounded", caseName, question);
 }
+
+MSympyLine hundredthsEquationLine(const QString& caseName, const MExpQuestion& question)
+{
+    return ruleLine("equation-hundredths", caseName, question);
+}

@@ -11,3 +11,6 @@ MSympyLine equationLine(const QString& caseName, const MExpQuestion& question);
 // The same with the rule "equation-rounded", for answers whose decimals are
 // rounded to thousandths.
 MSympyLine roundedEquationLine(const QString& caseName, const MExpQuestion& question);
+// The same with the rule "equation-hundredths", for answers that are exact
+// or rounded to hundredths.
+MSympyLine hundredthsEquationLine(const QString& caseName, const MExpQuestion& question);

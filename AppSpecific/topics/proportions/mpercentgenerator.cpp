@@ -1,0 +1,256 @@
+// A problem draws its numbers by kind:
+//  - find the percent: a part and a whole (drawn again while the percent
+//    would be 1 % or less without such percents, or above 800 %), the
+//    percent part x 100 / whole rounded to tenths above 2, else hundredths;
+//  - find the part: a random percent and a whole, the part rounded as
+//    roundPercentAnswer rounds with the problem's unit;
+//  - find the whole: a random percent and a part, likewise.
+// The unit is chosen once, by the first quantity written, and kept for every
+// quantity of the problem and its wrong choices. Numbers print through
+// formatPlainNumber, so that large wholes never take an exponent.
+//
+// Every redraw spends the question's attempt budget; at its end the
+// question rejects itself.
+
+#include "mpercentgenerator.h"
+
+#include "mpercentoptions.h"
+#include "percenttext.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MPercentGenerator, CObject, 1)
+
+const char* const MPercentGenerator::kDirections = "Solve each problem.";
+const char* const MPercentGenerator::kDescription = "Percents";
+
+namespace {
+
+const int kLargestQuantities[] = { 20, 50, 80, 160, 200, 500, 800, 1000, 10000 };
+constexpr int kSizeCount = int(sizeof(kLargestQuantities) / sizeof(kLargestQuantities[0]));
+constexpr int kLargestFallback = 13;
+
+constexpr int kAbove100Chance = 20;
+constexpr int kWholeAbove100Chance = 30;
+constexpr int kBelow1Chance = 15;
+constexpr int kTenthsBelow1Chance = 30;
+constexpr int kTenthAddedChance = 10;
+constexpr int kQuantityTenthChance = 18;
+constexpr int kExchangeAbove100Chance = 70;
+constexpr int kHalfChance = 50;
+constexpr int kNewProblemChance = 10;
+// Find-the-percent problems stay at or below 800 %.
+constexpr double kLargestRatio = 8;
+constexpr int kNoUnit = -1;
+
+double randomTenth()
+{
+    return randomInt(1, 9) / 10.0;
+}
+
+CString percentText(double percent)
+{
+    return formatPlainNumber(percent) + CString("%");
+}
+
+CString filled(const char* pattern, const CString& a, const CString& b)
+{
+    CString s;
+    s.format(pattern, a.constData(), b.constData());
+    return s;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MPercentGenerator::MPercentGenerator()
+    : MPercentGeneratorBase(kDirections, kDescription)
+{
+}
+
+MPercentGenerator::~MPercentGenerator() = default;
+
+// --- option values ------------------------------------------------------------------
+
+int MPercentGenerator::largestQuantityOfIndex(int index)
+{
+    return index >= 0 && index < kSizeCount ? kLargestQuantities[index] : kLargestFallback;
+}
+
+int MPercentGenerator::largestQuantity() const
+{
+    return largestQuantityOfIndex(options()->m_nNumberSize);
+}
+
+// --- random numbers -------------------------------------------------------------------
+
+double MPercentGenerator::randomPercent() const
+{
+    const MPercentOptions* o = options();
+    if (o->m_bAbove100 && randomChance(kAbove100Chance))
+        return randomChance(kWholeAbove100Chance) ? randomInt(101, 200) : 10 * randomInt(11, 40);
+    if (o->m_bBelow1 && randomChance(kBelow1Chance))
+        return randomChance(kTenthsBelow1Chance) ? randomInt(1, 9) / 10.0 : randomInt(1, 99) / 100.0;
+    double percent = randomInt(1, 99);
+    if (randomChance(kTenthAddedChance))
+        percent += randomTenth();
+    return percent;
+}
+
+CString MPercentGenerator::quantityText(double x, int& unit) const
+{
+    return options()->m_bUseUnits ? formatQuantityWithUnit(x, unit) : formatPlainNumber(x);
+}
+
+double MPercentGenerator::randomQuantity(CString& text, int& unit) const
+{
+    double x = randomInt(1, largestQuantity());
+    if (randomChance(kQuantityTenthChance))
+        x += randomTenth();
+    text = quantityText(x, unit);
+    return x;
+}
+
+bool MPercentGenerator::randomPartAndWhole(Problem& p, CString& partText, CString& wholeText,
+                                           MAttemptBudget& budget) const
+{
+    const MPercentOptions* o = options();
+    while (budget.spend()) {
+        p.part = randomQuantity(partText, p.unit);
+        p.whole = randomQuantity(wholeText, p.unit);
+        if (p.whole < p.part && (!o->m_bAbove100 || randomChance(kExchangeAbove100Chance))) {
+            std::swap(p.part, p.whole);
+            std::swap(partText, wholeText);
+        }
+        if ((!o->m_bBelow1 && p.part * 100 <= p.whole) || p.part / p.whole > kLargestRatio)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// --- problems -------------------------------------------------------------------------
+
+bool MPercentGenerator::makePercentProblem(Problem& p, MAttemptBudget& budget) const
+{
+    if (p.kind < 0) {
+        const int complexity = options()->m_nComplexity;
+        // "Any", and values no dialog makes, draw the kind.
+        p.kind = complexity >= kFindPercent && complexity <= kFindWhole ? complexity : randomInt(0, 2);
+    }
+    // Without units nothing is chosen, and the rounding goes as with no unit.
+    CString partText;
+    CString wholeText;
+    switch (p.kind) {
+    case kFindPercent:
+        if (!randomPartAndWhole(p, partText, wholeText, budget))
+            return false;
+        p.percent = p.part * 100 / p.whole;
+        roundPercentAnswer(p.percent, kNoUnit);
+        p.question = randomChance(kHalfChance) ? filled("%s is what percent of %s?", partText, wholeText)
+                                               : filled("What percent of %s is %s?", wholeText, partText);
+        p.answer = percentText(p.percent);
+        break;
+    case kFindPart:
+        p.percent = randomPercent();
+        p.whole = randomQuantity(wholeText, p.unit);
+        p.part = p.percent * p.whole / 100;
+        roundPercentAnswer(p.part, p.unit);
+        p.question = randomChance(kHalfChance) ? filled("What is %s of %s?", percentText(p.percent), wholeText)
+                                               : filled("%s of %s is what?", percentText(p.percent), wholeText);
+        p.answer = quantityText(p.part, p.unit);
+        break;
+    default:
+        p.kind = kFindWhole;
+        p.percent = randomPercent();
+        p.part = randomQuantity(partText, p.unit);
+        p.whole = p.part * 100 / p.percent;
+        roundPercentAnswer(p.whole, p.unit);
+        p.question = randomChance(kHalfChance) ? filled("%s of what is %s?", percentText(p.percent), partText)
+                                               : filled("%s is %s of what?", partText, percentText(p.percent));
+        p.answer = quantityText(p.whole, p.unit);
+        break;
+    }
+    return true;
+}
+
+CString MPercentGenerator::wrongAnswerText(const Problem& n, int unit) const
+{
+    double x = 0;
+    switch (n.kind) {
+    case kFindPercent: {
+        const int r = randomInt(0, 5);
+        x = r <= 3 ? n.whole * 100 / n.part : (r == 4 ? n.part / n.whole : n.whole / n.part);
+        roundPercentAnswer(x, kNoUnit);
+        return percentText(x);
+    }
+    case kFindPart:
+        x = randomInt(0, 3) <= 2 ? n.whole * 100 / n.percent : n.percent * n.whole;
+        break;
+    default:
+        x = randomInt(0, 3) <= 2 ? n.percent * n.part / 100 : n.percent * n.part;
+        break;
+    }
+    roundPercentAnswer(x, unit);
+    return quantityText(x, unit);
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MPercentGenerator::makeQuestion()
+{
+    MAttemptBudget budget;
+    Problem problem;
+    bool sound = makePercentProblem(problem, budget);
+
+    MExpQuestion* question = newTopicQuestion(options()->m_nQuestionType != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, problem.kind, truncToInt(problem.part * 1000),
+                           truncToInt(problem.whole * 1000), 0, 0, 0);
+    question->setInstruction(CString(), false);
+    MMathList body{ MMathObject(problem.question) };
+    question->setChoiceObject(0, MMathObject(problem.answer), true);
+    if (sound) {
+        // Texts of one formatter and one unit are equal exactly when their values are.
+        sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
+            Problem numbers = problem;
+            if (randomChance(kNewProblemChance)) {
+                Problem other;
+                other.kind = problem.kind;
+                other.unit = problem.unit;
+                if (makePercentProblem(other, budget))
+                    numbers = other;
+            }
+            const CString text = wrongAnswerText(numbers, problem.unit);
+            key = percentChoiceKey(text);
+            return MMathObject(text);
+        });
+    }
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MPercentGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,
+                               &m_nComplexity,   &m_bAbove100, &m_bBelow1, &m_bUseUnits };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The seven option fields of "Solving proportions", in declaration order and
+// with their defaults (the stored order differs; see Serialize). The set
+// holds and stores them; its options dialog holds a working copy that the
+// question maker reads. The two copies pass to each other whole.
+
+#include <QtGlobal>
+
+struct MProportionsFields
+{
+    // 0 free response, 1 multiple choice.
+    qint32 m_nQuestionType = 0;
+    // The size-of-numbers slider, 0 ... 8.
+    qint32 m_nNumberSize = 3;
+    // The given numbers: 0 integers, 1 decimals.
+    qint32 m_nNumberFormat = 0;
+    // The answer: 0 fractions, 1 decimals (always decimals with decimal numbers).
+    qint32 m_nAnswerFormat = 1;
+    // Where the variable stands: 0 one monomial, 1 one binomial, 2 a monomial
+    // and a binomial, 3 two binomials.
+    qint32 m_nComplexity = 0;
+    qint32 m_bAllowNegative = 0;
+    qint32 m_bCoefNotOne = 0;
+};

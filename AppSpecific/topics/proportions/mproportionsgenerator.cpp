@@ -1,0 +1,285 @@
+// Four terms are made first: T1 holds the variable (alone, as a multiple of
+// it, or as a linear binomial), T2 is a given number or a second binomial,
+// T3 and T4 are given numbers, T4 unlike T3 and T2. They are placed as
+// X1/X2 = X3/X4 and shuffled by three independent draws (exchange the
+// ratios, turn both over, exchange X2 and X3), which keeps two binomials
+// either in one ratio or in like places, so that the equation stays
+// linear. With negatives allowed, a one-term X1 or X3 may be negated. A
+// proportion whose solution set lists no value (no solution, every number)
+// is made again. Decimal answers are the solution rounded to hundredths.
+//
+// Every redraw shares one attempt budget per question; at its end the
+// question rejects itself.
+
+#include "mproportionsgenerator.h"
+
+#include "mproportionsoptions.h"
+
+#include "beginning-algebra/mmultiplyrationalgenerator.h"
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MProportionsGenerator, CObject, 1)
+
+const char* const MProportionsGenerator::kDirections = "Solve each proportion.";
+const char* const MProportionsGenerator::kDescription = "Solving Proportions";
+
+namespace {
+
+constexpr int kStandardMode = 600;
+// The standard mode that keeps decimals as decimals.
+constexpr int kDecimalMode = 603;
+constexpr int kScaledVariableChance = 5;
+constexpr int kUnitLeadChance = 60;
+constexpr int kHalfChance = 50;
+constexpr int kNegateTermChance = 30;
+constexpr int kIntegerWrongChance = 30;
+constexpr int kNegateWrongChance = 40;
+// Decimal answers are rounded to this fraction (hundredths).
+constexpr int kAnswerDenominator = 100;
+const char kInstruction[] = "Solve: ";
+
+MExpression simplified(MExpression e, int mode)
+{
+    e.simplify(mode, nullptr, 0);
+    return e;
+}
+
+// Fractions written as fractions, or as mixed numbers, as the answer writes
+// them; a proper fraction has one form only.
+bool writesMixedNumber(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.term().coefficient().kind() == kNumberMixed;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (writesMixedNumber(e.child(k)))
+            return true;
+    }
+    return false;
+}
+
+void writeFractionAs(MExpression& e, bool mixed)
+{
+    if (e.kind() != kExpressionTerm)
+        return;
+    const MNumber& c = e.term().coefficient();
+    if (!c.isFraction())
+        return;
+    const MNumber written(c.rawNumerator(), c.rawDenominator(), mixed ? 1 : 0, 0);
+    if (written.kind() != c.kind()) {
+        MTerm term(e.term());
+        term.setCoefficient(written);
+        e.setTerm(term);
+    }
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MProportionsGenerator::MProportionsGenerator()
+    : MProportionsGeneratorBase(kDirections, kDescription)
+{
+}
+
+MProportionsGenerator::~MProportionsGenerator() = default;
+
+// --- option values ------------------------------------------------------------------
+
+int MProportionsGenerator::largestNumber() const
+{
+    return MMultiplyRationalGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+int MProportionsGenerator::numberKind() const
+{
+    return options()->m_nNumberFormat == 1 ? kRandomDecimal : kRandomInteger;
+}
+
+// --- the terms ------------------------------------------------------------------------
+
+// A number of the kind in [1, L], neither 0 nor 1.
+bool MProportionsGenerator::givenNumber(MExpression& number, qint32& valueTimes1000) const
+{
+    int value = 0;
+    number = randomNumberWithValue(1, largestNumber(), numberKind(), &value, true, 1);
+    valueTimes1000 = value;
+    return number.isValid();
+}
+
+bool MProportionsGenerator::binomial(const MExpression& x, MExpression& out, qint32& coefficient,
+                                     qint32& constant) const
+{
+    const int top = largestNumber();
+    const int lead = options()->m_bCoefNotOne && !randomChance(kUnitLeadChance) ? randomPrime(top) : 1;
+    int value = 0;
+    const MExpression b = randomNumberWithValue(-top, top, numberKind(), &value, true);
+    if (!b.isValid())
+        return false;
+    const MExpression ax = lead == 1 ? x : MExpression(kExpressionProduct, MExpression(lead), x);
+    out = simplified(MExpression(kExpressionSum, ax, b), numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode);
+    coefficient = lead * 1000;
+    constant = value;
+    return true;
+}
+
+bool MProportionsGenerator::makeProportionTerms(MExpression t[4], qint32 p[6], const MExpression& x,
+                                                MAttemptBudget& budget) const
+{
+    const int complexity = options()->m_nComplexity;
+    const int mode = numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode;
+    if (complexity == 1 || complexity == 3) {
+        if (!binomial(x, t[0], p[0], p[1]))
+            return false;
+    } else if (randomChance(kScaledVariableChance)) {
+        MExpression n;
+        if (!givenNumber(n, p[0]))
+            return false;
+        t[0] = simplified(MExpression(kExpressionProduct, n, x), mode);
+    } else {
+        t[0] = x;
+        // The bare variable is recorded as 1, not as 1 x 1000.
+        p[0] = 1;
+    }
+    if (complexity == 2 || complexity == 3) {
+        if (!binomial(x, t[1], p[2], p[3]))
+            return false;
+    } else if (!givenNumber(t[1], p[3])) {
+        return false;
+    }
+    if (!givenNumber(t[2], p[4]))
+        return false;
+    do {
+        if (!budget.spend() || !givenNumber(t[3], p[5]))
+            return false;
+    } while (t[3].isEquivalentTo(t[2]) || t[3].isEquivalentTo(t[1]));
+    return true;
+}
+
+bool MProportionsGenerator::makeProportion(Proportion& out, MAttemptBudget& budget) const
+{
+    const MProportionsOptions* o = options();
+    while (budget.spend()) {
+        qint32* p = out.parameters;
+        for (int i = 0; i < 6; ++i)
+            p[i] = 0;
+        MExpression t[4];
+        if (!makeProportionTerms(t, p, randomVariable(), budget))
+            return false;
+        MExpression& x1 = t[0];
+        MExpression& x2 = t[1];
+        MExpression& x3 = t[2];
+        MExpression& x4 = t[3];
+        if (randomChance(kHalfChance)) {
+            std::swap(x1, x3);
+            std::swap(x2, x4);
+        }
+        if (randomChance(kHalfChance)) {
+            std::swap(x1, x2);
+            std::swap(x3, x4);
+        }
+        if (randomChance(kHalfChance))
+            std::swap(x2, x3);
+        if (o->m_bAllowNegative) {
+            const int mode = numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode;
+            if (randomChance(kNegateTermChance) && x1.countTerms() == 1) {
+                x1 = simplified(MExpression(kExpressionProduct, MExpression(-1), x1), mode);
+                p[0] = -p[0];
+            }
+            if (randomChance(kNegateTermChance) && x3.countTerms() == 1) {
+                x3 = simplified(MExpression(kExpressionProduct, MExpression(-1), x3), mode);
+                p[5] = -p[5];
+            }
+        }
+        out.equation = MEquation(MExpression(kExpressionQuotient, x1, x2), MExpression(kExpressionQuotient, x3, x4));
+        MSolutionSet solutions;
+        MExpression first;
+        if (!out.equation.solve(solutions, nullptr, 1) || solutions.kind() != kSolutionList || solutions.count() < 1
+            || !solutions.solutionAt(0, first) || !first.evaluate(&out.value))
+            continue;
+        out.answer.clear();
+        if (o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1) {
+            out.value = roundToFraction(out.value, kAnswerDenominator);
+            out.answer.addSolution(MExpression(out.value));
+            out.answer.convertToDecimals();
+        } else {
+            out.answer.addSolution(first);
+        }
+        return true;
+    }
+    return false;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MProportionsGenerator::makeQuestion()
+{
+    const MProportionsOptions* o = options();
+    MAttemptBudget budget;
+    Proportion made;
+    bool sound = makeProportion(made, budget);
+
+    MExpQuestion* question = newTopicQuestion(o->m_nQuestionType != 0, answersRevealed != 0);
+    const qint32* p = made.parameters;
+    question->setSignature(kSignatureCode, p[0], p[1], p[2], p[3], p[4], p[5]);
+    question->setInstruction(CString(kInstruction), false);
+    MMathList body{ MMathObject(made.equation) };
+    question->setChoiceObject(0, MMathObject(made.answer), true);
+
+    // A stored record with decimal numbers but fraction answers still
+    // answers in decimals, so its wrong choices are decimals too.
+    const bool decimals = o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1;
+    MExpression answerValue;
+    made.answer.solutionAt(0, answerValue);
+    const bool mixed = !decimals && writesMixedNumber(answerValue);
+    const int top = largestNumber();
+    const int lo = made.value < 0 ? -top : 1;
+    const int hi = made.value < 0 ? -1 : top;
+    const bool negate = o->m_nComplexity > 0 || o->m_bAllowNegative;
+    const auto key = [](double value) { return roundToInt(value * 1000); };
+    if (sound) {
+        sound = offerWrongChoices(*question, key(made.value), false, [&](int, int& k) {
+            const int kind = randomChance(kIntegerWrongChance) ? kRandomInteger
+                                                               : (decimals ? kRandomDecimal : kRandomFraction);
+            MExpression n = randomNumber(lo, hi, kind);
+            if (negate && randomChance(kNegateWrongChance))
+                n = simplified(MExpression(kExpressionProduct, MExpression(-1), n), kDecimalMode);
+            writeFractionAs(n, mixed);
+            double value = 0;
+            // An invalid draw has no value and matches the answer's key, so it is skipped.
+            k = n.isValid() && n.evaluate(&value) ? key(value) : key(made.value);
+            MSolutionSet set;
+            set.addSolution(n);
+            return MMathObject(set);
+        });
+    }
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MProportionsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    // Negatives are stored before the complexity, unlike the field order.
+    qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,    &m_nNumberFormat, &m_nAnswerFormat,
+                               &m_bAllowNegative, &m_nComplexity, &m_bCoefNotOne };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

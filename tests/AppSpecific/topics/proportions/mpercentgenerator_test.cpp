@@ -1,0 +1,144 @@
+// "Percents": the topic kit for every preset and option case, each question
+// worked out again from its sentence in exact decimals, the quantity texts
+// and the rounding, the registration and the stored record.
+
+#include "proportionstopics.h"
+
+#include "topics/proportions/mpercentgenerator.h"
+#include "topics/proportions/mpercentoptions.h"
+#include "topics/proportions/percenttext.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+
+#include <memory>
+
+namespace {
+
+using G = MPercentGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newChapterSet<G>(options);
+}
+
+} // namespace
+
+TEST(PercentKit, EveryPresetAndCaseSweepsCleanlyAndReadsBackExactly)
+{
+    for (const MTopicOptions& options : percentCases())
+        expectSweepPasses(percentTopic(), options, 1000);
+}
+
+TEST(PercentKit, OptionsRoundTripOutOfRangeAndThreads)
+{
+    expectStoredAndThreadedChecks(percentTopic(), percentCases());
+}
+
+TEST(PercentText, QuantitiesNumbersAndRounding)
+{
+    const struct
+    {
+        double x;
+        int unit;
+        const char* text;
+    } cases[] = { { 1, 1, "1 minute" }, { 1.5, 1, "1.5 minutes" }, { 12, 0, "$12" },  { 12.5, 0, "$12.50" },
+                  { 3, 6, "3 inches" }, { 2, 2, "2 ft" },          { 1, 4, "1 gram" }, { 0.25, 8, "0.25 hours" } };
+    for (const auto& c : cases) {
+        int unit = c.unit;
+        EXPECT_EQ(formatQuantityWithUnit(c.x, unit), c.text);
+        EXPECT_EQ(unit, c.unit);
+    }
+    threadSrand(3);
+    for (int i = 0; i < 200; ++i) {
+        int unit = -1;
+        formatQuantityWithUnit(2.5, unit);
+        EXPECT_TRUE(unit >= 1 && unit <= 8) << unit;
+    }
+    EXPECT_EQ(formatPlainNumber(100009000), "100009000");
+    EXPECT_EQ(formatPlainNumber(0.05), "0.05");
+    EXPECT_EQ(formatPlainNumber(-0.0), "0");
+    EXPECT_EQ(formatPlainNumber(12.5), "12.5");
+    // Half away from zero on the decimal value: 2.05 is stored just below it.
+    const struct
+    {
+        double x;
+        int unit;
+        double rounded;
+    } rounding[] = { { 2.05, -1, 2.1 }, { 2.05, 3, 2.1 }, { 2.05, 0, 2.05 }, { 1.995, -1, 2.0 },
+                     { 0.125, 1, 0.13 }, { 12.345, 0, 12.35 }, { 12.25, 5, 12.3 },
+                     // A large whole keeps its last digit.
+                     { 9348 * 100 / 0.16, 0, 5842500 } };
+    for (const auto& r : rounding) {
+        double x = r.x;
+        roundPercentAnswer(x, r.unit);
+        EXPECT_DOUBLE_EQ(x, r.rounded) << r.x;
+    }
+}
+
+TEST(PercentGenerator, AnyGivesEachKindAndTheLimitsHold)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bAbove100 = 0;
+        g.m_bBelow1 = 0;
+    });
+    threadSrand(5);
+    int kinds[3] = {};
+    for (int i = 0; i < 600; ++i) {
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->makeQuestion()));
+        ASSERT_FALSE(q->isRejected());
+        const MQuestionSignature& s = q->getSignature();
+        ASSERT_TRUE(s[1] >= 0 && s[1] <= 2);
+        ++kinds[s[1]];
+        EXPECT_TRUE(q->getInstructionText().isEmpty());
+        const QString text = q->getChoiceText(q->getCorrectIndex()).toQString();
+        if (s[1] == 0) {
+            // Part and whole: above 1 % and at most 100 %.
+            EXPECT_LE(s[2], s[3]);
+            EXPECT_GT(qint64(s[2]) * 100, qint64(s[3]));
+        }
+        EXPECT_TRUE(percentProblem(*q).isEmpty()) << percentProblem(*q).toStdString();
+        EXPECT_FALSE(text.contains(QLatin1Char('e')));
+    }
+    for (int k : kinds)
+        EXPECT_GT(k, 150);
+}
+
+TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MPercentGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDirections(), "Solve each problem.");
+    EXPECT_EQ(made->getDescription(), "Percents");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Percent Problems");
+    EXPECT_EQ(made->getOptionsDialog()->objectName(), "MPercentOptions");
+
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nQuestionType = 1;
+        g.m_nNumberSize = 6;
+        g.m_nComplexity = 1;
+        g.m_bAbove100 = 0;
+        g.m_bBelow1 = 1;
+        g.m_bUseUnits = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 6, 1, 0, 1, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+    set->options()->updateData(false);
+    set->options()->optionsChanged();
+    EXPECT_EQ(set->options()->findChild<QLabel*>(QStringLiteral("rangeLabel"))->text(), QStringLiteral("0 to 800"));
+    set->options()->onEasyClicked();
+    EXPECT_EQ(set->options()->m_bUseUnits, 1);
+    EXPECT_EQ(set->options()->m_nNumberSize, 2);
+    EXPECT_EQ(set->options()->m_nComplexity, 3);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+// The topics of the chapter "Proportions and Percents" as the topic kit sees
+// them: each one's class name, its answer rule, its out-of-range values and
+// the option cases beyond the presets that its checks cover; and the exact
+// re-computation of the two percent topics from their sentences.
+
+#include "topickit.h"
+
+#include "topics/algebra1topics.h"
+
+#include <QList>
+#include <QString>
+
+MTopicKitTopic proportionsTopic();
+MTopicKitTopic percentTopic();
+MTopicKitTopic percentChangeTopic();
+
+// A case that sets fields of the set (of class G) and hands them to its dialog.
+template <class G>
+MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
+{
+    return { QString::fromLatin1(name), [set](MGenerator& g) {
+                auto& topic = static_cast<G&>(g);
+                set(topic);
+                topic.settingsToDialog();
+            } };
+}
+
+// A new set of class G with the options set and handed to its dialog.
+template <class G>
+SetPtr<G> newChapterSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+// The kit's checks beyond the sweep: the cases' options stored and loaded,
+// out-of-range values loaded and still making questions, and sets of every
+// preset filled on worker threads.
+void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+
+// The presets, then the option cases of each topic.
+QList<MTopicOptions> proportionsCases();
+QList<MTopicOptions> percentCases();
+QList<MTopicOptions> percentChangeCases();
+
+// What is wrong with a percent question, worked out again from its sentence
+// in exact decimals; rounding is the percent-of-change rounding (0 nearest
+// percent, 1 nearest tenth, -1 either).
+QString percentProblem(const MExpQuestion& question);
+QString percentChangeProblem(const MExpQuestion& question, int rounding);
