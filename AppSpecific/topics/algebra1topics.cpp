@@ -36,7 +36,10 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "quadratics/mdescriminantgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
+#include "quadratics/msolvequadfactorgenerator.h"
+#include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -112,6 +115,9 @@ const TopicRecord kTopics[] = {
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
     { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
     { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
+    { "MSolveQuadFactorGenerator", &MSolveQuadFactorGenerator::classRecord },
+    { "MSolveQuadFormulaGenerator", &MSolveQuadFormulaGenerator::classRecord },
+    { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
