@@ -36,6 +36,7 @@
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
+#include "quadratics/mcompletesquaregenerator.h"
 #include "quadratics/mdescriminantgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadfactorgenerator.h"
@@ -118,6 +119,7 @@ const TopicRecord kTopics[] = {
     { "MSolveQuadFactorGenerator", &MSolveQuadFactorGenerator::classRecord },
     { "MSolveQuadFormulaGenerator", &MSolveQuadFormulaGenerator::classRecord },
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
+    { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

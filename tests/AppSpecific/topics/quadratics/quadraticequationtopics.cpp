@@ -1,5 +1,6 @@
 #include "quadraticequationtopics.h"
 
+#include "topics/quadratics/mcompletesquaregenerator.h"
 #include "topics/quadratics/mdescriminantgenerator.h"
 #include "topics/quadratics/msolvequadfactorgenerator.h"
 #include "topics/quadratics/msolvequadformulagenerator.h"
@@ -131,7 +132,55 @@ QString checkDiscriminantAnswer(const MExpQuestion& q)
     return QString();
 }
 
+double choiceValue(const MMathList& choice, bool& ok)
+{
+    double v = 0;
+    ok = choice.count() == 1 && choice.at(0)->type() == kMathObjectExpression
+        && static_cast<const MExpression*>(choice.at(0)->getObject())->evaluate(&v);
+    return v;
+}
+
+// The stated c makes X² + b·X + c a square (D = 0); no wrong choice does.
+QString checkCompletedSquare(const MExpQuestion& q)
+{
+    double a = 0;
+    double b = 0;
+    if (!readCompletingTrinomial(q, a, b))
+        return QStringLiteral("the body is not X^2 + b X + c");
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        bool ok = false;
+        const double c = choiceValue(q.choiceAt(i), ok);
+        if (!ok)
+            return QStringLiteral("choice %1 is not a number").arg(i);
+        const bool square = std::fabs(b * b - 4 * a * c) < 1e-9 * std::max(1.0, b * b);
+        if (square != (i == q.getCorrectIndex()))
+            return square ? QStringLiteral("wrong choice %1 completes the square too").arg(i)
+                          : QStringLiteral("the answer %1 leaves D = %2").arg(c).arg(b * b - 4 * a * c);
+    }
+    return QString();
+}
+
 } // namespace
+
+bool readCompletingTrinomial(const MExpQuestion& q, double& a, double& b)
+{
+    const MMathList& body = q.bodyList();
+    if (body.count() != 1 || body.at(0)->type() != kMathObjectExpression)
+        return false;
+    const auto* e = static_cast<const MExpression*>(body.at(0)->getObject());
+    if (e->kind() != kExpressionSum || e->childCount() != 2 || e->child(1).getSingleVariable() != 'c')
+        return false;
+    const MExpression& p = e->child(0);
+    const char letter = p.getSingleVariable();
+    double f0 = 0, f1 = 0, fm = 0;
+    double at0 = 0, at1 = 1, atm = -1;
+    if (letter == 0 || letter == 'c' || !p.evaluateAt(&at0, &f0, letter) || !p.evaluateAt(&at1, &f1, letter)
+        || !p.evaluateAt(&atm, &fm, letter) || std::fabs(f0) > kSameValue)
+        return false;
+    a = (f1 + fm) / 2;
+    b = (f1 - fm) / 2;
+    return std::fabs(a - 1) < kSameValue;
+}
 
 QString discriminantChoiceText(const MMathList& choice)
 {
@@ -179,8 +228,9 @@ void expectQuadraticTopicPasses(const MTopicKitTopic& topic, const QList<MTopicO
     const MTopicSweep sweep = loadOutOfRange(topic);
     EXPECT_EQ(sweep.rejected, 0);
     EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    // Completing the square without fractions has 42 questions only.
     for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
+        expectThreadedSet(topic, options, 40);
 }
 
 MTopicKitTopic factoringTopic()
@@ -332,4 +382,30 @@ QList<MTopicOptions> discriminantCases()
         g.numberSize = 2;
     });
     return cases;
+}
+
+MTopicKitTopic completeSquareTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MCompleteSquareGenerator";
+    topic.checkAnswer = checkCompletedSquare;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MCompleteSquareGenerator&>(set);
+        g.useMultipleChoice = 1;
+        g.complexity = 6;
+        g.settingsToDialog();
+    };
+    // Stored as it is; a complexity other than 0 and 2 wants fractions.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MCompleteSquareGenerator&>(set);
+        return g.complexity == 6 ? QString() : QStringLiteral("the out-of-range complexity did not load as stored");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> completeSquareCases()
+{
+    // The presets reach every complexity: Easy 0, Hard 1, Medium and Defaults 2.
+    return topicPresets();
 }

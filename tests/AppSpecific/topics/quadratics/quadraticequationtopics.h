@@ -55,3 +55,8 @@ MTopicKitTopic discriminantTopic();
 QList<MTopicOptions> discriminantCases();
 // A choice of the discriminant topic as one text: "16", "None" or "16 ; two rational solutions".
 QString discriminantChoiceText(const MMathList& choice);
+
+// X² + b·X of the body X² + b·X + c; false when the body is not one.
+bool readCompletingTrinomial(const MExpQuestion& q, double& a, double& b);
+MTopicKitTopic completeSquareTopic();
+QList<MTopicOptions> completeSquareCases();
