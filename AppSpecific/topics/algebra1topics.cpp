@@ -39,6 +39,7 @@
 #include "quadratics/mcompletesquaregenerator.h"
 #include "quadratics/mdescriminantgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
+#include "quadratics/msolvequadcompletesquaregenerator.h"
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
@@ -120,6 +121,7 @@ const TopicRecord kTopics[] = {
     { "MSolveQuadFormulaGenerator", &MSolveQuadFormulaGenerator::classRecord },
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
+    { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -19,9 +19,6 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
-#include "math/mequation.h"
-#include "math/mmathlist.h"
-#include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
@@ -117,71 +114,59 @@ bool MSolveQuadFormulaGenerator::makeRandomQuadratic(MQuadratic& q, MAttemptBudg
 MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
 {
     const MSolveQuadFormulaOptions* o = options();
-    const bool decimals = o->irrationalAsDecimals == 1;
     MAttemptBudget budget;
     MQuadratic q;
-    const bool sound = makeRandomQuadratic(q, budget);
-    const MEquation equation = quadsolve::arrangedEquation(q.expression, q.variable, q.A, q.B, q.C,
-                                                           o->equationForm, largestNumber(),
-                                                           o->quadraticOnLeft != 0);
-    const MSolutionSet answer = quadsolve::formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), decimals);
-
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, q.a, q.b, q.c, 0, 0, 0);
-    question->setInstruction(CString(kInstruction), true);
-    MMathList body{ MMathObject(equation) };
-    question->setChoiceObject(0, MMathObject(answer), true);
+    quadsolve::MFormulaQuestion spec;
+    spec.quadratic = &q;
+    spec.sound = makeRandomQuadratic(q, budget);
+    spec.multipleChoice = o->useMultipleChoice != 0;
+    spec.answersRevealed = answersRevealed != 0;
+    spec.decimals = o->irrationalAsDecimals == 1;
+    spec.signatureCode = kSignatureCode;
+    spec.instruction = kInstruction;
+    spec.trailingSpace = m_nSpaceTrailing;
+    spec.form = o->equationForm;
+    spec.range = largestNumber();
+    spec.keepSquareOnLeft = o->quadraticOnLeft != 0;
 
     // Rules 0 to 5 change the latest triple, which a new quadratic (6 to 8) replaces.
     MQuadratic current = q;
-    bool drawn = true;
-    auto candidate = [&](int, int& key) -> MMathObject {
+    auto wrongSet = [&](MSolutionSet& set) {
         const qint64 a = current.a;
         const qint64 b = current.b;
         const qint64 c = current.c;
         const MExpression minusB(-current.b);
         const MExpression minusC(-current.c);
         const MExpression one(1);
-        MSolutionSet set;
+        const bool decimals = spec.decimals;
         switch (randomInt(0, kLastWrongRule)) {
         case 0:
             set = quadsolve::formulaSolutionSet(current.A, minusB, current.C, b * b - 4 * a * c, decimals);
-            break;
+            return true;
         case 1:
             set = quadsolve::formulaSolutionSet(one, current.B, current.C, b * b - 4 * c, decimals);
-            break;
+            return true;
         case 2:
             set = quadsolve::formulaSolutionSet(one, minusB, current.C, b * b - 4 * c, decimals);
-            break;
+            return true;
         case 3:
             set = quadsolve::formulaSolutionSet(current.A, current.B, minusC, b * b + 4 * a * c, decimals);
-            break;
+            return true;
         case 4:
             set = quadsolve::formulaSolutionSet(current.A, minusB, minusC, b * b + 4 * a * c, decimals);
-            break;
+            return true;
         case 5:
             set = quadsolve::formulaSolutionSet(current.A, current.B, quotient(current.C, MExpression(4)),
                                                 b * b - a * c, decimals);
-            break;
+            return true;
         default:
-            if (!makeRandomQuadratic(current, budget)) {
-                drawn = false;
-                key = quadsolve::solutionSetKey(answer);
-                return MMathObject();
-            }
+            if (!makeRandomQuadratic(current, budget))
+                return false;
             set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, current.discriminant(), decimals);
-            break;
+            return true;
         }
-        key = quadsolve::solutionSetKey(set);
-        return MMathObject(set);
     };
-    const bool offered = offerWrongChoices(*question, quadsolve::solutionSetKey(answer), false, candidate);
-    if (!sound || !offered || !drawn || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return quadsolve::makeFormulaQuestion(spec, budget, wrongSet);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -4,10 +4,16 @@
 
 #include "quadraticsolving.h"
 
+#include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
 
 #include "math/answerhelpers.h"
 #include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 
@@ -116,6 +122,40 @@ int solutionSetKey(const MSolutionSet& set)
     for (qint64 v : values)
         key = key * 1000003u + uint(v) + uint(v >> 32);
     return int(key & 0x3fffffff);
+}
+
+MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBudget& budget,
+                                  const std::function<bool(MSolutionSet&)>& wrongSet)
+{
+    const MQuadratic& q = *spec.quadratic;
+    const MEquation equation =
+        arrangedEquation(q.expression, q.variable, q.A, q.B, q.C, spec.form, spec.range, spec.keepSquareOnLeft);
+    const MSolutionSet answer = formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), spec.decimals);
+
+    MExpQuestion* question = newTopicQuestion(spec.multipleChoice, spec.answersRevealed);
+    question->setSignature(spec.signatureCode, q.a, q.b, q.c, 0, 0, 0);
+    question->setInstruction(CString(spec.instruction), true);
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    bool drawn = true;
+    auto candidate = [&](int, int& key) -> MMathObject {
+        MSolutionSet set;
+        if (!wrongSet(set)) {
+            drawn = false;
+            key = solutionSetKey(answer);
+            return MMathObject();
+        }
+        key = solutionSetKey(set);
+        return MMathObject(set);
+    };
+    const bool offered = offerWrongChoices(*question, solutionSetKey(answer), false, candidate);
+    if (!spec.sound || !offered || !drawn || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(spec.trailingSpace);
+    question->shuffleChoices(true);
+    return question;
 }
 
 } // namespace quadsolve

@@ -11,7 +11,11 @@
 
 #include <QtGlobal>
 
+#include <functional>
+
+class MAttemptBudget;
 class MEquation;
+class MExpQuestion;
 class MSolutionSet;
 
 namespace quadsolve {
@@ -64,5 +68,30 @@ int valueKey(const MExpression& value);
 // The sorted values of a set as one key; the empty set has a key of its own.
 int solutionSetKey(const MSolutionSet& set);
 constexpr int kNoValueKey = 0x7fff0001;
+
+// A question of the formula topics: a quadratic's equation as the body and
+// its formula solution set as the answer.
+struct MFormulaQuestion
+{
+    const MQuadratic* quadratic = nullptr;
+    // The draw of the quadratic succeeded.
+    bool sound = true;
+    bool multipleChoice = false;
+    bool answersRevealed = false;
+    bool decimals = false;
+    qint32 signatureCode = 0;
+    const char* instruction = "";
+    qint32 trailingSpace = 0;
+    // Form, range and the X² term's place for arrangedEquation.
+    int form = 0;
+    int range = 0;
+    bool keepSquareOnLeft = true;
+};
+
+// The question, its wrong choices 1 to 4 from wrongSet (false when its redraw
+// spent the budget), told from the answer and each other by their values,
+// and shuffled; it rejects itself when a draw failed or the budget is spent.
+MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBudget& budget,
+                                  const std::function<bool(MSolutionSet&)>& wrongSet);
 
 } // namespace quadsolve

@@ -2,6 +2,7 @@
 
 #include "topics/quadratics/mcompletesquaregenerator.h"
 #include "topics/quadratics/mdescriminantgenerator.h"
+#include "topics/quadratics/msolvequadcompletesquaregenerator.h"
 #include "topics/quadratics/msolvequadfactorgenerator.h"
 #include "topics/quadratics/msolvequadformulagenerator.h"
 
@@ -408,4 +409,55 @@ QList<MTopicOptions> completeSquareCases()
 {
     // The presets reach every complexity: Easy 0, Hard 1, Medium and Defaults 2.
     return topicPresets();
+}
+
+MTopicKitTopic completingTheSquareTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MSolveQuadCompleteSquareGenerator";
+    topic.checkAnswer = checkSolutionSetAnswer;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MSolveQuadCompleteSquareGenerator&>(set);
+        g.useMultipleChoice = 1;
+        g.numberSize = 10;
+        g.leadingCoefficient = 5;
+        g.fractionsRequired = 3;
+        g.equationForm = 4;
+        g.settingsToDialog();
+    };
+    // "Fractions required" loads as its default; the size reads as 13, a
+    // form above 3 only simplifies, another lead is 1.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MSolveQuadCompleteSquareGenerator&>(set);
+        const bool same = g.numberSize == 10 && g.leadingCoefficient == 5 && g.fractionsRequired == 0
+            && g.equationForm == 4;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
+    };
+    return topic;
+}
+
+QList<MTopicOptions> completingTheSquareCases()
+{
+    using G = MSolveQuadCompleteSquareGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("a not 1, fractions, exact, no real solutions, right side zero", [](G& g) {
+        g.leadingCoefficient = 1;
+        g.fractionsRequired = 1;
+        g.irrationalAsDecimals = 0;
+        g.includeNoRealSolution = 1;
+        g.equationForm = 0;
+    }) << topicCase<G>("either lead, exact, terms moved, smallest numbers", [](G& g) {
+        g.leadingCoefficient = 2;
+        g.irrationalAsDecimals = 0;
+        g.equationForm = 2;
+        g.numberSize = 0;
+    }) << topicCase<G>("a is 1, fractions, like terms anywhere, up to 100", [](G& g) {
+        g.fractionsRequired = 1;
+        g.equationForm = 3;
+        g.quadraticOnLeft = 0;
+        g.includeNoRealSolution = 1;
+        g.numberSize = 8;
+    });
+    return cases;
 }

@@ -60,3 +60,6 @@ QString discriminantChoiceText(const MMathList& choice);
 bool readCompletingTrinomial(const MExpQuestion& q, double& a, double& b);
 MTopicKitTopic completeSquareTopic();
 QList<MTopicOptions> completeSquareCases();
+
+MTopicKitTopic completingTheSquareTopic();
+QList<MTopicOptions> completingTheSquareCases();
