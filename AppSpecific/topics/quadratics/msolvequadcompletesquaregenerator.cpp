@@ -111,18 +111,9 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
     const MSolveQuadCompleteSquareOptions* o = options();
     MAttemptBudget budget;
     MQuadratic q;
-    quadsolve::MFormulaQuestion spec;
-    spec.quadratic = &q;
-    spec.sound = makeQuadratic(q, budget);
-    spec.multipleChoice = o->useMultipleChoice != 0;
-    spec.answersRevealed = answersRevealed != 0;
-    spec.decimals = o->irrationalAsDecimals == 1;
-    spec.signatureCode = kSignatureCode;
-    spec.instruction = kInstruction;
-    spec.trailingSpace = m_nSpaceTrailing;
-    spec.form = o->equationForm;
-    spec.range = largestNumber();
-    spec.keepSquareOnLeft = o->quadraticOnLeft != 0;
+    const bool sound = makeQuadratic(q, budget);
+    const quadsolve::MFormulaQuestion spec = quadsolve::formulaQuestionFor(
+        *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
 
     // Rules 0, 1, 3 and 4 change the latest triple, which a new quadratic replaces.
     MQuadratic current = q;

@@ -116,18 +116,9 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
     const MSolveQuadFormulaOptions* o = options();
     MAttemptBudget budget;
     MQuadratic q;
-    quadsolve::MFormulaQuestion spec;
-    spec.quadratic = &q;
-    spec.sound = makeRandomQuadratic(q, budget);
-    spec.multipleChoice = o->useMultipleChoice != 0;
-    spec.answersRevealed = answersRevealed != 0;
-    spec.decimals = o->irrationalAsDecimals == 1;
-    spec.signatureCode = kSignatureCode;
-    spec.instruction = kInstruction;
-    spec.trailingSpace = m_nSpaceTrailing;
-    spec.form = o->equationForm;
-    spec.range = largestNumber();
-    spec.keepSquareOnLeft = o->quadraticOnLeft != 0;
+    const bool sound = makeRandomQuadratic(q, budget);
+    const quadsolve::MFormulaQuestion spec = quadsolve::formulaQuestionFor(
+        *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
 
     // Rules 0 to 5 change the latest triple, which a new quadratic (6 to 8) replaces.
     MQuadratic current = q;

@@ -102,6 +102,12 @@ GOOD = [
     ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.414'), Float('-1.414'))",
                               wrong=["FiniteSet(Float('1.414'))", "FiniteSet(Float('1.415'), Float('-1.415'))"])),
     ("equation-rounded", dict(equation="x**2 + 1 = 0", letter="x", answer="EmptySet", wrong=["FiniteSet(1)"])),
+    ("discriminant", dict(equation="x**2 + 2*x = 3", letter="x", answer="16 ; two rational solutions",
+                          wrong=["16 ; two irrational solutions", "-8 ; two imaginary solutions"])),
+    ("discriminant", dict(equation="2*x**2 - 3 = 1 - x", letter="x", answer="33 ; two real solutions")),
+    ("discriminant", dict(equation="x**2 + 4 = 4*x", letter="x", answer="One", wrong=["None", "Two"])),
+    ("discriminant", dict(equation="3*x**2 + x + 1 = 0", letter="x", answer="-11", wrong=["11"])),
+    ("square-constant", dict(body="x**2 - 5*x + c", letter="x", answer="25/4", wrong=["-5/2", "25", "-25/4"])),
 ]
 
 BAD = [
@@ -170,6 +176,10 @@ BAD = [
     ("equation", dict(equation="x + 1 = x + 2", letter="x", answer="Reals"), "SymPy's solution set is EmptySet"),
     ("equation-rounded", dict(equation="x**2 = 2", letter="x", answer="FiniteSet(Float('1.42'), Float('-1.42'))"),
      "SymPy's solution set is"),
+    ("discriminant", dict(equation="x**2 + 2*x = 3", letter="x", answer="16 ; two real solutions",
+                          wrong=["16 ; two rational solutions"]), "satisfies it too"),
+    ("discriminant", dict(equation="x**2 + x + 1 = 0", letter="x", answer="Two"), "D = -3: None"),
+    ("square-constant", dict(body="x**2 + 3*x + c", letter="x", answer="9/2"), "the discriminant is"),
 ]
 
 MALFORMED = [
