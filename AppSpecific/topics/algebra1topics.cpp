@@ -54,7 +54,12 @@
 #include "rational-expressions/mmultrationalexpgenerator.h"
 #include "rational-expressions/mrationalequationsgenerator.h"
 #include "rational-expressions/msimplifyrationalexpgenerator.h"
+#include "quadratics/mcompletesquaregenerator.h"
+#include "quadratics/mdescriminantgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
+#include "quadratics/msolvequadcompletesquaregenerator.h"
+#include "quadratics/msolvequadfactorgenerator.h"
+#include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
@@ -148,6 +153,11 @@ const TopicRecord kTopics[] = {
     { "MDivideSciNotGenerator", &MDivideSciNotGenerator::classRecord },
     { "MSciNotPowersGenerator", &MSciNotPowersGenerator::classRecord },
     { "MInequalityForGraphGenerator", &MInequalityForGraphGenerator::classRecord },
+    { "MSolveQuadFactorGenerator", &MSolveQuadFactorGenerator::classRecord },
+    { "MSolveQuadFormulaGenerator", &MSolveQuadFormulaGenerator::classRecord },
+    { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
+    { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
+    { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

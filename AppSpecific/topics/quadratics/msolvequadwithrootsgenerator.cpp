@@ -15,6 +15,7 @@
 #include "msolvequadwithrootsgenerator.h"
 
 #include "msolvequadwithrootsoptions.h"
+#include "quadraticsolving.h"
 
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
@@ -31,10 +32,6 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
-#include <QVector>
-
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 M_IMPLEMENT_SERIAL(MSolveQuadWithRootsGenerator, CObject, 1)
@@ -52,14 +49,8 @@ constexpr int kHalfChance = 50;
 constexpr int kWholeSolutionChance = 70;
 constexpr int kPositiveLeadChance = 85;
 constexpr int kWrongRules = 8;
-// The key of the empty set among the values' keys.
-constexpr int kEmptyKey = 0x7fff0002;
-// Values are compared to a millionth.
-constexpr double kKeyScale = 1e6;
 const char kInstruction[] = "Solve by taking square roots: ";
 
-const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
-constexpr int kLargestNumberFallback = 13;
 
 MExpression rootOf(const MExpression& radicand)
 {
@@ -88,26 +79,6 @@ void addPair(MSolutionSet& set, const MExpression& v, bool both, bool decimals)
     set.addSolution(second, 1);
 }
 
-// The values of a set, sorted, as one key.
-int keyOf(const MSolutionSet& set)
-{
-    if (set.count() == 0)
-        return kEmptyKey;
-    QVector<qint64> values;
-    for (int i = 0; i < set.count(); ++i) {
-        MExpression value;
-        double v = 0;
-        if (!set.solutionAt(i, value) || !value.evaluate(&v))
-            return kEmptyKey;
-        values << qint64(std::llround(v * kKeyScale));
-    }
-    std::sort(values.begin(), values.end());
-    uint key = 0;
-    for (qint64 v : values)
-        key = key * 1000003u + uint(v) + uint(v >> 32);
-    return int(key & 0x3fffffff);
-}
-
 // A whole number from 2 to n² that is no square.
 bool drawNonSquare(int n, int& t, MAttemptBudget& budget)
 {
@@ -132,8 +103,7 @@ MSolveQuadWithRootsGenerator::~MSolveQuadWithRootsGenerator() = default;
 
 int MSolveQuadWithRootsGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return quadsolve::largestNumberOfIndex(index);
 }
 
 int MSolveQuadWithRootsGenerator::largestNumber() const
@@ -276,17 +246,17 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
             break;
         default:
             if (!makeEquation(e, budget)) {
-                key = keyOf(answer);
+                key = quadsolve::solutionSetKey(answer);
                 return MMathObject();
             }
             if (e.hasRealSolutions())
                 addPair(set, rootOf(quotient(difference(e.R, e.C), e.A)), true, decimals);
             break;
         }
-        key = keyOf(set);
+        key = quadsolve::solutionSetKey(set);
         return MMathObject(set);
     };
-    if (!sound || !offerWrongChoices(*question, keyOf(answer), false, candidate) || budget.exhausted())
+    if (!sound || !offerWrongChoices(*question, quadsolve::solutionSetKey(answer), false, candidate) || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);
     question->shuffleChoices(true);

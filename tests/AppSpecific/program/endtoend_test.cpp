@@ -478,3 +478,30 @@ TEST(EndToEndTest, DistanceRateTimePrintsToPdfWithItsStoriesAndAnswers)
     EXPECT_GE(text.mid(answersAt).count(QRegularExpression(QStringLiteral("\\d+(\\.\\d+)? (hours?|mph|km/h)"))), 10)
         << text.toStdString();
 }
+
+TEST(EndToEndTest, TheQuadraticEquationTopicsPrintToPdfWithTheirInstructionsAndAnswers)
+{
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* instruction;
+    } topics[] = {
+        { "by factoring", "Solving equations by factoring", "Solving Quadratic Equations By Factoring",
+          "Solve by factoring:" },
+        { "formula", "Solving equations with the Quadratic Formula",
+          "Solving Quadratic Equations with the Quadratic Formula", "Use the quadratic formula:" },
+        { "discriminant", "Understanding the discriminant", "Using the Discriminant", "Find the discriminant &" },
+        { "finding the constant", "Completing the square by finding the constant", "Completing the Square",
+          "Complete the square:" },
+        { "completing the square", "Solving equations by completing the square",
+          "Solving Quadratic Equations By Completing the Square", "Solve by completing the square:" },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.instruction),
+                                     true);
+    }
+}

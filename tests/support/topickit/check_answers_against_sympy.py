@@ -77,6 +77,13 @@ The rules and what else they read:
                                   are given, written in form=standard (a x + b y = c, integers
                                   a >= 0, b, c of gcd 1), slope-intercept (y = m x + k, or x = k)
                                   or point-slope (y - y0 = m (x - x0) through the point=)
+    discriminant equation=L = R   the answer states D of the quadratic L - R: its value, the
+                                  number of real solutions (None, One, Two), or "D ; type" with
+                                  the type of solutions (one or two real, rational or
+                                  irrational solutions, or two imaginary ones)
+    square-constant body=         the answer, put in for the letter constant= (c by default),
+                constant=         makes the body a perfect square in the first letter
+                                  (discriminant 0)
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -763,6 +770,49 @@ def rule_line(line, text):
     return None
 
 
+COUNTS = {-1: "None", 0: "One", 1: "Two"}
+
+
+def solution_types(d):
+    """The type texts that state a discriminant's solutions rightly."""
+    if d < 0:
+        return {"two imaginary solutions"}
+    if d == 0:
+        return {"one rational solution", "one real solution"}
+    kind = "rational" if sympy.sqrt(d).is_Integer else "irrational"
+    return {"two %s solutions" % kind, "two real solutions"}
+
+
+def quadratic_discriminant(line):
+    x = line.letter()
+    left, right = sides(line.one("equation"))
+    polynomial = sympy.Poly(sympy.expand(left - right), x)
+    if polynomial.degree() != 2:
+        raise Unreadable("%s is not a quadratic equation in %s" % (line.one("equation"), x))
+    return sympy.discriminant(polynomial)
+
+
+def rule_discriminant(line, text):
+    d = line.once("discriminant", lambda: quadratic_discriminant(line))
+    stated = text.strip()
+    if stated in COUNTS.values():
+        return None if stated == COUNTS[sympy.sign(d)] else "D = %s: %s" % (d, COUNTS[sympy.sign(d)])
+    value, sep, kind = stated.partition(" ; ")
+    if parse(value) != d:
+        return "D = %s" % d
+    if sep and kind not in solution_types(d):
+        return "D = %s has %s" % (d, " or ".join(sorted(solution_types(d))))
+    return None
+
+
+def rule_square_constant(line, text):
+    x = line.letter()
+    constant = NAMES[line.one("constant", "c")]
+    squared = sympy.Poly(sympy.expand(line.expression("body").subs(constant, parse(text))), x)
+    d = sympy.discriminant(squared)
+    return None if d == 0 else "with it the discriminant is %s" % d
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -786,6 +836,8 @@ RULES = {
     "equation-hundredths": rule_equation_hundredths,
     "slope": rule_slope,
     "line": rule_line,
+    "discriminant": rule_discriminant,
+    "square-constant": rule_square_constant,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

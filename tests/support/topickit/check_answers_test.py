@@ -120,6 +120,12 @@ GOOD = [
                                  wrong=["FiniteSet(Float('5699.92'))", "FiniteSet(5699)"])),
     ("equation-hundredths", dict(equation="3 / x = 7 / 2", letter="x", answer="FiniteSet(6/7)",
                                  wrong=["FiniteSet(Float('0.85'))", "FiniteSet(7/6)"])),
+    ("discriminant", dict(equation="x**2 + 2*x = 3", letter="x", answer="16 ; two rational solutions",
+                          wrong=["16 ; two irrational solutions", "-8 ; two imaginary solutions"])),
+    ("discriminant", dict(equation="2*x**2 - 3 = 1 - x", letter="x", answer="33 ; two real solutions")),
+    ("discriminant", dict(equation="x**2 + 4 = 4*x", letter="x", answer="One", wrong=["None", "Two"])),
+    ("discriminant", dict(equation="3*x**2 + x + 1 = 0", letter="x", answer="-11", wrong=["11"])),
+    ("square-constant", dict(body="x**2 - 5*x + c", letter="x", answer="25/4", wrong=["-5/2", "25", "-25/4"])),
 ]
 
 BAD = [
@@ -199,6 +205,10 @@ BAD = [
      "SymPy's solution set is"),
     ("equation-hundredths", dict(equation="3 / x = 7 / 2", letter="x", answer="FiniteSet(Float('0.857'))"),
      "SymPy's solution set is {6/7}"),
+    ("discriminant", dict(equation="x**2 + 2*x = 3", letter="x", answer="16 ; two real solutions",
+                          wrong=["16 ; two rational solutions"]), "satisfies it too"),
+    ("discriminant", dict(equation="x**2 + x + 1 = 0", letter="x", answer="Two"), "D = -3: None"),
+    ("square-constant", dict(body="x**2 + 3*x + c", letter="x", answer="9/2"), "the discriminant is"),
 ]
 
 MALFORMED = [

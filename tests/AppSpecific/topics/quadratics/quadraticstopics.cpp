@@ -170,6 +170,8 @@ QString compareWithBody(const MGeometryGraph& graph, const BodyCurve& body, bool
     return QString();
 }
 
+} // namespace
+
 // The body as printed (AsciiMath): no coefficient 1, no "+ -", no "-0".
 QString checkPrintedBody(const MExpQuestion& q)
 {
@@ -180,6 +182,8 @@ QString checkPrintedBody(const MExpQuestion& q)
         return QStringLiteral("the body prints as %1").arg(text);
     return QString();
 }
+
+namespace {
 
 QString checkGraphAnswer(const MExpQuestion& q, bool inequality)
 {
@@ -214,10 +218,14 @@ QString checkGraphAnswer(const MExpQuestion& q, bool inequality)
     return QString();
 }
 
+} // namespace
+
 // Stated decimals within this of the true solutions (they are rounded to
 // thousandths); exact values agree to rounding error.
 constexpr double kDecimalTolerance = 0.0005 + 1e-9;
 constexpr double kExactTolerance = 1e-9;
+
+namespace {
 
 // The real solutions of the body a·X² + c = r, worked out from its sides'
 // values at 0 and 1.
@@ -242,6 +250,8 @@ bool trueSolutions(const MExpQuestion& q, QList<double>& roots)
         roots << 0.0;
     return true;
 }
+
+} // namespace
 
 bool sameValues(const MMathList& choice, const QList<double>& roots, QString* why)
 {
@@ -274,6 +284,8 @@ bool sameValues(const MMathList& choice, const QList<double>& roots, QString* wh
     }
     return true;
 }
+
+namespace {
 
 QString checkRootsAnswer(const MExpQuestion& q)
 {

@@ -8,7 +8,9 @@
 
 #include "generators/mgenerator.h"
 
+class MExpQuestion;
 class MGraphQuadraticGenerator;
+class MMathList;
 class MSolveQuadWithRootsGenerator;
 
 // Options set on a new set of the topic G, then handed to its dialog.
@@ -28,3 +30,9 @@ QList<MTopicOptions> graphQuadraticCases();
 
 MTopicKitTopic squareRootsTopic();
 QList<MTopicOptions> squareRootsCases();
+
+// The body as printed: no coefficient 1, no "+ -", no "-0"; empty when so.
+QString checkPrintedBody(const MExpQuestion& q);
+// Whether a choice is a solution set of exactly these sorted values (decimals
+// within half a thousandth); why says what else it is.
+bool sameValues(const MMathList& choice, const QList<double>& roots, QString* why);

@@ -1,0 +1,160 @@
+// b is even (2k, k from ±1 ... ±21) when no fractions are wanted, so b/2 is
+// whole and the answer a square from 1 to 441; otherwise it is odd (2k + 1,
+// k from ±1 ... ±10, never 1) in three questions of four, and a fraction or
+// mixed number up to 21 (never 0, 2 or another even whole number) in the
+// fourth. The linear term brings its fraction out as the coefficient.
+//
+// Wrong choices are keyed by their values, so none is the answer (b/2 = 1
+// for b = 2, a new b' = -b) and none repeats another.
+
+#include "mcompletesquaregenerator.h"
+
+#include "mcompletesquareoptions.h"
+#include "quadraticsolving.h"
+
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MCompleteSquareGenerator, CObject, 1)
+
+const char* const MCompleteSquareGenerator::kDirections = "Find the value of c that completes the square.";
+const char* const MCompleteSquareGenerator::kDescription = "Completing the Square";
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+constexpr int kHalfChance = 50;
+constexpr int kFractionChance = 25;
+constexpr int kLargestHalf = 21;
+constexpr int kLargestOddHalf = 10;
+constexpr int kLastWrongRule = 7;
+const char kVariablePool[] = "xxxxxyznmpar";
+const char kInstruction[] = "Complete the square: ";
+
+bool isEvenWhole(const MExpression& b)
+{
+    double v = 0;
+    return b.evaluate(&v) && v == std::floor(v) && std::fmod(v, 2.0) == 0;
+}
+
+// (b·b)/4.
+MExpression squaredHalf(const MExpression& b)
+{
+    return simplified(quotient(product(b, b), MExpression(4)), kStandardMode);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MCompleteSquareGenerator::MCompleteSquareGenerator()
+    : MCompleteSquareGeneratorBase(kDirections, kDescription)
+{
+}
+
+MCompleteSquareGenerator::~MCompleteSquareGenerator() = default;
+
+// --- trinomials -------------------------------------------------------------------------
+
+bool MCompleteSquareGenerator::makeTrinomial(MExpression& trinomial, int& bTimes1000, MExpression& b) const
+{
+    const int complexity = options()->complexity;
+    const MExpression x = randomVariable(kVariablePool);
+    if (complexity == 0 || (complexity == 2 && randomChance(kHalfChance))) {
+        b = MExpression(2 * randomInt(-kLargestHalf, kLargestHalf, true));
+    } else if (randomChance(kFractionChance)) {
+        int tries = 0;
+        do {
+            if (++tries > kRandomRedrawCap)
+                return false;
+            b = randomNumber(-kLargestHalf, kLargestHalf, kRandomFraction, true, 2);
+        } while (b.isValid() && isEvenWhole(b));
+    } else {
+        b = MExpression(2 * randomInt(-kLargestOddHalf, kLargestOddHalf, true) + 1);
+    }
+    double value = 0;
+    if (!b.isValid() || !b.evaluate(&value))
+        return false;
+    bTimes1000 = int(value * 1000);
+    MExpression linear = simplified(product(b, x), kStandardMode);
+    linear.extractFractionCoefficients(true);
+    const MExpression square = simplified(product(x, x), kStandardMode);
+    trinomial = sum(sum(square, linear), MExpression("c"));
+    return true;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MCompleteSquareGenerator::makeQuestion()
+{
+    const MCompleteSquareOptions* o = options();
+    MExpression trinomial;
+    MExpression b;
+    int bTimes1000 = 0;
+    const bool sound = makeTrinomial(trinomial, bTimes1000, b);
+    const MExpression answer = squaredHalf(b);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, bTimes1000, 0, 0, 0, 0, 0);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(trinomial) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    // b' of a new trinomial (rules 4 to 7) takes b's place for the later choices.
+    MExpression current = b;
+    bool drawn = true;
+    auto candidate = [&](int, int& key) -> MMathObject {
+        MExpression wrong;
+        switch (randomInt(0, kLastWrongRule)) {
+        case 0:
+        case 1:
+            wrong = simplified(quotient(current, MExpression(2)), kStandardMode);
+            break;
+        case 2:
+            wrong = simplified(product(current, current), kStandardMode);
+            break;
+        case 3:
+            wrong = simplified(quotient(product(MExpression(-1), product(current, current)), MExpression(4)),
+                               kStandardMode);
+            break;
+        default: {
+            MExpression other;
+            int otherTimes1000 = 0;
+            if (!makeTrinomial(other, otherTimes1000, current))
+                drawn = false;
+            wrong = squaredHalf(current);
+            break;
+        }
+        }
+        key = quadsolve::valueKey(wrong);
+        return MMathObject(wrong);
+    };
+    const bool offered = offerWrongChoices(*question, quadsolve::valueKey(answer), false, candidate);
+    if (!sound || !offered || !drawn)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MCompleteSquareGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &complexity };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The options dialog of "Understanding the discriminant": the working copy
+// of the set's five option fields, bound to the form's controls, the
+// presets and the size-of-numbers label (the largest number alone).
+
+#include "mdescriminantfields.h"
+
+#include "generators/mqueryoptions.h"
+
+namespace Ui {
+class MDescriminantOptions;
+} // namespace Ui
+
+class MDescriminantOptions : public MQueryOptions, public MDescriminantFields
+{
+    Q_OBJECT
+
+public:
+    explicit MDescriminantOptions(QWidget* parent);
+    ~MDescriminantOptions() override;
+
+    void dataExchange(MExchangeContext& context) override;
+
+    Ui::MDescriminantOptions* form() const { return m_ui; }
+
+public slots:
+    void optionsChanged() override;
+    // The presets set the fields only; the question type stays.
+    void setEasyOptions() override;
+    void setMediumOptions() override;
+    void setHardOptions() override;
+
+private:
+    void setPreset(qint32 size, qint32 kind, qint32 form, qint32 discriminate);
+
+    Ui::MDescriminantOptions* m_ui;
+};

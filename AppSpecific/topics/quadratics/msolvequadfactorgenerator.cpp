@@ -1,0 +1,253 @@
+// A question multiplies two primitive linear factors a·X + b (gcd(a, b) = 1,
+// b never 0 except for the lone factor X) and a common factor k. Their
+// leading coefficients are 1, a whole number up to N or a prime up to N as
+// the complexity asks; without "no linear term" problems, a difference of
+// two squares (a1 = a2, b1 = -b2) is drawn again. The product is kept
+// factored (complexity 0) or multiplied out, then moved into the chosen
+// arrangement.
+//
+// Wrong choices are keyed by their values, so none states the answer's
+// roots and none repeats another. Redraws spend the question's attempt
+// budget; at its end the question rejects itself.
+
+#include "msolvequadfactorgenerator.h"
+
+#include "msolvequadfactoroptions.h"
+#include "quadraticsolving.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+M_IMPLEMENT_SERIAL(MSolveQuadFactorGenerator, CObject, 1)
+
+const char* const MSolveQuadFactorGenerator::kDirections = "Solve each equation by factoring.";
+const char* const MSolveQuadFactorGenerator::kDescription = "Solving Quadratic Equations By Factoring";
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+// Keeps a product of polynomial factors as a product.
+constexpr int kFactoredMode = 601;
+constexpr int kReportScale = 1000;
+constexpr int kHalfChance = 50;
+// The lone factor X, by complexity 1, 0 and 2.
+constexpr int kLoneFactorChanceUnitLead = 15;
+constexpr int kLoneFactorChanceFactored = 10;
+constexpr int kLoneFactorChanceOtherLead = 8;
+// A second factored lead other than 1.
+constexpr int kSecondLeadChance = 44;
+// "Sometimes" a common factor.
+constexpr int kCommonFactorChance = 40;
+constexpr int kLastComplexity = 2;
+constexpr int kLastWrongRule = 12;
+const char kInstruction[] = "Solve by factoring: ";
+
+enum class Lead { One, Positive, Prime };
+
+// a·X + b by randomLinearBinomial; b from [-N, N] without 0.
+void drawFactor(const MExpression& x, int n, Lead lead, int& a, int& b, MExpression& A, MExpression& B)
+{
+    int aReport = 0;
+    int bReport = 0;
+    randomLinearBinomial(x, MExpression(1), &aReport, &bReport, A, B, -n, n, kRandomInteger, true,
+                         lead == Lead::One, lead == Lead::Prime);
+    a = aReport / kReportScale;
+    b = bReport / kReportScale;
+}
+
+void loneVariable(int& a, int& b, MExpression& A, MExpression& B)
+{
+    a = 1;
+    b = 0;
+    A = MExpression(1);
+    B = MExpression(0);
+}
+
+bool primitive(int a, int b)
+{
+    return gcd(a * kReportScale, b * kReportScale) <= kReportScale;
+}
+
+MExpression linear(const MExpression& x, const MExpression& a, const MExpression& b)
+{
+    return simplified(sum(product(a, x), b), kStandardMode);
+}
+
+// -b/a (or b/a with flipped), simplified.
+MExpression root(int a, int b, bool flipped)
+{
+    return simplified(quotient(MExpression(flipped ? b : -b), MExpression(a)), kStandardMode);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MSolveQuadFactorGenerator::MSolveQuadFactorGenerator()
+    : MSolveQuadFactorGeneratorBase(kDirections, kDescription)
+{
+    m_nSpaceTrailing = kSpaceTrailing;
+}
+
+MSolveQuadFactorGenerator::~MSolveQuadFactorGenerator() = default;
+
+int MSolveQuadFactorGenerator::largestNumber() const
+{
+    return quadsolve::largestNumberOfIndex(options()->numberSize);
+}
+
+// --- factors ----------------------------------------------------------------------------
+
+bool MSolveQuadFactorGenerator::makeFactoredQuadratic(Factors& f, const MExpression& x, MAttemptBudget& budget) const
+{
+    const MSolveQuadFactorOptions* o = options();
+    const int n = largestNumber();
+    const bool noLinearTerm = o->includeNoLinearTerm != 0;
+    bool accepted = false;
+    while (!accepted) {
+        if (!budget.spend())
+            return false;
+        switch (o->complexity) {
+        case 0:
+            drawFactor(x, n, randomChance(kHalfChance) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
+            if (noLinearTerm && randomChance(kLoneFactorChanceFactored))
+                loneVariable(f.a2, f.b2, f.A2, f.B2);
+            else
+                drawFactor(x, n, randomChance(kSecondLeadChance) ? Lead::Positive : Lead::One, f.a2, f.b2, f.A2,
+                           f.B2);
+            break;
+        case 2:
+            if (randomChance(kHalfChance)) {
+                drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
+                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+            } else if (randomChance(kHalfChance)) {
+                drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
+                drawFactor(x, n, Lead::Prime, f.a2, f.b2, f.A2, f.B2);
+            } else {
+                do {
+                    if (!budget.spend())
+                        return false;
+                    drawFactor(x, n, Lead::Positive, f.a1, f.b1, f.A1, f.B1);
+                } while (f.a1 == 1);
+                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+            }
+            if (noLinearTerm && randomChance(kLoneFactorChanceOtherLead))
+                loneVariable(f.a2, f.b2, f.A2, f.B2);
+            break;
+        default:
+            drawFactor(x, n, Lead::One, f.a1, f.b1, f.A1, f.B1);
+            if (noLinearTerm && randomChance(kLoneFactorChanceUnitLead))
+                loneVariable(f.a2, f.b2, f.A2, f.B2);
+            else
+                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+            break;
+        }
+        const bool squaresDifference = !noLinearTerm && f.a1 == f.a2 && f.b1 == -f.b2;
+        accepted = f.a1 != 0 && f.a2 != 0 && primitive(f.a1, f.b1) && primitive(f.a2, f.b2) && !squaresDifference;
+    }
+    const int mode = o->commonFactorMode;
+    f.k = mode == 2 || (mode == 1 && randomChance(kCommonFactorChance)) ? randomInt(2, n) : 1;
+    f.K = MExpression(f.k);
+    f.product = simplified(product(product(f.K, linear(x, f.A1, f.B1)), linear(x, f.A2, f.B2)),
+                           o->complexity == 0 ? kFactoredMode : kStandardMode);
+    return f.product.isValid();
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MSolveQuadFactorGenerator::makeQuestion()
+{
+    const MSolveQuadFactorOptions* o = options();
+    const int n = largestNumber();
+    MAttemptBudget budget;
+    const MExpression x = randomVariable();
+    Factors f;
+    const bool sound = makeFactoredQuadratic(f, x, budget);
+
+    const int a = f.k * f.a1 * f.a2;
+    const int b = f.k * (f.a1 * f.b2 + f.b1 * f.a2);
+    const int c = f.k * f.b1 * f.b2;
+    const MEquation equation = quadsolve::arrangedEquation(f.product, x, MExpression(a), MExpression(b),
+                                                           MExpression(c), o->equationForm, n,
+                                                           o->quadraticOnLeft != 0);
+    MSolutionSet answer;
+    answer.addSolution(root(f.a1, f.b1, false), 1);
+    answer.addSolution(root(f.a2, f.b2, false), 1);
+
+    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, f.a1 * kReportScale, f.b1 * kReportScale, f.a2 * kReportScale,
+                           f.b2 * kReportScale, f.k, 0);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    bool drawn = true;
+    auto candidate = [&](int, int& key) -> MMathObject {
+        const int rule = randomInt(0, kLastWrongRule);
+        Factors fresh;
+        if (rule != 2 && !makeFactoredQuadratic(fresh, x, budget)) {
+            drawn = false;
+            key = quadsolve::solutionSetKey(answer);
+            return MMathObject();
+        }
+        MSolutionSet set;
+        switch (rule) {
+        case 2:
+            set.addSolution(root(f.a1, f.b1, true), 1);
+            set.addSolution(root(f.a2, f.b2, true), 1);
+            break;
+        case 3:
+        case 4:
+            set.addSolution(root(f.a1, f.b1, rule == 4), 1);
+            set.addSolution(root(fresh.a2, fresh.b2, false), 1);
+            break;
+        case 5:
+        case 6:
+            set.addSolution(root(fresh.a1, fresh.b1, false), 1);
+            set.addSolution(root(f.a2, f.b2, rule == 6), 1);
+            break;
+        default:
+            set.addSolution(root(fresh.a1, fresh.b1, false), 1);
+            set.addSolution(root(fresh.a2, fresh.b2, false), 1);
+            break;
+        }
+        key = quadsolve::solutionSetKey(set);
+        return MMathObject(set);
+    };
+    const bool offered = offerWrongChoices(*question, quadsolve::solutionSetKey(answer), false, candidate);
+    if (!sound || !offered || !drawn || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MSolveQuadFactorGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &commonFactorMode, &includeNoLinearTerm, &quadraticOnLeft,
+                               &complexity,        &equationForm,     &numberSize };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring()) {
+        // A complexity outside its group would draw nothing.
+        complexity = indexOrDefault(complexity, kLastComplexity, MSolveQuadFactorFields().complexity);
+        settingsToDialog();
+    }
+}

@@ -1,0 +1,161 @@
+// The keys compare values to a millionth, far finer than the thousandths
+// of decimal answers and far coarser than the rounding error of exact ones,
+// so two choices share a key exactly when they state the same numbers.
+
+#include "quadraticsolving.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+
+#include "math/answerhelpers.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quadsolve {
+
+namespace {
+
+using namespace topicexpr;
+
+constexpr int kStandardMode = 600;
+const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+constexpr int kEmptyKey = 0x7fff0002;
+constexpr double kKeyScale = 1e6;
+constexpr int kLastForm = 3;
+
+} // namespace
+
+int largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+bool isSquare(qint64 d)
+{
+    if (d < 0)
+        return false;
+    qint64 r = qint64(std::llround(std::sqrt(double(d))));
+    while (r * r > d)
+        --r;
+    while ((r + 1) * (r + 1) <= d)
+        ++r;
+    return r * r == d;
+}
+
+void setCoefficients(MQuadratic& q, int a, int b, int c)
+{
+    q.a = a;
+    q.b = b;
+    q.c = c;
+    q.A = MExpression(a);
+    q.B = MExpression(b);
+    q.C = MExpression(c);
+    const MExpression& x = q.variable;
+    q.expression = simplified(sum(sum(product(product(q.A, x), x), product(q.B, x)), q.C), kStandardMode);
+}
+
+MEquation arrangedEquation(const MExpression& left, const MExpression& variable, const MExpression& a,
+                           const MExpression& b, const MExpression& c, int form, int range, bool keepSquareOnLeft)
+{
+    MExpression l(left);
+    MExpression r(0);
+    if (form >= 0 && form <= kLastForm) {
+        rearrangeQuadraticEquation(l, r, variable, a, b, c, form, range, keepSquareOnLeft);
+    } else {
+        l.simplify(kStandardMode, nullptr, 0);
+        r.simplify(kStandardMode, nullptr, 0);
+    }
+    return MEquation(l, r);
+}
+
+MSolutionSet formulaSolutionSet(const MExpression& a, const MExpression& b, const MExpression& c, qint64 d,
+                                bool decimals)
+{
+    MSolutionSet set;
+    if (d < 0)
+        return set;
+    MExpression plus;
+    MExpression minus;
+    quadraticFormulaRoots(plus, minus, a, b, c);
+    approximateAnswerPair(plus, minus, decimals, decimals, false);
+    set.addSolution(plus, 1);
+    set.addSolution(minus, 1);
+    return set;
+}
+
+int valueKey(const MExpression& value)
+{
+    double v = 0;
+    if (!value.evaluate(&v) || !std::isfinite(v))
+        return kNoValueKey;
+    const qint64 scaled = qint64(std::llround(v * kKeyScale));
+    return int((uint(scaled) ^ uint(scaled >> 32) * 40503u) & 0x3fffffff);
+}
+
+int solutionSetKey(const MSolutionSet& set)
+{
+    if (set.count() == 0)
+        return kEmptyKey;
+    QVector<qint64> values;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        double v = 0;
+        if (!set.solutionAt(i, value) || !value.evaluate(&v) || !std::isfinite(v))
+            return kNoValueKey;
+        values << qint64(std::llround(v * kKeyScale));
+    }
+    std::sort(values.begin(), values.end());
+    uint key = 0;
+    for (qint64 v : values)
+        key = key * 1000003u + uint(v) + uint(v >> 32);
+    return int(key & 0x3fffffff);
+}
+
+MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBudget& budget,
+                                  const std::function<bool(MSolutionSet&)>& wrongSet)
+{
+    const MQuadratic& q = *spec.quadratic;
+    const MEquation equation =
+        arrangedEquation(q.expression, q.variable, q.A, q.B, q.C, spec.form, spec.range, spec.keepSquareOnLeft);
+    const MSolutionSet answer = formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), spec.decimals);
+
+    MExpQuestion* question = newTopicQuestion(spec.multipleChoice, spec.answersRevealed);
+    question->setSignature(spec.signatureCode, q.a, q.b, q.c, 0, 0, 0);
+    question->setInstruction(CString(spec.instruction), true);
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    bool drawn = true;
+    auto candidate = [&](int, int& key) -> MMathObject {
+        MSolutionSet set;
+        if (!wrongSet(set)) {
+            drawn = false;
+            key = solutionSetKey(answer);
+            return MMathObject();
+        }
+        key = solutionSetKey(set);
+        return MMathObject(set);
+    };
+    const bool offered = offerWrongChoices(*question, solutionSetKey(answer), false, candidate);
+    if (!spec.sound || !offered || !drawn || budget.exhausted())
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(spec.trailingSpace);
+    question->shuffleChoices(true);
+    return question;
+}
+
+} // namespace quadsolve

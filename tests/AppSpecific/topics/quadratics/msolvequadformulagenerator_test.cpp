@@ -1,0 +1,155 @@
+// "Solving equations with the Quadratic Formula": the topic kit for every
+// preset and option case, with every answer checked against the body's own
+// roots; the stored order and texts, decimal answers (rational roots too),
+// the empty set for D < 0, and the smallest rational equations.
+
+#include "quadraticequationtopics.h"
+
+#include "topics/quadratics/msolvequadformulagenerator.h"
+#include "topics/quadratics/msolvequadformulaoptions.h"
+
+#include "ui_msolvequadformulaoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/msolutionset.h"
+#include "math/mterm.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "topicsupport/mattemptbudget.h"
+#include "util/mrandom.h"
+
+#include <QLabel>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using G = MSolveQuadFormulaGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    return newQuadraticSet<G>(options);
+}
+
+std::unique_ptr<MExpQuestion> make(G& set)
+{
+    return makeQuadraticQuestion(set);
+}
+
+const MSolutionSet& setOf(const MExpQuestion& q, int choice)
+{
+    return *static_cast<const MSolutionSet*>(q.choiceAt(choice).at(0)->getObject());
+}
+
+} // namespace
+
+TEST(SolveQuadFormulaKit, SweepsStoresAndRunsOnThreads)
+{
+    expectQuadraticTopicPasses(formulaTopic(), formulaCases());
+}
+
+TEST(SolveQuadFormulaKit, TooFewDistinctQuestionsReportExhaustion)
+{
+    // a = 1, b from ±1 ... ±3, c from ±1 ... ±9 with b² - 4c a square: a handful.
+    expectExhaustionReported(formulaTopic(), topicCase<G>("rational up to 3, nothing else", [](G& g) {
+                                 g.complexity = 0;
+                                 g.includeNoLinearTerm = 0;
+                                 g.includeNoRealSolution = 0;
+                                 g.numberSize = 0;
+                             }),
+                             20);
+}
+
+TEST(SolveQuadFormulaGenerator, StoresItsNineFieldsAndTexts)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.useMultipleChoice = 1;
+        g.numberSize = 7;
+        g.includeNoLinearTerm = 0;
+        g.includeNoRealSolution = 0;
+        g.quadraticOnLeft = 0;
+        g.irrationalAsDecimals = 0;
+        g.complexity = 1;
+        g.equationForm = 3;
+        g.leadingCanBeNegative = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 7, 0, 0, 0, 0, 1, 3, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+    EXPECT_EQ(set->getTrailingSpace(), 900);
+    EXPECT_STREQ(set->getEffectiveDirections().constData(), "Solve each equation with the quadratic formula.");
+    EXPECT_STREQ(set->getDescription().constData(), "Solving Quadratic Equations with The Quadratic Formula");
+    MSolveQuadFormulaOptions& dialog = *set->options();
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Solving Quadratic Equations with the Quadratic Formula"));
+    dialog.updateData(false);
+    dialog.optionsChanged();
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("\u00b150"));
+}
+
+TEST(SolveQuadFormulaGenerator, DecimalsRoundEveryRootAndNoRealSolutionIsEmpty)
+{
+    // Rational and irrational roots alike become thousandths; a whole value stays an integer.
+    SetPtr<G> set = newSet([](G& g) { g.irrationalAsDecimals = 1; });
+    threadSrand(31);
+    int empty = 0;
+    int decimal = 0;
+    for (int i = 0; i < 800; ++i) {
+        const std::unique_ptr<MExpQuestion> q = make(*set);
+        const MSolutionSet& answer = setOf(*q, q->getCorrectIndex());
+        EXPECT_STREQ(q->getInstructionText().constData(), "Use the quadratic formula: ");
+        const MQuestionSignature s = q->getSignature();
+        const qint64 d = qint64(s[2]) * s[2] - 4 * qint64(s[1]) * s[3];
+        EXPECT_EQ(answer.count() == 0, d < 0);
+        if (d < 0) {
+            ++empty;
+            EXPECT_EQ(answer.emptySetText().toQString(), QStringLiteral("No solution."));
+        }
+        for (int k = 0; k < answer.count(); ++k) {
+            MExpression value;
+            ASSERT_TRUE(answer.solutionAt(k, value));
+            ASSERT_EQ(value.kind(), kExpressionTerm);
+            const MNumber& n = value.term().coefficient();
+            double v = 0;
+            ASSERT_TRUE(value.evaluate(&v));
+            EXPECT_NEAR(v * 1000, std::round(v * 1000), 1e-6);
+            if (n.kind() == kNumberDecimal)
+                ++decimal;
+            else
+                EXPECT_EQ(n.kind(), kNumberInteger);
+        }
+    }
+    EXPECT_GT(empty, 30);
+    EXPECT_GT(decimal, 500);
+}
+
+TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
+{
+    // N = 3: a = ±1, b from -3 ... 3 (0 only as the no-linear draw), c from ±1 ... ±9, D a square.
+    SetPtr<G> set = newSet([](G& g) {
+        g.complexity = 0;
+        g.includeNoRealSolution = 0;
+        g.leadingCanBeNegative = 1;
+        g.numberSize = 0;
+    });
+    threadSrand(5);
+    bool negative = false;
+    bool noLinear = false;
+    for (int i = 0; i < 500; ++i) {
+        quadsolve::MQuadratic q;
+        MAttemptBudget budget;
+        ASSERT_TRUE(set->makeRandomQuadratic(q, budget));
+        EXPECT_EQ(std::abs(q.a), 1);
+        EXPECT_LE(std::abs(q.b), 3);
+        EXPECT_TRUE(q.c != 0 && std::abs(q.c) <= 9) << q.c;
+        EXPECT_TRUE(quadsolve::isSquare(q.discriminant()));
+        negative = negative || q.a < 0;
+        noLinear = noLinear || q.b == 0;
+    }
+    EXPECT_TRUE(negative && noLinear);
+}
