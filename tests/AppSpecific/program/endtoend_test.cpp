@@ -434,6 +434,7 @@ TEST(EndToEndTest, TheRationalExpressionTopicsPrintToPdfWithTheirAnswers)
         if (topic.instruction)
             EXPECT_GE(text.count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
     }
+}
 
 TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
 {
@@ -448,6 +449,7 @@ TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
         << text.toStdString();
     // Each answer is an equation of a line: y = ... or, for a vertical line, x = ...
     EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[xy] = "))), 10) << answers.toStdString();
+}
 
 TEST(EndToEndTest, PercentsPrintToPdfWithTheirSentencesAndAnswers)
 {
