@@ -1,6 +1,7 @@
 #include "inequalitynumberlines.h"
 
 #include "questions/mexpquestion.h"
+#include "topicsupport/mattemptbudget.h"
 #include "geometry/minterval.h"
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
@@ -9,6 +10,7 @@
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
 #include <algorithm>
@@ -98,12 +100,17 @@ const char kSolveOnlyInstruction[] = "Solve: ";
 const char kGraphSeparator[] = " :  ";
 // Candidates' lines span at least this many units.
 constexpr int kCandidateLineSpan = 10;
+constexpr int kCandidateFitMargin = 1;
 // A candidate's graph shows another relation with this chance.
 constexpr int kGraphRelationChance = 30;
 constexpr int kHalfChance = 50;
 // A wrong boundary's line reaches 2 to 5 units either side of it.
 constexpr int kLeastLineRoom = 2;
 constexpr int kMostLineRoom = 5;
+constexpr int kChoicesMade = 5;
+constexpr int kRelationChangeChance = 50;
+// Wrong boundaries lie in [-kWrongBelow top, top].
+constexpr int kWrongBelow = 5;
 
 } // namespace
 
@@ -133,7 +140,7 @@ bool MShownGraphs::add(const MInequality& solved)
     return true;
 }
 
-bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate)
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate, bool fit)
 {
     line.deleteAllIntervals();
     const int relation = a.relation();
@@ -144,6 +151,8 @@ bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown,
     a.setRelation(relation);
     if (!fresh)
         return false;
+    if (fit)
+        line.fitRangeToIntervals(kCandidateFitMargin);
     line.widenRange(kCandidateLineSpan);
     candidate.append(MMathObject(kGraphSeparator));
     candidate.append(numberLinePicture(line));
@@ -169,13 +178,33 @@ void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line
 }
 
 bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
-                         MShownGraphs& shown, MMathList& candidate)
+                         MShownGraphs& shown, MMathList& candidate, bool fit)
 {
     candidate.clear();
     candidate.append(MMathObject(a));
     if (graph)
-        return appendCandidateGraph(a, line, shown, candidate);
+        return appendCandidateGraph(a, line, shown, candidate, fit);
     // The answer's graph is shown already, so only an inequality without a
     // graph can state the answer's set in every part.
     return !sameSolutionSet(a, answer);
+}
+
+bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
+                           bool inclusive, int top, int kind, bool graph, MLineGraph& line, MShownGraphs& shown,
+                           MAttemptBudget& budget, bool fit)
+{
+    while (position < kChoicesMade) {
+        if (!budget.spend())
+            return false;
+        if (randomChance(kRelationChangeChance))
+            setRandomRelationOfStrictness(a, inclusive);
+        else
+            setCandidateBoundary(a, randomNumber(-kWrongBelow * top, top, kind), line);
+        MMathList candidate;
+        if (!makeSolvedCandidate(a, answer, graph, line, shown, candidate, fit))
+            continue;
+        if (question.setChoice(position, candidate, false))
+            ++position;
+    }
+    return true;
 }

@@ -74,9 +74,11 @@ private:
 // Finishes a wrong candidate of a graphing question from the changed
 // inequality a: with a 30 % chance its graph shows a random relation;
 // a graph already shown makes it a repeat (false). Otherwise line gets the
-// graph's interval, is widened to 10 units and its picture follows " :  "
-// in the candidate. a keeps its own relation.
-bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate);
+// graph's interval, is widened to 10 units (first fitted to the interval
+// with fit) and its picture follows " :  " in the candidate. a keeps its
+// own relation.
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate,
+                          bool fit = false);
 
 // The wrong-choice steps the one-step and two-step topics share. The
 // relation within its strictness: <= or >= when inclusive, else < or >.
@@ -87,4 +89,15 @@ void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line
 // (appendCandidateGraph). False when the attempt is dropped: its graph was
 // shown, or (without a graph) a states the answer's set.
 bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
-                         MShownGraphs& shown, MMathList& candidate);
+                         MShownGraphs& shown, MMathList& candidate, bool fit = false);
+
+class MAttemptBudget;
+
+// The wrong choices position .. 4 of the two-step and multi-step topics:
+// each attempt changes a further, with a 50 % chance its relation within
+// the strictness (inclusive), otherwise a random boundary of the kind in
+// [-5 top, top]; then makeSolvedCandidate (fit as there). False when the
+// budget ran out.
+bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
+                           bool inclusive, int top, int kind, bool graph, MLineGraph& line, MShownGraphs& shown,
+                           MAttemptBudget& budget, bool fit = false);

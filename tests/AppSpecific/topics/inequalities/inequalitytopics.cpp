@@ -1,6 +1,7 @@
 #include "inequalitytopics.h"
 
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
+#include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
 #include "topics/inequalities/mtwostepinequalitiesgenerator.h"
 
@@ -11,6 +12,7 @@
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msolutionset.h"
 #include "topics/algebra1topics.h"
 
 #include <QRegularExpression>
@@ -41,6 +43,26 @@ const MMathObject* onlyObject(const MMathList& list)
 const MInequality* inequalityOf(const MMathObject* o)
 {
     return o && o->type() == kMathObjectInequality ? static_cast<const MInequality*>(o->getObject()) : nullptr;
+}
+
+const MSolutionSet* solutionSetOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectSolutionSet ? static_cast<const MSolutionSet*>(o->getObject()) : nullptr;
+}
+
+// All real numbers or no solution; false for a set of listed values.
+bool specialSet(const MSolutionSet& solutions, MNumberSet& set)
+{
+    set.clear();
+    if (solutions.kind() == kSolutionAllReals) {
+        MNumberLineInterval all;
+        all.low = -kInfinity;
+        all.high = kInfinity;
+        all.lowArrow = all.highArrow = true;
+        set << all;
+        return true;
+    }
+    return solutions.isEmpty();
 }
 
 const MShape* shapeOf(const MMathObject* o)
@@ -182,14 +204,14 @@ QString checkSolvedInequality(const MExpQuestion& q)
         return slip;
     const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
     MNumberSet answer;
-    if (!given || !linearInequalitySet(*given, answer))
+    if (!given || !inequalitySet(*given, answer))
         return QStringLiteral("the body is no linear inequality in one letter");
     const MMathList& correct = q.choiceAt(q.getCorrectIndex());
     QList<MNumberSet> parts;
     if (!choiceParts(correct, parts) || parts.isEmpty())
         return QStringLiteral("the answer does not read");
-    if (!inequalityOf(correct.at(0)))
-        return QStringLiteral("the answer does not open with an inequality");
+    if (!inequalityOf(correct.at(0)) && !solutionSetOf(correct.at(0)))
+        return QStringLiteral("the answer does not open with an inequality or a solution set");
     for (const MNumberSet& part : parts) {
         if (!sameNumberSet(part, answer))
             return QStringLiteral("the answer %1 shows %2, not %3")
@@ -282,6 +304,38 @@ bool linearInequalitySet(const MInequality& inequality, MNumberSet& set)
     return true;
 }
 
+bool inequalitySet(const MInequality& inequality, MNumberSet& set)
+{
+    if (linearInequalitySet(inequality, set))
+        return true;
+    // The letter may cancel: then the sides' difference is one number.
+    set.clear();
+    char letter = inequality.left().getSingleVariable();
+    if (!letter)
+        letter = inequality.right().getSingleVariable();
+    MExpression difference(kExpressionSum, inequality.left(),
+                           MExpression(kExpressionProduct, MExpression(-1), inequality.right()));
+    double d0 = 0, d1 = 0;
+    if (!letter || !difference.evaluate(&d0, letter, 0) || !difference.evaluate(&d1, letter, 1)
+        || !nearlyEqual(d0, d1))
+        return false;
+    // Decimal sides leave rounding noise where the difference is 0.
+    if (std::fabs(d0) < kEndTolerance)
+        d0 = 0;
+    bool holds = false;
+    switch (inequality.relation()) {
+    case kRelationLess: holds = d0 < 0; break;
+    case kRelationLessOrEqual: holds = d0 <= 0; break;
+    case kRelationGreater: holds = d0 > 0; break;
+    case kRelationGreaterOrEqual: holds = d0 >= 0; break;
+    default: return false;
+    }
+    MSolutionSet solutions;
+    if (holds)
+        solutions.setKind(kSolutionAllReals);
+    return specialSet(solutions, set);
+}
+
 bool sameNumberSet(const MNumberSet& a, const MNumberSet& b)
 {
     if (a.size() != b.size())
@@ -322,6 +376,9 @@ bool choiceParts(const MMathList& choice, QList<MNumberSet>& parts)
                 return false;
         } else if (const MShape* picture = shapeOf(part)) {
             if (!pictureSet(*picture, set))
+                return false;
+        } else if (const MSolutionSet* solutions = solutionSetOf(part)) {
+            if (!specialSet(*solutions, set))
                 return false;
         } else if (part->type() == kMathObjectText) {
             continue;
@@ -385,6 +442,8 @@ std::string choicePartsToSympy(const MMathList& choice)
             text = inequalityToSympy(*inequality);
         else if (const MShape* picture = shapeOf(part))
             text = pictureSet(*picture, set) ? numberSetToSympy(set) : "?";
+        else if (const MSolutionSet* solutions = solutionSetOf(part))
+            text = solutionSetToSympy(*solutions);
         else if (part->type() == kMathObjectText)
             continue;
         else
@@ -522,6 +581,57 @@ QList<MTopicOptions> twoStepInequalitiesCases()
                  g.m_nNumberSize = 0;
                  g.m_nVariableSide = 1;
                  g.m_bBigDivision = 0;
+             });
+    return cases;
+}
+
+// --- multi-step inequalities --------------------------------------------------------------
+
+MTopicKitTopic multiStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MMultiStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nComplexity = 5;
+        set.m_bBothSides = 4;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+        set.m_bIncludeSpecialCases = 6;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> multiStepInequalitiesCases()
+{
+    using G = MMultiStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, distributing twice on both sides, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nComplexity = 2;
+                 g.m_bBothSides = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, distributing once, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("decimals on both sides, no distributing", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 0;
+                 g.m_bBothSides = 1;
+                 g.m_nVariableSide = 1;
+             })
+          << topicCase<G>("smallest numbers, no special cases, solve only", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_bIncludeSpecialCases = 0;
+                 g.m_nDirections = 1;
              });
     return cases;
 }

@@ -29,6 +29,8 @@ using MNumberSet = QList<MNumberLineInterval>;
 // two points; false when it is not linear in one letter (or the letter
 // cancels).
 bool linearInequalitySet(const MInequality& inequality, MNumberSet& set);
+// The same, and where the letter cancels all real numbers or the empty set.
+bool inequalitySet(const MInequality& inequality, MNumberSet& set);
 bool sameNumberSet(const MNumberSet& a, const MNumberSet& b);
 QString describeSet(const MNumberSet& set);
 // The set each part of a choice states: every inequality and every
@@ -71,3 +73,6 @@ QList<MTopicOptions> oneStepInequalitiesCases();
 
 MTopicKitTopic twoStepInequalitiesTopic();
 QList<MTopicOptions> twoStepInequalitiesCases();
+
+MTopicKitTopic multiStepInequalitiesTopic();
+QList<MTopicOptions> multiStepInequalitiesCases();
