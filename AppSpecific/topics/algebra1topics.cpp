@@ -26,6 +26,7 @@
 #include "polynomials/mdividepolygenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
+#include "inequalities/mabsvalueinequalitiesgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/mmultistepinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
@@ -109,6 +110,7 @@ const TopicRecord kTopics[] = {
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
     { "MMultiStepInequalitiesGenerator", &MMultiStepInequalitiesGenerator::classRecord },
+    { "MAbsValueInequalitiesGenerator", &MAbsValueInequalitiesGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

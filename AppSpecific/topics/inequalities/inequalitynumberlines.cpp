@@ -140,6 +140,36 @@ bool MShownGraphs::add(const MInequality& solved)
     return true;
 }
 
+bool MShownSolutions::add(const MLineGraph& line)
+{
+    QList<End> set;
+    for (const MInterval* interval : line.intervals()) {
+        set << End{ interval->isLowUnbounded() ? -HUGE_VAL : interval->low(),
+                    interval->isHighUnbounded() ? HUGE_VAL : interval->high(),
+                    !interval->isLowUnbounded() && interval->lowClosed() != 0,
+                    !interval->isHighUnbounded() && interval->highClosed() != 0 };
+    }
+    std::sort(set.begin(), set.end(), [](const End& a, const End& b) { return a.low < b.low; });
+    auto near = [](double p, double q) {
+        return p == q || std::fabs(p - q) <= kSameEndTolerance * std::max(1.0, std::fabs(p));
+    };
+    for (const QList<End>& earlier : m_shown) {
+        if (earlier.size() != set.size())
+            continue;
+        bool same = true;
+        for (int i = 0; same && i < set.size(); ++i) {
+            const End& a = earlier.at(i);
+            const End& b = set.at(i);
+            same = near(a.low, b.low) && near(a.high, b.high) && a.lowClosed == b.lowClosed
+                && a.highClosed == b.highClosed;
+        }
+        if (same)
+            return false;
+    }
+    m_shown << set;
+    return true;
+}
+
 bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate, bool fit)
 {
     line.deleteAllIntervals();

@@ -71,6 +71,24 @@ private:
     QList<MInequality> m_shown;
 };
 
+// The sets of numbers that the lines of a question's choices hold (a
+// compound's solution drawn by makeNumberLine), so that no two choices, the
+// answer included, describe one set, whatever their texts.
+class MShownSolutions
+{
+public:
+    // Adds the line's set; false (nothing added) when one shown is the same set.
+    bool add(const MLineGraph& line);
+
+private:
+    struct End
+    {
+        double low, high;
+        bool lowClosed, highClosed;
+    };
+    QList<QList<End>> m_shown;
+};
+
 // Finishes a wrong candidate of a graphing question from the changed
 // inequality a: with a 30 % chance its graph shows a random relation;
 // a graph already shown makes it a repeat (false). Otherwise line gets the

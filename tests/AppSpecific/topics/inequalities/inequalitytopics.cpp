@@ -1,5 +1,6 @@
 #include "inequalitytopics.h"
 
+#include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
@@ -8,6 +9,8 @@
 #include "questions/mexpquestion.h"
 #include "expressioncorpus.h"
 #include "geometry/mshape.h"
+#include "math/mcompoundinequality.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
@@ -17,6 +20,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +67,164 @@ bool specialSet(const MSolutionSet& solutions, MNumberSet& set)
         return true;
     }
     return solutions.isEmpty();
+}
+
+const MCompoundInequality* compoundOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectCompoundInequality ? static_cast<const MCompoundInequality*>(o->getObject())
+                                                           : nullptr;
+}
+
+const MEquation* equationOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectEquation ? static_cast<const MEquation*>(o->getObject()) : nullptr;
+}
+
+// Whether value rel 0, rounding noise taken as 0.
+bool relationHolds(int relation, double value)
+{
+    if (std::fabs(value) < kEndTolerance)
+        value = 0;
+    switch (relation) {
+    case kRelationLess: return value < 0;
+    case kRelationLessOrEqual: return value <= 0;
+    case kRelationGreater: return value > 0;
+    case kRelationGreaterOrEqual: return value >= 0;
+    default: return false;
+    }
+}
+
+MNumberLineInterval wholeLine()
+{
+    MNumberLineInterval all;
+    all.low = -kInfinity;
+    all.high = kInfinity;
+    all.lowArrow = all.highArrow = true;
+    return all;
+}
+
+// The common part of two intervals; false when they share no number.
+bool intersectPieces(const MNumberLineInterval& p, const MNumberLineInterval& q, MNumberLineInterval& out)
+{
+    out = MNumberLineInterval();
+    if (p.low > q.low || (p.low == q.low && !p.lowClosed)) {
+        out.low = p.low;
+        out.lowClosed = p.lowClosed;
+    } else {
+        out.low = q.low;
+        out.lowClosed = q.lowClosed;
+    }
+    if (p.high < q.high || (p.high == q.high && !p.highClosed)) {
+        out.high = p.high;
+        out.highClosed = p.highClosed;
+    } else {
+        out.high = q.high;
+        out.highClosed = q.highClosed;
+    }
+    out.lowArrow = std::isinf(out.low);
+    out.highArrow = std::isinf(out.high);
+    if (nearlyEqual(out.low, out.high))
+        return out.lowClosed && out.highClosed;
+    return out.low < out.high;
+}
+
+MNumberSet intersectSets(const MNumberSet& a, const MNumberSet& b)
+{
+    MNumberSet out;
+    for (const MNumberLineInterval& p : a) {
+        for (const MNumberLineInterval& q : b) {
+            MNumberLineInterval common;
+            if (intersectPieces(p, q, common))
+                out << common;
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const MNumberLineInterval& p, const MNumberLineInterval& q) { return p.low < q.low; });
+    return out;
+}
+
+MNumberSet uniteSets(MNumberSet pieces)
+{
+    std::sort(pieces.begin(), pieces.end(),
+              [](const MNumberLineInterval& p, const MNumberLineInterval& q) { return p.low < q.low; });
+    MNumberSet out;
+    for (const MNumberLineInterval& p : pieces) {
+        if (!out.isEmpty()) {
+            MNumberLineInterval& last = out.last();
+            const bool touches = last.high > p.low + kEndTolerance
+                || (nearlyEqual(last.high, p.low) && (last.highClosed || p.lowClosed));
+            if (touches) {
+                if (p.high > last.high || (nearlyEqual(p.high, last.high) && p.highClosed)) {
+                    last.high = p.high;
+                    last.highClosed = p.highClosed;
+                    last.highArrow = p.highArrow;
+                }
+                continue;
+            }
+        }
+        out << p;
+    }
+    return out;
+}
+
+bool compoundSet(const MCompoundInequality& compound, MNumberSet& set)
+{
+    MNumberSet first;
+    MNumberSet second;
+    if (!inequalitySet(compound.first(), first) || !inequalitySet(compound.second(), second))
+        return false;
+    if (compound.connector() == kConnectorAnd)
+        set = intersectSets(first, second);
+    else if (compound.connector() == kConnectorOr)
+        set = uniteSets(first + second);
+    else
+        return false;
+    return true;
+}
+
+const MExpression* absoluteValueIn(const MExpression& e)
+{
+    if (e.kind() == kExpressionAbsoluteValue)
+        return &e;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (const MExpression* found = absoluteValueIn(e.child(i)))
+            return found;
+    }
+    return nullptr;
+}
+
+// The numbers t of one half-line (t <= z, or t >= z) with g0 + slope (t - z) rel 0.
+MNumberSet halfLinePiece(double g0, double slope, double z, bool below, int relation)
+{
+    MNumberLineInterval half = wholeLine();
+    if (below) {
+        half.high = z;
+        half.highClosed = true;
+        half.highArrow = false;
+    } else {
+        half.low = z;
+        half.lowClosed = true;
+        half.lowArrow = false;
+    }
+    if (std::fabs(slope) < 1e-12)
+        return relationHolds(relation, g0) ? MNumberSet{ half } : MNumberSet();
+    // slope (t - r) rel 0 with r the root: a ray from r.
+    const double r = z - g0 / slope;
+    MNumberLineInterval piece = wholeLine();
+    MInequality ray(MExpression(0), relation, MExpression(0));
+    if (slope < 0)
+        ray.reverseRelation();
+    const int direction = ray.relation();
+    const bool closed = direction == kRelationLessOrEqual || direction == kRelationGreaterOrEqual;
+    if (direction == kRelationLess || direction == kRelationLessOrEqual) {
+        piece.high = r;
+        piece.highClosed = closed;
+        piece.highArrow = false;
+    } else {
+        piece.low = r;
+        piece.lowClosed = closed;
+        piece.lowArrow = false;
+    }
+    return intersectSets({ half }, { piece });
 }
 
 const MShape* shapeOf(const MMathObject* o)
@@ -197,20 +359,25 @@ QString checkGraphInequalities(const MExpQuestion& q)
     return wrongChoicesOf(q, answer);
 }
 
-QString checkSolvedInequality(const MExpQuestion& q)
+// The answer (opening with an inequality or a solution set when
+// inequalityFirst, else any solution object) and every part of it states the
+// set bodySet gives of the body; the choices alike in parts; the provided
+// line shows the answer; no wrong choice states it.
+QString checkInequalityAnswer(const MExpQuestion& q, bool (*bodySet)(const MInequality&, MNumberSet&),
+                              bool inequalityFirst)
 {
     const QString slip = slipsOf(q);
     if (!slip.isEmpty())
         return slip;
     const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
     MNumberSet answer;
-    if (!given || !inequalitySet(*given, answer))
-        return QStringLiteral("the body is no linear inequality in one letter");
+    if (!given || !bodySet(*given, answer))
+        return QStringLiteral("the body is not an inequality of this topic in one letter");
     const MMathList& correct = q.choiceAt(q.getCorrectIndex());
     QList<MNumberSet> parts;
     if (!choiceParts(correct, parts) || parts.isEmpty())
         return QStringLiteral("the answer does not read");
-    if (!inequalityOf(correct.at(0)) && !solutionSetOf(correct.at(0)))
+    if (inequalityFirst && !inequalityOf(correct.at(0)) && !solutionSetOf(correct.at(0)))
         return QStringLiteral("the answer does not open with an inequality or a solution set");
     for (const MNumberSet& part : parts) {
         if (!sameNumberSet(part, answer))
@@ -228,6 +395,16 @@ QString checkSolvedInequality(const MExpQuestion& q)
     if (!provided.isEmpty())
         return provided;
     return wrongChoicesOf(q, answer);
+}
+
+QString checkAbsValueInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, absoluteValueInequalitySet, false);
+}
+
+QString checkSolvedInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, inequalitySet, true);
 }
 
 std::string rationalText(double v)
@@ -336,8 +513,39 @@ bool inequalitySet(const MInequality& inequality, MNumberSet& set)
     return specialSet(solutions, set);
 }
 
-bool sameNumberSet(const MNumberSet& a, const MNumberSet& b)
+bool absoluteValueInequalitySet(const MInequality& inequality, MNumberSet& set)
 {
+    set.clear();
+    const MExpression* bars = absoluteValueIn(inequality.left());
+    if (!bars)
+        bars = absoluteValueIn(inequality.right());
+    char letter = inequality.left().getSingleVariable();
+    if (!letter)
+        letter = inequality.right().getSingleVariable();
+    if (!bars || !letter || bars->childCount() != 1)
+        return false;
+    // The inside is linear: its zero z is the kink of the sides' difference g.
+    const MExpression& inside = bars->child(0);
+    double i0 = 0, i1 = 0;
+    if (!inside.evaluate(&i0, letter, 0) || !inside.evaluate(&i1, letter, 1) || std::fabs(i1 - i0) < 1e-12)
+        return false;
+    const double z = -i0 / (i1 - i0);
+    MExpression difference(kExpressionSum, inequality.left(),
+                           MExpression(kExpressionProduct, MExpression(-1), inequality.right()));
+    double gz = 0, gBelow = 0, gAbove = 0;
+    if (!difference.evaluate(&gz, letter, z) || !difference.evaluate(&gBelow, letter, z - 1)
+        || !difference.evaluate(&gAbove, letter, z + 1))
+        return false;
+    set = uniteSets(halfLinePiece(gz, gz - gBelow, z, true, inequality.relation())
+                    + halfLinePiece(gz, gAbove - gz, z, false, inequality.relation()));
+    return true;
+}
+
+bool sameNumberSet(const MNumberSet& first, const MNumberSet& second)
+{
+    // Pieces in any order: a picture holds an "or" compound's rays as drawn.
+    const MNumberSet a = uniteSets(first);
+    const MNumberSet b = uniteSets(second);
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
@@ -380,6 +588,17 @@ bool choiceParts(const MMathList& choice, QList<MNumberSet>& parts)
         } else if (const MSolutionSet* solutions = solutionSetOf(part)) {
             if (!specialSet(*solutions, set))
                 return false;
+        } else if (const MCompoundInequality* compound = compoundOf(part)) {
+            if (!compoundSet(*compound, set))
+                return false;
+        } else if (const MEquation* equation = equationOf(part)) {
+            double v = 0;
+            if (!equation->right().evaluate(&v) || equation->left().getSingleVariable() == 0)
+                return false;
+            MNumberLineInterval point;
+            point.low = point.high = v;
+            point.lowClosed = point.highClosed = true;
+            set << point;
         } else if (part->type() == kMathObjectText) {
             continue;
         } else {
@@ -444,6 +663,9 @@ std::string choicePartsToSympy(const MMathList& choice)
             text = pictureSet(*picture, set) ? numberSetToSympy(set) : "?";
         else if (const MSolutionSet* solutions = solutionSetOf(part))
             text = solutionSetToSympy(*solutions);
+        else if (const MCompoundInequality* compound = compoundOf(part))
+            text = "(" + inequalityToSympy(compound->first()) + (compound->connector() == kConnectorAnd ? ") & (" : ") | (")
+                + inequalityToSympy(compound->second()) + ")";
         else if (part->type() == kMathObjectText)
             continue;
         else
@@ -632,6 +854,60 @@ QList<MTopicOptions> multiStepInequalitiesCases()
                  g.m_nNumberSize = 0;
                  g.m_bIncludeSpecialCases = 0;
                  g.m_nDirections = 1;
+             });
+    return cases;
+}
+
+// --- absolute value inequalities ----------------------------------------------------------
+
+MTopicKitTopic absValueInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MAbsValueInequalitiesGenerator";
+    topic.checkAnswer = checkAbsValueInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MAbsValueInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nDirections = 4;
+        set.m_nInsideOperations = 8;
+        set.m_nOutsideOperations = -3;
+        set.m_bProvideGraph = 3;
+        set.m_bSpecialCases = 5;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> absValueInequalitiesCases()
+{
+    using G = MAbsValueInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, two operations each side, special cases, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nInsideOperations = 2;
+                 g.m_nOutsideOperations = 2;
+                 g.m_bSpecialCases = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, one operation each side, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nInsideOperations = 1;
+                 g.m_nOutsideOperations = 1;
+                 g.m_bProvideGraph = 0;
+                 g.m_bReversedSubtraction = 1;
+             })
+          << topicCase<G>("no operations, smallest numbers, special cases", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nInsideOperations = 0;
+                 g.m_nOutsideOperations = 0;
+                 g.m_bSpecialCases = 1;
+             })
+          << topicCase<G>("division outside, one operation inside", [](G& g) {
+                 g.m_nInsideOperations = 1;
+                 g.m_nOutsideOperations = 1;
+                 g.m_bDivisionFirst = 1;
+                 g.m_bReversedSubtraction = 1;
              });
     return cases;
 }

@@ -31,6 +31,10 @@ using MNumberSet = QList<MNumberLineInterval>;
 bool linearInequalitySet(const MInequality& inequality, MNumberSet& set);
 // The same, and where the letter cancels all real numbers or the empty set.
 bool inequalitySet(const MInequality& inequality, MNumberSet& set);
+// The set of outside operations on |inside| compared with a number, the
+// inside linear: the sides' difference is linear on either side of the
+// inside's zero.
+bool absoluteValueInequalitySet(const MInequality& inequality, MNumberSet& set);
 bool sameNumberSet(const MNumberSet& a, const MNumberSet& b);
 QString describeSet(const MNumberSet& set);
 // The set each part of a choice states: every inequality and every
@@ -76,3 +80,6 @@ QList<MTopicOptions> twoStepInequalitiesCases();
 
 MTopicKitTopic multiStepInequalitiesTopic();
 QList<MTopicOptions> multiStepInequalitiesCases();
+
+MTopicKitTopic absValueInequalitiesTopic();
+QList<MTopicOptions> absValueInequalitiesCases();
