@@ -27,6 +27,7 @@
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
 #include "inequalities/mabsvalueinequalitiesgenerator.h"
+#include "inequalities/mcompoundinequalitiesgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/mmultistepinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
@@ -110,6 +111,7 @@ const TopicRecord kTopics[] = {
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
     { "MMultiStepInequalitiesGenerator", &MMultiStepInequalitiesGenerator::classRecord },
+    { "MCompoundInequalitiesGenerator", &MCompoundInequalitiesGenerator::classRecord },
     { "MAbsValueInequalitiesGenerator", &MAbsValueInequalitiesGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },

@@ -6,6 +6,7 @@
 #include "geometry/mlabel.h"
 #include "geometry/mlinegraph.h"
 #include "geometry/mshape.h"
+#include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
@@ -167,6 +168,122 @@ bool MShownSolutions::add(const MLineGraph& line)
             return false;
     }
     m_shown << set;
+    return true;
+}
+
+bool lineEndsFitPlaces(const MLineGraph& line, int places)
+{
+    const double scale = std::pow(10.0, places);
+    auto fits = [scale](double end) {
+        const double scaled = end * scale;
+        return std::fabs(scaled - std::round(scaled)) <= kSameEndTolerance * std::max(1.0, std::fabs(scaled)) * 1e3;
+    };
+    for (const MInterval* interval : line.intervals()) {
+        if ((!interval->isLowUnbounded() && !fits(interval->low()))
+            || (!interval->isHighUnbounded() && !fits(interval->high())))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+// Whether the inequality holds at t (its letter's value), rounding noise as equality.
+bool holdsAt(const MInequality& inequality, char letter, double t, bool& known)
+{
+    double left = 0;
+    double right = 0;
+    known = inequality.left().evaluate(&left, letter, t) && inequality.right().evaluate(&right, letter, t);
+    double d = left - right;
+    if (std::fabs(d) <= 1e-9 * std::max(1.0, std::fabs(left) + std::fabs(right)))
+        d = 0;
+    switch (inequality.relation()) {
+    case kRelationLess: return d < 0;
+    case kRelationLessOrEqual: return d <= 0;
+    case kRelationGreater: return d > 0;
+    case kRelationGreaterOrEqual: return d >= 0;
+    default: known = false; return false;
+    }
+}
+
+bool lineHolds(const MLineGraph& line, double t)
+{
+    for (const MInterval* interval : line.intervals()) {
+        const bool aboveLow = interval->isLowUnbounded() || t > interval->low()
+            || (t == interval->low() && interval->lowClosed());
+        const bool belowHigh = interval->isHighUnbounded() || t < interval->high()
+            || (t == interval->high() && interval->highClosed());
+        if (aboveLow && belowHigh)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool lineShowsCompound(const MCompoundInequality& compound, const MLineGraph& line)
+{
+    char letter = 0;
+    for (const MInequality* part : { &compound.first(), &compound.second() }) {
+        if (!letter)
+            letter = part->left().getSingleVariable();
+        if (!letter)
+            letter = part->right().getSingleVariable();
+    }
+    QList<double> ends;
+    for (const MInterval* interval : line.intervals()) {
+        if (!interval->isLowUnbounded())
+            ends << interval->low();
+        if (!interval->isHighUnbounded())
+            ends << interval->high();
+    }
+    for (const MInequality* part : { &compound.first(), &compound.second() }) {
+        MInequality solved;
+        double v = 0;
+        if (part->solve(solved) && solved.right().evaluate(&v))
+            ends << v;
+    }
+    QList<double> points = { -1e6, 1e6 };
+    for (double e : ends) {
+        const double beside = 1e-5 * std::max(1.0, std::fabs(e));
+        points << e << e - beside << e + beside;
+    }
+    for (double t : points) {
+        bool known1 = false;
+        bool known2 = false;
+        const bool first = holdsAt(compound.first(), letter, t, known1);
+        const bool second = holdsAt(compound.second(), letter, t, known2);
+        if (!known1 || !known2)
+            return false;
+        const bool holds = compound.connector() == kConnectorOr ? first || second : first && second;
+        // At an end the line's own value decides; rounding may leave it a hair off.
+        if (holds != lineHolds(line, t) && !ends.contains(t))
+            return false;
+    }
+    return true;
+}
+
+bool lineShowsSolution(const MMathObject& solution, const MLineGraph& line)
+{
+    if (solution.type() == kMathObjectCompoundInequality)
+        return lineShowsCompound(*static_cast<const MCompoundInequality*>(solution.getObject()), line);
+    if (solution.type() == kMathObjectInequality) {
+        const auto& inequality = *static_cast<const MInequality*>(solution.getObject());
+        return lineShowsCompound(MCompoundInequality(inequality, kConnectorAnd, inequality), line);
+    }
+    return true;
+}
+
+bool lineIsReadable(const MLineGraph& line)
+{
+    constexpr double kShortestPiece = 0.5;
+    for (const MInterval* interval : line.intervals()) {
+        if (interval->isLowUnbounded() || interval->isHighUnbounded())
+            continue;
+        const double width = interval->high() - interval->low();
+        if (width > 0 && width < kShortestPiece)
+            return false;
+    }
     return true;
 }
 

@@ -89,6 +89,25 @@ private:
     QList<QList<End>> m_shown;
 };
 
+// Whether every bounded end of the line's intervals is a decimal of at most
+// places places: a solution's text may keep a fraction (a negated one) that
+// its conversion to decimals leaves, so decimal questions ask the line.
+bool lineEndsFitPlaces(const MLineGraph& line, int places);
+// Whether the line can be read: no bounded piece is so short (under half a
+// unit) that its two end marks run into each other.
+bool lineIsReadable(const MLineGraph& line);
+
+class MCompoundInequality;
+
+// Whether the line shows exactly the numbers the compound holds for, tried
+// at every end of the line and of the compound's parts, just beside each
+// and far out: the solver's answer re-checked, so that a slip of the engine
+// never reaches a question as its answer.
+bool lineShowsCompound(const MCompoundInequality& compound, const MLineGraph& line);
+// The same for a solution as a question states it: a compound or an
+// inequality is re-checked, other solutions pass.
+bool lineShowsSolution(const MMathObject& solution, const MLineGraph& line);
+
 // Finishes a wrong candidate of a graphing question from the changed
 // inequality a: with a 30 % chance its graph shows a random relation;
 // a graph already shown makes it a repeat (false). Otherwise line gets the

@@ -233,11 +233,12 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
             break;
         if (decimals && given.getMaxDecimalPlaces() > places)
             continue;
-        if (!answer.makeNumberLine(line, solution))
+        if (!answer.makeNumberLine(line, solution) || !lineShowsCompound(answer, line) || !lineIsReadable(line))
             continue;
         if (decimals) {
             solution.convertFractionsToDecimals();
-            if (solution.getMaxDecimalPlaces() > places)
+            if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places)
+                || !lineShowsSolution(solution, line))
                 continue;
         }
         sound = true;
@@ -291,7 +292,7 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
             }
             if (decimals) {
                 wrong.convertFractionsToDecimals();
-                if (wrong.getMaxDecimalPlaces() > limit)
+                if (wrong.getMaxDecimalPlaces() > limit || !lineEndsFitPlaces(choiceLine, limit))
                     continue;
             }
             if (!shown.add(choiceLine))

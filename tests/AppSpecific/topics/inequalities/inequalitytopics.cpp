@@ -1,6 +1,7 @@
 #include "inequalitytopics.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
+#include "topics/inequalities/mcompoundinequalitiesgenerator.h"
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
@@ -144,8 +145,10 @@ MNumberSet intersectSets(const MNumberSet& a, const MNumberSet& b)
 
 MNumberSet uniteSets(MNumberSet pieces)
 {
-    std::sort(pieces.begin(), pieces.end(),
-              [](const MNumberLineInterval& p, const MNumberLineInterval& q) { return p.low < q.low; });
+    // At one low end the closed piece first: it decides the union's end.
+    std::sort(pieces.begin(), pieces.end(), [](const MNumberLineInterval& p, const MNumberLineInterval& q) {
+        return p.low < q.low || (p.low == q.low && p.lowClosed && !q.lowClosed);
+    });
     MNumberSet out;
     for (const MNumberLineInterval& p : pieces) {
         if (!out.isEmpty()) {
@@ -256,7 +259,12 @@ QString printedSlip(const QString& text)
 void appendMarkup(const MMathList& list, QStringList& texts)
 {
     for (int i = 0; i < list.count(); ++i) {
-        if (const MInequality* inequality = inequalityOf(list.at(i))) {
+        QList<const MInequality*> inequalities;
+        if (const MInequality* inequality = inequalityOf(list.at(i)))
+            inequalities << inequality;
+        else if (const MCompoundInequality* compound = compoundOf(list.at(i)))
+            inequalities << &compound->first() << &compound->second();
+        for (const MInequality* inequality : inequalities) {
             // AsciiMath writes the relations as words: x+1lt=3.
             QString text = inequality->getMarkup(kMarkupAsciiMath).toQString();
             text.replace(QLatin1String("lt"), QLatin1String("<")).replace(QLatin1String("gt"), QLatin1String(">"));
@@ -363,13 +371,13 @@ QString checkGraphInequalities(const MExpQuestion& q)
 // inequalityFirst, else any solution object) and every part of it states the
 // set bodySet gives of the body; the choices alike in parts; the provided
 // line shows the answer; no wrong choice states it.
-QString checkInequalityAnswer(const MExpQuestion& q, bool (*bodySet)(const MInequality&, MNumberSet&),
+QString checkInequalityAnswer(const MExpQuestion& q, bool (*bodySet)(const MMathObject&, MNumberSet&),
                               bool inequalityFirst)
 {
     const QString slip = slipsOf(q);
     if (!slip.isEmpty())
         return slip;
-    const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
+    const MMathObject* given = onlyObject(q.bodyList());
     MNumberSet answer;
     if (!given || !bodySet(*given, answer))
         return QStringLiteral("the body is not an inequality of this topic in one letter");
@@ -397,14 +405,37 @@ QString checkInequalityAnswer(const MExpQuestion& q, bool (*bodySet)(const MIneq
     return wrongChoicesOf(q, answer);
 }
 
+bool linearBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MInequality* inequality = inequalityOf(&body);
+    return inequality && inequalitySet(*inequality, set);
+}
+
+bool absoluteValueBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MInequality* inequality = inequalityOf(&body);
+    return inequality && absoluteValueInequalitySet(*inequality, set);
+}
+
+bool compoundBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MCompoundInequality* compound = compoundOf(&body);
+    return compound && compoundSet(*compound, set);
+}
+
 QString checkAbsValueInequality(const MExpQuestion& q)
 {
-    return checkInequalityAnswer(q, absoluteValueInequalitySet, false);
+    return checkInequalityAnswer(q, absoluteValueBodySet, false);
+}
+
+QString checkCompoundInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, compoundBodySet, false);
 }
 
 QString checkSolvedInequality(const MExpQuestion& q)
 {
-    return checkInequalityAnswer(q, inequalitySet, true);
+    return checkInequalityAnswer(q, linearBodySet, true);
 }
 
 std::string rationalText(double v)
@@ -675,6 +706,25 @@ std::string choicePartsToSympy(const MMathList& choice)
     return out.empty() ? "?" : out;
 }
 
+MSympyLine givenCompoundLine(const QString& caseName, const MExpQuestion& q)
+{
+    MSympyLine line("inequality-parts", q, caseName);
+    if (const MCompoundInequality* given = compoundOf(onlyObject(q.bodyList()))) {
+        char letter = 0;
+        for (const MInequality* part : { &given->first(), &given->second() }) {
+            if (!letter)
+                letter = part->left().getSingleVariable();
+            if (!letter)
+                letter = part->right().getSingleVariable();
+        }
+        line.letter(letter);
+        line.field("inequality", inequalityToSympy(given->first()));
+        line.field("inequality", inequalityToSympy(given->second()));
+        line.field("join", given->connector() == kConnectorOr ? "or" : "and");
+    }
+    return line;
+}
+
 MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& q)
 {
     MSympyLine line("inequality-parts", q, caseName);
@@ -908,6 +958,58 @@ QList<MTopicOptions> absValueInequalitiesCases()
                  g.m_nOutsideOperations = 1;
                  g.m_bDivisionFirst = 1;
                  g.m_bReversedSubtraction = 1;
+             });
+    return cases;
+}
+
+// --- compound inequalities ----------------------------------------------------------------
+
+MTopicKitTopic compoundInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MCompoundInequalitiesGenerator";
+    topic.checkAnswer = checkCompoundInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MCompoundInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nJunctionType = 9;
+        set.m_nDirections = 4;
+        set.m_nConjunctionFormat = 6;
+        set.m_nComplexity = 5;
+        set.m_bGiveGraph = 3;
+        set.m_bIncludeSpecialCases = 2;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> compoundInequalitiesCases()
+{
+    using G = MCompoundInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, two-step parts, \"and\" written with and, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nComplexity = 1;
+                 g.m_nJunctionType = 0;
+                 g.m_nConjunctionFormat = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, both sides, special cases, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 2;
+                 g.m_bIncludeSpecialCases = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("\"or\" only, one-step with 10 - x, smallest numbers", [](G& g) {
+                 g.m_nJunctionType = 1;
+                 g.m_nNumberSize = 0;
+                 g.m_bTreatTenMinusX = 1;
+             })
+          << topicCase<G>("double inequalities with special cases", [](G& g) {
+                 g.m_nJunctionType = 0;
+                 g.m_nConjunctionFormat = 0;
+                 g.m_bIncludeSpecialCases = 1;
              });
     return cases;
 }

@@ -56,6 +56,8 @@ std::string choicePartsToSympy(const MMathList& choice);
 // The line of rule inequality-parts for a question whose body is one
 // inequality: its letter and the inequality as SymPy's input.
 MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& question);
+// The same for a compound body: both parts as inequality= and the connector as join=.
+MSympyLine givenCompoundLine(const QString& caseName, const MExpQuestion& question);
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -83,3 +85,6 @@ QList<MTopicOptions> multiStepInequalitiesCases();
 
 MTopicKitTopic absValueInequalitiesTopic();
 QList<MTopicOptions> absValueInequalitiesCases();
+
+MTopicKitTopic compoundInequalitiesTopic();
+QList<MTopicOptions> compoundInequalitiesCases();
