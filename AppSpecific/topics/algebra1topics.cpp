@@ -32,6 +32,12 @@
 #include "inequalities/mmultistepinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mgraphabsgenerator.h"
+#include "linear/mgraphlinearinequalitygenerator.h"
+#include "linear/mgraphlinegenerator.h"
+#include "linear/mlinearequationsgenerator.h"
+#include "linear/mmakeslopegenerator.h"
+#include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
@@ -113,6 +119,12 @@ const TopicRecord kTopics[] = {
     { "MMultiStepInequalitiesGenerator", &MMultiStepInequalitiesGenerator::classRecord },
     { "MCompoundInequalitiesGenerator", &MCompoundInequalitiesGenerator::classRecord },
     { "MAbsValueInequalitiesGenerator", &MAbsValueInequalitiesGenerator::classRecord },
+    { "MSlopeGenerator", &MSlopeGenerator::classRecord },
+    { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
+    { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
+    { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
+    { "MGraphLinearInequalityGenerator", &MGraphLinearInequalityGenerator::classRecord },
+    { "MGraphAbsGenerator", &MGraphAbsGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

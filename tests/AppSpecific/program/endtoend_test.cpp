@@ -426,4 +426,18 @@ TEST(EndToEndTest, TheInequalityTopicsAreFoundAndAbsoluteValueInequalitiesPrintW
                                  QStringLiteral("Solving Absolute Value Inequalities"),
                                  QStringLiteral("Solve each inequality and graph its solution."), true, &text);
     EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
+
+TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("linear equations"), QStringLiteral("Writing linear equations"),
+                                 QStringLiteral("Writing Linear Equations"),
+                                 QStringLiteral("Write the slope-intercept form of the equation of each line."), true,
+                                 &text);
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_EQ(text.left(text.size() - answers.size()).count(QStringLiteral("Write the slope-intercept form equation of:")),
+              10)
+        << text.toStdString();
+    // Each answer is an equation of a line: y = ... or, for a vertical line, x = ...
+    EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[xy] = "))), 10) << answers.toStdString();
 }
