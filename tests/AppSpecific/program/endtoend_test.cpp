@@ -426,6 +426,7 @@ TEST(EndToEndTest, TheInequalityTopicsAreFoundAndAbsoluteValueInequalitiesPrintW
                                  QStringLiteral("Solving Absolute Value Inequalities"),
                                  QStringLiteral("Solve each inequality and graph its solution."), true, &text);
     EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
+}
 
 TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
 {
