@@ -29,8 +29,11 @@
 #include "polynomials/mdividepolygenerator.h"
 #include "polynomials/mmultiplypolygenerator.h"
 #include "polynomials/mmultiplypolyspecialgenerator.h"
+#include "inequalities/mabsvalueinequalitiesgenerator.h"
+#include "inequalities/mcompoundinequalitiesgenerator.h"
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/minequalityforgraphgenerator.h"
+#include "inequalities/mmultistepinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
 #include "linear/mgraphabsgenerator.h"
@@ -139,6 +142,9 @@ const TopicRecord kTopics[] = {
     { "MProportionsGenerator", &MProportionsGenerator::classRecord },
     { "MPercentGenerator", &MPercentGenerator::classRecord },
     { "MPercentChangeGenerator", &MPercentChangeGenerator::classRecord },
+    { "MMultiStepInequalitiesGenerator", &MMultiStepInequalitiesGenerator::classRecord },
+    { "MCompoundInequalitiesGenerator", &MCompoundInequalitiesGenerator::classRecord },
+    { "MAbsValueInequalitiesGenerator", &MAbsValueInequalitiesGenerator::classRecord },
     { "MSlopeGenerator", &MSlopeGenerator::classRecord },
     { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
     { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },

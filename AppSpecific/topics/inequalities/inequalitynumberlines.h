@@ -71,12 +71,51 @@ private:
     QList<MInequality> m_shown;
 };
 
+// The sets of numbers that the lines of a question's choices hold (a
+// compound's solution drawn by makeNumberLine), so that no two choices, the
+// answer included, describe one set, whatever their texts.
+class MShownSolutions
+{
+public:
+    // Adds the line's set; false (nothing added) when one shown is the same set.
+    bool add(const MLineGraph& line);
+
+private:
+    struct End
+    {
+        double low, high;
+        bool lowClosed, highClosed;
+    };
+    QList<QList<End>> m_shown;
+};
+
+// Whether every bounded end of the line's intervals is a decimal of at most
+// places places: a solution's text may keep a fraction (a negated one) that
+// its conversion to decimals leaves, so decimal questions ask the line.
+bool lineEndsFitPlaces(const MLineGraph& line, int places);
+// Whether the line can be read: no bounded piece is so short (under half a
+// unit) that its two end marks run into each other.
+bool lineIsReadable(const MLineGraph& line);
+
+class MCompoundInequality;
+
+// Whether the line shows exactly the numbers the compound holds for, tried
+// at every end of the line and of the compound's parts, just beside each
+// and far out: the solver's answer re-checked, so that a slip of the engine
+// never reaches a question as its answer.
+bool lineShowsCompound(const MCompoundInequality& compound, const MLineGraph& line);
+// The same for a solution as a question states it: a compound or an
+// inequality is re-checked, other solutions pass.
+bool lineShowsSolution(const MMathObject& solution, const MLineGraph& line);
+
 // Finishes a wrong candidate of a graphing question from the changed
 // inequality a: with a 30 % chance its graph shows a random relation;
 // a graph already shown makes it a repeat (false). Otherwise line gets the
-// graph's interval, is widened to 10 units and its picture follows " :  "
-// in the candidate. a keeps its own relation.
-bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate);
+// graph's interval, is widened to 10 units (first fitted to the interval
+// with fit) and its picture follows " :  " in the candidate. a keeps its
+// own relation.
+bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown, MMathList& candidate,
+                          bool fit = false);
 
 // The wrong-choice steps the one-step and two-step topics share. The
 // relation within its strictness: <= or >= when inclusive, else < or >.
@@ -87,4 +126,15 @@ void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line
 // (appendCandidateGraph). False when the attempt is dropped: its graph was
 // shown, or (without a graph) a states the answer's set.
 bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, MLineGraph& line,
-                         MShownGraphs& shown, MMathList& candidate);
+                         MShownGraphs& shown, MMathList& candidate, bool fit = false);
+
+class MAttemptBudget;
+
+// The wrong choices position .. 4 of the two-step and multi-step topics:
+// each attempt changes a further, with a 50 % chance its relation within
+// the strictness (inclusive), otherwise a random boundary of the kind in
+// [-5 top, top]; then makeSolvedCandidate (fit as there). False when the
+// budget ran out.
+bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
+                           bool inclusive, int top, int kind, bool graph, MLineGraph& line, MShownGraphs& shown,
+                           MAttemptBudget& budget, bool fit = false);

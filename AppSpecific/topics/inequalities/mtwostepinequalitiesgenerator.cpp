@@ -36,11 +36,7 @@ M_IMPLEMENT_SERIAL(MTwoStepInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kChoicesMade = 5;
 constexpr int kHalfChance = 50;
-constexpr int kRelationChangeChance = 50;
-// Wrong boundaries lie in [-kWrongBelow L, L].
-constexpr int kWrongBelow = 5;
 
 const char kInitialDirections[] = "SET THE DIRECTIONS";
 const char kInitialDescription[] = "Solving Two-Step Inequalities";
@@ -143,22 +139,9 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
 
     const bool inclusive = signature[4] == kRelationLessOrEqual || signature[4] == kRelationGreaterOrEqual;
     int position = 1;
-    while (sound && position < kChoicesMade) {
-        if (!budget.spend()) {
-            sound = false;
-            break;
-        }
-        if (randomChance(kRelationChangeChance)) {
-            setRandomRelationOfStrictness(a, inclusive);
-        } else {
-            setCandidateBoundary(a, randomNumber(-kWrongBelow * top, top, kind), line2);
-        }
-        MMathList candidate;
-        if (!makeSolvedCandidate(a, answer, graph, line2, shown, candidate))
-            continue;
-        if (question->setChoice(position, candidate, false))
-            ++position;
-    }
+    if (sound)
+        sound = addSolvedWrongChoices(*question, position, a, answer, inclusive, top, kind, graph, line2, shown,
+                                      budget);
 
     if (!sound)
         markRejected(body);

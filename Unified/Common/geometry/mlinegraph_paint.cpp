@@ -114,7 +114,8 @@ MTextExtent MLineGraph::draw(QPainter* painter, MIntPoint& penPosition, int meas
         measureOnly = 1;
     }
     const qint64 span = qint64(m_max) - m_min;
-    const qint64 pageLength = qint64(m_length * kTwipsPerInch);
+    // Rounded as toPageX places the intervals: 2.3 inches is 3311.99... twips.
+    const qint64 pageLength = std::llround(m_length * kTwipsPerInch);
     const int x = penPosition.x;
     const int y = penPosition.y;
     const int right = int(x + pageLength + 2 * kMargin);
@@ -210,7 +211,8 @@ MShape* MLineGraph::buildAxis(int colour, int alpha, double pointSize, int overh
     if (!isDrawable())
         return nullptr;
     const qint64 span = qint64(m_max) - m_min;
-    const qint64 pageLength = qint64(m_length * kTwipsPerInch);
+    // Rounded as toPageX places the intervals: 2.3 inches is 3311.99... twips.
+    const qint64 pageLength = std::llround(m_length * kTwipsPerInch);
     const int step = labelStep();
     qint64 first = 0;
     qint64 last = 0;

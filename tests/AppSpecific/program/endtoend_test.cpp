@@ -436,6 +436,28 @@ TEST(EndToEndTest, TheRationalExpressionTopicsPrintToPdfWithTheirAnswers)
     }
 }
 
+TEST(EndToEndTest, TheInequalityTopicsAreFoundAndAbsoluteValueInequalitiesPrintWithAnswers)
+{
+    {
+        registerAlgebra1Topics();
+        static const MAlgebra1Catalogue catalogue;
+        installTopicCatalogue(&catalogue);
+        MainWindow window;
+        QCoreApplication::processEvents();
+        window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
+        window.findChild<QLineEdit*>(QStringLiteral("searchFilter"))->setText(QStringLiteral("inequalities"));
+        const auto* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
+        for (const char* row : { "Graphing single-variable inequalities", "One-step inequalities", "Two-step inequalities",
+                                 "Multi-step inequalities", "Compound inequalities", "Absolute value inequalities" })
+            EXPECT_NE(shownRow(*list, QString::fromLatin1(row)), nullptr) << row;
+    }
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("absolute value inequalities"), QStringLiteral("Absolute value inequalities"),
+                                 QStringLiteral("Solving Absolute Value Inequalities"),
+                                 QStringLiteral("Solve each inequality and graph its solution."), true, &text);
+    EXPECT_TRUE(text.contains(QStringLiteral("Answers to"))) << text.toStdString();
+}
+
 TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
 {
     QString text;

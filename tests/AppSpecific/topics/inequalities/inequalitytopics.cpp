@@ -1,20 +1,27 @@
 #include "inequalitytopics.h"
 
+#include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
+#include "topics/inequalities/mcompoundinequalitiesgenerator.h"
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
+#include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
 #include "topics/inequalities/mtwostepinequalitiesgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "expressioncorpus.h"
 #include "geometry/mshape.h"
+#include "math/mcompoundinequality.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msolutionset.h"
 #include "topics/algebra1topics.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,6 +48,186 @@ const MMathObject* onlyObject(const MMathList& list)
 const MInequality* inequalityOf(const MMathObject* o)
 {
     return o && o->type() == kMathObjectInequality ? static_cast<const MInequality*>(o->getObject()) : nullptr;
+}
+
+const MSolutionSet* solutionSetOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectSolutionSet ? static_cast<const MSolutionSet*>(o->getObject()) : nullptr;
+}
+
+// All real numbers or no solution; false for a set of listed values.
+bool specialSet(const MSolutionSet& solutions, MNumberSet& set)
+{
+    set.clear();
+    if (solutions.kind() == kSolutionAllReals) {
+        MNumberLineInterval all;
+        all.low = -kInfinity;
+        all.high = kInfinity;
+        all.lowArrow = all.highArrow = true;
+        set << all;
+        return true;
+    }
+    return solutions.isEmpty();
+}
+
+const MCompoundInequality* compoundOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectCompoundInequality ? static_cast<const MCompoundInequality*>(o->getObject())
+                                                           : nullptr;
+}
+
+const MEquation* equationOf(const MMathObject* o)
+{
+    return o && o->type() == kMathObjectEquation ? static_cast<const MEquation*>(o->getObject()) : nullptr;
+}
+
+// Whether value rel 0, rounding noise taken as 0.
+bool relationHolds(int relation, double value)
+{
+    if (std::fabs(value) < kEndTolerance)
+        value = 0;
+    switch (relation) {
+    case kRelationLess: return value < 0;
+    case kRelationLessOrEqual: return value <= 0;
+    case kRelationGreater: return value > 0;
+    case kRelationGreaterOrEqual: return value >= 0;
+    default: return false;
+    }
+}
+
+MNumberLineInterval wholeLine()
+{
+    MNumberLineInterval all;
+    all.low = -kInfinity;
+    all.high = kInfinity;
+    all.lowArrow = all.highArrow = true;
+    return all;
+}
+
+// The common part of two intervals; false when they share no number.
+bool intersectPieces(const MNumberLineInterval& p, const MNumberLineInterval& q, MNumberLineInterval& out)
+{
+    out = MNumberLineInterval();
+    if (p.low > q.low || (p.low == q.low && !p.lowClosed)) {
+        out.low = p.low;
+        out.lowClosed = p.lowClosed;
+    } else {
+        out.low = q.low;
+        out.lowClosed = q.lowClosed;
+    }
+    if (p.high < q.high || (p.high == q.high && !p.highClosed)) {
+        out.high = p.high;
+        out.highClosed = p.highClosed;
+    } else {
+        out.high = q.high;
+        out.highClosed = q.highClosed;
+    }
+    out.lowArrow = std::isinf(out.low);
+    out.highArrow = std::isinf(out.high);
+    if (nearlyEqual(out.low, out.high))
+        return out.lowClosed && out.highClosed;
+    return out.low < out.high;
+}
+
+MNumberSet intersectSets(const MNumberSet& a, const MNumberSet& b)
+{
+    MNumberSet out;
+    for (const MNumberLineInterval& p : a) {
+        for (const MNumberLineInterval& q : b) {
+            MNumberLineInterval common;
+            if (intersectPieces(p, q, common))
+                out << common;
+        }
+    }
+    std::sort(out.begin(), out.end(), [](const MNumberLineInterval& p, const MNumberLineInterval& q) { return p.low < q.low; });
+    return out;
+}
+
+MNumberSet uniteSets(MNumberSet pieces)
+{
+    // At one low end the closed piece first: it decides the union's end.
+    std::sort(pieces.begin(), pieces.end(), [](const MNumberLineInterval& p, const MNumberLineInterval& q) {
+        return p.low < q.low || (p.low == q.low && p.lowClosed && !q.lowClosed);
+    });
+    MNumberSet out;
+    for (const MNumberLineInterval& p : pieces) {
+        if (!out.isEmpty()) {
+            MNumberLineInterval& last = out.last();
+            const bool touches = last.high > p.low + kEndTolerance
+                || (nearlyEqual(last.high, p.low) && (last.highClosed || p.lowClosed));
+            if (touches) {
+                if (p.high > last.high || (nearlyEqual(p.high, last.high) && p.highClosed)) {
+                    last.high = p.high;
+                    last.highClosed = p.highClosed;
+                    last.highArrow = p.highArrow;
+                }
+                continue;
+            }
+        }
+        out << p;
+    }
+    return out;
+}
+
+bool compoundSet(const MCompoundInequality& compound, MNumberSet& set)
+{
+    MNumberSet first;
+    MNumberSet second;
+    if (!inequalitySet(compound.first(), first) || !inequalitySet(compound.second(), second))
+        return false;
+    if (compound.connector() == kConnectorAnd)
+        set = intersectSets(first, second);
+    else if (compound.connector() == kConnectorOr)
+        set = uniteSets(first + second);
+    else
+        return false;
+    return true;
+}
+
+const MExpression* absoluteValueIn(const MExpression& e)
+{
+    if (e.kind() == kExpressionAbsoluteValue)
+        return &e;
+    for (int i = 0; i < e.childCount(); ++i) {
+        if (const MExpression* found = absoluteValueIn(e.child(i)))
+            return found;
+    }
+    return nullptr;
+}
+
+// The numbers t of one half-line (t <= z, or t >= z) with g0 + slope (t - z) rel 0.
+MNumberSet halfLinePiece(double g0, double slope, double z, bool below, int relation)
+{
+    MNumberLineInterval half = wholeLine();
+    if (below) {
+        half.high = z;
+        half.highClosed = true;
+        half.highArrow = false;
+    } else {
+        half.low = z;
+        half.lowClosed = true;
+        half.lowArrow = false;
+    }
+    if (std::fabs(slope) < 1e-12)
+        return relationHolds(relation, g0) ? MNumberSet{ half } : MNumberSet();
+    // slope (t - r) rel 0 with r the root: a ray from r.
+    const double r = z - g0 / slope;
+    MNumberLineInterval piece = wholeLine();
+    MInequality ray(MExpression(0), relation, MExpression(0));
+    if (slope < 0)
+        ray.reverseRelation();
+    const int direction = ray.relation();
+    const bool closed = direction == kRelationLessOrEqual || direction == kRelationGreaterOrEqual;
+    if (direction == kRelationLess || direction == kRelationLessOrEqual) {
+        piece.high = r;
+        piece.highClosed = closed;
+        piece.highArrow = false;
+    } else {
+        piece.low = r;
+        piece.lowClosed = closed;
+        piece.lowArrow = false;
+    }
+    return intersectSets({ half }, { piece });
 }
 
 const MShape* shapeOf(const MMathObject* o)
@@ -72,7 +259,12 @@ QString printedSlip(const QString& text)
 void appendMarkup(const MMathList& list, QStringList& texts)
 {
     for (int i = 0; i < list.count(); ++i) {
-        if (const MInequality* inequality = inequalityOf(list.at(i))) {
+        QList<const MInequality*> inequalities;
+        if (const MInequality* inequality = inequalityOf(list.at(i)))
+            inequalities << inequality;
+        else if (const MCompoundInequality* compound = compoundOf(list.at(i)))
+            inequalities << &compound->first() << &compound->second();
+        for (const MInequality* inequality : inequalities) {
             // AsciiMath writes the relations as words: x+1lt=3.
             QString text = inequality->getMarkup(kMarkupAsciiMath).toQString();
             text.replace(QLatin1String("lt"), QLatin1String("<")).replace(QLatin1String("gt"), QLatin1String(">"));
@@ -175,21 +367,26 @@ QString checkGraphInequalities(const MExpQuestion& q)
     return wrongChoicesOf(q, answer);
 }
 
-QString checkSolvedInequality(const MExpQuestion& q)
+// The answer (opening with an inequality or a solution set when
+// inequalityFirst, else any solution object) and every part of it states the
+// set bodySet gives of the body; the choices alike in parts; the provided
+// line shows the answer; no wrong choice states it.
+QString checkInequalityAnswer(const MExpQuestion& q, bool (*bodySet)(const MMathObject&, MNumberSet&),
+                              bool inequalityFirst)
 {
     const QString slip = slipsOf(q);
     if (!slip.isEmpty())
         return slip;
-    const MInequality* given = inequalityOf(onlyObject(q.bodyList()));
+    const MMathObject* given = onlyObject(q.bodyList());
     MNumberSet answer;
-    if (!given || !linearInequalitySet(*given, answer))
-        return QStringLiteral("the body is no linear inequality in one letter");
+    if (!given || !bodySet(*given, answer))
+        return QStringLiteral("the body is not an inequality of this topic in one letter");
     const MMathList& correct = q.choiceAt(q.getCorrectIndex());
     QList<MNumberSet> parts;
     if (!choiceParts(correct, parts) || parts.isEmpty())
         return QStringLiteral("the answer does not read");
-    if (!inequalityOf(correct.at(0)))
-        return QStringLiteral("the answer does not open with an inequality");
+    if (inequalityFirst && !inequalityOf(correct.at(0)) && !solutionSetOf(correct.at(0)))
+        return QStringLiteral("the answer does not open with an inequality or a solution set");
     for (const MNumberSet& part : parts) {
         if (!sameNumberSet(part, answer))
             return QStringLiteral("the answer %1 shows %2, not %3")
@@ -206,6 +403,39 @@ QString checkSolvedInequality(const MExpQuestion& q)
     if (!provided.isEmpty())
         return provided;
     return wrongChoicesOf(q, answer);
+}
+
+bool linearBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MInequality* inequality = inequalityOf(&body);
+    return inequality && inequalitySet(*inequality, set);
+}
+
+bool absoluteValueBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MInequality* inequality = inequalityOf(&body);
+    return inequality && absoluteValueInequalitySet(*inequality, set);
+}
+
+bool compoundBodySet(const MMathObject& body, MNumberSet& set)
+{
+    const MCompoundInequality* compound = compoundOf(&body);
+    return compound && compoundSet(*compound, set);
+}
+
+QString checkAbsValueInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, absoluteValueBodySet, false);
+}
+
+QString checkCompoundInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, compoundBodySet, false);
+}
+
+QString checkSolvedInequality(const MExpQuestion& q)
+{
+    return checkInequalityAnswer(q, linearBodySet, true);
 }
 
 std::string rationalText(double v)
@@ -282,8 +512,71 @@ bool linearInequalitySet(const MInequality& inequality, MNumberSet& set)
     return true;
 }
 
-bool sameNumberSet(const MNumberSet& a, const MNumberSet& b)
+bool inequalitySet(const MInequality& inequality, MNumberSet& set)
 {
+    if (linearInequalitySet(inequality, set))
+        return true;
+    // The letter may cancel: then the sides' difference is one number.
+    set.clear();
+    char letter = inequality.left().getSingleVariable();
+    if (!letter)
+        letter = inequality.right().getSingleVariable();
+    MExpression difference(kExpressionSum, inequality.left(),
+                           MExpression(kExpressionProduct, MExpression(-1), inequality.right()));
+    double d0 = 0, d1 = 0;
+    if (!letter || !difference.evaluate(&d0, letter, 0) || !difference.evaluate(&d1, letter, 1)
+        || !nearlyEqual(d0, d1))
+        return false;
+    // Decimal sides leave rounding noise where the difference is 0.
+    if (std::fabs(d0) < kEndTolerance)
+        d0 = 0;
+    bool holds = false;
+    switch (inequality.relation()) {
+    case kRelationLess: holds = d0 < 0; break;
+    case kRelationLessOrEqual: holds = d0 <= 0; break;
+    case kRelationGreater: holds = d0 > 0; break;
+    case kRelationGreaterOrEqual: holds = d0 >= 0; break;
+    default: return false;
+    }
+    MSolutionSet solutions;
+    if (holds)
+        solutions.setKind(kSolutionAllReals);
+    return specialSet(solutions, set);
+}
+
+bool absoluteValueInequalitySet(const MInequality& inequality, MNumberSet& set)
+{
+    set.clear();
+    const MExpression* bars = absoluteValueIn(inequality.left());
+    if (!bars)
+        bars = absoluteValueIn(inequality.right());
+    char letter = inequality.left().getSingleVariable();
+    if (!letter)
+        letter = inequality.right().getSingleVariable();
+    if (!bars || !letter || bars->childCount() != 1)
+        return false;
+    // The inside is linear: its zero z is the kink of the sides' difference g.
+    const MExpression& inside = bars->child(0);
+    double i0 = 0, i1 = 0;
+    if (!inside.evaluate(&i0, letter, 0) || !inside.evaluate(&i1, letter, 1) || std::fabs(i1 - i0) < 1e-12)
+        return false;
+    const double z = -i0 / (i1 - i0);
+    MExpression difference(kExpressionSum, inequality.left(),
+                           MExpression(kExpressionProduct, MExpression(-1), inequality.right()));
+    double gz = 0, gBelow = 0, gAbove = 0;
+    if (!difference.evaluate(&gz, letter, z) || !difference.evaluate(&gBelow, letter, z - 1)
+        || !difference.evaluate(&gAbove, letter, z + 1))
+        return false;
+    set = uniteSets(halfLinePiece(gz, gz - gBelow, z, true, inequality.relation())
+                    + halfLinePiece(gz, gAbove - gz, z, false, inequality.relation()));
+    return true;
+}
+
+bool sameNumberSet(const MNumberSet& first, const MNumberSet& second)
+{
+    // Pieces in any order: a picture holds an "or" compound's rays as drawn.
+    const MNumberSet a = uniteSets(first);
+    const MNumberSet b = uniteSets(second);
     if (a.size() != b.size())
         return false;
     for (int i = 0; i < a.size(); ++i) {
@@ -323,6 +616,20 @@ bool choiceParts(const MMathList& choice, QList<MNumberSet>& parts)
         } else if (const MShape* picture = shapeOf(part)) {
             if (!pictureSet(*picture, set))
                 return false;
+        } else if (const MSolutionSet* solutions = solutionSetOf(part)) {
+            if (!specialSet(*solutions, set))
+                return false;
+        } else if (const MCompoundInequality* compound = compoundOf(part)) {
+            if (!compoundSet(*compound, set))
+                return false;
+        } else if (const MEquation* equation = equationOf(part)) {
+            double v = 0;
+            if (!equation->right().evaluate(&v) || equation->left().getSingleVariable() == 0)
+                return false;
+            MNumberLineInterval point;
+            point.low = point.high = v;
+            point.lowClosed = point.highClosed = true;
+            set << point;
         } else if (part->type() == kMathObjectText) {
             continue;
         } else {
@@ -385,6 +692,11 @@ std::string choicePartsToSympy(const MMathList& choice)
             text = inequalityToSympy(*inequality);
         else if (const MShape* picture = shapeOf(part))
             text = pictureSet(*picture, set) ? numberSetToSympy(set) : "?";
+        else if (const MSolutionSet* solutions = solutionSetOf(part))
+            text = solutionSetToSympy(*solutions);
+        else if (const MCompoundInequality* compound = compoundOf(part))
+            text = "(" + inequalityToSympy(compound->first()) + (compound->connector() == kConnectorAnd ? ") & (" : ") | (")
+                + inequalityToSympy(compound->second()) + ")";
         else if (part->type() == kMathObjectText)
             continue;
         else
@@ -392,6 +704,25 @@ std::string choicePartsToSympy(const MMathList& choice)
         out += out.empty() ? text : " ; " + text;
     }
     return out.empty() ? "?" : out;
+}
+
+MSympyLine givenCompoundLine(const QString& caseName, const MExpQuestion& q)
+{
+    MSympyLine line("inequality-parts", q, caseName);
+    if (const MCompoundInequality* given = compoundOf(onlyObject(q.bodyList()))) {
+        char letter = 0;
+        for (const MInequality* part : { &given->first(), &given->second() }) {
+            if (!letter)
+                letter = part->left().getSingleVariable();
+            if (!letter)
+                letter = part->right().getSingleVariable();
+        }
+        line.letter(letter);
+        line.field("inequality", inequalityToSympy(given->first()));
+        line.field("inequality", inequalityToSympy(given->second()));
+        line.field("join", given->connector() == kConnectorOr ? "or" : "and");
+    }
+    return line;
 }
 
 MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& q)
@@ -522,6 +853,163 @@ QList<MTopicOptions> twoStepInequalitiesCases()
                  g.m_nNumberSize = 0;
                  g.m_nVariableSide = 1;
                  g.m_bBigDivision = 0;
+             });
+    return cases;
+}
+
+// --- multi-step inequalities --------------------------------------------------------------
+
+MTopicKitTopic multiStepInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MMultiStepInequalitiesGenerator";
+    topic.checkAnswer = checkSolvedInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MMultiStepInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nVariableSide = 9;
+        set.m_nComplexity = 5;
+        set.m_bBothSides = 4;
+        set.m_nDirections = 4;
+        set.m_bGiveGraph = 3;
+        set.m_bIncludeSpecialCases = 6;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> multiStepInequalitiesCases()
+{
+    using G = MMultiStepInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, distributing twice on both sides, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nComplexity = 2;
+                 g.m_bBothSides = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, distributing once, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("decimals on both sides, no distributing", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 0;
+                 g.m_bBothSides = 1;
+                 g.m_nVariableSide = 1;
+             })
+          << topicCase<G>("smallest numbers, no special cases, solve only", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_bIncludeSpecialCases = 0;
+                 g.m_nDirections = 1;
+             });
+    return cases;
+}
+
+// --- absolute value inequalities ----------------------------------------------------------
+
+MTopicKitTopic absValueInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MAbsValueInequalitiesGenerator";
+    topic.checkAnswer = checkAbsValueInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MAbsValueInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nDirections = 4;
+        set.m_nInsideOperations = 8;
+        set.m_nOutsideOperations = -3;
+        set.m_bProvideGraph = 3;
+        set.m_bSpecialCases = 5;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> absValueInequalitiesCases()
+{
+    using G = MAbsValueInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, two operations each side, special cases, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nInsideOperations = 2;
+                 g.m_nOutsideOperations = 2;
+                 g.m_bSpecialCases = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, one operation each side, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nInsideOperations = 1;
+                 g.m_nOutsideOperations = 1;
+                 g.m_bProvideGraph = 0;
+                 g.m_bReversedSubtraction = 1;
+             })
+          << topicCase<G>("no operations, smallest numbers, special cases", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_nInsideOperations = 0;
+                 g.m_nOutsideOperations = 0;
+                 g.m_bSpecialCases = 1;
+             })
+          << topicCase<G>("division outside, one operation inside", [](G& g) {
+                 g.m_nInsideOperations = 1;
+                 g.m_nOutsideOperations = 1;
+                 g.m_bDivisionFirst = 1;
+                 g.m_bReversedSubtraction = 1;
+             });
+    return cases;
+}
+
+// --- compound inequalities ----------------------------------------------------------------
+
+MTopicKitTopic compoundInequalitiesTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MCompoundInequalitiesGenerator";
+    topic.checkAnswer = checkCompoundInequality;
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<MCompoundInequalitiesGenerator&>(g);
+        set.m_nNumberSize = 99;
+        set.m_nNumberFormat = 7;
+        set.m_nJunctionType = 9;
+        set.m_nDirections = 4;
+        set.m_nConjunctionFormat = 6;
+        set.m_nComplexity = 5;
+        set.m_bGiveGraph = 3;
+        set.m_bIncludeSpecialCases = 2;
+    };
+    return topic;
+}
+
+QList<MTopicOptions> compoundInequalitiesCases()
+{
+    using G = MCompoundInequalitiesGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("fractions, two-step parts, \"and\" written with and, solve only", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nComplexity = 1;
+                 g.m_nJunctionType = 0;
+                 g.m_nConjunctionFormat = 1;
+                 g.m_nDirections = 1;
+             })
+          << topicCase<G>("decimals, both sides, special cases, no provided line", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 2;
+                 g.m_bIncludeSpecialCases = 1;
+                 g.m_bGiveGraph = 0;
+             })
+          << topicCase<G>("\"or\" only, one-step with 10 - x, smallest numbers", [](G& g) {
+                 g.m_nJunctionType = 1;
+                 g.m_nNumberSize = 0;
+                 g.m_bTreatTenMinusX = 1;
+             })
+          << topicCase<G>("double inequalities with special cases", [](G& g) {
+                 g.m_nJunctionType = 0;
+                 g.m_nConjunctionFormat = 0;
+                 g.m_bIncludeSpecialCases = 1;
              });
     return cases;
 }

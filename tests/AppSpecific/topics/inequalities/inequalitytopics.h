@@ -29,6 +29,12 @@ using MNumberSet = QList<MNumberLineInterval>;
 // two points; false when it is not linear in one letter (or the letter
 // cancels).
 bool linearInequalitySet(const MInequality& inequality, MNumberSet& set);
+// The same, and where the letter cancels all real numbers or the empty set.
+bool inequalitySet(const MInequality& inequality, MNumberSet& set);
+// The set of outside operations on |inside| compared with a number, the
+// inside linear: the sides' difference is linear on either side of the
+// inside's zero.
+bool absoluteValueInequalitySet(const MInequality& inequality, MNumberSet& set);
 bool sameNumberSet(const MNumberSet& a, const MNumberSet& b);
 QString describeSet(const MNumberSet& set);
 // The set each part of a choice states: every inequality and every
@@ -50,6 +56,8 @@ std::string choicePartsToSympy(const MMathList& choice);
 // The line of rule inequality-parts for a question whose body is one
 // inequality: its letter and the inequality as SymPy's input.
 MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& question);
+// The same for a compound body: both parts as inequality= and the connector as join=.
+MSympyLine givenCompoundLine(const QString& caseName, const MExpQuestion& question);
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -71,3 +79,12 @@ QList<MTopicOptions> oneStepInequalitiesCases();
 
 MTopicKitTopic twoStepInequalitiesTopic();
 QList<MTopicOptions> twoStepInequalitiesCases();
+
+MTopicKitTopic multiStepInequalitiesTopic();
+QList<MTopicOptions> multiStepInequalitiesCases();
+
+MTopicKitTopic absValueInequalitiesTopic();
+QList<MTopicOptions> absValueInequalitiesCases();
+
+MTopicKitTopic compoundInequalitiesTopic();
+QList<MTopicOptions> compoundInequalitiesCases();

@@ -1,0 +1,331 @@
+// buildProblem draws the left side O(|I|) (randomAbsoluteValueExpression)
+// with its vertex, a relation, and a right side. Normal right sides are the
+// side's value at a random x0 other than the vertex, so the solution has two
+// distinct ends (where a quotient leaves few whole values, a small whole
+// number is drawn directly). Special right sides (with special cases, one
+// problem in four) lie strictly beyond the side's extreme value, so the
+// inequality holds for every x or for none; 100 of them are tried for one
+// left side. The answer is buildCompoundAnswer's compound.
+//
+// makeQuestion solves the compound onto the answer's number line; with
+// decimals the solution is written in decimals and a problem of too many
+// places is drawn again. Wrong choices, each drawn from k in 0..3: the
+// inequality with the bars dropped, solved; the answer mirrored (its
+// complement); another problem's answer; a random compound. A wrong choice
+// whose set of numbers was shown before (the answer's included) is drawn
+// again. Every loop shares one attempt budget; at its end the question
+// rejects itself.
+
+#include "mabsvalueinequalitiesgenerator.h"
+
+#include "inequalitynumberlines.h"
+#include "mabsvalueinequalitiesoptions.h"
+
+#include "equations/mequationtopichelpers.h"
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/minterval.h"
+#include "geometry/mlinegraph.h"
+#include "math/mcompoundinequality.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MAbsValueInequalitiesGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kSpecialChance = 25;
+// Special right sides tried for one left side.
+constexpr int kSpecialRightSideTries = 100;
+constexpr double kApproxFactor = 4;
+// Three decimal places are allowed in one question (or choice) in twenty.
+constexpr int kTwoPlacesChance = 95;
+constexpr int kUsualPlaces = 2;
+constexpr int kRarePlaces = 3;
+constexpr double kAnswerLineInches = 2.0;
+constexpr double kWorkLineInches = 2.3;
+constexpr int kLeastLineSpan = 12;
+// The wrong choice of the bars ignored: its line reaches 1 to 3 units below
+// the boundary and 2 to 3 above.
+constexpr int kBelowLeast = 1;
+constexpr int kBelowMost = 3;
+constexpr int kAboveLeast = 2;
+constexpr int kAboveMost = 3;
+enum WrongKind { kBarsIgnored = 0, kComplement = 1, kOtherProblem = 2, kRandomCompound = 3 };
+
+const char kInitialDirections[] = "DIRECTIONS NOT SET";
+const char kDescription[] = "Solving Absolute Value Inequalities";
+const char kGraphSeparator[] = " :  ";
+
+const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+// The expression with the letter replaced by the value, simplified.
+MExpression at(const MExpression& e, char letter, const MExpression& value)
+{
+    MExpression result = e;
+    result.substituteVariable(letter, value, 0);
+    result.simplify(kStandardMode);
+    return result;
+}
+
+bool valueOf(const MExpression& e, double& v)
+{
+    return e.evaluate(&v) && std::isfinite(v);
+}
+
+int placesLimit()
+{
+    return randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------------
+
+MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator()
+    : MAbsValueInequalitiesGeneratorBase(kInitialDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MAbsValueInequalitiesGenerator::~MAbsValueInequalitiesGenerator() = default;
+
+int MAbsValueInequalitiesGenerator::largestNumberOfIndex(int index)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+}
+
+int MAbsValueInequalitiesGenerator::largestNumber() const
+{
+    return largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+void MAbsValueInequalitiesGenerator::writeOptionTexts()
+{
+    directions = m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+}
+
+// --- making questions ----------------------------------------------------------------------
+
+bool MAbsValueInequalitiesGenerator::buildCompoundAnswer(const MExpression& /*side*/, int relation,
+                                                         const MExpression& right, const MExpression& inside,
+                                                         const MExpression& outside, MCompoundInequality& answer)
+{
+    MInequality undone;
+    if (!MInequality(outside, relation, right).solve(undone))
+        return false;
+    const MExpression& v = undone.right();
+    std::unique_ptr<MExpression> negated(v.buildNegation());
+    if (!negated)
+        return false;
+    MExpression minusV = *negated;
+    minusV.simplify(kStandardMode);
+    MInequality first(inside, undone.relation(), v);
+    MInequality second(inside, undone.relation(), minusV);
+    second.reverseRelation();
+    answer = MCompoundInequality(first, undone.isLessRelation() ? kConnectorAnd : kConnectorOr, second);
+    return true;
+}
+
+bool MAbsValueInequalitiesGenerator::buildProblem(const MExpression& x, MAttemptBudget& budget, MInequality& given,
+                                                  MCompoundInequality& answer, MInequality& withoutBars,
+                                                  int signature[6]) const
+{
+    const MAbsValueInequalitiesFields& o = *options();
+    const int n = largestNumber();
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+    const bool integers = kind == kRandomInteger;
+    const int inside = optionInRange(o.m_nInsideOperations, 0, 2, 1);
+    const int outside = optionInRange(o.m_nOutsideOperations, 0, 2, 0);
+    const char letter = x.getSingleVariable();
+
+    while (budget.spend()) {
+        for (int i = 0; i < 6; ++i)
+            signature[i] = 0;
+        MExpression side;
+        MExpression vertex;
+        MExpression in;
+        MExpression pattern;
+        char placeholder = 0;
+        bool grows = false;
+        if (!randomAbsoluteValueExpression(side, vertex, in, pattern, placeholder, grows, x, n, kind, inside, outside,
+                                           signature, o.m_bReversedSubtraction != 0, o.m_bDivisionFirst != 0))
+            continue;
+        signature[4] = randomInequalitySign();
+        double extreme = 0;
+        if (!valueOf(at(side, letter, vertex), extreme))
+            continue;
+        const bool quotient = integers
+            && ((in.kind() == kExpressionQuotient && outside == 0) || pattern.kind() == kExpressionQuotient);
+        const bool special = o.m_bSpecialCases != 0 && randomChance(kSpecialChance);
+        double patternExtreme = extreme;
+        if (special && !valueOf(at(pattern, placeholder, MExpression(0)), patternExtreme))
+            continue;
+        MExpression barsDropped = pattern;
+        barsDropped.substituteVariable(placeholder, in, 0);
+
+        MExpression right;
+        bool found = false;
+        for (int tries = 0; !found && (!special || tries < kSpecialRightSideTries) && budget.spend(); ++tries) {
+            if (!special)
+                right = quotient ? randomNumber(1, n / 2, kind, true) : at(side, letter, randomNumber(-n, n, kind));
+            else if (quotient)
+                right = randomNumber(-(n / 2), n / 2, kind, true);
+            else
+                right = at(barsDropped, letter, randomNumber(-(n + 2), n + 2, kind));
+            double r = 0;
+            if (!right.isValid() || !valueOf(right, r) || (integers && !right.isExactInteger()))
+                continue;
+            if (!special)
+                found = !isApproxEqual(r, extreme, kApproxFactor) && std::abs(truncToInt(r)) <= n * (n + 2);
+            else
+                found = (grows ? r <= extreme : r >= extreme) && !isApproxEqual(r, patternExtreme, kApproxFactor)
+                    && std::abs(truncToInt(r)) <= n * n;
+        }
+        if (!found)
+            continue;
+        signature[5] = valueTimes1000(right);
+        if (!buildCompoundAnswer(side, signature[4], right, in, pattern, answer))
+            continue;
+        given = MInequality(side, signature[4], right);
+        withoutBars = MInequality(barsDropped, signature[4], right);
+        return true;
+    }
+    return false;
+}
+
+MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
+{
+    const MAbsValueInequalitiesFields& o = *options();
+    const int n = largestNumber();
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+    const bool decimals = kind == kRandomDecimal;
+    const bool graph = o.m_nDirections != 1;
+    MAttemptBudget budget;
+
+    const MExpression x = randomVariable();
+    const int places = placesLimit();
+    int signature[6] = { 0, 0, 0, 0, 0, 0 };
+    MInequality given;
+    MCompoundInequality answer;
+    MInequality withoutBars;
+    MLineGraph line;
+    MMathObject solution;
+    bool sound = false;
+    while (!sound && budget.spend()) {
+        if (!buildProblem(x, budget, given, answer, withoutBars, signature))
+            break;
+        if (decimals && given.getMaxDecimalPlaces() > places)
+            continue;
+        if (!answer.makeNumberLine(line, solution) || !lineShowsCompound(answer, line) || !lineIsReadable(line))
+            continue;
+        if (decimals) {
+            solution.convertFractionsToDecimals();
+            if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places)
+                || !lineShowsSolution(solution, line))
+                continue;
+        }
+        sound = true;
+    }
+    line.setLength(kAnswerLineInches);
+    line.widenRange(kLeastLineSpan);
+    MShownSolutions shown;
+    shown.add(line);
+    MLineGraph workLine(line);
+    workLine.setLength(kWorkLineInches);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    const MMathList answerList = solvedAnswerList(*question, solution, workLine, line, graph, o.m_bProvideGraph != 0);
+    directions = graph ? kSolveAndGraphDirections : kSolveOnlyDirections;
+
+    MMathList body{ MMathObject(given) };
+    question->setChoice(0, answerList, true);
+
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        while (!placed && budget.spend()) {
+            const int limit = placesLimit();
+            MLineGraph choiceLine;
+            MMathObject wrong;
+            const int k = randomInt(kBarsIgnored, kRandomCompound);
+            if (k == kBarsIgnored) {
+                MInequality solved;
+                double v = 0;
+                if (!withoutBars.solve(solved) || !valueOf(solved.right(), v))
+                    continue;
+                const int w = truncToInt(v);
+                const int below = randomInt(kBelowLeast, kBelowMost);
+                choiceLine.setRange(w - below, w + randomInt(kAboveLeast, kAboveMost));
+                choiceLine.addInterval(MInterval(solved));
+                wrong = MMathObject(solved);
+            } else {
+                if (k == kComplement) {
+                    answer.mirror();
+                } else if (k == kOtherProblem) {
+                    MInequality other;
+                    int otherSignature[6] = { 0, 0, 0, 0, 0, 0 };
+                    if (!buildProblem(x, budget, other, answer, withoutBars, otherSignature))
+                        break;
+                } else if (!answer.makeRandom(x, -n, n, kind)) {
+                    continue;
+                }
+                if (!answer.makeNumberLine(choiceLine, wrong))
+                    continue;
+            }
+            if (decimals) {
+                wrong.convertFractionsToDecimals();
+                if (wrong.getMaxDecimalPlaces() > limit || !lineEndsFitPlaces(choiceLine, limit))
+                    continue;
+            }
+            if (!shown.add(choiceLine))
+                continue;
+            MMathList candidate(wrong);
+            if (graph) {
+                choiceLine.setLength(kAnswerLineInches);
+                choiceLine.widenRange(kLeastLineSpan);
+                candidate.append(MMathObject(kGraphSeparator));
+                candidate.append(numberLinePicture(choiceLine));
+            }
+            placed = question->setChoice(position, candidate, false);
+        }
+        sound = placed;
+    }
+
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive -------------------------------------------------------------------------------
+
+void MAbsValueInequalitiesGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType,     &m_nNumberSize,        &m_nNumberFormat, &m_nDirections,
+                               &m_nInsideOperations, &m_nOutsideOperations, &m_bProvideGraph, &m_bSpecialCases,
+                               &m_bReversedSubtraction, &m_bDivisionFirst };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// The topic "Absolute value inequalities": outside operations applied to
+// |inside| compared with a number (2|3x - 1| + 4 < 14). The answer is the
+// solution of the equivalent compound: undoing the outside operations
+// leaves |inside| rel v, which a less-than relation turns into an "and"
+// (one interval), a greater-than relation into an "or" (two rays); special
+// right sides give no solution or all real numbers. In solve and graph each
+// choice carries its number line. Wrong choices ignore the bars, take the
+// complement, solve another problem or a random compound; no wrong choice
+// describes the answer's set, and no two describe one set.
+//
+// The options live twice (mabsvalueinequalitiesfields.h): in the set, which
+// stores them, and in its options dialog, whose copy the question maker reads.
+//
+// Every redraw loop is bounded; a question that reaches the bound rejects
+// itself, and generation moves on.
+
+#include "mabsvalueinequalitiesfields.h"
+
+#include "topicsupport/mtopicgenerator.h"
+
+class MAbsValueInequalitiesOptions;
+class MAttemptBudget;
+class MCompoundInequality;
+class MExpression;
+class MInequality;
+
+using MAbsValueInequalitiesGeneratorBase
+    = MTopicGenerator<MAbsValueInequalitiesFields, MAbsValueInequalitiesOptions,
+                      &MAbsValueInequalitiesFields::m_nQuestionType>;
+
+class MAbsValueInequalitiesGenerator : public MAbsValueInequalitiesGeneratorBase
+{
+    M_DECLARE_SERIAL(MAbsValueInequalitiesGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 1;
+    // The first value of every question's signature.
+    static constexpr qint32 kSignatureCode = 131;
+
+    MAbsValueInequalitiesGenerator();
+    ~MAbsValueInequalitiesGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* makeQuestion() override;
+
+    // The largest number of the dialog's size position (the compound
+    // inequalities' table too).
+    int largestNumber() const;
+    static int largestNumberOfIndex(int index);
+
+    // One problem in x from the dialog's options: the question inequality,
+    // its compound answer, the inequality with the bars dropped and the six
+    // signature values. False when the budget ran out.
+    bool buildProblem(const MExpression& x, MAttemptBudget& budget, MInequality& given, MCompoundInequality& answer,
+                      MInequality& withoutBars, int signature[6]) const;
+
+    // side rel right, with side the outside pattern applied to |inside|, as
+    // the compound of inside: the outside undone (placeholder rel v), then
+    // inside rel v and inside rel' -v joined by "and" for a less-than rel,
+    // by "or" otherwise. The side itself is not read; it is named for the
+    // callers' sake. False (answer unchanged) when the outside cannot be
+    // undone.
+    static bool buildCompoundAnswer(const MExpression& side, int relation, const MExpression& right,
+                                    const MExpression& inside, const MExpression& outside, MCompoundInequality& answer);
+
+protected:
+    void writeOptionTexts() override;
+};

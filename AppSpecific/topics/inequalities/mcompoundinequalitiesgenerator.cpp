@@ -1,0 +1,472 @@
+// Each part is built backwards: a variable side E (one operation, or a
+// linear expression) and the number E is worth at a random boundary t, or,
+// with the variable on both sides, two variable sides whose boundary is
+// whole (integers) or short (decimals).
+//
+// An "or" compound that does not come out as two disjoint rays gets its
+// parts' relations turned so that the rays point apart; an "and" one so
+// that they point at each other; a double inequality gives both parts one
+// direction (less-than in nine of ten) and is drawn again until it is (or,
+// when special, is not) a proper interval. A special "or" or "and" turns
+// one part's relation so that the compound reduces.
+//
+// Wrong choices: other compounds of the question's connector, each offered
+// with a 30 % chance, and after each compound (the question's own first)
+// its parts solved alone, an "and" read as "or", and with 20 % chances each
+// no solution and all real numbers. A choice whose set of numbers was shown
+// before (the answer's included) is not offered. Every loop shares one
+// attempt budget; at its end the question rejects itself.
+
+#include "mcompoundinequalitiesgenerator.h"
+
+#include "inequalitynumberlines.h"
+#include "mabsvalueinequalitiesgenerator.h"
+#include "mcompoundinequalitiesoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/minterval.h"
+#include "geometry/mlinegraph.h"
+#include "math/mcompoundinequality.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MCompoundInequalitiesGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kFractionMode = 603;
+constexpr int kChoicesMade = 5;
+constexpr int kHalfChance = 50;
+constexpr int kSpecialChance = 25;
+constexpr int kLessFormChance = 90;
+// A wrong compound is offered with a 30 % chance.
+constexpr int kOfferChance = 30;
+constexpr int kEmptyDecoyChance = 20;
+constexpr int kAllRealsDecoyChance = 20;
+// Three decimal places are allowed in one question (or choice) in twenty.
+constexpr int kTwoPlacesChance = 95;
+constexpr int kUsualPlaces = 2;
+constexpr int kRarePlaces = 3;
+// A both-sides part's boundary has at most this many places.
+constexpr int kPartPlaces = 3;
+constexpr double kAnswerLineInches = 2.0;
+constexpr double kWorkLineInches = 2.3;
+constexpr int kLeastLineSpan = 12;
+constexpr int kFitMargin = 1;
+
+const char kInitialDirections[] = "DIRECTIONS NOT SET";
+const char kDescription[] = "Solving Compound Inequalities";
+const char kSolveAndGraphCompound[] = "Solve each compound inequality and graph its solution.";
+const char kSolveOnlyCompound[] = "Solve each compound inequality.";
+const char kGraphSeparator[] = " :  ";
+
+int placesLimit()
+{
+    return randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
+}
+
+// The part solved for its letter and the boundary's value.
+bool solvedPart(const MInequality& part, MInequality& solved, double& value)
+{
+    return part.solve(solved) && solved.right().evaluate(&value) && std::isfinite(value);
+}
+
+// The wrong choices of one question: each offered set of numbers once.
+class ChoiceOffers
+{
+public:
+    ChoiceOffers(MExpQuestion& question, bool graph, bool decimals)
+        : m_question(question)
+        , m_graph(graph)
+        , m_decimals(decimals)
+    {
+    }
+
+    int next() const { return m_next; }
+    bool full() const { return m_next >= kChoicesMade; }
+    // The answer's set, never offered again.
+    void shown(const MLineGraph& line) { m_shown.add(line); }
+
+    // Offers the solution with its line at the next index; with chance
+    // only in that many percent of the calls.
+    void offer(MMathObject solution, MLineGraph line, int chance = 100)
+    {
+        if (full() || !randomChance(chance))
+            return;
+        if (m_decimals) {
+            const int places = placesLimit();
+            solution.convertFractionsToDecimals();
+            if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places))
+                return;
+        }
+        if (!m_shown.add(line))
+            return;
+        MMathList choice(solution);
+        if (m_graph) {
+            line.fitRangeToIntervals(kFitMargin);
+            line.widenRange(kLeastLineSpan);
+            choice.append(MMathObject(kGraphSeparator));
+            choice.append(numberLinePicture(line));
+        }
+        if (m_question.setChoice(m_next, choice, false))
+            ++m_next;
+    }
+
+    // The compound's parts solved alone, an "and" read as "or", and now and
+    // then no solution and all real numbers.
+    void offerParts(const MCompoundInequality& compound)
+    {
+        MLineGraph line;
+        line.setLength(kAnswerLineInches);
+        for (const MInequality* part : { &compound.first(), &compound.second() }) {
+            MInequality solved;
+            // A part whose variable cancelled has no solution of its own to offer.
+            if (!part->solve(solved))
+                continue;
+            line.deleteAllIntervals();
+            line.addInterval(MInterval(solved));
+            offer(MMathObject(solved), line);
+        }
+        if (compound.connector() == kConnectorAnd) {
+            MCompoundInequality asOr(compound);
+            asOr.setConnector(kConnectorOr);
+            MMathObject solution;
+            if (asOr.makeNumberLine(line, solution))
+                offer(solution, line);
+        }
+        MSolutionSet none;
+        if (randomChance(kEmptyDecoyChance)) {
+            line.deleteAllIntervals();
+            offer(MMathObject(none), line);
+        }
+        if (randomChance(kAllRealsDecoyChance)) {
+            line.deleteAllIntervals();
+            line.addInterval(MInterval(0, kIntervalUnboundedLow, kIntervalUnboundedHigh, 0));
+            MSolutionSet all;
+            all.setKind(kSolutionAllReals);
+            offer(MMathObject(all), line);
+        }
+    }
+
+private:
+    MExpQuestion& m_question;
+    bool m_graph;
+    bool m_decimals;
+    MShownSolutions m_shown;
+    int m_next = 1;
+};
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------------
+
+MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator()
+    : MCompoundInequalitiesGeneratorBase(kInitialDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MCompoundInequalitiesGenerator::~MCompoundInequalitiesGenerator() = default;
+
+int MCompoundInequalitiesGenerator::largestNumber() const
+{
+    return MAbsValueInequalitiesGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+}
+
+void MCompoundInequalitiesGenerator::writeOptionTexts()
+{
+    directions = m_nDirections == 1 ? kSolveOnlyCompound : kSolveAndGraphCompound;
+}
+
+// --- the parts -------------------------------------------------------------------------------
+
+bool MCompoundInequalitiesGenerator::makeSide(const MExpression& x, int values[2], MExpression& side) const
+{
+    const MCompoundInequalitiesFields& o = *options();
+    const int top = largestNumber();
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+    if (o.m_nComplexity == 0)
+        side = randomOneOperationExpression(x, top, kind, values, o.m_bTreatTenMinusX != 0);
+    else
+        side = randomLinearExpression(x, top, kind, &values[0], &values[1], 0);
+    if (!side.isValid())
+        return false;
+    if (kind == kRandomFraction) {
+        side.simplify(kFractionMode);
+        side.extractFractionCoefficients(false);
+    }
+    return true;
+}
+
+bool MCompoundInequalitiesGenerator::makePart(const MExpression& x, const MExpression* given, int values[3],
+                                              MAttemptBudget& budget, MInequality& part) const
+{
+    const MCompoundInequalitiesFields& o = *options();
+    const int top = largestNumber();
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
+    const char letter = x.getSingleVariable();
+    values[2] = randomInequalitySign();
+    while (budget.spend()) {
+        MExpression left;
+        if (given)
+            left = *given;
+        else if (!makeSide(x, values, left))
+            continue;
+        if (o.m_nComplexity != 2) {
+            // The number E is worth at a boundary t.
+            MExpression value = left;
+            value.substituteVariable(letter, randomNumber(-top, top, kind), 0);
+            value.simplify(kStandardMode);
+            if (!value.isValid() || (kind == kRandomInteger && !value.isExactInteger()))
+                continue;
+            part = MInequality(left, values[2], value);
+            return true;
+        }
+        int unused[2] = { 0, 0 };
+        MExpression right;
+        if (!makeSide(x, unused, right))
+            continue;
+        part = MInequality(left, values[2], right);
+        MInequality solved;
+        if (part.solve(solved)
+            && ((kind == kRandomInteger && !solved.right().isExactInteger())
+                || (kind == kRandomDecimal && solved.getMaxDecimalPlaces() > kPartPlaces)))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// --- the compounds ----------------------------------------------------------------------------
+
+bool MCompoundInequalitiesGenerator::makeOrCompound(const MExpression& x, bool special, int signature[6],
+                                                    MAttemptBudget& budget, MCompoundInequality& compound) const
+{
+    MInequality p1;
+    MInequality p2;
+    if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+        return false;
+    compound = MCompoundInequality(p1, kConnectorOr, p2);
+    while (budget.spend()) {
+        MInequality b1;
+        MInequality b2;
+        double y1 = 0;
+        double y2 = 0;
+        const bool solved = solvedPart(p1, b1, y1) && solvedPart(p2, b2, y2);
+        const bool apart = solved && b1.right().isNotEquivalentTo(b2.right());
+        if (special) {
+            // Two disjoint rays become one side: all real numbers or one ray.
+            if (apart && !compound.isReducible())
+                p1.reverseRelation();
+            compound = MCompoundInequality(p1, kConnectorOr, p2);
+            if (compound.isReducible())
+                return true;
+            // x < 2 or x > 2 stays a compound: other parts.
+            if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+                return false;
+            compound = MCompoundInequality(p1, kConnectorOr, p2);
+            continue;
+        }
+        if (apart && !compound.isReducible())
+            return true;
+        if (apart) {
+            // Point the rays apart: x < the lower or x > the higher boundary.
+            const bool secondHigher = y2 > y1;
+            if (b1.isGreaterRelation() == secondHigher)
+                p1.reverseRelation();
+            if (b2.isLessRelation() == secondHigher)
+                p2.reverseRelation();
+        } else if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2)) {
+            return false;
+        }
+        compound = MCompoundInequality(p1, kConnectorOr, p2);
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::makeAndCompound(const MExpression& x, bool special, int signature[6],
+                                                     MAttemptBudget& budget, MCompoundInequality& compound) const
+{
+    MInequality p1;
+    MInequality p2;
+    if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+        return false;
+    compound = MCompoundInequality(p1, kConnectorAnd, p2);
+    while (special) {
+        // A bounded interval becomes one ray.
+        if (!compound.isReducible()) {
+            p1.reverseRelation();
+            compound = MCompoundInequality(p1, kConnectorAnd, p2);
+        }
+        if (compound.isReducible())
+            return true;
+        if (!budget.spend() || !makePart(x, nullptr, signature, budget, p1)
+            || !makePart(x, nullptr, signature + 3, budget, p2))
+            return false;
+        compound = MCompoundInequality(p1, kConnectorAnd, p2);
+    }
+    while (compound.isReducible()) {
+        if (!budget.spend())
+            return false;
+        MInequality b1;
+        MInequality b2;
+        double y1 = 0;
+        double y2 = 0;
+        if (solvedPart(p1, b1, y1) && solvedPart(p2, b2, y2) && b1.right().isNotEquivalentTo(b2.right())) {
+            // Point the rays at each other: x > the lower and x < the higher boundary.
+            const bool secondHigher = y2 > y1;
+            if (b1.isLessRelation() == secondHigher)
+                p1.reverseRelation();
+            if (b2.isGreaterRelation() == secondHigher)
+                p2.reverseRelation();
+        } else if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2)) {
+            return false;
+        }
+        compound = MCompoundInequality(p1, kConnectorAnd, p2);
+    }
+    return true;
+}
+
+bool MCompoundInequalitiesGenerator::makeDoubleInequality(const MExpression& x, bool special, int signature[6],
+                                                          MAttemptBudget& budget, MCompoundInequality& compound) const
+{
+    const bool lessForm = randomChance(kLessFormChance);
+    while (budget.spend()) {
+        MInequality p1;
+        MInequality p2;
+        if (!makePart(x, nullptr, signature, budget, p1))
+            return false;
+        // The side built first stands in the middle.
+        p1.swapSides();
+        const MExpression middle = p1.right();
+        if (!makePart(x, &middle, signature + 3, budget, p2))
+            return false;
+        const bool strict1 = randomChance(kHalfChance);
+        const bool strict2 = randomChance(kHalfChance);
+        if (lessForm) {
+            p1.setRelation(strict1 ? kRelationLess : kRelationLessOrEqual);
+            p2.setRelation(strict2 ? kRelationLess : kRelationLessOrEqual);
+        } else {
+            p1.setRelation(strict1 ? kRelationGreater : kRelationGreaterOrEqual);
+            p2.setRelation(strict2 ? kRelationGreater : kRelationGreaterOrEqual);
+        }
+        compound = MCompoundInequality(p1, kConnectorAnd, p2);
+        if (compound.isReducible() == special)
+            return true;
+    }
+    return false;
+}
+
+bool MCompoundInequalitiesGenerator::makeCompound(const MExpression& x, bool orKind, bool special, int signature[6],
+                                                  MAttemptBudget& budget, MCompoundInequality& compound) const
+{
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    if (orKind)
+        return makeOrCompound(x, special, signature, budget, compound);
+    const int format = options()->m_nConjunctionFormat;
+    if (format == 0 || (format == 2 && randomChance(kHalfChance)))
+        return makeDoubleInequality(x, special, signature, budget, compound);
+    return makeAndCompound(x, special, signature, budget, compound);
+}
+
+// --- making questions ----------------------------------------------------------------------
+
+MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
+{
+    const MCompoundInequalitiesFields& o = *options();
+    const bool decimals = numberFormatToKind(o.m_nNumberFormat) == kRandomDecimal;
+    const bool graph = o.m_nDirections != 1;
+    MAttemptBudget budget;
+
+    const MExpression x = randomVariable();
+    const int places = placesLimit();
+    int signature[6] = { 0, 0, 0, 0, 0, 0 };
+    MCompoundInequality given;
+    MLineGraph line;
+    MMathObject solution;
+    bool sound = false;
+    bool orKind = false;
+    while (!sound && budget.spend()) {
+        const bool special = o.m_bIncludeSpecialCases != 0 && randomChance(kSpecialChance);
+        orKind = o.m_nJunctionType == 1 || (o.m_nJunctionType == 2 && randomChance(kHalfChance));
+        if (!makeCompound(x, orKind, special, signature, budget, given))
+            break;
+        if (decimals && given.getMaxDecimalPlaces() > places)
+            continue;
+        if (!given.makeNumberLine(line, solution) || !lineShowsCompound(given, line) || !lineIsReadable(line))
+            continue;
+        if (decimals) {
+            solution.convertFractionsToDecimals();
+            if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places)
+                || !lineShowsSolution(solution, line))
+                continue;
+        }
+        sound = true;
+    }
+    line.setLength(kAnswerLineInches);
+    line.widenRange(kLeastLineSpan);
+    MLineGraph workLine(line);
+    workLine.setLength(kWorkLineInches);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    const MMathList answerList = solvedAnswerList(*question, solution, workLine, line, graph, o.m_bGiveGraph != 0);
+    directions = graph ? kSolveAndGraphCompound : kSolveOnlyCompound;
+
+    MMathList body{ MMathObject(given) };
+    question->setChoice(0, answerList, true);
+
+    ChoiceOffers offers(*question, graph, decimals);
+    offers.shown(line);
+    if (sound)
+        offers.offerParts(given);
+    while (sound && !offers.full()) {
+        MCompoundInequality other;
+        int otherSignature[6];
+        MLineGraph otherLine;
+        MMathObject otherSolution;
+        if (!budget.spend() || !makeCompound(x, orKind, false, otherSignature, budget, other)) {
+            sound = false;
+            break;
+        }
+        if (!other.makeNumberLine(otherLine, otherSolution))
+            continue;
+        offers.offer(otherSolution, otherLine, kOfferChance);
+        offers.offerParts(other);
+    }
+
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->setTrailingSpace(m_nSpaceTrailing);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive -------------------------------------------------------------------------------
+
+void MCompoundInequalitiesGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType,      &m_nNumberSize, &m_nNumberFormat, &m_nJunctionType,
+                               &m_nDirections,        &m_nConjunctionFormat, &m_nComplexity, &m_bGiveGraph,
+                               &m_bIncludeSpecialCases, &m_bTreatTenMinusX };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

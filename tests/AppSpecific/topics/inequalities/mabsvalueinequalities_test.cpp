@@ -1,0 +1,225 @@
+// "Absolute value inequalities": the topic kit for every preset and option
+// case, the stored record, the compound answer of a problem, the special
+// right sides and the dialog's rules.
+
+#include "inequalitytopics.h"
+
+#include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
+#include "topics/inequalities/mabsvalueinequalitiesoptions.h"
+
+#include "ui_mabsvalueinequalitiesoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mcompoundinequality.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+using G = MAbsValueInequalitiesGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(AbsValueInequalitiesKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = absValueInequalitiesTopic();
+    const QList<MTopicOptions> cases = absValueInequalitiesCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases.at(i), i < topicPresets().size() ? 1000 : 500);
+}
+
+TEST(AbsValueInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    for (const MTopicOptions& options : absValueInequalitiesCases())
+        expectOptionsRoundTrip(absValueInequalitiesTopic(), options);
+}
+
+TEST(AbsValueInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(absValueInequalitiesTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(AbsValueInequalitiesKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(absValueInequalitiesTopic(), options, 50);
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(AbsValueInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MAbsValueInequalitiesGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
+    EXPECT_EQ(made->getDescription(), "Solving Absolute Value Inequalities");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Solving Absolute Value Inequalities");
+    EXPECT_EQ(made->getOptionsDialog()->objectName(), "MAbsValueInequalitiesOptions");
+    auto* set = static_cast<G*>(made.get());
+    const auto q = question(*set);
+    EXPECT_EQ(made->getDirections(), "Solve each inequality and graph its solution.");
+    EXPECT_EQ(q->getSignature()[0], 131);
+}
+
+TEST(AbsValueInequalitiesGenerator, StoresVersionOneAndTheTenFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nQuestionType = 1;
+        g.m_nNumberSize = 11;
+        g.m_nNumberFormat = 2;
+        g.m_nDirections = 1;
+        g.m_nInsideOperations = 2;
+        g.m_nOutsideOperations = 1;
+        g.m_bProvideGraph = 0;
+        g.m_bSpecialCases = 1;
+        g.m_bReversedSubtraction = 1;
+        g.m_bDivisionFirst = 0;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 11, 2, 1, 2, 1, 0, 1, 1, 0 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+}
+
+TEST(AbsValueInequalitiesGenerator, LargestNumbersFollowTheSlider)
+{
+    const int expected[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 100 };
+    for (int p = 0; p < 13; ++p)
+        EXPECT_EQ(G::largestNumberOfIndex(p), expected[p]) << p;
+    EXPECT_EQ(G::largestNumberOfIndex(13), 13);
+    EXPECT_EQ(G::largestNumberOfIndex(-1), 13);
+}
+
+// --- the compound answer ----------------------------------------------------------------------
+
+TEST(AbsValueInequalitiesGenerator, UndoingTheOutsideGivesAnAndOrAnOrCompound)
+{
+    const struct
+    {
+        const char* inside;
+        const char* outside;
+        int relation;
+        int right;
+        const char* expected;
+    } cases[] = {
+        // |2x - 1| + 3 <= 8
+        { "2x - 1", "o + 3", kRelationLessOrEqual, 8, "2x - 1 <= 5 and 2x - 1 >= -5" },
+        // -|x + 2| + 5 <= 1
+        { "x + 2", "-o + 5", kRelationLessOrEqual, 1, "x + 2 >= 4 or x + 2 <= -4" },
+        // -2|x - 1| + 3 >= -5: the negative coefficient turns >= into an "and"
+        { "x - 1", "-2o + 3", kRelationGreaterOrEqual, -5, "x - 1 <= 4 and x - 1 >= -4" },
+        // |x| > 3
+        { "x", "o", kRelationGreater, 3, "x > 3 or x < -3" },
+    };
+    for (const auto& c : cases) {
+        MCompoundInequality answer;
+        ASSERT_TRUE(G::buildCompoundAnswer(MExpression(), c.relation, MExpression(c.right), MExpression(c.inside),
+                                           MExpression(c.outside), answer))
+            << c.expected;
+        const MCompoundInequality expected(c.expected);
+        EXPECT_EQ(answer.connector(), expected.connector()) << c.expected;
+        EXPECT_TRUE(answer.first().isEqual(expected.first())) << c.expected << ": " << answer.toText().toQString().toStdString();
+        EXPECT_TRUE(answer.second().isEqual(expected.second())) << c.expected << ": " << answer.toText().toQString().toStdString();
+    }
+}
+
+TEST(AbsValueInequalitiesGenerator, SpecialRightSidesGiveNoSolutionOrAllRealNumbers)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_bSpecialCases = 1; });
+    threadSrand(17);
+    int specials = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        const MMathObject* answer = q->choiceAt(q->getCorrectIndex()).at(0);
+        specials += answer->type() == kMathObjectSolutionSet;
+        EXPECT_NE(answer->type(), kMathObjectEquation);
+    }
+    EXPECT_GT(specials, 20);
+    EXPECT_LT(specials, 90);
+}
+
+TEST(AbsValueInequalitiesGenerator, SolveOnlyChoicesAreSolutionsAlone)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_nDirections = 1; });
+    threadSrand(5);
+    for (int i = 0; i < 50; ++i) {
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        EXPECT_EQ(q->getWorkShape(), nullptr);
+        for (int c = 0; c < q->getNumChoices(); ++c)
+            EXPECT_EQ(q->choiceAt(c).count(), 1);
+    }
+    EXPECT_EQ(set->getDirections(), "Solve each inequality.");
+}
+
+// --- the dialog ---------------------------------------------------------------------------
+
+TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nQuestionType = 1;
+        g.m_nDirections = 1;
+    });
+    auto* dialog = set->options();
+    Ui::MAbsValueInequalitiesOptions& ui = *dialog->form();
+    dialog->updateData(false);
+    dialog->onHardClicked();
+    const MAbsValueInequalitiesFields& f = *dialog;
+    EXPECT_EQ(f.m_nNumberSize, 7);
+    EXPECT_EQ(f.m_nInsideOperations, 2);
+    EXPECT_EQ(f.m_nOutsideOperations, 1);
+    EXPECT_EQ(f.m_bSpecialCases, 1);
+    EXPECT_EQ(f.m_bReversedSubtraction, 1);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("(\u00b110)"));
+    EXPECT_FALSE(ui.IDC_GIVEGRAPH->isEnabled());
+    EXPECT_TRUE(ui.IDC_SUBVAR2->isEnabled());
+    EXPECT_TRUE(ui.IDC_BIGDIV->isEnabled());
+    dialog->onEasyClicked();
+    EXPECT_EQ(f.m_nNumberSize, 3);
+    EXPECT_EQ(f.m_nInsideOperations, 1);
+    EXPECT_EQ(f.m_nOutsideOperations, 0);
+    EXPECT_EQ(f.m_bDivisionFirst, 0);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("(\u00b16)"));
+    EXPECT_TRUE(ui.IDC_SUBVAR2->isEnabled());
+    EXPECT_FALSE(ui.IDC_BIGDIV->isEnabled());
+    dialog->onMediumClicked();
+    EXPECT_FALSE(ui.IDC_SUBVAR2->isEnabled());
+    EXPECT_EQ(f.m_nQuestionType, 1);
+    EXPECT_EQ(f.m_nDirections, 1);
+}

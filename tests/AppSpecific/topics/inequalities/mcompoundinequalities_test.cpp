@@ -1,0 +1,214 @@
+// "Compound inequalities": the topic kit for every preset and option case,
+// the stored record, the forms of the compounds and the dialog's rules.
+
+#include "inequalitytopics.h"
+
+#include "topics/inequalities/mcompoundinequalitiesgenerator.h"
+#include "topics/inequalities/mcompoundinequalitiesoptions.h"
+
+#include "ui_mcompoundinequalitiesoptions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mcompoundinequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "topicsupport/mattemptbudget.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+using G = MCompoundInequalitiesGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+const MCompoundInequality& bodyOf(const MExpQuestion& q)
+{
+    return *static_cast<const MCompoundInequality*>(q.bodyList().at(0)->getObject());
+}
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(CompoundInequalitiesKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = compoundInequalitiesTopic();
+    const QList<MTopicOptions> cases = compoundInequalitiesCases();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases.at(i), i < topicPresets().size() ? 1000 : 500);
+}
+
+TEST(CompoundInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    for (const MTopicOptions& options : compoundInequalitiesCases())
+        expectOptionsRoundTrip(compoundInequalitiesTopic(), options);
+}
+
+TEST(CompoundInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+{
+    const MTopicSweep sweep = loadOutOfRange(compoundInequalitiesTopic());
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(CompoundInequalitiesKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(compoundInequalitiesTopic(), options, 50);
+}
+
+// --- registration and the stored record ---------------------------------------------------------
+
+TEST(CompoundInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MCompoundInequalitiesGenerator");
+    ASSERT_NE(record, nullptr);
+    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
+    auto* set = dynamic_cast<G*>(made.get());
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(made->getDescription(), "Solving Compound Inequalities");
+    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Solving Compound Inequalities");
+    EXPECT_EQ(made->getOptionsDialog()->objectName(), "MCompoundInequalitiesOptions");
+    const auto q = question(*set);
+    EXPECT_EQ(made->getDirections(), "Solve each compound inequality and graph its solution.");
+    EXPECT_EQ(q->getSignature()[0], 130);
+}
+
+TEST(CompoundInequalitiesGenerator, StoresVersionOneAndTheTenFieldsInOrder)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nQuestionType = 1;
+        g.m_nNumberSize = 11;
+        g.m_nNumberFormat = 2;
+        g.m_nJunctionType = 1;
+        g.m_nDirections = 1;
+        g.m_nConjunctionFormat = 0;
+        g.m_nComplexity = 2;
+        g.m_bGiveGraph = 0;
+        g.m_bIncludeSpecialCases = 1;
+        g.m_bTreatTenMinusX = 1;
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 11, 2, 1, 1, 0, 2, 0, 1, 1 })
+            ar.writeInt32(v);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+}
+
+// --- the compounds -----------------------------------------------------------------------------
+
+TEST(CompoundInequalitiesGenerator, ProperCompoundsAreIntervalsOrDisjointRays)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_nComplexity = 1; });
+    threadSrand(31);
+    int ors = 0;
+    int chains = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        const MCompoundInequality& given = bodyOf(*q);
+        EXPECT_FALSE(given.isReducible()) << given.toText().toQString().toStdString();
+        ors += given.connector() == kConnectorOr;
+        chains += given.isChain();
+        const MMathObject* answer = q->choiceAt(q->getCorrectIndex()).at(0);
+        EXPECT_EQ(answer->type(), kMathObjectCompoundInequality);
+    }
+    EXPECT_GT(ors, 60);
+    EXPECT_LT(ors, 140);
+    EXPECT_GT(chains, 20);
+}
+
+TEST(CompoundInequalitiesGenerator, DoubleInequalitiesPointOneWayMostlyLessThan)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nJunctionType = 0;
+        g.m_nConjunctionFormat = 0;
+    });
+    threadSrand(32);
+    int less = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        const MCompoundInequality& given = bodyOf(*q);
+        ASSERT_TRUE(given.isChain()) << given.toText().toQString().toStdString();
+        EXPECT_EQ(given.first().isLessRelation(), given.second().isLessRelation());
+        less += given.first().isLessRelation();
+    }
+    EXPECT_GT(less, 160);
+    EXPECT_LT(less, 200);
+}
+
+TEST(CompoundInequalitiesGenerator, SpecialCompoundsReduce)
+{
+    SetPtr<G> set = newSet();
+    auto* dialog = set->options();
+    for (bool orKind : { false, true }) {
+        threadSrand(orKind ? 41 : 42);
+        for (int i = 0; i < 50; ++i) {
+            MAttemptBudget budget;
+            int signature[6] = {};
+            MCompoundInequality compound;
+            const MExpression x = randomVariable();
+            ASSERT_TRUE(orKind ? set->makeOrCompound(x, true, signature, budget, compound)
+                               : set->makeAndCompound(x, true, signature, budget, compound));
+            EXPECT_TRUE(compound.isReducible()) << compound.toText().toQString().toStdString();
+        }
+    }
+    EXPECT_EQ(dialog->m_nComplexity, 0);
+}
+
+// --- the dialog ---------------------------------------------------------------------------
+
+TEST(CompoundInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nQuestionType = 1;
+        g.m_nDirections = 1;
+    });
+    auto* dialog = set->options();
+    Ui::MCompoundInequalitiesOptions& ui = *dialog->form();
+    dialog->updateData(false);
+    dialog->onHardClicked();
+    const MCompoundInequalitiesFields& f = *dialog;
+    EXPECT_EQ(f.m_nNumberSize, 10);
+    EXPECT_EQ(f.m_nComplexity, 2);
+    EXPECT_EQ(f.m_nDirections, 0);
+    EXPECT_EQ(f.m_bIncludeSpecialCases, 1);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b120"));
+    EXPECT_TRUE(ui.IDC_GIVEGRAPH->isEnabled());
+    EXPECT_FALSE(ui.IDC_SUBVAR2->isEnabled());
+    dialog->onEasyClicked();
+    EXPECT_EQ(f.m_nNumberSize, 3);
+    EXPECT_EQ(f.m_nConjunctionFormat, 0);
+    EXPECT_EQ(f.m_bTreatTenMinusX, 0);
+    EXPECT_EQ(ui.rangeLabel->text(), QString::fromUtf8("\u00b16"));
+    EXPECT_TRUE(ui.IDC_SUBVAR2->isEnabled());
+    EXPECT_EQ(f.m_nQuestionType, 1);
+    ui.IDC_SOLVEONLY->click();
+    EXPECT_FALSE(ui.IDC_GIVEGRAPH->isEnabled());
+}
