@@ -35,6 +35,7 @@
 #include "radical-expressions/mdivideradicalsgenerator.h"
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
+#include "radical-expressions/mradicalequationgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
 #include "quadratics/mgraphquadraticgenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
@@ -104,6 +105,7 @@ const TopicRecord kTopics[] = {
     { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
     { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
     { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
+    { "MRadicalEquationGenerator", &MRadicalEquationGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },

@@ -357,6 +357,8 @@ TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
         { "radical", "Adding and subtracting", "Adding and Subtracting Radicals", "Simplify.", nullptr },
         { "radical", "Multiplying", "Multiplying Radical Expressions", "Simplify.", nullptr },
         { "radical", "Dividing", "Dividing Radical Expressions", "Simplify.", nullptr },
+        // The text reads the directions' two blanks as one.
+        { "radical", "Equations", "Radical Equations", "Remember to check for extraneous solutions.", nullptr },
     };
     for (const auto& topic : topics) {
         SCOPED_TRACE(topic.row);
