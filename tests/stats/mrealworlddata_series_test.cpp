@@ -120,6 +120,9 @@ const std::vector<SeriesCase>& seriesCases()
         { 210, { "Tech Company Revenue", "Month", "Revenue (Billions)", "", "Tech Company Monthly Revenue (Billions)" }, 12, 0, 0, {},
           { { "January", 10 }, { "February", 7 }, { "March", 16 }, { "April", 22 }, { "May", 21 }, { "June", 22 }, { "July", 11 }, { "August", 15 }, { "September", 17 }, { "October", 16 }, { "November", 17 }, { "December", 15 } },
           189, 7, 1, { "February" }, 22, 2, { "April", "June" }, 1 },
+        { 211, { "Nobel Laureates", "Year", "Number", "Nobel Laureates per Year", "# Nobel Laureates per Year" }, 105,
+          1910, 1, {}, { { "1910", 5 }, { "1911", 6 }, { "1912", 6 }, { "2012", 10 }, { "2013", 13 }, { "2014", 13 } },
+          kNoSum, 0, 3, { "1940", "1941", "1942" }, 15, 1, { "2001" }, 1 },
         { 212, { "Average Math SAT Score", "Year", "Score", "Average Math SAT Score by Year", "" }, 35, 1980, 1, {},
           { { "1980", 492 }, { "1981", 492 }, { "1982", 493 }, { "1983", 494 }, { "1984", 497 }, { "1985", 500 }, { "1986", 500 }, { "1987", 501 }, { "1988", 501 }, { "1989", 502 }, { "1990", 501 }, { "1991", 500 }, { "1992", 501 }, { "1993", 503 }, { "1994", 504 }, { "1995", 506 }, { "1996", 508 }, { "1997", 511 }, { "1998", 512 }, { "1999", 511 }, { "2000", 514 }, { "2001", 514 }, { "2002", 516 }, { "2003", 519 }, { "2004", 518 }, { "2005", 520 }, { "2006", 518 }, { "2007", 515 }, { "2008", 515 }, { "2009", 515 }, { "2010", 516 }, { "2011", 514 }, { "2012", 514 }, { "2013", 514 }, { "2014", 513 } },
           17764, 492, 2, { "1980", "1981" }, 520, 1, { "2005" }, 1 },
@@ -129,6 +132,12 @@ const std::vector<SeriesCase>& seriesCases()
         { 214, { "Olympic Medal Count", "Year", "Medals", "Olympic Medal Count by Year", "" }, 24, 1908, 4, { 1916, 1940, 1944 },
           { { "1908", 5 }, { "1912", 26 }, { "1920", 34 }, { "1924", 37 }, { "1928", 25 }, { "1932", 25 }, { "1936", 19 }, { "1948", 20 }, { "1952", 22 }, { "1956", 15 }, { "1960", 5 }, { "1964", 5 }, { "1968", 4 }, { "1972", 8 }, { "1976", 6 }, { "1980", 8 }, { "1984", 12 }, { "1988", 4 }, { "1992", 5 }, { "1996", 4 }, { "2000", 4 }, { "2004", 2 }, { "2008", 4 }, { "2012", 3 } },
           302, 2, 1, { "2004" }, 37, 1, { "1924" }, 1 },
+        { 215, { "US Spacecraft Launches", "Year", "Launches", "US Spacecraft Launches per Year", "" }, 55, 1960, 1, {},
+          { { "1960", 35 }, { "1961", 50 }, { "1962", 70 }, { "2012", 19 }, { "2013", 42 }, { "2014", 23 } },
+          kNoSum, 10, 1, { "2004" }, 116, 1, { "1966" }, 1 },
+        { 216, { "European Spacecraft Launches", "Year", "Launches", "European Spacecraft Launches per Year", "" }, 45, 1970,
+          1, {}, { { "1970", 7 }, { "1971", 9 }, { "1972", 5 }, { "2012", 13 }, { "2013", 17 }, { "2014", 15 } },
+          kNoSum, 2, 6, { "1976", "1979", "1982", "1983", "1986", "1987" }, 17, 3, { "2000", "2009", "2013" }, 1 },
         { 217, { "US Population Growth", "Year", "Growth Rate", "US Population Growth Rate by Year", "US Population Growth Rate by Year (%)" }, 114, 1900, 1, {},
           { { "1900", 2.0 }, { "1901", 2.0 }, { "1902", 2.0 }, { "1918", 0.0 }, { "2011", 0.7 }, { "2012", 0.8 }, { "2013", 0.7 } },
           kNoSum, 0.0, 1, { "1918" }, 2.0, 10, { "1900", "1901", "1902", "1905", "1908", "1909", "1910", "1913", "1921", "1950" }, 0.1 },
@@ -258,4 +267,67 @@ TEST(TimeSeriesTest, RandomRequestsOfQuestionSizesAreServed)
         ASSERT_TRUE(r.loadTimeSeries(13, -1));
         ASSERT_NE(r.id(), 210);
     }
+}
+
+TEST(TimeSeriesTest, CoinsAreDrawnWholeOnEveryFill)
+{
+    struct Coin
+    {
+        const char* texts[5];
+        std::vector<std::pair<const char*, double>> anchors;
+        double minimum;
+        std::vector<const char*> minimumYears;
+        double maximum;
+        const char* maximumYear;
+    };
+    const Coin pennies = { { "Pennies Minted", "Year", "Millions of Pennies", "Pennies Minted by Year",
+                             "Millions of Pennies Minted by Year" },
+                           { { "1900", 67 }, { "1901", 80 }, { "1902", 87 }, { "2012", 6015 }, { "2013", 7070 }, { "2014", 8146 } },
+                           7, { "1922" }, 16726, "1982" };
+    const Coin dimes = { { "Dimes Minted", "Year", "Millions of Dimes", "Dimes Minted by Year", "Millions of Dimes Minted by Year" },
+                         { { "1900", 25 }, { "1901", 25 }, { "1902", 28 }, { "2012", 1676 }, { "2013", 2112 }, { "2014", 2303 } },
+                         0, { "1922", "1932", "1933" }, 3661, "2000" };
+    int seen[2] = { 0, 0 };
+    for (int fill = 0; fill < 200; ++fill) {
+        MRealWorldData r;
+        ASSERT_TRUE(r.loadTimeSeries(115, 218));
+        ASSERT_EQ(r.id(), 218);
+        const bool penny = r.title().toQString() == u("Pennies Minted");
+        ++seen[penny ? 0 : 1];
+        const Coin& coin = penny ? pennies : dimes;
+        for (int t = 0; t < 5; ++t) {
+            const CString& text = t == 0   ? r.title()
+                                  : t == 1 ? r.itemLabel()
+                                  : t == 2 ? r.valueLabel()
+                                  : t == 3 ? r.chartTitle()
+                                           : r.altChartTitle();
+            ASSERT_EQ(text.toQString(), u(coin.texts[t]));
+        }
+        ASSERT_EQ(r.rowNames().first(), QStringLiteral("1900"));
+        ASSERT_EQ(r.rowNames().last(), QStringLiteral("2014"));
+        for (const auto& [year, value] : coin.anchors)
+            ASSERT_EQ(r.values().at(r.rowNames().indexOf(u(year))), value) << year;
+        ASSERT_EQ(*std::min_element(r.values().begin(), r.values().end()), coin.minimum);
+        ASSERT_EQ(*std::max_element(r.values().begin(), r.values().end()), coin.maximum);
+        const std::set<QString> low = rowsHolding(r, coin.minimum);
+        ASSERT_EQ(low.size(), coin.minimumYears.size());
+        for (const char* year : coin.minimumYears)
+            ASSERT_EQ(low.count(u(year)), 1u);
+        ASSERT_EQ(rowsHolding(r, coin.maximum), std::set<QString>{ u(coin.maximumYear) });
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+TEST(TimeSeriesTest, RandomSeriesReachEveryId)
+{
+    std::set<int> ids;
+    for (int call = 0; call < 5000 && ids.size() < 18; ++call) {
+        MRealWorldData r;
+        ASSERT_TRUE(r.loadTimeSeries(9, -1));
+        ids.insert(r.id());
+    }
+    EXPECT_EQ(ids.size(), 18u);
+    EXPECT_EQ(*ids.begin(), 201);
+    EXPECT_EQ(*ids.rbegin(), 218);
 }

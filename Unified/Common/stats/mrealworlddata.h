@@ -100,10 +100,32 @@ public:
     // changed) for an empty record.
     bool reload();
 
-    // The nature and science sets (mrealworlddata_nature.cpp).
+    // The country sets (mrealworlddata_countries.cpp).
+    void fillBirthRateByCountry();
+    void fillLifeExpectancyByCountry();
+    void fillPerCapitaIncomeByCountry();
+    void fillOlympicMedals2012();
+    void fillLargeCities();
+    // The United States sets (mrealworlddata_unitedstates.cpp).
+    void fillLifeExpectancyByState();
+    void fillLandAreaByState();
+    void fillEducationalAttainmentByState();
+    void fillLargeUSCities();
+    void fillSalesTaxByState();
+    // The nature and science sets (mrealworlddata_nature.cpp); the campers'
+    // counts vary a little on every fill.
+    void fillAnimalLifespans();
+    void fillPlantMaturity();
+    void fillMountainHeights();
+    void fillNationalParkCampers();
     void fillBoilingPoints();
     void fillMeltingPoints();
     // The people, awards and tournament sets (mrealworlddata_people.cpp).
+    void fillAgeAtInauguration();
+    void fillSenatorAges();
+    void fillAcademyAwardsByMovie();
+    void fillNobelLaureateAges();
+    void fillTournamentAppearances();
     void fillTournamentChampions();
 
     // The synthetic sets (mrealworlddata_synthetic.cpp): each makes count
@@ -137,13 +159,18 @@ public:
     void fillFlourCost();
     void fillElectricityCost();
 
-    // The time series of revenue, scores, medals and population growth
-    // (mrealworlddata_recordseries.cpp).
+    // The time series of revenue, awards, scores, launches and coinage
+    // (mrealworlddata_recordseries.cpp); the coin of 218 is drawn on every
+    // fill.
     void fillTechCompanyRevenue();
+    void fillNobelLaureatesPerYear();
     void fillMathSatScores();
     void fillReadingSatScores();
     void fillOlympicMedalCounts();
+    void fillUSLaunches();
+    void fillEuropeanLaunches();
     void fillUSPopulationGrowth();
+    void fillCoinsMinted();
 
     // The catalogue.
     static bool isDataSetId(int id);

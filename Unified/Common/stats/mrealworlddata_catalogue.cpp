@@ -16,8 +16,27 @@
 MRealWorldData::Filler builtInDataSetFiller(int id)
 {
     switch (id) {
+        OMNARO_SET(2, fillBirthRateByCountry);
+        OMNARO_SET(3, fillLifeExpectancyByCountry);
+        OMNARO_SET(4, fillPerCapitaIncomeByCountry);
+        OMNARO_SET(5, fillLifeExpectancyByState);
+        OMNARO_SET(6, fillOlympicMedals2012);
+        OMNARO_SET(7, fillLargeCities);
+        OMNARO_SET(8, fillLandAreaByState);
+        OMNARO_SET(9, fillEducationalAttainmentByState);
+        OMNARO_SET(10, fillLargeUSCities);
+        OMNARO_SET(11, fillAnimalLifespans);
+        OMNARO_SET(12, fillPlantMaturity);
+        OMNARO_SET(13, fillAgeAtInauguration);
+        OMNARO_SET(14, fillSenatorAges);
+        OMNARO_SET(15, fillAcademyAwardsByMovie);
+        OMNARO_SET(16, fillMountainHeights);
+        OMNARO_SET(17, fillNationalParkCampers);
+        OMNARO_SET(18, fillSalesTaxByState);
+        OMNARO_SET(19, fillNobelLaureateAges);
         OMNARO_SET(20, fillBoilingPoints);
         OMNARO_SET(21, fillMeltingPoints);
+        OMNARO_SET(22, fillTournamentAppearances);
         OMNARO_SET(23, fillTournamentChampions);
         OMNARO_SET(101, fillGamesPerWorldSeries);
         OMNARO_SIZED_SET(102, fillHoursSlept);
@@ -45,12 +64,15 @@ MRealWorldData::Filler builtInDataSetFiller(int id)
         OMNARO_SET(208, fillFlourCost);
         OMNARO_SET(209, fillElectricityCost);
         OMNARO_SET(210, fillTechCompanyRevenue);
+        OMNARO_SET(211, fillNobelLaureatesPerYear);
         OMNARO_SET(212, fillMathSatScores);
         OMNARO_SET(213, fillReadingSatScores);
         OMNARO_SET(214, fillOlympicMedalCounts);
+        OMNARO_SET(215, fillUSLaunches);
+        OMNARO_SET(216, fillEuropeanLaunches);
         OMNARO_SET(217, fillUSPopulationGrowth);
+        OMNARO_SET(218, fillCoinsMinted);
     default:
-        // Not built in yet: a load that draws this id finds no set.
         return nullptr;
     }
 }

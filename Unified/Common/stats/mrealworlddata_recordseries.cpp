@@ -1,12 +1,15 @@
-// The time series of revenue, scores, medals and population growth: fixed
-// tables of rows in time order, earliest first. The medal series steps by
-// four years with the gaps of the cancelled Games; the others step by one
-// year (the revenue by month) with no gap.
+// The time series of revenue, awards, scores, medals, launches, population
+// growth and coinage: fixed tables of rows in time order, earliest first. The
+// medal series steps by four years with the gaps of the cancelled Games; the
+// others step by one year (the revenue by month) with no gap. Set 218 holds
+// the pennies or the dimes, drawn anew on every fill.
 //
 // Each table names the record it follows; rows not fixed by the catalogue's
 // own figures and not established from that record are marked estimated.
 
 #include "mrealworlddata.h"
+
+#include "util/mrandom.h"
 
 #include <QtGlobal>
 
@@ -256,6 +259,461 @@ constexpr MRealWorldData::YearRow kUSPopulationGrowth[] = {
     { 2013, 0.7 },
 };
 
+// Nobel laureates (persons and organisations) per year.
+constexpr MRealWorldData::YearRow kNobelLaureatesPerYear[] = {
+    { 1910, 5 },
+    { 1911, 6 },
+    { 1912, 6 },
+    { 1913, 6 }, // estimated
+    { 1914, 5 }, // estimated
+    { 1915, 6 }, // estimated
+    { 1916, 1 }, // estimated
+    { 1917, 4 }, // estimated
+    { 1918, 3 }, // estimated
+    { 1919, 5 }, // estimated
+    { 1920, 6 }, // estimated
+    { 1921, 4 }, // estimated
+    { 1922, 6 }, // estimated
+    { 1923, 6 }, // estimated
+    { 1924, 3 }, // estimated
+    { 1925, 6 }, // estimated
+    { 1926, 6 }, // estimated
+    { 1927, 8 }, // estimated
+    { 1928, 5 }, // estimated
+    { 1929, 7 }, // estimated
+    { 1930, 5 }, // estimated
+    { 1931, 7 }, // estimated
+    { 1932, 6 }, // estimated
+    { 1933, 5 }, // estimated
+    { 1934, 7 }, // estimated
+    { 1935, 5 }, // estimated
+    { 1936, 8 }, // estimated
+    { 1937, 7 }, // estimated
+    { 1938, 4 }, // estimated
+    { 1939, 6 }, // estimated
+    { 1940, 0 },
+    { 1941, 0 },
+    { 1942, 0 },
+    { 1943, 5 }, // estimated
+    { 1944, 6 }, // estimated
+    { 1945, 8 }, // estimated
+    { 1946, 9 }, // estimated
+    { 1947, 8 }, // estimated
+    { 1948, 5 }, // estimated
+    { 1949, 6 }, // estimated
+    { 1950, 8 }, // estimated
+    { 1951, 8 }, // estimated
+    { 1952, 8 }, // estimated
+    { 1953, 7 }, // estimated
+    { 1954, 8 }, // estimated
+    { 1955, 7 }, // estimated
+    { 1956, 8 }, // estimated
+    { 1957, 7 }, // estimated
+    { 1958, 9 }, // estimated
+    { 1959, 7 }, // estimated
+    { 1960, 7 }, // estimated
+    { 1961, 7 }, // estimated
+    { 1962, 10 }, // estimated
+    { 1963, 9 }, // estimated
+    { 1964, 9 }, // estimated
+    { 1965, 10 }, // estimated
+    { 1966, 6 }, // estimated
+    { 1967, 9 }, // estimated
+    { 1968, 8 }, // estimated
+    { 1969, 11 }, // estimated
+    { 1970, 9 }, // estimated
+    { 1971, 6 }, // estimated
+    { 1972, 10 }, // estimated
+    { 1973, 11 }, // estimated
+    { 1974, 11 }, // estimated
+    { 1975, 13 }, // estimated
+    { 1976, 10 }, // estimated
+    { 1977, 11 }, // estimated
+    { 1978, 12 }, // estimated
+    { 1979, 12 }, // estimated
+    { 1980, 12 }, // estimated
+    { 1981, 12 }, // estimated
+    { 1982, 8 }, // estimated
+    { 1983, 8 }, // estimated
+    { 1984, 8 }, // estimated
+    { 1985, 10 }, // estimated
+    { 1986, 12 }, // estimated
+    { 1987, 9 }, // estimated
+    { 1988, 12 }, // estimated
+    { 1989, 10 }, // estimated
+    { 1990, 11 }, // estimated
+    { 1991, 7 }, // estimated
+    { 1992, 7 }, // estimated
+    { 1993, 11 }, // estimated
+    { 1994, 12 }, // estimated
+    { 1995, 12 }, // estimated
+    { 1996, 13 }, // estimated
+    { 1997, 12 }, // estimated
+    { 1998, 12 }, // estimated
+    { 1999, 7 }, // estimated
+    { 2000, 13 }, // estimated
+    { 2001, 15 },
+    { 2002, 14 }, // estimated
+    { 2003, 11 }, // estimated
+    { 2004, 12 }, // estimated
+    { 2005, 13 }, // estimated
+    { 2006, 9 }, // estimated
+    { 2007, 13 }, // estimated
+    { 2008, 12 }, // estimated
+    { 2009, 13 }, // estimated
+    { 2010, 11 }, // estimated
+    { 2011, 13 }, // estimated
+    { 2012, 10 },
+    { 2013, 13 },
+    { 2014, 13 },
+};
+
+// US spacecraft launches per year.
+constexpr MRealWorldData::YearRow kUSLaunches[] = {
+    { 1960, 35 },
+    { 1961, 50 },
+    { 1962, 70 },
+    { 1963, 60 }, // estimated
+    { 1964, 70 }, // estimated
+    { 1965, 95 }, // estimated
+    { 1966, 116 },
+    { 1967, 90 }, // estimated
+    { 1968, 60 }, // estimated
+    { 1969, 55 }, // estimated
+    { 1970, 35 }, // estimated
+    { 1971, 40 }, // estimated
+    { 1972, 35 }, // estimated
+    { 1973, 25 }, // estimated
+    { 1974, 25 }, // estimated
+    { 1975, 30 }, // estimated
+    { 1976, 30 }, // estimated
+    { 1977, 25 }, // estimated
+    { 1978, 30 }, // estimated
+    { 1979, 20 }, // estimated
+    { 1980, 15 }, // estimated
+    { 1981, 20 }, // estimated
+    { 1982, 20 }, // estimated
+    { 1983, 25 }, // estimated
+    { 1984, 25 }, // estimated
+    { 1985, 20 }, // estimated
+    { 1986, 12 }, // estimated
+    { 1987, 12 }, // estimated
+    { 1988, 14 }, // estimated
+    { 1989, 20 }, // estimated
+    { 1990, 30 }, // estimated
+    { 1991, 25 }, // estimated
+    { 1992, 30 }, // estimated
+    { 1993, 28 }, // estimated
+    { 1994, 30 }, // estimated
+    { 1995, 30 }, // estimated
+    { 1996, 35 }, // estimated
+    { 1997, 40 }, // estimated
+    { 1998, 38 }, // estimated
+    { 1999, 30 }, // estimated
+    { 2000, 28 }, // estimated
+    { 2001, 22 }, // estimated
+    { 2002, 18 }, // estimated
+    { 2003, 25 }, // estimated
+    { 2004, 10 },
+    { 2005, 14 }, // estimated
+    { 2006, 18 }, // estimated
+    { 2007, 18 }, // estimated
+    { 2008, 15 }, // estimated
+    { 2009, 24 }, // estimated
+    { 2010, 15 }, // estimated
+    { 2011, 18 }, // estimated
+    { 2012, 19 },
+    { 2013, 42 },
+    { 2014, 23 },
+};
+
+// European spacecraft launches per year.
+constexpr MRealWorldData::YearRow kEuropeanLaunches[] = {
+    { 1970, 7 },
+    { 1971, 9 },
+    { 1972, 5 },
+    { 1973, 4 }, // estimated
+    { 1974, 6 }, // estimated
+    { 1975, 5 }, // estimated
+    { 1976, 2 },
+    { 1977, 4 }, // estimated
+    { 1978, 5 }, // estimated
+    { 1979, 2 },
+    { 1980, 3 }, // estimated
+    { 1981, 5 }, // estimated
+    { 1982, 2 },
+    { 1983, 2 },
+    { 1984, 6 }, // estimated
+    { 1985, 5 }, // estimated
+    { 1986, 2 },
+    { 1987, 2 },
+    { 1988, 8 }, // estimated
+    { 1989, 9 }, // estimated
+    { 1990, 7 }, // estimated
+    { 1991, 10 }, // estimated
+    { 1992, 9 }, // estimated
+    { 1993, 8 }, // estimated
+    { 1994, 9 }, // estimated
+    { 1995, 12 }, // estimated
+    { 1996, 11 }, // estimated
+    { 1997, 12 }, // estimated
+    { 1998, 11 }, // estimated
+    { 1999, 10 }, // estimated
+    { 2000, 17 },
+    { 2001, 9 }, // estimated
+    { 2002, 12 }, // estimated
+    { 2003, 7 }, // estimated
+    { 2004, 4 }, // estimated
+    { 2005, 6 }, // estimated
+    { 2006, 8 }, // estimated
+    { 2007, 8 }, // estimated
+    { 2008, 9 }, // estimated
+    { 2009, 17 },
+    { 2010, 10 }, // estimated
+    { 2011, 12 }, // estimated
+    { 2012, 13 },
+    { 2013, 17 },
+    { 2014, 15 },
+};
+
+// Cents minted per year by the US Mint, in millions.
+constexpr MRealWorldData::YearRow kPenniesMinted[] = {
+    { 1900, 67 },
+    { 1901, 80 },
+    { 1902, 87 },
+    { 1903, 85 }, // estimated
+    { 1904, 62 }, // estimated
+    { 1905, 81 }, // estimated
+    { 1906, 96 }, // estimated
+    { 1907, 108 }, // estimated
+    { 1908, 33 }, // estimated
+    { 1909, 90 }, // estimated
+    { 1910, 150 }, // estimated
+    { 1911, 110 }, // estimated
+    { 1912, 90 }, // estimated
+    { 1913, 110 }, // estimated
+    { 1914, 95 }, // estimated
+    { 1915, 50 }, // estimated
+    { 1916, 190 }, // estimated
+    { 1917, 250 }, // estimated
+    { 1918, 290 }, // estimated
+    { 1919, 500 }, // estimated
+    { 1920, 310 }, // estimated
+    { 1921, 55 }, // estimated
+    { 1922, 7 },
+    { 1923, 75 }, // estimated
+    { 1924, 90 }, // estimated
+    { 1925, 150 }, // estimated
+    { 1926, 160 }, // estimated
+    { 1927, 145 }, // estimated
+    { 1928, 180 }, // estimated
+    { 1929, 230 }, // estimated
+    { 1930, 200 }, // estimated
+    { 1931, 20 }, // estimated
+    { 1932, 12 }, // estimated
+    { 1933, 22 }, // estimated
+    { 1934, 240 }, // estimated
+    { 1935, 340 }, // estimated
+    { 1936, 400 }, // estimated
+    { 1937, 380 }, // estimated
+    { 1938, 200 }, // estimated
+    { 1939, 380 }, // estimated
+    { 1940, 710 }, // estimated
+    { 1941, 1100 }, // estimated
+    { 1942, 1090 }, // estimated
+    { 1943, 1090 }, // estimated
+    { 1944, 1440 }, // estimated
+    { 1945, 1040 }, // estimated
+    { 1946, 1000 }, // estimated
+    { 1947, 320 }, // estimated
+    { 1948, 380 }, // estimated
+    { 1949, 250 }, // estimated
+    { 1950, 480 }, // estimated
+    { 1951, 580 }, // estimated
+    { 1952, 890 }, // estimated
+    { 1953, 1140 }, // estimated
+    { 1954, 330 }, // estimated
+    { 1955, 630 }, // estimated
+    { 1956, 1120 }, // estimated
+    { 1957, 1330 }, // estimated
+    { 1958, 1050 }, // estimated
+    { 1959, 1850 }, // estimated
+    { 1960, 2580 }, // estimated
+    { 1961, 3030 }, // estimated
+    { 1962, 3510 }, // estimated
+    { 1963, 2950 }, // estimated
+    { 1964, 5890 }, // estimated
+    { 1965, 1500 }, // estimated
+    { 1966, 2190 }, // estimated
+    { 1967, 3050 }, // estimated
+    { 1968, 4680 }, // estimated
+    { 1969, 5700 }, // estimated
+    { 1970, 6050 }, // estimated
+    { 1971, 5590 }, // estimated
+    { 1972, 6180 }, // estimated
+    { 1973, 7320 }, // estimated
+    { 1974, 9850 }, // estimated
+    { 1975, 9640 }, // estimated
+    { 1976, 8870 }, // estimated
+    { 1977, 8590 }, // estimated
+    { 1978, 9580 }, // estimated
+    { 1979, 10950 }, // estimated
+    { 1980, 12550 }, // estimated
+    { 1981, 12350 }, // estimated
+    { 1982, 16726 },
+    { 1983, 14210 }, // estimated
+    { 1984, 13130 }, // estimated
+    { 1985, 11610 }, // estimated
+    { 1986, 8900 }, // estimated
+    { 1987, 9010 }, // estimated
+    { 1988, 11350 }, // estimated
+    { 1989, 13000 }, // estimated
+    { 1990, 11740 }, // estimated
+    { 1991, 9340 }, // estimated
+    { 1992, 8700 }, // estimated
+    { 1993, 11750 }, // estimated
+    { 1994, 13670 }, // estimated
+    { 1995, 13540 }, // estimated
+    { 1996, 13780 }, // estimated
+    { 1997, 11230 }, // estimated
+    { 1998, 10250 }, // estimated
+    { 1999, 11850 }, // estimated
+    { 2000, 14300 }, // estimated
+    { 2001, 10160 }, // estimated
+    { 2002, 7710 }, // estimated
+    { 2003, 7230 }, // estimated
+    { 2004, 6650 }, // estimated
+    { 2005, 7020 }, // estimated
+    { 2006, 8240 }, // estimated
+    { 2007, 7400 }, // estimated
+    { 2008, 5420 }, // estimated
+    { 2009, 2350 }, // estimated
+    { 2010, 4010 }, // estimated
+    { 2011, 4940 }, // estimated
+    { 2012, 6015 },
+    { 2013, 7070 },
+    { 2014, 8146 },
+};
+
+// Dimes minted per year by the US Mint, in millions.
+constexpr MRealWorldData::YearRow kDimesMinted[] = {
+    { 1900, 25 },
+    { 1901, 25 },
+    { 1902, 28 },
+    { 1903, 27 }, // estimated
+    { 1904, 16 }, // estimated
+    { 1905, 20 }, // estimated
+    { 1906, 33 }, // estimated
+    { 1907, 36 }, // estimated
+    { 1908, 20 }, // estimated
+    { 1909, 15 }, // estimated
+    { 1910, 16 }, // estimated
+    { 1911, 30 }, // estimated
+    { 1912, 24 }, // estimated
+    { 1913, 19 }, // estimated
+    { 1914, 26 }, // estimated
+    { 1915, 6 }, // estimated
+    { 1916, 58 }, // estimated
+    { 1917, 54 }, // estimated
+    { 1918, 46 }, // estimated
+    { 1919, 57 }, // estimated
+    { 1920, 76 }, // estimated
+    { 1921, 2 }, // estimated
+    { 1922, 0 },
+    { 1923, 50 }, // estimated
+    { 1924, 32 }, // estimated
+    { 1925, 36 }, // estimated
+    { 1926, 41 }, // estimated
+    { 1927, 46 }, // estimated
+    { 1928, 32 }, // estimated
+    { 1929, 28 }, // estimated
+    { 1930, 8 }, // estimated
+    { 1931, 9 }, // estimated
+    { 1932, 0 },
+    { 1933, 0 },
+    { 1934, 33 }, // estimated
+    { 1935, 74 }, // estimated
+    { 1936, 108 }, // estimated
+    { 1937, 73 }, // estimated
+    { 1938, 39 }, // estimated
+    { 1939, 100 }, // estimated
+    { 1940, 89 }, // estimated
+    { 1941, 270 }, // estimated
+    { 1942, 280 }, // estimated
+    { 1943, 360 }, // estimated
+    { 1944, 350 }, // estimated
+    { 1945, 420 }, // estimated
+    { 1946, 390 }, // estimated
+    { 1947, 320 }, // estimated
+    { 1948, 160 }, // estimated
+    { 1949, 60 }, // estimated
+    { 1950, 180 }, // estimated
+    { 1951, 200 }, // estimated
+    { 1952, 240 }, // estimated
+    { 1953, 190 }, // estimated
+    { 1954, 200 }, // estimated
+    { 1955, 30 }, // estimated
+    { 1956, 200 }, // estimated
+    { 1957, 260 }, // estimated
+    { 1958, 160 }, // estimated
+    { 1959, 250 }, // estimated
+    { 1960, 270 }, // estimated
+    { 1961, 300 }, // estimated
+    { 1962, 360 }, // estimated
+    { 1963, 390 }, // estimated
+    { 1964, 2000 }, // estimated
+    { 1965, 1650 }, // estimated
+    { 1966, 1380 }, // estimated
+    { 1967, 2240 }, // estimated
+    { 1968, 620 }, // estimated
+    { 1969, 1290 }, // estimated
+    { 1970, 1290 }, // estimated
+    { 1971, 610 }, // estimated
+    { 1972, 800 }, // estimated
+    { 1973, 770 }, // estimated
+    { 1974, 1180 }, // estimated
+    { 1975, 1100 }, // estimated
+    { 1976, 1260 }, // estimated
+    { 1977, 1190 }, // estimated
+    { 1978, 1100 }, // estimated
+    { 1979, 900 }, // estimated
+    { 1980, 1450 }, // estimated
+    { 1981, 1440 }, // estimated
+    { 1982, 1060 }, // estimated
+    { 1983, 1300 }, // estimated
+    { 1984, 1530 }, // estimated
+    { 1985, 1290 }, // estimated
+    { 1986, 1160 }, // estimated
+    { 1987, 1470 }, // estimated
+    { 1988, 2110 }, // estimated
+    { 1989, 1430 }, // estimated
+    { 1990, 1700 }, // estimated
+    { 1991, 1550 }, // estimated
+    { 1992, 1200 }, // estimated
+    { 1993, 1520 }, // estimated
+    { 1994, 2100 }, // estimated
+    { 1995, 2040 }, // estimated
+    { 1996, 1900 }, // estimated
+    { 1997, 1100 }, // estimated
+    { 1998, 2330 }, // estimated
+    { 1999, 2230 }, // estimated
+    { 2000, 3661 },
+    { 2001, 2820 }, // estimated
+    { 2002, 2560 }, // estimated
+    { 2003, 1330 }, // estimated
+    { 2004, 1580 }, // estimated
+    { 2005, 2060 }, // estimated
+    { 2006, 2450 }, // estimated
+    { 2007, 2300 }, // estimated
+    { 2008, 780 }, // estimated
+    { 2009, 150 }, // estimated
+    { 2010, 1120 }, // estimated
+    { 2011, 1500 }, // estimated
+    { 2012, 1676 },
+    { 2013, 2112 },
+    { 2014, 2303 },
+};
+
 } // namespace
 
 void MRealWorldData::fillTechCompanyRevenue()
@@ -303,4 +761,55 @@ void MRealWorldData::fillUSPopulationGrowth()
              QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "US Population Growth Rate by Year"),
              QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "US Population Growth Rate by Year (%)"));
     addYearRows(kUSPopulationGrowth);
+}
+
+
+void MRealWorldData::fillNobelLaureatesPerYear()
+{
+    setTexts(211, QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Nobel Laureates"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Year"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Number"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Nobel Laureates per Year"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "# Nobel Laureates per Year"));
+    addYearRows(kNobelLaureatesPerYear);
+}
+
+void MRealWorldData::fillUSLaunches()
+{
+    setTexts(215, QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "US Spacecraft Launches"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Year"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Launches"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "US Spacecraft Launches per Year"));
+    addYearRows(kUSLaunches);
+}
+
+void MRealWorldData::fillEuropeanLaunches()
+{
+    setTexts(216, QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "European Spacecraft Launches"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Year"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Launches"),
+             QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "European Spacecraft Launches per Year"));
+    addYearRows(kEuropeanLaunches);
+}
+
+void MRealWorldData::fillCoinsMinted()
+{
+    // One coin per fill, drawn before any text so that texts and rows always
+    // belong to the same coin.
+    m_id = 218;
+    if (randomInt(1, 2) == 1) {
+        setTexts(218, QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Pennies Minted"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Year"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Millions of Pennies"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Pennies Minted by Year"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Millions of Pennies Minted by Year"));
+        addYearRows(kPenniesMinted);
+    } else {
+        setTexts(218, QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Dimes Minted"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Year"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Millions of Dimes"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Dimes Minted by Year"),
+                 QT_TRANSLATE_NOOP("MAbsValueEquationsGenerator", "Millions of Dimes Minted by Year"));
+        addYearRows(kDimesMinted);
+    }
 }
