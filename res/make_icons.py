@@ -10,7 +10,8 @@ set after changing a shape:
 
     python3 res/make_icons.py
 
-writes res/Toolbar/*.ico and AppSpecific/res/AboutBoxLogo.png.
+writes res/Toolbar/*.ico, the course list's 16-pixel buttons
+res/Images/Orrel-*-16.png and AppSpecific/res/AboutBoxLogo.png.
 """
 
 import math
@@ -625,6 +626,30 @@ ICONS = {
 }
 
 
+# --- the course list's buttons (16 pixels, PNG) ----------------------------
+
+
+def service_plus(c):
+    c.fill(Segment((8.0, 2.5), (8.0, 13.5), 2.2), GREEN)
+    c.fill(Segment((2.5, 8.0), (13.5, 8.0), 2.2), GREEN)
+
+
+def service_refresh(c):
+    cx, cy, r = 8.0, 8.5, 5.0
+    c.fill(Arc(cx, cy, r, 1.8, 120.0, 60.0 + 360.0 - 30.0), BLUE)
+    a = math.radians(60.0 + 330.0)
+    ex, ey = cx + r * math.cos(a), cy - r * math.sin(a)
+    d = math.radians(60.0 + 330.0 + 90.0)
+    tip = (ex + 2.4 * math.cos(d), ey - 2.4 * math.sin(d))
+    c.fill(arrow_head(tip, 60.0 + 330.0 + 90.0, 4.0, 2.6), BLUE)
+
+
+SERVICE_ICONS = {
+    "Orrel-Plus-16": service_plus,
+    "Orrel-Refresh-16": service_refresh,
+}
+
+
 # --- the about box logo ------------------------------------------------------
 
 LOGO_W, LOGO_H = 650, 110
@@ -671,6 +696,11 @@ def main():
             draw(c)
             canvases.append(c)
         write_ico(os.path.join(toolbar, name + ".ico"), canvases)
+    images = os.path.join(here, "Images")
+    for name, draw in SERVICE_ICONS.items():
+        c = Canvas(16, 16, 1.0)
+        draw(c)
+        write_png(os.path.join(images, name + ".png"), c)
     logo_dir = os.path.join(here, "..", "AppSpecific", "res")
     os.makedirs(logo_dir, exist_ok=True)
     write_png(os.path.join(logo_dir, "AboutBoxLogo.png"), logo())

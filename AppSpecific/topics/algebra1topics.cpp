@@ -8,6 +8,7 @@
 #include "beginning-algebra/morderofopgenerator.h"
 #include "beginning-algebra/mverbalexpressiongenerator.h"
 #include "equations/mabsvalueequationsgenerator.h"
+#include "equations/mdistanceratetimegenerator.h"
 #include "equations/mliteralequationsgenerator.h"
 #include "equations/mmixturegenerator.h"
 #include "equations/mmultistepequationsgenerator.h"
@@ -29,6 +30,12 @@
 #include "inequalities/mgraphinequalitiesgenerator.h"
 #include "inequalities/monestepinequalitiesgenerator.h"
 #include "inequalities/mtwostepinequalitiesgenerator.h"
+#include "linear/mgraphabsgenerator.h"
+#include "linear/mgraphlinearinequalitygenerator.h"
+#include "linear/mgraphlinegenerator.h"
+#include "linear/mlinearequationsgenerator.h"
+#include "linear/mmakeslopegenerator.h"
+#include "linear/mslopegenerator.h"
 #include "polynomials/mnamingpolygenerator.h"
 #include "radical-expressions/maddradicalsgenerator.h"
 #include "radical-expressions/mdistancegenerator.h"
@@ -87,6 +94,7 @@ const TopicRecord kTopics[] = {
     { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
     { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
     { "MMixtureGenerator", &MMixtureGenerator::classRecord },
+    { "MDistanceRateTimeGenerator", &MDistanceRateTimeGenerator::classRecord },
     { "MWorkGenerator", &MWorkGenerator::classRecord },
     { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
     { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
@@ -109,6 +117,12 @@ const TopicRecord kTopics[] = {
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
+    { "MSlopeGenerator", &MSlopeGenerator::classRecord },
+    { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
+    { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
+    { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
+    { "MGraphLinearInequalityGenerator", &MGraphLinearInequalityGenerator::classRecord },
+    { "MGraphAbsGenerator", &MGraphAbsGenerator::classRecord },
     { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
     { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
     { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },

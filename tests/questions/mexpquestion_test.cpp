@@ -291,6 +291,24 @@ TEST(ExpQuestionTest, TextOfQuestionAndChoices)
     EXPECT_FALSE(q->canEditAsText());
 }
 
+TEST(ExpQuestionTest, InstructionTextIsCopiedAndReplacedButLeavesItsFlag)
+{
+    MExpQuestion q;
+    std::string buffer = "Write the standard form equation of: ";
+    q.setInstructionText(buffer.c_str());
+    buffer.assign(buffer.size(), 'x');
+    EXPECT_EQ(q.getInstructionText(), "Write the standard form equation of: ") << "its own copy";
+    EXPECT_FALSE(q.getShowInstruction()) << "the text alone does not make it print";
+    q.setInstruction(CString("Graph: "), true);
+    q.setInstructionText("Solve: ");
+    EXPECT_EQ(q.getInstructionText(), "Solve: ");
+    EXPECT_TRUE(q.getShowInstruction());
+    q.setInstructionText("");
+    EXPECT_TRUE(q.getInstructionText().isEmpty());
+    q.setInstructionText(nullptr);
+    EXPECT_TRUE(q.getInstructionText().isEmpty());
+}
+
 TEST(ExpQuestionTest, CopiesAreDeep)
 {
     std::unique_ptr<MExpQuestion> q(newSampleQuestion());

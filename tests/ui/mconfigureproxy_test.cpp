@@ -4,7 +4,7 @@
 
 #include "ui/mapplication.h"
 #include "ui/mconfigureproxy.h"
-#include "ui/proxypassword.h"
+#include "util/protectedsecret.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

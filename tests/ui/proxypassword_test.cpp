@@ -1,5 +1,5 @@
 #include "ui/mapplication.h"
-#include "ui/proxypassword.h"
+#include "util/protectedsecret.h"
 
 #include <QFile>
 

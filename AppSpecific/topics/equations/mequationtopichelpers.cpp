@@ -17,6 +17,15 @@ int optionInRange(int value, int lo, int hi, int fallback)
     return value >= lo && value <= hi ? value : fallback;
 }
 
+void allowAllWhenNone(qint32* const* flags, int count)
+{
+    bool any = false;
+    for (int i = 0; i < count; ++i)
+        any = any || *flags[i] != 0;
+    for (int i = 0; i < count; ++i)
+        *flags[i] = !any || *flags[i] != 0 ? 1 : 0;
+}
+
 int valueTimes1000(const MExpression& e)
 {
     double v = 0;

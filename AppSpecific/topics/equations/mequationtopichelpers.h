@@ -16,6 +16,10 @@ class MExpression;
 // value when it lies in [lo, hi], else the field's default.
 int optionInRange(int value, int lo, int hi, int fallback);
 
+// No dialog clears a whole group of flags; a file that does allows them all.
+// Every flag becomes 0 or 1.
+void allowAllWhenNone(qint32* const* flags, int count);
+
 // The value times 1000, truncated toward zero; 0 without a value.
 int valueTimes1000(const MExpression& e);
 

@@ -67,16 +67,6 @@ double randomStep(int twoHundredthsChance)
     return randomChance(kFiveHundredthsChance) ? 0.05 : 0.1;
 }
 
-// No dialog clears a whole group of flags; a file that does allows them all.
-void allowAllWhenNone(qint32* const* flags, int count)
-{
-    bool any = false;
-    for (int i = 0; i < count; ++i)
-        any = any || *flags[i] != 0;
-    for (int i = 0; i < count; ++i)
-        *flags[i] = !any || *flags[i] != 0 ? 1 : 0;
-}
-
 bool isConcentration(int scenario)
 {
     return scenario != MMixtureGenerator::kUnitCost;

@@ -2,7 +2,17 @@
 
 #include "mdocument.h"
 
+#include "foundation/carchive.h"
+
 #include <QSignalBlocker>
+
+namespace {
+
+// zlib's fastest level: about a third of the default level's time on a
+// long assignment, for snapshots a little larger.
+constexpr int kSnapshotCompression = 1;
+
+} // namespace
 
 MUndoHistory::MUndoHistory(MDocument* document)
     : m_document(document)
@@ -65,7 +75,13 @@ bool MUndoHistory::redo()
 QByteArray MUndoHistory::takeSnapshot() const
 {
     MDocument* doc = document();
-    return doc ? doc->toBytes() : QByteArray();
+    if (!doc)
+        return QByteArray();
+    // The saved file's payload, compressed for speed rather than size: a
+    // snapshot is taken after every change, and fromBytes reads any level.
+    bool complete = false;
+    const QByteArray payload = doc->storeSettings(&complete);
+    return complete ? qCompressBytes(payload, kSnapshotCompression) : QByteArray();
 }
 
 bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)

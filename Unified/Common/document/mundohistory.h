@@ -1,9 +1,9 @@
 #pragma once
 
 // The undo history of whole-document snapshots: each entry is the
-// document's compressed payload, the same bytes as a saved file's, so that
-// undoing restores every question set, the heading and the page settings at
-// once and no command needs undo code of its own. The history is unbounded;
+// document's payload, the same bytes as a saved file's (compressed at zlib's
+// fastest level), so that undoing restores every question set, the heading
+// and the page settings at once and no command needs undo code of its own. The history is unbounded;
 // every change costs one serialisation and one stored copy until the next
 // reset.
 //
@@ -42,7 +42,7 @@ public:
     int redoCount() const { return int(m_redoStack.size()); }
     bool hasCurrentState() const { return m_currentState.has_value(); }
 
-    // The document's compressed payload.
+    // The document's payload, compressed; empty when it could not be written whole.
     QByteArray takeSnapshot() const;
     // Puts the document into the snapshot's state, marked modified, with its
     // answers shown or hidden as before. The snapshot is read into a

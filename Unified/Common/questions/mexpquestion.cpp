@@ -215,6 +215,12 @@ void MExpQuestion::setAlwaysShowWorkShape(int show)
     layoutValid = 0;
 }
 
+void MExpQuestion::setInstructionText(const char* utf8)
+{
+    instructionText = CString(utf8 ? utf8 : "");
+    layoutValid = 0;
+}
+
 void MExpQuestion::setSpecialFreeResponseAnswer(const MMathList& list)
 {
     specialFreeResponseAnswer = list;

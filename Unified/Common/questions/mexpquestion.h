@@ -64,6 +64,10 @@ public:
     void adoptAnswerShape(MShape* shape);
     void setAlwaysShowWorkShape(int show);
     void setSpecialFreeResponseAnswer(const MMathList& list);
+    // The instruction line as UTF-8, for topics that build it from pieces;
+    // the question keeps its own copy. Whether it prints stays the
+    // question's own flag (setInstruction).
+    void setInstructionText(const char* utf8);
     void setStillShowAnswerWithWorkShape(int show);
 
     // --- readers ----------------------------------------------------------------

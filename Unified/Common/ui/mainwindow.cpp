@@ -9,6 +9,7 @@
 #include "topicsets.h"
 
 #include "net/mfeedbackdlg.h"
+#include "service/morrelinterface.h"
 #include "net/mnotificationstask.h"
 #include "net/minstallerlauncher.h"
 #include "net/mwinupdateavailabledlg.h"
@@ -115,6 +116,9 @@ MainWindow::MainWindow(QWidget* parent)
     m_ui->currentGenerators->viewport()->installEventFilter(this);
     m_ui->dockWidget->installEventFilter(this);
 
+    MOrrelInterface* service = &MApplication::instance()->orrelInterface();
+    connect(service, &MOrrelInterface::signedIn, this, &MainWindow::updateOrrelSignedInStatus);
+    connect(service, &MOrrelInterface::signedOut, this, &MainWindow::updateOrrelSignedInStatus);
     updateOrrelSignedInStatus();
 
     updateWindowTitle(QString());

@@ -20,6 +20,7 @@
 
 #include "document/mdocument.h"
 #include "questions/mquestion.h"
+#include "service/morrelinterface.h"
 #include "util/textutilities.h"
 
 #include <QAction>

@@ -5,6 +5,7 @@
 #include "proxysettings.h"
 
 #include "questions/mdocumentlog.h"
+#include "service/morrelinterface.h"
 #include "questions/mdocumentpreferences.h"
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
@@ -52,6 +53,7 @@ QWidget* mainWindowOfInstance()
 MApplication::MApplication()
     : m_log(CString("Set_Below.txt"), kLogInfo, true)
     , m_mainWindow(nullptr)
+    , m_orrelInterface(std::make_unique<MOrrelInterface>())
     , m_platformText(QStringLiteral("Win"))
 {
     g_instance = this;
@@ -62,6 +64,8 @@ MApplication::MApplication()
     setGeneratorShell(&mainWindowOfInstance, &runModal);
     setDocumentShell(&m_documentServices);
     setNetworkShell(&m_networkServices);
+    setServiceShell(&m_serviceServices);
+    setOrrelInterface(m_orrelInterface.get());
     setGenerationRunner(&runGenerateProgress);
 }
 
@@ -69,6 +73,8 @@ MApplication::~MApplication()
 {
     releaseRuntimeClassRegistry();
     setDocumentShell(nullptr);
+    setOrrelInterface(nullptr);
+    setServiceShell(nullptr);
     setNetworkShell(nullptr);
     setGeneratorShell(nullptr, nullptr);
     setGenerationRunner(nullptr);
@@ -98,7 +104,6 @@ void MApplication::initialize()
     // Pens are built on any thread; they read the factor, not the preferences.
     setLineThicknessFactor(m_preferences.lineThickness);
     resetDocument();
-    m_orrelInterface.initialize();
     m_document.setModified(false);
     // The markup keyword list is built by the static set-up. The SVG
     // attribute defaults are indexed here, once, before any export worker
@@ -116,6 +121,9 @@ void MApplication::initialize()
     m_log.installMessageHandler();
     writeLogHeader();
     startNetwork();
+    // After the preferences, and after the log and the network, so that a
+    // saved token's problems reach the program's log and its renewal can go out.
+    m_orrelInterface->initialize();
     preloadPngWriter();
 }
 
@@ -206,6 +214,7 @@ void MApplication::preloadPngWriter()
 
 void MApplication::shutdown()
 {
+    m_orrelInterface->shutdown();
     delete m_networkManager.data();
 }
 

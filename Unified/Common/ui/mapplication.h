@@ -6,10 +6,10 @@
 // preferences, the log, the network access manager and the online service
 // client.
 
-#include "laterservices.h"
 #include "mpreferences.h"
 #include "mshelldocumentservices.h"
 #include "mshellnetworkservices.h"
+#include "mshellserviceservices.h"
 #include "programinfo.h"
 
 #include "document/mdocument.h"
@@ -20,6 +20,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class MOrrelInterface;
 class QNetworkProxy;
 class QWidget;
 
@@ -66,7 +69,7 @@ public:
     QWidget* mainWindow() const { return m_mainWindow; }
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
 
-    MOrrelInterface& orrelInterface() { return m_orrelInterface; }
+    MOrrelInterface& orrelInterface() { return *m_orrelInterface; }
 
     // Math symbols as Unicode characters of the text face instead of the
     // Symbol font; set only while no worker renders symbols.
@@ -84,6 +87,7 @@ private:
     MThreadDataRegistry m_threadData;
     MShellDocumentServices m_documentServices;
     MShellNetworkServices m_networkServices;
+    MShellServiceServices m_serviceServices;
     ProgramInfo m_programInfo;
     MDocument m_document;
     MPreferences m_preferences;
@@ -91,7 +95,7 @@ private:
     QWidget* m_mainWindow;
     // Owned by the Qt application; the guard clears once it is deleted.
     QPointer<QNetworkAccessManager> m_networkManager;
-    MOrrelInterface m_orrelInterface;
+    std::unique_ptr<MOrrelInterface> m_orrelInterface;
     QString m_platformText;
     bool m_initialized = false;
 };

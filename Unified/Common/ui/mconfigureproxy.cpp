@@ -1,7 +1,7 @@
 #include "mconfigureproxy.h"
 
 #include "mapplication.h"
-#include "proxypassword.h"
+#include "util/protectedsecret.h"
 #include "proxysettings.h"
 
 #include "util/credentials.h"

@@ -9,8 +9,6 @@ MPreferencePageOrrel::MPreferencePageOrrel(MPreferences* preferences, QWidget* p
     , m_ui(new Ui::MPreferencePageOrrel)
 {
     m_ui->setupUi(this);
-    // The service client is not part of the program yet.
-    setEnabled(false);
     loadControls();
 }
 
@@ -27,8 +25,10 @@ void MPreferencePageOrrel::loadControls()
 
 void MPreferencePageOrrel::restoreDefaults()
 {
-    preferences()->orrelRememberEmail = 1;
-    preferences()->orrelAutoSignOut = 0;
+    MPreferences defaults;
+    defaults.setDefaults();
+    preferences()->orrelRememberEmail = defaults.orrelRememberEmail;
+    preferences()->orrelAutoSignOut = defaults.orrelAutoSignOut;
     loadControls();
 }
 

@@ -2,9 +2,9 @@
 
 // The online assignment service's preference page, listed as "Tarvel Works":
 // whether sign-in remembers the e-mail address and whether the sign-in ends
-// with the run. The page shows the working copy's options but stays disabled
-// until the service client exists; the dialog's OK hands changed options to
-// the client. No login or token passes through here.
+// with the run. The page shows and sets the working copy's options; the
+// dialog's OK hands changed options to the client. No login or token passes
+// through here.
 
 #include "mpreferencepage.h"
 

@@ -11,6 +11,7 @@
 #include "mpreferencepageorrel.h"
 
 #include "math/melementstyle.h"
+#include "service/morrelinterface.h"
 #include "ui_mpreferencesdlg.h"
 
 #include <QPushButton>

@@ -145,9 +145,26 @@ void MScreenAssignment::redrawAllPages()
 
 void MScreenAssignment::redrawPage(int pageNumber)
 {
-    if (MScreenPage* page = pageWidget(pageNumber)) {
-        page->renderPage();
-        page->update();
+    if (MScreenPage* page = pageWidget(pageNumber))
+        page->invalidate();
+}
+
+bool MScreenAssignment::isNearVisibleArea(int pageNumber) const
+{
+    for (int n = pageNumber - 1; n <= pageNumber + 1; ++n) {
+        const MScreenPage* page = pageWidget(n);
+        if (page && page->isVisible() && !page->visibleRegion().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void MScreenAssignment::releaseFarPictures()
+{
+    for (int n = 1; n <= m_pageLayout->count(); ++n) {
+        MScreenPage* page = pageWidget(n);
+        if (page->hasPicture() && !isNearVisibleArea(n))
+            page->releasePicture();
     }
 }
 

@@ -68,7 +68,12 @@ public:
     // The page and the point in its twips; page -1 and the point itself
     // when no page is under it.
     MPlacement pageHitAt(int x, int y) const;
+    // Marks the page's picture out of date (see MScreenPage).
     void redrawPage(int pageNumber);
+    // Whether the page, or the page before or after it, shows in the view.
+    bool isNearVisibleArea(int pageNumber) const;
+    // Drops the pictures of the pages that are not near the visible area.
+    void releaseFarPictures();
     QPoint pageToViewPoint(int pageNumber, const MIntPoint& point) const;
 
     // The services in force for every view; tests install their own.

@@ -70,7 +70,6 @@ MScreenPage::MScreenPage(int pageNumber, MDocument* document, MScreenAssignment*
     , m_document(document)
     , m_view(view)
     , m_pixelRatio(std::max(1, int(devicePixelRatioF() + 0.5)))
-    , m_pagePixmap(1, 1)
     , m_measurePixmap(5, 5)
 {
     m_measurePainter.begin(&m_measurePixmap);
@@ -106,8 +105,31 @@ QSize MScreenPage::sizeHint() const
     return QSize(width + 2 * kMargin, height + 2 * kMargin);
 }
 
+const QPixmap& MScreenPage::pagePixmap() const
+{
+    if (m_stale)
+        const_cast<MScreenPage*>(this)->renderPage();
+    return m_pagePixmap;
+}
+
+void MScreenPage::invalidate()
+{
+    m_stale = true;
+    if (!m_view || m_view->isNearVisibleArea(m_pageNumber))
+        update();
+    else
+        releasePicture();
+}
+
+void MScreenPage::releasePicture()
+{
+    m_pagePixmap = QPixmap();
+    m_stale = true;
+}
+
 void MScreenPage::renderPage()
 {
+    m_stale = false;
     const QSize target = sizeHint() * m_pixelRatio;
     if (m_pagePixmap.size() != target)
         m_pagePixmap = QPixmap(target);
@@ -234,9 +256,15 @@ void MScreenPage::paintDragDropIndicator(QPainter& painter)
 
 void MScreenPage::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.drawPixmap(QRect(0, 0, m_pagePixmap.width() / m_pixelRatio, m_pagePixmap.height() / m_pixelRatio),
-                       m_pagePixmap);
+    const QPixmap& picture = pagePixmap();
+    {
+        QPainter painter(this);
+        painter.drawPixmap(QRect(0, 0, picture.width() / m_pixelRatio, picture.height() / m_pixelRatio), picture);
+    }
+    // Painting follows scrolling: pages now far from the view let go of
+    // their pictures.
+    if (m_view)
+        m_view->releaseFarPictures();
 }
 
 MIntPoint MScreenPage::viewToPage(int x, int y)
@@ -257,8 +285,7 @@ QPoint MScreenPage::pageToView(const MIntPoint& point)
 
 void MScreenPage::refresh()
 {
-    renderPage();
-    update();
+    invalidate();
 }
 
 void MScreenPage::setOutlineRect(QRect& rect)
@@ -299,7 +326,7 @@ void MScreenPage::clearDragDropIndicatorRect(bool doRefresh)
 
 void MScreenPage::pixelSizeChanged()
 {
-    clearOutlineRect(true);
-    renderPage();
+    clearOutlineRect(false);
+    invalidate();
     updateGeometry();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-// One sheet of the on-screen assignment: the page rendered once into a
-// cached pixmap at the screen's pixel density, with its paper shadow, the
-// selection highlight, punch holes, the hover outline and the drop bracket
-// under the printed content. Paint events only blit the cache, so scrolling
-// never lays out a page again. Mouse events pass on to the view.
+// One sheet of the on-screen assignment: the page rendered into a cached
+// pixmap at the screen's pixel density, with its paper shadow, the selection
+// highlight, punch holes, the hover outline and the drop bracket under the
+// printed content. Paint events only blit the cache, so scrolling never lays
+// out a page again. A change only marks the picture out of date: it is
+// rendered again when the page is next painted (or its picture asked for),
+// so a change repaints the pages on screen, not the whole assignment; and a
+// page far from the visible area drops its picture (several megabytes at a
+// typical zoom) until it comes back. Mouse events pass on to the view.
 
 #include <QPainter>
 #include <QPixmap>
@@ -30,7 +34,14 @@ public:
 
     int pageNumber() const { return m_pageNumber; }
     int pixelRatio() const { return m_pixelRatio; }
-    const QPixmap& pagePixmap() const { return m_pagePixmap; }
+    // The page's picture, rendered first when it is out of date.
+    const QPixmap& pagePixmap() const;
+    // Whether an up-to-date picture is held.
+    bool hasPicture() const { return !m_stale; }
+    // The picture is out of date: a page near the visible area repaints
+    // soon, one far from it drops its picture until it is shown again.
+    void invalidate();
+    void releasePicture();
     const QRect& outlineRect() const { return m_outlineRect; }
     const QRect& dropIndicatorRect() const { return m_dropIndicatorRect; }
 
@@ -39,6 +50,7 @@ public:
     QPoint pageToView(const MIntPoint& point);
 
 public slots:
+    // Renders the picture now.
     void renderPage();
     void setOutlineRect(QRect& rect);
     void setDragDropIndicator(QRect& rect, int dropQuestionNumber, int dragQuestionNumber);
@@ -69,6 +81,7 @@ private:
     int m_dragQuestionNumber = 0;
     int m_dropQuestionNumber = 0;
     QPixmap m_pagePixmap;
+    bool m_stale = true;
     QPixmap m_measurePixmap;
     QPainter m_measurePainter;
 };

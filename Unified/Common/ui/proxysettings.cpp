@@ -1,7 +1,7 @@
 #include "proxysettings.h"
 
 #include "programinfo.h"
-#include "proxypassword.h"
+#include "util/protectedsecret.h"
 
 #include "util/credentials.h"
 

@@ -2,7 +2,7 @@
 
 // The network proxy as the settings group "Proxy" chooses it: none, the
 // system's proxy for the maker's web host, or a custom proxy whose password
-// is stored only in its encrypted form (proxypassword.h).
+// is stored only in its encrypted form (util/protectedsecret.h).
 
 #include <QList>
 #include <QNetworkProxy>

@@ -408,6 +408,34 @@ TEST(EndToEndTest, TheWordProblemTopicsPrintToPdfWithTheirStoriesAndAnswers)
     }
 }
 
+TEST(EndToEndTest, WritingLinearEquationsPrintsItsDirectionsQuestionsAndAnswers)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("linear equations"), QStringLiteral("Writing linear equations"),
+                                 QStringLiteral("Writing Linear Equations"),
+                                 QStringLiteral("Write the slope-intercept form of the equation of each line."), true,
+                                 &text);
+    const QString answers = text.mid(text.indexOf(QStringLiteral("Answers to")));
+    EXPECT_EQ(text.left(text.size() - answers.size()).count(QStringLiteral("Write the slope-intercept form equation of:")),
+              10)
+        << text.toStdString();
+    // Each answer is an equation of a line: y = ... or, for a vertical line, x = ...
+    EXPECT_GE(answers.count(QRegularExpression(QStringLiteral("[xy] = "))), 10) << answers.toStdString();
+}
+
+TEST(EndToEndTest, DistanceRateTimePrintsToPdfWithItsStoriesAndAnswers)
+{
+    QString text;
+    // The set has no directions line.
+    expectTopicPrintsWithAnswers(QStringLiteral("distance"), QStringLiteral("Distance, rate, time word problems"),
+                                 QStringLiteral("Distance, Rate, Time Word Problems"), QStringLiteral("Answers to"),
+                                 true, &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    EXPECT_GE(text.left(answersAt).count(QRegularExpression(QStringLiteral("left |and back"))), 10)
+        << text.toStdString();
+    EXPECT_GE(text.mid(answersAt).count(QRegularExpression(QStringLiteral("\\d+(\\.\\d+)? (hours?|mph|km/h)"))), 10)
+        << text.toStdString();
+
 TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintTheirInstructionsTenTimesWithTheAnswers)
 {
     // Shown, as the teacher sees them: an options form that was never shown

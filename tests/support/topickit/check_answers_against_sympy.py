@@ -63,6 +63,17 @@ The rules and what else they read:
                                   0.0005
     equation-rounded  equation=   as equation, with a decimal answer's values each within
                                   0.0005 of a solution (rounded to thousandths)
+    slope       first= second=    the answer is the slope of the line through the two points,
+                or equation=      or of the line of the equation in x and y; with
+                relation=         relation=perpendicular the slope of a line perpendicular to
+                                  it; "undefined" (any case) for a vertical line
+    line        form=             the answer is an equation of the line of equation= or through
+                through=...       every through= point, with slope= ("undefined" vertical) or
+                slope= parallel=  parallel= or perpendicular= (an equation whose line the answer
+                perpendicular=    is parallel or perpendicular to) when fewer than two points
+                                  are given, written in form=standard (a x + b y = c, integers
+                                  a >= 0, b, c of gcd 1), slope-intercept (y = m x + k, or x = k)
+                                  or point-slope (y - y0 = m (x - x0) through the point=)
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -627,6 +638,113 @@ def rule_equation_rounded(line, text):
     return "SymPy's solution set is %s" % reference
 
 
+X, Y = NAMES["x"], NAMES["y"]
+
+
+def is_undefined(text):
+    return text.strip().lower() == "undefined"
+
+
+def linear_parts(text):
+    """a, b, c of an equation a x + b y = c in x and y, or None when it is not one."""
+    left, right = sides(text)
+    d = sympy.expand(left - right)
+    a, b = d.diff(X), d.diff(Y)
+    if a.free_symbols or b.free_symbols or (a == 0 and b == 0):
+        return None
+    return a, b, sympy.simplify(-(d - a * X - b * Y))
+
+
+def slope_of_parts(parts):
+    a, b, _ = parts
+    return None if b == 0 else -a / b
+
+
+def given_slope(line):
+    equation = line.one("equation", "")
+    if equation:
+        parts = linear_parts(equation)
+        if parts is None:
+            raise Unreadable("%r is not a line" % equation)
+        m = slope_of_parts(parts)
+    else:
+        (a, b), (c, d) = point(line, "first"), point(line, "second")
+        m = None if c == a else (d - b) / (c - a)
+    if line.one("relation", "same") == "perpendicular":
+        m = S.Zero if m is None else (None if m == 0 else -1 / m)
+    return m
+
+
+def rule_slope(line, text):
+    m = line.once("slope", lambda: given_slope(line))
+    if is_undefined(text):
+        return None if m is None else "the slope is %s" % m
+    if m is None:
+        return "the slope is undefined"
+    return None if is_zero(parse(text) - m) else "the slope is %s" % m
+
+
+def described_line(line):
+    """a, b, c of the line the fields describe."""
+    if line.all("equation"):
+        parts = linear_parts(line.one("equation"))
+        if parts is None:
+            raise Unreadable("%r is not a line" % line.one("equation"))
+        return parts
+    points = [tuple(p) for p in (sympy.Tuple(*parse(t)) for t in line.all("through"))]
+    if len(points) >= 2:
+        (x0, y0), (x1, y1) = points[0], points[1]
+        return (y1 - y0, x0 - x1, (y1 - y0) * x0 + (x0 - x1) * y0)
+    if len(points) != 1:
+        raise Unreadable("the rule line needs a through= point")
+    x0, y0 = points[0]
+    if line.all("slope"):
+        m = None if is_undefined(line.one("slope")) else parse(line.one("slope"))
+    else:
+        other = line.one("parallel", "") or line.one("perpendicular")
+        parts = linear_parts(other)
+        if parts is None:
+            raise Unreadable("%r is not a line" % other)
+        m = slope_of_parts(parts)
+        if not line.one("parallel", ""):
+            m = S.Zero if m is None else (None if m == 0 else -1 / m)
+    if m is None:
+        return (S.One, S.Zero, x0)
+    return (-m, S.One, y0 - m * x0)
+
+
+def rule_line(line, text):
+    a, b, c = line.once("line", lambda: described_line(line))
+    try:
+        stated = linear_parts(text)
+    except Unreadable:
+        stated = None
+    if stated is None:
+        return "it is not the equation of a line"
+    p, q, r = stated
+    if not (is_zero(p * b - q * a) and is_zero(p * c - r * a) and is_zero(q * c - r * b)):
+        return "it is not the line %s*x + %s*y = %s" % (a, b, c)
+    form = line.one("form")
+    left, right = sides(text)
+    if form == "standard":
+        if right.free_symbols or not all(v.is_integer for v in (p, q, r)) or p < 0 \
+                or sympy.gcd(sympy.gcd(p, q), r) != 1 or sympy.expand(left - p * X - q * Y) != 0:
+            return "it is not in standard form"
+    elif form == "slope-intercept":
+        if left not in (X, Y) or right.has(left) or (left == X and right.free_symbols):
+            return "it is not in slope-intercept form"
+    elif form == "point-slope":
+        x0, y0 = sympy.Tuple(*parse(line.one("point")))
+        if left == 0:
+            if not is_zero(right - (X - x0)):
+                return "it is not x - %s = 0 through the point" % x0
+        elif not is_zero(left - (Y - y0)) or right.has(Y) or right.subs(X, x0) != 0:
+            return "it is not in point-slope form through (%s, %s)" % (x0, y0)
+    else:
+        raise Unreadable("form=%s is no form" % form)
+    return None
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -646,6 +764,8 @@ RULES = {
     "distance": rule_distance,
     "midpoint": rule_midpoint,
     "equation-rounded": rule_equation_rounded,
+    "slope": rule_slope,
+    "line": rule_line,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

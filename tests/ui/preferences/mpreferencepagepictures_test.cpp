@@ -129,19 +129,20 @@ TEST_F(PicturePagesTest, NotationPageShowsAndStoresTheStyles)
     EXPECT_EQ(working.margins.left, 100);
 }
 
-TEST_F(PicturePagesTest, ServicePageIsShownDisabled)
+TEST_F(PicturePagesTest, ServicePageShowsAndSetsTheSignInOptions)
 {
     working.orrelRememberEmail = 0;
     working.orrelAutoSignOut = 1;
     auto page = std::make_unique<MPreferencePageOrrel>(&working, nullptr);
     auto* form = page->form();
-    EXPECT_FALSE(page->isEnabled());
+    EXPECT_TRUE(page->isEnabled());
+    EXPECT_EQ(page->windowTitle(), "Tarvel Works");
+    EXPECT_EQ(form->rememberEmail->text(), "Remember last email used to sign in");
+    EXPECT_EQ(form->autoSignOut->text(), "Automatically sign out when program closes");
     EXPECT_FALSE(form->rememberEmail->isChecked());
     EXPECT_TRUE(form->autoSignOut->isChecked());
     EXPECT_TRUE(page->okToAccept());
 
-    // What the page writes once the client exists and enables it.
-    page->setEnabled(true);
     form->rememberEmail->click();
     form->autoSignOut->click();
     EXPECT_EQ(working.orrelRememberEmail, 1);

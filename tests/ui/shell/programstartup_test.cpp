@@ -1,7 +1,7 @@
 // Runs the program itself with a private data and settings folder, as a
 // first run on a new machine would, and reads the log it leaves behind.
 
-#include "ui/proxypassword.h"
+#include "util/protectedsecret.h"
 
 #include <QDir>
 #include <QElapsedTimer>

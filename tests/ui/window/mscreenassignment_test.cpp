@@ -332,3 +332,52 @@ TEST_F(ScreenAssignmentTest, EnsureVisibleCentresTheQuestion)
     const int centre = (top.y() + bottom.y() - 1) / 2;
     EXPECT_NEAR(centre - bar->value(), area.viewport()->height() / 2, 2);
 }
+
+TEST_F(ScreenAssignmentTest, OnlyPagesNearTheVisibleAreaKeepTheirPictures)
+{
+    // Thirty questions, a third of a page each: ten or eleven pages (the
+    // answer page with them), of which a small window shows the first.
+    QScrollArea window;
+    auto* view = new MScreenAssignment;
+    window.setWidget(view);
+    view->setZoom(25);
+    addSet(30, kThirdOfPage);
+    view->docChanged();
+    ASSERT_GE(view->pageWidgetCount(), 10);
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    const auto held = [view] {
+        QList<int> pages;
+        for (int n = 1; n <= view->pageWidgetCount(); ++n) {
+            if (view->pageWidget(n)->hasPicture())
+                pages << n;
+        }
+        return pages;
+    };
+    EXPECT_TRUE(view->isNearVisibleArea(1));
+    EXPECT_TRUE(view->isNearVisibleArea(2));
+    EXPECT_FALSE(view->isNearVisibleArea(view->pageWidgetCount()));
+    EXPECT_TRUE(held().contains(1));
+    EXPECT_FALSE(held().contains(view->pageWidgetCount()));
+
+    // A change marks every page out of date; only the shown one is painted again.
+    doc().setTrailingSpaceAll(kThirdOfPage / 2);
+    view->docChanged();
+    window.repaint();
+    for (int n : held())
+        EXPECT_LE(n, 2) << "painted far from the view";
+
+    // Scrolled to the end, the first page lets go of its picture.
+    window.verticalScrollBar()->setValue(window.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    window.repaint();
+    EXPECT_TRUE(held().contains(view->pageWidgetCount()));
+    EXPECT_FALSE(held().contains(1));
+
+    // A picture asked for is rendered at once, wherever the page is.
+    MScreenPage* first = view->pageWidget(1);
+    EXPECT_EQ(first->pagePixmap().size(), first->sizeHint() * first->pixelRatio());
+    EXPECT_TRUE(first->hasPicture());
+}

@@ -196,17 +196,8 @@ QString checkStory(const G& g, const MExpQuestion& q)
 void forEachStory(const MTopicOptions& options, int count, unsigned seed,
                   const std::function<void(const G&, const MExpQuestion&)>& visit)
 {
-    registerAlgebra1Topics();
-    MTopicSetPtr made = newTopicSet("MMixtureGenerator", options);
-    auto& g = static_cast<G&>(*made);
-    g.setQuestionType(kQuestionMultipleChoice);
-    threadSrand(seed);
-    for (int i = 0; i < count; ++i) {
-        std::unique_ptr<MQuestion> question(g.makeQuestion());
-        const auto& q = static_cast<const MExpQuestion&>(*question);
-        ASSERT_FALSE(q.isRejected()) << g.m_strQuestion.constData();
-        visit(g, q);
-    }
+    forEachWordProblem("MMixtureGenerator", options, count, seed,
+                       [&](const MGenerator& g, const MExpQuestion& q) { visit(static_cast<const G&>(g), q); });
 }
 
 } // namespace

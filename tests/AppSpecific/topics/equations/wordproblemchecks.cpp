@@ -1,11 +1,17 @@
 #include "wordproblemchecks.h"
 
+#include "questions/mexpquestion.h"
+#include "topics/algebra1topics.h"
 #include "topics/equations/mwordproblemtext.h"
+#include "util/mrandom.h"
+
+#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 QString templateDirectives(const char* text)
 {
@@ -43,4 +49,20 @@ double leadingNumber(const QString& text)
     static const QRegularExpression number(QStringLiteral("^\\$?(-?[0-9]*\\.?[0-9]+(e[-+]?[0-9]+)?)"));
     const QRegularExpressionMatch m = number.match(text);
     return m.hasMatch() ? m.captured(1).toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+void forEachWordProblem(const char* className, const MTopicOptions& options, int count, unsigned seed,
+                        const std::function<void(const MGenerator&, const MExpQuestion&)>& visit)
+{
+    registerAlgebra1Topics();
+    MTopicSetPtr made = newTopicSet(className, options);
+    ASSERT_TRUE(made) << className;
+    made->setQuestionType(kQuestionMultipleChoice);
+    threadSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(made->makeQuestion());
+        const auto& q = static_cast<const MExpQuestion&>(*question);
+        ASSERT_FALSE(q.isRejected()) << q.getQuestionText().constData();
+        visit(*made, q);
+    }
 }

@@ -1,6 +1,6 @@
-#include "proxypassword.h"
+#include "protectedsecret.h"
 
-#include "util/credentials.h"
+#include "credentials.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,8 +16,9 @@ constexpr char kVersion = 1;
 constexpr int kKeyBytes = 32;
 constexpr int kNonceBytes = 16;
 constexpr int kTagBytes = 16;
-// No password is anywhere near this long; longer stored values are refused.
-constexpr int kMaxPasswordBytes = 4096;
+// No password or token is anywhere near this long; longer stored values are
+// refused.
+constexpr int kMaxSecretBytes = 16384;
 
 
 QByteArray randomBytes(int n)
@@ -34,9 +35,9 @@ QByteArray hmac(const QByteArray& key, const QByteArray& message)
 }
 
 // The key, made on first use when create is set; empty when there is none.
-QByteArray proxyKey(bool create)
+QByteArray secretKey(bool create)
 {
-    QFile file(proxyKeyPath());
+    QFile file(secretKeyPath());
     if (file.open(QIODevice::ReadOnly)) {
         QByteArray key = file.read(kKeyBytes + 1);
         if (key.size() == kKeyBytes)
@@ -47,14 +48,14 @@ QByteArray proxyKey(bool create)
     }
     if (!create)
         return QByteArray();
-    QDir().mkpath(QFileInfo(proxyKeyPath()).absolutePath());
+    QDir().mkpath(QFileInfo(secretKeyPath()).absolutePath());
     QByteArray key = randomBytes(kKeyBytes);
-    QSaveFile out(proxyKeyPath());
+    QSaveFile out(secretKeyPath());
     if (!out.open(QIODevice::WriteOnly) || out.write(key) != kKeyBytes || !out.commit()) {
         wipeByteArray(key);
         return QByteArray();
     }
-    QFile::setPermissions(proxyKeyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(secretKeyPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return key;
 }
 
@@ -88,7 +89,7 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
 
 } // namespace
 
-QString proxyKeyPath()
+QString secretKeyPath()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     if (!dir.endsWith(QLatin1Char('/')))
@@ -96,14 +97,14 @@ QString proxyKeyPath()
     return dir + QStringLiteral("proxy.key");
 }
 
-QByteArray encodeProxyPassword(const QString& password)
+QByteArray protectSecret(const QString& secret)
 {
-    if (password.isEmpty())
+    if (secret.isEmpty())
         return QByteArray();
-    QByteArray key = proxyKey(true);
+    QByteArray key = secretKey(true);
     if (key.isEmpty())
         return QByteArray(); // nothing is stored rather than the clear text
-    QByteArray data = password.toUtf8();
+    QByteArray data = secret.toUtf8();
     const QByteArray head = QByteArray(1, kVersion) + randomBytes(kNonceBytes);
     applyKeystream(key, head.mid(1), data);
     const QByteArray stored = head + data + tagFor(key, head, data);
@@ -111,12 +112,12 @@ QByteArray encodeProxyPassword(const QString& password)
     return stored;
 }
 
-QString decodeProxyPassword(const QByteArray& stored)
+QString unprotectSecret(const QByteArray& stored)
 {
     const int dataBytes = stored.size() - 1 - kNonceBytes - kTagBytes;
-    if (dataBytes <= 0 || dataBytes > kMaxPasswordBytes || stored.at(0) != kVersion)
+    if (dataBytes <= 0 || dataBytes > kMaxSecretBytes || stored.at(0) != kVersion)
         return QString();
-    QByteArray key = proxyKey(false);
+    QByteArray key = secretKey(false);
     if (key.isEmpty())
         return QString();
     const QByteArray head = stored.left(1 + kNonceBytes);
@@ -126,8 +127,8 @@ QString decodeProxyPassword(const QByteArray& stored)
         return QString();
     }
     applyKeystream(key, head.mid(1), data);
-    const QString password = QString::fromUtf8(data);
+    const QString secret = QString::fromUtf8(data);
     wipeByteArray(data);
     wipeByteArray(key);
-    return password;
+    return secret;
 }

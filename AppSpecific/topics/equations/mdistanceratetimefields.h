@@ -1,0 +1,24 @@
+#pragma once
+
+// The seven option fields of "Distance, rate, time word problems", in the
+// set's stored order and with its defaults. The set holds them and stores
+// them; its options dialog holds a working copy that the question maker
+// reads. The two copies pass to each other whole.
+
+#include <QtGlobal>
+
+struct MDistanceRateTimeFields
+{
+    qint32 m_bMultipleChoice = 0;
+    // 0 whole numbers, 1 decimals (tenths).
+    qint32 m_nNumberFormat = 0;
+    // What is asked: 0 the time, 1 the speed, 2 either.
+    qint32 m_nFind = 2;
+    // 0 the text gives one time or speed of the other traveler (or leg), 1
+    // only the difference, 2 either.
+    qint32 m_nComplexity = 2;
+    // The scenarios allowed.
+    qint32 m_bOpposite = 1;
+    qint32 m_bRoundTrip = 1;
+    qint32 m_bCatchUp = 1;
+};

@@ -1,0 +1,201 @@
+// One question: three different persons and the units, then what is asked
+// and how much the story gives, a scenario the options allow, the
+// travelers with their numbers (drawn again with new words until the
+// numbers come out), then the story of the scenario. The wrong choices are
+// multiples of the answer's step near it, inside the story's bounds.
+
+#include "mdistanceratetimegenerator.h"
+
+#include "mdistanceratetimeoptions.h"
+#include "mequationtopichelpers.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/wordvocabulary.h"
+#include "util/wronganswers.h"
+
+M_IMPLEMENT_SERIAL(MDistanceRateTimeGenerator, CObject, 1)
+
+const char* const MDistanceRateTimeGenerator::kDirections = "";
+const char* const MDistanceRateTimeGenerator::kDescription = "Distance, Rate, Time Word Problems";
+
+namespace {
+
+constexpr int kApproxFactor = 4;
+constexpr int kHalfChance = 50;
+constexpr double kNoUpperBound = 999999999;
+// A failed number draw draws the travelers again, this many times at most.
+constexpr int kTravelerDraws = 50;
+constexpr double kWrongSpread = 0.75;
+constexpr int kWrongSteps = 4;
+constexpr int kLegacyFieldCount = 4;
+
+double answerStep(const MDistanceRateTimeFields& f)
+{
+    return f.m_nNumberFormat == 1 ? 0.1 : 1.0;
+}
+
+// 0 or 1 by the option 0, 1 or 2 (either, drawn).
+int pickByOption(int option)
+{
+    if (option == 0)
+        return 0;
+    if (option == 1)
+        return 1;
+    return randomChance(kHalfChance) ? 0 : 1;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MDistanceRateTimeGenerator::MDistanceRateTimeGenerator()
+    : MDistanceRateTimeGeneratorBase(kDirections, kDescription)
+{
+}
+
+MDistanceRateTimeGenerator::~MDistanceRateTimeGenerator() = default;
+
+MDistanceRateTimeFields MDistanceRateTimeGenerator::effectiveFields(const MDistanceRateTimeFields& stored)
+{
+    const MDistanceRateTimeFields defaults;
+    MDistanceRateTimeFields f = stored;
+    f.m_nNumberFormat = optionInRange(f.m_nNumberFormat, 0, 1, defaults.m_nNumberFormat);
+    f.m_nFind = optionInRange(f.m_nFind, 0, 2, defaults.m_nFind);
+    f.m_nComplexity = optionInRange(f.m_nComplexity, 0, 2, defaults.m_nComplexity);
+    qint32* const scenarios[] = { &f.m_bOpposite, &f.m_bRoundTrip, &f.m_bCatchUp };
+    allowAllWhenNone(scenarios, 3);
+    return f;
+}
+
+// --- one question ----------------------------------------------------------------------
+
+CString MDistanceRateTimeGenerator::answerText(double value) const
+{
+    CString s;
+    if (!m_bFindSpeed) {
+        if (isApproxEqual(value, 1, kApproxFactor))
+            s = "1 hour";
+        else
+            s.format("%g hours", value);
+    } else {
+        s.format("%g %s", value, m_strSpeedUnit.constData());
+    }
+    return s;
+}
+
+bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 signature[3])
+{
+    m_current = effectiveFields(*options());
+    m_strProblem = CString();
+    m_dAnswer = 0;
+    m_dAnswerMin = 0;
+    m_dAnswerMax = kNoUpperBound;
+    m_dRate1 = m_dRate2 = m_dTime1 = m_dTime2 = m_dDistance1 = m_dDistance2 = 0;
+
+    randomPerson(m_person1.name, m_person1.subject, m_person1.possessive);
+    bool different = false;
+    for (int draw = 0; !different && draw < kRandomRedrawCap; ++draw) {
+        randomPerson(m_person2.name, m_person2.subject, m_person2.possessive);
+        randomPerson(m_person3.name, m_person3.subject, m_person3.possessive);
+        different = !(m_person1.name == m_person2.name) && !(m_person1.name == m_person3.name)
+            && !(m_person2.name == m_person3.name);
+    }
+    if (!different)
+        return false;
+
+    if (randomChance(kHalfChance)) {
+        m_strDistanceUnit = "mi.";
+        m_strSpeedUnit = "mph";
+    } else {
+        m_strDistanceUnit = "km";
+        m_strSpeedUnit = "km/h";
+    }
+    m_bFindSpeed = pickByOption(m_current.m_nFind);
+    m_bGiveDifference = pickByOption(m_current.m_nComplexity);
+
+    const qint32 allowed[] = { m_current.m_bOpposite, m_current.m_bRoundTrip, m_current.m_bCatchUp };
+    bool scenarioDrawn = false;
+    for (int draw = 0; !scenarioDrawn && draw < kRandomRedrawCap; ++draw) {
+        m_nScenario = randomInt(0, 2);
+        scenarioDrawn = allowed[m_nScenario] != 0;
+    }
+    if (!scenarioDrawn)
+        return false;
+
+    bool drawn = false;
+    for (int draw = 0; !drawn && draw < kTravelerDraws; ++draw)
+        drawn = chooseTravelers();
+    if (!drawn)
+        return false;
+
+    switch (m_nScenario) {
+    case kOpposite:
+        writeOppositeDirection();
+        break;
+    case kRoundTrip:
+        writeRoundTrip();
+        break;
+    default:
+        writeCatchUp();
+        break;
+    }
+    body = storyBody(m_strProblem);
+    answer.append(::answerText(answerText(m_dAnswer)));
+    signature[0] = m_nScenario + 10 * m_bGiveDifference + 100 * m_bFindSpeed;
+    signature[1] = roundToInt(m_dTime1 * 1000) + roundToInt(m_dRate1 * 100000);
+    signature[2] = roundToInt(m_dTime2 * 1000) + roundToInt(m_dRate2 * 100000);
+    return true;
+}
+
+MQuestion* MDistanceRateTimeGenerator::makeQuestion()
+{
+    MMathList body;
+    MMathList answer;
+    qint32 signature[6] = {};
+    const bool sound = buildProblem(body, answer, signature);
+    const double step = answerStep(m_current);
+    const auto key = [step](double value) { return roundToInt(value / step); };
+    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(m_dAnswer), [&](int& k, bool& drawn) {
+                                      bool exhausted = false;
+                                      const double x = randomWrongAnswer(m_dAnswer, step, kWrongSpread, m_dAnswerMin,
+                                                                         m_dAnswerMax, true, 0.0, kWrongSteps,
+                                                                         &exhausted);
+                                      drawn = !exhausted;
+                                      k = key(x);
+                                      return ::answerText(answerText(x));
+                                  });
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MDistanceRateTimeGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberFormat, &m_nFind,    &m_nComplexity,
+                                   &m_bOpposite,       &m_bRoundTrip,    &m_bCatchUp };
+        serializeOptionInts(ar, kStoredVersion, fields);
+        return;
+    }
+    // Read into a copy, so that a short or newer record changes nothing.
+    MDistanceRateTimeFields loaded;
+    qint32* const first[kLegacyFieldCount] = { &loaded.m_bMultipleChoice, &loaded.m_nNumberFormat, &loaded.m_nFind,
+                                               &loaded.m_nComplexity };
+    const qint32 version = serializeOptionInts(ar, kStoredVersion, first);
+    if (version >= kStoredVersion) {
+        ar.readInt32(loaded.m_bOpposite);
+        ar.readInt32(loaded.m_bRoundTrip);
+        ar.readInt32(loaded.m_bCatchUp);
+    } else {
+        // The first version had no scenario choice: all three.
+        loaded.m_bOpposite = loaded.m_bRoundTrip = loaded.m_bCatchUp = 1;
+    }
+    static_cast<MDistanceRateTimeFields&>(*this) = loaded;
+    settingsToDialog();
+}

@@ -1,0 +1,333 @@
+// A question of "Writing linear equations" (buildLineQuestion, then the choices):
+//  1. The kind gives the line L, drawn with one line in ten vertical or
+//     horizontal: 0 a graph of L from -5 to 5; 1 its slope and integer
+//     y-intercept (never a vertical line); 2, 3, 4 its equation in standard,
+//     slope-intercept or point-slope form (through a second point S); 5 a
+//     scrambled equation, drawn again while it is already the answer as
+//     written; 6 a point S and the slope; 7 two points S and T (S first,
+//     either may be the one on the y-axis); 8 S and a parallel line y = m x
+//     + k other than L; 9 S and a perpendicular line (x = 0 for a
+//     horizontal L, a horizontal line for a vertical one).
+//  2. The answer is L in the asked form, point-slope form through S.
+//  3. Wrong choices: L moves on by a random variant each time (the changes
+//     pile up), and in point-slope form the point too (coordinates
+//     exchanged, then each negated, by chance; back to S when it lands on
+//     T). A candidate whose line is the answer's line (a variant that came
+//     back, or a point-slope equation through another point of L) is
+//     refused, as is one equal to an earlier choice.
+//  Every redraw counts against one budget; at its end the question rejects
+//  itself.
+
+#include "mlinearequationsgenerator.h"
+
+#include "mlinearequationsoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/mgeometrygraph.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomlines.h"
+#include "util/mrandom.h"
+
+#include <memory>
+#include <utility>
+
+M_IMPLEMENT_SERIAL(MLinearEquationsGenerator, CObject, 1)
+
+using namespace topicexpr;
+
+namespace {
+
+constexpr int kStandardMode = 600;
+constexpr int kChoicesMade = 5;
+constexpr int kSpecialLineChance = 10;
+// Ranges of the random points by kind.
+constexpr int kRange = 5;
+constexpr int kStandardGivenRange = 8;
+constexpr int kSlopeInterceptGivenRange = 6;
+// Chances (percent) that a kind's first point lies on the y-axis.
+constexpr int kStandardOnAxisChance = 80;
+constexpr int kPointKindsOnAxisChance = 70;
+constexpr int kTwoPointsOnAxisChance = 40;
+constexpr int kSwapPointsChance = 50;
+// The point of a wrong point-slope equation moves by these chances.
+constexpr int kPointExchangeChance = 40;
+constexpr int kPointNegateChance = 30;
+// The graph of kind 0: 1.5 inches square, from -5 to 5, the line in blue.
+constexpr double kGraphSide = 2160;
+constexpr int kBlue = 0xFF0000;
+
+enum Form { kStandard = 0, kSlopeIntercept = 1, kPointSlope = 2 };
+
+const char* const kFormNames[] = { "standard form", "slope-intercept form", "point-slope form" };
+const char* const kFormTitles[] = { "Writing Standard Form Given ", "Writing Slope-Intercept Form Given ",
+                                    "Writing Point-Slope Form Given " };
+
+struct KindTexts
+{
+    const char* instructionTail;
+    const char* directionsTail;
+    const char* descriptionSuffix;
+};
+
+const KindTexts kKinds[] = {
+    { " equation of: ", " of the equation of each line.", "a Graph" },
+    { " equation when: ", " of the equation of each line given the slope and y-intercept.", "Slope And Y-Intercept" },
+    { " of the equation of: ", " of the equation of each line.", "Standard Form" },
+    { " of the equation of: ", " of the equation of each line.", "Slope-Intercept Form" },
+    { " of the equation of: ", " of the equation of each line.", "Point-Slope Form" },
+    { " of the equation of: ", " of the equation of each line.", "Any Equation" },
+    { " of the equation of: ", " of the equation of the line through the given point with the given slope.",
+      "a Point & Slope" },
+    { " of the equation of the line through: ", " of the equation of the line through the given points.",
+      "Two Points" },
+    { " of the equation of the line: ", " of the equation of the line described.", "a Point & Parallel Line" },
+    { " of the equation of the line: ", " of the equation of the line described.", "a Point & Perpendicular Line" },
+};
+
+const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
+const char kDescription[] = "Writing Linear Equations";
+
+MExpression negatedCopy(const MExpression& e)
+{
+    return simplified(product(num(-1), e), kStandardMode);
+}
+
+MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
+{
+    return makeRandomLineThroughPoints(t, s, kSpecialLineChance, randomChance(kPointKindsOnAxisChance), kRange);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MLinearEquationsGenerator::MLinearEquationsGenerator()
+    : MLinearEquationsGeneratorBase(kPlaceholderDirections, kDescription)
+{
+    writeOptionTexts();
+}
+
+MLinearEquationsGenerator::~MLinearEquationsGenerator() = default;
+
+// --- texts ----------------------------------------------------------------------------
+
+std::string MLinearEquationsGenerator::instructionText(int given, int form)
+{
+    return std::string("Write the ") + kFormNames[form] + kKinds[given].instructionTail;
+}
+
+std::string MLinearEquationsGenerator::directionsText(int given, int form)
+{
+    return std::string("Write the ") + kFormNames[form] + kKinds[given].directionsTail;
+}
+
+std::string MLinearEquationsGenerator::descriptionText(int given, int form)
+{
+    return std::string(kFormTitles[form]) + kKinds[given].descriptionSuffix;
+}
+
+void MLinearEquationsGenerator::writeOptionTexts()
+{
+    const MLinearEquationsFields f = allowedLinearEquationsPair(*this);
+    directions = directionsText(f.m_nGiven, f.m_nWriteForm).c_str();
+    description = descriptionText(f.m_nGiven, f.m_nWriteForm).c_str();
+}
+
+// --- lines and forms ----------------------------------------------------------------------
+
+MLinearEquation MLinearEquationsGenerator::writtenLine(const MLinearEquation& line, const MOrderedPair& point,
+                                                       int form)
+{
+    return form == kPointSlope ? MLinearEquation(point, line.slope()) : line;
+}
+
+MEquation MLinearEquationsGenerator::writeInForm(const MLinearEquation& line, const MOrderedPair& point, int form)
+{
+    switch (form) {
+    case kStandard:
+        return line.toStandardEquation();
+    case kPointSlope:
+        return line.toPointSlopeEquation(point);
+    default:
+        return line.toSlopeInterceptEquation();
+    }
+}
+
+bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, MAttemptBudget& budget) const
+{
+    MMathList& body = *g.body;
+    body.clear();
+    switch (kind) {
+    case 0: {
+        g.line = makeRandomLine(kSpecialLineChance, true, kRange);
+        std::unique_ptr<MGeometryGraph> graph(
+            g.line.makeGraph(kGraphSide, kGraphSide, kBlue, -kRange, kRange, -kRange, kRange, 1, 1, 1, 1, CString()));
+        body.append(MMathObject(*graph));
+        break;
+    }
+    case 1: {
+        do {
+            if (!budget.spend())
+                return false;
+            g.line = makeRandomLine(kSpecialLineChance, true, kRange);
+        } while (!g.line.slope().isValid());
+        const MExpression b = g.line.yIntercept();
+        g.s = MOrderedPair(MExpression(0), b);
+        g.t = MOrderedPair(MExpression(0), MExpression(0));
+        body.append(MMathObject("Slope = "));
+        body.append(MMathObject(g.line.slope()));
+        body.append(MMathObject(",   y-intercept = "));
+        body.append(MMathObject(b));
+        break;
+    }
+    case 2:
+        g.line = makeRandomLine(kSpecialLineChance, randomChance(kStandardOnAxisChance), kStandardGivenRange);
+        body.append(MMathObject(g.line.toStandardEquation()));
+        break;
+    case 3:
+        g.line = makeRandomLine(kSpecialLineChance, true, kSlopeInterceptGivenRange);
+        body.append(MMathObject(g.line.toSlopeInterceptEquation()));
+        break;
+    case 4:
+        g.line = lineWithSlope(g.s, g.t);
+        body.append(MMathObject(g.line.toPointSlopeEquation(g.s)));
+        break;
+    case 5: {
+        MEquation shown;
+        do {
+            if (!budget.spend())
+                return false;
+            g.line = makeRandomLine(kSpecialLineChance, randomChance(kStandardOnAxisChance), kRange);
+            shown = g.line.toScrambledEquation();
+        } while (shown.isEqual(writeInForm(g.line, g.s, form)));
+        body.append(MMathObject(shown));
+        break;
+    }
+    case 6: {
+        g.line = lineWithSlope(g.s, g.t);
+        const MExpression m = g.line.slope();
+        body.append(MMathObject("through: "));
+        body.append(MMathObject(g.s));
+        body.append(MMathObject(",   slope = "));
+        body.append(m.isValid() ? MMathObject(m) : MMathObject("undefined"));
+        break;
+    }
+    case 7:
+        g.line = makeRandomLineThroughPoints(g.s, g.t, kSpecialLineChance, randomChance(kTwoPointsOnAxisChance),
+                                             kRange);
+        if (randomChance(kSwapPointsChance))
+            std::swap(g.s, g.t);
+        body.append(MMathObject("through: "));
+        body.append(MMathObject(g.s));
+        body.append(MMathObject(" and "));
+        body.append(MMathObject(g.t));
+        break;
+    case 8: {
+        MLinearEquation parallel;
+        do {
+            if (!budget.spend())
+                return false;
+            g.line = lineWithSlope(g.s, g.t);
+            parallel = MLinearEquation(g.line.slope(), MExpression(randomInt(-kRange, kRange)));
+        } while (parallel.isSameLine(g.line));
+        body.append(MMathObject("through: "));
+        body.append(MMathObject(g.s));
+        body.append(MMathObject(",  parallel to "));
+        body.append(MMathObject(parallel.toSlopeInterceptEquation()));
+        break;
+    }
+    default: {
+        g.line = lineWithSlope(g.s, g.t);
+        const MExpression m = g.line.slope();
+        const MExpression k(randomInt(-kRange, kRange));
+        MLinearEquation other;
+        if (!m.isValid())
+            other = MLinearEquation(MExpression(0), k);
+        else if (m.isEquivalentTo(MExpression(0)))
+            other = MLinearEquation(simplified(quotient(num(1), num(0)), kStandardMode), k);
+        else
+            other = MLinearEquation(simplified(quotient(num(-1), m), kStandardMode), k);
+        body.append(MMathObject("through: "));
+        body.append(MMathObject(g.s));
+        body.append(MMathObject(",  perp. to "));
+        body.append(MMathObject(other.toSlopeInterceptEquation()));
+        break;
+    }
+    }
+    return !g.line.isDegenerate();
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MLinearEquationsGenerator::makeQuestion()
+{
+    const MLinearEquationsFields o = allowedLinearEquationsPair(*options());
+    const int kind = o.m_nGiven;
+    const int form = o.m_nWriteForm;
+    MAttemptBudget budget;
+    MMathList body;
+    Given g;
+    g.body = &body;
+    bool sound = buildLineQuestion(g, kind, form, budget);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
+    // The line is built from pieces; it prints like every topic's instruction.
+    question->setInstruction(CString(), true);
+    question->setInstructionText(instructionText(kind, form).c_str());
+    directions = directionsText(kind, form).c_str();
+    description = descriptionText(kind, form).c_str();
+    int a = 0, b = 0, c = 0;
+    g.line.coefficients(a, b, c);
+    question->setSignature(kSignatureCode, kind, a, b, c, 0, 0);
+    question->setChoiceObject(0, MMathObject(writeInForm(g.line, g.s, form)), true);
+
+    const MLinearEquation answerLine = writtenLine(g.line, g.s, form);
+    MLinearEquation line = g.line;
+    MOrderedPair p = g.s;
+    for (int i = 1; sound && i < kChoicesMade;) {
+        if (!budget.spend()) {
+            sound = false;
+            break;
+        }
+        line = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
+        if (form == kPointSlope) {
+            if (randomChance(kPointExchangeChance))
+                p = MOrderedPair(p.second(), p.first());
+            if (randomChance(kPointNegateChance))
+                p.first() = negatedCopy(p.first());
+            if (randomChance(kPointNegateChance))
+                p.second() = negatedCopy(p.second());
+            if (p.isEqual(g.t))
+                p = g.s;
+        }
+        // Another point of the answer's line, or a variant come back to it,
+        // would be a second right answer.
+        if (writtenLine(line, p, form).isSameLine(answerLine))
+            continue;
+        if (question->setChoiceObject(i, MMathObject(writeInForm(line, p, form)), false))
+            ++i;
+    }
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MLinearEquationsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType, &m_nGiven, &m_nWriteForm };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

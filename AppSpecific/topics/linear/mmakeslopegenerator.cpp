@@ -1,0 +1,213 @@
+// A question of "More on slope":
+//  1. N from the size slider; four coordinates of the number kind in
+//     [-N, N] (zero allowed), drawn again until the slope between the two
+//     points is defined, not 0, and written over a denominator of at most
+//     10.
+//  2. Not special: one coordinate (x or y as the option says, of either
+//     point) becomes its letter, and its value is the answer.
+//  3. Special (the option on, one question in ten): a zero slope (60 % with
+//     "either", always with "y") puts y in place of one point's y and the
+//     other's y is the answer; an undefined slope puts x in place of one x
+//     and the other's x is the answer.
+//  4. The body: (x1, y1) and (x2, y2); slope: m (0, or "undefined").
+//  5. The wrong choices are numbers of the kind in [-N, N], skipped when
+//     their value is the answer's or an earlier choice's.
+//  Every redraw counts against one budget; at its end the question rejects
+//  itself.
+
+#include "mmakeslopegenerator.h"
+
+#include "mmakeslopeoptions.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/morderedpair.h"
+#include "math/mrandomnumber.h"
+#include "util/mrandom.h"
+
+#include <cmath>
+
+M_IMPLEMENT_SERIAL(MMakeSlopeGenerator, CObject, 1)
+
+using namespace topicexpr;
+
+namespace {
+
+constexpr int kStandardMode = 600;
+const int kLargestNumbers[] = { 3, 5, 7, 9, 11, 14, 20, 50, 100 };
+constexpr int kFallbackLargest = 13;
+// The largest denominator of a given slope; 900 marks one that is not an integer.
+constexpr int kLargestDenominator = 10;
+constexpr int kOddDenominator = 900;
+constexpr int kSpecialChance = 10;
+constexpr int kZeroSlopeChance = 60;
+constexpr int kHalfChance = 50;
+// Wrong choices whose values agree to this many places are one value.
+constexpr double kKeyScale = 10000;
+
+enum Missing { kMissingX = 0, kMissingY = 1 };
+
+const char kDirections[] = "Find the value of x or y so that the line through the points has the given slope.";
+const char kDescription[] = "Finding the Value that Makes the Given Slope";
+const char kInstruction[] = "Find the value that leads to the given slope: ";
+
+double valueOf(const MExpression& e)
+{
+    double v = 0;
+    e.evaluate(&v);
+    return v;
+}
+
+int keyOf(const MExpression& e)
+{
+    return int(std::lround(valueOf(e) * kKeyScale));
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MMakeSlopeGenerator::MMakeSlopeGenerator()
+    : MMakeSlopeGeneratorBase(kDirections, kDescription)
+{
+}
+
+MMakeSlopeGenerator::~MMakeSlopeGenerator() = default;
+
+int MMakeSlopeGenerator::largestNumber(int position)
+{
+    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
+    return position >= 0 && position < count ? kLargestNumbers[position] : kFallbackLargest;
+}
+
+// --- the problem ----------------------------------------------------------------------
+
+bool MMakeSlopeGenerator::makePoints(Points& p, int n, int kind, int signature[6], MAttemptBudget& budget) const
+{
+    for (;;) {
+        if (!budget.spend())
+            return false;
+        // Simplified, so that mixed numbers and fractions are written alike.
+        p.x1 = simplified(randomNumberWithValue(-n, n, kind, &signature[0]), kStandardMode);
+        p.y1 = simplified(randomNumberWithValue(-n, n, kind, &signature[1]), kStandardMode);
+        p.x2 = simplified(randomNumberWithValue(-n, n, kind, &signature[2]), kStandardMode);
+        p.y2 = simplified(randomNumberWithValue(-n, n, kind, &signature[3]), kStandardMode);
+        p.slope = simplified(quotient(difference(p.y2, p.y1), difference(p.x2, p.x1)), kStandardMode);
+        int denominator = 1;
+        if (p.slope.kind() == kExpressionQuotient) {
+            MExpression d;
+            p.slope.getDenominator(d);
+            if (!d.getIntegerExact(denominator))
+                denominator = kOddDenominator;
+        }
+        if (p.slope.isValid() && !p.slope.isEquivalentTo(MExpression(0)) && std::abs(denominator) <= kLargestDenominator)
+            break;
+    }
+    signature[5] = int(std::trunc(valueOf(p.slope) * 1000));
+    return true;
+}
+
+bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int n, int kind, int signature[6],
+                                      MAttemptBudget& budget) const
+{
+    const MMakeSlopeFields& o = *options();
+    const bool special = o.m_bZeroAndUndefinedSlopes == 1 && randomChance(kSpecialChance);
+    Points p;
+    if (!makePoints(p, n, kind, signature, budget))
+        return false;
+    const MExpression x("x");
+    const MExpression y("y");
+    MMathObject slope(p.slope);
+    if (!special) {
+        bool missingX = o.m_nMissingVariable == kMissingX;
+        if (o.m_nMissingVariable != kMissingX && o.m_nMissingVariable != kMissingY)
+            missingX = randomChance(kHalfChance);
+        const bool first = randomChance(kHalfChance);
+        MExpression& replaced = missingX ? (first ? p.x1 : p.x2) : (first ? p.y1 : p.y2);
+        answer = replaced;
+        replaced = missingX ? x : y;
+    } else {
+        const bool draw = randomChance(kZeroSlopeChance);
+        const bool zero = (draw && o.m_nMissingVariable != kMissingX) || o.m_nMissingVariable == kMissingY;
+        if (zero) {
+            slope = MMathObject(MExpression(0));
+            signature[5] = 0;
+            if (randomChance(kHalfChance)) {
+                answer = p.y2;
+                p.y1 = y;
+                signature[1] = 0;
+            } else {
+                answer = p.y1;
+                p.y2 = y;
+                signature[3] = 0;
+            }
+        } else {
+            slope = MMathObject("undefined");
+            signature[5] = kUndefinedSlopeSignature;
+            if (randomChance(kHalfChance)) {
+                answer = p.x2;
+                p.x1 = x;
+                signature[0] = 0;
+            } else {
+                answer = p.x1;
+                p.x2 = x;
+                signature[2] = 0;
+            }
+        }
+    }
+    body.clear();
+    body.append(MMathObject(MOrderedPair(p.x1, p.y1)));
+    body.append(MMathObject(" and "));
+    body.append(MMathObject(MOrderedPair(p.x2, p.y2)));
+    body.append(MMathObject("; slope: "));
+    body.append(slope);
+    return true;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MMakeSlopeGenerator::makeQuestion()
+{
+    const MMakeSlopeFields& o = *options();
+    const int n = largestNumber(o.m_nNumberSize);
+    const int kind = numberFormatToKind(indexOrDefault(o.m_nNumberFormat, 1, 0));
+    MAttemptBudget budget;
+    int signature[6] = {};
+    MMathList body;
+    MExpression answer(0);
+    bool sound = makeProblem(body, answer, n, kind, signature, budget);
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    question->setInstruction(CString(kInstruction), true);
+    question->setChoiceObject(0, MMathObject(answer), true);
+    sound = sound && offerWrongChoices(*question, keyOf(answer), false, [n, kind](int, int& key) {
+                const MExpression wrong = simplified(randomNumber(-n, n, kind), kStandardMode);
+                key = keyOf(wrong);
+                return MMathObject(wrong);
+            });
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MMakeSlopeGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize, &m_nNumberFormat, &m_bZeroAndUndefinedSlopes,
+                               &m_nMissingVariable };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
+}

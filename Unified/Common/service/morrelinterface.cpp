@@ -1,0 +1,341 @@
+// The request and reply layer of the service client: the endpoint table,
+// how a request is built and sent with its limits, how a finished reply
+// becomes a result, and the three picture and assignment calls. The sign-in
+// and course calls sit in morrelinterface_signin.cpp and
+// morrelinterface_courses.cpp on top of it.
+#include "morrelinterface.h"
+
+#include "mserviceshell.h"
+
+#include "net/mnetworkshell.h"
+#include "net/networkreplies.h"
+#include "util/credentials.h"
+
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSslSocket>
+
+#include <functional>
+
+namespace {
+
+struct EndpointRow
+{
+    const char* path;
+    bool bearer;
+};
+
+// By MOrrelEndpoint; the method and the reply slot go with each call.
+const EndpointRow kEndpoints[] = {
+    { "/assignment_/queryimages", true },  { "/assignment_/uploadimages", true },
+    { "/assignment_/post", true },         { "/authentication_/signin", false },
+    { "/account_/refreshtoken", true },    { "/faculty_/tarvelgetcourses", true },
+    { "/faculty_/tarveladdcourse", true },
+};
+
+const char kJsonType[] = "application/json";
+
+MOrrelInterface* g_client = nullptr;
+
+QByteArray compactJson(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QHttpPart formPart(const QByteArray& name, const QByteArray& fileName, const QByteArray& type,
+                   const QByteArray& body)
+{
+    QHttpPart part;
+    QByteArray disposition = "form-data; name=\"" + name + '"';
+    if (!fileName.isEmpty())
+        disposition += "; filename=\"" + fileName + '"';
+    part.setHeader(QNetworkRequest::ContentDispositionHeader, disposition);
+    part.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    part.setBody(body);
+    return part;
+}
+
+} // namespace
+
+void MOrrelUserDetails::wipe()
+{
+    wipeString(firstName);
+    wipeString(lastName);
+    wipeString(location);
+    wipeString(phone);
+    wipeString(other);
+}
+
+MOrrelInterface::MOrrelInterface(QObject* parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<MOrrelActionResult>();
+    qRegisterMetaType<QList<QByteArray>>("QList<QByteArray>");
+    m_refreshTimer.setSingleShot(true);
+}
+
+MOrrelInterface::~MOrrelInterface()
+{
+    if (g_client == this)
+        g_client = nullptr;
+    wipeString(m_token);
+    wipeString(m_email);
+}
+
+// --- building and sending -------------------------------------------------------------
+
+QNetworkRequest MOrrelInterface::makeServiceRequest(MOrrelEndpoint endpoint) const
+{
+    const EndpointRow& row = kEndpoints[int(endpoint)];
+    QNetworkRequest request(serviceHostUrl(configuredServiceApiHost(), QString::fromLatin1(row.path)));
+    request.setRawHeader("Tarvel-Client",
+                         QStringLiteral("%1 Desktop/%2.%3").arg(networkShell().platformText()).arg(1).arg(0).toLatin1());
+    // Sent as it is, also when empty: the service answers for itself.
+    if (row.bearer)
+        request.setRawHeader("Authorization", "Bearer " + m_token.toLatin1());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    return request;
+}
+
+QString MOrrelInterface::clientAgentText()
+{
+    return QStringLiteral("%1 v%2 on %3")
+        .arg(serviceShell().productCode(), networkShell().programVersion().print(2).toQString(), osDescriptionText());
+}
+
+QJsonObject MOrrelInterface::makeRequestEnvelope()
+{
+    QJsonObject envelope;
+    envelope.insert(QStringLiteral("AppInfo"), serviceShell().appInfo());
+    return envelope;
+}
+
+namespace {
+
+bool canSend(const QNetworkRequest& request)
+{
+    const QUrl url = request.url();
+    return networkShell().networkManager() && url.isValid() && url.scheme() == QLatin1String("https")
+        && !url.host().isEmpty() && QSslSocket::supportsSsl();
+}
+
+} // namespace
+
+QNetworkReply* MOrrelInterface::watch(QNetworkReply* reply, ReplySlot slot)
+{
+    if (!reply)
+        return nullptr;
+    limitReply(reply, kMaxReplyBytes, kStallMs);
+    connect(reply, &QNetworkReply::finished, this, slot);
+    return reply;
+}
+
+QNetworkReply* MOrrelInterface::sendGet(MOrrelEndpoint endpoint, ReplySlot slot)
+{
+    QNetworkRequest request = makeServiceRequest(endpoint);
+    if (!canSend(request))
+        return nullptr;
+    request.setHeader(QNetworkRequest::UserAgentHeader, clientAgentText());
+    return watch(networkShell().networkManager()->get(request), slot);
+}
+
+QNetworkReply* MOrrelInterface::sendJson(MOrrelEndpoint endpoint, const QByteArray& body, ReplySlot slot)
+{
+    return sendJsonRequest(makeServiceRequest(endpoint), body, slot);
+}
+
+QNetworkReply* MOrrelInterface::sendJsonRequest(QNetworkRequest request, const QByteArray& body, ReplySlot slot)
+{
+    if (!canSend(request))
+        return nullptr;
+    request.setHeader(QNetworkRequest::UserAgentHeader, clientAgentText());
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray(kJsonType));
+    return watch(networkShell().networkManager()->post(request, body), slot);
+}
+
+QNetworkReply* MOrrelInterface::sendMultipart(QNetworkRequest request, QHttpMultiPart* body, ReplySlot slot)
+{
+    if (!canSend(request)) {
+        delete body;
+        return nullptr;
+    }
+    request.setHeader(QNetworkRequest::UserAgentHeader, clientAgentText());
+    QNetworkReply* reply = networkShell().networkManager()->post(request, body);
+    // The form must outlive the upload; it goes with its reply.
+    body->setParent(reply);
+    return watch(reply, slot);
+}
+
+void MOrrelInterface::failLater(std::function<void()> failure)
+{
+    QTimer::singleShot(0, this, std::move(failure));
+}
+
+MOrrelActionResult MOrrelInterface::notSentResult()
+{
+    MOrrelActionResult result;
+    if (serviceHostUrl(configuredServiceApiHost(), QStringLiteral("/")).isEmpty())
+        result.setError(QStringLiteral("No service host is set"));
+    else
+        result.setError(QStringLiteral("No secure network connection"));
+    return result;
+}
+
+bool MOrrelInterface::readFinishedReply(MOrrelActionResult& result, QJsonDocument& json)
+{
+    auto* reply = qobject_cast<QNetworkReply*>(sender());
+    if (!reply)
+        return false;
+    result = parseServiceReply(reply, json);
+    // Deferred: the handler still emits its signal first.
+    reply->deleteLater();
+    return true;
+}
+
+// --- reading replies ------------------------------------------------------------------
+
+MOrrelActionResult MOrrelInterface::parseServiceReply(QNetworkReply* reply, QJsonDocument& json)
+{
+    MOrrelActionResult result;
+    json = QJsonDocument();
+    if (!reply) {
+        result.setError(networkErrorText(QNetworkReply::UnknownNetworkError));
+        return result;
+    }
+    // A reply that its limit stopped reports why ("Timeout", "Reply too large").
+    if (replyError(reply) != QNetworkReply::NoError) {
+        result.setError(replyFailureText(reply));
+        return result;
+    }
+    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (result.httpStatus != 200 && result.httpStatus != 201)
+        result.setError(QStringLiteral("HTTP Code %1").arg(result.httpStatus));
+    QString type = QString::fromLatin1(reply->rawHeader("Content-Type")).toLower();
+    const int parameters = type.indexOf(QLatin1Char(';'));
+    if (parameters >= 0)
+        type.truncate(parameters);
+    result.contentType = type.trimmed();
+    if (result.failed)
+        return result;
+    QByteArray body = reply->readAll();
+    if (result.contentType == QLatin1String(kJsonType)) {
+        QJsonParseError error;
+        json = QJsonDocument::fromJson(body, &error);
+        if (json.isNull())
+            result.setError(error.errorString());
+    }
+    // The body may have carried a token.
+    wipeByteArray(body);
+    return result;
+}
+
+// --- pictures and the assignment ------------------------------------------------------
+
+void MOrrelInterface::queryImages(const QList<QByteArray>& hashes)
+{
+    QJsonArray wanted;
+    for (const QByteArray& hash : hashes)
+        wanted.append(toBase64Url(hash));
+    QJsonObject body = makeRequestEnvelope();
+    body.insert(QStringLiteral("ImageHash"), wanted);
+    if (!sendJson(MOrrelEndpoint::QueryImages, compactJson(body), &MOrrelInterface::replyFinishedQueryImages))
+        failLater([this] { emit doneQueryImages(notSentResult(), QList<QByteArray>()); });
+}
+
+void MOrrelInterface::replyFinishedQueryImages()
+{
+    MOrrelActionResult result;
+    QJsonDocument json;
+    if (!readFinishedReply(result, json))
+        return;
+    QList<QByteArray> needed;
+    if (!result.failed) {
+        const QJsonArray hashes = json.object().value(QStringLiteral("NeededImages")).toArray();
+        for (const QJsonValue& hash : hashes)
+            needed << fromBase64Url(hash.toString());
+    }
+    emit doneQueryImages(result, needed);
+}
+
+void MOrrelInterface::uploadImages(const QMap<QByteArray, QByteArray>& gzippedSvgByHash)
+{
+    auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    form->append(formPart("details", QByteArray(), kJsonType, compactJson(makeRequestEnvelope())));
+    for (auto image = gzippedSvgByHash.cbegin(); image != gzippedSvgByHash.cend(); ++image) {
+        QHttpPart part = formPart("math-image", toBase64Url(image.key()).toLatin1(), "image/svg+xml", image.value());
+        part.setRawHeader("Content-Encoding", "gzip");
+        form->append(part);
+    }
+    if (!sendMultipart(makeServiceRequest(MOrrelEndpoint::UploadImages), form,
+                       &MOrrelInterface::replyFinishedUploadImages))
+        failLater([this] { emit doneUploadImages(notSentResult()); });
+}
+
+void MOrrelInterface::replyFinishedUploadImages()
+{
+    MOrrelActionResult result;
+    QJsonDocument json;
+    if (!readFinishedReply(result, json))
+        return;
+    emit doneUploadImages(result);
+}
+
+void MOrrelInterface::postAssignment(const QJsonObject& assignment, const QByteArray& assignmentFile)
+{
+    QJsonObject envelope = makeRequestEnvelope();
+    envelope.insert(QStringLiteral("Assignment"), assignment);
+    const QByteArray body = compactJson(envelope);
+    const QByteArray signature = signRequestBody(body);
+    // An unsigned post would be refused by the service: it is never sent.
+    if (signature.isEmpty()) {
+        failLater([this] {
+            MOrrelActionResult result;
+            result.setError(QStringLiteral("Request signing is not configured"));
+            emit donePostAssignment(result);
+        });
+        return;
+    }
+    QNetworkRequest request = makeServiceRequest(MOrrelEndpoint::PostAssignment);
+    request.setRawHeader("Tarvel-HMAC", signature.toHex());
+    QNetworkReply* reply = nullptr;
+    if (assignmentFile.isEmpty()) {
+        reply = sendJsonRequest(request, body, &MOrrelInterface::replyFinishedPostAssignment);
+    } else {
+        auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+        form->append(formPart("json_assignment", QByteArray(), kJsonType, body));
+        form->append(formPart("original_assignment", signRequestBody(assignmentFile).toHex(),
+                              "application/octet-stream", assignmentFile));
+        reply = sendMultipart(request, form, &MOrrelInterface::replyFinishedPostAssignment);
+    }
+    if (!reply)
+        failLater([this] { emit donePostAssignment(notSentResult()); });
+}
+
+void MOrrelInterface::replyFinishedPostAssignment()
+{
+    MOrrelActionResult result;
+    QJsonDocument json;
+    if (!readFinishedReply(result, json))
+        return;
+    emit donePostAssignment(result);
+}
+
+// --- the one client -------------------------------------------------------------------
+
+MOrrelInterface& orrelInterface()
+{
+    if (g_client)
+        return *g_client;
+    // Reached only before the application object installs its own.
+    static MOrrelInterface* standIn = new MOrrelInterface;
+    return *standIn;
+}
+
+void setOrrelInterface(MOrrelInterface* client)
+{
+    g_client = client;
+}

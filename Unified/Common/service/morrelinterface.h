@@ -1,0 +1,191 @@
+#pragma once
+
+// The client of the online assignment service, Tarvel Works: one object on
+// the GUI thread through which every request to the service goes. Its
+// request layer builds each endpoint's request (https on the API host of
+// the settings, the client header and, but for sign-in, the bearer token),
+// wraps every JSON body in the program's identity, signs the assignment
+// post, and turns each finished reply into an MOrrelActionResult that its
+// signal hands on. On top of that layer it keeps the sign-in (the access
+// token with its expiry, renewed before it lapses, and the login saved
+// between runs) and the teacher's course list.
+//
+// Requests are fire-and-forget, each with the request layer's limits: 30 s
+// without data ends it as "Timeout" and a reply above 16 MiB fails as "Reply
+// too large". A call that cannot be sent (no API host, no network) fails at
+// once, through the same signal on the next turn of the event loop.
+//
+// Nothing here logs, shows or stores in the clear a token, a password, an
+// e-mail address or a token's payload.
+
+#include "morrelactionresult.h"
+#include "morrelcourse.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QHttpMultiPart;
+class QJsonDocument;
+class QNetworkReply;
+
+// Texts from the sign-in reply; each is overwritten before it goes.
+struct MOrrelUserDetails
+{
+    QString firstName;
+    QString lastName;
+    QString location;
+    QString phone;
+    // No reply fills it.
+    QString other;
+
+    MOrrelUserDetails() = default;
+    ~MOrrelUserDetails() { wipe(); }
+    MOrrelUserDetails(const MOrrelUserDetails&) = delete;
+    MOrrelUserDetails& operator=(const MOrrelUserDetails&) = delete;
+    void wipe();
+};
+
+class MOrrelInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A reply never grows beyond this, and sends something at least this often.
+    static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+    static constexpr int kStallMs = 30000;
+    // The renewal runs this long before the token lapses.
+    static constexpr int kRenewBeforeExpirySeconds = 1200;
+    // A failed renewal is tried again this much later while enough time is left.
+    static constexpr int kRenewRetryMs = 120000;
+    static constexpr int kRenewGiveUpSeconds = 130;
+    // The timer's interval is 32 bits of milliseconds; 24 days stay below it.
+    static constexpr qint64 kMaxRenewDelayMs = qint64(24) * 24 * 3600 * 1000;
+
+    explicit MOrrelInterface(QObject* parent = nullptr);
+    ~MOrrelInterface() override;
+
+    // --- request layer ---
+    QNetworkRequest makeServiceRequest(MOrrelEndpoint endpoint) const;
+    // "<product code> v<version> on <operating system>".
+    static QString clientAgentText();
+    static QJsonObject makeRequestEnvelope();
+    // The 32-byte HMAC-SHA256 signature; empty while the signing settings
+    // are missing or unusable (signingConfigured).
+    static QByteArray signRequestBody(const QByteArray& bytes);
+    static bool signingConfigured();
+    static MOrrelActionResult parseServiceReply(QNetworkReply* reply, QJsonDocument& json);
+    static QString toBase64Url(const QByteArray& bytes);
+    static QByteArray fromBase64Url(const QString& text);
+
+    void queryImages(const QList<QByteArray>& hashes);
+    // Hash -> gzip-compressed SVG bytes of each picture, in the map's order.
+    void uploadImages(const QMap<QByteArray, QByteArray>& gzippedSvgByHash);
+    void postAssignment(const QJsonObject& assignment, const QByteArray& assignmentFile);
+
+    // --- sign-in ---
+    void initialize();
+    // Stops the renewal before the event loop goes, for good.
+    void shutdown();
+    void loadLogin();
+    void saveLogin();
+    void applyLoginOptions();
+    bool isSignedIn() const;
+    bool runSignInDialog();
+    void signIn(const QString& email, const QString& password);
+    void signOut();
+    void signOutNow();
+    bool parseWebToken();
+    // The token reader of parseWebToken: true with the expiry, one second
+    // before the "exp" claim, when the token has that form; otherwise false
+    // with the text to log, empty when there is nothing to log.
+    static bool readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem);
+    void armRefreshTimer();
+    static QString scrambleCredential(const QString& text);
+    static void wipeStoredValue(const QString& key);
+
+    // The address kept while remember e-mail is on.
+    const QString& email() const { return m_email; }
+    // Invalid without a usable token.
+    const QDateTime& expiry() const { return m_expiry; }
+    const QTimer& refreshTimer() const { return m_refreshTimer; }
+    const MOrrelUserDetails& userDetails() const { return m_userDetails; }
+
+    // --- courses ---
+    void updateCourseList();
+    void addCourse(const QString& title, const QDate& start, const QString& cloneFrom, int numSemesters);
+    const MOrrelCourseList& courseList() const { return m_courses; }
+
+signals:
+    void doneQueryImages(MOrrelActionResult result, QList<QByteArray> needed);
+    void doneUploadImages(MOrrelActionResult result);
+    void donePostAssignment(MOrrelActionResult result);
+    void doneSignIn(bool success);
+    void signedIn();
+    void signedOut();
+    void doneUpdateCourseList(bool success);
+    void doneAddCourse(bool success);
+
+private slots:
+    void replyFinishedQueryImages();
+    void replyFinishedUploadImages();
+    void replyFinishedPostAssignment();
+    void replyFinishedSignIn();
+    void replyFinishedRefreshToken();
+    void jwtRefreshTriggered();
+    void replyFinishedUpdateCourseList();
+    void replyFinishedAddCourse();
+
+private:
+    using ReplySlot = void (MOrrelInterface::*)();
+
+    // Each sends its request with the User-Agent and, for a body, its
+    // type, under the request layer's limits; the reply goes to the slot.
+    // Null when nothing could be sent.
+    QNetworkReply* sendGet(MOrrelEndpoint endpoint, ReplySlot slot);
+    QNetworkReply* sendJson(MOrrelEndpoint endpoint, const QByteArray& body, ReplySlot slot);
+    QNetworkReply* sendJsonRequest(QNetworkRequest request, const QByteArray& body, ReplySlot slot);
+    // Takes the form over in every outcome.
+    QNetworkReply* sendMultipart(QNetworkRequest request, QHttpMultiPart* body, ReplySlot slot);
+    QNetworkReply* watch(QNetworkReply* reply, ReplySlot slot);
+    // Runs the failure of a call that could not be sent on the next turn of
+    // the event loop, as its failed reply would have.
+    void failLater(std::function<void()> failure);
+    static MOrrelActionResult notSentResult();
+    // Reads the reply that sent the finished() signal and releases it; false
+    // when the sender is no reply.
+    bool readFinishedReply(MOrrelActionResult& result, QJsonDocument& json);
+
+    void renewalFailed();
+    void takeToken(const QString& token);
+    void storeToken();
+    void logTokenProblem(const QString& message) const;
+
+    QString m_token;
+    QString m_email;
+    QDateTime m_expiry;
+    QTimer m_refreshTimer;
+    MOrrelCourseList m_courses;
+    MOrrelUserDetails m_userDetails;
+    // A renewal gave up with too little time left: signed out from then on,
+    // although the token's expiry has not passed.
+    bool m_renewalGaveUp = false;
+    // Counts the sign-outs, so that a renewal still under way when its
+    // sign-in ended changes nothing.
+    quint64 m_session = 0;
+    bool m_initialized = false;
+};
+
+// The program's one client, installed by the application object; a client
+// of its own (never sending anything without an API host) until then.
+MOrrelInterface& orrelInterface();
+// Installs the client (not owned); null puts the stand-in back.
+void setOrrelInterface(MOrrelInterface* client);

@@ -1,0 +1,402 @@
+// The sign-in state of the service client: the sign-in request and its
+// reply, the token's expiry read from its payload, the renewal timer, signing
+// out, and the login kept between runs in the settings group "Orrel". The
+// token is a bearer credential: it is kept there only in the form protected
+// for the user (util/protectedsecret.h), marked by a prefix, and a clear
+// value that an older release wrote is read once and replaced at once.
+#include "morrelinterface.h"
+
+#include "morrelsignindlg.h"
+#include "mserviceshell.h"
+
+#include "foundation/mlogfile.h"
+#include "net/mnetworkshell.h"
+#include "util/credentials.h"
+#include "util/protectedsecret.h"
+
+#include <QDialog>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QNetworkReply>
+#include <QSettings>
+#include <QStringList>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char kTokenKey[] = "token";
+const char kEmailKey[] = "email";
+// Marks the protected form of the saved token; a token itself never holds ":".
+const char kProtectedPrefix[] = "protected:";
+// Written over a stored credential before the key is removed.
+const char kStoredValueFiller[] = "abcdefghijklmnopqrstuvwxyz-10-9-8-7-6-5-4-3-2-1-0-alpha-beta-gamma-kappa-"
+                                  "epsilon-zeta-eta-phi-theta-pi-sigma-DC-Maryland-Florida-Massachusetts";
+// Marks a renewal's reply with the sign-in it belongs to.
+const char kSessionProperty[] = "orrelSession";
+// The password member is overwritten with dash runs up to this length.
+constexpr int kPasswordOverwrites = 19;
+
+QString orrelKey(const char* key)
+{
+    return QStringLiteral("Orrel/") + QLatin1String(key);
+}
+
+// The token parts, wiped when they go.
+struct WipedParts
+{
+    QStringList parts;
+    ~WipedParts()
+    {
+        for (QString& part : parts)
+            wipeString(part);
+    }
+};
+
+// A JSON number that is a whole 32-bit value; -1 for anything else.
+int wholeNumber(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return -1;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || number != std::floor(number) || number < std::numeric_limits<int>::min()
+        || number > std::numeric_limits<int>::max())
+        return -1;
+    return int(number);
+}
+
+QString valueText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Null: return QStringLiteral("null");
+    default: return QString();
+    }
+}
+
+qint64 secondsLeft(const QDateTime& expiry)
+{
+    return expiry.isValid() ? QDateTime::currentDateTimeUtc().secsTo(expiry) : 0;
+}
+
+} // namespace
+
+void MOrrelInterface::initialize()
+{
+    if (!m_initialized) {
+        m_initialized = true;
+        connect(&m_refreshTimer, &QTimer::timeout, this, &MOrrelInterface::jwtRefreshTriggered);
+    }
+    loadLogin();
+}
+
+void MOrrelInterface::shutdown()
+{
+    m_refreshTimer.stop();
+    disconnect(&m_refreshTimer, nullptr, this, nullptr);
+}
+
+// --- the saved login ------------------------------------------------------------------
+
+void MOrrelInterface::loadLogin()
+{
+    QString stored;
+    {
+        const QSettings settings;
+        stored = settings.value(orrelKey(kTokenKey)).toString();
+        wipeString(m_email);
+        m_email = settings.value(orrelKey(kEmailKey)).toString();
+    }
+    const bool clear = !stored.isEmpty() && !stored.startsWith(QLatin1String(kProtectedPrefix));
+    if (clear) {
+        takeToken(stored);
+    } else {
+        QByteArray sealed = QByteArray::fromBase64(stored.mid(int(qstrlen(kProtectedPrefix))).toLatin1());
+        takeToken(unprotectSecret(sealed));
+        wipeByteArray(sealed);
+    }
+    wipeString(stored);
+    if (!parseWebToken()) {
+        signOutNow();
+        return;
+    }
+    // A clear token of an older release does not stay in the settings.
+    if (clear) {
+        if (serviceShell().autoSignOut())
+            wipeStoredValue(QLatin1String(kTokenKey));
+        else
+            storeToken();
+    }
+    armRefreshTimer();
+}
+
+void MOrrelInterface::storeToken()
+{
+    QByteArray sealed = protectSecret(m_token);
+    // Where the token cannot be protected it is not kept at all.
+    if (sealed.isEmpty()) {
+        wipeStoredValue(QLatin1String(kTokenKey));
+        return;
+    }
+    QSettings().setValue(orrelKey(kTokenKey), QLatin1String(kProtectedPrefix) + QString::fromLatin1(sealed.toBase64()));
+    wipeByteArray(sealed);
+}
+
+void MOrrelInterface::saveLogin()
+{
+    if (!serviceShell().autoSignOut() && !m_token.isEmpty())
+        storeToken();
+    if (serviceShell().rememberEmail())
+        QSettings().setValue(orrelKey(kEmailKey), m_email);
+}
+
+void MOrrelInterface::applyLoginOptions()
+{
+    if (!serviceShell().rememberEmail()) {
+        wipeString(m_email);
+        wipeStoredValue(QLatin1String(kEmailKey));
+    }
+    if (serviceShell().autoSignOut())
+        wipeStoredValue(QLatin1String(kTokenKey));
+}
+
+void MOrrelInterface::wipeStoredValue(const QString& key)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Orrel"));
+    settings.setValue(key, QLatin1String(kStoredValueFiller));
+    settings.sync();
+    settings.setValue(key, QString());
+    settings.sync();
+    settings.remove(key);
+    settings.sync();
+}
+
+// --- signing in and out ---------------------------------------------------------------
+
+bool MOrrelInterface::isSignedIn() const
+{
+    return !m_renewalGaveUp && m_expiry.isValid() && m_expiry > QDateTime::currentDateTimeUtc();
+}
+
+bool MOrrelInterface::runSignInDialog()
+{
+    MOrrelSignInDlg dialog(*this, networkShell().dialogParent());
+    if (serviceShell().rememberEmail())
+        dialog.setEmail(m_email);
+    return networkShell().runDialog(dialog) == QDialog::Accepted;
+}
+
+QString MOrrelInterface::scrambleCredential(const QString& text)
+{
+    QByteArray utf8 = text.toUtf8();
+    QByteArray scrambled = scrambleBlock(utf8, credentialScramblerKey());
+    wipeByteArray(utf8);
+    const QString hex = QString::fromLatin1(scrambled.toHex());
+    wipeByteArray(scrambled);
+    return hex;
+}
+
+void MOrrelInterface::signIn(const QString& email, const QString& password)
+{
+    signOutNow();
+    if (serviceShell().rememberEmail()) {
+        wipeString(m_email);
+        m_email = email;
+        // Written again when the program closes.
+        wipeStoredValue(QLatin1String(kEmailKey));
+    }
+    QJsonObject body = makeRequestEnvelope();
+    QString scrambledEmail = scrambleCredential(email);
+    QString scrambledPassword = scrambleCredential(password);
+    body.insert(QStringLiteral("email"), scrambledEmail);
+    body.insert(QStringLiteral("password"), scrambledPassword);
+    body.insert(QStringLiteral("userType"), QStringLiteral("faculty"));
+    QByteArray bytes = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    QNetworkReply* reply = sendJson(MOrrelEndpoint::SignIn, bytes, &MOrrelInterface::replyFinishedSignIn);
+    wipeString(scrambledPassword);
+    wipeString(scrambledEmail);
+    wipeByteArray(bytes);
+    for (int length = 1; length <= kPasswordOverwrites; ++length)
+        body.insert(QStringLiteral("password"), QString(length, QLatin1Char('-')));
+    if (!reply)
+        failLater([this] { emit doneSignIn(false); });
+}
+
+void MOrrelInterface::replyFinishedSignIn()
+{
+    MOrrelActionResult result;
+    QJsonDocument json;
+    if (!readFinishedReply(result, json))
+        return;
+    bool success = false;
+    if (!result.failed) {
+        const QJsonObject body = json.object();
+        takeToken(body.value(QStringLiteral("Token")).toString());
+        if (parseWebToken()) {
+            armRefreshTimer();
+            m_userDetails.wipe();
+            m_userDetails.firstName = body.value(QStringLiteral("FirstName")).toString();
+            m_userDetails.lastName = body.value(QStringLiteral("LastName")).toString();
+            m_userDetails.location = body.value(QStringLiteral("Location")).toString();
+            m_userDetails.phone = body.value(QStringLiteral("Phone")).toString();
+            success = isSignedIn();
+        }
+    }
+    emit doneSignIn(success);
+}
+
+void MOrrelInterface::signOut()
+{
+    // The list goes first, so that whoever hears signedOut() finds no
+    // course record that is about to be deleted.
+    m_courses.clear();
+    signOutNow();
+}
+
+void MOrrelInterface::signOutNow()
+{
+    wipeString(m_token);
+    m_expiry = QDateTime();
+    m_userDetails.wipe();
+    m_refreshTimer.stop();
+    m_renewalGaveUp = false;
+    ++m_session;
+    wipeStoredValue(QLatin1String(kTokenKey));
+    emit signedOut();
+}
+
+// --- the token ------------------------------------------------------------------------
+
+void MOrrelInterface::takeToken(const QString& token)
+{
+    wipeString(m_token);
+    m_token = token;
+}
+
+void MOrrelInterface::logTokenProblem(const QString& message) const
+{
+    if (MLogFile* log = networkShell().log())
+        log->addFormatted(kLogWarning, "%s -- %s", "MOrrelInterface::parseWebToken", message.toUtf8().constData());
+}
+
+bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem)
+{
+    expiry = QDateTime();
+    problem.clear();
+    if (token.isEmpty())
+        return false;
+    WipedParts parts{ token.split(QLatin1Char('.'), Qt::KeepEmptyParts) };
+    if (parts.parts.size() < 3) {
+        problem = QStringLiteral("Token has unexpected format, %1 part(s)").arg(parts.parts.size());
+        return false;
+    }
+    // The payload is never logged, only its length.
+    QByteArray payload = fromBase64Url(parts.parts.at(1));
+    const int payloadBytes = payload.size();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(payload, &error);
+    wipeByteArray(payload);
+    if (!document.isObject()) {
+        problem = QStringLiteral("Failed to decode part[1] of token: (%1 bytes) / %2")
+                      .arg(payloadBytes)
+                      .arg(error.errorString());
+        return false;
+    }
+    const QJsonObject claims = document.object();
+    if (!claims.contains(QStringLiteral("exp"))) {
+        problem = QStringLiteral("Failed to find exp in part[1] of token: (%1 bytes)").arg(payloadBytes);
+        return false;
+    }
+    const QJsonValue exp = claims.value(QStringLiteral("exp"));
+    const int seconds = wholeNumber(exp);
+    if (seconds < 0) {
+        problem = QStringLiteral("Didn't understand exp value '") + valueText(exp) + QLatin1Char('\'');
+        return false;
+    }
+    expiry = QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000 - 1000, Qt::UTC);
+    return true;
+}
+
+bool MOrrelInterface::parseWebToken()
+{
+    QString problem;
+    if (!readTokenExpiry(m_token, m_expiry, problem)) {
+        if (!problem.isEmpty())
+            logTokenProblem(problem);
+        return false;
+    }
+    // A past expiry stays set: the token is refused without a log line.
+    if (m_expiry < QDateTime::currentDateTimeUtc())
+        return false;
+    m_renewalGaveUp = false;
+    emit signedIn();
+    return true;
+}
+
+// --- renewal --------------------------------------------------------------------------
+
+void MOrrelInterface::armRefreshTimer()
+{
+    const qint64 seconds = secondsLeft(m_expiry);
+    if (seconds <= 0) {
+        signOutNow();
+        return;
+    }
+    if (seconds <= kRenewBeforeExpirySeconds) {
+        m_refreshTimer.start(0);
+        return;
+    }
+    m_refreshTimer.start(int(qMin((seconds - kRenewBeforeExpirySeconds) * 1000, kMaxRenewDelayMs)));
+}
+
+void MOrrelInterface::jwtRefreshTriggered()
+{
+    QNetworkReply* reply = sendGet(MOrrelEndpoint::RefreshToken, &MOrrelInterface::replyFinishedRefreshToken);
+    const quint64 session = m_session;
+    if (reply)
+        reply->setProperty(kSessionProperty, session);
+    else
+        failLater([this, session] {
+            if (session == m_session)
+                renewalFailed();
+        });
+}
+
+void MOrrelInterface::replyFinishedRefreshToken()
+{
+    // A renewal of a sign-in that has ended since is no business of this one.
+    if (sender() && sender()->property(kSessionProperty).toULongLong() != m_session) {
+        sender()->deleteLater();
+        return;
+    }
+    MOrrelActionResult result;
+    QJsonDocument json;
+    if (!readFinishedReply(result, json))
+        return;
+    bool renewed = false;
+    if (!result.failed && json.isObject() && json.object().contains(QStringLiteral("token"))) {
+        takeToken(json.object().value(QStringLiteral("token")).toString());
+        if (parseWebToken()) {
+            armRefreshTimer();
+            renewed = true;
+        }
+    }
+    if (!renewed)
+        renewalFailed();
+}
+
+void MOrrelInterface::renewalFailed()
+{
+    if (secondsLeft(m_expiry) < kRenewGiveUpSeconds) {
+        // The token stays until the next sign-in, sign-out or start, but the
+        // window must not offer "Sign out" for a sign-in that has lapsed.
+        m_renewalGaveUp = true;
+        emit signedOut();
+        return;
+    }
+    m_refreshTimer.start(kRenewRetryMs);
+}

@@ -1,0 +1,311 @@
+// The sign-in state: the token's expiry and renewal schedule, what a token
+// of the wrong form writes to the log (never its payload), the order of the
+// signals, renewal with its retry and give-up, the saved login (protected
+// token, e-mail preference, automatic sign-out, an older clear value), and
+// the sign-in dialog after a refused and an accepted sign-in.
+
+#include "servicetesting.h"
+
+#include "service/morrelsignindlg.h"
+
+#include "ui_morrelsignindlg.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <limits>
+
+namespace {
+
+class SignInTest : public ServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        ServiceTest::SetUp();
+        // As the program's start-up does: the renewal timer is connected.
+        m_client.initialize();
+    }
+
+    QString savedToken() const { return QSettings().value("Orrel/token").toString(); }
+
+    MOrrelInterface m_client;
+};
+
+// The interval the client must arm for a token lapsing in the given seconds.
+qint64 expectedRenewalMs(qint64 secondsToExp)
+{
+    const qint64 s = secondsToExp - 1; // the expiry is one second before "exp"
+    if (s <= MOrrelInterface::kRenewBeforeExpirySeconds)
+        return 0;
+    return qMin((s - MOrrelInterface::kRenewBeforeExpirySeconds) * 1000, MOrrelInterface::kMaxRenewDelayMs);
+}
+
+} // namespace
+
+TEST_F(SignInTest, TheExpiryIsOneSecondBeforeExpAndTheRenewalTwentyMinutesBefore)
+{
+    // Renewals of the short-lived tokens fail at once; enough time is left to retry.
+    scriptStatus("/account_/refreshtoken", 500);
+    for (const qint64 seconds : { qint64(7200), qint64(1300), qint64(600), qint64(40) * 24 * 3600 }) {
+        const qint64 exp = QDateTime::currentSecsSinceEpoch() + seconds;
+        ASSERT_TRUE(signIn(m_client, tokenWithClaims({ { "exp", double(exp) } }))) << seconds;
+        EXPECT_EQ(m_client.expiry(), QDateTime::fromSecsSinceEpoch(exp - 1, Qt::UTC)) << seconds;
+        EXPECT_TRUE(m_client.isSignedIn());
+        const qint64 interval = m_client.refreshTimer().interval();
+        const qint64 expected = expectedRenewalMs(seconds);
+        // "exp" is whole seconds and the client counts whole seconds, so the
+        // interval may be up to two seconds short; a renewal due at once may
+        // already have failed and be retried.
+        if (expected == 0)
+            EXPECT_TRUE(interval == 0 || interval == MOrrelInterface::kRenewRetryMs) << seconds << ": " << interval;
+        else
+            EXPECT_TRUE(interval <= expected && interval >= expected - 2000)
+                << seconds << ": " << interval << " vs " << expected;
+    }
+    EXPECT_LT(m_client.refreshTimer().interval(), std::numeric_limits<int>::max());
+}
+
+TEST_F(SignInTest, ATokenOfTheWrongFormIsRefusedAndOnlyItsLengthIsLogged)
+{
+    const QString secret = QStringLiteral("classified-payload");
+    struct Case
+    {
+        QString token;
+        QString logged; // empty: no line at all
+    };
+    const QString noExp = tokenWithClaims({ { "sub", secret } });
+    const int noExpBytes = MOrrelInterface::fromBase64Url(noExp.split('.').at(1)).size();
+    const QString notJson = QStringLiteral("aGVhZA.") + MOrrelInterface::toBase64Url(secret.toUtf8()) + ".c2ln";
+    const Case cases[] = {
+        { "aGVhZA." + MOrrelInterface::toBase64Url(secret.toUtf8()),
+          "(W) MOrrelInterface::parseWebToken -- Token has unexpected format, 2 part(s)" },
+        { noExp, QStringLiteral("(W) MOrrelInterface::parseWebToken -- Failed to find exp in part[1] of token: (%1 bytes)")
+                     .arg(noExpBytes) },
+        { tokenWithClaims({ { "exp", "soon" } }),
+          "(W) MOrrelInterface::parseWebToken -- Didn't understand exp value 'soon'" },
+        { tokenWithClaims({ { "exp", 0 } }), QString() },
+        { tokenWithClaims({ { "exp", double(QDateTime::currentSecsSinceEpoch()) } }), QString() },
+    };
+    for (const Case& c : cases) {
+        const int before = logLines().size();
+        EXPECT_FALSE(signIn(m_client, c.token)) << qPrintable(c.token);
+        EXPECT_FALSE(m_client.isSignedIn());
+        const QStringList added = logLines().mid(before);
+        if (c.logged.isEmpty())
+            EXPECT_TRUE(added.isEmpty()) << qPrintable(added.join('\n'));
+        else
+            EXPECT_EQ(added, QStringList{ c.logged });
+    }
+    // Not JSON: the parser's reason follows the length.
+    const int before = logLines().size();
+    EXPECT_FALSE(signIn(m_client, notJson));
+    const QStringList added = logLines().mid(before);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added.first().startsWith(
+        QStringLiteral("(W) MOrrelInterface::parseWebToken -- Failed to decode part[1] of token: (%1 bytes) / ")
+            .arg(secret.size())))
+        << qPrintable(added.first());
+    EXPECT_FALSE(logLines().join('\n').contains(secret));
+    EXPECT_FALSE(logLines().join('\n').contains("teacher@school.example"));
+}
+
+TEST_F(SignInTest, SigningInEmitsSignedOutFirstAndTakesOnlyTheCapitalisedToken)
+{
+    QStringList order;
+    QObject::connect(&m_client, &MOrrelInterface::signedOut, [&] { order << "signedOut"; });
+    QObject::connect(&m_client, &MOrrelInterface::signedIn, [&] { order << "signedIn"; });
+    QObject::connect(&m_client, &MOrrelInterface::doneSignIn, [&](bool ok) { order << (ok ? "done true" : "done false"); });
+
+    scriptJson("/authentication_/signin", { { "token", tokenLapsingIn(3600) } });
+    QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+    m_client.signIn("t@s.example", "pw");
+    ASSERT_TRUE(waitFor(done));
+    EXPECT_EQ(order, (QStringList{ "signedOut", "done false" }));
+
+    order.clear();
+    scriptJson("/authentication_/signin",
+               { { "Token", tokenLapsingIn(3600) }, { "FirstName", "Ada" }, { "Phone", "555" } });
+    m_client.signIn("t@s.example", "pw");
+    ASSERT_TRUE(waitFor(done, 2));
+    EXPECT_EQ(order, (QStringList{ "signedOut", "signedIn", "done true" }));
+    EXPECT_EQ(m_client.userDetails().firstName, "Ada");
+    EXPECT_EQ(m_client.userDetails().phone, "555");
+    EXPECT_TRUE(m_client.userDetails().lastName.isEmpty());
+
+    // Already signed in, a new sign-in still starts by signing out.
+    order.clear();
+    m_client.signIn("t@s.example", "pw");
+    ASSERT_TRUE(waitFor(done, 3));
+    EXPECT_EQ(order.first(), "signedOut");
+}
+
+TEST_F(SignInTest, ARenewalTakesTheLowerCaseTokenAndLaterRequestsCarryIt)
+{
+    const QString renewed = tokenLapsingIn(7200);
+    scriptJson("/account_/refreshtoken", { { "token", renewed } });
+    scriptJson("/faculty_/tarvelgetcourses", {});
+    QSignalSpy signedIn(&m_client, &MOrrelInterface::signedIn);
+    // At most twenty minutes left: renewed at once.
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(900)));
+    ASSERT_TRUE(waitFor(signedIn, 2));
+    EXPECT_EQ(requestsTo("/account_/refreshtoken").size(), 1);
+    EXPECT_EQ(requestsTo("/account_/refreshtoken").first().method, "GET");
+    EXPECT_GT(m_client.refreshTimer().interval(), 5000 * 1000);
+
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitFor(listed));
+    EXPECT_EQ(requestsTo("/faculty_/tarvelgetcourses").first().headers.value("authorization"),
+              "Bearer " + renewed.toLatin1());
+}
+
+TEST_F(SignInTest, AFailedRenewalRetriesWhileTimeIsLeftThenSignsOut)
+{
+    // "Token" is the sign-in's member, not the renewal's.
+    scriptJson("/account_/refreshtoken", { { "Token", tokenLapsingIn(7200) } });
+    QSignalSpy signedOut(&m_client, &MOrrelInterface::signedOut);
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(600)));
+    const int outs = signedOut.count();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/account_/refreshtoken").size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return m_client.refreshTimer().interval() == MOrrelInterface::kRenewRetryMs; }));
+    EXPECT_TRUE(m_client.refreshTimer().isActive());
+    EXPECT_EQ(signedOut.count(), outs);
+    EXPECT_TRUE(m_client.isSignedIn());
+
+    // Less than 130 s left: the client gives up and is signed out at once.
+    // The sign-in's own signedOut() comes first; the renewal may give up
+    // before the sign-in's outcome has been heard.
+    const int outsBefore = signedOut.count();
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(60)));
+    ASSERT_TRUE(waitFor(signedOut, outsBefore + 2));
+    EXPECT_FALSE(m_client.isSignedIn());
+    EXPECT_LT(QDateTime::currentDateTimeUtc(), m_client.expiry());
+}
+
+TEST_F(SignInTest, TheSavedTokenIsProtectedAndANewClientTakesItUp)
+{
+    const QString token = tokenLapsingIn(7200);
+    ASSERT_TRUE(signIn(m_client, token));
+    m_client.saveLogin();
+    const QString stored = savedToken();
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_NE(stored, token);
+    EXPECT_FALSE(stored.contains(token));
+    EXPECT_FALSE(stored.contains(token.split('.').at(1)));
+    EXPECT_EQ(QSettings().value("Orrel/email").toString(), "teacher@school.example");
+
+    MOrrelInterface next;
+    QSignalSpy signedIn(&next, &MOrrelInterface::signedIn);
+    next.initialize();
+    EXPECT_EQ(signedIn.count(), 1);
+    EXPECT_TRUE(next.isSignedIn());
+    EXPECT_EQ(next.expiry(), m_client.expiry());
+    EXPECT_EQ(next.email(), "teacher@school.example");
+
+    // A damaged stored form is no token, and it does not stay.
+    QSettings().setValue("Orrel/token", stored.left(stored.size() - 4) + "AAAA");
+    MOrrelInterface damaged;
+    QSignalSpy out(&damaged, &MOrrelInterface::signedOut);
+    damaged.initialize();
+    EXPECT_EQ(out.count(), 1);
+    EXPECT_FALSE(damaged.isSignedIn());
+    EXPECT_FALSE(QSettings().contains("Orrel/token"));
+}
+
+TEST_F(SignInTest, AClearTokenOfAnOlderReleaseIsUsedAndProtectedAtOnce)
+{
+    const QString token = tokenLapsingIn(7200);
+    QSettings().setValue("Orrel/token", token);
+    QSignalSpy signedIn(&m_client, &MOrrelInterface::signedIn);
+    m_client.initialize();
+    EXPECT_EQ(signedIn.count(), 1);
+    EXPECT_TRUE(m_client.isSignedIn());
+    EXPECT_FALSE(savedToken().isEmpty());
+    EXPECT_FALSE(savedToken().contains(token));
+
+    // With automatic sign-out the clear value only goes.
+    QSettings().setValue("Orrel/token", token);
+    m_preferences->orrelAutoSignOut = 1;
+    MOrrelInterface other;
+    other.initialize();
+    EXPECT_TRUE(other.isSignedIn());
+    EXPECT_FALSE(QSettings().contains("Orrel/token"));
+}
+
+TEST_F(SignInTest, AutomaticSignOutSavesNoTokenAndTheNextStartIsSignedOut)
+{
+    m_preferences->orrelAutoSignOut = 1;
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    m_client.applyLoginOptions();
+    m_client.saveLogin();
+    EXPECT_FALSE(QSettings().contains("Orrel/token"));
+    MOrrelInterface next;
+    QSignalSpy signedOut(&next, &MOrrelInterface::signedOut);
+    QSignalSpy signedIn(&next, &MOrrelInterface::signedIn);
+    next.initialize();
+    EXPECT_EQ(signedOut.count(), 1);
+    EXPECT_EQ(signedIn.count(), 0);
+    EXPECT_FALSE(next.isSignedIn());
+}
+
+TEST_F(SignInTest, TheEmailIsKeptOnlyWhileRememberEmailIsOn)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200), "first@school.example"));
+    m_client.saveLogin();
+    EXPECT_EQ(QSettings().value("Orrel/email").toString(), "first@school.example");
+
+    m_preferences->orrelRememberEmail = 0;
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200), "second@school.example"));
+    EXPECT_EQ(m_client.email(), "first@school.example");
+    m_client.applyLoginOptions();
+    EXPECT_TRUE(m_client.email().isEmpty());
+    EXPECT_FALSE(QSettings().contains("Orrel/email"));
+    m_client.saveLogin();
+    EXPECT_FALSE(QSettings().contains("Orrel/email"));
+}
+
+TEST_F(SignInTest, SigningOutEndsTheStateAndWipesTheSavedToken)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    m_client.saveLogin();
+    ASSERT_TRUE(QSettings().contains("Orrel/token"));
+    QSignalSpy signedOut(&m_client, &MOrrelInterface::signedOut);
+    m_client.signOut();
+    EXPECT_EQ(signedOut.count(), 1);
+    EXPECT_FALSE(m_client.isSignedIn());
+    EXPECT_FALSE(m_client.expiry().isValid());
+    EXPECT_FALSE(m_client.refreshTimer().isActive());
+    EXPECT_FALSE(QSettings().contains("Orrel/token"));
+}
+
+TEST_F(SignInTest, TheDialogMarksARefusedSignInAndAcceptsAGoodOne)
+{
+    scriptStatus("/authentication_/signin", 401);
+    MOrrelSignInDlg dialog(m_client, nullptr);
+    Ui::MOrrelSignInDlg* form = dialog.form();
+    EXPECT_EQ(dialog.windowTitle(), "Tarvel Works");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(form->passwordEdit->echoMode(), QLineEdit::Password);
+    dialog.setEmail("t@s.example");
+    form->passwordEdit->setText("wrong");
+    QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+    form->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_FALSE(form->buttonBox->isEnabled());
+    ASSERT_TRUE(waitFor(done));
+    EXPECT_EQ(form->emailEdit->styleSheet(), "color: red");
+    EXPECT_EQ(form->passwordEdit->styleSheet(), "color: red");
+    EXPECT_EQ(form->passwordEdit->selectedText(), "wrong");
+    EXPECT_TRUE(form->buttonBox->isEnabled());
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible() && dialog.result() == QDialog::Accepted);
+
+    QTest::keyClicks(form->passwordEdit, "right");
+    EXPECT_EQ(form->passwordEdit->styleSheet(), "color:black");
+    scriptSignIn(tokenLapsingIn(7200));
+    form->buttonBox->button(QDialogButtonBox::Ok)->click();
+    ASSERT_TRUE(waitFor(done, 2));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_client.isSignedIn());
+}
