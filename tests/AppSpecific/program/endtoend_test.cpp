@@ -435,6 +435,7 @@ TEST(EndToEndTest, DistanceRateTimePrintsToPdfWithItsStoriesAndAnswers)
         << text.toStdString();
     EXPECT_GE(text.mid(answersAt).count(QRegularExpression(QStringLiteral("\\d+(\\.\\d+)? (hours?|mph|km/h)"))), 10)
         << text.toStdString();
+}
 
 TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintTheirInstructionsTenTimesWithTheAnswers)
 {
