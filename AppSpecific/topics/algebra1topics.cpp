@@ -51,6 +51,7 @@
 #include "radical-expressions/mdivideradicalsgenerator.h"
 #include "radical-expressions/mmidpointgenerator.h"
 #include "radical-expressions/mmultiplyradicalsgenerator.h"
+#include "radical-expressions/mradicalequationgenerator.h"
 #include "radical-expressions/msimplifyradicalgenerator.h"
 #include "rational-expressions/maddrationalexpgenerator.h"
 #include "rational-expressions/mdividerationalexpgenerator.h"
@@ -136,6 +137,7 @@ const TopicRecord kTopics[] = {
     { "MAddRationalExpGenerator", &MAddRationalExpGenerator::classRecord },
     { "MRationalEquationsGenerator", &MRationalEquationsGenerator::classRecord },
     { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
+    { "MRadicalEquationGenerator", &MRadicalEquationGenerator::classRecord },
     { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
     { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
     { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },

@@ -328,7 +328,7 @@ bool MFactorCommonFactorGenerator::makeWrongChoice(MMathList& choice) const
 
 void MFactorCommonFactorGenerator::setTexts(MExpQuestion& question)
 {
-    question.setInstruction(CString(kInstruction), false);
+    question.setInstruction(CString(kInstruction), true);
     directions = kDirections;
     description = kDescription;
 }

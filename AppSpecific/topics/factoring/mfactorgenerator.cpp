@@ -277,7 +277,7 @@ MQuestion* MFactorGenerator::makeQuestion()
     if (!sound)
         list.append(MMathObject(invalidExpression()));
     question->setQuestion(list);
-    question->setInstruction(CString(kInstruction), false);
+    question->setInstruction(CString(kInstruction), true);
     question->shuffleChoices(true);
     return question;
 }

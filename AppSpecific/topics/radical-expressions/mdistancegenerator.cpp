@@ -78,11 +78,6 @@ MExpression absoluteValue(const MExpression& e)
     return result;
 }
 
-MExpression squareRoot(const MExpression& e)
-{
-    return MExpression(kExpressionRoot, MExpression(2), e);
-}
-
 // A square-free number from 2 to r; 0 when the budget ran out.
 int squareFreeUpTo(int r, MAttemptBudget& budget)
 {
@@ -281,13 +276,13 @@ MQuestion* MDistanceGenerator::makeQuestion()
     const MExpression& y2 = second.second();
     QList<MExpression> slips;
     if (m_current.numberFormat != kFormatRadicals || m_current.roundAnswer != 0) {
-        slips << squareRoot(sum(absoluteValue(difference(x2, x1)), absoluteValue(difference(y2, y1))))
-              << squareRoot(sum(absoluteValue(difference(x1, y1)), absoluteValue(difference(x2, y2))));
+        slips << radicals::squareRoot(sum(absoluteValue(difference(x2, x1)), absoluteValue(difference(y2, y1))))
+              << radicals::squareRoot(sum(absoluteValue(difference(x1, y1)), absoluteValue(difference(x2, y2))));
     }
     if (randomChance(kSlipChance))
-        slips << squareRoot(sum(power(sum(x2, x1), 2), power(sum(y2, y1), 2)));
+        slips << radicals::squareRoot(sum(power(sum(x2, x1), 2), power(sum(y2, y1), 2)));
     if (randomChance(kSlipChance))
-        slips << squareRoot(absoluteValue(difference(power(sum(x2, x1), 2), power(sum(y2, y1), 2))));
+        slips << radicals::squareRoot(absoluteValue(difference(power(sum(x2, x1), 2), power(sum(y2, y1), 2))));
     const auto offerable = [&](const MExpression& distance) {
         const MExpression formatted = formatAnswer(distance);
         return formatted.isValid() && !formatted.exceedsValue(limit) && !formatted.isEquivalentTo(MExpression(0))

@@ -40,6 +40,9 @@ void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
 // that could not be drawn (a question holding one rejects itself).
 MExpression noCandidate();
 
+// The square root of a copy of the radicand, not simplified.
+MExpression squareRoot(const MExpression& radicand);
+
 // A copy in the standard form; without keepAbsoluteValues its absolute values
 // are dropped and it is simplified again.
 MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues);

@@ -357,6 +357,8 @@ TEST(EndToEndTest, TheRadicalExpressionTopicsPrintToPdfWithTheirAnswers)
         { "radical", "Adding and subtracting", "Adding and Subtracting Radicals", "Simplify.", nullptr },
         { "radical", "Multiplying", "Multiplying Radical Expressions", "Simplify.", nullptr },
         { "radical", "Dividing", "Dividing Radical Expressions", "Simplify.", nullptr },
+        // The text reads the directions' two blanks as one.
+        { "radical", "Equations", "Radical Equations", "Remember to check for extraneous solutions.", nullptr },
     };
     for (const auto& topic : topics) {
         SCOPED_TRACE(topic.row);
@@ -527,5 +529,36 @@ TEST(EndToEndTest, TheQuadraticEquationTopicsPrintToPdfWithTheirInstructionsAndA
         expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
                                      QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.instruction),
                                      true);
+    }
+}
+
+TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintTheirInstructionsTenTimesWithTheAnswers)
+{
+    // Shown, as the teacher sees them: an options form that was never shown
+    // still holds its initial choices (for graphing, only y = ax², which has
+    // too few distinct questions for a set of 10).
+    const struct
+    {
+        const char* search;
+        const char* row;
+        const char* dialogTitle;
+        const char* directions;
+        const char* instruction;
+    } topics[] = {
+        { "quadratic expressions", "Quadratic expressions", "Factoring Quadratic Expressions",
+          "Factor each completely.", "Factor completely:" },
+        // Under "Quadratic Functions" the row is "Graphing".
+        { "quadratic functions", "Graphing", "Graphing Quadratic Functions", "Sketch the graph of each function.",
+          "Graph:" },
+    };
+    for (const auto& topic : topics) {
+        SCOPED_TRACE(topic.row);
+        QString text;
+        expectTopicPrintsWithAnswers(QString::fromLatin1(topic.search), QString::fromLatin1(topic.row),
+                                     QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
+                                     true, &text);
+        const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+        ASSERT_GE(answersAt, 0) << text.toStdString();
+        EXPECT_EQ(text.left(answersAt).count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
     }
 }

@@ -117,6 +117,7 @@ TEST(FactorCommonFactorGenerator, MultipleChoiceLeavesFourHundredTwipsForLaterQu
     EXPECT_EQ(set->getDirections(), "Factor the common factor out of each expression.");
     EXPECT_EQ(set->getDescription(), "GCF Factoring");
     EXPECT_EQ(third->getInstructionText(), "Factor out the common factor: ");
+    EXPECT_TRUE(third->getShowInstruction());
 }
 
 TEST(FactorCommonFactorGenerator, LargestNumberOfEachSliderPosition)

@@ -118,6 +118,19 @@ TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
     EXPECT_EQ(future->p_bCanBeBinomial, 1);
 }
 
+TEST(FactorQuadraticGenerator, EveryQuestionPrintsItsInstruction)
+{
+    SetPtr<G> set = newSet();
+    threadSrand(8);
+    for (int type : { kQuestionFreeResponse, kQuestionMultipleChoice }) {
+        set->setQuestionType(type);
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        EXPECT_EQ(q->getInstructionText(), "Factor completely:  ");
+        // The number label carries it only when it is shown.
+        EXPECT_TRUE(q->getShowInstruction());
+    }
+}
+
 TEST(FactorQuadraticGenerator, RangeLabelShowsPlusMinusTheLargestNumber)
 {
     const int expected[][2] = { { 0, 5 }, { 1, 7 }, { 2, 10 }, { 3, 12 }, { 4, 14 }, { 5, 16 }, { 6, 20 }, { 7, 50 }, { 8, 10 } };

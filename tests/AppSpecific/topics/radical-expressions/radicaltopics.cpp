@@ -5,12 +5,15 @@
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
 #include "topics/radical-expressions/mmidpointgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
+#include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
+#include "math/mequation.h"
 #include "math/mmathobject.h"
+#include "math/msolutionset.h"
 #include "math/morderedpair.h"
 #include "geometry/mgeometrygraph.h"
 #include "figurereadback.h"
@@ -651,5 +654,340 @@ QList<MTopicOptions> midpointCases()
                  g.findEndpoint = 1;
                  g.numberSize = 0;
              });
+    return cases;
+}
+
+// --- radical equations ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kEquationTolerance = 1e-7;
+
+bool equationClose(double a, double b)
+{
+    return std::fabs(a - b) <= kEquationTolerance * std::max({ 1.0, std::fabs(a), std::fabs(b) });
+}
+
+int countRoots(const MExpression& e)
+{
+    int n = e.kind() == kExpressionRoot ? 1 : 0;
+    for (int k = 0; k < e.childCount(); ++k)
+        n += countRoots(e.child(k));
+    return n;
+}
+
+const MExpression* firstRoot(const MExpression& e)
+{
+    if (e.kind() == kExpressionRoot)
+        return &e;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (const MExpression* found = firstRoot(e.child(k)))
+            return found;
+    }
+    return nullptr;
+}
+
+bool valueAtX(const MExpression& e, char letter, double x, double& out)
+{
+    MExpression at(e);
+    if (letter)
+        at.substituteVariable(letter, MExpression(x), 0);
+    return at.evaluate(&out) && std::isfinite(out);
+}
+
+// One side as P(x) + q root(E(x)), P(x) = p0 + p1 (x - x0) and E(x) = e0 + e1 x
+// (x0 where E is 0, or 0 for a constant E); without a root q is 0 and P any
+// polynomial of degree 2 at most, read by its values.
+struct RadicalSide
+{
+    bool hasRoot = false;
+    double e0 = 0, e1 = 0, x0 = 0;
+    double p0 = 0, p1 = 0, q = 0;
+    MExpression plain;
+    char letter = 0;
+
+    double radicand(double x) const { return e0 + e1 * x; }
+    bool polynomialAt(double x, double& v) const
+    {
+        if (!hasRoot)
+            return valueAtX(plain, letter, x, v);
+        v = p0 + p1 * (x - x0);
+        return true;
+    }
+};
+
+// The side's parts from its values at four points of the radicand's domain.
+QString readSide(const MExpression& side, char letter, RadicalSide& out)
+{
+    out.letter = letter;
+    const int roots = countRoots(side);
+    if (roots == 0) {
+        out.plain = side;
+        return QString();
+    }
+    if (roots > 1)
+        return QStringLiteral("a side holds several roots");
+    const MExpression& root = *firstRoot(side);
+    const MExpression& radicand = root.child(root.childCount() - 1);
+    double v[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!valueAtX(radicand, letter, i, v[i]))
+            return QStringLiteral("a radicand has no value");
+    }
+    out.e0 = v[0];
+    out.e1 = v[1] - v[0];
+    if (!equationClose(v[2], out.e0 + 2 * out.e1))
+        return QStringLiteral("a radicand is not linear");
+    if (out.e1 == 0) {
+        // A number under the root: the side is a polynomial.
+        if (out.e0 < 0)
+            return QStringLiteral("a radicand is negative everywhere");
+        out.plain = side;
+        return QString();
+    }
+    out.hasRoot = true;
+    out.x0 = -out.e0 / out.e1;
+    const double direction = out.e1 < 0 ? -1 : 1;
+    // g(u) = p0 + p1 u + q root(E) at u = 1, 4, 9 from x0, checked at 16.
+    const double u[4] = { 1, 4, 9, 16 };
+    double m[3][4];
+    double check = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double x = out.x0 + direction * u[i];
+        double g = 0;
+        if (!valueAtX(side, letter, x, g))
+            return QStringLiteral("a side has no value inside its domain");
+        const double row[4] = { 1, direction * u[i], std::sqrt(std::max(0.0, out.radicand(x))), g };
+        if (i < 3)
+            std::copy(std::begin(row), std::end(row), m[i]);
+        else
+            check = g;
+    }
+    // Gaussian elimination with partial pivoting.
+    for (int c = 0; c < 3; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 3; ++r) {
+            if (std::fabs(m[r][c]) > std::fabs(m[pivot][c]))
+                pivot = r;
+        }
+        std::swap(m[c], m[pivot]);
+        if (std::fabs(m[c][c]) < 1e-12)
+            return QStringLiteral("a side is not linear beside its root");
+        for (int r = 0; r < 3; ++r) {
+            if (r == c)
+                continue;
+            const double f = m[r][c] / m[c][c];
+            for (int k = c; k < 4; ++k)
+                m[r][k] -= f * m[c][k];
+        }
+    }
+    out.p0 = m[0][3] / m[0][0];
+    out.p1 = m[1][3] / m[1][1];
+    out.q = m[2][3] / m[2][2];
+    const double x = out.x0 + direction * u[3];
+    if (!equationClose(check, out.p0 + out.p1 * (x - out.x0) + out.q * std::sqrt(out.radicand(x))))
+        return QStringLiteral("a side is not linear beside its root");
+    return QString();
+}
+
+} // namespace
+
+QString radicalEquationProblem(const MExpression& left, const MExpression& right, char letter,
+                               const QList<double>& listed)
+{
+    RadicalSide l;
+    RadicalSide r;
+    QString why = readSide(left, letter, l);
+    if (why.isEmpty())
+        why = readSide(right, letter, r);
+    if (!why.isEmpty())
+        return why;
+    // Squared: q² E = (other side - P)², or with a root on both sides (and nothing beside them) qL² EL = qR² ER.
+    std::function<bool(double, double&)> squared;
+    if (l.hasRoot && r.hasRoot) {
+        const double tiny = 1e-9;
+        if (std::fabs(l.p0) > tiny || std::fabs(l.p1) > tiny || std::fabs(r.p0) > tiny || std::fabs(r.p1) > tiny)
+            return QStringLiteral("two roots with terms beside them");
+        squared = [l, r](double x, double& f) {
+            f = l.q * l.q * l.radicand(x) - r.q * r.q * r.radicand(x);
+            return true;
+        };
+    } else if (!l.hasRoot && !r.hasRoot) {
+        squared = [l, r](double x, double& f) {
+            double a = 0;
+            double b = 0;
+            if (!l.polynomialAt(x, a) || !r.polynomialAt(x, b))
+                return false;
+            f = a - b;
+            return true;
+        };
+    } else {
+        const RadicalSide& rooted = l.hasRoot ? l : r;
+        const RadicalSide& other = l.hasRoot ? r : l;
+        squared = [rooted, other](double x, double& f) {
+            double o = 0;
+            double p = 0;
+            if (!other.polynomialAt(x, o) || !rooted.polynomialAt(x, p))
+                return false;
+            f = rooted.q * rooted.q * rooted.radicand(x) - (o - p) * (o - p);
+            return true;
+        };
+    }
+    double f0 = 0;
+    double f1 = 0;
+    double fm = 0;
+    if (!squared(0, f0) || !squared(1, f1) || !squared(-1, fm))
+        return QStringLiteral("the squared equation has no value");
+    const auto whole = [](double c) { return std::fabs(c - std::round(c)) < 1e-6 * std::max(1.0, std::fabs(c)) ? std::round(c) : c; };
+    const double c0 = whole(f0);
+    const double c1 = whole((f1 - fm) / 2);
+    const double c2 = whole((f1 + fm) / 2 - f0);
+    QList<double> roots;
+    if (c2 == 0) {
+        if (c1 == 0)
+            return c0 == 0 ? QStringLiteral("the squared equation holds for every number") : QString();
+        roots << -c0 / c1;
+    } else {
+        const double discriminant = c1 * c1 - 4 * c2 * c0;
+        if (discriminant >= 0) {
+            roots << (-c1 + std::sqrt(discriminant)) / (2 * c2) << (-c1 - std::sqrt(discriminant)) / (2 * c2);
+        }
+    }
+    const auto satisfies = [&](double x) {
+        double a = 0;
+        double b = 0;
+        return valueAtX(left, letter, x, a) && valueAtX(right, letter, x, b) && equationClose(a, b);
+    };
+    for (double value : listed) {
+        if (!satisfies(value))
+            return QStringLiteral("the listed %1 does not satisfy the equation").arg(value);
+    }
+    for (double root : roots) {
+        const bool isListed = std::any_of(listed.begin(), listed.end(), [root](double v) { return equationClose(v, root); });
+        if (!isListed && satisfies(root))
+            return QStringLiteral("the root %1 of the squared equation satisfies it but is missing").arg(root);
+    }
+    for (double value : listed) {
+        if (!std::any_of(roots.begin(), roots.end(), [value](double v) { return equationClose(v, value); }))
+            return QStringLiteral("the listed %1 is no root of the squared equation").arg(value);
+    }
+    return QString();
+}
+
+namespace {
+
+bool setValues(const MMathList& choice, QList<double>& values)
+{
+    const MMathObject* o = onlyObject(choice);
+    if (!o || o->type() != kMathObjectSolutionSet)
+        return false;
+    const auto* set = static_cast<const MSolutionSet*>(o->getObject());
+    if (set->kind() != kSolutionList)
+        return false;
+    values.clear();
+    for (int i = 0; i < set->count(); ++i) {
+        MExpression value;
+        double v = 0;
+        if (!set->solutionAt(i, value) || !value.evaluate(&v))
+            return false;
+        if (!std::any_of(values.begin(), values.end(), [v](double w) { return equationClose(v, w); }))
+            values << v;
+    }
+    std::sort(values.begin(), values.end());
+    return true;
+}
+
+bool sameValues(const QList<double>& a, const QList<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!equationClose(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// The answer is the radical equation's solution set (radicalEquationProblem);
+// every wrong choice is a set of other values, never the empty one.
+QString radicalEquationRule(const MExpQuestion& q)
+{
+    const MMathObject* o = onlyObject(q.bodyList());
+    if (!o || o->type() != kMathObjectEquation)
+        return QStringLiteral("the body is not one equation");
+    const auto* equation = static_cast<const MEquation*>(o->getObject());
+    char letter = equation->left().getSingleVariable();
+    if (!letter)
+        letter = equation->right().getSingleVariable();
+    if (!letter)
+        return QStringLiteral("the equation has no one letter");
+    QList<double> answer;
+    if (!setValues(q.choiceAt(q.getCorrectIndex()), answer))
+        return QStringLiteral("the answer is not a list of values");
+    QString why = radicalEquationProblem(equation->left(), equation->right(), letter, answer);
+    if (why.isEmpty())
+        why = printedFormProblem(printedText(q.bodyList()));
+    for (int i = 0; why.isEmpty() && i < q.getNumChoices(); ++i) {
+        if (i == q.getCorrectIndex())
+            continue;
+        QList<double> values;
+        if (!setValues(q.choiceAt(i), values))
+            why = QStringLiteral("choice %1 is not a list of values").arg(i);
+        else if (values.isEmpty())
+            why = QStringLiteral("choice %1 is the empty set").arg(i);
+        else if (sameValues(values, answer))
+            why = QStringLiteral("choice %1 has the answer's values").arg(i);
+    }
+    if (!why.isEmpty())
+        why = QStringLiteral("%1 in %2").arg(why, printedText(q.bodyList()));
+    return why;
+}
+
+} // namespace
+
+MTopicKitTopic radicalEquationTopic()
+{
+    using G = MRadicalEquationGenerator;
+    return kitTopic<G>(
+        "MRadicalEquationGenerator", radicalEquationRule,
+        [](G& g) {
+            g.numberSize = kBadSize;
+            g.moreSteps = kBadRadio;
+            g.complexity = -kBadRadio;
+            g.useMultipleChoice = g.alwaysIsolated = kBadFlag;
+        },
+        [](const G& g) {
+            const MRadicalEquationFields d;
+            return g.numberSize == kBadSize && g.moreSteps == d.moreSteps && g.complexity == d.complexity
+                && g.useMultipleChoice == d.useMultipleChoice && g.alwaysIsolated == d.alwaysIsolated;
+        });
+}
+
+QList<MTopicOptions> radicalEquationCases()
+{
+    using G = MRadicalEquationGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << topicCase<G>("single radical not isolated, zero or one step, largest", [](G& g) {
+        g.moreSteps = 0;
+        g.numberSize = 10;
+    }) << topicCase<G>("radical = radical, zero or one step, size 0", [](G& g) {
+        g.complexity = 1;
+        g.moreSteps = 0;
+        g.numberSize = 0;
+    }) << topicCase<G>("radical = radical, one or two steps, size 8", [](G& g) {
+        g.complexity = 1;
+        g.numberSize = 8;
+    }) << topicCase<G>("radical = variable, zero or one step, size 7", [](G& g) {
+        g.complexity = 2;
+        g.moreSteps = 0;
+        g.numberSize = 7;
+    }) << topicCase<G>("radical = binomial, always isolated, size 0", [](G& g) {
+        g.complexity = 3;
+        g.alwaysIsolated = 1;
+        g.numberSize = 0;
+    }) << topicCase<G>("radical = binomial, largest", [](G& g) {
+        g.complexity = 3;
+        g.numberSize = 10;
+    });
     return cases;
 }

@@ -59,6 +59,7 @@ MTopicKitTopic multiplyRadicalsTopic();
 MTopicKitTopic divideRadicalsTopic();
 MTopicKitTopic distanceTopic();
 MTopicKitTopic midpointTopic();
+MTopicKitTopic radicalEquationTopic();
 
 // A case that sets fields of the set (of class G) and hands them to its dialog.
 template <class G>
@@ -80,6 +81,15 @@ QList<MTopicOptions> distanceCases();
 // Whether the distance questions of the case are rounded to tenths.
 bool distanceCaseRounds(const QString& caseName);
 QList<MTopicOptions> midpointCases();
+QList<MTopicOptions> radicalEquationCases();
+
+// What is wrong with the answer of a radical equation L = R in the letter:
+// a listed root that does not satisfy it, or a real root of the squared
+// equation that is missing although it satisfies it. The squared equation
+// is worked out here from values of the sides alone (each side is
+// P + Q·root(E) with P linear and Q a number). Empty when nothing is.
+QString radicalEquationProblem(const MExpression& left, const MExpression& right, char letter,
+                               const QList<double>& listed);
 
 // The two pairs of a midpoint question (the endpoints, or the endpoint and
 // the midpoint) and whether it asks for the other endpoint.

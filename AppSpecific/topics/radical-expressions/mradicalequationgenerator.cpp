@@ -1,0 +1,449 @@
+// Every equation is built backwards from integer solutions, so that its
+// answer is known before the solver is asked. R is the number range and a
+// step expression E (wrapWithRandomOperation) is linear with E(s) = T.
+//  - single radical: T = d² (d from 0 to R); √E = d, or l + √E = d + l, or
+//    l·√E = d·l; s always checks, as √(d²) = d.
+//  - radical = radical: √A = √B with A(s) = B(s) = T > 0 and A, B not
+//    equivalent, so s is the only solution and it checks.
+//  - radical = variable: √((r1 + r2)x - r1 r2) = x squares to
+//    (x - r1)(x - r2) = 0; a root checks exactly when it is not negative.
+//  - radical = binomial: √(t x - r1 r2 + k²) = x + k with k = (t - S)/2 and
+//    S = r1 + r2 squares to the same; a root r checks exactly when r + k is
+//    not negative.
+// The single radical and radical = radical are also solved by the solver,
+// whose answer must agree. Wrong choices: the two values are negated,
+// copied into each other or replaced, and offered as one or both values;
+// sets are keyed by their values, so none has the answer's values (an order
+// or a repeated root does not hide it) and none repeats another. Every
+// redraw is bounded; at the bound the question rejects itself.
+
+#include "mradicalequationgenerator.h"
+
+#include "mradicalequationoptions.h"
+#include "radicaltopics.h"
+
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/expressionshorthands.h"
+#include "math/mequation.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
+#include "math/questionbuilders.h"
+#include "util/mrandom.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace expressionshorthands;
+
+M_IMPLEMENT_SERIAL(MRadicalEquationGenerator, CObject, 1)
+
+const char* const MRadicalEquationGenerator::kDirections =
+    "Solve each equation.  Remember to check for extraneous solutions.";
+const char* const MRadicalEquationGenerator::kDescription = "Solving Radical Equations";
+const char* const MRadicalEquationGenerator::kInstruction = "Solve: ";
+
+namespace {
+
+const int kRanges[radicals::kSizeCount] = { 3, 5, 8, 10, 12, 14, 20, 50, 100, 200, 300 };
+constexpr int kLargestComplexity = 3;
+constexpr int kSingleRadical = 0;
+constexpr int kRadicalRadical = 1;
+constexpr int kRadicalVariable = 2;
+constexpr int kRadicalBinomial = 3;
+
+constexpr int kHalfChance = 50;
+constexpr int kSwapChance = 50;
+constexpr int kZeroAllowedChance = 50;
+// A single radical not always isolated: alone on its side, else a number added (else a factor).
+constexpr int kAloneChance = 30;
+constexpr int kAddedNumberChance = 65;
+// Roots: one step, the second root -(r1 + 1) (else 0); two steps, both negative.
+constexpr int kNegativeSecondRootChance = 65;
+constexpr int kBothNegativeChance = 10;
+// Radical = binomial: an answer without solutions allowed, t negative, the
+// radicand written with its constant first for a negative t.
+constexpr int kNoSolutionAllowedChance = 40;
+constexpr int kNegativeTChance = 40;
+constexpr int kConstantFirstChance = 90;
+constexpr int kFormCount = 4;
+constexpr int kLeadingMinusKChance = 75;
+constexpr int kLeadingMinusXChance = 60;
+// Wrong choices holding both values when the equation has one root.
+constexpr int kBothValuesChance = 30;
+
+// The key of the empty set among the sets' keys.
+constexpr int kEmptyKey = 0x7fff0003;
+
+// An integer in [-r, r] other than -1, 0 and 1 (r is at least 3).
+int drawFactor(int r)
+{
+    const int magnitude = randomInt(2, r);
+    return randomChance(kHalfChance) ? magnitude : -magnitude;
+}
+
+// a + b for a number b, written a - |b| when b is negative.
+MExpression plusNumber(const MExpression& a, int b)
+{
+    return b < 0 ? difference(a, MExpression(-b)) : sum(a, MExpression(b));
+}
+
+// The integer value of an expression; false when it has none.
+bool integerValue(const MExpression& e, qint64& value)
+{
+    double v = 0;
+    if (!e.evaluate(&v) || !std::isfinite(v) || std::fabs(v) > 1e15 || std::fabs(v - std::round(v)) > 1e-9)
+        return false;
+    value = qint64(std::llround(v));
+    return true;
+}
+
+// The distinct values of a set, sorted, as one key; false when one has no
+// integer value.
+bool keyOf(const MSolutionSet& set, int& key)
+{
+    if (set.count() == 0) {
+        key = kEmptyKey;
+        return true;
+    }
+    QVector<qint64> values;
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        qint64 v = 0;
+        if (!set.solutionAt(i, value) || !integerValue(value, v))
+            return false;
+        values << v;
+    }
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    quint32 hash = 0;
+    for (qint64 v : values)
+        hash = hash * 1000003u + quint32(v) + quint32(quint64(v) >> 32);
+    key = int(hash & 0x3fffffff);
+    return true;
+}
+
+// The solver's answer is exactly the one value s.
+bool solvedAs(const MEquation& equation, MSolutionSet& answer, int s)
+{
+    answer.clear();
+    if (!equation.solve(answer, nullptr, 1) || answer.count() != 1)
+        return false;
+    MExpression value;
+    qint64 v = 0;
+    return answer.solutionAt(0, value) && integerValue(value, v) && v == s;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MRadicalEquationGenerator::MRadicalEquationGenerator()
+    : MRadicalEquationGeneratorBase(kDirections, kDescription)
+{
+}
+
+MRadicalEquationGenerator::~MRadicalEquationGenerator() = default;
+
+int MRadicalEquationGenerator::numberRange(qint32 numberSize)
+{
+    return radicals::largestNumberOf(kRanges, numberSize);
+}
+
+// --- the equations ---------------------------------------------------------------------
+
+void MRadicalEquationGenerator::drawRoots(int& r1, int& r2) const
+{
+    const int r = m_range;
+    if (m_stepCount <= 1) {
+        r1 = randomInt(1, r);
+        r2 = randomChance(kNegativeSecondRootChance) ? -(r1 + 1) : 0;
+    } else if (randomChance(kBothNegativeChance)) {
+        r1 = randomInt(-r, -1);
+        r2 = randomInt(-r, -1);
+    } else {
+        r1 = randomInt(1, r);
+        r2 = randomChance(kHalfChance) ? randomInt(1, r) : randomInt(-r, r, true);
+    }
+}
+
+bool MRadicalEquationGenerator::buildSingleRadical(MExpression& left, MExpression& right, qint32 record[6])
+{
+    const int r = m_range;
+    const int d = randomInt(0, r, randomChance(kZeroAllowedChance));
+    int target = d * d;
+    int range = r;
+    int steps = m_stepCount;
+    int s = 0;
+    int codeA = 0;
+    int codeB = 0;
+    MExpression e = wrapWithRandomOperation(&target, m_variable, &range, &steps, &s, &codeA, &codeB, false);
+    if (!e.isValid())
+        return false;
+    e = topicexpr::simplified(e, radicals::kStandardMode);
+    const MExpression root = radicals::squareRoot(e);
+    int l = 0;
+    if (m_current.alwaysIsolated == 1 || randomChance(kAloneChance)) {
+        left = root;
+        right = MExpression(d);
+    } else if (randomChance(kAddedNumberChance)) {
+        l = randomInt(-r, r, true);
+        if (randomChance(kHalfChance))
+            left = sum(MExpression(l), root);
+        else
+            left = plusNumber(root, l);
+        right = MExpression(d + l);
+    } else {
+        l = drawFactor(r);
+        left = product(MExpression(l), root);
+        right = MExpression(d * l);
+    }
+    record[0] = codeA;
+    record[1] = codeB;
+    record[2] = d;
+    record[3] = s;
+    record[4] = l;
+    m_firstValue = MExpression(s);
+    m_secondValue = MExpression(s);
+    return true;
+}
+
+bool MRadicalEquationGenerator::buildRadicalEqualsRadical(MExpression& left, MExpression& right,
+                                                          MSolutionSet& answer, qint32 record[6],
+                                                          MAttemptBudget& budget)
+{
+    int target = randomInt(1, m_range);
+    int range = m_range;
+    int steps = m_stepCount;
+    int twoSteps = 2;
+    int s = 0;
+    int codes[4] = { 0, 0, 0, 0 };
+    MExpression a;
+    MExpression b;
+    do {
+        if (!budget.spend())
+            return false;
+        a = wrapWithRandomOperation(&target, m_variable, &range, &steps, &s, &codes[0], &codes[1], false);
+        b = wrapWithRandomOperation(&target, m_variable, &range, &twoSteps, &s, &codes[2], &codes[3], true);
+        if (!a.isValid() || !b.isValid())
+            return false;
+        a = topicexpr::simplified(a, radicals::kStandardMode);
+        b = topicexpr::simplified(b, radicals::kStandardMode);
+    } while (a.isEquivalentTo(b));
+    left = radicals::squareRoot(a);
+    right = radicals::squareRoot(b);
+    if (!solvedAs(MEquation(left, right), answer, s))
+        return false;
+    for (int i = 0; i < 4; ++i)
+        record[i] = codes[i];
+    record[4] = 0;
+    m_firstValue = MExpression(s);
+    m_secondValue = MExpression(s);
+    return true;
+}
+
+bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, MExpression& right,
+                                                           MSolutionSet& answer, qint32 record[6])
+{
+    if (m_stepCount == 0)
+        m_stepCount = 1;
+    int r1 = 0;
+    int r2 = 0;
+    drawRoots(r1, r2);
+    const MExpression& x = m_variable;
+    // -((x - r1)(x - r2) - x·x) = (r1 + r2)x - r1 r2.
+    const MExpression squared = product(plusNumber(x, -r1), plusNumber(x, -r2));
+    const MExpression radicand =
+        topicexpr::simplified(negation(difference(squared, product(x, x))), radicals::kStandardMode);
+    left = radicals::squareRoot(radicand);
+    right = x;
+    answer.clear();
+    if (r2 >= 0)
+        answer.addSolution(MExpression(r2), 1);
+    if (r1 >= 0)
+        answer.addSolution(MExpression(r1), 1);
+    m_firstValue = MExpression(r1);
+    m_secondValue = MExpression(r2);
+    record[0] = r1;
+    record[1] = r2;
+    record[2] = record[3] = record[4] = 0;
+    return true;
+}
+
+bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, MExpression& right,
+                                                           MSolutionSet& answer, qint32 record[6],
+                                                           MAttemptBudget& budget)
+{
+    m_stepCount = 2;
+    const int r = m_range;
+    const bool noSolutionAllowed = randomChance(kNoSolutionAllowedChance);
+    const MExpression& x = m_variable;
+    int r1 = 0;
+    int r2 = 0;
+    int t = 0;
+    int k = 0;
+    do {
+        if (!budget.spend())
+            return false;
+        drawRoots(r1, r2);
+        const int s = r1 + r2;
+        do {
+            if (!budget.spend())
+                return false;
+            t = s % 2 == 0 ? 2 * randomInt(1, std::max(1, r / 3)) : 2 * randomInt(0, r / 3) + 1;
+            if (randomChance(kNegativeTChance))
+                t = -t;
+        } while (t == s);
+        k = (t - s) / 2;
+        const MExpression tx = product(MExpression(t), x);
+        const int product12 = r1 * r2;
+        const MExpression linear = t < 0 && randomChance(kConstantFirstChance) ? sum(MExpression(-product12), tx)
+                                                                                 : plusNumber(tx, -product12);
+        const MExpression radicand = topicexpr::simplified(sum(linear, MExpression(k * k)), radicals::kStandardMode);
+        const MExpression root = radicals::squareRoot(radicand);
+        const int form = m_current.alwaysIsolated == 1 ? 1 : randomInt(1, kFormCount);
+        if (form <= 2) {
+            left = root;
+            right = plusNumber(x, k);
+        } else if (form == 3) {
+            left = randomChance(kLeadingMinusKChance) ? sum(MExpression(-k), root) : plusNumber(root, -k);
+            right = x;
+        } else {
+            left = randomChance(kLeadingMinusXChance) ? sum(negation(x), root) : difference(root, x);
+            right = MExpression(k);
+        }
+    } while (!noSolutionAllowed && r1 + k < 0 && r2 + k < 0);
+    answer.clear();
+    if (r2 + k >= 0)
+        answer.addSolution(MExpression(r2), 1);
+    if (r1 + k >= 0)
+        answer.addSolution(MExpression(r1), 1);
+    m_firstValue = MExpression(r1);
+    m_secondValue = MExpression(r2);
+    record[0] = r1;
+    record[1] = r2;
+    record[2] = t;
+    record[3] = record[4] = 0;
+    return true;
+}
+
+bool MRadicalEquationGenerator::buildEquation(MEquation& equation, MSolutionSet& answer, qint32 record[6],
+                                              MAttemptBudget& budget)
+{
+    m_variable = randomVariable();
+    m_stepCount = m_current.moreSteps == 0 ? randomInt(0, 1) : randomInt(1, 2);
+    MExpression left;
+    MExpression right;
+    bool built = false;
+    switch (m_current.complexity) {
+    case kRadicalRadical:
+        built = buildRadicalEqualsRadical(left, right, answer, record, budget);
+        break;
+    case kRadicalVariable:
+        built = buildRadicalEqualsVariable(left, right, answer, record);
+        break;
+    case kRadicalBinomial:
+        built = buildRadicalEqualsBinomial(left, right, answer, record, budget);
+        break;
+    default:
+        built = buildSingleRadical(left, right, record);
+        break;
+    }
+    if (!built)
+        return false;
+    if (randomChance(kSwapChance))
+        std::swap(left, right);
+    equation = MEquation(left, right);
+    record[5] = m_stepCount;
+    if (m_current.complexity == kSingleRadical) {
+        qint64 s = 0;
+        return integerValue(m_firstValue, s) && solvedAs(equation, answer, int(s));
+    }
+    return true;
+}
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MRadicalEquationGenerator::makeQuestion()
+{
+    const MRadicalEquationFields defaults;
+    m_current = *options();
+    radicals::keepInRange(m_current.moreSteps, 0, 1, defaults.moreSteps);
+    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, defaults.complexity);
+    m_range = numberRange(m_current.numberSize);
+
+    MAttemptBudget budget;
+    MEquation equation;
+    MSolutionSet answer;
+    qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
+    bool sound = buildEquation(equation, answer, record, budget);
+
+    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
+    question->setInstruction(CString(kInstruction), true);
+    MMathList body{ MMathObject(equation) };
+    question->setChoiceObject(0, MMathObject(answer), true);
+
+    const bool bothValues = m_current.complexity == kRadicalVariable || m_current.complexity == kRadicalBinomial;
+    auto candidate = [&](int, int& key) -> MMathObject {
+        const bool onFirst = randomChance(kHalfChance);
+        MExpression& changed = onFirst ? m_firstValue : m_secondValue;
+        switch (randomInt(1, 4)) {
+        case 1:
+            changed = negation(changed);
+            break;
+        case 2:
+            changed = onFirst ? m_secondValue : m_firstValue;
+            break;
+        default:
+            changed = MExpression(randomInt(-m_range, m_range, true));
+            break;
+        }
+        m_firstValue.simplify(radicals::kStandardMode);
+        m_secondValue.simplify(radicals::kStandardMode);
+        MSolutionSet set;
+        if (bothValues || randomChance(kBothValuesChance)) {
+            set.addSolution(m_firstValue, 1);
+            set.addSolution(m_secondValue, 1);
+        } else {
+            set.addSolution(randomChance(kHalfChance) ? m_firstValue : m_secondValue, 1);
+        }
+        if (!keyOf(set, key))
+            key = kEmptyKey;
+        return MMathObject(set);
+    };
+    int answerKey = 0;
+    sound = sound && keyOf(answer, answerKey) && offerWrongChoices(*question, answerKey, false, candidate);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MRadicalEquationGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    qint32* const fields[] = { &useMultipleChoice, &numberSize, &moreSteps, &complexity, &alwaysIsolated };
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (ar.isStoring())
+        return;
+    // The size index keeps its fallback (13); a value no other control offers means the default.
+    const MRadicalEquationFields defaults;
+    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    radicals::keepInRange(moreSteps, 0, 1, defaults.moreSteps);
+    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    radicals::keepInRange(alwaysIsolated, 0, 1, defaults.alwaysIsolated);
+    settingsToDialog();
+}

@@ -1,0 +1,90 @@
+#include "mradicalequationoptions.h"
+
+#include "mradicalequationgenerator.h"
+#include "radicaltopics.h"
+
+#include "generators/dataexchange.h"
+
+#include "ui_mradicalequationoptions.h"
+
+namespace {
+
+constexpr qint32 kSingleRadical = 0;
+constexpr qint32 kRadicalBinomial = 3;
+constexpr qint32 kOneOrTwoSteps = 1;
+
+} // namespace
+
+MRadicalEquationOptions::MRadicalEquationOptions(QWidget* parent)
+    : MQueryOptions(parent)
+    , m_ui(new Ui::MRadicalEquationOptions)
+{
+    m_ui->setupUi(this);
+    m_ui->numRange->setRange(0, radicals::kSizeCount - 1);
+    setupCommonControls();
+}
+
+MRadicalEquationOptions::~MRadicalEquationOptions()
+{
+    delete m_ui;
+}
+
+void MRadicalEquationOptions::dataExchange(MExchangeContext& context)
+{
+    MQueryOptions::dataExchange(context);
+    exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
+    exchangeRadioGroup(context, m_ui->freeResponse, &useMultipleChoice);
+    exchangeSlider(context, m_ui->numRange, &numberSize);
+    exchangeRadioGroup(context, m_ui->IDC_ZEROONE, &moreSteps);
+    exchangeRadioGroup(context, m_ui->IDC_SINGLE, &complexity);
+    exchangeCheckInt(context, m_ui->IDC_ISOLATED, &alwaysIsolated);
+}
+
+void MRadicalEquationOptions::updateControls()
+{
+    updateData(true);
+    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MRadicalEquationGenerator::numberRange(numberSize)));
+    const bool binomial = complexity == kRadicalBinomial;
+    // Radical = binomial squares to a quadratic only with two steps.
+    if (binomial) {
+        moreSteps = kOneOrTwoSteps;
+        updateData(false);
+    }
+    m_ui->IDC_ZEROONE->setEnabled(!binomial);
+    m_ui->IDC_ONETWO->setEnabled(!binomial);
+    // Two radicals, or a radical and the variable alone, have nothing to move off the radical's side.
+    const bool isolatable = complexity == kSingleRadical || binomial;
+    if (!isolatable)
+        m_ui->IDC_ISOLATED->setChecked(false);
+    m_ui->IDC_ISOLATED->setEnabled(isolatable);
+}
+
+void MRadicalEquationOptions::optionsChanged()
+{
+    updateControls();
+    updateData(true);
+    updateExamples();
+}
+
+void MRadicalEquationOptions::setPreset(qint32 size, qint32 steps, qint32 complexityIndex, qint32 isolated)
+{
+    numberSize = size;
+    moreSteps = steps;
+    complexity = complexityIndex;
+    alwaysIsolated = isolated;
+}
+
+void MRadicalEquationOptions::setEasyOptions()
+{
+    setPreset(1, 0, 0, 1);
+}
+
+void MRadicalEquationOptions::setMediumOptions()
+{
+    setPreset(3, 1, 2, 1);
+}
+
+void MRadicalEquationOptions::setHardOptions()
+{
+    setPreset(3, 1, 3, 0);
+}
