@@ -112,7 +112,7 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
     MAttemptBudget budget;
     MQuadratic q;
     const bool sound = makeQuadratic(q, budget);
-    const quadsolve::MFormulaQuestion spec = quadsolve::formulaQuestionFor(
+    const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
         *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
 
     // Rules 0, 1, 3 and 4 change the latest triple, which a new quadratic replaces.
@@ -121,7 +121,7 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
         const qint64 a = current.a;
         const qint64 b = current.b;
         const qint64 c = current.c;
-        const bool decimals = spec.decimals;
+        const bool decimals = settings.decimals;
         switch (randomInt(0, kLastWrongRule)) {
         case 0:
             set = quadsolve::formulaSolutionSet(current.A, MExpression(2 * current.b), current.C,
@@ -146,7 +146,7 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
             return true;
         }
     };
-    return quadsolve::makeFormulaQuestion(spec, budget, wrongSet);
+    return quadsolve::makeFormulaQuestion(settings, budget, wrongSet);
 }
 
 // --- archive --------------------------------------------------------------------------------

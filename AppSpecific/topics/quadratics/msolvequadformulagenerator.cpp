@@ -117,7 +117,7 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
     MAttemptBudget budget;
     MQuadratic q;
     const bool sound = makeRandomQuadratic(q, budget);
-    const quadsolve::MFormulaQuestion spec = quadsolve::formulaQuestionFor(
+    const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
         *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
 
     // Rules 0 to 5 change the latest triple, which a new quadratic (6 to 8) replaces.
@@ -129,7 +129,7 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
         const MExpression minusB(-current.b);
         const MExpression minusC(-current.c);
         const MExpression one(1);
-        const bool decimals = spec.decimals;
+        const bool decimals = settings.decimals;
         switch (randomInt(0, kLastWrongRule)) {
         case 0:
             set = quadsolve::formulaSolutionSet(current.A, minusB, current.C, b * b - 4 * a * c, decimals);
@@ -157,7 +157,7 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
             return true;
         }
     };
-    return quadsolve::makeFormulaQuestion(spec, budget, wrongSet);
+    return quadsolve::makeFormulaQuestion(settings, budget, wrongSet);
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -124,17 +124,17 @@ int solutionSetKey(const MSolutionSet& set)
     return int(key & 0x3fffffff);
 }
 
-MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBudget& budget,
+MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
                                   const std::function<bool(MSolutionSet&)>& wrongSet)
 {
-    const MQuadratic& q = *spec.quadratic;
+    const MQuadratic& q = *settings.quadratic;
     const MEquation equation =
-        arrangedEquation(q.expression, q.variable, q.A, q.B, q.C, spec.form, spec.range, spec.keepSquareOnLeft);
-    const MSolutionSet answer = formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), spec.decimals);
+        arrangedEquation(q.expression, q.variable, q.A, q.B, q.C, settings.form, settings.range, settings.keepSquareOnLeft);
+    const MSolutionSet answer = formulaSolutionSet(q.A, q.B, q.C, q.discriminant(), settings.decimals);
 
-    MExpQuestion* question = newTopicQuestion(spec.multipleChoice, spec.answersRevealed);
-    question->setSignature(spec.signatureCode, q.a, q.b, q.c, 0, 0, 0);
-    question->setInstruction(CString(spec.instruction), true);
+    MExpQuestion* question = newTopicQuestion(settings.multipleChoice, settings.answersRevealed);
+    question->setSignature(settings.signatureCode, q.a, q.b, q.c, 0, 0, 0);
+    question->setInstruction(CString(settings.instruction), true);
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
@@ -150,10 +150,10 @@ MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBu
         return MMathObject(set);
     };
     const bool offered = offerWrongChoices(*question, solutionSetKey(answer), false, candidate);
-    if (!spec.sound || !offered || !drawn || budget.exhausted())
+    if (!settings.sound || !offered || !drawn || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);
-    question->setTrailingSpace(spec.trailingSpace);
+    question->setTrailingSpace(settings.trailingSpace);
     question->shuffleChoices(true);
     return question;
 }

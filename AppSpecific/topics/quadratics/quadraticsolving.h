@@ -88,32 +88,32 @@ struct MFormulaQuestion
     bool keepSquareOnLeft = true;
 };
 
-// The spec from the options both formula topics have (the multiple-choice
-// flag, decimals, the arrangement and the X² term's place).
+// The question settings from the options both formula topics have (the
+// multiple-choice flag, decimals, the arrangement and the X² term's place).
 template <class Options>
 MFormulaQuestion formulaQuestionFor(const Options& o, const MQuadratic& q, bool sound, bool answersRevealed,
                                     qint32 signatureCode, const char* instruction, qint32 trailingSpace,
                                     int range)
 {
-    MFormulaQuestion spec;
-    spec.quadratic = &q;
-    spec.sound = sound;
-    spec.multipleChoice = o.useMultipleChoice != 0;
-    spec.answersRevealed = answersRevealed;
-    spec.decimals = o.irrationalAsDecimals == 1;
-    spec.signatureCode = signatureCode;
-    spec.instruction = instruction;
-    spec.trailingSpace = trailingSpace;
-    spec.form = o.equationForm;
-    spec.range = range;
-    spec.keepSquareOnLeft = o.quadraticOnLeft != 0;
-    return spec;
+    MFormulaQuestion settings;
+    settings.quadratic = &q;
+    settings.sound = sound;
+    settings.multipleChoice = o.useMultipleChoice != 0;
+    settings.answersRevealed = answersRevealed;
+    settings.decimals = o.irrationalAsDecimals == 1;
+    settings.signatureCode = signatureCode;
+    settings.instruction = instruction;
+    settings.trailingSpace = trailingSpace;
+    settings.form = o.equationForm;
+    settings.range = range;
+    settings.keepSquareOnLeft = o.quadraticOnLeft != 0;
+    return settings;
 }
 
 // The question, its wrong choices 1 to 4 from wrongSet (false when its redraw
 // spent the budget), told from the answer and each other by their values,
 // and shuffled; it rejects itself when a draw failed or the budget is spent.
-MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& spec, const MAttemptBudget& budget,
+MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
                                   const std::function<bool(MSolutionSet&)>& wrongSet);
 
 } // namespace quadsolve
