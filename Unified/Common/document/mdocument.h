@@ -196,6 +196,8 @@ public:
     // The compressed payload, which undo snapshots are; empty when the
     // payload could not be written whole.
     QByteArray toBytes();
+    // The same payload at the given zlib level (undo snapshots take the fastest).
+    QByteArray toBytes(int compressionLevel);
     bool fromBytes(const QByteArray& bytes, bool showMessages);
     // Reopen the device and write or read a whole file through it. A read
     // goes into a fresh document that replaces this one's content only when

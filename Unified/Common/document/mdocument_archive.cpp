@@ -190,11 +190,16 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
 
 QByteArray MDocument::toBytes()
 {
+    return toBytes(m_exportMode ? kExportCompression : kDefaultCompression);
+}
+
+QByteArray MDocument::toBytes(int compressionLevel)
+{
     bool complete = false;
     const QByteArray payload = storeSettings(&complete);
     if (!complete)
         return QByteArray();
-    return qCompressBytes(payload, m_exportMode ? kExportCompression : kDefaultCompression);
+    return qCompressBytes(payload, compressionLevel);
 }
 
 bool MDocument::fromBytes(const QByteArray& bytes, bool showMessages)

@@ -2,8 +2,6 @@
 
 #include "mdocument.h"
 
-#include "foundation/carchive.h"
-
 #include <QSignalBlocker>
 
 namespace {
@@ -74,14 +72,10 @@ bool MUndoHistory::redo()
 
 QByteArray MUndoHistory::takeSnapshot() const
 {
+    // Compressed for speed rather than size: a snapshot is taken after every
+    // change, and fromBytes reads any level.
     MDocument* doc = document();
-    if (!doc)
-        return QByteArray();
-    // The saved file's payload, compressed for speed rather than size: a
-    // snapshot is taken after every change, and fromBytes reads any level.
-    bool complete = false;
-    const QByteArray payload = doc->storeSettings(&complete);
-    return complete ? qCompressBytes(payload, kSnapshotCompression) : QByteArray();
+    return doc ? doc->toBytes(kSnapshotCompression) : QByteArray();
 }
 
 bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)
