@@ -13,36 +13,6 @@
 
 namespace {
 
-// Deployment values of the tests' own; the signature is recomputed below
-// from them, independently of the client.
-const char kKeyBlock[] = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f2021222324";
-const char kSuffixBlock[] = "f0e1d2c3b4a5968778695a4b3c2d1e0f00112233445566778899aabbccddeeff0102030405";
-const int kCycles[9] = { 5, 3, 7, 11, 2, 0, 2, 9, 20 };
-const int kTailAt = 12;
-
-void configureSigning()
-{
-    QByteArray cycles;
-    for (int value : kCycles)
-        cycles.append(char(value));
-    QSettings settings;
-    settings.setValue("Orrel/SigningKeyBlock", kKeyBlock);
-    settings.setValue("Orrel/SigningSuffixBlock", kSuffixBlock);
-    settings.setValue("Orrel/SigningCycles", QString::fromLatin1(cycles.toHex()));
-    settings.setValue("Orrel/SigningTailAt", QString::fromLatin1(QByteArray(1, char(kTailAt)).toHex()));
-}
-
-QByteArray expectedSignature(const QByteArray& bytes)
-{
-    QByteArray key = QByteArray::fromHex(kKeyBlock);
-    QByteArray suffix = QByteArray::fromHex(kSuffixBlock);
-    EXPECT_TRUE(permuteBytesCycle(key, kCycles[0], kCycles[1], kCycles[2]));
-    EXPECT_TRUE(permuteBytesCycle(suffix, kCycles[3], kCycles[4], kCycles[5]));
-    const QByteArray macKey = key;
-    EXPECT_TRUE(permuteBytesCycle(key, kCycles[6], kCycles[7], kCycles[8]));
-    return QMessageAuthenticationCode::hash(bytes + suffix + key.mid(kTailAt, 7), macKey, QCryptographicHash::Sha256);
-}
-
 QJsonObject bodyOf(const MRecordedRequest& request)
 {
     return QJsonDocument::fromJson(request.body).object();
@@ -112,7 +82,7 @@ TEST_F(RequestTest, EveryOtherEndpointCarriesTheBearerAlsoWhenEmpty)
     QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
     QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
     m_client.queryImages({});
-    m_client.uploadImages({});
+    m_client.uploadImages(QMap<QByteArray, QByteArray>());
     m_client.postAssignment({}, QByteArray());
     m_client.updateCourseList();
     m_client.addCourse("Algebra", QDate(2030, 1, 7), QString(), 1);
@@ -239,7 +209,7 @@ TEST_F(RequestTest, AnUploadSendsTheDetailsAndOnePartPerPicture)
 {
     scriptJson("/assignment_/uploadimages", {});
     QSignalSpy uploaded(&m_client, &MOrrelInterface::doneUploadImages);
-    m_client.uploadImages({});
+    m_client.uploadImages(QMap<QByteArray, QByteArray>());
     ASSERT_TRUE(waitFor(uploaded));
     QMap<QByteArray, QByteArray> pictures;
     pictures.insert("hash-one", "\x1f\x8b one");
