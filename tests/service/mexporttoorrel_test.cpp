@@ -6,7 +6,12 @@
 
 #include "exporttesting.h"
 
+#include "../document/questiontesting.h"
+
 #include "generators/morrelquestionsetrecord.h"
+#include "geometry/msimplelinesegment.h"
+#include "geometry/mshape.h"
+#include "math/minequality.h"
 #include "questions/mquestion.h"
 #include "service/mexporttoorrelprogressdlg.h"
 #include "service/mexporttoorrelthreadcontroller.h"
@@ -278,4 +283,40 @@ TEST_F(ExportWorkersTest, TheProgressDialogClosesOnlyWithTheExport)
     done.start();
     MExportToOrrelProgressDlg late(&done);
     EXPECT_EQ(late.exec(), QDialog::Accepted);
+}
+
+TEST_F(ExportWorkersTest, PicturesOfRealQuestionsDrawSymbolsAsUnicode)
+{
+    // A question with a work figure that is always shown travels as one
+    // picture; its "less or equal" is drawn in the Unicode face, never
+    // named as the "Symbol" font a viewer may lack.
+    auto makeQuestion = [] {
+        auto* question = newSampleQuestion();
+        MMathList body = textList("Solve ");
+        body.append(MMathObject(MInequality("x <= 3")));
+        question->setQuestion(body);
+        MShape shape{ CString() };
+        shape.addElement(new MSimpleLineSegment(MPoint(0, 0), MPoint(1440, -720), CString()));
+        question->setWorkShape(shape);
+        question->setAlwaysShowWorkShape(1);
+        question->setNumber(1);
+        return question;
+    };
+    MPlainSet set;
+    set.add(makeQuestion());
+    MOrrelQuestionSetRecord record(&set);
+    MExportToOrrelThreadController controller;
+    controller.addJob(&set, &record);
+    Reports reports(controller);
+    controller.start();
+    ASSERT_TRUE(waitUntil([&] { return !reports.finished.isEmpty(); }));
+    ASSERT_EQ(record.questions.size(), 1);
+    const MOrrelContentItem* body = record.questions.first()->body();
+    ASSERT_TRUE(body && body->isImage());
+    const MOrrelImage* picture = body->image();
+    EXPECT_FALSE(picture->svgBytes().contains("Symbol")) << picture->svgBytes().constData();
+    EXPECT_EQ(picture->hash(), expectedSignature(picture->gzipBytes()));
+    MOrrelImageMap images;
+    record.addImagesTo(images);
+    EXPECT_EQ(images.keys(), QList<QByteArray>{ picture->hash() });
 }
