@@ -1,6 +1,7 @@
 #include "installcustomquestions.h"
 
 #include "mcustomquestiongenerator.h"
+#include "mgraphdialog.h"
 
 #include "foundation/cobject.h"
 #include "ui/mscreenassignment.h"
@@ -16,6 +17,7 @@ void installOnce()
     MScreenAssignmentServices& services = MScreenAssignment::services();
     services.canEditAsCustomQuestion = &MCustomQuestionGenerator::canEditAsCustomQuestion;
     services.editQuestionAsCustom = &MCustomQuestionGenerator::editQuestionAsCustom;
+    installGraphPaperWindow();
 }
 
 } // namespace
