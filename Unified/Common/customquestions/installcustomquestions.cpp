@@ -1,6 +1,7 @@
 #include "installcustomquestions.h"
 
 #include "mcustomquestiongenerator.h"
+#include "mcustomquestionoptions.h"
 
 #include "foundation/cobject.h"
 #include "ui/mscreenassignment.h"
@@ -13,6 +14,7 @@ void installOnce()
 {
     CRuntimeClass* record = MCustomQuestionGenerator::classRecord();
     registerRuntimeClass(record->className(), record);
+    MCustomQuestionGenerator::setEditorFactory(&MCustomQuestionOptions::create);
     MScreenAssignmentServices& services = MScreenAssignment::services();
     services.canEditAsCustomQuestion = &MCustomQuestionGenerator::canEditAsCustomQuestion;
     services.editQuestionAsCustom = &MCustomQuestionGenerator::editQuestionAsCustom;
