@@ -2,6 +2,7 @@
 
 #include "mcustomquestiongenerator.h"
 #include "mcustomquestionoptions.h"
+#include "mgraphdialog.h"
 
 #include "foundation/cobject.h"
 #include "ui/mscreenassignment.h"
@@ -18,6 +19,7 @@ void installOnce()
     MScreenAssignmentServices& services = MScreenAssignment::services();
     services.canEditAsCustomQuestion = &MCustomQuestionGenerator::canEditAsCustomQuestion;
     services.editQuestionAsCustom = &MCustomQuestionGenerator::editQuestionAsCustom;
+    installGraphPaperWindow();
 }
 
 } // namespace

@@ -26,6 +26,7 @@ class QAction;
 class QComboBox;
 class QCheckBox;
 class QDoubleSpinBox;
+class QAbstractButton;
 class QPushButton;
 class QSpinBox;
 
@@ -49,9 +50,9 @@ public:
         QDoubleSpinBox* physicalWidth = nullptr;
         QDoubleSpinBox* physicalHeight = nullptr;
         QComboBox* physicalUnits = nullptr;
-        QPushButton* bigger = nullptr;
-        QPushButton* smaller = nullptr;
-        QPushButton* resetPhysicalSize = nullptr;
+        QAbstractButton* bigger = nullptr;
+        QAbstractButton* smaller = nullptr;
+        QAbstractButton* resetPhysicalSize = nullptr;
         QSpinBox* xMin = nullptr;
         QSpinBox* xMax = nullptr;
         QComboBox* xUnits = nullptr;

@@ -5,7 +5,7 @@
 
 #include "customquestions/mgraphsettings.h"
 
-#include "archivetesting.h"
+#include "support/archivetesting.h"
 
 #include "foundation/mexception.h"
 #include "geometry/mgeometrygraph.h"

@@ -5,7 +5,7 @@
 
 #include "customquestions/muserquestiongraph.h"
 
-#include "archivetesting.h"
+#include "support/archivetesting.h"
 
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"
