@@ -39,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -592,10 +593,13 @@ public:
         static const MAlgebra1Catalogue catalogue;
         installTopicCatalogue(&catalogue);
         document().reset();
+        // After the catalogue: the window fills its topic list when made.
+        m_window = std::make_unique<MainWindow>();
         QCoreApplication::processEvents();
     }
     ~OwnQuestionWindow()
     {
+        m_window.reset();
         document().deleteAllSets();
         document().reset();
         document().setModified(false);
@@ -604,14 +608,16 @@ public:
     MDocument& document() { return MApplication::instance()->document(); }
     QListWidgetItem* row(const QString& search, const QString& text)
     {
-        window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
-        window.findChild<QLineEdit*>(QStringLiteral("searchFilter"))->setText(search);
-        return shownRow(*window.findChild<QListWidget*>(QStringLiteral("listWidget")), text);
+        window().findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
+        window().findChild<QLineEdit*>(QStringLiteral("searchFilter"))->setText(search);
+        return shownRow(*window().findChild<QListWidget*>(QStringLiteral("listWidget")), text);
     }
-    void activate(QListWidgetItem* item) { emit window.findChild<QListWidget*>(QStringLiteral("listWidget"))->itemActivated(item); }
+    void activate(QListWidgetItem* item) { emit window().findChild<QListWidget*>(QStringLiteral("listWidget"))->itemActivated(item); }
+
+    MainWindow& window() { return *m_window; }
 
     MPreferencesGuard m_preferences;
-    MainWindow window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace
@@ -621,7 +627,7 @@ TEST(EndToEndTest, AnOwnQuestionFromTheExamplesPrintsWithItsAnswer)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     OwnQuestionWindow own;
-    QListWidgetItem* row = own.row(QString(), QStringLiteral("Enter your own question"));
+    QListWidgetItem* row = own.row(QStringLiteral("own question"), QStringLiteral("Enter your own question"));
     ASSERT_NE(row, nullptr);
 
     MScriptedInteraction script;
@@ -642,7 +648,7 @@ TEST(EndToEndTest, AnOwnQuestionFromTheExamplesPrintsWithItsAnswer)
     ASSERT_EQ(own.document().countQuestions(), 1);
 
     const QString pdf = folder.filePath(QStringLiteral("own.pdf"));
-    printToPdf(script, own.window, pdf);
+    printToPdf(script, own.window(), pdf);
     EXPECT_TRUE(script.allStepsUsed());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
     const QString text = pdfText(pdf);
@@ -674,10 +680,10 @@ TEST(EndToEndTest, AOneStepEquationEditedFromThePageViewTakesTheNewAnswerAndUndo
     ASSERT_NE(question, nullptr);
     const QString oldAnswer = question->getChoiceText(question->getCorrectIndex()).toQString();
     ASSERT_NE(oldAnswer, QStringLiteral("[x = 12345]"));
-    auto* view = own.window.findChild<MScreenAssignment*>();
+    auto* view = own.window().findChild<MScreenAssignment*>();
     ASSERT_NE(view, nullptr);
     view->selectQuestionExclusive(question);
-    const int undoBefore = own.window.undoCount();
+    const int undoBefore = own.window().undoCount();
 
     script.onDialog([](QDialog& dialog) {
         dialog.show();
@@ -696,9 +702,9 @@ TEST(EndToEndTest, AOneStepEquationEditedFromThePageViewTakesTheNewAnswerAndUndo
     EXPECT_EQ(question->getChoiceText(question->getCorrectIndex()).toQString(), QStringLiteral("[x = 12345]"));
     EXPECT_EQ(question->getModificationStatus(), kModifiedByUser);
     // The edit is one step of the history.
-    EXPECT_EQ(own.window.undoCount(), undoBefore + 1);
+    EXPECT_EQ(own.window().undoCount(), undoBefore + 1);
 
-    own.window.findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
+    own.window().findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
     QCoreApplication::processEvents();
     question = firstQuestion();
     ASSERT_NE(question, nullptr);
