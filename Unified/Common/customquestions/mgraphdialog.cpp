@@ -23,12 +23,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollArea>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr char kMarginUnitsKey[] = "Defaults/MarginUnits";
 constexpr int kHelpTopicGraph = 4;
 constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 665;
@@ -122,15 +120,9 @@ void MGraphDialogForm::setupUi(QMainWindow* window)
     top->addWidget(graphElements, 1);
     outer->addLayout(top);
 
-    scrollArea = new QScrollArea(centralwidget);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setWidgetResizable(true);
-    graphPreview = new MPrintableWidget();
-    graphPreview->setObjectName(QStringLiteral("graphPreview"));
+    scrollArea = makePreviewArea(centralwidget, "scrollArea", graphPreview, "graphPreview");
     graphPreview->resize(kPreviewWidth, kPreviewHeight);
     graphPreview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    scrollArea->setWidget(graphPreview);
     outer->addWidget(scrollArea, 1);
     window->setCentralWidget(centralwidget);
 
@@ -186,7 +178,7 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QMainWindow(parent), m_ui(new MGra
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_ui->setupUi(this);
-    m_ui->options.physicalUnits->setCurrentIndex(QSettings().value(QLatin1String(kMarginUnitsKey), 0).toInt());
+    m_ui->options.physicalUnits->setCurrentIndex(storedMarginUnits());
 
     m_settings.setStandardSize(kStandardInches, kStandardInches);
     m_settings.setControls(m_ui->options.controls());
@@ -210,7 +202,7 @@ MGraphDialog::MGraphDialog(QWidget* parent) : QMainWindow(parent), m_ui(new MGra
 
 MGraphDialog::~MGraphDialog()
 {
-    QSettings().setValue(QLatin1String(kMarginUnitsKey), m_ui->options.physicalUnits->currentIndex());
+    storeMarginUnits(m_ui->options.physicalUnits->currentIndex());
     delete m_ui;
 }
 

@@ -1,15 +1,29 @@
 #include "mgraphoptionsform.h"
 
+#include "geometry/mgeometrygraph.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mverticallist.h"
+#include "ui/mprintablewidget.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -18,6 +32,9 @@ constexpr double kSizeStep = 0.1;
 constexpr double kInitialSize = 2.0;
 constexpr int kSizeDecimals = 2;
 constexpr int kInitialRange = 8;
+constexpr char kMarginUnitsKey[] = "Defaults/MarginUnits";
+constexpr double kDialogMaxSize = 12.0;
+constexpr int kDialogRangeLimit = 1000000;
 
 template <class T>
 T* make(QWidget* parent, const char* name)
@@ -195,4 +212,74 @@ QVBoxLayout* MGraphOptionsForm::checkColumn()
         column->addWidget(box);
     column->addStretch();
     return column;
+}
+
+void MGraphOptionsForm::buildGroup(QGroupBox* group)
+{
+    create(group, kDialogMaxSize, kDialogRangeLimit);
+    auto* whole = new QHBoxLayout(group);
+    auto* rows = new QVBoxLayout();
+    rows->addLayout(sizeRow(false));
+    auto* line = new QFrame(group);
+    line->setObjectName(QStringLiteral("frame"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    rows->addWidget(line);
+    rows->addLayout(xRow(false));
+    rows->addLayout(yRow());
+    QHBoxLayout* buttons = resizeButtonsRow();
+    buttons->insertWidget(buttons->count() - 1, logicalSizePresets);
+    rows->addLayout(buttons);
+    whole->addLayout(rows);
+    whole->addLayout(checkColumn());
+}
+
+int storedMarginUnits()
+{
+    return QSettings().value(QLatin1String(kMarginUnitsKey), 0).toInt();
+}
+
+void storeMarginUnits(int index)
+{
+    QSettings().setValue(QLatin1String(kMarginUnitsKey), index);
+}
+
+MMathList stackGraphWithText(const QString& text, MGeometryGraph* graph, bool textFirst)
+{
+    const MMathObject words{CString(text)};
+    const MMathObject blank(" ");
+    const MMathObject plane(static_cast<MShape*>(graph));
+    const MMathObject* order[] = {&words, &blank, &plane};
+    if (!textFirst)
+        std::swap(order[0], order[2]);
+    MVerticalList rows;
+    for (const MMathObject* row : order)
+        rows.appendObject(*row);
+    MMathList list;
+    list.append(MMathObject(rows));
+    return list;
+}
+
+QScrollArea* makePreviewArea(QWidget* parent, const char* areaName, MPrintableWidget*& preview,
+                             const char* previewName)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(QLatin1String(areaName));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    preview = new MPrintableWidget();
+    preview->setObjectName(QLatin1String(previewName));
+    area->setWidget(preview);
+    return area;
+}
+
+QDialogButtonBox* makeDialogButtons(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    buttons->setOrientation(Qt::Horizontal);
+    buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
 }

@@ -7,7 +7,14 @@
 
 #include "mgraphsettings.h"
 
+class MGeometryGraph;
+class MPrintableWidget;
+class QDialog;
+class QDialogButtonBox;
+class QScrollArea;
+class MMathList;
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QHBoxLayout;
@@ -63,4 +70,23 @@ struct MGraphOptionsForm
     QHBoxLayout* xRow(bool withPresets);
     QHBoxLayout* yRow();
     QVBoxLayout* checkColumn();
+    // The insert-graph dialogs' group: the controls (sizes to 12 inches,
+    // ranges to a million) in four rows with a sunken line under the first,
+    // and the check boxes beside them.
+    void buildGroup(QGroupBox* group);
 };
+
+// The units the graph forms show sizes in, kept with the margins page's
+// choice: 0 inches, 1 centimetres.
+int storedMarginUnits();
+void storeMarginUnits(int index);
+
+// A frameless, resizing scroll area holding a new preview widget.
+QScrollArea* makePreviewArea(QWidget* parent, const char* areaName, MPrintableWidget*& preview,
+                             const char* previewName);
+// The dialogs' OK, Cancel and Help row, OK accepting and Cancel rejecting.
+QDialogButtonBox* makeDialogButtons(QDialog* dialog);
+
+// A dialog's preview: the placeholder text, a blank row and the graph (taken
+// over), or the graph first.
+MMathList stackGraphWithText(const QString& text, MGeometryGraph* graph, bool textFirst);
