@@ -1,13 +1,7 @@
 #include "mcustomquestionoptions.h"
 
-#if __has_include("maddgraphtochoicedlg.h")
-#define TEMP_HAVE_GRAPH_DIALOGS 1
 #include "maddgraphtochoicedlg.h"
 #include "maddgraphtoquestiondlg.h"
-#else
-class MAddGraphToChoiceDlg;
-class MAddGraphToQuestionDlg;
-#endif
 #include "mathtextspans.h"
 #include "mmathtextsyntaxhighlighter.h"
 #include "mresizingplaintextedit.h"
@@ -285,14 +279,12 @@ void MCustomQuestionOptions::insertMathAction(QAction* action)
 template <typename Dialog, typename Graph>
 void MCustomQuestionOptions::editGraph(Graph& graph)
 {
-#ifdef TEMP_HAVE_GRAPH_DIALOGS
     Dialog dialog(this);
     dialog.setGraph(graph);
     if (runModal(dialog) == QDialog::Accepted) {
         graph = dialog.graph();
         updateExamples();
     }
-#endif
 }
 
 void MCustomQuestionOptions::on_configGraph_clicked()

@@ -10,6 +10,7 @@
 #include "ui/mapplication.h"
 #include "ui_mcustomquestionoptions.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
@@ -269,11 +270,30 @@ TEST_F(EditorTest, GraphSettingsDialogsChangeTheGraphOnlyOnOk)
     show();
     ui->choiceBHasGraph->click();
     MScriptedInteraction script;
-    script.onDialog([](QDialog& dialog) { dialog.reject(); });
+    auto putAbove = [](QDialog& dialog) {
+        auto* above = dialog.findChild<QAbstractButton*>(QStringLiteral("above"));
+        ASSERT_NE(above, nullptr);
+        above->click();
+    };
+    script.onDialog([&](QDialog& dialog) {
+        putAbove(dialog);
+        dialog.reject();
+    });
+    ui->choiceBConfigGraph->click();
+    EXPECT_EQ(m_dialog->m_choiceGraphs[1].m_bBelowText, 1);
+
+    script.onDialog([&](QDialog& dialog) {
+        putAbove(dialog);
+        dialog.accept();
+    });
     ui->choiceBConfigGraph->click();
     EXPECT_TRUE(script.allStepsUsed());
-    EXPECT_EQ(m_dialog->m_bChoiceHasGraph[1], 1);
     EXPECT_TRUE(script.unexpected().isEmpty());
+    EXPECT_EQ(m_dialog->m_choiceGraphs[1].m_bBelowText, 0);
+    EXPECT_EQ(m_dialog->m_choiceGraphs[0].m_bBelowText, 1);
+    // The switch is the user's: the dialogs never touch it.
+    EXPECT_EQ(m_dialog->m_bChoiceHasGraph[1], 1);
+    EXPECT_EQ(m_dialog->m_bChoiceHasGraph[0], 0);
 }
 
 } // namespace
