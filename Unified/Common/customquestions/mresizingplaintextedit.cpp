@@ -53,6 +53,10 @@ void MResizingPlainTextEdit::docSizeChanged()
     const int n = document()->size().toSize().height();
     // When the minimum is above the maximum, the minimum wins.
     m_nLines = std::max(m_nMinimumLines, std::min(m_nMaximumLines, n));
+    // Within the range the text never scrolls, so no scroll bar shows there:
+    // the toolkit would show one for a single line whose height, margins
+    // included, leaves no spare pixel.
+    setVerticalScrollBarPolicy(n > m_nLines ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     const int h = static_cast<int>(double(m_nLineSpacing) * m_nLines + 2.0 * document()->documentMargin()
                                    + m_nFrameHeight + 1.0);
     if (h != m_nPreferredHeight) {

@@ -38,6 +38,10 @@ TEST(MResizingPlainTextEdit, HeightFollowsLinesWithinTheRange)
         edit.setPlainText(linesOfText(c.textLines));
         EXPECT_EQ(edit.lines(), c.shown) << c.textLines;
         EXPECT_EQ(edit.preferredHeight(), expectedHeight(edit, c.shown)) << c.textLines;
+        // A scroll bar only once the text is taller than the widget may grow.
+        EXPECT_EQ(edit.verticalScrollBarPolicy(),
+                  c.textLines > c.shown ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff)
+            << c.textLines;
     }
 }
 
