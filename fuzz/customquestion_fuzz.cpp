@@ -30,6 +30,26 @@
 namespace {
 
 constexpr int kTexts = 6;
+// Sets whose graphs hold more commands than this are loaded but not made:
+// each command may plot a curve, and the run is about the reader and the
+// question maker, not volume.
+constexpr int kMaxDrawnElements = 4;
+
+bool fewElements(const MCustomQuestionGenerator& set)
+{
+    const MUserGraphElementList* lists[] = { &set.m_questionGraph.m_questionElements,
+                                             &set.m_questionGraph.m_answerElements,
+                                             &set.m_answerGraph.m_elements,
+                                             &set.m_choiceGraphs[0].m_elements,
+                                             &set.m_choiceGraphs[1].m_elements,
+                                             &set.m_choiceGraphs[2].m_elements,
+                                             &set.m_choiceGraphs[3].m_elements };
+    for (const MUserGraphElementList* list : lists) {
+        if (list->count() > kMaxDrawnElements)
+            return false;
+    }
+    return true;
+}
 
 void paintSmall(MQuestion& question)
 {
@@ -81,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             } catch (const MException&) {
                 return 0;
             }
+            if (!fewElements(set))
+                return 0;
         } else {
             typeTexts(set, bytes);
         }

@@ -416,3 +416,37 @@ TEST(MCustomQuestionGeneratorTest, EditingAQuestionOfAnotherSet)
     }
     EXPECT_TRUE(q.getQuestion().isEqual(parsed("Solve [x - 1 = 2].")));
 }
+
+namespace {
+
+int acceptTheEditor(QDialog&)
+{
+    return QDialog::Accepted;
+}
+
+} // namespace
+
+TEST(MCustomQuestionGeneratorTest, GeneratedSetHoldsOneQuestionPerText)
+{
+    const ShownChoices preferences(4);
+    MCustomQuestionGenerator set;
+    set.m_strQuestion = "Which is [3 * 4]?";
+    set.m_strAnswer = "[12]";
+    set.m_strChoiceA = "[7]";
+    set.m_strChoiceB = "[34]";
+    set.m_nQuestionType = 1;
+    set.m_bChoiceHasGraph[3] = 1;
+    setGeneratorShell(nullptr, acceptTheEditor);
+    const int result = set.edit(1, 0, 1, QStringLiteral("Add && Continue"));
+    setGeneratorShell(nullptr, nullptr);
+    EXPECT_EQ(result, QDialog::Accepted);
+    // Made on a worker copy.
+    ASSERT_EQ(set.getQuestionCount(), 1);
+    // The signature refuses a second question of the same text.
+    std::unique_ptr<MQuestion> again(set.makeValidQuestion());
+    EXPECT_FALSE(set.acceptQuestion(again.get()));
+    const auto* q = dynamic_cast<const MExpQuestion*>(set.getQuestionAt(0));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->getNumChoices(), 4);
+    EXPECT_TRUE(choiceOf(*q, q->getCorrectIndex()).isEqual(parsed("[12]")));
+}
