@@ -227,6 +227,22 @@ TEST(GraphDialogTest, PrintsOneOrAsManyAsFitOnOnePage)
     EXPECT_EQ(script.shown(), QStringList({"Print"}));
 }
 
+TEST(GraphDialogTest, APrinterThatCannotOpenIsReported)
+{
+    QTemporaryDir folder;
+    MGraphDialog window;
+    MScriptedInteraction script;
+    script.onPrintDialog([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder.filePath(QStringLiteral("missing/folder/graph.pdf")));
+        return true;
+    });
+    script.answerMessage(QMessageBox::Ok);
+    window.printGraphs(false);
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_EQ(script.messageTexts(), QStringList({"The graph could not be printed."}));
+}
+
 TEST(GraphDialogTest, WideLowGraphsPrintInLandscape)
 {
     QTemporaryDir folder;
