@@ -6,6 +6,7 @@
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
 #include "ui/translation.h"
+#include "util/memorytuning.h"
 #include "util/mrandom.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ namespace {
 
 int runProgram(int argc, char* argv[])
 {
+    tuneMemoryAllocator();
     // The program paints nothing with OpenGL; without this the X11 platform
     // probes and loads a GL driver (about 44 MB) before the first window.
     // A user's own choice of integration stays in force.

@@ -23,11 +23,9 @@
 
 namespace {
 
-void BM_OneChangeToTwentyPages(benchmark::State& state)
+// Sets of ten questions until the assignment fills 20 pages.
+void fillTwentyPages(MDocument& document)
 {
-    MDocument* previous = MDocument::current();
-    MDocument document;
-    MDocument::setCurrent(&document);
     document.reset();
     document.setPaperSizeCode(2);
     threadSrand(31);
@@ -35,6 +33,14 @@ void BM_OneChangeToTwentyPages(benchmark::State& state)
         document.appendSet(makeFixtureSet(10));
         document.renumberQuestions();
     }
+}
+
+void BM_OneChangeToTwentyPages(benchmark::State& state)
+{
+    MDocument* previous = MDocument::current();
+    MDocument document;
+    MDocument::setCurrent(&document);
+    fillTwentyPages(document);
     {
         QScrollArea window;
         auto* view = new MScreenAssignment;
@@ -67,5 +73,26 @@ void BM_OneChangeToTwentyPages(benchmark::State& state)
     MDocument::setCurrent(previous);
 }
 BENCHMARK(BM_OneChangeToTwentyPages)->ArgName("undo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The undo snapshot of the same assignment against the file's payload at the
+// same zlib level, which wraps every set in a read-only copy.
+void BM_SnapshotOfTwentyPages(benchmark::State& state)
+{
+    MDocument* previous = MDocument::current();
+    MDocument document;
+    MDocument::setCurrent(&document);
+    fillTwentyPages(document);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray snapshot = state.range(0) ? document.toSnapshotBytes(1) : document.toBytes(1);
+        bytes = snapshot.size();
+        benchmark::DoNotOptimize(snapshot.constData());
+    }
+    state.counters["bytes"] = double(bytes);
+    document.deleteAllSets();
+    flushDeferredDeletes();
+    MDocument::setCurrent(previous);
+}
+BENCHMARK(BM_SnapshotOfTwentyPages)->ArgName("snapshot")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
