@@ -296,4 +296,24 @@ TEST_F(EditorTest, GraphSettingsDialogsChangeTheGraphOnlyOnOk)
     EXPECT_EQ(m_dialog->m_bChoiceHasGraph[0], 0);
 }
 
+TEST_F(EditorTest, SamplesShowTheAnswerFirstOnlyWhileTheEditorShows)
+{
+    EXPECT_FALSE(m_dialog->m_bShowingSamples);
+    show();
+    EXPECT_TRUE(m_dialog->m_bShowingSamples);
+    ui->multipleChoice->click();
+    ui->questionText->setPlainText(QStringLiteral("Pick the even number."));
+    ui->answerText->setPlainText(QStringLiteral("4"));
+    ui->choiceAText->setPlainText(QStringLiteral("3"));
+    ui->choiceBText->setPlainText(QStringLiteral("5"));
+    auto* sample = dynamic_cast<MExpQuestion*>(m_dialog->sample(0));
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->getQuestionType(), 8);
+    EXPECT_EQ(sample->getNumChoices(), 3);
+    EXPECT_EQ(sample->getCorrectIndex(), 0);
+    EXPECT_EQ(m_dialog->m_strAnswer.toQString(), QStringLiteral("4"));
+    m_dialog->hide();
+    EXPECT_FALSE(m_dialog->m_bShowingSamples);
+}
+
 } // namespace
