@@ -1,6 +1,7 @@
 #include "installcustomquestions.h"
 
 #include "mcustomquestiongenerator.h"
+#include "mcustomquestionoptions.h"
 #include "mgraphdialog.h"
 
 #include "foundation/cobject.h"
@@ -14,6 +15,7 @@ void installOnce()
 {
     CRuntimeClass* record = MCustomQuestionGenerator::classRecord();
     registerRuntimeClass(record->className(), record);
+    MCustomQuestionGenerator::setEditorFactory(&MCustomQuestionOptions::create);
     MScreenAssignmentServices& services = MScreenAssignment::services();
     services.canEditAsCustomQuestion = &MCustomQuestionGenerator::canEditAsCustomQuestion;
     services.editQuestionAsCustom = &MCustomQuestionGenerator::editQuestionAsCustom;
