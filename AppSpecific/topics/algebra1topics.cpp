@@ -3,6 +3,7 @@
 #include "beginning-algebra/maddrationalgenerator.h"
 #include "beginning-algebra/mdistributivepropgenerator.h"
 #include "beginning-algebra/mdividerationalgenerator.h"
+#include "beginning-algebra/mevaluatingexpressionsgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -73,6 +74,8 @@
 #include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
+#include "statistics/mcenterandspreadgenerator.h"
+#include "statistics/mcenterandspreadvariants.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -166,6 +169,19 @@ const TopicRecord kTopics[] = {
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
     { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
+    { "MCenterAndSpreadGenerator", &MCenterAndSpreadGenerator::classRecord },
+    { "MModeGenerator", &MModeGenerator::classRecord },
+    { "MMedianGenerator", &MMedianGenerator::classRecord },
+    { "MMeanGenerator", &MMeanGenerator::classRecord },
+    { "MQuartilesGenerator", &MQuartilesGenerator::classRecord },
+    { "MInterquartileRangeGenerator", &MInterquartileRangeGenerator::classRecord },
+    { "MStandardDeviationGenerator", &MStandardDeviationGenerator::classRecord },
+    { "MReadingDotPlotGenerator", &MReadingDotPlotGenerator::classRecord },
+    { "MReadingStemAndLeafPlotGenerator", &MReadingStemAndLeafPlotGenerator::classRecord },
+    { "MReadingBarGraphGenerator", &MReadingBarGraphGenerator::classRecord },
+    { "MReadingLineGraphGenerator", &MReadingLineGraphGenerator::classRecord },
+    { "MReadingFrequencyTableGenerator", &MReadingFrequencyTableGenerator::classRecord },
+    { "MEvaluatingExpressionsGenerator", &MEvaluatingExpressionsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
