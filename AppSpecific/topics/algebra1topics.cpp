@@ -66,6 +66,10 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mcenterandspreadgenerator.h"
+#include "statistics/mcenterandspreadvariants.h"
+#include "statistics/mrepresentingdatagenerator.h"
+#include "statistics/mrepresentingdatavariants.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -74,8 +78,6 @@
 #include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
-#include "statistics/mcenterandspreadgenerator.h"
-#include "statistics/mcenterandspreadvariants.h"
 
 #include "foundation/cobject.h"
 #include "ui/staticsetup.h"
@@ -169,6 +171,10 @@ const TopicRecord kTopics[] = {
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
     { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
+    { "MRepresentingDataGenerator", &MRepresentingDataGenerator::classRecord },
+    { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
+    { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
+    { "MHistogramGenerator", &MHistogramGenerator::classRecord },
     { "MCenterAndSpreadGenerator", &MCenterAndSpreadGenerator::classRecord },
     { "MModeGenerator", &MModeGenerator::classRecord },
     { "MMedianGenerator", &MMedianGenerator::classRecord },
