@@ -562,3 +562,16 @@ TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintTheirInstructio
         EXPECT_EQ(text.left(answersAt).count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
     }
 }
+
+TEST(EndToEndTest, CenterAndSpreadPrintsTenDataSetsWithTheirMedianAndMean)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("center and"), QStringLiteral("Center and spread"),
+                                 QStringLiteral("Center and Spread of Data"),
+                                 QStringLiteral("Find the median and mean for each data set."), true, &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0) << text.toStdString();
+    const QString answers = text.mid(answersAt).simplified();
+    static const QRegularExpression answer(QStringLiteral("Median = [0-9.]+ and Mean = [0-9.]+"));
+    EXPECT_EQ(answers.count(answer), 10) << answers.toStdString();
+}
