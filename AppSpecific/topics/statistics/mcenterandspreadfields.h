@@ -43,11 +43,15 @@ struct MCenterAndSpreadFields
     qint32 m_given[kGivenCount] = { 1, 1, 1, 0, 0, 0, 0 };
     qint32 m_find[kFindCount] = { 0, 1, 1, 0, 0, 0, 0, 0 };
 
-    void setOnlyGiven(MCenterAndSpreadGiven given)
+    // Each sets its whole group: the named flags on, the others off.
+    void setGiven(std::initializer_list<MCenterAndSpreadGiven> representations)
     {
-        for (int i = 0; i < kGivenCount; ++i)
-            m_given[i] = i == given ? 1 : 0;
+        for (qint32& flag : m_given)
+            flag = 0;
+        for (MCenterAndSpreadGiven representation : representations)
+            m_given[representation] = 1;
     }
+    void setOnlyGiven(MCenterAndSpreadGiven representation) { setGiven({ representation }); }
     void setFind(std::initializer_list<MCenterAndSpreadFind> measures)
     {
         for (qint32& flag : m_find)

@@ -11,22 +11,24 @@
 namespace {
 
 // The check boxes in the order of the fields' flags.
-QAbstractButton* const* givenBoxes(Ui::MCenterAndSpreadOptions& ui, QAbstractButton* (&boxes)[kGivenCount])
+void givenBoxes(const Ui::MCenterAndSpreadOptions& ui, QAbstractButton* (&boxes)[kGivenCount])
 {
     QAbstractButton* const all[kGivenCount] = { ui.list,     ui.table,     ui.dotPlot,       ui.stemAndLeafPlot,
                                                 ui.barGraph, ui.lineGraph, ui.frequencyTable };
     std::copy(std::begin(all), std::end(all), boxes);
-    return boxes;
 }
 
-QAbstractButton* const* findBoxes(Ui::MCenterAndSpreadOptions& ui, QAbstractButton* (&boxes)[kFindCount])
+void findBoxes(const Ui::MCenterAndSpreadOptions& ui, QAbstractButton* (&boxes)[kFindCount])
 {
-    QAbstractButton* const all[kFindCount] = { ui.mode,          ui.median,
-                                               ui.mean,          ui.lowerQuartile,
-                                               ui.upperQuartile, ui.interquartileRange,
-                                               ui.sampleStandardDeviation, ui.populationStandardDeviation };
+    QAbstractButton* const all[kFindCount] = { ui.mode,
+                                               ui.median,
+                                               ui.mean,
+                                               ui.lowerQuartile,
+                                               ui.upperQuartile,
+                                               ui.interquartileRange,
+                                               ui.sampleStandardDeviation,
+                                               ui.populationStandardDeviation };
     std::copy(std::begin(all), std::end(all), boxes);
-    return boxes;
 }
 
 void setPreset(MCenterAndSpreadFields& f, qint32 size, qint32 sort, std::initializer_list<MCenterAndSpreadGiven> given,
@@ -34,10 +36,7 @@ void setPreset(MCenterAndSpreadFields& f, qint32 size, qint32 sort, std::initial
 {
     f.m_nDataSize = size;
     f.m_bSortValues = sort;
-    for (qint32& flag : f.m_given)
-        flag = 0;
-    for (MCenterAndSpreadGiven g : given)
-        f.m_given[g] = 1;
+    f.setGiven(given);
     f.setFind(find);
 }
 
