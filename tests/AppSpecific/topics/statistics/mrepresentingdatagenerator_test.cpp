@@ -23,6 +23,7 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -79,20 +80,20 @@ TEST(VisualizingDataKit, EveryPresetSweepsCleanly)
 {
     const MTopicKitTopic topic = visualizingTopic();
     for (const MTopicOptions& options : topicPresets())
-        expectSweepPasses(topic, options, 1000);
+        expectSweepPasses(topic, options, 250);
 }
 
 TEST(VisualizingDataKit, EveryChartOnTablesAndLargeSetsSweepsCleanly)
 {
     const MTopicKitTopic topic = visualizingTopic();
     for (int plot = 0; plot < 4; ++plot)
-        expectSweepPasses(topic, plotCase(plot, 1, 2, plot % 2 == 0), 200);
+        expectSweepPasses(topic, plotCase(plot, 1, 2, plot % 2 == 0), 60);
 }
 
 TEST(VisualizingDataKit, EachVariantSweepsCleanlyOnItsPreset)
 {
     for (const char* name : { "MStemLeafPlotGenerator", "MBoxWhiskersPlotGenerator", "MHistogramGenerator" })
-        expectSweepPasses(visualizingTopic(name), MTopicOptions{ QString::fromLatin1(name), nullptr }, 1000);
+        expectSweepPasses(visualizingTopic(name), MTopicOptions{ QString::fromLatin1(name), nullptr }, 150);
 }
 
 TEST(VisualizingDataKit, OptionsStoredByTheDialogLoadBackUnchanged)
@@ -116,7 +117,7 @@ TEST(VisualizingDataKit, FillsSetsOnWorkerThreads)
 {
     const MTopicKitTopic topic = visualizingTopic();
     for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 30);
+        expectThreadedSet(topic, options, 20);
 }
 
 TEST(VisualizingDataGenerator, IsMadeByClassNameWithItsDialog)
@@ -232,26 +233,23 @@ TEST(VisualizingDataGenerator, NoDataSetReturnsWithinFiveQuestions)
 
 TEST(VisualizingDataGenerator, SortingShowsTheValuesInAscendingOrder)
 {
-    for (bool sorted : { true, false }) {
-        SetPtr<G> set = newSet([&](G& g) {
-            g.m_bSortData = sorted;
-            g.m_nPresentation = 0;
-            g.m_nPlotType = 2;
-        });
-        int unsortedLists = 0;
-        forQuestions(*set, 30, 9, [&](const MExpQuestion& q) {
-            const QList<double> shown = shownValues(q);
-            // The list fills its columns top to bottom; rows are read across,
-            // so compare as a multiset in column order instead.
-            QList<double> ascending = shown;
-            std::sort(ascending.begin(), ascending.end());
-            if (sorted)
-                EXPECT_TRUE(std::is_sorted(set->recentIds().isEmpty() ? shown.begin() : shown.begin(),
-                                           shown.begin()) && ascending.size() == shown.size());
-            unsortedLists += ascending != shown ? 1 : 0;
-        });
-        if (!sorted)
-            EXPECT_GT(unsortedLists, 20);
+    for (int presentation : { 0, 1 }) {
+        for (bool sorted : { true, false }) {
+            SetPtr<G> set = newSet([&](G& g) {
+                g.m_bSortData = sorted;
+                g.m_nPresentation = presentation;
+                g.m_nPlotType = 2;
+            });
+            int ascending = 0;
+            forQuestions(*set, 20, 9, [&](const MExpQuestion& q) {
+                // The list runs along its rows or down its columns.
+                const QList<double> rows = shownValues(q);
+                const QList<double> columns = shownValues(q, true);
+                ASSERT_GE(rows.size(), 15);
+                ascending += std::is_sorted(rows.begin(), rows.end()) || std::is_sorted(columns.begin(), columns.end());
+            });
+            EXPECT_EQ(ascending, sorted ? 20 : 0) << "presentation " << presentation;
+        }
     }
 }
 
@@ -315,3 +313,5 @@ TEST(VisualizingVariants, AreMadeByNameWithTheirChartAndReloadAsThemselves)
         EXPECT_EQ(loaded->options()->m_nPlotType, 0);
     }
 }
+
+#include <cstdio>

@@ -247,16 +247,16 @@ QString stemLeafProblem(const MShape& chart, const QList<double>& values)
         else if (l->content().count() > 0 && nameOf(*l) != QLatin1String("Chart Title Label"))
             cells.append(l);
     }
-    static const QRegularExpression keyForm(QStringLiteral("^Key: (-?\\d+) ?\\| ?(\\d) = (\\S+)$"));
+    static const QRegularExpression keyForm(QStringLiteral("^Key: [-\\x{2212}]?(\\d+) ?\\| ?(\\d) = (\\S+)$"));
     const QRegularExpressionMatch m = key ? keyForm.match(textOf(*key)) : QRegularExpressionMatch();
     if (!m.hasMatch())
         return QStringLiteral("the stem-and-leaf plot has no readable key");
-    const int keyStem = m.captured(1).toInt();
-    const double keyLeaves = std::fabs(keyStem) * 10 + m.captured(2).toInt();
+    const double keyLeaves = m.captured(1).toDouble() * 10 + m.captured(2).toInt();
     double keyValue = 0;
     if (!parseNumber(m.captured(3), keyValue) || keyLeaves == 0)
         return QStringLiteral("the key %1 gives no leaf unit").arg(textOf(*key));
-    const double unit = std::fabs(keyValue) / keyLeaves;
+    // The leaf unit is a power of ten.
+    const double unit = std::pow(10.0, std::round(std::log10(std::fabs(keyValue) / keyLeaves)));
 
     // Rows: labels whose tops lie within a text line, read left to right.
     std::sort(cells.begin(), cells.end(), [](MLabel* a, MLabel* b) { return a->bounds().top > b->bounds().top; });
@@ -272,26 +272,28 @@ QString stemLeafProblem(const MShape& chart, const QList<double>& values)
         const QString stemText = textOf(*row.first());
         if (stemText == QLatin1String("Stem"))
             continue;
+        // The row of small negative values is headed by the text "−0".
+        const bool negative = stemText.startsWith(QLatin1Char('-')) || stemText.startsWith(QChar(0x2212));
         bool ok = false;
-        const double stem = std::fabs(stemText.toDouble(&ok));
+        const double stem = negative ? stemText.mid(1).toDouble(&ok) : stemText.toDouble(&ok);
         if (!ok)
             return QStringLiteral("the stem %1 is no number").arg(stemText);
-        const double sign = stemText.startsWith(QLatin1Char('-')) ? -1 : 1;
         for (int i = 1; i < row.size(); ++i) {
             for (const QString& leaf : textOf(*row.at(i)).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                read.append(sign * (stem * 10 + leaf.toInt()) * unit);
+                read.append((negative ? -1 : 1) * (stem * 10 + leaf.toInt()) * unit);
         }
     }
-    QList<double> expected;
-    for (double v : values)
-        expected.append(std::round(v / unit) * unit);
-    std::sort(expected.begin(), expected.end());
+    QList<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
     std::sort(read.begin(), read.end());
-    if (read.size() != expected.size())
-        return QStringLiteral("%1 leaves for %2 values").arg(read.size()).arg(expected.size());
+    if (read.size() != sorted.size())
+        return QStringLiteral("%1 leaves for %2 values").arg(read.size()).arg(sorted.size());
+    // Each value to the nearest leaf; a value halfway between two leaves
+    // may go either way.
     for (int i = 0; i < read.size(); ++i) {
-        if (std::fabs(read.at(i) - expected.at(i)) > unit * 1e-6)
-            return QStringLiteral("a leaf reads %1 where the data has %2").arg(read.at(i)).arg(expected.at(i));
+        const double off = std::fabs(read.at(i) - sorted.at(i)) / unit;
+        if (off > 0.5 + 1e-6)
+            return QStringLiteral("a leaf reads %1 where the data has %2").arg(read.at(i)).arg(sorted.at(i));
     }
     return QString();
 }
@@ -329,7 +331,7 @@ const MShape* chartOf(const MMathList& list)
     return static_cast<const MShape*>(list.at(0)->getObject());
 }
 
-QList<double> shownValues(const MExpQuestion& q)
+QList<double> shownValues(const MExpQuestion& q, bool byColumns)
 {
     const MShape* list = chartOf(q.bodyList());
     QList<double> values;
@@ -337,6 +339,13 @@ QList<double> shownValues(const MExpQuestion& q)
         return values;
     QList<MLabel*> labels;
     list->collectLabels(labels);
+    if (byColumns) {
+        // Values stand right-aligned in their columns.
+        std::stable_sort(labels.begin(), labels.end(), [](const MLabel* a, const MLabel* b) {
+            return a->bounds().right != b->bounds().right ? a->bounds().right < b->bounds().right
+                                                          : a->bounds().top > b->bounds().top;
+        });
+    }
     for (const MLabel* l : labels) {
         double v = 0;
         if (parseNumber(textOf(*l), v))

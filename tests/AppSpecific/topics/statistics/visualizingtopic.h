@@ -20,7 +20,8 @@ MTopicKitTopic visualizingTopic(const char* className = "MRepresentingDataGenera
 
 // The chart of a choice or answer list (its one shape), or null.
 const MShape* chartOf(const MMathList& list);
-// The values the body's data list shows, in reading order by rows.
-QList<double> shownValues(const MExpQuestion& q);
+// The values the body's data list shows, in the list's own order, or
+// column by column, each from top to bottom.
+QList<double> shownValues(const MExpQuestion& q, bool byColumns = false);
 // Empty when the chart draws these values; otherwise what differs.
 QString chartReadBackProblem(const MShape& chart, const QList<double>& values);
