@@ -285,10 +285,30 @@ void sizeTwoAxisChart(MTwoAxisChart& chart, double preferredWidth, double prefer
     chart.heightInches = std::max(kLowestChartInches, std::min(preferredHeight, kHighestChartInches));
 }
 
+// A bar or line graph in blue at its preferred size, within the page's limits.
 template <class Chart>
 void sizeChart(Chart& chart)
 {
     sizeTwoAxisChart(chart, chart.preferredWidthInches(), chart.preferredHeightInches());
+}
+
+template <class Chart>
+bool twoAxisChartSuits(const MRealWorldData& data)
+{
+    Chart chart(data, QColor(Qt::blue));
+    sizeChart(chart);
+    return !chart.isTooCrowded() && chart.valuesReadable();
+}
+
+template <class Chart>
+bool buildTwoAxisChart(const MRealWorldData& data, MMathList& body)
+{
+    Chart chart(data, QColor(Qt::blue));
+    sizeChart(chart);
+    if (!chart.build() || !chart.valuesReadable())
+        return false;
+    body.append(MMathObject(chart));
+    return true;
 }
 
 } // namespace
@@ -382,16 +402,10 @@ bool MCenterAndSpreadGenerator::dataSuitsChart()
         m_leafUnit = plot.chooseStemUnit();
         return m_leafUnit > 0;
     }
-    case kGivenBarGraph: {
-        MBarGraph graph(m_data, QColor(Qt::blue));
-        sizeChart(graph);
-        return !graph.isTooCrowded() && graph.valuesReadable();
-    }
-    case kGivenLineGraph: {
-        MLineGraphChart graph(m_data, QColor(Qt::blue));
-        sizeChart(graph);
-        return !graph.isTooCrowded() && graph.valuesReadable();
-    }
+    case kGivenBarGraph:
+        return twoAxisChartSuits<MBarGraph>(m_data);
+    case kGivenLineGraph:
+        return twoAxisChartSuits<MLineGraphChart>(m_data);
     case kGivenFrequencyTable:
         return !MFrequencyTable(m_data).isTooCrowded();
     default:
@@ -430,22 +444,10 @@ bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
         body.append(MMathObject(table));
         return true;
     }
-    case kGivenBarGraph: {
-        MBarGraph graph(m_data, QColor(Qt::blue));
-        sizeChart(graph);
-        if (!graph.build() || !graph.valuesReadable())
-            return false;
-        body.append(MMathObject(graph));
-        return true;
-    }
-    case kGivenLineGraph: {
-        MLineGraphChart graph(m_data, QColor(Qt::blue));
-        sizeChart(graph);
-        if (!graph.build() || !graph.valuesReadable())
-            return false;
-        body.append(MMathObject(graph));
-        return true;
-    }
+    case kGivenBarGraph:
+        return buildTwoAxisChart<MBarGraph>(m_data, body);
+    case kGivenLineGraph:
+        return buildTwoAxisChart<MLineGraphChart>(m_data, body);
     default: {
         MDataList list(m_data);
         list.build(kNarrowListInches);
@@ -465,6 +467,7 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
 {
     m_current = effectiveFields(*options());
     m_nRepresentation = chooseRepresentation();
+    m_bodySize = QSize(0, 0);
 
     MMathList body;
     bool sound = chooseData() && buildBody(body);

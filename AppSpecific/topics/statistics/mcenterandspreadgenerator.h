@@ -87,5 +87,6 @@ private:
     int m_nRepresentation = kGivenList;
     // The last five data sets used, newest first; not stored.
     QList<int> m_recentDataSetIds;
-    QSize m_bodySize;
+    // The measured size of the current question's body, twips.
+    QSize m_bodySize{ 0, 0 };
 };
