@@ -80,7 +80,8 @@ constexpr int kSpaceBase = 360;
 constexpr int kSymbolSigma = 19;
 // More modes than this refuse a question that asks for the mode.
 constexpr int kMostModes = 2;
-constexpr double kMeanFraction = 100;
+// The mean and the standard deviations are rounded to hundredths.
+constexpr int kHundredths = 100;
 
 const char* const kMeasureNames[kFindCount] = { "mode, ",
                                                 "median, ",
@@ -99,7 +100,7 @@ CString numberText(double value)
 
 double hundredths(double value)
 {
-    return roundToFraction(value, int(kMeanFraction));
+    return roundToFraction(value, kHundredths);
 }
 
 // The modes as "3", "3 and 7".
@@ -495,7 +496,9 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     made->setChoice(0, answer, true);
 
     // Wrong choices: the same set drawn again; the stem-and-leaf plot's
-    // values are rounded to the new set's leaf unit, as its plot would show them.
+    // values are rounded to the new set's leaf unit, as its plot would show
+    // them. No other rounding is intended: a dot plot's wrong choices come
+    // from values that are not whole numbers.
     MRealWorldData other = m_data;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
