@@ -11,6 +11,7 @@
 #include "ui_mcenterandspreadoptions.h"
 
 #include "foundation/carchive.h"
+#include "foundation/mexception.h"
 #include "math/mmathlist.h"
 #include "questions/mexpquestion.h"
 #include "support/archivetesting.h"
@@ -243,6 +244,29 @@ TEST(CenterAndSpreadGenerator, StoresVersionSizeAndSixteenOneByteFlags)
     CRuntimeClass* record = findRuntimeClass("MCenterAndSpreadGenerator");
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->schema(), 1);
+}
+
+TEST(CenterAndSpreadGenerator, AShortRecordChangesNoOptionAndANewerOneIsRefused)
+{
+    SetPtr<G> stored = newSet([](G& g) {
+        g.m_nDataSize = 2;
+        g.setOnlyGiven(kGivenFrequencyTable);
+    });
+    const QByteArray bytes = storeWith([&](CArchive& ar) { stored->Serialize(ar); });
+    SetPtr<G> set = newSet();
+    const MCenterAndSpreadFields before = *set;
+    EXPECT_THROW(loadWith(bytes.left(bytes.size() - 3), [&](CArchive& ar) { set->Serialize(ar); }),
+                 MArchiveException);
+    EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
+    EXPECT_EQ(set->m_given[kGivenList], 1);
+    EXPECT_EQ(set->m_given[kGivenFrequencyTable], 0);
+
+    // The version follows the generator's own part: raise it by one.
+    QByteArray newer = bytes;
+    const int version = bytes.size() - 28;
+    newer[version] = char(2);
+    EXPECT_THROW(loadWith(newer, [&](CArchive& ar) { set->Serialize(ar); }), MLoadingFutureVersionException);
+    EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
 }
 
 // --- the data ------------------------------------------------------------------------------
