@@ -70,6 +70,9 @@
 #include "systems/meqsystemsubstitutiongenerator.h"
 #include "systems/meqsystemwordsgenerator.h"
 #include "systems/minequalitysystemsgenerator.h"
+#include "statistics/mcorrelationgenerator.h"
+#include "statistics/mfindlinearregressiongenerator.h"
+#include "statistics/mscatterplotsgenerator.h"
 #include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
@@ -166,6 +169,9 @@ const TopicRecord kTopics[] = {
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
     { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
+    { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
+    { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
+    { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
