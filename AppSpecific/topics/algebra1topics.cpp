@@ -65,6 +65,8 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mrepresentingdatagenerator.h"
+#include "statistics/mrepresentingdatavariants.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -169,6 +171,10 @@ const TopicRecord kTopics[] = {
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
     { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
+    { "MRepresentingDataGenerator", &MRepresentingDataGenerator::classRecord },
+    { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
+    { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
+    { "MHistogramGenerator", &MHistogramGenerator::classRecord },
     { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
     { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
     { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
