@@ -408,7 +408,12 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
     question->setChoice(0, answer, true);
     const qint32 xPrint = dataFingerprint(m_points.xValues);
     const qint32 yPrint = dataFingerprint(m_points.yValues);
-    if (!offerFixedChoices(*question, answer)) {
+    const bool fixedChoices = offerFixedChoices(*question, answer);
+    // The signature takes the draws as the fixed choices leave them, before
+    // other questions' answers are drawn.
+    const qint32 model = m_model;
+    const qint32 correlation = m_correlation;
+    if (!fixedChoices) {
         // Each position draws other answers until one differs from every
         // choice made; the hash keeps repeats out before the question's
         // own comparison.
@@ -426,7 +431,7 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
             sound = placed;
         }
     }
-    question->setSignature(kSignatureCode, xPrint, yPrint, m_model, m_correlation, 0, 0);
+    question->setSignature(kSignatureCode, xPrint, yPrint, model, correlation, 0, 0);
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

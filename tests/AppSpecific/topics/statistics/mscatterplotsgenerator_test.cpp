@@ -286,6 +286,9 @@ TEST(ScatterPlotsGenerator, NoCorrelationIsTheWholeAnswerAndTrendsAlwaysHaveADir
         const auto a = question(*withCorrelation);
         const QStringList lines = answerLines(a->choiceAt(a->getCorrectIndex()));
         ASSERT_FALSE(lines.isEmpty());
+        // The signature records the question's own correlation, not that of
+        // the last wrong choice drawn.
+        EXPECT_EQ(a->getSignature()[4] == 0, lines.first() == "No correlation");
         if (lines.first() == "No correlation") {
             ++none;
             EXPECT_EQ(lines.size(), 1);
