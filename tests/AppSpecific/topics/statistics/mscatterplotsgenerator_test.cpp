@@ -6,6 +6,8 @@
 
 #include "scatterplotstopic.h"
 
+#include "printedtext.h"
+
 #include "topics/statistics/mcorrelationgenerator.h"
 #include "topics/statistics/mfindlinearregressiongenerator.h"
 #include "topics/statistics/mscatterplotsgenerator.h"
@@ -27,6 +29,7 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QRadioButton>
 
 #include <memory>
@@ -344,6 +347,22 @@ TEST(ScatterPlotsGenerator, BodyAndFiguresFollowConstructionAndTheProvidedGraph)
         const MMathList& answer = made->choiceAt(made->getCorrectIndex());
         EXPECT_EQ(onlyShape(answer) != nullptr, c.construct);
     }
+}
+
+TEST(ScatterPlotsGenerator, PrintedLinesHaveNoPlusMinusAndNoNegativeZero)
+{
+    const QRegularExpression plusMinus(QStringLiteral("\\+\\s*[\u2212-]"));
+    const QRegularExpression negativeZero(QStringLiteral("[\u2212-]\\s*0(?![.0-9])"));
+    int lines = 0;
+    forEachTopicQuestion(scatterPlotsTopic(), scatterPlotsCases().at(int(MTopicPreset::kHard)), 21, 20,
+                         [&](const MExpQuestion& q) {
+                             MMathList answer = q.choiceAt(q.getCorrectIndex());
+                             const QString printed = printedText(answer);
+                             EXPECT_FALSE(printed.contains(plusMinus)) << printed.toStdString();
+                             EXPECT_FALSE(printed.contains(negativeZero)) << printed.toStdString();
+                             lines += printed.contains(QLatin1String("y =")) ? 1 : 0;
+                         });
+    EXPECT_EQ(lines, 20) << "every Hard answer states its line";
 }
 
 // --- the dialog -------------------------------------------------------------------------------------
