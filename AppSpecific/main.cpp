@@ -1,10 +1,12 @@
 #include "catalogue/malgebra1catalogue.h"
+#include "customquestions/installcustomquestions.h"
 #include "topics/algebra1topics.h"
 
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
 #include "ui/translation.h"
+#include "util/memorytuning.h"
 #include "util/mrandom.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@ namespace {
 
 int runProgram(int argc, char* argv[])
 {
+    tuneMemoryAllocator();
     // The program paints nothing with OpenGL; without this the X11 platform
     // probes and loads a GL driver (about 44 MB) before the first window.
     // A user's own choice of integration stays in force.
@@ -56,6 +59,8 @@ int runProgram(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     runStaticSetUp();
+    // The custom question set's row comes before the topics' in the table.
+    installCustomQuestions();
     // The topics' class records, after the shared ones, in the table's order.
     registerAlgebra1Topics();
     return runProgram(argc, argv);

@@ -120,6 +120,31 @@ TEST(VisualizingDataKit, FillsSetsOnWorkerThreads)
         expectThreadedSet(topic, options, 20);
 }
 
+TEST(VisualizingDataReadBack, TellsTheChartOfTheDataFromTheChartOfOtherData)
+{
+    const QList<double> wide{ 12, 15, 21, 24, 24, 30, 33, 38, 41, 47, 52, 18, 27, 29, 35, 9 };
+    const QList<double> narrow{ 3, 4, 4, 5, 6, 6, 6, 7, 8, 9, 10 };
+    for (int plot = 0; plot < 4; ++plot) {
+        // A dot plot's line holds some sixteen units.
+        const QList<double> data = plot == 0 ? narrow : wide;
+        // The largest value moves up: every kind of chart shows that.
+        QList<double> other = data;
+        *std::max_element(other.begin(), other.end()) += 7;
+        MMathList chart;
+        int height = 0;
+        ASSERT_TRUE(G::buildChart(data, plot, 0, chart, height)) << plot;
+        ASSERT_NE(chartOf(chart), nullptr);
+        EXPECT_GT(height, 0);
+        EXPECT_EQ(chartReadBackProblem(*chartOf(chart), data).toStdString(), "") << plot;
+        EXPECT_NE(chartReadBackProblem(*chartOf(chart), other).toStdString(), "") << plot;
+    }
+    MMathList none;
+    int height = 0;
+    EXPECT_FALSE(G::buildChart(wide, 4, 0, none, height));
+    // A dot plot is refused for data spanning more than 1000.
+    EXPECT_FALSE(G::buildChart(QList<double>{ 0, 500, 1001, 7, 8, 9, 10, 11, 12 }, 0, 0, none, height));
+}
+
 TEST(VisualizingDataGenerator, IsMadeByClassNameWithItsDialog)
 {
     registerAlgebra1Topics();

@@ -2,6 +2,8 @@
 
 #include "topics/statistics/mrepresentingdatagenerator.h"
 
+#include "geometry/charttesting.h"
+
 #include "foundation/cstring.h"
 #include "geometry/mlabel.h"
 #include "geometry/mpointelement.h"
@@ -30,20 +32,6 @@ constexpr double kPageTolerance = 2.5;
 QString nameOf(const MGeometryElement& e)
 {
     return QString::fromUtf8(e.name().constData());
-}
-
-const MGeometryElement* findNamed(const MShape& shape, const QString& name)
-{
-    for (int i = 0; i < shape.elementCount(); ++i) {
-        const MGeometryElement* e = shape.elementAt(i);
-        if (nameOf(*e) == name)
-            return e;
-        if (const auto* sub = dynamic_cast<const MShape*>(e)) {
-            if (const MGeometryElement* found = findNamed(*sub, name))
-                return found;
-        }
-    }
-    return nullptr;
 }
 
 QString textOf(const MLabel& label)
@@ -104,7 +92,7 @@ Scale readScale(const MShape& line)
 
 QString dotPlotProblem(const MShape& chart, const QList<double>& values)
 {
-    const auto* line = dynamic_cast<const MShape*>(findNamed(chart, QStringLiteral("Line Graph")));
+    const auto* line = findNamedAs<MShape>(chart, "Line Graph");
     if (!line)
         return QStringLiteral("the dot plot has no number line");
     const Scale scale = readScale(*line);
@@ -132,11 +120,11 @@ QString dotPlotProblem(const MShape& chart, const QList<double>& values)
 
 QString boxPlotProblem(const MShape& chart, const QList<double>& values)
 {
-    const auto* line = dynamic_cast<const MShape*>(findNamed(chart, QStringLiteral("Line Graph")));
-    const auto* box = dynamic_cast<const MRectangle*>(findNamed(chart, QStringLiteral("Box")));
-    const auto* median = dynamic_cast<const MSimpleLineSegment*>(findNamed(chart, QStringLiteral("Median")));
-    const auto* left = dynamic_cast<const MSimpleLineSegment*>(findNamed(chart, QStringLiteral("Left Whisker")));
-    const auto* right = dynamic_cast<const MSimpleLineSegment*>(findNamed(chart, QStringLiteral("Right Whisker")));
+    const auto* line = findNamedAs<MShape>(chart, "Line Graph");
+    const auto* box = findNamedAs<MRectangle>(chart, "Box");
+    const auto* median = findNamedAs<MSimpleLineSegment>(chart, "Median");
+    const auto* left = findNamedAs<MSimpleLineSegment>(chart, "Left Whisker");
+    const auto* right = findNamedAs<MSimpleLineSegment>(chart, "Right Whisker");
     if (!line || !box || !median || !left || !right || values.size() < 4)
         return QStringLiteral("the box plot lacks its line, box, median or whiskers");
     const Scale scale = readScale(*line);
@@ -161,7 +149,8 @@ QString boxPlotProblem(const MShape& chart, const QList<double>& values)
     }
     QList<double> drawnOutliers;
     for (int i = 1;; ++i) {
-        const auto* dot = dynamic_cast<const MPointElement*>(findNamed(chart, QStringLiteral("Outlier %1").arg(i)));
+        const QByteArray name = "Outlier " + QByteArray::number(i);
+        const auto* dot = findNamedAs<MPointElement>(chart, name.constData());
         if (!dot)
             break;
         drawnOutliers.append(scale.toValue(dot->point().x));
@@ -216,7 +205,8 @@ QString histogramProblem(const MShape& chart, const QList<double>& values)
     // A largest value on a bin edge opens a bin of its own (empty but drawn).
     QList<double> heights;
     for (int k = 1;; ++k) {
-        const auto* bar = dynamic_cast<const MSimplePolygon*>(findNamed(chart, QStringLiteral("Bar %1").arg(k)));
+        const QByteArray name = "Bar " + QByteArray::number(k);
+        const auto* bar = findNamedAs<MSimplePolygon>(chart, name.constData());
         if (!bar)
             break;
         const MIntRect b = bar->bounds();
