@@ -75,6 +75,9 @@
 #include "systems/meqsystemsubstitutiongenerator.h"
 #include "systems/meqsystemwordsgenerator.h"
 #include "systems/minequalitysystemsgenerator.h"
+#include "statistics/mcorrelationgenerator.h"
+#include "statistics/mfindlinearregressiongenerator.h"
+#include "statistics/mscatterplotsgenerator.h"
 #include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
@@ -188,6 +191,9 @@ const TopicRecord kTopics[] = {
     { "MReadingLineGraphGenerator", &MReadingLineGraphGenerator::classRecord },
     { "MReadingFrequencyTableGenerator", &MReadingFrequencyTableGenerator::classRecord },
     { "MEvaluatingExpressionsGenerator", &MEvaluatingExpressionsGenerator::classRecord },
+    { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
+    { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
+    { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
