@@ -3,6 +3,7 @@
 #include "beginning-algebra/maddrationalgenerator.h"
 #include "beginning-algebra/mdistributivepropgenerator.h"
 #include "beginning-algebra/mdividerationalgenerator.h"
+#include "beginning-algebra/mevaluatingexpressionsgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -65,6 +66,8 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mcenterandspreadgenerator.h"
+#include "statistics/mcenterandspreadvariants.h"
 #include "statistics/mrepresentingdatagenerator.h"
 #include "statistics/mrepresentingdatavariants.h"
 #include "systems/meqsystemeliminationgenerator.h"
@@ -72,6 +75,9 @@
 #include "systems/meqsystemsubstitutiongenerator.h"
 #include "systems/meqsystemwordsgenerator.h"
 #include "systems/minequalitysystemsgenerator.h"
+#include "statistics/mcorrelationgenerator.h"
+#include "statistics/mfindlinearregressiongenerator.h"
+#include "statistics/mscatterplotsgenerator.h"
 #include "trigonometry/mfindsidetriggenerator.h"
 #include "trigonometry/mfindtrigratiosgenerator.h"
 #include "trigonometry/minversetriggenerator.h"
@@ -172,6 +178,22 @@ const TopicRecord kTopics[] = {
     { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
     { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
     { "MHistogramGenerator", &MHistogramGenerator::classRecord },
+    { "MCenterAndSpreadGenerator", &MCenterAndSpreadGenerator::classRecord },
+    { "MModeGenerator", &MModeGenerator::classRecord },
+    { "MMedianGenerator", &MMedianGenerator::classRecord },
+    { "MMeanGenerator", &MMeanGenerator::classRecord },
+    { "MQuartilesGenerator", &MQuartilesGenerator::classRecord },
+    { "MInterquartileRangeGenerator", &MInterquartileRangeGenerator::classRecord },
+    { "MStandardDeviationGenerator", &MStandardDeviationGenerator::classRecord },
+    { "MReadingDotPlotGenerator", &MReadingDotPlotGenerator::classRecord },
+    { "MReadingStemAndLeafPlotGenerator", &MReadingStemAndLeafPlotGenerator::classRecord },
+    { "MReadingBarGraphGenerator", &MReadingBarGraphGenerator::classRecord },
+    { "MReadingLineGraphGenerator", &MReadingLineGraphGenerator::classRecord },
+    { "MReadingFrequencyTableGenerator", &MReadingFrequencyTableGenerator::classRecord },
+    { "MEvaluatingExpressionsGenerator", &MEvaluatingExpressionsGenerator::classRecord },
+    { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
+    { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
+    { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -106,6 +106,31 @@ TEST(MShapeTest, TheElementListOwnsAndHandsOver)
     EXPECT_EQ(other.elementCount(), 3);
 }
 
+TEST(MShapeTest, ElementsNamedWithATextMoveWholeAndInOrder)
+{
+    // A table's answer cells: named anywhere in the tree, one of them a shape
+    // whose own named children go with it.
+    MShape shape(CString("Table"));
+    shape.addElement(segment(0, 0, 1, 1, "Answer 1"));
+    auto* row = new MShape(CString("Row"));
+    auto* cell = new MShape(CString("Answer"));
+    cell->addElement(segment(0, 0, 2, 2, "Answer inside"));
+    row->addElement(segment(0, 0, 3, 3, "prompt"));
+    row->addElement(cell);
+    row->addElement(segment(0, 0, 4, 4, "answer"));
+    shape.addElement(row);
+    MShape answers;
+    EXPECT_EQ(shape.moveElementsNamed(CString("Answer"), answers), 2);
+    ASSERT_EQ(answers.elementCount(), 2);
+    EXPECT_EQ(answers.elementAt(0)->name(), CString("Answer 1"));
+    EXPECT_EQ(answers.elementAt(1), cell);
+    EXPECT_EQ(cell->elementCount(), 1);
+    EXPECT_EQ(shape.elementCount(), 1);
+    EXPECT_EQ(row->elementCount(), 2) << "the lower-case name stays";
+    EXPECT_EQ(shape.moveElementsNamed(CString("Answer"), answers), 0);
+    EXPECT_EQ(shape.moveElementsNamed(CString(), answers), 0);
+}
+
 TEST(MShapeTest, CopiesKeepEachFigureItsClass)
 {
     MShape shape;

@@ -315,6 +315,43 @@ TEST(RandomTest, SpecialIntegersStayInTheirTables)
     EXPECT_EQ(compositesSeen.size(), 2u);
 }
 
+TEST(RandomTest, NearbyValuesLieOnTheGridInsideTheBoundsAndBeyondTheSpread)
+{
+    struct Case
+    {
+        double value, spread, step, range, lower, upper;
+        int minimum;
+    };
+    // The wrong-answer pools of the statistical models pass five steps as
+    // the spread, a quarter as the range, 0 and 9999999999 as the bounds.
+    const Case kCases[] = { { 52.3, 0.5, 0.1, 0.25, 0, 9999999999.0, 4 },
+                            { 0.4, 0.05, 0.01, 0.25, 0, 9999999999.0, 4 },
+                            { 3, 0.5, 0.1, 0.25, 0, 9999999999.0, 4 },
+                            { 1250000, 5000, 1000, 0.25, 0, 9999999999.0, 4 },
+                            // Narrow bounds leave fewer far values than asked for.
+                            { 2, 0.5, 1, 0.25, 1, 4, 4 },
+                            { -20, 1, 0.5, 0.1, -30, 0, 3 } };
+    threadSrand(17);
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.value);
+        std::set<long long> seen;
+        for (int i = 0; i < 400; ++i) {
+            const double v = randomNearbyValue(c.value, c.spread, c.step, c.range, c.lower, c.upper, 0, c.minimum);
+            EXPECT_GE(v, c.lower - 1e-9);
+            EXPECT_LE(v, c.upper + 1e-9);
+            const double steps = v / c.step;
+            EXPECT_NEAR(steps, std::round(steps), 1e-6);
+            EXPECT_GT(std::fabs(v - c.value), c.spread - 1e-9);
+            seen.insert(std::llround(steps));
+        }
+        EXPECT_GE(int(seen.size()), std::min(c.minimum, 2));
+    }
+    // A value whose whole grid lies within the spread still gets a grid value.
+    const double inside = randomNearbyValue(2, 5, 1, 0.25, 1, 3, 0, 4);
+    EXPECT_TRUE(inside == 1 || inside == 2 || inside == 3) << inside;
+    EXPECT_EQ(randomNearbyValue(7.5, 1, 0, 0.25, 0, 10, 0, 4), 7.5);
+}
+
 TEST(RandomTest, PythagoreanTriples)
 {
     threadSrand(29);

@@ -119,6 +119,25 @@ MGeometryElement* MShape::detachElementByName(const CString& name, bool ignoreCa
     return nullptr;
 }
 
+int MShape::moveElementsNamed(const CString& text, MShape& target)
+{
+    if (&target == this || text.isEmpty())
+        return 0;
+    int moved = 0;
+    for (int i = 0; i < m_elements.size();) {
+        MGeometryElement* e = m_elements.at(i);
+        if (e != &target && e->name().find(text.constData()) >= 0) {
+            target.addElement(m_elements.takeAt(i));
+            ++moved;
+            continue;
+        }
+        if (auto* sub = dynamic_cast<MShape*>(e))
+            moved += sub->moveElementsNamed(text, target);
+        ++i;
+    }
+    return moved;
+}
+
 void MShape::deleteAllElements()
 {
     while (!m_elements.isEmpty())

@@ -76,6 +76,10 @@ public:
     MGeometryElement* detachElement(MGeometryElement* element);
     int deleteElement(MGeometryElement* element);
     MGeometryElement* detachElementByName(const CString& name, bool ignoreCase);
+    // Every element here or in a sub-shape whose name contains the text
+    // (case-sensitive) moves, whole and in drawing order, to the end of the
+    // target; returns how many moved. A moved shape is not searched further.
+    int moveElementsNamed(const CString& text, MShape& target);
     void deleteAllElements();
     // Moves the other's elements here; the other ends empty.
     void takeElementsFrom(MShape& other);

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -371,6 +372,51 @@ void shufflePtrList(CPtrList& list)
     list.removeAll();
     for (int i : order)
         list.addTail(pointers[size_t(i)]);
+}
+
+double randomNearbyValue(double value, double spread, double step, double range, double lower, double upper,
+                         double /*reserved*/, int minimumCount)
+{
+    // Grid indices fit in 64 bits for every value and step the topics use;
+    // anything beyond is refused rather than overflowed.
+    constexpr double kLargestIndex = 1e15;
+    if (!(step > 0) || !std::isfinite(value) || std::fabs(value / step) > kLargestIndex)
+        return value;
+    const auto index = [step](double x) { return std::int64_t(std::llround(x / step)); };
+    const double lowBound = std::isfinite(lower) ? std::max(lower, -kLargestIndex * step) : -kLargestIndex * step;
+    const double highBound = std::isfinite(upper) ? std::min(upper, kLargestIndex * step) : kLargestIndex * step;
+    const std::int64_t first = std::int64_t(std::ceil(lowBound / step - 1e-9));
+    const std::int64_t last = std::int64_t(std::floor(highBound / step + 1e-9));
+    if (first > last)
+        return value;
+    std::int64_t a = index(value * (1 - range));
+    std::int64_t b = index(value * (1 + range));
+    if (a > b)
+        std::swap(a, b);
+    a = std::clamp(a, first, last);
+    b = std::clamp(b, first, last);
+    // The indices within the spread of the value, which do not count.
+    const std::int64_t nearLow = std::int64_t(std::ceil((value - std::fabs(spread)) / step - 1e-9));
+    const std::int64_t nearHigh = std::int64_t(std::floor((value + std::fabs(spread)) / step + 1e-9));
+    const auto farCount = [&](std::int64_t lo, std::int64_t hi) {
+        const std::int64_t covered = std::max<std::int64_t>(0, std::min(hi, nearHigh) - std::max(lo, nearLow) + 1);
+        return hi - lo + 1 - covered;
+    };
+    const std::int64_t wanted = std::max(1, minimumCount);
+    while (farCount(a, b) < wanted && (a > first || b < last)) {
+        a = std::max(first, a - 1);
+        b = std::min(last, b + 1);
+    }
+    const std::int64_t far = farCount(a, b);
+    if (far <= 0)
+        return double(a + randomBelow(b - a + 1)) * step;
+    // The k-th far index, skipping the near ones.
+    std::int64_t k = a + randomBelow(far);
+    const std::int64_t skipFrom = std::max(a, nearLow);
+    const std::int64_t skipped = std::max<std::int64_t>(0, std::min(b, nearHigh) - skipFrom + 1);
+    if (skipped > 0 && k >= skipFrom)
+        k += skipped;
+    return double(k) * step;
 }
 
 double randomNormalRounded(double sd, double mean, double step)

@@ -89,6 +89,16 @@ void shufflePtrList(CPtrList& list);
 // multiple of step; a step that is not positive leaves it unrounded.
 double randomNormalRounded(double sd, double mean, double step);
 
+// A random multiple of step near the value, for wrong answers: the grid
+// from value * (1 - range) to value * (1 + range), kept inside the bounds,
+// widened a step at a time on each side while fewer than minimumCount of
+// its values lie farther than spread from the value; one of those farther
+// values (any grid value when none is), or the value itself for a step that
+// is not positive. The reserved argument is not read. Callers filter
+// repeats themselves.
+double randomNearbyValue(double value, double spread, double step, double range, double lower, double upper,
+                         double reserved, int minimumCount);
+
 // Letters. A null or empty pool means the default pool of the operation.
 char randomLetter(const char* pool);
 // The letters of one group of size groupSize, chosen uniformly among the

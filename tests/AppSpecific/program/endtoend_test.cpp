@@ -710,3 +710,22 @@ TEST(EndToEndTest, AOneStepEquationEditedFromThePageViewTakesTheNewAnswerAndUndo
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->getChoiceText(question->getCorrectIndex()).toQString(), oldAnswer);
 }
+
+TEST(EndToEndTest, CenterAndSpreadPrintsTenDataSetsWithTheirMedianAndMean)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("center and"), QStringLiteral("Center and spread"),
+                                 QStringLiteral("Center and Spread of Data"),
+                                 QStringLiteral("Find the median and mean for each data set."), true, &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0) << text.toStdString();
+    const QString answers = text.mid(answersAt).simplified();
+    // A long answer may wrap, and the text of a wrapped line can come out
+    // after its neighbour's: each measure is counted on its own.
+    static const QRegularExpression median(QStringLiteral("Median = [0-9.]+ and"));
+    static const QRegularExpression mean(QStringLiteral("Mean = [0-9.]+"));
+    static const QRegularExpression whole(QStringLiteral("Median = [0-9.]+ and Mean = [0-9.]+"));
+    EXPECT_EQ(answers.count(median), 10) << answers.toStdString();
+    EXPECT_EQ(answers.count(mean), 10) << answers.toStdString();
+    EXPECT_GE(answers.count(whole), 1) << answers.toStdString();
+}

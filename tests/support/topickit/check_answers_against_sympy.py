@@ -84,6 +84,12 @@ The rules and what else they read:
     square-constant body=         the answer, put in for the letter constant= (c by default),
                 constant=         makes the body a perfect square in the first letter
                                   (discriminant 0)
+    regression  points=((x, y), ...) each part of the answer (parts joined by " ; ") holds for
+                                  the least-squares line of y on x: "Positive correlation" or
+                                  "Negative correlation" has the sign of Pearson's r; y = m*x + b
+                                  has the slope and intercept rounded to 5 significant digits;
+                                  r**2 = v has R squared rounded to thousandths; other parts
+                                  (no correlation, the relationship) are not checked
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -813,6 +819,52 @@ def rule_square_constant(line, text):
     return None if d == 0 else "with it the discriminant is %s" % d
 
 
+def significant(value, digits):
+    """value rounded to that many significant digits, halves away from zero."""
+    if value == 0:
+        return S(0)
+    size = abs(value)
+    k = int(sympy.floor(sympy.log(size, 10).evalf(30)))
+    while sympy.Integer(10) ** k > size:
+        k -= 1
+    while sympy.Integer(10) ** (k + 1) <= size:
+        k += 1
+    return rounded(value, digits - 1 - k)
+
+
+def least_squares(points):
+    n = len(points)
+    mx = sum(p[0] for p in points) / n
+    my = sum(p[1] for p in points) / n
+    sxx = sum((p[0] - mx) ** 2 for p in points)
+    syy = sum((p[1] - my) ** 2 for p in points)
+    sxy = sum((p[0] - mx) * (p[1] - my) for p in points)
+    slope = sxy / sxx
+    return slope, my - slope * mx, sxy, sxy ** 2 / (sxx * syy)
+
+
+def rule_regression(line, text):
+    points = line.expression("points")
+    if not isinstance(points, sympy.Tuple) or len(points) < 3 or any(len(p) != 2 for p in points):
+        raise Unreadable("points= is not a list of points")
+    slope, intercept, sxy, r_squared = line.once("fit", lambda: least_squares(points))
+    x = NAMES["x"]
+    for part in (p.strip() for p in text.split(";")):
+        if part in ("Positive correlation", "Negative correlation"):
+            if (sxy > 0) != (part[0] == "P"):
+                return "%s, but Pearson's r has the sign of %s" % (part, sxy)
+        elif part.startswith("y ="):
+            stated = sides(part)[1]
+            m, b = sympy.expand(stated).coeff(x, 1), stated.subs(x, 0)
+            # The program writes its decimals with seventeen digits.
+            if not (close(float(m), float(significant(slope, 5))) and close(float(b), float(significant(intercept, 5)))):
+                return "least squares gives y = %s*x + %s" % (sympy.N(slope, 12), sympy.N(intercept, 12))
+        elif part.startswith("r**2 ="):
+            if not close(float(sides(part)[1]), float(rounded(r_squared, 3))):
+                return "R squared is %s" % sympy.N(r_squared, 12)
+    return None
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -838,6 +890,7 @@ RULES = {
     "line": rule_line,
     "discriminant": rule_discriminant,
     "square-constant": rule_square_constant,
+    "regression": rule_regression,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

@@ -126,6 +126,8 @@ GOOD = [
     ("discriminant", dict(equation="x**2 + 4 = 4*x", letter="x", answer="One", wrong=["None", "Two"])),
     ("discriminant", dict(equation="3*x**2 + x + 1 = 0", letter="x", answer="-11", wrong=["11"])),
     ("square-constant", dict(body="x**2 - 5*x + c", letter="x", answer="25/4", wrong=["-5/2", "25", "-25/4"])),
+    ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="Positive correlation ; Linear ; y = 1.5*x + 0.66667 ; r**2 = 0.964",
+                        wrong=["Negative correlation ; Linear"])),
 ]
 
 BAD = [
@@ -209,6 +211,8 @@ BAD = [
                           wrong=["16 ; two rational solutions"]), "satisfies it too"),
     ("discriminant", dict(equation="x**2 + x + 1 = 0", letter="x", answer="Two"), "D = -3: None"),
     ("square-constant", dict(body="x**2 + 3*x + c", letter="x", answer="9/2"), "the discriminant is"),
+    ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="y = 1.5*x + 0.6667"), "least squares gives"),
+    ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="y = 1.5*x + 0.66667 ; r**2 = 0.965"), "R squared"),
 ]
 
 MALFORMED = [

@@ -1,0 +1,21 @@
+#include "mcorrelationgenerator.h"
+
+M_IMPLEMENT_SERIAL(MCorrelationGenerator, MScatterPlotsGenerator, 1)
+
+namespace {
+
+constexpr qint32 kLargeSize = 2;
+
+} // namespace
+
+MCorrelationGenerator::MCorrelationGenerator()
+{
+    construct = false;
+    describeCorrelation = true;
+    stateModelType = false;
+    fitLine = false;
+    findRSquared = false;
+    m_nDataSize = kLargeSize;
+    // Samples and worker copies read the dialog's copy.
+    settingsToDialog();
+}

@@ -1,0 +1,475 @@
+// A question draws its correlation code (with the correlation task:
+// negative 38 %, none 38 %, positive 24 %; without it negative 32 %,
+// positive 32 %, either direction 36 %, never none) and its model kind
+// (linear 34 %, quadratic 33 %, exponential 33 %), then 6, 10 or 14 points
+// from the scatter-plot data generator, sorted by x when asked.
+// The body is the table of the points (for construction or a fitted line)
+// and, without construction, their 1.3-inch plot (with a fitted line only
+// when a graph is provided). Constructing on a provided graph gives a blank
+// 2-inch plot as the work figure and its dots, red, with the red answer
+// texts below them, as the answer overlay.
+// The answer texts: the correlation ("No correlation" ends them), the
+// relationship, y = the least-squares line with five significant digits and
+// r² to the thousandth. With construction the answer is the 1.3-inch plot
+// with the texts to its right.
+// Wrong choices: the three correlation texts or the three relationships
+// when that is the only task; otherwise the answers of other draws, the
+// points redrawn half of the time for plots and lines, each refused when it
+// repeats a choice (200 attempts per choice, then the question rejects
+// itself).
+
+#include "mscatterplotsgenerator.h"
+
+#include "mscatterplotsoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "geometry/mcharttables.h"
+#include "geometry/mlabel.h"
+#include "geometry/mscatterplot.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "stats/datameasures.h"
+#include "stats/mregression.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+
+#include <QByteArray>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MScatterPlotsGenerator, CObject, 1)
+
+const char* const MScatterPlotsGenerator::kDialogTitle = "Scatter Plots";
+
+namespace {
+
+const int kPointCounts[] = { 6, 10, 14 };
+constexpr int kSizeCount = int(sizeof(kPointCounts) / sizeof(kPointCounts[0]));
+constexpr int kMediumSize = 1;
+
+// Chances (percent) of the correlation and model draws.
+constexpr int kNegativeChance = 38;
+constexpr int kNoneChance = 38;
+constexpr int kTrendNegativeChance = 32;
+constexpr int kTrendPositiveChance = 32;
+constexpr int kLinearChance = 34;
+constexpr int kQuadraticChance = 33;
+// Other questions' points are drawn anew this often for plots and lines.
+constexpr int kNewPointsChance = 50;
+
+constexpr int kSignificantDigits = 5;
+constexpr double kRSquaredStep = 0.001;
+constexpr int kFixedChoices = 3;
+constexpr int kChoicesMade = 5;
+// Draws of other answers for one wrong choice before the question rejects itself.
+constexpr int kWrongChoiceAttempts = 200;
+
+constexpr double kSmallPlotInches = 1.3;
+constexpr double kBlankGraphInches = 2.0;
+constexpr double kTableWidthInches = 2.0;
+constexpr int kRightAligned = 3;
+// Font sizes in twentieths of a point: the texts beside the answer plot and
+// those of the overlay.
+constexpr int kAnswerTextSize = 180;
+constexpr int kOverlayTextSize = 200;
+constexpr int kRed = 255;
+// The gap between the answer plot and its texts, and where the overlay's
+// texts hang below the blank graph (page units).
+constexpr int kInfoGap = 60;
+constexpr int kOverlayInfoDrop = -140;
+// The answer plot stands on a 12-point text line.
+constexpr int kAnswerLinePixelSize = 240;
+constexpr int kBottomLeftCorner = 1;
+
+const char kInfoName[] = "Info";
+const char kDotsName[] = "Dots";
+const char kTitleStart[] = "Scatter Plots: ";
+const char kFitSentence[] = "Find the slope-intercept form of the equation of the line that best fits the data";
+
+MMathList textLine(const char* text)
+{
+    return MMathList(MMathObject(CString(text)));
+}
+
+// Lower-cases the letters A to Z only: "r²" keeps its bytes.
+CString asciiLower(const CString& text)
+{
+    QByteArray bytes(text.constData(), text.getLength());
+    for (char& c : bytes) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return CString(bytes);
+}
+
+std::unique_ptr<MScatterPlot> builtPlot(const MScatterPlotData& points, double inches)
+{
+    std::unique_ptr<MScatterPlot> plot(new MScatterPlot(points.xValues, points.yValues, QColor(Qt::blue)));
+    plot->widthInches = inches;
+    plot->heightInches = inches;
+    if (!plot->build())
+        return nullptr;
+    return plot;
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MScatterPlotsGenerator::MScatterPlotsGenerator()
+    : MScatterPlotsGeneratorBase("", "")
+{
+    writeOptionTexts();
+}
+
+MScatterPlotsGenerator::~MScatterPlotsGenerator() = default;
+
+// --- option values and texts --------------------------------------------------------------
+
+MScatterPlotsFields MScatterPlotsGenerator::effectiveFields(const MScatterPlotsFields& stored)
+{
+    MScatterPlotsFields f = stored;
+    if (f.m_nDataSize < 0 || f.m_nDataSize >= kSizeCount)
+        f.m_nDataSize = kMediumSize;
+    if (!f.fitLine)
+        f.findRSquared = false;
+    if (!f.construct && !f.describeCorrelation && !f.stateModelType && !f.fitLine)
+        f.construct = true;
+    return f;
+}
+
+CString MScatterPlotsGenerator::directionsFor(const MScatterPlotsFields& fields)
+{
+    const MScatterPlotsFields f = effectiveFields(fields);
+    CString d;
+    if (f.construct)
+        d = "Construct a scatter plot.";
+    if (f.describeCorrelation) {
+        if (!d.isEmpty())
+            d += "  ";
+        d += "State if there appears to be a positive correlation, negative correlation, or no correlation.";
+    }
+    CString fit;
+    if (f.fitLine) {
+        fit = kFitSentence;
+        if (f.findRSquared)
+            fit += " and its r\u00b2 value";
+    }
+    if (!fit.isEmpty())
+        fit += ".";
+    if (f.stateModelType || f.fitLine) {
+        if (!d.isEmpty())
+            d += "  ";
+        if (f.describeCorrelation)
+            d += "When there is a correlation, ";
+        if (f.stateModelType) {
+            d += f.describeCorrelation ? "identify" : "Identify";
+            d += " the relationship as linear, quadratic, or exponential.";
+            if (!fit.isEmpty()) {
+                d += "  Also ";
+                d += asciiLower(fit);
+            }
+        } else {
+            d += f.describeCorrelation ? asciiLower(fit) : fit;
+        }
+    }
+    return d;
+}
+
+CString MScatterPlotsGenerator::descriptionFor(const MScatterPlotsFields& fields)
+{
+    const MScatterPlotsFields f = effectiveFields(fields);
+    const std::pair<bool, const char*> items[] = { { f.construct, "Draw" },
+                                                   { f.describeCorrelation, "Correlation" },
+                                                   { f.stateModelType, "Relationship" },
+                                                   { f.fitLine, "Fit Line" },
+                                                   { f.findRSquared, "Find r\u00b2" } };
+    CString title = kTitleStart;
+    bool first = true;
+    for (const auto& item : items) {
+        if (!item.first)
+            continue;
+        if (!first)
+            title += ", ";
+        title += item.second;
+        first = false;
+    }
+    return title;
+}
+
+void MScatterPlotsGenerator::writeOptionTexts()
+{
+    directions = directionsFor(*this);
+    description = descriptionFor(*this);
+}
+
+const char* MScatterPlotsGenerator::correlationText(int correlation)
+{
+    if (correlation == 0)
+        return "No correlation";
+    return correlation < 0 ? "Negative correlation" : "Positive correlation";
+}
+
+const char* MScatterPlotsGenerator::modelText(int model)
+{
+    static const char* const kModels[] = { "Linear", "Quadratic", "Exponential" };
+    return kModels[std::clamp(model, 0, 2)];
+}
+
+// --- the points and the answer ----------------------------------------------------------
+
+void MScatterPlotsGenerator::drawCorrelationAndModel()
+{
+    if (m_current.describeCorrelation)
+        m_correlation = randomOfThree(kNegativeChance, kNoneChance) - 1;
+    else
+        m_correlation = randomOfFour(kTrendNegativeChance, 0, kTrendPositiveChance) - 1;
+    m_model = randomOfThree(kLinearChance, kQuadraticChance);
+}
+
+bool MScatterPlotsGenerator::makePoints()
+{
+    m_points.pointCount = kPointCounts[m_current.m_nDataSize];
+    m_points.association = m_correlation;
+    m_points.modelKind = m_model;
+    if (!m_points.generate())
+        return false;
+    if (m_current.sortData)
+        m_points.sortByX();
+    return true;
+}
+
+MMathList MScatterPlotsGenerator::answerTextLines(int correlation, int model) const
+{
+    MMathList lines;
+    if (m_current.describeCorrelation) {
+        lines.appendLine(textLine(correlationText(correlation)));
+        if (correlation == 0)
+            return lines;
+    }
+    if (m_current.stateModelType)
+        lines.appendLine(textLine(modelText(model)));
+    if (m_current.fitLine) {
+        const MLinearRegression fit(&m_points.yValues, &m_points.xValues);
+        lines.appendLine(MMathList(MMathObject(MEquation(MExpression("y"), fit.getSignificantModel(kSignificantDigits)))));
+        if (m_current.findRSquared) {
+            MExpression* r2 = MExpression("r").buildPower(MExpression(2));
+            const MExpression left(std::move(*r2));
+            delete r2;
+            const double value = roundToMultiple(fit.getRSquared(), kRSquaredStep);
+            lines.appendLine(MMathList(MMathObject(MEquation(left, MExpression(value)))));
+        }
+    }
+    return lines;
+}
+
+MMathList MScatterPlotsGenerator::buildAnswer() const
+{
+    MMathList lines = answerTextLines(m_correlation, m_model);
+    if (!m_current.construct)
+        return lines;
+    std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kSmallPlotInches);
+    if (!plot)
+        return MMathList();
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    plot->getBounds(0, 0, xMin, xMax, yMin, yMax, 1);
+    MShape answer;
+    if (lines.count() > 0) {
+        lines.setFontSize(kAnswerTextSize);
+        answer.addElement(new MLabel(lines, MPoint(xMax + kInfoGap, (yMin + yMax) / 2.0),
+                                     kAnchorLeft | kAnchorCentreY, CString(kInfoName)));
+    }
+    answer.insertElementAt(0, new MShape(*plot));
+    answer.alignToTextLine(kAnswerLinePixelSize);
+    return MMathList(MMathObject(answer));
+}
+
+MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
+{
+    MMathList body;
+    const MScatterPlotsFields& o = m_current;
+    if (o.construct || o.fitLine) {
+        MDataList table(m_points.yValues);
+        table.setValues(m_points.xValues, true);
+        table.horizontalAxisText = "X";
+        table.verticalAxisText = "Y";
+        table.nameAlignment = kRightAligned;
+        table.valueAlignment = kRightAligned;
+        table.build(kTableWidthInches);
+        body.appendLine(MMathList(MMathObject(static_cast<const MShape&>(table))));
+    }
+    if (!o.construct && (!o.fitLine || o.provideGraph)) {
+        if (body.count() > 0)
+            body.appendLine(textLine(" "));
+        std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kSmallPlotInches);
+        if (!plot)
+            return MMathList();
+        body.appendLine(MMathList(MMathObject(static_cast<const MShape&>(*plot))));
+    }
+    if (o.construct && o.provideGraph) {
+        std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kBlankGraphInches);
+        if (!plot)
+            return MMathList();
+        plot->moveCornerToOrigin(kBottomLeftCorner);
+        std::unique_ptr<MGeometryElement> detached(plot->detachElementByName(CString(kDotsName), false));
+        auto* dots = dynamic_cast<MShape*>(detached.get());
+        if (!dots)
+            return MMathList();
+        dots->setColor(kRed, nullptr, true);
+        MMathList lines = answerTextLines(m_correlation, m_model);
+        if (lines.count() > 0) {
+            lines.setFontSize(kOverlayTextSize);
+            lines.setColor(kRed);
+            dots->addElement(new MLabel(lines, MPoint(0, kOverlayInfoDrop), kAnchorLeft | kAnchorTop,
+                                        CString(kInfoName)));
+        }
+        question.setWorkShape(*plot);
+        question.setAnswerShape(*dots);
+    }
+    return body;
+}
+
+int MScatterPlotsGenerator::answerKey() const
+{
+    // A figure's hash does not see its points, so a plotted answer is told
+    // apart by the points it plots.
+    quint32 key = quint32(answerTextLines(m_correlation, m_model).getHash());
+    if (m_current.construct) {
+        key = key * 31u + quint32(dataFingerprint(m_points.xValues));
+        key = key * 31u + quint32(dataFingerprint(m_points.yValues));
+    }
+    return int(key);
+}
+
+MMathList MScatterPlotsGenerator::otherAnswer()
+{
+    drawCorrelationAndModel();
+    if ((m_current.construct || m_current.fitLine) && randomChance(kNewPointsChance) && !makePoints())
+        return MMathList();
+    return buildAnswer();
+}
+
+bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMathList& answer)
+{
+    const bool correlationOnly = m_current.describeCorrelation && !m_current.construct && !m_current.stateModelType
+        && !m_current.fitLine;
+    const bool modelOnly = m_current.stateModelType && !m_current.construct && !m_current.describeCorrelation
+        && !m_current.fitLine;
+    if (!correlationOnly && !modelOnly)
+        return false;
+    int position = 1;
+    // The order of the fixed texts; the one equal to the answer is skipped.
+    // The last code tried stays, as the question's signature records it.
+    static const int kCorrelationOrder[kFixedChoices] = { 1, -1, 0 };
+    static const int kModelOrder[kFixedChoices] = { 0, 1, 2 };
+    for (int code : correlationOnly ? kCorrelationOrder : kModelOrder) {
+        if (correlationOnly)
+            m_correlation = code;
+        else
+            m_model = code;
+        const MMathList choice = answerTextLines(m_correlation, m_model);
+        if (!choice.isEqual(answer) && position < kFixedChoices && question.setChoice(position, choice, false))
+            ++position;
+    }
+    question.setNumChoices(kFixedChoices);
+    question.setNumChoicesShown(std::min(question.getNumChoicesShown(), kFixedChoices));
+    return true;
+}
+
+// --- making questions ---------------------------------------------------------------------
+
+MQuestion* MScatterPlotsGenerator::makeQuestion()
+{
+    m_current = effectiveFields(*options());
+    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    m_points.randomizeSettings();
+    drawCorrelationAndModel();
+    MMathList body;
+    MMathList answer;
+    bool sound = makePoints();
+    if (sound) {
+        body = buildBody(*question);
+        answer = buildAnswer();
+        sound = body.count() > 0 && answer.count() > 0;
+    }
+    if (!sound) {
+        markRejected(body);
+        question->setQuestion(body);
+        return question;
+    }
+    question->setChoice(0, answer, true);
+    const qint32 xPrint = dataFingerprint(m_points.xValues);
+    const qint32 yPrint = dataFingerprint(m_points.yValues);
+    const bool fixedChoices = offerFixedChoices(*question, answer);
+    // The signature takes the draws as the fixed choices leave them, before
+    // other questions' answers are drawn.
+    const qint32 model = m_model;
+    const qint32 correlation = m_correlation;
+    if (!fixedChoices) {
+        // Each position draws other answers until one differs from every
+        // choice made; the hash keeps repeats out before the question's
+        // own comparison.
+        QSet<int> keys{ answerKey() };
+        for (int position = 1; sound && position < kChoicesMade; ++position) {
+            bool placed = false;
+            for (int attempt = 0; !placed && attempt < kWrongChoiceAttempts; ++attempt) {
+                const MMathList wrong = otherAnswer();
+                const int key = answerKey();
+                if (wrong.count() > 0 && !keys.contains(key) && question->setChoice(position, wrong, false)) {
+                    keys.insert(key);
+                    placed = true;
+                }
+            }
+            sound = placed;
+        }
+    }
+    question->setSignature(kSignatureCode, xPrint, yPrint, model, correlation, 0, 0);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MScatterPlotsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    MScatterPlotsFields& f = *this;
+    bool* const tasks[] = { &f.construct, &f.describeCorrelation, &f.stateModelType, &f.fitLine, &f.findRSquared };
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(f.m_bMultipleChoice);
+        for (bool* flag : tasks)
+            ar.writeBool(*flag);
+        ar.writeInt32(f.m_nDataSize);
+        ar.writeBool(f.provideGraph);
+        ar.writeBool(f.sortData);
+        return;
+    }
+    // Read into a copy, so that a newer or short record changes nothing.
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    MScatterPlotsFields loaded;
+    bool* const loadedTasks[] = { &loaded.construct, &loaded.describeCorrelation, &loaded.stateModelType,
+                                  &loaded.fitLine, &loaded.findRSquared };
+    ar.readInt32(loaded.m_bMultipleChoice);
+    for (bool* flag : loadedTasks)
+        ar.readBool(*flag);
+    ar.readInt32(loaded.m_nDataSize);
+    ar.readBool(loaded.provideGraph);
+    ar.readBool(loaded.sortData);
+    f = loaded;
+    settingsToDialog();
+}
