@@ -4,6 +4,7 @@
 // and signature, and a client without an API host, which sends nothing.
 
 #include "servicetesting.h"
+#include "servicesigning.h"
 
 #include "util/credentials.h"
 
@@ -12,36 +13,6 @@
 #include <QNetworkAccessManager>
 
 namespace {
-
-// Deployment values of the tests' own; the signature is recomputed below
-// from them, independently of the client.
-const char kKeyBlock[] = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f2021222324";
-const char kSuffixBlock[] = "f0e1d2c3b4a5968778695a4b3c2d1e0f00112233445566778899aabbccddeeff0102030405";
-const int kCycles[9] = { 5, 3, 7, 11, 2, 0, 2, 9, 20 };
-const int kTailAt = 12;
-
-void configureSigning()
-{
-    QByteArray cycles;
-    for (int value : kCycles)
-        cycles.append(char(value));
-    QSettings settings;
-    settings.setValue("Orrel/SigningKeyBlock", kKeyBlock);
-    settings.setValue("Orrel/SigningSuffixBlock", kSuffixBlock);
-    settings.setValue("Orrel/SigningCycles", QString::fromLatin1(cycles.toHex()));
-    settings.setValue("Orrel/SigningTailAt", QString::fromLatin1(QByteArray(1, char(kTailAt)).toHex()));
-}
-
-QByteArray expectedSignature(const QByteArray& bytes)
-{
-    QByteArray key = QByteArray::fromHex(kKeyBlock);
-    QByteArray suffix = QByteArray::fromHex(kSuffixBlock);
-    EXPECT_TRUE(permuteBytesCycle(key, kCycles[0], kCycles[1], kCycles[2]));
-    EXPECT_TRUE(permuteBytesCycle(suffix, kCycles[3], kCycles[4], kCycles[5]));
-    const QByteArray macKey = key;
-    EXPECT_TRUE(permuteBytesCycle(key, kCycles[6], kCycles[7], kCycles[8]));
-    return QMessageAuthenticationCode::hash(bytes + suffix + key.mid(kTailAt, 7), macKey, QCryptographicHash::Sha256);
-}
 
 QJsonObject bodyOf(const MRecordedRequest& request)
 {
@@ -157,6 +128,9 @@ TEST_F(RequestTest, RepliesBecomeResults)
     const Case cases[] = {
         { "created", 201, "application/json", "{\"a\":1}", false, QString(), "application/json", true },
         { "no-content", 204, "application/json", "", true, "HTTP Code 204", "application/json", false },
+        // Error statuses read by their number, not by the network library's text.
+        { "expired", 401, "application/json", "{\"a\":1}", true, "HTTP Code 401", "application/json", false },
+        { "broken", 500, "text/plain", "oops", true, "HTTP Code 500", "text/plain", false },
         { "charset", 200, "Application/JSON; charset=utf-8", "{\"a\":1}", false, QString(), "application/json", true },
         { "bad-json", 200, "application/json", "{\"a\":", true, parserError.errorString(), "application/json", false },
         { "plain-text", 200, "text/plain", "{\"a\":1}", false, QString(), "text/plain", false },
