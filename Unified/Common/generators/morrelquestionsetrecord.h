@@ -6,13 +6,19 @@
 // export fills it; the service client adds the question records and writes
 // it as its JSON.
 
-#include "foundation/cstring.h"
+#include "questions/morrelquestionrecord.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
+#include <QMap>
+#include <QStringList>
 
 class MGenerator;
-class MOrrelQuestionRecord;
+
+// Settings followed by IdConsts, to the numbers of the questions that have
+// them, counted through the whole assignment from 1.
+using MOrrelIdentityMap = QMap<QByteArray, QList<int>>;
 
 class MOrrelQuestionSetRecord
 {
@@ -26,6 +32,19 @@ public:
     // Takes ownership.
     void addQuestion(MOrrelQuestionRecord* record) { questions.append(record); }
     void addAdditionalQuestion(MOrrelQuestionRecord* record) { additionalQuestions.append(record); }
+
+    QJsonObject toJson() const;
+    // From the program's current notation and line preferences.
+    QJsonObject preferencesJson() const;
+    void addImagesTo(MOrrelImageMap& images) const;
+    // The counter runs on through every set of the assignment: each of this
+    // set's questions adds 1, and the new number goes to the list when the
+    // question has no multiple-choice form the service could use (a
+    // construction topic, or choices that look alike).
+    void appendFreeResponseOnlyNumbers(QStringList& numbers, int& counter) const;
+    void addIdentityKeys(MOrrelIdentityMap& identities, int& counter) const;
+    // Sets from other editions and custom questions cannot make new ones.
+    bool canMakeMoreQuestions() const;
 
     // Not owned: the set in the document.
     MGenerator* generator;

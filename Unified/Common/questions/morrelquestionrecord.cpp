@@ -3,41 +3,14 @@
 #include "math/mprintable.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QtEndian>
 
 #include <algorithm>
 
-namespace {
-
-// The picture of a printable: its content cropped, with a small border.
-constexpr double kImageZoomPercent = 100.0;
-constexpr int kImageMargin = 8;
-constexpr int kImageMinimumBlank = 2;
-constexpr int kImageBorder = 2;
-
-QByteArray imageHash(const QImage& image)
+QString orrelBase64Url(const QByteArray& bytes)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32);
-    quint32 size[2] = { qToLittleEndian(quint32(pixels.width())), qToLittleEndian(quint32(pixels.height())) };
-    hash.addData(reinterpret_cast<const char*>(size), int(sizeof(size)));
-    for (int y = 0; y < pixels.height(); ++y)
-        hash.addData(reinterpret_cast<const char*>(pixels.constScanLine(y)), pixels.width() * 4);
-    return hash.result();
-}
-
-} // namespace
-
-MOrrelImage::MOrrelImage(MPrintable& printable)
-    : MOrrelImage(printable.renderToImage(kImageZoomPercent, kImageMargin, kImageMargin, kImageMargin,
-                                          kImageMargin, kImageMinimumBlank, kImageBorder))
-{
-}
-
-MOrrelImage::MOrrelImage(const QImage& image)
-    : m_image(image)
-    , m_hash(imageHash(image))
-{
+    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 MOrrelContentItem::MOrrelContentItem(MPrintable& printable, int markupMode)
@@ -63,6 +36,19 @@ QByteArray MOrrelContentItem::hash() const
     if (isImage())
         return m_image->hash();
     return QCryptographicHash::hash(QByteArray(m_text.constData(), m_text.getLength()), QCryptographicHash::Sha256);
+}
+
+QJsonObject MOrrelContentItem::toJson() const
+{
+    if (isImage())
+        return QJsonObject{ { QStringLiteral("Image"), orrelBase64Url(m_image->hash()) } };
+    return QJsonObject{ { QStringLiteral("Html"), m_text.toQString() } };
+}
+
+void MOrrelContentItem::addImageTo(MOrrelImageMap& images) const
+{
+    if (isImage())
+        images.insert(m_image->hash(), m_image);
 }
 
 MOrrelQuestionRecord::~MOrrelQuestionRecord()
@@ -132,4 +118,55 @@ void MOrrelQuestionRecord::clearSlot(int index)
     m_slots[index] = nullptr;
     if (item && std::find(m_slots.begin(), m_slots.end(), item) == m_slots.end())
         delete item;
+}
+
+namespace {
+
+// An empty slot where the format wants an item writes an empty text.
+QJsonObject itemJson(const MOrrelContentItem* item)
+{
+    return item ? item->toJson() : QJsonObject{ { QStringLiteral("Html"), QString() } };
+}
+
+} // namespace
+
+QJsonObject MOrrelQuestionRecord::toJson() const
+{
+    QJsonObject question;
+    if (body()) {
+        question.insert(QStringLiteral("Body"), body()->toJson());
+    } else {
+        question.insert(QStringLiteral("Body"),
+                        QJsonObject{ { QStringLiteral("FreeResponse"), itemJson(variant(true, false)) },
+                                     { QStringLiteral("FreeResponseWithAnswer"), itemJson(variant(true, true)) },
+                                     { QStringLiteral("MultipleChoice"), itemJson(variant(false, false)) },
+                                     { QStringLiteral("MultipleChoiceWithAnswer"), itemJson(variant(false, true)) } });
+    }
+    QJsonArray choices;
+    for (int i = 0; i < 5; ++i) {
+        if (const MOrrelContentItem* item = choice(i))
+            choices.append(item->toJson());
+    }
+    question.insert(QStringLiteral("Choice"), choices);
+    question.insert(QStringLiteral("AnswerIndex"), int(m_answerIndex));
+    question.insert(QStringLiteral("IdConsts"), orrelBase64Url(m_idConsts));
+    if (m_modifiedByUser)
+        question.insert(QStringLiteral("ModifiedByUser"), true);
+    return question;
+}
+
+void MOrrelQuestionRecord::addImagesTo(MOrrelImageMap& images) const
+{
+    if (body()) {
+        body()->addImageTo(images);
+    } else {
+        for (int i = kFreeResponse; i <= kMultipleChoiceWithAnswer; ++i) {
+            if (m_slots[i])
+                m_slots[i]->addImageTo(images);
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        if (const MOrrelContentItem* item = choice(i))
+            item->addImageTo(images);
+    }
 }

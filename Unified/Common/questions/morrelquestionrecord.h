@@ -1,35 +1,28 @@
 #pragma once
 
 // The records in which a question travels to the online assignment service:
-// a content item (markup text or a picture), the picture itself, and the
-// question record with its ten item slots. Questions fill them; the service
-// client writes them as its JSON and uploads the pictures (their SVG form and
-// the JSON belong to the client).
+// a content item (markup text or a picture) and the question record with its
+// ten item slots. Questions fill them; each writes its object of the
+// assignment document (compact JSON, keys in order, bytes as base64url) and
+// hands its pictures to the map from hash to picture that the upload reads.
+
+#include "morrelimage.h"
 
 #include "foundation/cstring.h"
 
 #include <QByteArray>
-#include <QImage>
+#include <QJsonObject>
+#include <QMap>
 
 #include <array>
 
 class MPrintable;
 
-// A rendered picture of a printable, for upload.
-class MOrrelImage
-{
-public:
-    explicit MOrrelImage(MPrintable& printable);
-    explicit MOrrelImage(const QImage& image);
+// Hash to picture, not owning: the pictures belong to their content items.
+using MOrrelImageMap = QMap<QByteArray, MOrrelImage*>;
 
-    const QImage& image() const { return m_image; }
-    // 32 bytes: equal pictures have equal hashes.
-    const QByteArray& hash() const { return m_hash; }
-
-private:
-    QImage m_image;
-    QByteArray m_hash;
-};
+// Bytes as the service's documents write them: base64url without padding.
+QString orrelBase64Url(const QByteArray& bytes);
 
 // One piece of question content: markup text, or a picture when the
 // printable cannot be written as markup.
@@ -48,6 +41,9 @@ public:
     const MOrrelImage* image() const { return m_image; }
     // The image's hash for a picture, else the SHA-256 digest of the text.
     QByteArray hash() const;
+    // {"Image": hash} for a picture, else {"Html": text}.
+    QJsonObject toJson() const;
+    void addImageTo(MOrrelImageMap& images) const;
 
 private:
     CString m_text;
@@ -93,6 +89,10 @@ public:
     const QByteArray& idConsts() const { return m_idConsts; }
     bool modifiedByUser() const { return m_modifiedByUser; }
     bool choicesDistinct() const { return m_choicesDistinct; }
+
+    QJsonObject toJson() const;
+    // The body, or the four variants without one, then the choices.
+    void addImagesTo(MOrrelImageMap& images) const;
 
 private:
     static int variantSlot(bool freeResponse, bool withAnswer);

@@ -9,6 +9,7 @@
 
 #include "net/mnetworkshell.h"
 #include "net/networkreplies.h"
+#include "questions/morrelimage.h"
 #include "util/credentials.h"
 
 #include <QHttpMultiPart>
@@ -76,6 +77,7 @@ MOrrelInterface::MOrrelInterface(QObject* parent)
     qRegisterMetaType<MOrrelActionResult>();
     qRegisterMetaType<QList<QByteArray>>("QList<QByteArray>");
     m_refreshTimer.setSingleShot(true);
+    installOrrelImageHashing();
 }
 
 MOrrelInterface::~MOrrelInterface()
@@ -277,6 +279,16 @@ void MOrrelInterface::uploadImages(const QMap<QByteArray, QByteArray>& gzippedSv
     if (!sendMultipart(makeServiceRequest(MOrrelEndpoint::UploadImages), form,
                        &MOrrelInterface::replyFinishedUploadImages))
         failLater([this] { emit doneUploadImages(notSentResult()); });
+}
+
+void MOrrelInterface::uploadImages(const QMap<QByteArray, MOrrelImage*>& images)
+{
+    QMap<QByteArray, QByteArray> gzipped;
+    for (auto image = images.cbegin(); image != images.cend(); ++image) {
+        if (image.value())
+            gzipped.insert(image.key(), image.value()->gzipBytes());
+    }
+    uploadImages(gzipped);
 }
 
 void MOrrelInterface::replyFinishedUploadImages()

@@ -33,6 +33,7 @@
 
 #include <functional>
 
+class MOrrelImage;
 class QHttpMultiPart;
 class QJsonDocument;
 class QNetworkReply;
@@ -89,6 +90,8 @@ public:
     void queryImages(const QList<QByteArray>& hashes);
     // Hash -> gzip-compressed SVG bytes of each picture, in the map's order.
     void uploadImages(const QMap<QByteArray, QByteArray>& gzippedSvgByHash);
+    // Hash -> picture (not owned): sends each picture's gzip bytes.
+    void uploadImages(const QMap<QByteArray, MOrrelImage*>& images);
     void postAssignment(const QJsonObject& assignment, const QByteArray& assignmentFile);
 
     // --- sign-in ---
@@ -183,6 +186,10 @@ private:
     quint64 m_session = 0;
     bool m_initialized = false;
 };
+
+// Names every question picture by the request signature of its gzip bytes,
+// as the service expects; the client's constructor and the export run it.
+void installOrrelImageHashing();
 
 // The program's one client, installed by the application object; a client
 // of its own (never sending anything without an API host) until then.

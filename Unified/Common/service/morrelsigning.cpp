@@ -16,6 +16,8 @@
 // Without all four, usable, nothing is signed.
 #include "morrelinterface.h"
 
+#include "questions/morrelimage.h"
+#include "questions/morrelquestionrecord.h"
 #include "util/credentials.h"
 
 #include <QMessageAuthenticationCode>
@@ -109,7 +111,12 @@ QByteArray MOrrelInterface::signRequestBody(const QByteArray& bytes)
 
 QString MOrrelInterface::toBase64Url(const QByteArray& bytes)
 {
-    return QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return orrelBase64Url(bytes);
+}
+
+void installOrrelImageHashing()
+{
+    setOrrelImageHasher(&MOrrelInterface::signRequestBody);
 }
 
 QByteArray MOrrelInterface::fromBase64Url(const QString& text)
