@@ -265,14 +265,14 @@ TEST_F(OptionsDialogTest, AcceptingReadsTheChoicesAndTheDatesWhenScheduled)
     dialog->postButton()->click();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 
-    const MOrrelAssignmentChoices& choices = dialog->choices();
+    const MOrrelAssignmentOptions& choices = dialog->options();
     EXPECT_EQ(choices.content, 0);
     EXPECT_FALSE(choices.scrambleQuestions);
     EXPECT_TRUE(choices.scrambleChoices);
     EXPECT_TRUE(choices.askAdditionalQuestions);
     EXPECT_EQ(choices.percentRequired, 1);
     EXPECT_TRUE(choices.delayChoices);
-    EXPECT_EQ(choices.choiceDelay, 25);
+    EXPECT_EQ(choices.choiceDelay(), 25);
     EXPECT_TRUE(choices.hideAnswers);
     // The group box is disabled without a course, but still checked.
     EXPECT_EQ(dialog->startDate(), at(12, 16, 13));
@@ -283,8 +283,10 @@ TEST_F(OptionsDialogTest, AcceptingReadsTheChoicesAndTheDatesWhenScheduled)
     EXPECT_FALSE(other->form()->scrambleQuestions->isEnabled());
     other->form()->schedulingGroupBox->setChecked(false);
     other->postButton()->click();
-    EXPECT_EQ(other->choices().content, 1);
-    EXPECT_EQ(other->choices().choiceDelay, 10);
+    EXPECT_EQ(other->options().content, 1);
+    EXPECT_EQ(other->options().choiceDelay(), 10);
     EXPECT_FALSE(other->startDate().isValid());
     EXPECT_FALSE(other->dueDate().isValid());
+    EXPECT_EQ(QJsonDocument(other->options().toJson()).toJson(QJsonDocument::Compact),
+              "{\"Content\":\"DifferentQuestions\"}");
 }

@@ -83,7 +83,7 @@ TEST_F(RequestTest, EveryOtherEndpointCarriesTheBearerAlsoWhenEmpty)
     QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
     QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
     m_client.queryImages({});
-    m_client.uploadImages({});
+    m_client.uploadImages(QMap<QByteArray, QByteArray>());
     m_client.postAssignment({}, QByteArray());
     m_client.updateCourseList();
     m_client.addCourse("Algebra", QDate(2030, 1, 7), QString(), 1);
@@ -213,7 +213,7 @@ TEST_F(RequestTest, AnUploadSendsTheDetailsAndOnePartPerPicture)
 {
     scriptJson("/assignment_/uploadimages", {});
     QSignalSpy uploaded(&m_client, &MOrrelInterface::doneUploadImages);
-    m_client.uploadImages({});
+    m_client.uploadImages(QMap<QByteArray, QByteArray>());
     ASSERT_TRUE(waitFor(uploaded));
     QMap<QByteArray, QByteArray> pictures;
     pictures.insert("hash-one", "\x1f\x8b one");

@@ -241,14 +241,15 @@ void MOrrelAssignmentOptionsDlg::on_MOrrelAssignmentOptionsDlg_accepted()
         m_startDate = QDateTime();
         m_dueDate = QDateTime();
     }
-    m_choices = MOrrelAssignmentChoices();
-    m_choices.scrambleQuestions = m_ui->scrambleQuestions->isChecked();
-    m_choices.scrambleChoices = m_ui->scrambleChoices->isChecked();
-    m_choices.delayChoices = m_ui->delayAppearanceOfChoices->isChecked();
-    if (m_choices.delayChoices && m_ui->choiceDelay->value() > 0)
-        m_choices.choiceDelay = m_ui->choiceDelay->value();
-    m_choices.askAdditionalQuestions = m_ui->askAdditionalQuestions->isChecked();
-    m_choices.percentRequired = std::clamp(m_ui->percentRequired->value(), 1, 100);
-    m_choices.content = m_ui->sameQuestions->isChecked() ? 0 : 1;
-    m_choices.hideAnswers = m_ui->hideAnswers->isChecked();
+    m_options = MOrrelAssignmentOptions();
+    m_options.scrambleQuestions = m_ui->scrambleQuestions->isChecked();
+    m_options.scrambleChoices = m_ui->scrambleChoices->isChecked();
+    m_options.delayChoices = m_ui->delayAppearanceOfChoices->isChecked();
+    if (m_options.delayChoices)
+        m_options.setChoiceDelay(m_ui->choiceDelay->value());
+    m_options.askAdditionalQuestions = m_ui->askAdditionalQuestions->isChecked();
+    m_options.percentRequired = std::clamp(m_ui->percentRequired->value(), 1, 100);
+    m_options.content = m_ui->sameQuestions->isChecked() ? MOrrelAssignmentOptions::kSameQuestions
+                                                         : MOrrelAssignmentOptions::kDifferentQuestions;
+    m_options.hideAnswers = m_ui->hideAnswers->isChecked();
 }

@@ -9,6 +9,8 @@
 // The clock is injected so that the due-date presets can be checked at any
 // hour; by default it is the local wall clock.
 
+#include "morrelassignmentoptions.h"
+
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
@@ -23,20 +25,6 @@ class QPushButton;
 namespace Ui {
 class MOrrelAssignmentOptionsDlg;
 } // namespace Ui
-
-// What the dialog's controls chose; filled when it is accepted.
-struct MOrrelAssignmentChoices
-{
-    // 0 every student gets the same questions, 1 different questions.
-    qint32 content = 0;
-    bool scrambleQuestions = false;
-    bool scrambleChoices = false;
-    bool delayChoices = false;
-    qint32 choiceDelay = 10;
-    bool askAdditionalQuestions = false;
-    qint32 percentRequired = 0;
-    bool hideAnswers = false;
-};
 
 class MOrrelAssignmentOptionsDlg : public QDialog
 {
@@ -60,7 +48,7 @@ public:
     // Invalid when not scheduled; set on acceptance.
     const QDateTime& startDate() const { return m_startDate; }
     const QDateTime& dueDate() const { return m_dueDate; }
-    const MOrrelAssignmentChoices& choices() const { return m_choices; }
+    const MOrrelAssignmentOptions& options() const { return m_options; }
     const QList<MOrrelCourse*>& selectedCourses() const { return m_selectedCourses; }
     QStringList incompatibleCourseTitles() const;
     // The text behind the error's "More..." link.
@@ -95,7 +83,7 @@ private:
     QPushButton* m_nextBack = nullptr;
     QDateTime m_startDate;
     QDateTime m_dueDate;
-    MOrrelAssignmentChoices m_choices;
+    MOrrelAssignmentOptions m_options;
     QList<MOrrelCourse*> m_selectedCourses;
     QString m_detailsText;
 };
