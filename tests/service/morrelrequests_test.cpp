@@ -4,7 +4,6 @@
 // and signature, and a client without an API host, which sends nothing.
 
 #include "servicetesting.h"
-#include "servicesigning.h"
 
 #include "util/credentials.h"
 

@@ -6,7 +6,6 @@
 
 #include "servicetesting.h"
 #include "serviceforms.h"
-#include "servicesigning.h"
 
 #include "service/mpostorrelassignmenttask.h"
 
