@@ -1,6 +1,12 @@
 #include "mpostorrelassignmenttask.h"
 
+#include "morrelassignment.h"
 #include "morrelinterface.h"
+
+MPostOrrelAssignmentTask::MPostOrrelAssignmentTask(MOrrelAssignment* driver, QObject* parent)
+    : MPostOrrelAssignmentTask(driver->postPayload(), orrelInterface(), parent)
+{
+}
 
 MPostOrrelAssignmentTask::MPostOrrelAssignmentTask(MOrrelPostPayload payload, MOrrelInterface& service, QObject* parent)
     : QObject(parent)

@@ -12,10 +12,12 @@
 #include "mundoredowindow.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 class MNotificationsTask;
 class MScreenAssignment;
+class MOrrelAssignment;
 class MTopicList;
 class MWinUpdateCheckTask;
 class QAction;
@@ -150,6 +152,7 @@ public slots:
     void on_actionHelp_triggered();
     void on_actionOrrelSignIn_triggered();
     void on_actionOrrelSignOut_triggered();
+    void on_actionOrrelPostAssignment_triggered();
     void updateOrrelSignedInStatus();
     void on_actionAboutTarvelWorks_triggered();
 
@@ -209,6 +212,9 @@ private:
     void markModifiedIf(bool changed);
 
     bool m_askToSaveOnClose = true;
+    // The posting under way; the service's results carry no request
+    // identity, so Post stays disabled until it has gone.
+    QPointer<MOrrelAssignment> m_posting;
     Ui::MainWindow* m_ui;
     MTopicList* m_topicList = nullptr;
     QStringList m_recentFiles;
