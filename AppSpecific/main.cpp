@@ -5,6 +5,7 @@
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
 #include "ui/translation.h"
+#include "util/memorytuning.h"
 #include "util/mrandom.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ namespace {
 
 int runProgram(int argc, char* argv[])
 {
+    tuneMemoryAllocator();
     // The program paints nothing with OpenGL; without this the X11 platform
     // probes and loads a GL driver (about 44 MB) before the first window.
     // A user's own choice of integration stays in force.

@@ -65,6 +65,8 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mrepresentingdatagenerator.h"
+#include "statistics/mrepresentingdatavariants.h"
 #include "systems/meqsystemeliminationgenerator.h"
 #include "systems/meqsystemgraphinggenerator.h"
 #include "systems/meqsystemsubstitutiongenerator.h"
@@ -166,6 +168,10 @@ const TopicRecord kTopics[] = {
     { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
     { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
     { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
+    { "MRepresentingDataGenerator", &MRepresentingDataGenerator::classRecord },
+    { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
+    { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
+    { "MHistogramGenerator", &MHistogramGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

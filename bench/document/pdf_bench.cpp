@@ -1,10 +1,11 @@
-// A worksheet from start to finish: 100 questions of the fixture topic made,
-// laid out and written as a PDF with its answer sheet, as the program's
-// "Print to PDF" does it. Items are worksheets.
+// A worksheet from start to finish: 100 or 1,000 questions of the fixture
+// topic made, laid out and written as a PDF with its answer sheet, as the
+// program's "Print to PDF" does it (default preferences, so the heading is
+// drawn). Items are worksheets; both benches time the wall clock.
 //
 // - BM_HundredQuestionsToPdf: generation, layout and the PDF writer.
-// - BM_HundredQuestionsWithLatex: for comparison, the same 100 sums and
-//   their answers typeset by pdflatex from a generated source (skipped when
+// - BM_HundredQuestionsWithLatex: for comparison, the same sums and their
+//   answers typeset by pdflatex from a generated source (skipped when
 //   pdflatex is not installed; only the typesetting is timed).
 
 #include "fixturetopic.h"
@@ -31,15 +32,15 @@
 
 namespace {
 
-constexpr int kQuestions = 100;
-
-// The program's document filled with a fresh set of sums.
-MDocument& freshWorksheet()
+// The program's document filled with a fresh set of sums, under the
+// default preferences (their heading included).
+MDocument& freshWorksheet(int questions)
 {
+    MApplication::instance()->preferences().setDefaults();
     MDocument& document = MApplication::instance()->document();
     document.deleteAllSets();
     document.reset();
-    document.appendSet(makeFixtureSet(kQuestions));
+    document.appendSet(makeFixtureSet(questions));
     document.renumberQuestions();
     return document;
 }
@@ -57,7 +58,7 @@ void BM_HundredQuestionsToPdf(benchmark::State& state)
     threadSrand(30);
     int pages = 0;
     for (auto _ : state) {
-        MDocument& document = freshWorksheet();
+        MDocument& document = freshWorksheet(int(state.range(0)));
         QPdfWriter writer(path);
         pages = document.countPrintPages(options.getPrintMode(), options.includesAssignment());
         window.printDocument(&writer, options, 1, pages);
@@ -69,7 +70,7 @@ void BM_HundredQuestionsToPdf(benchmark::State& state)
     MApplication::instance()->document().setModified(false);
     flushDeferredDeletes();
 }
-BENCHMARK(BM_HundredQuestionsToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredQuestionsToPdf)->ArgName("questions")->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_HundredQuestionsWithLatex(benchmark::State& state)
 {
@@ -80,7 +81,7 @@ void BM_HundredQuestionsWithLatex(benchmark::State& state)
     }
     registerFixtureTopic();
     threadSrand(30);
-    MDocument& document = freshWorksheet();
+    MDocument& document = freshWorksheet(int(state.range(0)));
     QTemporaryDir folder;
     {
         QFile source(folder.filePath(QStringLiteral("worksheet.tex")));
@@ -115,6 +116,6 @@ void BM_HundredQuestionsWithLatex(benchmark::State& state)
     document.setModified(false);
     flushDeferredDeletes();
 }
-BENCHMARK(BM_HundredQuestionsWithLatex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HundredQuestionsWithLatex)->ArgName("questions")->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

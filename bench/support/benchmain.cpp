@@ -1,4 +1,5 @@
 #include "ui/staticsetup.h"
+#include "util/memorytuning.h"
 
 #include <QApplication>
 
@@ -8,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // As the program does, so that figures that allocate show its costs.
+    tuneMemoryAllocator();
     runStaticSetUp();
     // Layout and painting need fonts, and topics' options dialogs widgets:
     // a widget application on the offscreen platform unless told otherwise.

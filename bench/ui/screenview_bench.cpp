@@ -17,24 +17,45 @@
 #include "util/mrandom.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// The process's resident memory now and at its peak, in MiB (Linux).
+double residentMiB(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+// Sets of ten questions until the assignment fills the pages.
+void fillPages(MDocument& document, int pages = 20)
+{
+    document.reset();
+    document.setPaperSizeCode(2);
+    threadSrand(31);
+    for (int i = 0; i < 10 * pages && document.countPages(false, false) < pages; ++i) {
+        document.appendSet(makeFixtureSet(10));
+        document.renumberQuestions();
+    }
+}
 
 void BM_OneChangeToTwentyPages(benchmark::State& state)
 {
     MDocument* previous = MDocument::current();
     MDocument document;
     MDocument::setCurrent(&document);
-    document.reset();
-    document.setPaperSizeCode(2);
-    threadSrand(31);
-    for (int i = 0; i < 100 && document.countPages(false, false) < 20; ++i) {
-        document.appendSet(makeFixtureSet(10));
-        document.renumberQuestions();
-    }
+    fillPages(document);
     {
         QScrollArea window;
         auto* view = new MScreenAssignment;
@@ -67,5 +88,75 @@ void BM_OneChangeToTwentyPages(benchmark::State& state)
     MDocument::setCurrent(previous);
 }
 BENCHMARK(BM_OneChangeToTwentyPages)->ArgName("undo")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The undo snapshot of the same assignment against the file's payload at the
+// same zlib level, which wraps every set in a read-only copy.
+void BM_SnapshotOfTwentyPages(benchmark::State& state)
+{
+    MDocument* previous = MDocument::current();
+    MDocument document;
+    MDocument::setCurrent(&document);
+    fillPages(document);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray snapshot = state.range(0) ? document.toSnapshotBytes(1) : document.toBytes(1);
+        bytes = snapshot.size();
+        benchmark::DoNotOptimize(snapshot.constData());
+    }
+    state.counters["bytes"] = double(bytes);
+    document.deleteAllSets();
+    flushDeferredDeletes();
+    MDocument::setCurrent(previous);
+}
+BENCHMARK(BM_SnapshotOfTwentyPages)->ArgName("snapshot")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// A 40-page assignment scrolled from its first page to its last, a window
+// height at a time, as a teacher reads it through: the counters give the
+// resident memory before the view opened, after the scroll and at the
+// process's peak, and how many pages hold a picture at the end.
+void BM_ScrollThroughFortyPages(benchmark::State& state)
+{
+    MDocument* previous = MDocument::current();
+    MDocument document;
+    MDocument::setCurrent(&document);
+    fillPages(document, 40);
+    const double before = residentMiB("VmRSS:");
+    double after = before;
+    {
+        QScrollArea window;
+        auto* view = new MScreenAssignment;
+        view->setDocument(&document);
+        window.setWidget(view);
+        window.resize(1000, 800);
+        window.show();
+        QApplication::processEvents();
+        QScrollBar* bar = window.verticalScrollBar();
+        for (auto _ : state) {
+            for (int y = 0; y <= bar->maximum(); y += window.viewport()->height()) {
+                bar->setValue(y);
+                window.repaint();
+            }
+            bar->setValue(0);
+            window.repaint();
+        }
+        after = residentMiB("VmRSS:");
+        int pictures = 0;
+        for (int n = 1; n <= view->pageWidgetCount(); ++n)
+            pictures += view->pageWidget(n)->hasPicture();
+        state.counters["pages"] = view->pageWidgetCount();
+        state.counters["pictures"] = pictures;
+    }
+    state.counters["rss_before_mib"] = before;
+    state.counters["rss_after_mib"] = after;
+    state.counters["rss_peak_mib"] = residentMiB("VmHWM:");
+    document.deleteAllSets();
+    flushDeferredDeletes();
+    MDocument::setCurrent(previous);
+}
+BENCHMARK(BM_ScrollThroughFortyPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

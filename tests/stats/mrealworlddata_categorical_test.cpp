@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
@@ -124,4 +125,16 @@ TEST(CategoricalDataSetsTest, EveryChampionIsCountedOnce)
     EXPECT_EQ(names.first(), QStringLiteral("Syracuse"));
     EXPECT_EQ(names.last(), QStringLiteral("UCLA"));
     EXPECT_LT(names.indexOf(QStringLiteral("North Carolina")), names.indexOf(QStringLiteral("Duke")));
+}
+
+TEST(CategoricalDataSetsTest, RoundingValuesKeepsEachNameWithItsValue)
+{
+    MRealWorldData r;
+    ASSERT_TRUE(r.loadDataSet(28, 100, 21));
+    const QStringList names = r.rowNames();
+    r.roundValuesToMultiple(1.0);
+    EXPECT_EQ(r.rowNames(), names);
+    EXPECT_DOUBLE_EQ(r.values().at(names.indexOf(QStringLiteral("Argon"))), -189.0);
+    for (double v : r.values())
+        EXPECT_EQ(v, std::round(v));
 }

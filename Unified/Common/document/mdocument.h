@@ -196,8 +196,12 @@ public:
     // The compressed payload, which undo snapshots are; empty when the
     // payload could not be written whole.
     QByteArray toBytes();
-    // The same payload at the given zlib level (undo snapshots take the fastest).
+    // The same payload at the given zlib level.
     QByteArray toBytes(int compressionLevel);
+    // The payload as undo keeps it: the sets stored as themselves, not in
+    // the read-only wrappers a file carries for sibling programs (each a deep
+    // copy of its set); fromBytes reads both.
+    QByteArray toSnapshotBytes(int compressionLevel);
     bool fromBytes(const QByteArray& bytes, bool showMessages);
     // Reopen the device and write or read a whole file through it. A read
     // goes into a fresh document that replaces this one's content only when
@@ -293,6 +297,9 @@ signals:
 
 private:
     bool loadCurrentFormat(QIODevice* device);
+    enum class StoredSets { kReadOnlyWrappers, kThemselves };
+    QByteArray storePayload(StoredSets form, bool* complete);
+    QByteArray compressedPayload(StoredSets form, int compressionLevel);
     void warnIf(bool show, const QString& title, const QString& text) const;
 
     template <typename F>

@@ -77,6 +77,11 @@ void MDocument::warnIf(bool show, const QString& title, const QString& text) con
 
 QByteArray MDocument::storeSettings(bool* complete)
 {
+    return storePayload(StoredSets::kReadOnlyWrappers, complete);
+}
+
+QByteArray MDocument::storePayload(StoredSets form, bool* complete)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
@@ -86,13 +91,18 @@ QByteArray MDocument::storeSettings(bool* complete)
         ar.writeInt32(kPayloadVersion);
         m_heading.Serialize(ar);
 
-        // Every set travels in its read-only wrapper, so that sibling
-        // programs can open the file; the list datum owns the wrappers.
-        auto* wrappers = new CObList;
         MSerializeHelper helper;
-        helper.addObject("GenericList", wrappers, false, true);
-        for (POSITION pos = m_sets.getHeadPosition(); pos;)
-            wrappers->addTail(static_cast<MGenerator*>(m_sets.getNext(pos))->makeReadOnlyCopy());
+        if (form == StoredSets::kReadOnlyWrappers) {
+            // Every set travels in its read-only wrapper, so that sibling
+            // programs can open the file; the list datum owns the wrappers.
+            auto* wrappers = new CObList;
+            helper.addObject("GenericList", wrappers, false, true);
+            for (POSITION pos = m_sets.getHeadPosition(); pos;)
+                wrappers->addTail(static_cast<MGenerator*>(m_sets.getNext(pos))->makeReadOnlyCopy());
+        } else {
+            // The document's own list, neither copied nor owned by the datum.
+            helper.addObject("GenericList", &m_sets, false, false);
+        }
         helper.addString("ProductName", CString(documentShell().productName()));
         helper.addString("ProductVersion", CString(documentShell().productVersion()));
         if (!m_exportMode)
@@ -195,8 +205,18 @@ QByteArray MDocument::toBytes()
 
 QByteArray MDocument::toBytes(int compressionLevel)
 {
+    return compressedPayload(StoredSets::kReadOnlyWrappers, compressionLevel);
+}
+
+QByteArray MDocument::toSnapshotBytes(int compressionLevel)
+{
+    return compressedPayload(StoredSets::kThemselves, compressionLevel);
+}
+
+QByteArray MDocument::compressedPayload(StoredSets form, int compressionLevel)
+{
     bool complete = false;
-    const QByteArray payload = storeSettings(&complete);
+    const QByteArray payload = storePayload(form, &complete);
     if (!complete)
         return QByteArray();
     return qCompressBytes(payload, compressionLevel);

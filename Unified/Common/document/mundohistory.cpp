@@ -75,7 +75,7 @@ QByteArray MUndoHistory::takeSnapshot() const
     // Compressed for speed rather than size: a snapshot is taken after every
     // change, and fromBytes reads any level.
     MDocument* doc = document();
-    return doc ? doc->toBytes(kSnapshotCompression) : QByteArray();
+    return doc ? doc->toSnapshotBytes(kSnapshotCompression) : QByteArray();
 }
 
 bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)

@@ -1,11 +1,12 @@
 #pragma once
 
 // The undo history of whole-document snapshots: each entry is the
-// document's payload, the same bytes as a saved file's (compressed at zlib's
-// fastest level), so that undoing restores every question set, the heading
-// and the page settings at once and no command needs undo code of its own. The history is unbounded;
-// every change costs one serialisation and one stored copy until the next
-// reset.
+// document's payload as a saved file holds it, except that the sets are
+// stored as themselves rather than in read-only wrappers (compressed at
+// zlib's fastest level), so that undoing restores every question set, the
+// heading and the page settings at once and no command needs undo code of
+// its own. The history is unbounded; every change costs one serialisation
+// and one stored copy until the next reset.
 //
 // The main window owns one (through MUndoRedoWindow), saves a state after
 // every change of the document and undoes and redoes through it.

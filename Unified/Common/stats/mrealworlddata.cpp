@@ -1,5 +1,6 @@
 #include "mrealworlddata.h"
 
+#include "datameasures.h"
 #include "mseededtwister.h"
 
 #include "util/mrandom.h"
@@ -271,6 +272,11 @@ void MRealWorldData::shuffle()
         if (parallel)
             m_rowNames.swapItemsAt(i, j);
     }
+}
+
+void MRealWorldData::roundValuesToMultiple(double step)
+{
+    roundDataToMultiple(m_values, step);
 }
 
 void MRealWorldData::sortByValue()

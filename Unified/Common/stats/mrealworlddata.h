@@ -96,6 +96,9 @@ public:
     void shuffle();
     // Ascending by value; rows of equal value keep their order.
     void sortByValue();
+    // Every value rounded to the nearest multiple of the step, halves away
+    // from zero (the names stay); for charts that need whole numbers.
+    void roundValuesToMultiple(double step);
     // Fills the stored set again at the current row count; false (and nothing
     // changed) for an empty record.
     bool reload();

@@ -3,9 +3,12 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
 #include <QImage>
 
 #include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -46,6 +49,94 @@ int letterShare(const LetterShare (&shares)[N], int width, char letter)
     return 0;
 }
 
+// Shaping a run to measure it is the costliest step of layout, and the same
+// few runs (digits, signs, letters) come back on every question: their
+// widths are kept per thread, by what of the painter's font a width depends
+// on and the kind and resolution of its device. The key holds no QFont, so
+// that no font engine outlives the thread's font cache.
+struct RunKey
+{
+    QString family;
+    QString styleName;
+    qreal pointSize;
+    int pixelSize;
+    int weight;
+    int style;
+    int stretch;
+    int strategy;
+    int hint;
+    int hinting;
+    int capitalization;
+    qreal letterSpacing;
+    int letterSpacingType;
+    qreal wordSpacing;
+    bool kerning;
+    bool fixedPitch;
+    int deviceType;
+    int dpiX;
+    int dpiY;
+    QString glyphs;
+
+    RunKey(const QFont& font, const QPaintDevice& device, const QString& text)
+        : family(font.family())
+        , styleName(font.styleName())
+        , pointSize(font.pointSizeF())
+        , pixelSize(font.pixelSize())
+        , weight(font.weight())
+        , style(int(font.style()))
+        , stretch(font.stretch())
+        , strategy(int(font.styleStrategy()))
+        , hint(int(font.styleHint()))
+        , hinting(int(font.hintingPreference()))
+        , capitalization(int(font.capitalization()))
+        , letterSpacing(font.letterSpacing())
+        , letterSpacingType(int(font.letterSpacingType()))
+        , wordSpacing(font.wordSpacing())
+        , kerning(font.kerning())
+        , fixedPitch(font.fixedPitch())
+        , deviceType(device.devType())
+        , dpiX(device.logicalDpiX())
+        , dpiY(device.logicalDpiY())
+        , glyphs(text)
+    {
+    }
+
+    auto tied() const
+    {
+        return std::tie(pointSize, pixelSize, weight, style, stretch, strategy, hint, hinting, capitalization,
+                        letterSpacing, letterSpacingType, wordSpacing, kerning, fixedPitch, deviceType, dpiX,
+                        dpiY, glyphs, family, styleName);
+    }
+    bool operator==(const RunKey& other) const { return tied() == other.tied(); }
+};
+
+uint qHash(const RunKey& key, uint seed = 0)
+{
+    uint h = ::qHash(key.glyphs, seed) ^ ::qHash(key.family, seed);
+    h = h * 31 + uint(key.pixelSize) * 7 + uint(key.weight) * 3 + uint(key.style);
+    return h ^ ::qHash(key.pointSize, seed) ^ uint(key.dpiX * 131 + key.dpiY * 17 + key.deviceType);
+}
+
+// Enough for every run of a long assignment; past it the cache starts over.
+constexpr int kMaxCachedRuns = 20000;
+
+int runWidth(QPainter* painter, const QString& glyphs)
+{
+    const QPaintDevice* device = painter->device();
+    if (!device)
+        return painter->fontMetrics().horizontalAdvance(glyphs);
+    thread_local QHash<RunKey, int> widths;
+    RunKey key(painter->font(), *device, glyphs);
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd())
+        return *found;
+    const int width = painter->fontMetrics().horizontalAdvance(glyphs);
+    if (widths.size() >= kMaxCachedRuns)
+        widths.clear();
+    widths.insert(std::move(key), width);
+    return width;
+}
+
 } // namespace
 
 int boundedFontPixelSize(qint64 size)
@@ -76,7 +167,7 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         painter->drawText(QPoint(position.x, -position.y), glyphs);
         painter->restore();
     }
-    const int width = painter->fontMetrics().horizontalAdvance(glyphs);
+    const int width = runWidth(painter, glyphs);
     if (!measureOnly)
         position.x += width;
     return MTextExtent(width, textRunHeight(font), textRunDepth(font));

@@ -6,6 +6,7 @@
 #include "fixturetopic.h"
 
 #include "document/mdocument.h"
+#include "questions/mdocumentshell.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "generators/mreadonlygenerator.h"
@@ -62,6 +63,26 @@ inline void fillSampleDocument(MDocument& document)
     document.setNumColumns(1);
     document.setAnswersRevealed(false);
     document.renumberQuestions();
+}
+
+// A set of count questions wrapped read-only by another program of the
+// family, as a file from that program carries it.
+inline MReadOnlyGenerator* makeSiblingReadOnlySet(int count)
+{
+    struct Sibling : MDocumentShell
+    {
+        QString productName() const override { return "Omnaro Geometry"; }
+        QString productVersion() const override { return "1.0"; }
+        void warn(const QString&, const QString&) override {}
+        void showReadOnlyNotice() override {}
+    } sibling;
+    MFixtureSumGenerator* set = makeFixtureSet(count);
+    MDocumentShell* previous = &documentShell();
+    setDocumentShell(&sibling);
+    MReadOnlyGenerator* wrapper = set->makeReadOnlyCopy();
+    setDocumentShell(previous);
+    delete set;
+    return wrapper;
 }
 
 inline QByteArray savedBytes(MDocument& document)

@@ -274,23 +274,7 @@ TEST_F(LegacyFileTest, WhichReaderTakesAFile)
 
 TEST_F(LegacyFileTest, ReadOnlyNoticeFollowsItsPreferenceForFiles)
 {
-    MFixtureSumGenerator* set = makeFixtureSet(2);
-    MReadOnlyGenerator* wrapper = nullptr;
-    {
-        // Made by another program of the family.
-        struct Sibling : MDocumentShell
-        {
-            QString productName() const override { return "Omnaro Geometry"; }
-            QString productVersion() const override { return "1.0"; }
-            void warn(const QString&, const QString&) override {}
-            void showReadOnlyNotice() override {}
-        } sibling;
-        MDocumentShell* previous = &documentShell();
-        setDocumentShell(&sibling);
-        wrapper = set->makeReadOnlyCopy();
-        setDocumentShell(previous);
-    }
-    delete set;
+    MReadOnlyGenerator* wrapper = makeSiblingReadOnlySet(2);
     const QByteArray file = keyedFile({ wrapper }, [](MSerializeHelper&) {});
     QTemporaryDir dir;
     const QString path = dir.filePath("sibling.tw-qa1");

@@ -220,3 +220,30 @@ TEST_F(UndoHistoryTest, UndoAndRedoGiveBackTheStoredBytes)
     ASSERT_TRUE(history.redo());
     EXPECT_EQ(doc->toExportBytes(), changed);
 }
+
+// Undo keeps the sets as themselves: a set another program wrapped
+// read-only comes back as that same wrapper, beside a set of this program,
+// and every later undo gives back the same bytes.
+TEST_F(UndoHistoryTest, ReadOnlySetsComeBackFromAnUndoAsTheyWere)
+{
+    MReadOnlyGenerator* sibling = makeSiblingReadOnlySet(2);
+    const CString className = sibling->getClassName();
+    const CString source = sibling->getSourceProgramName();
+    doc->appendSet(sibling);
+    doc->renumberQuestions();
+    history.reset();
+    addSet(*doc, 3);
+    history.save();
+
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2 }));
+    auto* restored = dynamic_cast<MReadOnlyGenerator*>(doc->getSetAt(1));
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->getClassName(), className);
+    EXPECT_EQ(restored->getSourceProgramName(), source);
+    const QByteArray undone = doc->toExportBytes();
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(setSizes(*doc), QList<int>({ 1, 2, 3 }));
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(doc->toExportBytes(), undone);
+}

@@ -1,0 +1,397 @@
+// A question:
+//  1. Choose a data set: n values (9-11, 15-17 or 21-23 by size), a
+//     categorical set with a chance of 0, 100 or 50 % by presentation,
+//     else a synthetic one; reload while its id is among the last five
+//     sets or the chart does not suit it (a dot plot rounds the values to
+//     whole numbers and must not be crowded at 7 inches; a stem-and-leaf
+//     plot needs its stems; a histogram must not be crowded); shuffle.
+//  2. Sort the rows when asked, lay the data list out for 2.75 inches (7.0
+//     when that makes it taller than 3600), and build the answer chart;
+//     when it cannot be drawn well, start again at 1.
+//  3. The signature is the chart kind and the data's packed summary.
+//  4. Wrong choices: charts of the data with noise (see the header), made
+//     again while the chart fails or the question refuses it.
+// The space below a free-response question holds the answer chart and
+// 540 more; a multiple-choice question leaves 360.
+
+#include "mrepresentingdatagenerator.h"
+
+#include "mrepresentingdataoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "foundation/carchive.h"
+#include "geometry/mcharttables.h"
+#include "geometry/moneaxischarts.h"
+#include "geometry/mtwoaxischarts.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "questions/mexpquestion.h"
+#include "stats/datameasures.h"
+#include "stats/datasamples.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/twipspainter.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MRepresentingDataGenerator, CObject, 1)
+
+namespace {
+
+using G = MRepresentingDataGenerator;
+
+// Value counts per data-set size: small, medium, large.
+constexpr int kSmallestCount[3] = { 9, 15, 21 };
+constexpr int kCountSpread = 2;
+// The chance of a categorical set per presentation: numbers, table, either.
+constexpr int kCategoricalPercent[3] = { 0, 100, 50 };
+// The suitability test lays a dot plot out at this length (inches).
+constexpr double kDotTestLength = 7.0;
+// The data list's width (inches), and the wider layout used when it would
+// be taller than kListMaxHeight page units.
+constexpr double kListWidth = 2.75;
+constexpr double kWideListWidth = 7.0;
+constexpr int kListMaxHeight = 3600;
+constexpr int kListPoints = 10;
+// A dot plot: no data set spanning more than this; its length limit, and
+// beside a list wider than kWideDataList the list's width less kDotMargin.
+constexpr double kDotMaxSpan = 1000;
+constexpr double kDotLengthLimit = 2.25;
+constexpr double kWideDataList = 3.0;
+constexpr double kDotMargin = 0.75;
+constexpr double kHistogramHeight = 1.1;
+const QColor kStandardBlue(0, 0, 255);
+// Wrong choices: the chance of starting again from the shown data, the
+// chance that a value moves, and the noise as a part of the spread.
+constexpr int kResetPercent = 50;
+constexpr int kMovePercent = 75;
+constexpr double kNoiseOfSpread = 0.5;
+// The space below a free-response question beyond the answer chart, and
+// below a multiple-choice one.
+constexpr int kAnswerRoom = 540;
+constexpr int kMultipleChoiceSpace = 360;
+constexpr int kChoicesMade = 5;
+
+const char* const kDirections[4] = {
+    "Draw a dot plot for each data set.",
+    "Draw a stem-and-leaf plot for each data set.",
+    "Draw a box-and-whisker plot for each data set.",
+    "Draw a histogram for each data set.",
+};
+const char* const kTitles[4] = {
+    "Drawing Dot Plots",
+    "Drawing Stem-and-Leaf Plots",
+    "Drawing Box-and-Whisker Plots",
+    "Drawing Histograms",
+};
+const char* const kSizeWords[3] = { "Small", "Medium", "Large" };
+
+// A radio index outside its group reads as the field's default.
+int inRange(qint32 value, int last, int fallback)
+{
+    return value >= 0 && value <= last ? value : fallback;
+}
+
+MRepresentingDataFields effectiveFields(const MRepresentingDataFields& fields)
+{
+    const MRepresentingDataFields defaults;
+    MRepresentingDataFields o = fields;
+    o.m_nDataSize = inRange(fields.m_nDataSize, 2, defaults.m_nDataSize);
+    o.m_nPlotType = inRange(fields.m_nPlotType, G::kHistogram, defaults.m_nPlotType);
+    o.m_nPresentation = inRange(fields.m_nPresentation, 2, defaults.m_nPresentation);
+    return o;
+}
+
+bool suitsChart(const QList<double>& values, int plotType)
+{
+    switch (plotType) {
+    case G::kDotPlot: {
+        MDotPlot plot(values);
+        plot.widthInches = kDotTestLength;
+        return !plot.isTooCrowded();
+    }
+    case G::kStemAndLeafPlot:
+        return !MStemAndLeafPlot(values).isTooCrowded();
+    case G::kHistogram:
+        return !MHistogram(values, kStandardBlue).isTooCrowded();
+    default:
+        return true;
+    }
+}
+
+// Builds the chart and keeps it when it can be drawn well.
+template <class Chart>
+bool keepBuilt(Chart& chart, MMathList& out, int& height)
+{
+    if (!chart.build() || chart.tooCrowded)
+        return false;
+    height = chart.size().y;
+    out = MMathList{ MMathObject(static_cast<const MShape&>(chart)) };
+    return true;
+}
+
+// What a chart of the kind shows of the values, so that a wrong chart that
+// draws the shown data after all (changed values with the same summary,
+// bins or leaves) is never offered: the dots, the leaves in their unit,
+// the five-number summary with the outliers, or the bins' counts.
+QList<double> shownContent(const QList<double>& values, int plotType)
+{
+    const QList<double> sorted = sortedData(values);
+    switch (plotType) {
+    case G::kStemAndLeafPlot: {
+        const double unit = MStemAndLeafPlot(values).chooseStemUnit();
+        QList<double> key{ unit };
+        for (double v : sorted)
+            key.append(unit > 0 ? std::round(v / unit) : v);
+        return key;
+    }
+    case G::kBoxWhiskersPlot: {
+        if (sorted.size() < 4)
+            return sorted;
+        const double q1 = quartileOfSorted(1, sorted);
+        const double q3 = quartileOfSorted(3, sorted);
+        QList<double> outliers = dataOutliers(sorted, true, q1, q3);
+        QList<double> rest = sorted;
+        removeDataFoundIn(rest, outliers);
+        removeDuplicateData(outliers);
+        QList<double> key{ q1, quartileOfSorted(2, sorted), q3, dataMinimum(rest), dataMaximum(rest) };
+        return key + outliers;
+    }
+    case G::kHistogram: {
+        const double w = MHistogram::niceBinWidth(dataMinimum(values), dataMaximum(values));
+        const double first = std::floor(dataMinimum(values) / w);
+        QList<double> key{ w, first };
+        for (double v : sorted) {
+            const int k = int(std::floor(v / w) - first);
+            while (key.size() <= k + 2)
+                key.append(0);
+            key[k + 2] += 1;
+        }
+        return key;
+    }
+    default:
+        return sorted;
+    }
+}
+
+bool sameContent(const QList<double>& a, const QList<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!isApproxEqual(a.at(i), b.at(i), 4))
+            return false;
+    }
+    return true;
+}
+
+void storeOptions(CArchive& ar, const MRepresentingDataFields& f)
+{
+    ar.writeInt32(G::kStoredVersion);
+    ar.writeInt32(f.m_nQuestionType);
+    ar.writeInt32(f.m_nDataSize);
+    ar.writeBool(f.m_bSortData);
+    ar.writeInt32(f.m_nPlotType);
+    ar.writeInt32(f.m_nPresentation);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MRepresentingDataGenerator::MRepresentingDataGenerator()
+    : MRepresentingDataGeneratorBase("", "")
+{
+    writeOptionTexts();
+}
+
+MRepresentingDataGenerator::~MRepresentingDataGenerator() = default;
+
+// --- texts -------------------------------------------------------------------------
+
+CString MRepresentingDataGenerator::directionsFor(const MRepresentingDataFields& fields)
+{
+    return CString(kDirections[effectiveFields(fields).m_nPlotType]);
+}
+
+CString MRepresentingDataGenerator::titleFor(const MRepresentingDataFields& fields)
+{
+    const MRepresentingDataFields o = effectiveFields(fields);
+    QString title = QString::fromLatin1(kTitles[o.m_nPlotType]) + QStringLiteral(" (")
+        + QString::fromLatin1(kSizeWords[o.m_nDataSize]);
+    if (o.m_bSortData)
+        title += QStringLiteral(", Sorted");
+    return CString(title + QLatin1Char(')'));
+}
+
+void MRepresentingDataGenerator::writeOptionTexts()
+{
+    directions = directionsFor(*this);
+    description = titleFor(*this);
+}
+
+// --- charts ------------------------------------------------------------------------
+
+bool MRepresentingDataGenerator::buildChart(const QList<double>& values, int plotType, int listWidth,
+                                            MMathList& chart, int& height)
+{
+    height = 0;
+    switch (plotType) {
+    case kDotPlot: {
+        if (dataRange(values) > kDotMaxSpan)
+            return false;
+        const double listInches = double(listWidth) / kTwipsPerInch;
+        const double limit = listInches > kWideDataList ? listInches - kDotMargin : kDotLengthLimit;
+        MDotPlot plot(values);
+        plot.widthInches = std::min(plot.requiredLengthInches(), limit);
+        return keepBuilt(plot, chart, height);
+    }
+    case kStemAndLeafPlot: {
+        MStemAndLeafPlot plot(values);
+        return keepBuilt(plot, chart, height);
+    }
+    case kBoxWhiskersPlot: {
+        MBoxWhiskersPlot plot(values);
+        return keepBuilt(plot, chart, height);
+    }
+    case kHistogram: {
+        MHistogram plot(values, kStandardBlue);
+        plot.heightInches = kHistogramHeight;
+        return keepBuilt(plot, chart, height);
+    }
+    default:
+        // Never an answer: the question maker reads only the four kinds.
+        chart = MMathList{ MMathObject("Type not specified") };
+        return false;
+    }
+}
+
+// --- questions ---------------------------------------------------------------------
+
+bool MRepresentingDataGenerator::chooseDataSet(const MRepresentingDataFields& o)
+{
+    const int count = randomInt(kSmallestCount[o.m_nDataSize], kSmallestCount[o.m_nDataSize] + kCountSpread);
+    const int percent = kCategoricalPercent[o.m_nPresentation];
+    for (int attempt = 0; attempt < kRedrawCap; ++attempt) {
+        if (!m_data.loadDataSet(count, percent, -1) || m_recentIds.contains(m_data.id()))
+            continue;
+        if (o.m_nPlotType == kDotPlot)
+            m_data.roundValuesToMultiple(1.0);
+        if (!suitsChart(m_data.values(), o.m_nPlotType))
+            continue;
+        m_data.shuffle();
+        return true;
+    }
+    return false;
+}
+
+bool MRepresentingDataGenerator::buildContent(const MRepresentingDataFields& o, MMathList& body,
+                                              MMathList& answer, int& answerHeight)
+{
+    for (int attempt = 0; attempt < kRedrawCap; ++attempt) {
+        if (!chooseDataSet(o))
+            return false;
+        if (o.m_bSortData)
+            m_data.sortByValue();
+        auto list = std::make_unique<MDataList>(m_data);
+        list->entryFontSize = kListPoints;
+        list->build(kListWidth);
+        if (list->size().y > kListMaxHeight) {
+            list = std::make_unique<MDataList>(m_data);
+            list->entryFontSize = kListPoints;
+            list->build(kWideListWidth);
+        }
+        m_listWidth = list->size().x;
+        m_listHeight = list->size().y;
+        body = MMathList{ MMathObject(static_cast<const MShape&>(*list)) };
+        if (buildChart(m_data.values(), o.m_nPlotType, m_listWidth, answer, answerHeight))
+            return true;
+    }
+    return false;
+}
+
+bool MRepresentingDataGenerator::makeWrongChart(int plotType, MMathList& chart)
+{
+    if (randomChance(kResetPercent))
+        m_working = m_data.values();
+    perturbData(m_working, m_workingDeviation * kNoiseOfSpread, -1, m_workingMinimum, kMovePercent);
+    if (plotType == kDotPlot)
+        roundDataToMultiple(m_working, 1.0);
+    if (sameContent(shownContent(m_working, plotType), shownContent(m_data.values(), plotType)))
+        return false;
+    int height = 0;
+    return buildChart(m_working, plotType, m_listWidth, chart, height);
+}
+
+MQuestion* MRepresentingDataGenerator::makeQuestion()
+{
+    const MRepresentingDataFields o = effectiveFields(*options());
+    MMathList body;
+    MMathList answer;
+    int answerHeight = 0;
+    const bool built = buildContent(o, body, answer, answerHeight);
+
+    qint32 signature[6] = { o.m_nPlotType, 0, 0, 0, 0, 0 };
+    if (built) {
+        m_recentIds.prepend(m_data.id());
+        while (m_recentIds.size() > kRecentIds)
+            m_recentIds.removeLast();
+        dataSummaryPacked(m_data.values(), signature[1], signature[2], signature[3], signature[4], signature[5]);
+    }
+
+    const bool multipleChoice = o.m_nQuestionType != 0;
+    MExpQuestion* question = newTopicQuestion(multipleChoice, answersRevealed != 0);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
+    bool sound = built && question->setChoice(0, answer, true);
+
+    m_working = m_data.values();
+    m_workingDeviation = dataStandardDeviation(m_working);
+    m_workingMinimum = dataMinimum(m_working);
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int attempt = 0; !placed && attempt < kRedrawCap; ++attempt) {
+            MMathList wrong;
+            placed = makeWrongChart(o.m_nPlotType, wrong) && question->setChoice(position, wrong, false);
+        }
+        sound = placed;
+    }
+
+    m_nSpaceTrailing = multipleChoice ? kMultipleChoiceSpace : answerHeight + kAnswerRoom;
+    question->setTrailingSpace(m_nSpaceTrailing);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive -----------------------------------------------------------------------
+
+void MRepresentingDataGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        storeOptions(ar, *this);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Read into a copy, so that a short record changes nothing.
+    MRepresentingDataFields loaded;
+    ar.readInt32(loaded.m_nQuestionType);
+    ar.readInt32(loaded.m_nDataSize);
+    ar.readBool(loaded.m_bSortData);
+    ar.readInt32(loaded.m_nPlotType);
+    ar.readInt32(loaded.m_nPresentation);
+    static_cast<MRepresentingDataFields&>(*this) = loaded;
+    settingsToDialog();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+// The topic "Visualizing data": a data set from the built-in sets (a list
+// of numbers, or real data in a table with row names) to draw as a dot
+// plot, a stem-and-leaf plot, a box-and-whisker plot or a histogram. The
+// answer is the chart itself. A wrong choice is the same kind of chart of
+// slightly changed data: each value moves, with a 75 % chance, by normal
+// noise of half the data's spread, and the changes of earlier wrong
+// choices carry over half the time.
+//
+// The options live twice (mrepresentingdatafields.h): in the set, which
+// stores them, and in its options dialog, whose copy the question maker
+// reads. The stem-and-leaf, box-and-whisker and histogram variants
+// (mrepresentingdatavariants.h) are this topic with the chart preset.
+//
+// Every redraw loop (the data-set reloads, the answer chart that will not
+// build, a wrong choice that keeps failing) is capped; a question that
+// reaches a cap rejects itself and generation makes another.
+
+#include "mrepresentingdatafields.h"
+
+#include "topicsupport/mtopicgenerator.h"
+
+#include "stats/mrealworlddata.h"
+
+#include <QList>
+
+class MMathList;
+class MRepresentingDataOptions;
+
+using MRepresentingDataGeneratorBase = MTopicGenerator<MRepresentingDataFields, MRepresentingDataOptions,
+                                                       &MRepresentingDataFields::m_nQuestionType>;
+
+class MRepresentingDataGenerator : public MRepresentingDataGeneratorBase
+{
+    M_DECLARE_SERIAL(MRepresentingDataGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 1;
+    // The first value of every question's signature.
+    static constexpr qint32 kSignatureCode = 211;
+    enum PlotType { kDotPlot = 0, kStemAndLeafPlot = 1, kBoxWhiskersPlot = 2, kHistogram = 3 };
+    // The attempts of each redraw loop before the question rejects itself.
+    static constexpr int kRedrawCap = 200;
+    // The data sets a set's questions do not repeat within.
+    static constexpr int kRecentIds = 5;
+
+    MRepresentingDataGenerator();
+    ~MRepresentingDataGenerator() override;
+
+    void Serialize(CArchive& ar) override;
+    MQuestion* makeQuestion() override;
+
+    // The chart of the kind for the values as a list holding one shape, and
+    // its height in page units; false when the chart cannot be drawn well.
+    // listWidth is the width of the shown data list (page units), which
+    // lets a dot plot grow beside a wide list.
+    static bool buildChart(const QList<double>& values, int plotType, int listWidth, MMathList& chart,
+                           int& height);
+    // The directions and the set title for the fields.
+    static CString directionsFor(const MRepresentingDataFields& fields);
+    static CString titleFor(const MRepresentingDataFields& fields);
+
+    // The ids of the latest data sets, newest first.
+    const QList<int>& recentIds() const { return m_recentIds; }
+
+protected:
+    void writeOptionTexts() override;
+
+private:
+    // A data set that suits the chart, its rows shuffled; false when the
+    // reloads reached their cap.
+    bool chooseDataSet(const MRepresentingDataFields& o);
+    // The body's data list, the answer chart and its height; false when
+    // the attempts reached their cap.
+    bool buildContent(const MRepresentingDataFields& o, MMathList& body, MMathList& answer, int& answerHeight);
+    // A chart of changed data for a wrong choice; false when it cannot be
+    // drawn or would show what the answer shows.
+    bool makeWrongChart(int plotType, MMathList& chart);
+
+    MRealWorldData m_data;
+    // The wrong-choice maker's working copy of the values, with the spread
+    // and the floor of the shown data.
+    QList<double> m_working;
+    double m_workingDeviation = 0;
+    double m_workingMinimum = 0;
+    QList<int> m_recentIds;
+    int m_listWidth = 0;
+    int m_listHeight = 0;
+};
