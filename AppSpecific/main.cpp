@@ -1,4 +1,5 @@
 #include "catalogue/malgebra1catalogue.h"
+#include "customquestions/installcustomquestions.h"
 #include "topics/algebra1topics.h"
 
 #include "ui/mainwindow.h"
@@ -58,6 +59,8 @@ int runProgram(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     runStaticSetUp();
+    // The custom question set's row comes before the topics' in the table.
+    installCustomQuestions();
     // The topics' class records, after the shared ones, in the table's order.
     registerAlgebra1Topics();
     return runProgram(argc, argv);

@@ -4,7 +4,7 @@
 # Flags given after SECONDS win over the defaults here (on a crowded machine,
 # for example, -timeout=10 -report_slow_units=2 keeps the run going past
 # inputs that were only slow because the processor was shared).
-# TARGET is archive, expression, record, figure, document, graph, usergraph, svg, feed or service. New inputs go to a scratch corpus
+# TARGET is archive, expression, record, figure, document, graph, usergraph, svg, feed, service or customquestion. New inputs go to a scratch corpus
 # beside the build, so the checked-in seeds stay as they are; findings land
 # in the current directory (crash-*, timeout-*, oom-*).
 set -eu

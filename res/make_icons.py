@@ -11,7 +11,8 @@ set after changing a shape:
     python3 res/make_icons.py
 
 writes res/Toolbar/*.ico, the course list's 16-pixel buttons
-res/Images/Orrel-*-16.png and AppSpecific/res/AboutBoxLogo.png.
+res/Images/Orrel-*-16.png, the graph command rows' pictures (the warning
+dot and the three line thicknesses) and AppSpecific/res/AboutBoxLogo.png.
 """
 
 import math
@@ -585,7 +586,36 @@ def icon_show_4(c):
     panes(c, [(0.5, 1, 8, 8), (8, 1, 15.5, 8), (0.5, 8, 8, 15), (8, 8, 15.5, 15)])
 
 
+def icon_add_graph(c):
+    """A small coordinate plane with a curve, and a green plus."""
+    c.fill(Rect(1, 3, 12, 14), PAPER)
+    c.fill(outline([(1.5, 3.5), (11.5, 3.5), (11.5, 13.5), (1.5, 13.5)], 1.0), PAPER_EDGE)
+    c.fill(Segment((2.0, 9.0), (11.0, 9.0), 0.8), GREY)
+    c.fill(Segment((6.5, 4.0), (6.5, 13.0), 0.8), GREY)
+    curve = [(2.5 + t / 4.0, 12.5 - ((t / 4.0 - 4.0) ** 2) / 2.0) for t in range(0, 33)]
+    c.fill(outline(curve, 1.0, closed=False), BLUE)
+    c.fill(Segment((12.5, 0.8), (12.5, 7.2), 1.8), GREEN)
+    c.fill(Segment((9.3, 4.0), (15.7, 4.0), 1.8), GREEN)
+
+
+def icon_configure(c):
+    """A gear: a ring with eight teeth round a hole."""
+    cx, cy = 8.0, 8.0
+    teeth = []
+    for k in range(8):
+        a = math.radians(k * 45.0)
+        d = (math.cos(a), math.sin(a))
+        n = (-d[1], d[0])
+        teeth.append(Polygon([(cx + 4.0 * d[0] + 1.2 * n[0], cy + 4.0 * d[1] + 1.2 * n[1]),
+                              (cx + 7.2 * d[0] + 1.0 * n[0], cy + 7.2 * d[1] + 1.0 * n[1]),
+                              (cx + 7.2 * d[0] - 1.0 * n[0], cy + 7.2 * d[1] - 1.0 * n[1]),
+                              (cx + 4.0 * d[0] - 1.2 * n[0], cy + 4.0 * d[1] - 1.2 * n[1])]))
+    c.fill(Minus(Union(Ellipse(cx, cy, 5.2), *teeth), Ellipse(cx, cy, 2.2)), GREY)
+
+
 ICONS = {
+    "office-add-graph": icon_add_graph,
+    "office-configure": icon_configure,
     "office-print": icon_print,
     "office-reveal": icon_reveal,
     "office-starting-number": icon_starting_number,
@@ -650,6 +680,20 @@ SERVICE_ICONS = {
 }
 
 
+# --- the graph command rows' pictures (exact pixels, PNG) -----------------
+
+THICKNESS_BLUE = (0, 0, 255, 255)
+ELEMENT_PICTURES = {
+    # A 50 x 10 transparent strip with a blue line from x 1 to 48, from row 4
+    # down, 1, 2 or 3 pixels thick.
+    "ThicknessThinner": (50, 10, [(Rect(1, 4, 49, 5), THICKNESS_BLUE)]),
+    "ThicknessNormal": (50, 10, [(Rect(1, 4, 49, 6), THICKNESS_BLUE)]),
+    "ThicknessThicker": (50, 10, [(Rect(1, 4, 49, 7), THICKNESS_BLUE)]),
+    # The mark of a command that could not be drawn: an 8 x 8 orange dot.
+    "OrangeDot": (8, 8, [(Ellipse(4.0, 4.0, 4.0), (255, 128, 0, 255))]),
+}
+
+
 # --- the about box logo ------------------------------------------------------
 
 LOGO_W, LOGO_H = 650, 110
@@ -700,6 +744,11 @@ def main():
     for name, draw in SERVICE_ICONS.items():
         c = Canvas(16, 16, 1.0)
         draw(c)
+        write_png(os.path.join(images, name + ".png"), c)
+    for name, (w, h, shapes) in ELEMENT_PICTURES.items():
+        c = Canvas(w, h, 1.0)
+        for shape, colour in shapes:
+            c.fill(shape, colour)
         write_png(os.path.join(images, name + ".png"), c)
     logo_dir = os.path.join(here, "..", "AppSpecific", "res")
     os.makedirs(logo_dir, exist_ok=True)

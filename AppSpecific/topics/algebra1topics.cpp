@@ -3,6 +3,7 @@
 #include "beginning-algebra/maddrationalgenerator.h"
 #include "beginning-algebra/mdistributivepropgenerator.h"
 #include "beginning-algebra/mdividerationalgenerator.h"
+#include "beginning-algebra/mevaluatingexpressionsgenerator.h"
 #include "beginning-algebra/mmultiplyrationalgenerator.h"
 #include "beginning-algebra/mnumbersetsgenerator.h"
 #include "beginning-algebra/morderofopgenerator.h"
@@ -65,6 +66,8 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mcenterandspreadgenerator.h"
+#include "statistics/mcenterandspreadvariants.h"
 #include "statistics/mrepresentingdatagenerator.h"
 #include "statistics/mrepresentingdatavariants.h"
 #include "systems/meqsystemeliminationgenerator.h"
@@ -172,6 +175,19 @@ const TopicRecord kTopics[] = {
     { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
     { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
     { "MHistogramGenerator", &MHistogramGenerator::classRecord },
+    { "MCenterAndSpreadGenerator", &MCenterAndSpreadGenerator::classRecord },
+    { "MModeGenerator", &MModeGenerator::classRecord },
+    { "MMedianGenerator", &MMedianGenerator::classRecord },
+    { "MMeanGenerator", &MMeanGenerator::classRecord },
+    { "MQuartilesGenerator", &MQuartilesGenerator::classRecord },
+    { "MInterquartileRangeGenerator", &MInterquartileRangeGenerator::classRecord },
+    { "MStandardDeviationGenerator", &MStandardDeviationGenerator::classRecord },
+    { "MReadingDotPlotGenerator", &MReadingDotPlotGenerator::classRecord },
+    { "MReadingStemAndLeafPlotGenerator", &MReadingStemAndLeafPlotGenerator::classRecord },
+    { "MReadingBarGraphGenerator", &MReadingBarGraphGenerator::classRecord },
+    { "MReadingLineGraphGenerator", &MReadingLineGraphGenerator::classRecord },
+    { "MReadingFrequencyTableGenerator", &MReadingFrequencyTableGenerator::classRecord },
+    { "MEvaluatingExpressionsGenerator", &MEvaluatingExpressionsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -122,3 +122,16 @@ QAction* MScriptedInteraction::execMenu(QMenu& menu, const QPoint&)
         chosen->trigger();
     return chosen;
 }
+
+QColor MScriptedInteraction::chooseColor(QWidget*, const QColor&)
+{
+    const QString title = QStringLiteral("Select Color");
+    m_shown << title;
+    if (m_colours.empty()) {
+        m_unexpected << title;
+        return QColor();
+    }
+    const QColor colour = m_colours.front();
+    m_colours.pop_front();
+    return colour;
+}

@@ -38,6 +38,8 @@ public:
     void onPrintDialog(PrinterStep step) { m_printSteps.push_back(std::move(step)); }
     void onPageSetupDialog(PrinterStep step) { m_pageSetupSteps.push_back(std::move(step)); }
     void onMenu(MenuStep step) { m_menuSteps.push_back(std::move(step)); }
+    // The colour picked in the next colour dialog; an invalid colour cancels it.
+    void answerColor(const QColor& colour) { m_colours.push_back(colour); }
 
     // Window titles of what was opened, in order.
     const QStringList& shown() const { return m_shown; }
@@ -49,7 +51,7 @@ public:
     bool allStepsUsed() const
     {
         return m_dialogSteps.empty() && m_messageAnswers.empty() && m_fileNames.empty() && m_fileNameLists.empty()
-            && m_printSteps.empty() && m_pageSetupSteps.empty() && m_menuSteps.empty();
+            && m_printSteps.empty() && m_pageSetupSteps.empty() && m_menuSteps.empty() && m_colours.empty();
     }
 
     int execDialog(QDialog& dialog) override;
@@ -71,6 +73,8 @@ public:
     // A menu without a step left closes without a choice and is noted in
     // unexpected() as "menu".
     QAction* execMenu(QMenu& menu, const QPoint& globalPos) override;
+    // Noted in shown() as "Select Color"; without a step left it is cancelled.
+    QColor chooseColor(QWidget* parent, const QColor& initial) override;
 
 private:
     QString nextFileName(const QString& caption);
@@ -83,6 +87,7 @@ private:
     std::deque<PrinterStep> m_printSteps;
     std::deque<PrinterStep> m_pageSetupSteps;
     std::deque<MenuStep> m_menuSteps;
+    std::deque<QColor> m_colours;
     QList<MPrintPageRange> m_offeredRanges;
     QStringList m_shown;
     QStringList m_unexpected;

@@ -354,7 +354,7 @@ TEST(ToolbarIconsTest, EveryIconHasSmallAndLargePicturesWithTransparency)
 {
     const QDir dir(QStringLiteral(":/res/Toolbar"));
     const QStringList files = dir.entryList(QDir::Files);
-    EXPECT_EQ(files.size(), 37);
+    EXPECT_EQ(files.size(), 39);
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         const QIcon icon(dir.filePath(file));

@@ -72,6 +72,36 @@ TEST(TextRunTest, WidthIsTheMeasuredAdvanceAndThePenMoves)
     EXPECT_EQ(spaceWidth(canvas.get(), font), measuredWidth(canvas.image, font, " "));
 }
 
+// Widths are remembered; each stays the width of its own font and device,
+// whichever was measured first: a text font and a symbol font that draws its
+// glyphs from a list headed by the same family, sizes, styles and a device
+// of another resolution, each measured twice in turn.
+TEST(TextRunTest, RememberedWidthsStayThoseOfTheirFontAndDevice)
+{
+    TwipsCanvas screen;
+    QImage fine(200, 200, QImage::Format_ARGB32_Premultiplied);
+    fine.setDotsPerMeterX(11811);
+    fine.setDotsPerMeterY(11811);
+    fine.fill(Qt::white);
+    QPainter finePainter(&fine);
+    const QFont text = defaultFont();
+    const QFont fonts[] = { text, symbolFont(text, false), italicFont(text), scaledFont(text, 2, 3),
+                            fontOf("Arial", 240) };
+    for (int round = 0; round < 2; ++round) {
+        for (const QFont& font : fonts) {
+            for (const char* run : { " ", "x", "12", "(a)" }) {
+                SCOPED_TRACE(font.toString().toStdString() + " '" + run + "'");
+                const QString glyphs = glyphTextFor(font, run);
+                MIntPoint pen(0, 0);
+                EXPECT_EQ(drawTextRun(screen.get(), font, run, pen, 1).width(),
+                          measuredWidth(screen.image, glyphFontFor(font), glyphs));
+                EXPECT_EQ(drawTextRun(&finePainter, font, run, pen, 1).width(),
+                          measuredWidth(fine, glyphFontFor(font), glyphs));
+            }
+        }
+    }
+}
+
 TEST(TextRunTest, EmptyTextKeepsThePenAndThePainterFont)
 {
     TwipsCanvas canvas;

@@ -55,6 +55,11 @@ public:
     void Serialize(CArchive& ar) override;
 
     void assign(const MVector& other);
+    void set(double vx, double vy)
+    {
+        x = vx;
+        y = vy;
+    }
     // 0 when both components are fuzzy equal, else 1.
     int differs(const MVector& other) const;
     void scale(double k);

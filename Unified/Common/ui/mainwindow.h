@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 class MNotificationsTask;
 class MScreenAssignment;
 class MOrrelAssignment;
@@ -36,6 +38,17 @@ namespace Ui {
 class MainWindow;
 }
 
+class MainWindow;
+
+// Windows of the menus that live in a higher layer, which installs their
+// openers at start-up. An entry left empty makes its command do nothing.
+struct MMainWindowServices
+{
+    // The graph paper utility: a new modeless window of the parent,
+    // deleted when it closes.
+    std::function<QWidget*(MainWindow* parent)> openGraphPaper;
+};
+
 class MainWindow : public MUndoRedoWindow
 {
     Q_OBJECT
@@ -45,6 +58,8 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    static MMainWindowServices& services();
 
     Ui::MainWindow* form() const { return m_ui; }
     MScreenAssignment* screenAssignment() const;
@@ -146,6 +161,7 @@ public slots:
     void on_actionScale_triggered();
     void on_actionRegenerateAll_triggered();
     void on_actionPresentation_View_triggered();
+    void on_actionGraphAndGraphPaper_triggered();
     void on_actionPreferences_triggered();
     void on_actionResetLayout_triggered();
     void updateToolbarIconSize();

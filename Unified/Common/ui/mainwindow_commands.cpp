@@ -252,6 +252,18 @@ void MainWindow::on_actionPresentation_View_triggered()
     MPresentationView::open(this, selected.isEmpty() ? nullptr : selected.first());
 }
 
+void MainWindow::on_actionGraphAndGraphPaper_triggered()
+{
+    if (services().openGraphPaper)
+        services().openGraphPaper(this);
+}
+
+MMainWindowServices& MainWindow::services()
+{
+    static MMainWindowServices hooks;
+    return hooks;
+}
+
 // --- preferences and the window ---------------------------------------------------------
 
 void MainWindow::on_actionPreferences_triggered()

@@ -1,5 +1,6 @@
 #include "minteraction.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
@@ -75,6 +76,14 @@ bool MInteraction::pageSetupDialog(QWidget* parent, QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
+}
+
+QColor MInteraction::chooseColor(QWidget* parent, const QColor& initial)
+{
+    QColorDialog dialog(initial, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return QColor();
+    return dialog.currentColor();
 }
 
 MInteraction& interaction()

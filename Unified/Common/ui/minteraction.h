@@ -5,6 +5,7 @@
 // runs them for real; tests install a scripted handler that plays the
 // user's part, so every dialog path runs offscreen.
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,9 @@ public:
     virtual bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range);
     // The platform's page setup dialog: paper, orientation and margins.
     virtual bool pageSetupDialog(QWidget* parent, QPrinter& printer);
+    // The platform's colour dialog preset to the colour; the colour chosen,
+    // or an invalid colour when the user cancels.
+    virtual QColor chooseColor(QWidget* parent, const QColor& initial);
     // Shows the popup menu at the global position until it closes; the
     // chosen action (already triggered), or null.
     virtual QAction* execMenu(QMenu& menu, const QPoint& globalPos);

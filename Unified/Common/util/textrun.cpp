@@ -57,6 +57,8 @@ int letterShare(const LetterShare (&shares)[N], int width, char letter)
 struct RunKey
 {
     QString family;
+    // A symbol font's glyphs come from the first installed of a list.
+    QStringList families;
     QString styleName;
     qreal pointSize;
     int pixelSize;
@@ -79,6 +81,7 @@ struct RunKey
 
     RunKey(const QFont& font, const QPaintDevice& device, const QString& text)
         : family(font.family())
+        , families(font.families())
         , styleName(font.styleName())
         , pointSize(font.pointSizeF())
         , pixelSize(font.pixelSize())
@@ -105,7 +108,7 @@ struct RunKey
     {
         return std::tie(pointSize, pixelSize, weight, style, stretch, strategy, hint, hinting, capitalization,
                         letterSpacing, letterSpacingType, wordSpacing, kerning, fixedPitch, deviceType, dpiX,
-                        dpiY, glyphs, family, styleName);
+                        dpiY, glyphs, family, families, styleName);
     }
     bool operator==(const RunKey& other) const { return tied() == other.tied(); }
 };

@@ -12,11 +12,16 @@
 #include "support/preferencesguard.h"
 #include "support/scriptedinteraction.h"
 
+#include "customquestions/installcustomquestions.h"
+#include "customquestions/mcustomquestionoptions.h"
 #include "document/mdocument.h"
+#include "generators/mgenerator.h"
 #include "generators/mtopiccatalogue.h"
+#include "questions/mexpquestion.h"
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
 #include "ui/mprintoptionsdlg.h"
+#include "ui/mscreenassignment.h"
 
 #include "ui_mprintoptionsdlg.h"
 
@@ -26,6 +31,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -33,6 +39,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +97,20 @@ PrintedNumbers numbersInWords(const QString& pdf)
     return numbers;
 }
 
+// Prints the assignment and its answers, on an answer sheet, to the PDF file.
+void printToPdf(MScriptedInteraction& script, MainWindow& window, const QString& pdf)
+{
+    script.onDialog([](QDialog& dialog) {
+        Ui::MPrintOptionsDlg* form = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
+        form->toPrint->setCurrentIndex(0);   // the assignment and its answers
+        form->ansFormat->setCurrentIndex(0); // on an answer sheet
+        form->numVersions->setText(QStringLiteral("1"));
+        dialog.accept();
+    });
+    script.answerFileName(pdf);
+    window.findChild<QAction*>(QStringLiteral("actionPrint_to_PDF"))->trigger();
+}
+
 // The teacher's steps for one topic: find its row by the search text, ask
 // for 10 questions in its options dialog (titled dialogTitle), print the
 // assignment with its answer sheet; the printed text shows the directions.
@@ -144,15 +165,7 @@ void expectTopicPrintsWithAnswers(const QString& searchText, const QString& row,
     EXPECT_TRUE(window.isWindowModified());
 
     const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
-    script.onDialog([](QDialog& dialog) {
-        Ui::MPrintOptionsDlg* form = dynamic_cast<MPrintOptionsDlg&>(dialog).form();
-        form->toPrint->setCurrentIndex(0);   // the assignment and its answers
-        form->ansFormat->setCurrentIndex(0); // on an answer sheet
-        form->numVersions->setText(QStringLiteral("1"));
-        dialog.accept();
-    });
-    script.answerFileName(pdf);
-    window.findChild<QAction*>(QStringLiteral("actionPrint_to_PDF"))->trigger();
+    printToPdf(script, window, pdf);
     EXPECT_TRUE(script.allStepsUsed());
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
 
@@ -561,4 +574,158 @@ TEST(EndToEndTest, QuadraticExpressionsAndGraphingQuadraticsPrintTheirInstructio
         ASSERT_GE(answersAt, 0) << text.toStdString();
         EXPECT_EQ(text.left(answersAt).count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
     }
+}
+
+namespace {
+
+// The window with this edition's topics and the custom questions installed,
+// on an empty document; puts everything back when it goes.
+class OwnQuestionWindow
+{
+public:
+    OwnQuestionWindow()
+    {
+        m_preferences->autoCheckForUpdates = 0;
+        m_preferences->showNotifications = 0;
+        QSettings().clear();
+        registerAlgebra1Topics();
+        installCustomQuestions();
+        static const MAlgebra1Catalogue catalogue;
+        installTopicCatalogue(&catalogue);
+        document().reset();
+        // After the catalogue: the window fills its topic list when made.
+        m_window = std::make_unique<MainWindow>();
+        QCoreApplication::processEvents();
+    }
+    ~OwnQuestionWindow()
+    {
+        m_window.reset();
+        document().deleteAllSets();
+        document().reset();
+        document().setModified(false);
+        QSettings().clear();
+    }
+    MDocument& document() { return MApplication::instance()->document(); }
+    QListWidgetItem* row(const QString& search, const QString& text)
+    {
+        window().findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
+        window().findChild<QLineEdit*>(QStringLiteral("searchFilter"))->setText(search);
+        return shownRow(*window().findChild<QListWidget*>(QStringLiteral("listWidget")), text);
+    }
+    void activate(QListWidgetItem* item) { emit window().findChild<QListWidget*>(QStringLiteral("listWidget"))->itemActivated(item); }
+
+    MainWindow& window() { return *m_window; }
+
+    MPreferencesGuard m_preferences;
+    std::unique_ptr<MainWindow> m_window;
+};
+
+} // namespace
+
+TEST(EndToEndTest, AnOwnQuestionFromTheExamplesPrintsWithItsAnswer)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OwnQuestionWindow own;
+    QListWidgetItem* row = own.row(QStringLiteral("own question"), QStringLiteral("Enter your own question"));
+    ASSERT_NE(row, nullptr);
+
+    MScriptedInteraction script;
+    script.onDialog([](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* example = dialog.findChild<QPushButton*>(QStringLiteral("example"));
+        ASSERT_NE(example, nullptr);
+        // The examples come at random: press until the quadrant question shows.
+        for (int press = 0; press < 200 && MCustomQuestionOptions::lastExample(0) != 9; ++press)
+            example->click();
+        ASSERT_EQ(MCustomQuestionOptions::lastExample(0), 9);
+        dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    script.onDialog([](QDialog& progress) { progress.exec(); });
+    own.activate(row);
+    ASSERT_EQ(own.document().getSetCount(), 1) << script.unexpected().join(", ").toStdString();
+    ASSERT_EQ(own.document().countQuestions(), 1);
+
+    const QString pdf = folder.filePath(QStringLiteral("own.pdf"));
+    printToPdf(script, own.window(), pdf);
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    const QString text = pdfText(pdf);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0) << text.toStdString();
+    EXPECT_TRUE(text.left(answersAt).contains(QStringLiteral("In what quadrant is"))) << text.toStdString();
+    EXPECT_TRUE(text.mid(answersAt).contains(QStringLiteral("Second"))) << text.toStdString();
+}
+
+TEST(EndToEndTest, AOneStepEquationEditedFromThePageViewTakesTheNewAnswerAndUndoRestoresIt)
+{
+    OwnQuestionWindow own;
+    QListWidgetItem* row = own.row(QStringLiteral("one-step"), QStringLiteral("One-step equations"));
+    ASSERT_NE(row, nullptr);
+    MScriptedInteraction script;
+    script.onDialog([](QDialog& options) {
+        options.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("3"));
+        options.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    script.onDialog([](QDialog& progress) { progress.exec(); });
+    own.activate(row);
+    ASSERT_EQ(own.document().countQuestions(), 3) << script.unexpected().join(", ").toStdString();
+
+    auto firstQuestion = [&own]() {
+        MGenerator* set = own.document().getSetAt(0);
+        return set ? dynamic_cast<MExpQuestion*>(set->getQuestionAt(0)) : nullptr;
+    };
+    MExpQuestion* question = firstQuestion();
+    ASSERT_NE(question, nullptr);
+    const QString oldAnswer = question->getChoiceText(question->getCorrectIndex()).toQString();
+    ASSERT_NE(oldAnswer, QStringLiteral("[x = 12345]"));
+    auto* view = own.window().findChild<MScreenAssignment*>();
+    ASSERT_NE(view, nullptr);
+    view->selectQuestionExclusive(question);
+    const int undoBefore = own.window().undoCount();
+
+    script.onDialog([](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(dialog.findChild<QPushButton*>(QStringLiteral("example"))->isVisibleTo(&dialog));
+        dialog.findChild<QPlainTextEdit*>(QStringLiteral("answerText"))->setPlainText(QStringLiteral("[x = 12345]"));
+        dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    script.onDialog([](QDialog& progress) { progress.exec(); });
+    view->onActionQuestionEdit();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    question = firstQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getChoiceText(question->getCorrectIndex()).toQString(), QStringLiteral("[x = 12345]"));
+    EXPECT_EQ(question->getModificationStatus(), kModifiedByUser);
+    // The edit is one step of the history.
+    EXPECT_EQ(own.window().undoCount(), undoBefore + 1);
+
+    own.window().findChild<QAction*>(QStringLiteral("actionUndo"))->trigger();
+    QCoreApplication::processEvents();
+    question = firstQuestion();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getChoiceText(question->getCorrectIndex()).toQString(), oldAnswer);
+}
+
+TEST(EndToEndTest, CenterAndSpreadPrintsTenDataSetsWithTheirMedianAndMean)
+{
+    QString text;
+    expectTopicPrintsWithAnswers(QStringLiteral("center and"), QStringLiteral("Center and spread"),
+                                 QStringLiteral("Center and Spread of Data"),
+                                 QStringLiteral("Find the median and mean for each data set."), true, &text);
+    const int answersAt = text.indexOf(QStringLiteral("Answers to"));
+    ASSERT_GE(answersAt, 0) << text.toStdString();
+    const QString answers = text.mid(answersAt).simplified();
+    // A long answer may wrap, and the text of a wrapped line can come out
+    // after its neighbour's: each measure is counted on its own.
+    static const QRegularExpression median(QStringLiteral("Median = [0-9.]+ and"));
+    static const QRegularExpression mean(QStringLiteral("Mean = [0-9.]+"));
+    static const QRegularExpression whole(QStringLiteral("Median = [0-9.]+ and Mean = [0-9.]+"));
+    EXPECT_EQ(answers.count(median), 10) << answers.toStdString();
+    EXPECT_EQ(answers.count(mean), 10) << answers.toStdString();
+    EXPECT_GE(answers.count(whole), 1) << answers.toStdString();
 }

@@ -1,0 +1,62 @@
+#pragma once
+
+// The option fields of "Center and spread", with their defaults. The set
+// holds them and stores them; its options dialog holds a working copy that
+// the question maker reads, so that the dialog's samples follow settings not
+// yet confirmed. The two copies pass to each other whole.
+
+#include <QtGlobal>
+
+#include <initializer_list>
+
+// The representations a data set is shown in, in the order of the "given" flags.
+enum MCenterAndSpreadGiven {
+    kGivenList,
+    kGivenTable,
+    kGivenDotPlot,
+    kGivenStemAndLeafPlot,
+    kGivenBarGraph,
+    kGivenLineGraph,
+    kGivenFrequencyTable,
+    kGivenCount
+};
+
+// The measures asked for, in the order of the "find" flags (and of the answer's rows).
+enum MCenterAndSpreadFind {
+    kFindMode,
+    kFindMedian,
+    kFindMean,
+    kFindLowerQuartile,
+    kFindUpperQuartile,
+    kFindInterquartileRange,
+    kFindSampleStandardDeviation,
+    kFindPopulationStandardDeviation,
+    kFindCount
+};
+
+struct MCenterAndSpreadFields
+{
+    qint32 m_bMultipleChoice = 0;
+    // 0 small, 1 medium, 2 large.
+    qint32 m_nDataSize = 1;
+    qint32 m_bSortValues = 0;
+    qint32 m_given[kGivenCount] = { 1, 1, 1, 0, 0, 0, 0 };
+    qint32 m_find[kFindCount] = { 0, 1, 1, 0, 0, 0, 0, 0 };
+
+    // Each sets its whole group: the named flags on, the others off.
+    void setGiven(std::initializer_list<MCenterAndSpreadGiven> representations)
+    {
+        for (qint32& flag : m_given)
+            flag = 0;
+        for (MCenterAndSpreadGiven representation : representations)
+            m_given[representation] = 1;
+    }
+    void setOnlyGiven(MCenterAndSpreadGiven representation) { setGiven({ representation }); }
+    void setFind(std::initializer_list<MCenterAndSpreadFind> measures)
+    {
+        for (qint32& flag : m_find)
+            flag = 0;
+        for (MCenterAndSpreadFind measure : measures)
+            m_find[measure] = 1;
+    }
+};

@@ -1,0 +1,563 @@
+// A question is one data set in one representation:
+//   1. the representation is drawn among the checked "given" flags;
+//   2. the data set is drawn at the size's count: a synthetic set for a list
+//      of numbers, a real-world set for a table, a time series for a line
+//      graph (and for 35 percent of bar graphs), otherwise either kind;
+//      a set among the last five used is drawn again (at most 24 times),
+//      a dot plot's values are whole numbers (a range above 1000 is drawn
+//      again), and a set its chart refuses is drawn again, as is a set of
+//      more than two modes when the mode is asked;
+//   3. unless it is a time series, the rows are sorted or shuffled;
+//   4. the body is the chart; the answer is one row per measure asked, in
+//      the order of the "find" flags, computed from the values as shown
+//      (the dot plot's whole numbers, the stem-and-leaf plot's leaves).
+// Wrong choices are the same measures of the same set drawn again at the
+// same size; a choice equal to an earlier one is refused, so none of them
+// reads as the answer.
+// All draws of one question share a cap of kDataDraws; the framework drops
+// a question that reaches it and makes another.
+
+#include "mcenterandspreadgenerator.h"
+
+#include "mcenterandspreadoptions.h"
+
+#include "topicsupport/topicquestions.h"
+
+#include "geometry/mcharttables.h"
+#include "geometry/moneaxischarts.h"
+#include "geometry/mtwoaxischarts.h"
+#include "questions/mexpquestion.h"
+#include "foundation/carchive.h"
+#include "math/mexpression.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mterm.h"
+#include "math/mverticallist.h"
+#include "stats/datameasures.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/textutilities.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+M_IMPLEMENT_SERIAL(MCenterAndSpreadGenerator, CObject, 1)
+
+namespace {
+
+constexpr int kChoicesMade = 5;
+// Data-set draws of one question (suitability redraws included).
+constexpr int kDataDraws = 200;
+// A data set used by one of the last kRecentSets questions is avoided for
+// the first kRecentAvoidDraws draws.
+constexpr int kRecentSets = 5;
+constexpr int kRecentAvoidDraws = 25;
+// Redraws of the same set for one wrong choice.
+constexpr int kWrongChoiceReloads = 50;
+// Chance (percent) of a real-world categorical set, per representation.
+constexpr int kCategoricalChanceList = 0;
+constexpr int kCategoricalChanceTable = 100;
+constexpr int kCategoricalChanceOther = 50;
+// Chance (percent) that a bar graph shows a time series.
+constexpr int kBarGraphSeriesChance = 35;
+// A dot plot's values span at most this.
+constexpr double kDotPlotLargestRange = 1000;
+constexpr double kLongestChartInches = 6.5;
+constexpr double kWidestChartInches = 7.0;
+constexpr double kLowestChartInches = 1.8;
+constexpr double kHighestChartInches = 3.0;
+// A data list is tried this wide first, and laid out wide when taller than kTallestList.
+constexpr double kNarrowListInches = 2.75;
+constexpr int kTallestList = 3600;
+// The answer flows into lines at least this wide (twips).
+constexpr int kNarrowestAnswer = 3240;
+// The trailing space: kSpacePerMeasure per measure asked, plus kSpaceBase.
+constexpr int kSpacePerMeasure = 144;
+constexpr int kSpaceBase = 360;
+// The named symbol of the population standard deviation's label.
+constexpr int kSymbolSigma = 19;
+// More modes than this refuse a question that asks for the mode.
+constexpr int kMostModes = 2;
+// The mean and the standard deviations are rounded to hundredths.
+constexpr int kHundredths = 100;
+
+const char* const kMeasureNames[kFindCount] = { "mode, ",
+                                                "median, ",
+                                                "mean, ",
+                                                "lower quartile, ",
+                                                "upper quartile, ",
+                                                "interquartile range, ",
+                                                "sample standard deviation, ",
+                                                "population standard deviation" };
+
+// "%.12g" in the C locale; a negative zero prints as 0.
+CString numberText(double value)
+{
+    return CString(QByteArray::number(value + 0.0, 'g', 12).constData());
+}
+
+double hundredths(double value)
+{
+    return roundToFraction(value, kHundredths);
+}
+
+// The modes as "3", "3 and 7".
+CString modesText(const QList<double>& modes)
+{
+    CString text;
+    for (int i = 0; i < modes.size(); ++i) {
+        if (i > 0)
+            text += i == modes.size() - 1 ? " and " : ", ";
+        text += numberText(modes[i]);
+    }
+    return text;
+}
+
+// The row of one measure: its label (when several are asked) and value.
+MMathList measureRow(int measure, const QList<double>& values, bool labelled, bool& refused)
+{
+    CString value;
+    CString label;
+    MMathList row;
+    switch (measure) {
+    case kFindMode: {
+        const QList<double> modes = dataModes(values);
+        if (modes.size() > kMostModes)
+            refused = true;
+        value = modesText(modes);
+        label = "Mode = ";
+        break;
+    }
+    case kFindMedian:
+        value = numberText(dataMedian(values));
+        label = "Median = ";
+        break;
+    case kFindMean:
+        value = numberText(hundredths(dataMean(values)));
+        label = "Mean = ";
+        break;
+    case kFindLowerQuartile:
+    case kFindUpperQuartile: {
+        const int q = measure == kFindLowerQuartile ? 1 : 3;
+        value = numberText(dataQuartile(values, q));
+        if (labelled)
+            row.append(MMathObject(MExpression('Q', MExpression(q), 1)));
+        label = " = ";
+        break;
+    }
+    case kFindInterquartileRange:
+        value = numberText(dataInterquartileRange(values));
+        label = "IQR = ";
+        break;
+    case kFindSampleStandardDeviation:
+        value = numberText(hundredths(dataSampleStandardDeviation(values)));
+        if (labelled)
+            row.append(MMathObject(MExpression(MTerm('s', 1))));
+        label = " = ";
+        break;
+    default:
+        value = numberText(hundredths(dataStandardDeviation(values)));
+        if (labelled)
+            row.append(MMathObject(MExpression(MTerm(kSymbolSigma, 1, 1))));
+        label = " = ";
+        break;
+    }
+    row.append(MMathObject(labelled ? label + value : value));
+    return row;
+}
+
+int countFound(const MCenterAndSpreadFields& fields)
+{
+    return int(std::count_if(std::begin(fields.m_find), std::end(fields.m_find), [](qint32 f) { return f != 0; }));
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MCenterAndSpreadGenerator::MCenterAndSpreadGenerator()
+    : MCenterAndSpreadGeneratorBase("", "")
+{
+    writeOptionTexts();
+}
+
+MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
+
+// --- option values and texts --------------------------------------------------------
+
+MCenterAndSpreadFields MCenterAndSpreadGenerator::effectiveFields(const MCenterAndSpreadFields& stored)
+{
+    MCenterAndSpreadFields f = stored;
+    if (f.m_nDataSize < 0 || f.m_nDataSize > 2)
+        f.m_nDataSize = MCenterAndSpreadFields().m_nDataSize;
+    f.m_bSortValues = f.m_bSortValues != 0 ? 1 : 0;
+    bool anyGiven = false;
+    for (qint32& flag : f.m_given) {
+        flag = flag != 0 ? 1 : 0;
+        anyGiven = anyGiven || flag;
+    }
+    if (!anyGiven)
+        f.m_given[kGivenList] = 1;
+    bool anyFind = false;
+    for (qint32& flag : f.m_find) {
+        flag = flag != 0 ? 1 : 0;
+        anyFind = anyFind || flag;
+    }
+    if (!anyFind)
+        f.m_find[kFindMode] = 1;
+    return f;
+}
+
+CString MCenterAndSpreadGenerator::measureList(const MCenterAndSpreadFields& fields)
+{
+    const MCenterAndSpreadFields f = effectiveFields(fields);
+    CString list;
+    for (int i = 0; i < kFindCount; ++i) {
+        if (f.m_find[i])
+            list += kMeasureNames[i];
+    }
+    if (list.getLength() >= 2 && list.right(2) == ", ")
+        list = list.left(list.getLength() - 2);
+    return list;
+}
+
+CString MCenterAndSpreadGenerator::directionsFor(const MCenterAndSpreadFields& fields)
+{
+    CString list = measureList(fields);
+    insertFinalConjunction(list, CString("and"));
+    return CString("Find the ") + list + " for each data set.";
+}
+
+CString MCenterAndSpreadGenerator::descriptionFor(const MCenterAndSpreadFields& fields)
+{
+    CString title = measureList(fields);
+    title.replace("interquartile range", "IQR");
+    capitalizeWords(title);
+    return CString("Finding ") + title;
+}
+
+int MCenterAndSpreadGenerator::trailingSpaceFor(const MCenterAndSpreadFields& fields)
+{
+    return kSpacePerMeasure * countFound(effectiveFields(fields)) + kSpaceBase;
+}
+
+void MCenterAndSpreadGenerator::writeOptionTexts()
+{
+    const MCenterAndSpreadFields& f = *this;
+    directions = directionsFor(f);
+    description = descriptionFor(f);
+    m_nSpaceTrailing = trailingSpaceFor(f);
+}
+
+// --- the answer -------------------------------------------------------------------
+
+MMathList MCenterAndSpreadGenerator::buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields,
+                                                 int width, bool& refused)
+{
+    const MCenterAndSpreadFields f = effectiveFields(fields);
+    const bool labelled = countFound(f) > 1;
+    MVerticalList rows;
+    for (int i = 0; i < kFindCount; ++i) {
+        if (f.m_find[i])
+            rows.appendList(measureRow(i, values, labelled, refused));
+    }
+    return MMathList::fromSeries(rows, std::max(width, kNarrowestAnswer));
+}
+
+// --- the data and its chart --------------------------------------------------------
+
+int MCenterAndSpreadGenerator::chooseRepresentation() const
+{
+    for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
+        const int r = threadRand() % kGivenCount;
+        if (m_current.m_given[r])
+            return r;
+    }
+    return kGivenList;
+}
+
+namespace {
+
+void sizeTwoAxisChart(MTwoAxisChart& chart, double preferredWidth, double preferredHeight)
+{
+    chart.widthInches = std::min(preferredWidth, kWidestChartInches);
+    chart.heightInches = std::max(kLowestChartInches, std::min(preferredHeight, kHighestChartInches));
+}
+
+// A bar or line graph in blue at its preferred size, within the page's limits.
+template <class Chart>
+void sizeChart(Chart& chart)
+{
+    sizeTwoAxisChart(chart, chart.preferredWidthInches(), chart.preferredHeightInches());
+}
+
+template <class Chart>
+bool twoAxisChartSuits(const MRealWorldData& data)
+{
+    Chart chart(data, QColor(Qt::blue));
+    sizeChart(chart);
+    return !chart.isTooCrowded() && chart.valuesReadable();
+}
+
+template <class Chart>
+bool buildTwoAxisChart(const MRealWorldData& data, MMathList& body)
+{
+    Chart chart(data, QColor(Qt::blue));
+    sizeChart(chart);
+    if (!chart.build() || !chart.valuesReadable())
+        return false;
+    body.append(MMathObject(chart));
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+// The values as the chart shows them: whole numbers on a dot plot, leaves
+// of the chosen unit on a stem-and-leaf plot.
+QList<double> valuesAsShown(const QList<double>& values, int representation, double leafUnit)
+{
+    QList<double> shown = values;
+    if (representation == kGivenDotPlot)
+        roundDataToMultiple(shown, 1);
+    else if (representation == kGivenStemAndLeafPlot && leafUnit > 0)
+        roundDataToMultiple(shown, leafUnit);
+    return shown;
+}
+
+} // namespace
+
+bool MCenterAndSpreadGenerator::chooseData()
+{
+    int n = 0;
+    switch (m_current.m_nDataSize) {
+    case 0:
+        n = randomInt(9, 11);
+        break;
+    case 2:
+        n = randomInt(21, 23);
+        break;
+    default:
+        n = m_nRepresentation == kGivenBarGraph ? randomInt(14, 15) : randomInt(15, 17);
+        break;
+    }
+    int chance = kCategoricalChanceOther;
+    if (m_nRepresentation == kGivenList)
+        chance = kCategoricalChanceList;
+    else if (m_nRepresentation == kGivenTable)
+        chance = kCategoricalChanceTable;
+    const bool timeSeries = m_nRepresentation == kGivenLineGraph
+        || (m_nRepresentation == kGivenBarGraph && randomChance(kBarGraphSeriesChance));
+
+    int counter = 0;
+    bool found = false;
+    for (int draw = 0; !found && draw < kDataDraws; ++draw) {
+        ++counter;
+        const bool loaded = timeSeries ? m_data.loadTimeSeries(n, 0) : m_data.loadDataSet(n, chance, 0);
+        if (!loaded)
+            continue;
+        if (counter < kRecentAvoidDraws && m_recentDataSetIds.contains(m_data.id()))
+            continue;
+        if (m_nRepresentation == kGivenDotPlot && dataRange(m_data.values()) > kDotPlotLargestRange)
+            continue;
+        found = dataSuitsChart();
+        if (!found) {
+            counter = 0;
+            continue;
+        }
+        // A set of more than two modes would only refuse the question: it is
+        // drawn again here instead.
+        if (m_current.m_find[kFindMode]) {
+            const QList<double> shown = valuesAsShown(m_data.values(), m_nRepresentation, m_leafUnit);
+            found = dataModes(shown).size() <= kMostModes;
+        }
+    }
+    if (!found)
+        return false;
+    if (!timeSeries) {
+        if (m_current.m_bSortValues)
+            m_data.sortByValue();
+        else
+            m_data.shuffle();
+    }
+    m_values = valuesAsShown(m_data.values(), m_nRepresentation, m_leafUnit);
+    return true;
+}
+
+bool MCenterAndSpreadGenerator::dataSuitsChart()
+{
+    m_leafUnit = 0;
+    switch (m_nRepresentation) {
+    case kGivenDotPlot: {
+        MDotPlot plot(m_data);
+        plot.setValues(valuesAsShown(m_data.values(), kGivenDotPlot, 0));
+        return plot.requiredLengthInches() <= kLongestChartInches && !plot.isTooCrowded();
+    }
+    case kGivenStemAndLeafPlot: {
+        MStemAndLeafPlot plot(m_data);
+        if (plot.isTooCrowded())
+            return false;
+        m_leafUnit = plot.chooseStemUnit();
+        return m_leafUnit > 0;
+    }
+    case kGivenBarGraph:
+        return twoAxisChartSuits<MBarGraph>(m_data);
+    case kGivenLineGraph:
+        return twoAxisChartSuits<MLineGraphChart>(m_data);
+    case kGivenFrequencyTable:
+        return !MFrequencyTable(m_data).isTooCrowded();
+    default:
+        return true;
+    }
+}
+
+bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
+{
+    switch (m_nRepresentation) {
+    case kGivenDotPlot: {
+        MDotPlot plot(m_data);
+        plot.setValues(m_values);
+        const double length = plot.requiredLengthInches();
+        if (length > kLongestChartInches)
+            return false;
+        plot.widthInches = length;
+        if (!plot.build())
+            return false;
+        body.append(MMathObject(plot));
+        return true;
+    }
+    case kGivenStemAndLeafPlot: {
+        MStemAndLeafPlot plot(m_data);
+        plot.setValues(m_values);
+        plot.leafUnit = m_leafUnit;
+        if (!plot.build())
+            return false;
+        body.append(MMathObject(plot));
+        return true;
+    }
+    case kGivenFrequencyTable: {
+        MFrequencyTable table(m_data);
+        if (!table.build())
+            return false;
+        body.append(MMathObject(table));
+        return true;
+    }
+    case kGivenBarGraph:
+        return buildTwoAxisChart<MBarGraph>(m_data, body);
+    case kGivenLineGraph:
+        return buildTwoAxisChart<MLineGraphChart>(m_data, body);
+    default: {
+        MDataList list(m_data);
+        list.build(kNarrowListInches);
+        if (list.size().y > kTallestList) {
+            list.deleteAllElements();
+            list.build(kWidestChartInches);
+        }
+        body.append(MMathObject(list));
+        return true;
+    }
+    }
+}
+
+// --- the question ------------------------------------------------------------------
+
+MQuestion* MCenterAndSpreadGenerator::makeQuestion()
+{
+    m_current = effectiveFields(*options());
+    m_nRepresentation = chooseRepresentation();
+    m_bodySize = QSize(0, 0);
+
+    MMathList body;
+    bool sound = chooseData() && buildBody(body);
+    if (sound) {
+        const MTextExtent extent = body.measure(nullptr);
+        m_bodySize = QSize(extent.width(), extent.height());
+        m_recentDataSetIds.prepend(m_data.id());
+        while (m_recentDataSetIds.size() > kRecentSets)
+            m_recentDataSetIds.removeLast();
+    }
+
+    bool refused = false;
+    const MMathList answer = buildAnswer(m_values, m_current, m_bodySize.width(), refused);
+    sound = sound && !refused;
+
+    int summary[5] = { 0, 0, 0, 0, 0 };
+    dataSummaryPacked(m_values, summary[0], summary[1], summary[2], summary[3], summary[4]);
+    MExpQuestion* made = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    made->setSignature(kSignatureCode, m_nRepresentation, summary[0], summary[1], summary[2], summary[3],
+                       summary[4]);
+    made->setTrailingSpace(trailingSpaceFor(m_current));
+    CString list = measureList(m_current);
+    insertFinalConjunction(list, CString("and"));
+    made->setInstruction(CString("Find the ") + list + ".", false);
+    made->setChoice(0, answer, true);
+
+    // Wrong choices: the same set drawn again; the stem-and-leaf plot's
+    // values are rounded to the new set's leaf unit, as its plot would show
+    // them. No other rounding is intended: a dot plot's wrong choices come
+    // from values that are not whole numbers.
+    MRealWorldData other = m_data;
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int reload = 0; !placed && reload < kWrongChoiceReloads; ++reload) {
+            if (!other.reload())
+                break;
+            double unit = 0;
+            if (m_nRepresentation == kGivenStemAndLeafPlot)
+                unit = MStemAndLeafPlot(other).chooseStemUnit();
+            const QList<double> values = unit > 0 ? valuesAsShown(other.values(), kGivenStemAndLeafPlot, unit)
+                                                  : other.values();
+            bool wrongRefused = false;
+            const MMathList wrong = buildAnswer(values, m_current, m_bodySize.width(), wrongRefused);
+            placed = !wrongRefused && made->setChoice(position, wrong, false);
+        }
+        sound = placed;
+    }
+    if (!sound)
+        markRejected(body);
+    made->setQuestion(body);
+    made->shuffleChoices(true);
+    return made;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MCenterAndSpreadGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(m_bMultipleChoice);
+        ar.writeInt32(m_nDataSize);
+        ar.writeBool(m_bSortValues != 0);
+        for (qint32 flag : m_given)
+            ar.writeBool(flag != 0);
+        for (qint32 flag : m_find)
+            ar.writeBool(flag != 0);
+        return;
+    }
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    // Read into a copy, so that a short record changes nothing.
+    MCenterAndSpreadFields loaded;
+    ar.readInt32(loaded.m_bMultipleChoice);
+    ar.readInt32(loaded.m_nDataSize);
+    bool flag = false;
+    ar.readBool(flag);
+    loaded.m_bSortValues = flag ? 1 : 0;
+    for (qint32& given : loaded.m_given) {
+        ar.readBool(flag);
+        given = flag ? 1 : 0;
+    }
+    for (qint32& find : loaded.m_find) {
+        ar.readBool(flag);
+        find = flag ? 1 : 0;
+    }
+    static_cast<MCenterAndSpreadFields&>(*this) = loaded;
+    settingsToDialog();
+}

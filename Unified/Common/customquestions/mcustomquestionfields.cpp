@@ -1,0 +1,28 @@
+#include "mcustomquestionfields.h"
+
+CString& MCustomQuestionFields::choiceText(int index)
+{
+    CString* texts[kWrongChoices] = { &m_strChoiceA, &m_strChoiceB, &m_strChoiceC, &m_strChoiceD };
+    return *texts[index >= 0 && index < kWrongChoices ? index : 0];
+}
+
+const CString& MCustomQuestionFields::choiceText(int index) const
+{
+    return const_cast<MCustomQuestionFields*>(this)->choiceText(index);
+}
+
+bool MCustomQuestionFields::choiceFilled(int index) const
+{
+    if (index < 0 || index >= kWrongChoices)
+        return false;
+    return !choiceText(index).isEmpty() || m_bChoiceHasGraph[index] != 0;
+}
+
+bool MCustomQuestionFields::anyWrongChoiceFilled() const
+{
+    for (int i = 0; i < kWrongChoices; ++i) {
+        if (choiceFilled(i))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,45 @@
+// "Evaluating Expressions": order of operations made by its own class name
+// with the algebraic complexity in set and dialog, kept with a changed
+// complexity through storing, and passing the order-of-operations kit.
+
+#include "orderofoptopic.h"
+
+#include "topics/algebra1topics.h"
+#include "topics/beginning-algebra/mevaluatingexpressionsgenerator.h"
+#include "topics/beginning-algebra/morderofopoptions.h"
+
+#include "foundation/cobject.h"
+#include "questions/mexpquestion.h"
+#include "support/archivetesting.h"
+#include "util/mrandom.h"
+
+#include <memory>
+
+TEST(EvaluatingExpressionsVariant, SubstitutesValuesAndKeepsAStoredComplexity)
+{
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MEvaluatingExpressionsGenerator");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->schema(), 1);
+    EXPECT_EQ(record->getBaseClassName(), "MOrderOfOpGenerator");
+    SetPtr<MOrderOfOpGenerator> made(dynamic_cast<MOrderOfOpGenerator*>(record->CreateObject()));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->getClassName(), CString("MEvaluatingExpressionsGenerator"));
+    EXPECT_EQ(made->m_nComplexity, 1);
+    EXPECT_EQ(made->options()->m_nComplexity, 1);
+    threadSrand(4);
+    std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(made->makeQuestion()));
+    EXPECT_EQ(q->getInstructionText(), "Evaluate using the values given: ");
+
+    made->m_nComplexity = 0;
+    made->settingsToDialog();
+    SetPtr<MOrderOfOpGenerator> loaded(dynamic_cast<MOrderOfOpGenerator*>(loadObject(storeObject(made.get()))));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->getClassName(), CString("MEvaluatingExpressionsGenerator"));
+    EXPECT_EQ(loaded->m_nComplexity, 0);
+    EXPECT_EQ(loaded->options()->m_nComplexity, 0);
+
+    MTopicKitTopic topic = orderOfOpTopic();
+    topic.className = "MEvaluatingExpressionsGenerator";
+    expectSweepPasses(topic, topicPreset(MTopicPreset::kDefaults), 300);
+}

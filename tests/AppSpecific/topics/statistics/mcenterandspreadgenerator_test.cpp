@@ -1,0 +1,431 @@
+// "Center and spread": the topic kit on every preset and option case, the
+// answer's rows and labels, the texts and trailing space that follow the
+// measures asked, the stored form, the data drawn per representation, and
+// the options dialog's rules.
+
+#include "centerandspreadtopic.h"
+
+#include "topics/statistics/mcenterandspreadgenerator.h"
+#include "topics/statistics/mcenterandspreadoptions.h"
+
+#include "ui_mcenterandspreadoptions.h"
+
+#include "foundation/carchive.h"
+#include "foundation/mexception.h"
+#include "math/mmathlist.h"
+#include "questions/mexpquestion.h"
+#include "support/archivetesting.h"
+#include "topics/algebra1topics.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+
+#include <QCheckBox>
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using G = MCenterAndSpreadGenerator;
+
+SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
+{
+    registerAlgebra1Topics();
+    SetPtr<G> set(new G);
+    if (options)
+        options(*set);
+    set->settingsToDialog();
+    return set;
+}
+
+std::unique_ptr<MExpQuestion> question(G& set)
+{
+    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+}
+
+QString answerFor(const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find,
+                  bool* refused = nullptr)
+{
+    MCenterAndSpreadFields fields;
+    fields.setFind(find);
+    bool r = false;
+    const MMathList answer = G::buildAnswer(values, fields, 0, r);
+    if (refused)
+        *refused = r;
+    MExpQuestion q;
+    q.setChoice(0, answer, true);
+    return q.getChoiceText(0).toQString().simplified();
+}
+
+const QList<double> kEight = { 12, 2, 16, 4, 6, 7, 8, 10 };
+
+} // namespace
+
+// --- the topic kit --------------------------------------------------------------------------
+
+TEST(CenterAndSpreadKit, EveryPresetAndCaseSweepsCleanly)
+{
+    const MTopicKitTopic topic = centerAndSpreadTopic();
+    // Each question's chart makes the kit's checks costly: the exact check of
+    // every measure is the statistics script's, on 2,000 questions.
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(topic, options, 400);
+    for (const MTopicOptions& options : centerAndSpreadCases())
+        expectSweepPasses(topic, options, 150);
+}
+
+TEST(CenterAndSpreadKit, OptionsStoredByTheDialogLoadBackUnchanged)
+{
+    QList<MTopicOptions> cases = topicPresets();
+    cases += centerAndSpreadCases();
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(centerAndSpreadTopic(), options);
+}
+
+TEST(CenterAndSpreadKit, OutOfRangeValuesLoadAsStoredAndMakeMediumQuestions)
+{
+    MTopicKitTopic topic = centerAndSpreadTopic();
+    topic.writeOutOfRange = [](MGenerator& g) {
+        auto& set = static_cast<G&>(g);
+        set.m_nDataSize = 7;
+        for (qint32& f : set.m_given)
+            f = 0;
+        for (qint32& f : set.m_find)
+            f = 0;
+    };
+    topic.checkLoadedOutOfRange = [](const MGenerator& g) {
+        const auto& set = static_cast<const G&>(g);
+        // Flags are stored as bytes, the size as stored.
+        return set.m_nDataSize == 7 ? QString() : QStringLiteral("size %1").arg(set.m_nDataSize);
+    };
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    // No flag reads as the list of numbers and the mode, a size outside as medium.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nDataSize = 7;
+        for (qint32& f : g.m_given)
+            f = 0;
+        g.setFind({});
+    });
+    threadSrand(4);
+    for (int i = 0; i < 50; ++i) {
+        const auto q = question(*set);
+        EXPECT_EQ(q->getSignature()[1], int(kGivenList));
+        EXPECT_EQ(q->getInstructionText(), "Find the mode.");
+        const int count = set->shownValues().size();
+        EXPECT_TRUE(count >= 15 && count <= 17) << count;
+    }
+}
+
+TEST(CenterAndSpreadKit, FillsSetsOnWorkerThreads)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(centerAndSpreadTopic(), options, 30);
+}
+
+// --- the answer -------------------------------------------------------------------------------
+
+TEST(CenterAndSpreadAnswer, RowsAreLabelledOnlyWhenSeveralMeasuresAreAsked)
+{
+    struct Case
+    {
+        std::initializer_list<MCenterAndSpreadFind> find;
+        const char* answer;
+    };
+    // Sorted: 2 4 6 7 8 10 12 16; mean 65 / 8 = 8.125.
+    const Case cases[] = {
+        { { kFindMedian }, "7.5" },
+        { { kFindMedian, kFindMean }, "Median = 7.5 and Mean = 8.13" },
+        { { kFindMode, kFindMedian, kFindMean }, "Mode = 2, 4, 6, 7, 8, 10, 12 and 16" },
+        { { kFindInterquartileRange }, "6" },
+        { { kFindSampleStandardDeviation }, "4.49" },
+        { { kFindPopulationStandardDeviation }, "4.2" },
+    };
+    for (const Case& c : cases) {
+        bool refused = false;
+        const QString text = answerFor(kEight, c.find, &refused);
+        if (c.find.size() == 3) {
+            EXPECT_TRUE(refused) << "eight modes";
+            continue;
+        }
+        EXPECT_FALSE(refused);
+        EXPECT_EQ(text, QString::fromUtf8(c.answer));
+    }
+    // Quartiles: the medians of the lower and upper floor(n/2) values, the
+    // middle value left out for odd n.
+    const QString quartiles = answerFor({ 1, 2, 3, 4, 5, 6, 7, 8, 9 }, { kFindLowerQuartile, kFindUpperQuartile });
+    EXPECT_EQ(quartiles, "Q1 = 2.5 and Q3 = 7.5");
+    EXPECT_EQ(answerFor({ 1, 2, 3, 4, 5, 6, 7, 8, 9 }, { kFindInterquartileRange }), "5");
+}
+
+TEST(CenterAndSpreadAnswer, TwoModesReadWithAndThreeRefuseTheQuestion)
+{
+    bool refused = false;
+    EXPECT_EQ(answerFor({ 3, 7, 3, 7, 5, 9 }, { kFindMode, kFindMedian }, &refused), "Mode = 3 and 7 and Median = 6");
+    EXPECT_FALSE(refused);
+    answerFor({ 3, 7, 3, 7, 5, 5 }, { kFindMode }, &refused);
+    EXPECT_TRUE(refused);
+    // Without the mode asked, many modes do not matter.
+    answerFor({ 3, 7, 3, 7, 5, 5 }, { kFindMedian }, &refused);
+    EXPECT_FALSE(refused);
+    // A set with more than two modes never reaches a question asking for the mode.
+    SetPtr<G> set = newSet([](G& g) { g.setFind({ kFindMode }); });
+    threadSrand(8);
+    for (int i = 0; i < 200; ++i) {
+        const auto q = question(*set);
+        if (!q->isRejected())
+            EXPECT_FALSE(q->getChoiceText(q->getCorrectIndex()).toQString().contains(QLatin1Char(',')));
+    }
+}
+
+// --- texts and space ----------------------------------------------------------------------------
+
+TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
+{
+    struct Case
+    {
+        std::initializer_list<MCenterAndSpreadFind> find;
+        const char* directions;
+        const char* title;
+        int space;
+    };
+    const Case cases[] = {
+        { { kFindMedian, kFindMean }, "Find the median and mean for each data set.", "Finding Median, Mean", 648 },
+        { { kFindInterquartileRange, kFindSampleStandardDeviation },
+          "Find the interquartile range and sample standard deviation for each data set.",
+          "Finding IQR, Sample Standard Deviation", 648 },
+        { { kFindMode, kFindMedian, kFindMean }, "Find the mode, median, and mean for each data set.",
+          "Finding Mode, Median, Mean", 792 },
+        { { kFindPopulationStandardDeviation }, "Find the population standard deviation for each data set.",
+          "Finding Population Standard Deviation", 504 },
+    };
+    for (const Case& c : cases) {
+        SetPtr<G> set = newSet([&](G& g) { g.setFind(c.find); });
+        EXPECT_EQ(set->getDirections(), c.directions);
+        EXPECT_EQ(set->getDescription(), c.title);
+        threadSrand(2);
+        const auto q = question(*set);
+        EXPECT_EQ(q->getTrailingSpace(), c.space);
+        CString instruction = set->getDirections();
+        instruction.replace(" for each data set.", ".");
+        EXPECT_EQ(q->getInstructionText(), instruction);
+    }
+    SetPtr<G> set = newSet();
+    EXPECT_EQ(set->options()->windowTitle(), "Center and Spread of Data");
+}
+
+// --- stored form ------------------------------------------------------------------------------
+
+TEST(CenterAndSpreadGenerator, StoresVersionSizeAndSixteenOneByteFlags)
+{
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nDataSize = 2;
+        g.m_bSortValues = 1;
+        g.setOnlyGiven(kGivenFrequencyTable);
+        g.setFind({ kFindMode, kFindPopulationStandardDeviation });
+    });
+    const QByteArray expected = storeWith([](CArchive& ar) {
+        for (qint32 v : { 1, 1, 2 })
+            ar.writeInt32(v);
+        for (bool b : { true, false, false, false, false, false, false, true, true, false, false, false, false,
+                        false, false, true })
+            ar.writeBool(b);
+    });
+    EXPECT_EQ(set->getOptionsFingerprint(), expected);
+    EXPECT_EQ(expected.size(), 28);
+
+    registerAlgebra1Topics();
+    CRuntimeClass* record = findRuntimeClass("MCenterAndSpreadGenerator");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->schema(), 1);
+}
+
+TEST(CenterAndSpreadGenerator, AShortRecordChangesNoOptionAndANewerOneIsRefused)
+{
+    SetPtr<G> stored = newSet([](G& g) {
+        g.m_nDataSize = 2;
+        g.setOnlyGiven(kGivenFrequencyTable);
+    });
+    const QByteArray bytes = storeWith([&](CArchive& ar) { stored->Serialize(ar); });
+    SetPtr<G> set = newSet();
+    const MCenterAndSpreadFields before = *set;
+    EXPECT_THROW(loadWith(bytes.left(bytes.size() - 3), [&](CArchive& ar) { set->Serialize(ar); }),
+                 MArchiveException);
+    EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
+    EXPECT_EQ(set->m_given[kGivenList], 1);
+    EXPECT_EQ(set->m_given[kGivenFrequencyTable], 0);
+
+    // The version follows the generator's own part: raise it by one.
+    QByteArray newer = bytes;
+    const int version = bytes.size() - 28;
+    newer[version] = char(2);
+    EXPECT_THROW(loadWith(newer, [&](CArchive& ar) { set->Serialize(ar); }), MLoadingFutureVersionException);
+    EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
+}
+
+// --- the data ------------------------------------------------------------------------------
+
+TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
+{
+    struct Case
+    {
+        qint32 size;
+        MCenterAndSpreadGiven given;
+        int lo;
+        int hi;
+    };
+    const Case cases[] = { { 0, kGivenList, 9, 11 },       { 1, kGivenTable, 15, 17 },
+                           { 1, kGivenBarGraph, 14, 15 },  { 2, kGivenDotPlot, 21, 23 },
+                           { 1, kGivenLineGraph, 15, 17 }, { 2, kGivenFrequencyTable, 21, 23 } };
+    for (const Case& c : cases) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nDataSize = c.size;
+            g.setOnlyGiven(c.given);
+        });
+        threadSrand(6);
+        QSet<int> counts;
+        for (int i = 0; i < 60; ++i) {
+            const auto q = question(*set);
+            ASSERT_FALSE(q->isRejected()) << c.given;
+            EXPECT_EQ(q->getSignature()[1], int(c.given));
+            counts.insert(set->shownValues().size());
+            if (c.given == kGivenList)
+                EXPECT_GE(set->data().id(), 101) << "a list shows a synthetic set";
+            if (c.given == kGivenTable)
+                EXPECT_LE(set->data().id(), 23) << "a table shows a real-world set";
+            if (c.given == kGivenLineGraph)
+                EXPECT_GE(set->data().id(), 201) << "a line graph shows a time series";
+            if (c.given == kGivenDotPlot) {
+                for (double v : set->shownValues())
+                    EXPECT_EQ(v, std::round(v)) << "dot plots show whole numbers";
+            }
+        }
+        EXPECT_EQ(*std::min_element(counts.begin(), counts.end()), c.lo);
+        EXPECT_EQ(*std::max_element(counts.begin(), counts.end()), c.hi);
+    }
+}
+
+TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
+{
+    for (qint32 sort : { 0, 1 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_bSortValues = sort;
+            g.setOnlyGiven(kGivenTable);
+        });
+        threadSrand(9);
+        int sorted = 0;
+        for (int i = 0; i < 40; ++i) {
+            question(*set);
+            const QList<double>& v = set->shownValues();
+            sorted += std::is_sorted(v.begin(), v.end()) ? 1 : 0;
+        }
+        EXPECT_EQ(sorted, sort ? 40 : 0);
+    }
+    // A bar graph shows a time series in 35 percent of questions, in the
+    // series' own order even with sorting on; other sets come sorted.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bSortValues = 1;
+        g.setOnlyGiven(kGivenBarGraph);
+    });
+    threadSrand(10);
+    int series = 0;
+    int unsortedSeries = 0;
+    for (int i = 0; i < 200; ++i) {
+        question(*set);
+        const QList<double>& v = set->shownValues();
+        const bool sorted = std::is_sorted(v.begin(), v.end());
+        if (set->data().id() >= 201) {
+            ++series;
+            unsortedSeries += sorted ? 0 : 1;
+        } else {
+            EXPECT_TRUE(sorted);
+        }
+    }
+    EXPECT_GT(series, 40);
+    EXPECT_LT(series, 110);
+    EXPECT_GT(unsortedSeries, 0);
+}
+
+TEST(CenterAndSpreadData, TheLastFiveSetsAreNotRepeated)
+{
+    SetPtr<G> set = newSet([](G& g) { g.setOnlyGiven(kGivenTable); });
+    threadSrand(12);
+    QList<int> ids;
+    for (int i = 0; i < 60; ++i) {
+        question(*set);
+        ids.append(set->data().id());
+    }
+    for (int i = 1; i < ids.size(); ++i) {
+        for (int back = 1; back <= 5 && back <= i; ++back)
+            EXPECT_NE(ids[i], ids[i - back]) << i;
+    }
+}
+
+// --- the dialog -------------------------------------------------------------------------------
+
+TEST(CenterAndSpreadOptions, KeepOneOfEachGroupAndLeaveLineGraphsUnsorted)
+{
+    SetPtr<G> set = newSet([](G& g) { g.m_bSortValues = 1; });
+    MCenterAndSpreadOptions* dialog = set->options();
+    Ui::MCenterAndSpreadOptions* ui = dialog->form();
+    dialog->updateData(false);
+    for (QCheckBox* box : { ui->list, ui->table, ui->dotPlot, ui->mode, ui->median, ui->mean })
+        box->setChecked(false);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui->list->isChecked());
+    EXPECT_TRUE(ui->mode->isChecked());
+    EXPECT_EQ(dialog->m_given[kGivenList], 1);
+    EXPECT_EQ(dialog->m_find[kFindMode], 1);
+    EXPECT_TRUE(ui->sortValues->isEnabled());
+    EXPECT_TRUE(ui->sortValues->isChecked());
+
+    ui->list->setChecked(false);
+    ui->lineGraph->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_FALSE(ui->sortValues->isEnabled());
+    EXPECT_FALSE(ui->sortValues->isChecked());
+    EXPECT_EQ(dialog->m_bSortValues, 0);
+
+    ui->barGraph->setChecked(true);
+    dialog->optionsChanged();
+    EXPECT_TRUE(ui->sortValues->isEnabled());
+}
+
+TEST(CenterAndSpreadOptions, PresetsSetSizeSortGivenAndFind)
+{
+    struct Case
+    {
+        MTopicPreset preset;
+        qint32 size;
+        qint32 sort;
+        const char* given;
+        const char* find;
+        const char* title;
+    };
+    const Case cases[] = {
+        { MTopicPreset::kEasy, 0, 1, "1000000", "01000000", "Finding Median" },
+        { MTopicPreset::kMedium, 1, 1, "1111110", "01111100",
+          "Finding Median, Mean, Lower Quartile, Upper Quartile, IQR" },
+        { MTopicPreset::kHard, 2, 0, "0000001", "00000010", "Finding Sample Standard Deviation" },
+    };
+    for (const Case& c : cases) {
+        MTopicSetPtr made = newTopicSet("MCenterAndSpreadGenerator", topicPreset(c.preset));
+        const auto& set = static_cast<const G&>(*made);
+        EXPECT_EQ(set.m_nDataSize, c.size);
+        EXPECT_EQ(set.m_bSortValues, c.sort);
+        QString given, find;
+        for (qint32 f : set.m_given)
+            given += f ? '1' : '0';
+        for (qint32 f : set.m_find)
+            find += f ? '1' : '0';
+        EXPECT_EQ(given, c.given);
+        EXPECT_EQ(find, c.find);
+        EXPECT_EQ(set.getDescription(), c.title);
+    }
+}
