@@ -25,6 +25,16 @@
     </message>
 </context>
 <context>
+    <name>MOrrelAssignmentOptionsDlg</name>
+    <message numerus="yes">
+        <source>Posting to %n class(es)</source>
+        <translation>
+            <numerusform>Posting to %n class</numerusform>
+            <numerusform>Posting to %n classes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MQueryLengthDlg</name>
     <message numerus="yes">
         <source>Would you like to make it that length or round up to %n page(s)?</source>

@@ -127,6 +127,9 @@ TEST_F(RequestTest, RepliesBecomeResults)
     const Case cases[] = {
         { "created", 201, "application/json", "{\"a\":1}", false, QString(), "application/json", true },
         { "no-content", 204, "application/json", "", true, "HTTP Code 204", "application/json", false },
+        // Error statuses read by their number, not by the network library's text.
+        { "expired", 401, "application/json", "{\"a\":1}", true, "HTTP Code 401", "application/json", false },
+        { "broken", 500, "text/plain", "oops", true, "HTTP Code 500", "text/plain", false },
         { "charset", 200, "Application/JSON; charset=utf-8", "{\"a\":1}", false, QString(), "application/json", true },
         { "bad-json", 200, "application/json", "{\"a\":", true, parserError.errorString(), "application/json", false },
         { "plain-text", 200, "text/plain", "{\"a\":1}", false, QString(), "text/plain", false },

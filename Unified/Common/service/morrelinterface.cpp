@@ -208,12 +208,16 @@ MOrrelActionResult MOrrelInterface::parseServiceReply(QNetworkReply* reply, QJso
         result.setError(networkErrorText(QNetworkReply::UnknownNetworkError));
         return result;
     }
+    // The network library turns an error status (401, 500) into an error of
+    // its own whose text names no status; such a reply is read by its status.
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool errorStatus = status.isValid() && status.toInt() != 200 && status.toInt() != 201;
     // A reply that its limit stopped reports why ("Timeout", "Reply too large").
-    if (replyError(reply) != QNetworkReply::NoError) {
+    if (replyError(reply) != QNetworkReply::NoError && !errorStatus) {
         result.setError(replyFailureText(reply));
         return result;
     }
-    result.httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.httpStatus = status.toInt();
     if (result.httpStatus != 200 && result.httpStatus != 201)
         result.setError(QStringLiteral("HTTP Code %1").arg(result.httpStatus));
     QString type = QString::fromLatin1(reply->rawHeader("Content-Type")).toLower();

@@ -9,6 +9,7 @@
 #include "topicsets.h"
 
 #include "net/mfeedbackdlg.h"
+#include "service/morrelassignment.h"
 #include "service/morrelinterface.h"
 #include "net/mnotificationstask.h"
 #include "net/minstallerlauncher.h"
@@ -458,8 +459,9 @@ void MainWindow::updateActionStates()
     const int sets = document.countNonEmptySets();
     const bool any = questions > 0;
     for (QAction* action : { m_ui->actionToggleAnswers, m_ui->actionScrambleChoices, m_ui->actionRespace,
-                             m_ui->actionPresentation_View, m_ui->actionOrrelPostAssignment })
+                             m_ui->actionPresentation_View })
         action->setEnabled(any);
+    m_ui->actionOrrelPostAssignment->setEnabled(any && !m_posting);
     m_desiredLengthButton->setEnabled(any);
     m_ui->onePageLonger->setEnabled(any);
     m_ui->respaceWithinEachPage->setEnabled(any);

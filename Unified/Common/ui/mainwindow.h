@@ -12,12 +12,14 @@
 #include "mundoredowindow.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
 
 class MNotificationsTask;
 class MScreenAssignment;
+class MOrrelAssignment;
 class MTopicList;
 class MWinUpdateCheckTask;
 class QAction;
@@ -166,6 +168,7 @@ public slots:
     void on_actionHelp_triggered();
     void on_actionOrrelSignIn_triggered();
     void on_actionOrrelSignOut_triggered();
+    void on_actionOrrelPostAssignment_triggered();
     void updateOrrelSignedInStatus();
     void on_actionAboutTarvelWorks_triggered();
 
@@ -225,6 +228,9 @@ private:
     void markModifiedIf(bool changed);
 
     bool m_askToSaveOnClose = true;
+    // The posting under way; the service's results carry no request
+    // identity, so Post stays disabled until it has gone.
+    QPointer<MOrrelAssignment> m_posting;
     Ui::MainWindow* m_ui;
     MTopicList* m_topicList = nullptr;
     QStringList m_recentFiles;

@@ -20,7 +20,9 @@
 
 #include "document/mdocument.h"
 #include "questions/mquestion.h"
+#include "service/morrelassignment.h"
 #include "service/morrelinterface.h"
+#include "service/mserviceshell.h"
 #include "util/textutilities.h"
 
 #include <QAction>
@@ -311,6 +313,21 @@ void MainWindow::on_actionOrrelSignOut_triggered()
 {
     MApplication::instance()->orrelInterface().signOut();
     updateOrrelSignedInStatus();
+}
+
+void MainWindow::on_actionOrrelPostAssignment_triggered()
+{
+    if (m_posting)
+        return;
+    if (configuredServiceApiHost().isEmpty() || !MOrrelInterface::signingConfigured()) {
+        askUser(this, QMessageBox::Information, tr("Tarvel Works"),
+                tr("The online service is not set up on this computer."), QMessageBox::Ok);
+        return;
+    }
+    m_posting = new MOrrelAssignment(MApplication::instance()->document(), this);
+    connect(m_posting, &QObject::destroyed, this, &MainWindow::updateActionStates);
+    updateActionStates();
+    m_posting->post();
 }
 
 void MainWindow::updateOrrelSignedInStatus()
