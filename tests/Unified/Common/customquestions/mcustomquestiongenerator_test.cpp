@@ -74,7 +74,6 @@ QByteArray storedSet(MCustomQuestionGenerator& set)
 }
 
 // Plays the editor for MGenerator::edit: changes the fields and presses OK.
-MCustomQuestionGenerator* g_editedSet = nullptr;
 int answerWithNewAnswer(QDialog& dialog)
 {
     auto* link = dynamic_cast<MCustomQuestionEditorLink*>(&dialog);
