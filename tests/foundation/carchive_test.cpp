@@ -336,6 +336,25 @@ TEST_F(CArchiveTest, DamagedListGivesBackWhatItLoaded)
     });
 }
 
+TEST_F(CArchiveTest, DamagedListThatNamesAnElementTwiceReleasesItOnce)
+{
+    // The second element refers back to the first, the third is cut short:
+    // the record read afresh is released once, and the reference to it is
+    // not followed into freed memory.
+    MTestRecord a;
+    MTestRecord b;
+    b.text = "third";
+    CObList list;
+    list.addTail(&a);
+    list.addTail(&a);
+    list.addTail(&b);
+    const QByteArray bytes = storeObject(&list);
+    loadWith(bytes.left(bytes.size() - 4), [](CArchive& ar) {
+        EXPECT_THROW(ar.ReadObject(nullptr), MArchiveException);
+        EXPECT_TRUE(ar.createdObjects().isEmpty());
+    });
+}
+
 TEST_F(CArchiveTest, CopiesOfLoadedObjectsAndObjectsThatOutliveTheirArchiveAreNobodys)
 {
     MTestVersioned a;

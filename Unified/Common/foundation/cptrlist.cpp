@@ -2,6 +2,8 @@
 
 #include "carchive.h"
 
+#include <QSet>
+
 CPtrList::~CPtrList()
 {
     removeAll();
@@ -182,14 +184,24 @@ void CObList::Serialize(CArchive& ar)
     const quint32 count = ar.readCount();
     const int firstNewEntry = ar.getMapCount();
     const POSITION lastKept = getTailPosition();
+    // The elements read afresh; an element that refers back to an object
+    // read before (another element included) adds no entry to the map.
+    QSet<const CObject*> afresh;
     try {
-        for (quint32 i = 0; i < count; ++i)
-            addTail(ar.ReadObject(nullptr));
+        for (quint32 i = 0; i < count; ++i) {
+            const int before = ar.getMapCount();
+            CObject* element = ar.ReadObject(nullptr);
+            if (element && ar.getMapCount() != before)
+                afresh.insert(element);
+            addTail(element);
+        }
     } catch (...) {
-        // A damaged list gives back what this load made for it; elements that
-        // refer to objects loaded earlier belong to their owners.
+        // A damaged list gives back what this load made for it, each object
+        // once: elements that refer back belong to their owners, or were
+        // released already as the element they name.
         while (getTailPosition() != lastKept) {
-            if (CObject* element = removeTail())
+            CObject* element = removeTail();
+            if (element && afresh.remove(element))
                 ar.releaseCreatedObject(element, firstNewEntry);
         }
         throw;
