@@ -7,6 +7,7 @@
 // shows what the whole-document snapshot costs.
 
 #include "fixturetopic.h"
+#include "../support/processmemory.h"
 
 #include "document/mdocument.h"
 #include "document/mundohistory.h"
@@ -17,26 +18,12 @@
 #include "util/mrandom.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// The process's resident memory now and at its peak, in MiB (Linux).
-double residentMiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 // Sets of ten questions until the assignment fills the pages.
 void fillPages(MDocument& document, int pages = 20)
@@ -124,7 +111,7 @@ void BM_ScrollThroughFortyPages(benchmark::State& state)
     MDocument document;
     MDocument::setCurrent(&document);
     fillPages(document, 40);
-    const double before = residentMiB("VmRSS:");
+    const double before = processMemoryMiB("VmRSS:");
     double after = before;
     {
         QScrollArea window;
@@ -143,7 +130,7 @@ void BM_ScrollThroughFortyPages(benchmark::State& state)
             bar->setValue(0);
             window.repaint();
         }
-        after = residentMiB("VmRSS:");
+        after = processMemoryMiB("VmRSS:");
         int pictures = 0;
         for (int n = 1; n <= view->pageWidgetCount(); ++n)
             pictures += view->pageWidget(n)->hasPicture();
@@ -152,7 +139,7 @@ void BM_ScrollThroughFortyPages(benchmark::State& state)
     }
     state.counters["rss_before_mib"] = before;
     state.counters["rss_after_mib"] = after;
-    state.counters["rss_peak_mib"] = residentMiB("VmHWM:");
+    state.counters["rss_peak_mib"] = processMemoryMiB("VmHWM:");
     document.deleteAllSets();
     flushDeferredDeletes();
     MDocument::setCurrent(previous);

@@ -10,10 +10,10 @@
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
 
+#include "../support/processmemory.h"
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -33,18 +33,6 @@ protected:
         return false;
     }
 };
-
-double residentMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 void BM_FirstWindowPainted(benchmark::State& state)
 {
@@ -69,7 +57,7 @@ void BM_FirstWindowPainted(benchmark::State& state)
             break;
         }
         state.PauseTiming();
-        state.counters["rss_mib"] = residentMiB();
+        state.counters["rss_mib"] = processMemoryMiB("VmRSS:");
         window.close();
         state.ResumeTiming();
     }
