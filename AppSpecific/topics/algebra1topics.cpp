@@ -66,6 +66,7 @@
 #include "quadratics/msolvequadfactorgenerator.h"
 #include "quadratics/msolvequadformulagenerator.h"
 #include "quadratics/msolvequadwithrootsgenerator.h"
+#include "statistics/mapplyingstatmodelsgenerator.h"
 #include "statistics/mcenterandspreadgenerator.h"
 #include "statistics/mcenterandspreadvariants.h"
 #include "statistics/mrepresentingdatagenerator.h"
@@ -194,6 +195,7 @@ const TopicRecord kTopics[] = {
     { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
     { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
     { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
+    { "MApplyingStatModelsGenerator", &MApplyingStatModelsGenerator::classRecord },
 };
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 

@@ -23,6 +23,7 @@
 #include "mscatterplotsoptions.h"
 
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topictitle.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -187,22 +188,11 @@ CString MScatterPlotsGenerator::directionsFor(const MScatterPlotsFields& fields)
 CString MScatterPlotsGenerator::descriptionFor(const MScatterPlotsFields& fields)
 {
     const MScatterPlotsFields f = effectiveFields(fields);
-    const std::pair<bool, const char*> items[] = { { f.construct, "Draw" },
-                                                   { f.describeCorrelation, "Correlation" },
-                                                   { f.stateModelType, "Relationship" },
-                                                   { f.fitLine, "Fit Line" },
-                                                   { f.findRSquared, "Find r\u00b2" } };
-    CString title = kTitleStart;
-    bool first = true;
-    for (const auto& item : items) {
-        if (!item.first)
-            continue;
-        if (!first)
-            title += ", ";
-        title += item.second;
-        first = false;
-    }
-    return title;
+    return joinedTitle(kTitleStart, { { f.construct, "Draw" },
+                                      { f.describeCorrelation, "Correlation" },
+                                      { f.stateModelType, "Relationship" },
+                                      { f.fitLine, "Fit Line" },
+                                      { f.findRSquared, "Find r\u00b2" } });
 }
 
 void MScatterPlotsGenerator::writeOptionTexts()

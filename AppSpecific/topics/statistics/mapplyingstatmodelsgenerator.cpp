@@ -1,0 +1,554 @@
+// A question draws its model kind uniformly among the allowed ones (linear
+// when the slope question is the only one asked), then loads a real-world
+// data set of 6 points fitted with that kind; the slope question stays only
+// for a linear model.
+// The body presents the data: the table and the plot side by side under
+// their introductions (each wrapped at half the content width less 480),
+// the table under the introduction with the model sentence below it, the
+// plot under the sentence that states the model, or that sentence alone.
+// The work table, one column, carries the presentation rows and, for each
+// question in force, its prompt ("a) ", "b) " ... when more than one) and
+// its answer in red, indented 720; the answer cells are moved into the
+// answer figure, so that they show only with the answers.
+// The answer: the slope and y-intercept meanings on their own lines
+// ("Slope: " and "Y-intercept: " when more than one question is asked),
+// then the interpolated and extrapolated values and the x values that give
+// the stated y on one line, separated by ", ".
+// Pools: with c question groups (the explanations counted once) each pool
+// holds d = 5, 3 or 2 distinct entries for c = 1, 2 or more, the correct
+// one first: values near the correct ones on their rounding grid, solution
+// lists with values moved or one of two dropped, and explanation texts (or
+// pairs of them) among the scenario's meanings. A wrong choice combines a
+// random entry of each pool; a combination that repeats a choice, the
+// answer's included, is drawn again (200 attempts per choice).
+
+#include "mapplyingstatmodelsgenerator.h"
+
+#include "mapplyingstatmodelsoptions.h"
+
+#include "topicsupport/topicquestions.h"
+#include "topicsupport/topictitle.h"
+
+#include "document/mdocument.h"
+#include "foundation/carchive.h"
+#include "geometry/mcharttables.h"
+#include "geometry/mscatterplot.h"
+#include "geometry/mshape.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mtable.h"
+#include "questions/mdocumentcontext.h"
+#include "questions/mexpquestion.h"
+#include "stats/datameasures.h"
+#include "util/mloadingfutureversionexception.h"
+#include "util/mrandom.h"
+#include "util/numerichelpers.h"
+#include "util/textutilities.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+M_IMPLEMENT_SERIAL(MApplyingStatModelsGenerator, CObject, 1)
+
+const char* const MApplyingStatModelsGenerator::kDialogTitle = "Using Statistical Models";
+
+namespace {
+
+constexpr int kDataPoints = 6;
+constexpr int kChoicesMade = 5;
+// Draws of one pool entry or of one wrong choice before the question
+// rejects itself.
+constexpr int kAttemptCap = 200;
+// Pool sizes for one, two, and three or more question groups.
+constexpr int kPoolSizeOneGroup = 5;
+constexpr int kPoolSizeTwoGroups = 3;
+constexpr int kPoolSizeMoreGroups = 2;
+
+// The nearby values: beyond five steps of the correct one, first within a
+// quarter of it, never negative, at least four candidates.
+constexpr double kNearbySpreadSteps = 5;
+constexpr double kNearbyRange = 0.25;
+constexpr double kNearbyLower = 0;
+constexpr double kNearbyUpper = 9999999999.0;
+constexpr int kNearbyCandidates = 4;
+constexpr int kChangeChance = 50;
+
+// A letter page's content width with inch margins, less the question
+// column's reserve (twips), for sets made outside a document.
+constexpr int kDefaultContentWidth = 9360 - 1152;
+// Page units: the gap between the side-by-side table and plot, the answers'
+// indent, and the paddings around the presented data.
+constexpr int kSideGap = 480;
+constexpr int kAnswerIndent = 720;
+constexpr int kFigureGapAbove = 144;
+constexpr int kFigureGapBelow = 144;
+constexpr int kPresentationGapBelow = 360;
+constexpr int kRed = 255;
+// A width no layout of two column groups fits into: the data list keeps one group.
+constexpr double kOneColumnGroupWidth = 0;
+
+const char kAnswerName[] = "Answer";
+const char kTitleStart[] = "Stats Models: ";
+
+const char* const kPrompts[] = { "What does the slope of the line represent?",
+                                 "What does the y-intercept of this function represent?" };
+
+MMathList textLine(const CString& text)
+{
+    return MMathList(MMathObject(text));
+}
+
+MMathList wrapped(const MMathList& list, int width)
+{
+    MMathList out(list);
+    out.breakIntoLines(width, nullptr);
+    return out;
+}
+
+int fullContentWidth()
+{
+    const auto* document = dynamic_cast<const MDocument*>(currentDocumentContext());
+    return document ? document->getFullContentWidth() : kDefaultContentWidth;
+}
+
+bool containsValue(const QList<double>& pool, double value)
+{
+    return std::any_of(pool.begin(), pool.end(), [value](double v) { return isApproxEqual(v, value, 4); });
+}
+
+// Solution lists count as the same when they hold the same values in any
+// order: "3.5 and 1.25" answers what "1.25 and 3.5" answers.
+QList<double> sortedValues(QList<double> xs)
+{
+    std::sort(xs.begin(), xs.end());
+    return xs;
+}
+
+bool sameValues(const QList<double>& a, const QList<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QList<double> sa = sortedValues(a);
+    const QList<double> sb = sortedValues(b);
+    for (int i = 0; i < sa.size(); ++i) {
+        if (!isApproxEqual(sa.at(i), sb.at(i), 4))
+            return false;
+    }
+    return true;
+}
+
+bool hasRepeatedValue(const QList<double>& xs)
+{
+    const QList<double> s = sortedValues(xs);
+    for (int i = 1; i < s.size(); ++i) {
+        if (isApproxEqual(s.at(i - 1), s.at(i), 4))
+            return true;
+    }
+    return false;
+}
+
+double nearbyValue(double value, double step)
+{
+    return randomNearbyValue(value, kNearbySpreadSteps * step, step, kNearbyRange, kNearbyLower, kNearbyUpper, 0,
+                             kNearbyCandidates);
+}
+
+MTableEntry* setCell(MTable& table, int row, const MMathList& content)
+{
+    return table.setEntry(row, 0, content);
+}
+
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MApplyingStatModelsGenerator::MApplyingStatModelsGenerator()
+    : MApplyingStatModelsGeneratorBase("", "")
+{
+    writeOptionTexts();
+}
+
+MApplyingStatModelsGenerator::~MApplyingStatModelsGenerator() = default;
+
+// --- option values and texts --------------------------------------------------------------
+
+MApplyingStatModelsFields MApplyingStatModelsGenerator::effectiveFields(const MApplyingStatModelsFields& stored)
+{
+    MApplyingStatModelsFields f = stored;
+    // The slope question alone is asked of linear models whatever kinds are
+    // allowed; only a record that asks nothing is settled as the dialog
+    // would settle it.
+    if (f.explainSlope && !f.explainYIntercept && !f.interpolate && !f.extrapolate && !f.approximateXGivenY)
+        return f;
+    MApplyingStatModelsOptions::settleFields(f);
+    return f;
+}
+
+CString MApplyingStatModelsGenerator::descriptionFor(const MApplyingStatModelsFields& fields)
+{
+    const MApplyingStatModelsFields f = effectiveFields(fields);
+    return joinedTitle(kTitleStart, { { f.explainSlope && f.linear, "Slope" },
+                                      { f.explainYIntercept, "Y-Intercept" },
+                                      { f.interpolate, "Interpolate" },
+                                      { f.extrapolate, "Extrapolate" },
+                                      { f.approximateXGivenY, "Find x Given y" } });
+}
+
+void MApplyingStatModelsGenerator::writeOptionTexts()
+{
+    // Each question carries its own prompts.
+    directions = "";
+    description = descriptionFor(*this);
+}
+
+// --- the data set and the body ----------------------------------------------------------
+
+int MApplyingStatModelsGenerator::drawModelKind() const
+{
+    const MApplyingStatModelsFields& o = m_current;
+    if (o.explainSlope && !o.explainYIntercept && !o.interpolate && !o.extrapolate && !o.approximateXGivenY)
+        return 0;
+    return randomAllowedOfThree(o.linear, o.quadratic, o.exponential);
+}
+
+bool MApplyingStatModelsGenerator::loadDataSet()
+{
+    const int kind = drawModelKind();
+    // Every quantity of the scenarios is positive: a find-x question must
+    // not ask when the model reached a negative value.
+    for (int attempt = 0; attempt < kAttemptCap; ++attempt) {
+        if (!m_dataSet.loadDataSet(kDataPoints, kind, 0))
+            return false;
+        if (!m_current.approximateXGivenY || m_dataSet.inverseY >= 0)
+            return true;
+    }
+    return false;
+}
+
+MMathList MApplyingStatModelsGenerator::solutionText(const QList<double>& xs) const
+{
+    if (xs.isEmpty())
+        return textLine(CString("none"));
+    MMathList text = m_dataSet.formatXValue(xs.at(0));
+    if (xs.size() > 1) {
+        text.append(MMathObject(CString(" and ")));
+        text.appendAll(m_dataSet.formatXValue(xs.at(1)));
+    }
+    return text;
+}
+
+MMathList MApplyingStatModelsGenerator::buildBody(MExpQuestion& question) const
+{
+    const MRealWorldScatterPlotData& data = m_dataSet;
+    const int w = m_width;
+    const bool table = m_current.provideData;
+    const bool plot = m_current.provideScatterPlot;
+    MMathList body;
+    MTable work;
+    int row = 0;
+    std::unique_ptr<MDataList> dataList;
+    std::unique_ptr<MScatterPlot> scatter;
+    if (table && plot) {
+        const int half = w / 2 - kSideGap;
+        MTable left;
+        setCell(left, 0, wrapped(data.dataIntroduction, half));
+        data.makeDataList(dataList, true, kOneColumnGroupWidth);
+        setCell(left, 1, MMathList(MMathObject(static_cast<const MShape&>(*dataList))))->padding.top = kFigureGapAbove;
+        MTable right;
+        setCell(right, 0, wrapped(data.discoveryStatement, half));
+        if (!data.makeScatterPlot(scatter, false))
+            return MMathList();
+        setCell(right, 1, MMathList(MMathObject(static_cast<const MShape&>(*scatter))))->padding.top = kFigureGapAbove;
+        MMathList leftList, rightList;
+        left.toMathList(leftList);
+        right.toMathList(rightList);
+        MTable sides;
+        sides.setEntry(0, 0, leftList);
+        sides.setEntry(0, 1, MMathList())->padding.left = kSideGap;
+        sides.setEntry(0, 2, rightList);
+        sides.toMathList(body);
+        body.appendLine(textLine(CString(" ")));
+    } else if (table) {
+        body = wrapped(data.dataIntroduction, w);
+        data.makeDataList(dataList, false, kOneColumnGroupWidth);
+        MTableEntry* cell = setCell(work, row++, MMathList(MMathObject(static_cast<const MShape&>(*dataList))));
+        cell->horizontalAlignment = kTableAlignCentre;
+        cell->padding.bottom = kFigureGapBelow;
+        setCell(work, row++, wrapped(data.discoveryStatement, w))->padding.bottom = kPresentationGapBelow;
+    } else if (plot) {
+        body = wrapped(data.modelStatement, w);
+        if (!data.makeScatterPlot(scatter, false))
+            return MMathList();
+        MTableEntry* cell = setCell(work, row++, MMathList(MMathObject(static_cast<const MShape&>(*scatter))));
+        cell->horizontalAlignment = kTableAlignCentre;
+        cell->padding.top = kFigureGapAbove;
+        cell->padding.bottom = kPresentationGapBelow;
+    } else {
+        body = wrapped(data.modelStatement, w);
+        body.appendLine(textLine(CString(" ")));
+    }
+
+    // The prompts in the order slope, y-intercept, interpolate, extrapolate,
+    // find x, each with its answer below it.
+    const Kinds& k = m_kinds;
+    const bool inForce[] = { k.slope, k.intercept, k.interpolate, k.extrapolate, k.findX };
+    const CString prompts[] = { CString(kPrompts[0]), CString(kPrompts[1]), data.predictionQuestion,
+                                data.extrapolationQuestion, data.inverseQuestion };
+    const MMathList answers[] = { textLine(data.slopeMeaning), textLine(data.interceptMeaning),
+                                  data.formatYValue(data.predictionY), data.formatYValue(data.extrapolationY),
+                                  solutionText(data.inverseAnswers) };
+    const bool lettered = k.count() > 1;
+    char letter = 'a';
+    for (int i = 0; i < 5; ++i) {
+        if (!inForce[i])
+            continue;
+        CString prompt = lettered ? formatCString("%c) ", letter++) + prompts[i] : prompts[i];
+        setCell(work, row++, wrapped(textLine(prompt), w));
+        MMathList answer = wrapped(answers[i], w - kAnswerIndent);
+        answer.setColor(kRed);
+        MTableEntry* cell = setCell(work, row++, answer);
+        cell->padding.left = kAnswerIndent;
+        cell->name = kAnswerName;
+    }
+    std::unique_ptr<MShape> shape(work.buildShape());
+    if (!shape)
+        return MMathList();
+    MShape answerShape;
+    shape->moveElementsNamed(CString(kAnswerName), answerShape);
+    question.setWorkShape(*shape);
+    question.setAnswerShape(answerShape);
+    question.setAlwaysShowWorkShape(1);
+    return body;
+}
+
+// --- the answer and the pools -----------------------------------------------------------
+
+MMathList MApplyingStatModelsGenerator::buildAnswer(const CString& slope, const CString& intercept,
+                                                    double interpolated, double extrapolated,
+                                                    const QList<double>& xs) const
+{
+    const Kinds& k = m_kinds;
+    const bool labelled = k.count() > 1;
+    MMathList answer;
+    if (k.slope)
+        answer.appendLine(wrapped(textLine(labelled ? "Slope: " + slope : slope), m_width));
+    if (k.intercept)
+        answer.appendLine(wrapped(textLine(labelled ? "Y-intercept: " + intercept : intercept), m_width));
+    MMathList values;
+    const auto add = [&values](const MMathList& part) {
+        if (values.count() > 0)
+            values.append(MMathObject(CString(", ")));
+        values.appendAll(part);
+    };
+    if (k.interpolate)
+        add(m_dataSet.formatYValue(interpolated));
+    if (k.extrapolate)
+        add(m_dataSet.formatYValue(extrapolated));
+    if (k.findX)
+        add(solutionText(xs));
+    // Without a value question there is no last line.
+    if (values.count() > 0)
+        answer.appendLine(values);
+    return answer;
+}
+
+bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size) const
+{
+    pool = { correct };
+    for (int attempt = 0; pool.size() < size && attempt < kAttemptCap; ++attempt) {
+        // Rounded once more, so that the value is the grid's own multiple.
+        const double value = roundToMultiple(nearbyValue(correct, step), step);
+        if (!containsValue(pool, value))
+            pool << value;
+    }
+    return pool.size() >= size;
+}
+
+bool MApplyingStatModelsGenerator::fillSolutionPool(int size)
+{
+    const QList<double>& correct = m_dataSet.inverseAnswers;
+    const double step = m_dataSet.inverseAnswerStep;
+    m_findXChoices = { correct };
+    for (int attempt = 0; m_findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
+        QList<double> copy = correct;
+        if (copy.isEmpty())
+            break;
+        if (copy.size() == 1 || randomChance(kChangeChance))
+            copy[0] = roundToMultiple(nearbyValue(copy.at(0), step), step);
+        if (copy.size() > 1 && randomChance(kChangeChance))
+            copy[1] = roundToMultiple(nearbyValue(copy.at(1), step), step);
+        if (copy.size() == 2 && randomChance(kChangeChance))
+            copy.removeAt(randomInt(0, 1));
+        // A list naming one value twice, or the correct values in another
+        // order, is no wrong answer.
+        if (hasRepeatedValue(copy))
+            continue;
+        const bool known = std::any_of(m_findXChoices.begin(), m_findXChoices.end(),
+                                       [&copy](const QList<double>& xs) { return sameValues(xs, copy); });
+        if (!known)
+            m_findXChoices << copy;
+    }
+    return m_findXChoices.size() >= size;
+}
+
+bool MApplyingStatModelsGenerator::fillExplanationPools(int size)
+{
+    const MRealWorldScatterPlotData& data = m_dataSet;
+    // An empty meaning (the slope of a curved model has none) is never offered.
+    QList<CString> candidates;
+    for (const CString& text : { data.slopeMeaning, data.interceptMeaning }) {
+        if (!text.isEmpty() && !candidates.contains(text))
+            candidates << text;
+    }
+    for (const CString& text : data.wrongMeanings) {
+        if (!text.isEmpty() && !candidates.contains(text))
+            candidates << text;
+    }
+    m_slopeChoices.clear();
+    m_yInterceptChoices.clear();
+    const int count = candidates.size();
+    if (m_kinds.slope && m_kinds.intercept) {
+        m_slopeChoices << data.slopeMeaning;
+        m_yInterceptChoices << data.interceptMeaning;
+        for (int attempt = 0; m_slopeChoices.size() < size && attempt < kAttemptCap && count > 1; ++attempt) {
+            const int i = randomInt(0, count - 1);
+            const int j = randomInt(0, count - 1);
+            if (i == j)
+                continue;
+            bool known = false;
+            for (int p = 0; p < m_slopeChoices.size() && !known; ++p)
+                known = m_slopeChoices.at(p) == candidates.at(i) && m_yInterceptChoices.at(p) == candidates.at(j);
+            if (!known) {
+                m_slopeChoices << candidates.at(i);
+                m_yInterceptChoices << candidates.at(j);
+            }
+        }
+        return m_slopeChoices.size() >= size;
+    }
+    m_slopeChoices << (m_kinds.slope ? data.slopeMeaning : data.interceptMeaning);
+    if (m_kinds.slope || m_kinds.intercept) {
+        for (int attempt = 0; m_slopeChoices.size() < size && attempt < kAttemptCap && count > 0; ++attempt) {
+            const CString& text = candidates.at(randomInt(0, count - 1));
+            if (!m_slopeChoices.contains(text))
+                m_slopeChoices << text;
+        }
+    }
+    m_yInterceptChoices = m_slopeChoices;
+    return !(m_kinds.slope || m_kinds.intercept) || m_slopeChoices.size() >= size;
+}
+
+bool MApplyingStatModelsGenerator::buildPools()
+{
+    const Kinds& k = m_kinds;
+    const int groups = int(k.slope || k.intercept) + int(k.interpolate) + int(k.extrapolate) + int(k.findX);
+    const int size = groups <= 1 ? kPoolSizeOneGroup : groups == 2 ? kPoolSizeTwoGroups : kPoolSizeMoreGroups;
+    // A question not asked keeps only its correct entry, so that its pool
+    // never tells two choices apart.
+    const auto sizeFor = [size](bool asked) { return asked ? size : 1; };
+    const MRealWorldScatterPlotData& data = m_dataSet;
+    return fillExplanationPools(size)
+        && fillValuePool(m_interpolateChoices, data.predictionY, data.answerStep, sizeFor(k.interpolate))
+        && fillValuePool(m_extrapolateChoices, data.extrapolationY, data.answerStep, sizeFor(k.extrapolate))
+        && (k.findX ? fillSolutionPool(size) : (m_findXChoices = { data.inverseAnswers }, true));
+}
+
+MMathList MApplyingStatModelsGenerator::makeWrongChoice(int& key) const
+{
+    const int i = randomInt(0, m_slopeChoices.size() - 1);
+    const int a = randomInt(0, m_interpolateChoices.size() - 1);
+    const int b = randomInt(0, m_extrapolateChoices.size() - 1);
+    const int c = randomInt(0, m_findXChoices.size() - 1);
+    // Every pool holds at most five distinct entries.
+    key = ((i * 8 + a) * 8 + b) * 8 + c;
+    return buildAnswer(m_slopeChoices.at(i), m_yInterceptChoices.at(i), m_interpolateChoices.at(a),
+                       m_extrapolateChoices.at(b), m_findXChoices.at(c));
+}
+
+// --- making questions ---------------------------------------------------------------------
+
+MQuestion* MApplyingStatModelsGenerator::makeQuestion()
+{
+    m_current = effectiveFields(*options());
+    m_width = fullContentWidth();
+    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    question->setInstruction(CString(), false);
+    MMathList body;
+    MMathList answer;
+    bool sound = loadDataSet();
+    if (sound) {
+        const MApplyingStatModelsFields& o = m_current;
+        m_kinds.slope = o.explainSlope && m_dataSet.fitKind == 0;
+        m_kinds.intercept = o.explainYIntercept;
+        m_kinds.interpolate = o.interpolate;
+        m_kinds.extrapolate = o.extrapolate;
+        m_kinds.findX = o.approximateXGivenY;
+        body = buildBody(*question);
+        const MRealWorldScatterPlotData& d = m_dataSet;
+        answer = buildAnswer(d.slopeMeaning, d.interceptMeaning, d.predictionY, d.extrapolationY, d.inverseAnswers);
+        sound = body.count() > 0 && answer.count() > 0 && m_kinds.count() > 0 && buildPools();
+    }
+    if (!sound) {
+        markRejected(body);
+        question->setQuestion(body);
+        return question;
+    }
+    question->setChoice(0, answer, true);
+    // Each position draws combinations until one differs from every choice
+    // made; the key keeps repeats out before the question's own comparison.
+    QSet<int> keys{ 0 };
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int attempt = 0; !placed && attempt < kAttemptCap; ++attempt) {
+            int key = 0;
+            const MMathList wrong = makeWrongChoice(key);
+            if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
+                keys.insert(key);
+                placed = true;
+            }
+        }
+        sound = placed;
+    }
+    // The body's and the answer's hashes do not see the data of a figure,
+    // and one scenario keeps its texts: the data tell its questions apart.
+    question->setSignature(kSignatureCode, body.getHash(), answer.getHash(), dataFingerprint(m_dataSet.xValues),
+                           dataFingerprint(m_dataSet.yValues), 0, 0);
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    question->shuffleChoices(true);
+    return question;
+}
+
+// --- archive --------------------------------------------------------------------------------
+
+void MApplyingStatModelsGenerator::Serialize(CArchive& ar)
+{
+    MGenerator::Serialize(ar);
+    const auto flagsOf = [](MApplyingStatModelsFields& f) {
+        return std::array<bool*, 10>{ &f.linear,       &f.quadratic,         &f.exponential, &f.provideData,
+                                      &f.provideScatterPlot, &f.explainSlope, &f.explainYIntercept,
+                                      &f.interpolate,  &f.extrapolate,       &f.approximateXGivenY };
+    };
+    MApplyingStatModelsFields& f = *this;
+    if (ar.isStoring()) {
+        ar.writeInt32(kStoredVersion);
+        ar.writeInt32(f.m_bMultipleChoice);
+        for (bool* flag : flagsOf(f))
+            ar.writeBool(*flag);
+        return;
+    }
+    // Read into a copy, so that a newer or short record changes nothing.
+    qint32 version = 0;
+    ar.readInt32(version);
+    if (version > kStoredVersion)
+        throwLoadingFutureVersion();
+    MApplyingStatModelsFields loaded;
+    ar.readInt32(loaded.m_bMultipleChoice);
+    for (bool* flag : flagsOf(loaded))
+        ar.readBool(*flag);
+    f = loaded;
+    settingsToDialog();
+}
