@@ -90,6 +90,11 @@ The rules and what else they read:
                                   has the slope and intercept rounded to 5 significant digits;
                                   r**2 = v has R squared rounded to thousandths; other parts
                                   (no correlation, the relationship) are not checked
+    model       model=f(x)        each part of the answer (parts joined by " ; ") answers the
+                ask=y:x0:step     ask= of its place, in order: y:x0 is f(x0 - offset) within
+                ask=x:y0:step     half the step; x:y0 lists (", ") the real solutions of
+                offset= domain=   f(x) = y0 inside domain=(lo, hi), each less the offset
+                                  within half the step of its own solution, all of them
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -865,6 +870,54 @@ def rule_regression(line, text):
     return None
 
 
+def within_step(stated, exact, step):
+    return abs(stated - exact) <= step / 2 + 1e-9 * max(1.0, abs(exact))
+
+
+def model_solutions(line, y0):
+    """The real solutions of model = y0 inside the domain, as floats."""
+    x = NAMES["x"]
+    low, high = (real_value(end) for end in line.expression("domain"))
+    model = line.expression("model")
+    factor, power = model.as_independent(x, as_Add=False)
+    if model.is_polynomial(x):
+        # The roots numerically: solving the radicals exactly is slow.
+        candidates = [complex(r) for r in sympy.Poly(model - y0, x).nroots(n=30)]
+        values = [c.real for c in candidates if abs(c.imag) <= 1e-12 * max(1.0, abs(c.real))]
+    elif power.is_Pow and not power.base.has(x) and sympy.Poly(power.exp, x).degree() == 1:
+        # a b^(k x) = y0 has one solution when y0 / a is positive.
+        ratio = y0 / factor
+        k = sympy.Poly(power.exp, x).LC()
+        values = [real_value(sympy.log(ratio) / (k * sympy.log(power.base)))] if ratio > 0 else []
+    else:
+        values = [real_value(s) for s in sympy.solve(sympy.Eq(model, y0), x)]
+    return sorted(v for v in values if v is not None and low <= v <= high)
+
+
+def rule_model(line, text):
+    asks = line.all("ask")
+    parts = [p.strip() for p in text.split(";")]
+    if len(parts) != len(asks):
+        return "%d answers for %d questions" % (len(parts), len(asks))
+    x = NAMES["x"]
+    offset = parse(line.one("offset", "0"))
+    for ask, part in zip(asks, parts):
+        kind, _, rest = ask.partition(":")
+        given, _, step_text = rest.partition(":")
+        given, step = parse(given), float(parse(step_text))
+        stated = [float(parse(v)) for v in part.split(",")] if part != "none" else []
+        if kind == "y":
+            exact = line.once(("y", given), lambda: real_value(line.expression("model").subs(x, given - offset)))
+            if len(stated) != 1 or exact is None or not within_step(stated[0], exact, step):
+                return "the model gives %s at %s" % (exact, given)
+        else:
+            roots = line.once(("x", given), lambda: model_solutions(line, given))
+            shifted = sorted(v - float(offset) for v in stated)
+            if len(shifted) != len(roots) or not all(within_step(v, r, step) for v, r in zip(shifted, roots)):
+                return "the model reaches %s at %s" % (given, ", ".join("%.12g" % (r + float(offset)) for r in roots))
+    return None
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -891,6 +944,7 @@ RULES = {
     "discriminant": rule_discriminant,
     "square-constant": rule_square_constant,
     "regression": rule_regression,
+    "model": rule_model,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

@@ -128,6 +128,10 @@ GOOD = [
     ("square-constant", dict(body="x**2 - 5*x + c", letter="x", answer="25/4", wrong=["-5/2", "25", "-25/4"])),
     ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="Positive correlation ; Linear ; y = 1.5*x + 0.66667 ; r**2 = 0.964",
                         wrong=["Negative correlation ; Linear"])),
+    ("model", dict(model="2*x**2 - 3", ask=["y:1.5:0.1", "x:5:0.01"], domain="(0, 10)", answer="1.5 ; 2",
+                   wrong=["1.5 ; -2, 2", "1.6 ; 2", "1.5 ; 2.01"])),
+    ("model", dict(model="100*(1.1)**x", offset="1900", domain="(-100, 125)", ask=["x:200:1"], answer="1907",
+                   wrong=["1908", "none"])),
 ]
 
 BAD = [
@@ -213,6 +217,8 @@ BAD = [
     ("square-constant", dict(body="x**2 + 3*x + c", letter="x", answer="9/2"), "the discriminant is"),
     ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="y = 1.5*x + 0.6667"), "least squares gives"),
     ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="y = 1.5*x + 0.66667 ; r**2 = 0.965"), "R squared"),
+    ("model", dict(model="2*x**2 - 3", ask=["x:5:0.01"], domain="(-10, 10)", answer="2"), "reaches 5 at -2, 2"),
+    ("model", dict(model="2*x**2 - 3", ask=["y:1:0.1", "y:2:0.1"], domain="(0, 1)", answer="-1"), "1 answers for 2"),
 ]
 
 MALFORMED = [

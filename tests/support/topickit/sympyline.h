@@ -96,6 +96,9 @@ public:
     void visit(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                const std::function<MSympyLine(const QString& caseName, const MExpQuestion&)>& line);
     int written() const { return m_written; }
+    // For a topic that makes its own sets to read more than a question shows.
+    unsigned seed() const { return m_seed; }
+    int count() const { return m_count; }
 
 private:
     unsigned m_seed;
