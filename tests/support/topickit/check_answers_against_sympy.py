@@ -152,7 +152,33 @@ def parse(text, evaluate=True):
         raise Unreadable("%r does not read: %s" % (text, error))
 
 
+# Where a difference in real or positive letters is tried first: positive,
+# so that every letter's assumptions hold there, and unalike.
+SAMPLE_POINTS = (sympy.Rational(7, 5), sympy.Rational(11, 7), sympy.Rational(13, 9), sympy.Rational(17, 6))
+
+
+def clearly_not_zero(expression):
+    """Whether the expression has a value clearly apart from 0, as a constant or
+    at a sample point: then nothing can simplify it to 0. A difference that is
+    0 never has one, so this only saves the exact forms for the differences of
+    wrong choices."""
+    letters = sorted(expression.free_symbols, key=lambda s: s.name)
+    if any(not s.is_real or s.is_integer for s in letters):
+        return False
+    for shift in range(2 if letters else 1):
+        point = {s: SAMPLE_POINTS[(k + shift) % len(SAMPLE_POINTS)] for k, s in enumerate(letters)}
+        try:
+            value = sympy.N(expression.xreplace(point), 30)
+        except Exception:  # noqa: BLE001 - no value there: the exact forms decide
+            continue
+        if value.is_number and value.is_finite and abs(value) > 1e-12:
+            return True
+    return False
+
+
 def is_zero(expression):
+    if clearly_not_zero(expression):
+        return False
     # The cheap forms first: most differences are numbers or polynomials.
     expression = sympy.expand(expression)
     if expression == 0:
