@@ -1,6 +1,7 @@
 #include "expressiontesting.h"
 
 #include "math/mevaluation.h"
+#include "math/mexpression_derivativehelpers.h"
 #include "math/mexpressionpayloads.h"
 #include "math/mintegral.h"
 #include "math/mmathlist.h"
@@ -118,4 +119,34 @@ TEST(MExpressionBuildersTest, EvaluationHoldsCopiesWithBarForm1)
     const MExpression copy(e);
     EXPECT_NE(copy.getEvaluation(), ev);
     EXPECT_TRUE(copy.getEvaluation()->isEqual(*ev));
+}
+
+TEST(DerivativeHelpersTest, PartsInOneVariableCompareWithConstantsByValueFirst)
+{
+    // A part that is clearly not the constant at a sample point is settled
+    // there; one that may be it still goes to the simplifier, whatever its
+    // value elsewhere (x/x has none at 0).
+    struct Case
+    {
+        const char* part;
+        int constant;
+        bool equivalent;
+    };
+    const Case cases[] = {
+        { "x - x", 0, true },
+        { "2x/x", 2, true },
+        { "(x + 1)^2 - x^2 - 2x", 1, true },
+        { "ln(x) - ln(x)", 0, true },
+        { "x^2 + 1", 1, false },
+        { "3x", 0, false },
+        { "x - 1", 0, false },
+        // Two variables: the simplifier decides alone.
+        { "x*y - y*x", 0, true },
+        { "x + y", 0, false },
+        // No value at the sample points: the simplifier decides.
+        { "sqrt(-x - 1) - sqrt(-x - 1)", 0, true },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(derivative::isEquivalentToConstant(MExpression(c.part), MExpression(c.constant)), c.equivalent)
+            << c.part;
 }

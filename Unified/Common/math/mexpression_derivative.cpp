@@ -3,10 +3,10 @@
 // mexpression_derivativetrig.cpp, the building blocks in
 // mexpression_derivativeparts.cpp).
 //
-// Every rule works on copies of the node's parts and replaces the node by
-// its result at the end (status 850), except the sum rule, which works on
-// its children in place, and the root rule, which rebuilds the node as a
-// power first. Results are not simplified.
+// Every rule reads the node's parts where they are, builds its result from
+// copies and replaces the node by it at the end (status 850), except the
+// sum rule, which works on its children in place, and the root rule, which
+// rebuilds the node as a power first. Results are not simplified.
 //
 // The error codes make the wrong derivatives of multiple-choice questions:
 // 101-104 wrong quotient rules, 201-206 wrong product rules, 301-306 the
@@ -109,13 +109,38 @@ MExpression sPower(const MExpression& a, const MExpression& b)
     return buildSimplifiedPower(result, a, b);
 }
 
+namespace {
+
+// Where a part in one variable is tried: positive (the rules' parts keep
+// their real domain there) and away from the values that make simple
+// factors vanish or equal 1.
+constexpr double kSamplePoints[] = { 0.7390851332151607, 1.6180339887498949 };
+
+} // namespace
+
 bool isEquivalentToConstant(const MExpression& x, const MExpression& c)
 {
-    double a = 0;
     double b = 0;
-    if (x.evaluate(&a) && c.evaluate(&b) && std::isfinite(a) && std::isfinite(b)
-        && std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b)))
-        return false;
+    if (c.evaluate(&b) && std::isfinite(b)) {
+        const auto clearlyApart = [b](double a) {
+            return std::isfinite(a) && std::fabs(a - b) > 1e-9 * std::max(1.0, std::fabs(b));
+        };
+        double a = 0;
+        if (x.evaluate(&a)) {
+            if (clearlyApart(a))
+                return false;
+        } else {
+            // A part in one variable that is clearly not c at a point is not
+            // c; the simplifier is left the parts that may be.
+            const char letter = x.getSingleVariable();
+            if (letter != 0 && letter != 'i' && letter != 'e') {
+                for (double v : kSamplePoints) {
+                    if (x.evaluate(&a, static_cast<unsigned char>(letter), v) && clearlyApart(a))
+                        return false;
+                }
+            }
+        }
+    }
     return x.isEquivalentTo(c);
 }
 
@@ -302,7 +327,7 @@ void MExpression::differentiateProduct(char letter, int errorCode)
         takeOver(*this, std::move(only));
         return;
     }
-    const MExpression u(child(0));
+    const MExpression& u = child(0);
     MExpression v(kExpressionProduct, nullptr, nullptr);
     for (int k = 1; k < childCount(); ++k)
         v.children().append(new MExpression(child(k)));
@@ -358,8 +383,8 @@ void MExpression::differentiateQuotient(char letter, int errorCode)
 {
     if (m_kind != kExpressionQuotient || childCount() != 2)
         return;
-    const MExpression n(child(0));
-    const MExpression d(child(1));
+    const MExpression& n = child(0);
+    const MExpression& d = child(1);
     const bool nVaries = n.dependsOn(letter);
     const bool dVaries = d.dependsOn(letter);
     // The codes that reach the one side that depends on the letter.
@@ -446,9 +471,9 @@ void MExpression::differentiatePower(char letter, int errorCode)
 {
     if (m_kind != kExpressionPower || childCount() != 2)
         return;
-    const MExpression m(child(0));
-    const MExpression o(child(1));
-    const MExpression p(*this);
+    const MExpression& m = child(0);
+    const MExpression& o = child(1);
+    const MExpression& p = *this;
     const MExpression dm = derivativeOf(m, letter, passesToParts(errorCode) ? errorCode : 0);
     const MExpression dob = derivativeOf(o, letter, 0);
     const MExpression one(1);
@@ -552,8 +577,8 @@ void MExpression::differentiateLog(char letter, int errorCode)
 {
     if (m_kind != kExpressionLog || childCount() != 2)
         return;
-    const MExpression u(child(0));
-    const MExpression v(child(1));
+    const MExpression& u = child(0);
+    const MExpression& v = child(1);
     const bool constantBase = isLogConstant(u);
     const bool constantArgument = isLogConstant(v);
     MExpression result;

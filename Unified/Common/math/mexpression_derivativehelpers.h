@@ -26,10 +26,10 @@ MExpression sDifference(const MExpression& a, const MExpression& b);
 MExpression sQuotient(const MExpression& a, const MExpression& b);
 MExpression sPower(const MExpression& a, const MExpression& b);
 
-// Whether x is equivalent to the constant c (isEquivalentTo). When both have
-// values and they are clearly apart, that settles it without simplifying x:
-// most parts the rules test are not 0, 1, -1 or e, and simplifying each of
-// them would be slow.
+// Whether x is equivalent to the constant c (isEquivalentTo). When x has a
+// value, or in its one variable a value at a sample point, clearly apart
+// from c's, that settles it without simplifying x: most parts the rules test
+// are not 0, 1, -1 or e, and simplifying each of them would be slow.
 bool isEquivalentToConstant(const MExpression& x, const MExpression& c);
 
 // A copy of x differentiated with the letter and code.

@@ -134,8 +134,8 @@ void MExpression::differentiateTrig(char letter, int errorCode)
         return;
     }
     const int code = errorCode >= 301 && errorCode <= 305 ? errorCode : 0;
-    const MExpression u(child(0));
-    const MExpression f(*this);
+    const MExpression& u = child(0);
+    const MExpression& f = *this;
     const MExpression du = derivativeOf(u, letter, 0);
     MExpression result;
     if (inverse) {

@@ -111,6 +111,7 @@ import sys
 
 import sympy
 from sympy import S
+from sympy.solvers.inequalities import solve_poly_inequality
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
 from sympychecks import close, real_value, run_line_checks  # noqa: E402
@@ -156,7 +157,33 @@ def parse(text, evaluate=True):
         raise Unreadable("%r does not read: %s" % (text, error))
 
 
+# Where a difference in real or positive letters is tried first: positive,
+# so that every letter's assumptions hold there, and unalike.
+SAMPLE_POINTS = (sympy.Rational(7, 5), sympy.Rational(11, 7), sympy.Rational(13, 9), sympy.Rational(17, 6))
+
+
+def clearly_not_zero(expression):
+    """Whether the expression has a value clearly apart from 0, as a constant or
+    at a sample point: then nothing can simplify it to 0. A difference that is
+    0 never has one, so this only saves the exact forms for the differences of
+    wrong choices."""
+    letters = sorted(expression.free_symbols, key=lambda s: s.name)
+    if any(not s.is_real or s.is_integer for s in letters):
+        return False
+    for shift in range(2 if letters else 1):
+        point = {s: SAMPLE_POINTS[(k + shift) % len(SAMPLE_POINTS)] for k, s in enumerate(letters)}
+        try:
+            value = sympy.N(expression.xreplace(point), 30)
+        except Exception:  # noqa: BLE001 - no value there: the exact forms decide
+            continue
+        if value.is_number and value.is_finite and abs(value) > 1e-12:
+            return True
+    return False
+
+
 def is_zero(expression):
+    if clearly_not_zero(expression):
+        return False
     # The cheap forms first: most differences are numbers or polynomials.
     expression = sympy.expand(expression)
     if expression == 0:
@@ -174,6 +201,19 @@ def is_zero(expression):
         return True
     value = real_value(simplified)
     return simplified.free_symbols == set() and value is not None and close(value, 0.0)
+
+
+class Later:
+    """A failure message whose parts SymPy works out only when it is shown:
+    most failures are those of wrong choices, which are counted and dropped,
+    and simplifying each of their differences would take most of the run."""
+
+    def __init__(self, text, *parts):
+        self.text = text
+        self.parts = parts
+
+    def __str__(self):
+        return self.text % tuple(part() if callable(part) else part for part in self.parts)
 
 
 class Line:
@@ -244,7 +284,9 @@ def sides(text):
 
 def rule_equal(line, text):
     difference = parse(text).subs(line.givens()) - line.expression("body")
-    return None if is_zero(difference) else "it differs from the body by %s" % sympy.simplify(difference)
+    if is_zero(difference):
+        return None
+    return Later("it differs from the body by %s", lambda: sympy.simplify(difference))
 
 
 def positive_letters(expression):
@@ -256,7 +298,7 @@ def rule_equal_positive(line, text):
     difference = positive_letters(parse(text).subs(line.givens())) - body
     if is_zero(difference):
         return None
-    return "for positive letters it differs from the body by %s" % sympy.simplify(difference)
+    return Later("for positive letters it differs from the body by %s", lambda: sympy.simplify(difference))
 
 
 def products_of_sums(tree):
@@ -489,7 +531,9 @@ def rule_solve_for(line, text):
         return "the answer still holds %s" % x
     left, right = sides(line.one("equation"))
     difference = (left - right).subs(x, stated)
-    return None if is_zero(difference) else "put in for %s, the sides differ by %s" % (x, sympy.simplify(difference))
+    if is_zero(difference):
+        return None
+    return Later("put in for %s, the sides differ by %s", x, lambda: sympy.simplify(difference))
 
 
 def stated_set(text, x):
@@ -501,8 +545,26 @@ def stated_set(text, x):
     if stated is S.false:
         return S.EmptySet
     if isinstance(stated, (sympy.core.relational.Relational, sympy.And, sympy.Or)):
-        return stated.as_set() if stated.free_symbols else (S.Reals if stated else S.EmptySet)
+        return relation_set(stated, x) if stated.free_symbols else (S.Reals if stated else S.EmptySet)
     raise Unreadable("%r is no set of numbers" % text)
+
+
+ORDER_RELATIONS = ("<", "<=", ">", ">=")
+
+
+def relation_set(relation, x):
+    """SymPy's set of the numbers that satisfy a relation in x. A polynomial
+    inequality goes by its roots (solve_poly_inequality), which gives the set
+    that as_set gives without its general solver's simplifications, at a
+    fraction of the time."""
+    if isinstance(relation, (sympy.And, sympy.Or)):
+        parts = [relation_set(part, x) for part in relation.args]
+        return sympy.Intersection(*parts) if isinstance(relation, sympy.And) else sympy.Union(*parts)
+    if isinstance(relation, sympy.core.relational.Relational) and relation.rel_op in ORDER_RELATIONS:
+        difference = relation.lhs - relation.rhs
+        if difference.free_symbols == {x} and difference.is_polynomial(x):
+            return sympy.Union(*solve_poly_inequality(sympy.Poly(difference, x), relation.rel_op))
+    return relation.as_set()
 
 
 def same_set(a, b):

@@ -34,6 +34,12 @@ GOOD = [
     ("equal", dict(body="(1/3) + (1/6)", answer="1/2", wrong=["2/9", "0.49", "1/3"])),
     ("equal-positive", dict(body="sqrt(72*x**3*y**2)", answer="6*x*y*sqrt(2*x)", wrong=["6*x*sqrt(2*x*y)"])),
     ("equal-positive", dict(body="-3*sqrt(8*x**2)", answer="-6*x*sqrt(2)")),
+    # Equal where they have values, with none at some sample points or none at all
+    # for negative letters: only the exact forms can tell.
+    ("equal", dict(body="(x**2 - 1)/(x - 1)", answer="x + 1", wrong=["x - 1"])),
+    ("equal", dict(body="log(x) + log(y)", answer="log(x) + log(y)", wrong=["log(x*y) + 1"])),
+    ("equal-positive", dict(body="sqrt(x**2*y**4)", answer="x*y**2", wrong=["x*y"])),
+    ("equal", dict(body="sqrt(2)*sqrt(3)", answer="sqrt(6)", wrong=["sqrt(5)", "6"])),
     ("distance", dict(first="(-3, 4)", second="(2, -8)", answer="13", wrong=["sqrt(17)", "5"])),
     ("distance", dict(first="(3*sqrt(2), 5)", second="(sqrt(2), 2)", answer="sqrt(17)")),
     ("distance", dict(first="(1.5, -2.4)", second="(-3.2, 4.7)", places="1", answer="8.5", wrong=["8.0", "8.6"])),
@@ -138,6 +144,9 @@ BAD = [
     ("equal", dict(body="3*x + 2*x", answer="6*x", letter="x"), "differs from the body by x"),
     ("equal", dict(body="x*y + 1", answer="6", given=["x=2", "y=3"]), "differs from the body by -1"),
     ("equal", dict(body="1/3", answer="0.33"), "differs"),
+    # Too close to tell by value: the exact forms still find the difference.
+    ("equal", dict(body="x + Rational(1, 10**15)", answer="x", letter="x"),
+     "differs from the body by -1/1000000000000000"),
     ("equal", dict(body="5", answer="5", wrong=["5.0"]), "the wrong choice 5.0 satisfies it too"),
     ("equal-positive", dict(body="sqrt(8*x**2)", answer="2*sqrt(2)*x", wrong=["2*sqrt(2)*Abs(x)"]), "satisfies it too"),
     ("equal-positive", dict(body="sqrt(12)", answer="3*sqrt(2)"), "for positive letters it differs"),
