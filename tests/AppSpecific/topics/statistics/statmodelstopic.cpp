@@ -169,6 +169,9 @@ QString checkStatModelsAnswer(const MExpQuestion& q)
         if (asked.isEmpty() || given.isEmpty() || given.size() > 2)
             return QStringLiteral("cannot read %1 with its answer %2").arg(prompt, r.answerCells.at(i));
         const double p = asked.first();
+        // Every scenario counts or measures something positive.
+        if (p < 0)
+            return QStringLiteral("%1 asks for a negative quantity").arg(prompt);
         const double step = promptStep(prompt);
         const bool asY = given.size() == 1 && within(given.first(), valueAt(r.model, p - r.xOffset), step);
         bool asX = true;
