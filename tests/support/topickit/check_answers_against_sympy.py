@@ -943,9 +943,9 @@ def model_solutions(line, y0):
     model = line.expression("model")
     factor, power = model.as_independent(x, as_Add=False)
     if model.is_polynomial(x):
-        # The roots numerically: solving the radicals exactly is slow.
-        candidates = [complex(r) for r in sympy.Poly(model - y0, x).nroots(n=30)]
-        values = [c.real for c in candidates if abs(c.imag) <= 1e-12 * max(1.0, abs(c.real))]
+        # Exact real roots, a double root once: the decimals read as
+        # rationals, so a touching parabola is no pair of near roots.
+        values = [real_value(r) for r in set(sympy.Poly(model - y0, x).real_roots())]
     elif power.is_Pow and not power.base.has(x) and sympy.Poly(power.exp, x).degree() == 1:
         # a b^(k x) = y0 has one solution when y0 / a is positive.
         ratio = y0 / factor

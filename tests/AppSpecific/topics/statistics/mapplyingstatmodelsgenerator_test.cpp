@@ -68,8 +68,10 @@ void allowModels(G& g, bool linear, bool quadratic, bool exponential)
 
 TEST(StatModelsKit, EveryPresetAndQuestionCombinationSweepsCleanly)
 {
-    for (const MTopicOptions& options : statModelsOptions())
-        expectSweepPasses(statModelsTopic(), options, 200);
+    // The presets at length, the further combinations shorter.
+    const QList<MTopicOptions> cases = statModelsOptions();
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(statModelsTopic(), cases.at(i), i < topicPresets().size() ? 500 : 200);
 }
 
 TEST(StatModelsKit, OptionsStoredByTheDialogLoadBackUnchanged)

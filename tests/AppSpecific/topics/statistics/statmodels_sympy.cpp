@@ -18,6 +18,8 @@
 #include "sympyline.h"
 #include "util/mrandom.h"
 
+#include <QRegularExpression>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +29,19 @@ namespace {
 std::string number(double v)
 {
     return QString::number(v, 'g', 12).toStdString();
+}
+
+// The model as SymPy input with its decimals as the question prints them:
+// the expression writer gives seventeen digits ("0.011000000000000001").
+std::string modelText(const MExpression& model)
+{
+    static const QRegularExpression decimal(QStringLiteral("Float\\('([^']*)'\\)"));
+    QString text = QString::fromStdString(toSympy(model));
+    QRegularExpressionMatch m;
+    while ((m = decimal.match(text)).hasMatch())
+        text.replace(m.capturedStart(), m.capturedLength(),
+                     QStringLiteral("(%1)").arg(QString::fromStdString(number(m.captured(1).toDouble()))));
+    return text.toStdString();
 }
 
 // The numbers of a choice's value line, as the rule reads them: one part
@@ -50,7 +65,12 @@ QString valueParts(const MMathList& choice, int valueQuestions)
 
 void writeTopicSympyLines(MSympyRun& run)
 {
-    const QList<MStatModelsCase> cases = statModelsCases();
+    // The cases that ask for values; the meanings alone leave nothing to recompute.
+    QList<MStatModelsCase> cases;
+    for (const MStatModelsCase& c : statModelsCases()) {
+        if (c.asked.interpolate || c.asked.extrapolate || c.asked.findX)
+            cases << c;
+    }
     const MTopicKitTopic topic = statModelsTopic();
     for (int i = 0; i < cases.size(); ++i) {
         const MStatModelsCase& c = cases.at(i);
@@ -69,7 +89,7 @@ void writeTopicSympyLines(MSympyRun& run)
             }
             const MRealWorldScatterPlotData& data = set->dataSet();
             MSympyLine line("model", *q, c.options.name);
-            line.field("model", toSympy(r.model))
+            line.field("model", modelText(r.model))
                 .field("offset", number(r.xOffset))
                 .field("domain", "(" + number(data.inverseRange.low) + ", " + number(data.inverseRange.high) + ")");
             // The value prompts follow the meaning prompts in the order
