@@ -132,6 +132,9 @@ double valueAt(const MExpression& e, double x)
     return e.evaluateAt(&x, &v, 0) ? v : NAN;
 }
 
+// Points at which a rounded x answer's interval is searched for a touch.
+constexpr int kTouchSamples = 200;
+
 bool within(double stated, double exact, double step)
 {
     return std::fabs(stated - exact) <= step / 2 + 1e-9 * std::max(1.0, std::fabs(exact));
@@ -176,11 +179,16 @@ QString checkStatModelsAnswer(const MExpQuestion& q)
         const bool asY = given.size() == 1 && within(given.first(), valueAt(r.model, p - r.xOffset), step);
         bool asX = true;
         for (double x : given) {
-            // The x answer is rounded: the model near it reaches the stated
-            // y within half a step of x either side.
+            // The x answer is rounded: within half a step of it the model
+            // crosses the stated y, or touches it (a parabola's vertex).
             const double a = valueAt(r.model, x - step / 2 - r.xOffset) - p;
             const double b = valueAt(r.model, x + step / 2 - r.xOffset) - p;
-            asX = asX && (a == 0 || b == 0 || (a < 0) != (b < 0));
+            double nearest = std::fabs(a);
+            for (int i = 1; i <= kTouchSamples; ++i) {
+                const double at = x - step / 2 + step * i / kTouchSamples - r.xOffset;
+                nearest = std::min(nearest, std::fabs(valueAt(r.model, at) - p));
+            }
+            asX = asX && (a == 0 || b == 0 || (a < 0) != (b < 0) || nearest <= 1e-6 * std::max(1.0, std::fabs(p)));
         }
         if (!asY && !asX)
             return QStringLiteral("%1 answered %2").arg(prompt, r.answerCells.at(i));
