@@ -93,10 +93,16 @@ size_t functionCallAt(const std::string& s, size_t at)
             out.push_back(std::strlen(name));
         return out;
     }();
+    // Names are letters only, so a name followed by "(" spans the whole run
+    // of letters from index: only names of that length can match.
+    size_t end = at;
+    while (end < s.size() && isLetter(s[end]))
+        ++end;
+    if (end >= s.size() || s[end] != '(')
+        return 0;
+    const size_t n = end - at;
     for (size_t k = 0; k < lengths.size(); ++k) {
-        const char* name = kFunctionNames[k];
-        const size_t n = lengths[k];
-        if (at + n < s.size() && s[at + n] == '(' && matchesNoCase(s, at, name))
+        if (lengths[k] == n && matchesNoCase(s, at, kFunctionNames[k]))
             return n;
     }
     return 0;
