@@ -232,7 +232,7 @@ void ginacDiff(bool normalized)
     }
 }
 
-// Corpus passes per second of one side, over one second of wall time.
+// Corpus passes per second of one side, over a fifth of a second of wall time.
 double rate(const std::function<void()>& pass)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -240,10 +240,14 @@ double rate(const std::function<void()>& pass)
     do {
         pass();
         ++rounds;
-    } while (std::chrono::steady_clock::now() - start < std::chrono::seconds(1));
+    } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return rounds * kCorpusSize / seconds;
 }
+
+// The best rate of each side over rounds that take turns, so that a change
+// in the machine's load between the two sides does not count as speed.
+constexpr int kTurns = 5;
 
 // One corpus pass of one side per iteration.
 void BM_Pass(benchmark::State& state, void (*pass)())
@@ -266,8 +270,12 @@ void BM_CompareWithGinac(benchmark::State& state)
     for (auto _ : state) {
         const auto ratio = [&state](const char* name, const std::function<void()>& ours,
                                     const std::function<void()>& theirs) {
-            const double engine = rate(ours);
-            const double ginac = rate(theirs);
+            double engine = 0;
+            double ginac = 0;
+            for (int turn = 0; turn < kTurns; ++turn) {
+                engine = std::max(engine, rate(ours));
+                ginac = std::max(ginac, rate(theirs));
+            }
             state.counters[std::string(name) + "_engine_per_s"] = engine;
             state.counters[std::string(name) + "_ginac_per_s"] = ginac;
             state.counters[std::string(name) + "_ratio"] = engine / ginac;
