@@ -419,6 +419,14 @@ MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions)
     return sweep;
 }
 
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, int questions)
+{
+    const MTopicSweep sweep = loadOutOfRange(topic, questions);
+    EXPECT_EQ(sweep.questions, questions);
+    EXPECT_EQ(sweep.rejected, 0);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
 // --- generation on worker threads ------------------------------------------------------------------
 
 void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options, int count)

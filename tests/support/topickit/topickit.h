@@ -121,6 +121,8 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
 void expectOptionsRoundTrip(const MTopicKitTopic& topic, const MTopicOptions& options);
 // The loaded set's problems; questions counts those made from it.
 MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions = 200);
+// loadOutOfRange with every question made, none rejected and no problem.
+void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, int questions = 200);
 void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options, int count = 50);
 // narrow must leave fewer than count distinct questions.
 void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count);

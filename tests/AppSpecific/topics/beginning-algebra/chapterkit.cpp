@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kPresetQuestions = 1000;
 constexpr int kCaseQuestions = 250;
-constexpr int kOutOfRangeQuestions = 200;
 constexpr int kThreadedQuestions = 50;
 // AsciiMath markup.
 constexpr int kPrintedMarkup = 1;
@@ -44,14 +43,6 @@ void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOpti
 {
     for (const MTopicOptions& options : cases)
         expectOptionsRoundTrip(topic, options);
-}
-
-void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic)
-{
-    const MTopicSweep sweep = loadOutOfRange(topic, kOutOfRangeQuestions);
-    EXPECT_EQ(sweep.questions, kOutOfRangeQuestions);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
 }
 
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further)

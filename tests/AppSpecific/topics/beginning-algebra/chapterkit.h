@@ -15,8 +15,6 @@ class MExpQuestion;
 // cases starts with topicPresets().
 void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-// The topic keeps what it was stored with, and no question rejects itself.
-void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic);
 // The presets and the further cases, 50 questions each.
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
 

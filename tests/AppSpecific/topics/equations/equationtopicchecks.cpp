@@ -124,12 +124,10 @@ void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions
         expectOptionsRoundTrip(topic, options);
 }
 
-void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, bool rejectionsAllowed)
+void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic)
 {
     const MTopicSweep sweep = loadOutOfRange(topic);
     EXPECT_EQ(sweep.questions, 200);
-    if (!rejectionsAllowed)
-        EXPECT_EQ(sweep.rejected, 0);
     EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
 }
 

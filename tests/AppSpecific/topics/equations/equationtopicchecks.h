@@ -49,12 +49,11 @@ SetPtr<T> newSetOf(const std::function<void(T&)>& options = nullptr)
 }
 
 // The kit's checks over a list of cases: the sweep of each, the stored
-// options of each, the out-of-range load (every question made, none
-// rejected when rejectionsAllowed is false), and sets on worker threads
-// for each preset.
+// options of each, and sets on worker threads for each preset.
 void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions);
 void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
-void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, bool rejectionsAllowed = false);
+// The kit's out-of-range load where questions may reject themselves.
+void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic);
 void expectPresetsThreaded(const MTopicKitTopic& topic, int count);
 
 // The bytes a set stores after the record of its MGenerator part.

@@ -61,7 +61,7 @@ TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    expectOutOfRangeLoadsCleanly(literalTopic(), true);
+    expectOutOfRangeLoadsAllowingRejections(literalTopic());
 }
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)

@@ -114,10 +114,7 @@ TEST(OneStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(OneStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(oneStepTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(oneStepTopic());
 }
 
 TEST(OneStepEquationsKit, FillsSetsOnWorkerThreads)

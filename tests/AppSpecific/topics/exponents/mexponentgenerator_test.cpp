@@ -65,10 +65,7 @@ TEST(ExponentKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(ExponentKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(exponentTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(exponentTopic());
 }
 
 TEST(ExponentKit, FillsSetsOnWorkerThreads)

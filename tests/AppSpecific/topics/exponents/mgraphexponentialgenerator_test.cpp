@@ -73,10 +73,7 @@ TEST(GraphExponentialKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(GraphExponentialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(graphExponentialTopic(), 30);
-    EXPECT_EQ(sweep.questions, 30);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(graphExponentialTopic(), 30);
 }
 
 TEST(GraphExponentialKit, FillsSetsOnWorkerThreads)

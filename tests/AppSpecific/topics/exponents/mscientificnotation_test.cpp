@@ -72,10 +72,7 @@ TEST(ScientificNotationKit, OptionsStoredByTheDialogLoadBackUnchanged)
 TEST(ScientificNotationKit, OutOfRangeValuesLoadAsStoredAndMakeDefaultQuestions)
 {
     for (const MTopicKitTopic& topic : { scientificNotationTopic(), sciNotOperationsTopic() }) {
-        const MTopicSweep sweep = loadOutOfRange(topic);
-        EXPECT_EQ(sweep.questions, 200);
-        EXPECT_EQ(sweep.rejected, 0);
-        EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+        expectOutOfRangeLoadsCleanly(topic);
     }
     // A direction outside the two writes scientific notation, an operation
     // outside the four multiplies, a size outside the slider gives q = 5.

@@ -75,10 +75,7 @@ TEST(FactorByGroupingKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FactorByGroupingKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(groupingFactorTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(groupingFactorTopic());
 }
 
 TEST(FactorByGroupingKit, FillsSetsOnWorkerThreads)

@@ -59,10 +59,7 @@ TEST(FactorCommonFactorKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FactorCommonFactorKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(commonFactorTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(commonFactorTopic());
 }
 
 TEST(FactorCommonFactorKit, FillsSetsOnWorkerThreads)

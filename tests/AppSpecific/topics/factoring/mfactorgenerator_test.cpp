@@ -53,10 +53,7 @@ TEST(FactorQuadraticKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FactorQuadraticKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(quadraticFactorTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(quadraticFactorTopic());
 }
 
 TEST(FactorQuadraticKit, FillsSetsOnWorkerThreads)

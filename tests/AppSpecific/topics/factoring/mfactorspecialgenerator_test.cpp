@@ -70,10 +70,7 @@ TEST(FactorSpecialKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FactorSpecialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(specialFactorTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(specialFactorTopic());
 }
 
 TEST(FactorSpecialKit, FillsSetsOnWorkerThreads)

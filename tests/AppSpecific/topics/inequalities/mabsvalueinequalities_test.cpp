@@ -65,10 +65,7 @@ TEST(AbsValueInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(AbsValueInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(absValueInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(absValueInequalitiesTopic());
 }
 
 TEST(AbsValueInequalitiesKit, FillsSetsOnWorkerThreads)

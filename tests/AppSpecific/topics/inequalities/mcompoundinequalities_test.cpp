@@ -69,10 +69,7 @@ TEST(CompoundInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(CompoundInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(compoundInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(compoundInequalitiesTopic());
 }
 
 TEST(CompoundInequalitiesKit, FillsSetsOnWorkerThreads)

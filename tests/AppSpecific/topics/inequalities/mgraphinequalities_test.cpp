@@ -98,10 +98,7 @@ TEST(GraphInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(GraphInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(graphInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(graphInequalitiesTopic());
 }
 
 TEST(GraphInequalitiesKit, FillsSetsOnWorkerThreads)

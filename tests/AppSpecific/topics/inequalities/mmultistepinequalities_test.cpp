@@ -75,10 +75,7 @@ TEST(MultiStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(MultiStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(multiStepInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(multiStepInequalitiesTopic());
 }
 
 TEST(MultiStepInequalitiesKit, FillsSetsOnWorkerThreads)

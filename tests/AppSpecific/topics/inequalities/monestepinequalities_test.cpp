@@ -65,10 +65,7 @@ TEST(OneStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(OneStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(oneStepInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(oneStepInequalitiesTopic());
 }
 
 TEST(OneStepInequalitiesKit, FillsSetsOnWorkerThreads)

@@ -59,10 +59,7 @@ TEST(TwoStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(TwoStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(twoStepInequalitiesTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(twoStepInequalitiesTopic());
 }
 
 TEST(TwoStepInequalitiesKit, FillsSetsOnWorkerThreads)

@@ -76,9 +76,7 @@ TEST(GraphAbsKit, OptionsRoundTripOutOfRangeAndThreads)
         EXPECT_EQ(loaded->getOptionsFingerprint(), set->getOptionsFingerprint()) << options.name.toStdString();
         EXPECT_EQ(loaded->options()->m_nShiftAxes, set->m_nShiftAxes);
     }
-    const MTopicSweep sweep = loadOutOfRange(topic, 30);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 30);
     expectThreadedSet(topic, topicPresets().first(), 20);
 }
 

@@ -43,9 +43,7 @@ TEST(GraphLineKit, OptionsRoundTripOutOfRangeAndThreads)
     const MTopicKitTopic topic = graphLineTopic();
     for (const MTopicOptions& options : graphLineCases())
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, 40);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 40);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 20);
 }

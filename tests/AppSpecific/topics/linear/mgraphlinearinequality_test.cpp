@@ -43,9 +43,7 @@ TEST(GraphLinearInequalityKit, OptionsRoundTripOutOfRangeAndThreads)
     const MTopicKitTopic topic = graphLinearInequalityTopic();
     for (const MTopicOptions& options : graphLinearInequalityCases())
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, 30);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 30);
     expectThreadedSet(topic, topicPresets().first(), 20);
 }
 

@@ -55,9 +55,7 @@ TEST(LinearEquationsKit, OptionsRoundTripOutOfRangeAndThreads)
         expectOptionsRoundTrip(topic, options);
     // Point-slope form of a given point-slope equation, which the dialog
     // never makes, is made as slope-intercept form.
-    const MTopicSweep sweep = loadOutOfRange(topic, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 200);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

@@ -43,9 +43,7 @@ TEST(MakeSlopeKit, OptionsRoundTripOutOfRangeAndThreads)
     const MTopicKitTopic topic = makeSlopeTopic();
     for (const MTopicOptions& options : makeSlopeCases())
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 200);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

@@ -56,9 +56,7 @@ TEST(SlopeKit, OptionsRoundTripOutOfRangeAndThreads)
     const MTopicKitTopic topic = slopeTopic();
     for (const MTopicOptions& options : slopeCases())
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, 200);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

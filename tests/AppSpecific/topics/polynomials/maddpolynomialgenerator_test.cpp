@@ -72,10 +72,7 @@ TEST(AddPolynomialKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(AddPolynomialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(addPolynomialTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(addPolynomialTopic());
 }
 
 TEST(AddPolynomialKit, FillsSetsOnWorkerThreads)

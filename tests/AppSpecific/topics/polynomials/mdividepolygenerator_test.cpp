@@ -60,10 +60,7 @@ TEST(DividePolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(DividePolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(dividePolyTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(dividePolyTopic());
 }
 
 TEST(DividePolyKit, FillsSetsOnWorkerThreads)

@@ -61,10 +61,7 @@ TEST(MultiplyPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(MultiplyPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(multiplyPolyTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(multiplyPolyTopic());
 }
 
 TEST(MultiplyPolyKit, FillsSetsOnWorkerThreads)

@@ -63,10 +63,7 @@ TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(SpecialProductKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(specialProductTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(specialProductTopic());
 }
 
 TEST(SpecialProductKit, FillsSetsOnWorkerThreads)

@@ -148,10 +148,7 @@ TEST(NamingPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(NamingPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(namingTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(namingTopic());
 }
 
 TEST(NamingPolyKit, FillsSetsOnWorkerThreads)

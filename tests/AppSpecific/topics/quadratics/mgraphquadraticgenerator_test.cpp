@@ -78,9 +78,7 @@ TEST(GraphQuadraticKit, OptionsRoundTripOutOfRangeAndThreads)
         const MTopicKitTopic topic = graphQuadraticTopic(kind);
         for (const MTopicOptions& options : graphQuadraticCases())
             expectOptionsRoundTrip(topic, options);
-        const MTopicSweep sweep = loadOutOfRange(topic, 100);
-        EXPECT_EQ(sweep.rejected, 0);
-        EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+        expectOutOfRangeLoadsCleanly(topic, 100);
         expectThreadedSet(topic, topicPreset(MTopicPreset::kHard), 30);
     }
 }

@@ -65,9 +65,7 @@ TEST(SolveQuadWithRootsKit, OptionsRoundTripOutOfRangeAndThreads)
     const MTopicKitTopic topic = squareRootsTopic();
     for (const MTopicOptions& options : squareRootsCases())
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

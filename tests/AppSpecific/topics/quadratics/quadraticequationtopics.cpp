@@ -226,9 +226,7 @@ void expectQuadraticTopicPasses(const MTopicKitTopic& topic, const QList<MTopicO
         expectSweepPasses(topic, options, 1000);
     for (const MTopicOptions& options : cases)
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic);
     // Completing the square without fractions has 42 questions only.
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 40);

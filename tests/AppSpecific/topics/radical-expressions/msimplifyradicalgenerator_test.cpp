@@ -69,10 +69,7 @@ TEST(SimplifyRadicalKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(SimplifyRadicalKit, OutOfRangeValuesLoadAsDefaultsButTheSizeKeepsItsFallback)
 {
-    const MTopicSweep sweep = loadOutOfRange(simplifyRadicalTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(simplifyRadicalTopic());
 }
 
 TEST(SimplifyRadicalKit, FillsSetsOnWorkerThreads)

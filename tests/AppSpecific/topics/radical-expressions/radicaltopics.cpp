@@ -376,10 +376,7 @@ void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& ca
         expectSweepPasses(topic, options, 1000);
         expectOptionsRoundTrip(topic, options);
     }
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

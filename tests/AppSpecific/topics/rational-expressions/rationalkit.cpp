@@ -333,9 +333,7 @@ void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& ca
             << options.name.toStdString() << ": " << sweep.problems.mid(0, 8).join(QLatin1Char('\n')).toStdString();
         expectOptionsRoundTrip(topic, options);
     }
-    const MTopicSweep loaded = loadOutOfRange(topic);
-    EXPECT_EQ(loaded.rejected, 0);
-    EXPECT_TRUE(loaded.problems.isEmpty()) << loaded.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
 }

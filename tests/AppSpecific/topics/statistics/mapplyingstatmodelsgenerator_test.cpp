@@ -82,10 +82,7 @@ TEST(StatModelsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(StatModelsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(statModelsTopic(), 40);
-    EXPECT_EQ(sweep.questions, 40);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(statModelsTopic(), 40);
 }
 
 TEST(StatModelsKit, FillsSetsOnWorkerThreads)

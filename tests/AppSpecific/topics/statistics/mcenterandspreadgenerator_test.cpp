@@ -101,10 +101,7 @@ TEST(CenterAndSpreadKit, OutOfRangeValuesLoadAsStoredAndMakeMediumQuestions)
         // Flags are stored as bytes, the size as stored.
         return set.m_nDataSize == 7 ? QString() : QStringLiteral("size %1").arg(set.m_nDataSize);
     };
-    const MTopicSweep sweep = loadOutOfRange(topic);
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic);
     // No flag reads as the list of numbers and the mode, a size outside as medium.
     SetPtr<G> set = newSet([](G& g) {
         g.m_nDataSize = 7;

@@ -107,10 +107,7 @@ TEST(VisualizingDataKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(VisualizingDataKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(visualizingTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(visualizingTopic());
 }
 
 TEST(VisualizingDataKit, FillsSetsOnWorkerThreads)

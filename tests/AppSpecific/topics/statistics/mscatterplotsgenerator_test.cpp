@@ -109,10 +109,7 @@ TEST(ScatterPlotsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(ScatterPlotsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(scatterPlotsTopic(), 40);
-    EXPECT_EQ(sweep.questions, 40);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(scatterPlotsTopic(), 40);
 }
 
 TEST(ScatterPlotsKit, FillsSetsOnWorkerThreads)

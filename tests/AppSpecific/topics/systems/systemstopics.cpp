@@ -426,9 +426,7 @@ void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTop
 {
     for (const MTopicOptions& options : cases)
         expectOptionsRoundTrip(topic, options);
-    const MTopicSweep sweep = loadOutOfRange(topic, outOfRange);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(topic, outOfRange);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, threaded);
 }

@@ -66,10 +66,7 @@ TEST(FindSideTrigKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FindSideTrigKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(findSideTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(findSideTopic());
 }
 
 TEST(FindSideTrigKit, FillsSetsOnWorkerThreads)

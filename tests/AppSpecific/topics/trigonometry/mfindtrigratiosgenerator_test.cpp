@@ -75,10 +75,7 @@ TEST(FindTrigRatiosKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(FindTrigRatiosKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(trigRatiosTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(trigRatiosTopic());
 }
 
 TEST(FindTrigRatiosKit, FillsSetsOnWorkerThreads)

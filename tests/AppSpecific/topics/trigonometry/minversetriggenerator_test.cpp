@@ -71,10 +71,7 @@ TEST(InverseTrigKit, OptionsStoredByTheDialogLoadBackUnchanged)
 
 TEST(InverseTrigKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 {
-    const MTopicSweep sweep = loadOutOfRange(inverseTrigTopic());
-    EXPECT_EQ(sweep.questions, 200);
-    EXPECT_EQ(sweep.rejected, 0);
-    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    expectOutOfRangeLoadsCleanly(inverseTrigTopic());
 }
 
 TEST(InverseTrigKit, FillsSetsOnWorkerThreads)
