@@ -12,6 +12,8 @@
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -179,6 +181,24 @@ TEST(RealWorldScatterPlotDataTest, QuestionsAreWordedWithTheirValues)
     EXPECT_LT(data.predictionX, 2000);
     EXPECT_GE(data.extrapolationX, 1860);
     EXPECT_LE(data.extrapolationX, 1890);
+}
+
+TEST(RealWorldScatterPlotDataTest, StatementsHaveEveryBlankFilled)
+{
+    // A filler left empty shows as a statement that starts with a blank or
+    // as two blanks between words ("in  sample").
+    const QRegularExpression gap(QStringLiteral("[a-z,]  [a-z]"));
+    MRealWorldScatterPlotData data;
+    for (int id : kIds) {
+        ASSERT_TRUE(loadUntil(data, id, [] { return true; })) << id;
+        for (const MMathList* list : { &data.modelStatement, &data.dataIntroduction, &data.discoveryStatement }) {
+            const QString text = runsText(*list);
+            EXPECT_FALSE(text.isEmpty()) << id;
+            EXPECT_FALSE(text.startsWith(QLatin1Char(' '))) << id << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(QLatin1Char('%'))) << id << ": " << text.toStdString();
+            EXPECT_FALSE(text.contains(gap)) << id << ": " << text.toStdString();
+        }
+    }
 }
 
 TEST(RealWorldScatterPlotDataTest, ValuesShowTheirUnits)

@@ -380,6 +380,7 @@ void MRealWorldScatterPlotData::fillScenario()
         generatingFunction = polynomial({ 2.4855, -4.2442 });
         yStep = 1;
         inverseYDigits = 1;
+        randomPerson(person, subject, possessive);
         break;
     case 207:
         generatingFunction = polynomial({ 9.52975e-05, -0.0021762262, 0.0187546963, -0.020436434 });
