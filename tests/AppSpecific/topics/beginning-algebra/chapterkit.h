@@ -7,6 +7,7 @@
 // threads; and a new set of a topic class with options of the test's own.
 
 #include "topickit.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/algebra1topics.h"
 
@@ -28,13 +29,3 @@ QString printedFormProblem(const MExpQuestion& question);
 // 1e-16 from the decimals of the body.
 QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases);
 
-template <class Topic>
-SetPtr<Topic> newChapterSet(const std::function<void(Topic&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<Topic> set(new Topic);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}

@@ -30,7 +30,7 @@ using G = MAddRationalGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ using G = MDistributivePropGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 const MExpression& bodyOf(const MExpQuestion& q)

@@ -33,7 +33,7 @@ using G = MDivideRationalGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 const MExpression& expressionOf(const MMathList& list)

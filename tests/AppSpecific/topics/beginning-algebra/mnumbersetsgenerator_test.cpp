@@ -31,7 +31,7 @@ using G = MNumberSetsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 QString answerOf(const MExpQuestion& q)

@@ -27,7 +27,7 @@ using G = MOrderOfOpGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 void forEachQuestion(G& set, int count, const std::function<void(const MExpQuestion&)>& visit, unsigned seed = 5)

@@ -28,7 +28,7 @@ using G = MVerbalExpressionGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 QString textOf(const MMathObject& object)

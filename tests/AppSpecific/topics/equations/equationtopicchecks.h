@@ -8,6 +8,7 @@
 // of the set, the body's equation and the answer set.
 
 #include "topickit.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include <QByteArray>
 
@@ -35,17 +36,6 @@ MTopicOptions topicCase(const char* name, const std::function<void(T&)>& set)
                 set(topic);
                 topic.settingsToDialog();
             } };
-}
-
-// A new set of the topic T with its options set and handed to its dialog.
-template <typename T>
-SetPtr<T> newSetOf(const std::function<void(T&)>& options = nullptr)
-{
-    SetPtr<T> set(new T);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
 }
 
 // The kit's checks over a list of cases: the sweep of each, the stored

@@ -33,8 +33,7 @@ using G = MAbsValueEquationsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    return newSetOf<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -411,7 +411,7 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
           "the passenger train caught up?",
           "6 hours" },
     };
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     G& g = *set;
     for (const Example& e : examples) {
         SCOPED_TRACE(e.answer);
@@ -439,7 +439,7 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
 
 TEST(DistanceRateTimeGenerator, AnswerTextsDirectionsAndRecord)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     set->m_bFindSpeed = 0;
     EXPECT_EQ(set->answerText(1), "1 hour");
     EXPECT_EQ(set->answerText(2.5), "2.5 hours");
@@ -456,7 +456,7 @@ TEST(DistanceRateTimeGenerator, AnswerTextsDirectionsAndRecord)
 
 TEST(DistanceRateTimeGenerator, AFirstVersionRecordAllowsAllScenarios)
 {
-    SetPtr<G> loaded = newSetOf<G>([](G& g) { g.m_bOpposite = g.m_bCatchUp = 0; });
+    SetPtr<G> loaded = newTopicSet<G>([](G& g) { g.m_bOpposite = g.m_bCatchUp = 0; });
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         loaded->MGenerator::Serialize(ar);
         ar.writeInt32(1);
@@ -472,7 +472,7 @@ TEST(DistanceRateTimeGenerator, AFirstVersionRecordAllowsAllScenarios)
     EXPECT_EQ(loaded->options()->m_bRoundTrip, 1);
     EXPECT_EQ(loaded->options()->m_bCatchUp, 1);
     // A short second-version record changes nothing.
-    SetPtr<G> fresh = newSetOf<G>();
+    SetPtr<G> fresh = newTopicSet<G>();
     const QByteArray shortRecord = storeWith([&](CArchive& ar) {
         fresh->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -539,7 +539,7 @@ TEST(DistanceRateTimeGenerator, TablesHoldTheWordsAndSentencesWithMatchingDirect
 
 TEST(DistanceRateTimeOptions, ScenarioRuleLabelsAndPresets)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     MDistanceRateTimeOptions& dialog = *set->options();
     EXPECT_EQ(dialog.windowTitle(), "Distance, Rate, Time Word Problems");
     Ui::MDistanceRateTimeOptions& ui = *dialog.form();

@@ -38,8 +38,7 @@ const MEquation* equationOf(const MMathList& list)
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    return newSetOf<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -288,7 +288,7 @@ TEST(MixtureGenerator, WithoutPureSubstancesNoStoryMentionsOne)
 
 TEST(MixtureGenerator, AnswerTexts)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     G& g = *set;
     g.m_nScenario = G::kChemistry;
     g.m_nProblemKind = 3;
@@ -352,7 +352,7 @@ TEST(MixtureGenerator, TablesHoldThePhrasesWithMatchingDirectives)
 
 TEST(MixtureOptions, SelectionRulesAndPresets)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     MMixtureOptions& dialog = *set->options();
     EXPECT_EQ(dialog.windowTitle(), "Mixture Word Problems");
     Ui::MMixtureOptions& ui = *dialog.form();

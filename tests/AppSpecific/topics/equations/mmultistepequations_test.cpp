@@ -31,8 +31,7 @@ using G = MMultiStepEquationsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    return newSetOf<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // registration, the stored form, and the rules of the equations it writes.
 
 #include "onesteptopic.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "catalogue/malgebra1catalogue.h"
 
@@ -32,12 +33,7 @@ using G = MOneStepEquationsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 // One equation as makeEquation wrote it.

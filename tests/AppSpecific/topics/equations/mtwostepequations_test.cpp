@@ -32,8 +32,7 @@ using G = MTwoStepEquationsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    return newSetOf<G>(options);
+    return newTopicSet<G>(options);
 }
 
 struct Built

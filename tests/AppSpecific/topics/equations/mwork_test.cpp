@@ -204,7 +204,7 @@ TEST(WorkGenerator, TablesHoldTheJobsAndSentencesWithMatchingDirectives)
 
 TEST(WorkGenerator, DurationsDirectionsAndLargestTimes)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     set->setUnit("hour");
     EXPECT_EQ(set->formatDuration(1), "1 hour");
     EXPECT_EQ(set->formatDuration(2.45), "2.45 hours");
@@ -222,7 +222,7 @@ TEST(WorkGenerator, DurationsDirectionsAndLargestTimes)
 
 TEST(WorkOptions, RangeLabelAndPresets)
 {
-    SetPtr<G> set = newSetOf<G>();
+    SetPtr<G> set = newTopicSet<G>();
     MWorkOptions& dialog = *set->options();
     EXPECT_EQ(dialog.windowTitle(), "Work Problems");
     Ui::MWorkOptions& ui = *dialog.form();

@@ -3,6 +3,7 @@
 // and the shapes of the questions it makes.
 
 #include "exponentstopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mexponentoptions.h"
@@ -28,17 +29,7 @@ using G = MExponentGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 const MExpression& bodyOf(const MExpQuestion& q)

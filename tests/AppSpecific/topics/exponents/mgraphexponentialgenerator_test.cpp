@@ -4,6 +4,7 @@
 // spaces, the windows and the parameters the options allow.
 
 #include "exponentstopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mgraphexponentialgenerator.h"
 #include "topics/exponents/mgraphexponentialoptions.h"
@@ -28,17 +29,7 @@ using G = MGraphExponentialGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 // a, b, h and k of a question, from its signature.

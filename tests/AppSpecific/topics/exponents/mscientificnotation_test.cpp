@@ -3,6 +3,7 @@
 // record, the dialogs' labels and presets, and the draws the Parts name.
 
 #include "exponentstopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mscientificnotationgenerator.h"
 #include "topics/exponents/mscientificnotationoptions.h"
@@ -33,18 +34,7 @@ using O = MSciNotOperationsGenerator;
 template <class G>
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-template <class G>
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

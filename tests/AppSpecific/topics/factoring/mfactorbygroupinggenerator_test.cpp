@@ -3,6 +3,7 @@
 // shape, the number ranges, and the order that must be changed.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorbygroupinggenerator.h"
 #include "topics/factoring/mfactorbygroupingoptions.h"
@@ -32,12 +33,7 @@ using G = MFactorByGroupingGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> make(G& set)

@@ -3,6 +3,7 @@
 // and presets, and the factorizations it keys.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorcommonfactorgenerator.h"
 #include "topics/factoring/mfactorcommonfactoroptions.h"
@@ -28,12 +29,7 @@ using G = MFactorCommonFactorGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 const MExpression& firstOf(const MMathList& list)

@@ -3,6 +3,7 @@
 // label, and the factors it draws.
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorgenerator.h"
 #include "topics/factoring/mfactoroptions.h"
@@ -27,12 +28,7 @@ using G = MFactorGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 } // namespace

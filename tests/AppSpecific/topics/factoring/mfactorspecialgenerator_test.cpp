@@ -4,6 +4,7 @@
 // factor).
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorspecialgenerator.h"
 #include "topics/factoring/mfactorspecialoptions.h"
@@ -34,12 +35,7 @@ using G = MFactorSpecialGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> make(G& set)

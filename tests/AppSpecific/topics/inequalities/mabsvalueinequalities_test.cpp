@@ -3,6 +3,7 @@
 // right sides and the dialog's rules.
 
 #include "inequalitytopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
 #include "topics/inequalities/mabsvalueinequalitiesoptions.h"
@@ -32,17 +33,7 @@ using G = MAbsValueInequalitiesGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

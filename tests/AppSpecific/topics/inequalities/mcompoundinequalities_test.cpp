@@ -2,6 +2,7 @@
 // the stored record, the forms of the compounds and the dialog's rules.
 
 #include "inequalitytopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"
 #include "topics/inequalities/mcompoundinequalitiesoptions.h"
@@ -31,17 +32,7 @@ using G = MCompoundInequalitiesGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 const MCompoundInequality& bodyOf(const MExpQuestion& q)

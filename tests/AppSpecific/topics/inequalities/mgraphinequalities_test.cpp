@@ -3,6 +3,7 @@
 // record, the dialog's write-mode rule and the shapes of the questions.
 
 #include "inequalitytopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"
 #include "topics/inequalities/mgraphinequalitiesgenerator.h"
@@ -31,17 +32,7 @@ using G = MGraphInequalitiesGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 const MShape* shapeOf(const MMathObject* o)

@@ -3,6 +3,7 @@
 // special questions and the dialog's rules.
 
 #include "inequalitytopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
 #include "topics/inequalities/mmultistepinequalitiesoptions.h"
@@ -33,17 +34,7 @@ using G = MMultiStepInequalitiesGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 const MSolutionSet* answerSet(const MExpQuestion& q)

@@ -3,6 +3,7 @@
 // set titles and the dialog's rules.
 
 #include "inequalitytopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
@@ -33,17 +34,7 @@ using G = MOneStepInequalitiesGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

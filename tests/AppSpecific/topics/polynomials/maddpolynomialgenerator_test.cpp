@@ -4,6 +4,7 @@
 // four-term rule, and the variable parts the terms share.
 
 #include "polynomialtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/maddpolynomialoptions.h"
@@ -29,17 +30,7 @@ using G = MAddPolynomialGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 QByteArray recordOfVersion(G& set, qint32 version, const QList<qint32>& fields)

@@ -3,6 +3,7 @@
 // space, the monomial divisor's coefficients and exact binomial divisions.
 
 #include "polynomialtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mdividepolygenerator.h"
 #include "topics/polynomials/mdividepolyoptions.h"
@@ -27,17 +28,7 @@ using G = MDividePolyGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // slots and the trailing space.
 
 #include "polynomialtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"
 #include "topics/polynomials/mmultiplypolyoptions.h"
@@ -28,17 +29,7 @@ using G = MMultiplyPolyGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

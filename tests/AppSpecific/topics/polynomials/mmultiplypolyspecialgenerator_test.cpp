@@ -4,6 +4,7 @@
 // size and lead options.
 
 #include "polynomialtopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
 #include "topics/polynomials/mmultiplypolyspecialoptions.h"
@@ -30,17 +31,7 @@ using G = MMultiplyPolySpecialGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 } // namespace

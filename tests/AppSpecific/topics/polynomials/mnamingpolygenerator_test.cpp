@@ -4,6 +4,7 @@
 // and the names of the edge cases.
 
 #include "topics/polynomials/mnamingpolygenerator.h"
+#include "AppSpecific/topics/topicsets.h"
 #include "topics/polynomials/mnamingpolyoptions.h"
 
 #include "ui_mnamingpolyoptions.h"
@@ -29,17 +30,7 @@ using G = MNamingPolyGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 MTopicOptions namingCase(const char* name, const std::function<void(G&)>& set)

@@ -27,7 +27,7 @@ using G = MProportionsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newChapterSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // re-computation of the two percent topics from their sentences.
 
 #include "topickit.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/algebra1topics.h"
 
@@ -25,18 +26,6 @@ MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
                 set(topic);
                 topic.settingsToDialog();
             } };
-}
-
-// A new set of class G with the options set and handed to its dialog.
-template <class G>
-SetPtr<G> newChapterSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
 }
 
 // The kit's checks beyond the sweep: the cases' options stored and loaded,

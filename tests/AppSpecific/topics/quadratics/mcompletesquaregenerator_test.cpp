@@ -40,7 +40,7 @@ TEST(CompleteSquareKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(CompleteSquareGenerator, StoresItsTwoFieldsAndTexts)
 {
-    SetPtr<G> set = newQuadraticSet<G>([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.complexity = 1;
     });
@@ -57,7 +57,7 @@ TEST(CompleteSquareGenerator, StoresItsTwoFieldsAndTexts)
 
 TEST(CompleteSquareGenerator, WithoutFractionsEveryAnswerIsASquareOfAWholeHalf)
 {
-    SetPtr<G> set = newQuadraticSet<G>([](G& g) { g.complexity = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.complexity = 0; });
     threadSrand(41);
     for (int i = 0; i < 500; ++i) {
         const std::unique_ptr<MExpQuestion> q = makeQuadraticQuestion(*set);
@@ -72,7 +72,7 @@ TEST(CompleteSquareGenerator, WithoutFractionsEveryAnswerIsASquareOfAWholeHalf)
 
 TEST(CompleteSquareGenerator, FractionsRequiredAnswerMinusFiveWithTwentyFiveQuarters)
 {
-    SetPtr<G> set = newQuadraticSet<G>([](G& g) { g.complexity = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.complexity = 1; });
     bool found = false;
     int odd = 0;
     threadSrand(43);

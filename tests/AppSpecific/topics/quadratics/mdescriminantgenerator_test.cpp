@@ -29,7 +29,7 @@ using G = MDescriminantGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newQuadraticSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> make(G& set)

@@ -44,7 +44,7 @@ TEST(SolveQuadCompleteSquareKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(SolveQuadCompleteSquareGenerator, StoresItsEightFieldsAndTexts)
 {
-    SetPtr<G> set = newQuadraticSet<G>([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.leadingCoefficient = 2;
         g.irrationalAsDecimals = 0;
@@ -68,7 +68,7 @@ TEST(SolveQuadCompleteSquareGenerator, StoresItsEightFieldsAndTexts)
     dialog.optionsChanged();
     EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("\u00b120"));
     // The first button of the fractions group is the one without fractions.
-    SetPtr<G> fresh = newQuadraticSet<G>();
+    SetPtr<G> fresh = newTopicSet<G>();
     fresh->options()->updateData(false);
     EXPECT_TRUE(fresh->options()->form()->IDC_FRACTIONS->isChecked());
     EXPECT_EQ(fresh->options()->form()->IDC_FRACTIONS->text(),
@@ -85,7 +85,7 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
     };
     const Case cases[] = { { 0, 0, 3 }, { 0, 1, 3 }, { 2, 0, 0 }, { 1, 1, 8 } };
     for (const Case& c : cases) {
-        SetPtr<G> set = newQuadraticSet<G>([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.leadingCoefficient = c.lead;
             g.fractionsRequired = c.fractions;
             g.includeNoRealSolution = 1;

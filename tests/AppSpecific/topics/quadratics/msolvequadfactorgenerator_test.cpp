@@ -35,7 +35,7 @@ using G = MSolveQuadFactorGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newQuadraticSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> make(G& set)

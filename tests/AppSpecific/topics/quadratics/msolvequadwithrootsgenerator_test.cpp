@@ -5,6 +5,7 @@
 // solutions.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
 #include "topics/quadratics/msolvequadwithrootsoptions.h"
@@ -33,12 +34,7 @@ using G = MSolveQuadWithRootsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> make(G& set)

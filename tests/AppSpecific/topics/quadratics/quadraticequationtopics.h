@@ -6,23 +6,12 @@
 // out-of-range values, and the option cases that reach every branch.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"
 
 #include <memory>
-
-// A new set of the topic G with options set on it and handed to its dialog.
-template <class G>
-SetPtr<G> newQuadraticSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
 template <class G>
 std::unique_ptr<MExpQuestion> makeQuadraticQuestion(G& set)

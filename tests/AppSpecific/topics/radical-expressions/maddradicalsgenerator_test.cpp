@@ -29,7 +29,7 @@ using G = MAddRadicalsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRadicalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> question(G& set)

@@ -34,7 +34,7 @@ using G = MDistanceGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRadicalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 std::unique_ptr<MExpQuestion> question(G& set)

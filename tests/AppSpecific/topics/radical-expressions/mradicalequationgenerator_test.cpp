@@ -36,7 +36,7 @@ using G = MRadicalEquationGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRadicalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 // An equation as buildEquation makes it (after one question took the

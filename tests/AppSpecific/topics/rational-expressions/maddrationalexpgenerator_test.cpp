@@ -28,7 +28,7 @@ using G = MAddRationalExpGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRationalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -29,7 +29,7 @@ using G = MMultRationalExpGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRationalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 bool holdsBinomial(const MExpression& e)

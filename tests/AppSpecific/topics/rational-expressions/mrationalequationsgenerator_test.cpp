@@ -26,7 +26,7 @@ using G = MRationalEquationsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    return newRationalSet<G>(options);
+    return newTopicSet<G>(options);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // readers the rules share.
 
 #include "topickit.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"
@@ -19,18 +20,6 @@
 class MExpression;
 class MMathList;
 class MSolutionSet;
-
-// A new set of class G with options set on its fields and handed to its dialog.
-template <class G>
-SetPtr<G> newRationalSet(const std::function<void(G&)>& options = nullptr)
-{
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
 
 template <class G>
 std::unique_ptr<MExpQuestion> makeOneQuestion(G& set)

@@ -5,6 +5,7 @@
 // pools, and the dialog's rules.
 
 #include "statmodelstopic.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "printedtext.h"
 
@@ -33,17 +34,7 @@ using G = MApplyingStatModelsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 void ask(G& g, bool slope, bool intercept, bool interpolate, bool extrapolate, bool findX)

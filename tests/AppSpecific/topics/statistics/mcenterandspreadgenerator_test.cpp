@@ -4,6 +4,7 @@
 // the options dialog's rules.
 
 #include "centerandspreadtopic.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/statistics/mcenterandspreadgenerator.h"
 #include "topics/statistics/mcenterandspreadoptions.h"
@@ -33,17 +34,7 @@ using G = MCenterAndSpreadGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 QString answerFor(const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find,

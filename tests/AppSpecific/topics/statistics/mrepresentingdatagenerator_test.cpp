@@ -4,6 +4,7 @@
 // and the variants made and stored by their own names.
 
 #include "visualizingtopic.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "topics/statistics/mrepresentingdatagenerator.h"
 #include "topics/statistics/mrepresentingdataoptions.h"
@@ -32,12 +33,7 @@ using G = MRepresentingDataGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 template <typename Visit>

@@ -5,6 +5,7 @@
 // choices, the figures of the body and the answer, and the dialog's rules.
 
 #include "scatterplotstopic.h"
+#include "AppSpecific/topics/topicsets.h"
 
 #include "printedtext.h"
 
@@ -40,17 +41,7 @@ using G = MScatterPlotsGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
-}
-
-std::unique_ptr<MExpQuestion> question(G& set)
-{
-    return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
+    return newTopicSet<G>(options);
 }
 
 void setTasks(G& g, bool construct, bool correlation, bool model, bool fit, bool r2)

@@ -3,6 +3,7 @@
 // 45°, the simple orientation and the options dialog.
 
 #include "findsidetopic.h"
+#include "AppSpecific/topics/topicsets.h"
 #include "trigfigure.h"
 
 #include "topics/trigonometry/mfindsidetriggenerator.h"
@@ -30,12 +31,7 @@ using G = MFindSideTrigGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 template <typename Visit>

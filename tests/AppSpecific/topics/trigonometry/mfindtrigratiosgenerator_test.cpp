@@ -3,6 +3,7 @@
 // simple orientation, and the options dialog's rules.
 
 #include "trigfigure.h"
+#include "AppSpecific/topics/topicsets.h"
 #include "trigratiostopic.h"
 
 #include "catalogue/malgebra1catalogue.h"
@@ -31,12 +32,7 @@ using G = MFindTrigRatiosGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 QString answerText(const MExpQuestion& q)

@@ -3,6 +3,7 @@
 // triangles, and the options dialog's rules.
 
 #include "inversetrigtopic.h"
+#include "AppSpecific/topics/topicsets.h"
 #include "trigfigure.h"
 
 #include "topics/trigonometry/minversetriggenerator.h"
@@ -30,12 +31,7 @@ using G = MInverseTrigGenerator;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
-    registerAlgebra1Topics();
-    SetPtr<G> set(new G);
-    if (options)
-        options(*set);
-    set->settingsToDialog();
-    return set;
+    return newTopicSet<G>(options);
 }
 
 template <typename Visit>
