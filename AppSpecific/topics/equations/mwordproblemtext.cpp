@@ -2,7 +2,6 @@
 
 #include "topicsupport/topicquestions.h"
 
-#include "document/mdocument.h"
 #include "questions/mexpquestion.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -20,7 +19,7 @@ const char* const kFillMismatch = "<?>";
 
 int wordProblemWidth()
 {
-    const auto* document = dynamic_cast<const MDocument*>(currentDocumentContext());
+    const MDocumentContext* document = currentDocumentContext();
     return document ? document->getHalfColumnContentWidth() : kDefaultHalfColumnWidth;
 }
 

@@ -29,7 +29,6 @@
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topictitle.h"
 
-#include "document/mdocument.h"
 #include "foundation/carchive.h"
 #include "geometry/mcharttables.h"
 #include "geometry/mscatterplot.h"
@@ -110,7 +109,7 @@ MMathList wrapped(const MMathList& list, int width)
 
 int fullContentWidth()
 {
-    const auto* document = dynamic_cast<const MDocument*>(currentDocumentContext());
+    const MDocumentContext* document = currentDocumentContext();
     return document ? document->getFullContentWidth() : kDefaultContentWidth;
 }
 

@@ -69,11 +69,8 @@ constexpr int kLowestTwoDigitWrong = 12;
 constexpr int kHighestTwoDigitWrong = 98;
 constexpr int kChoicesMade = 5;
 
-// The full content width: the printable width, at least 3 inches, less a
-// reserve of 0.8 inch; without a document, that of a letter page with inch
-// margins.
-constexpr int kNarrowestPrintable = 4320;
-constexpr int kContentWidthReserve = 1152;
+// The full content width without a document: that of a letter page with
+// inch margins.
 constexpr int kDefaultContentWidth = 8208;
 
 const char kDescription[] = "Systems of Equations Word Problems";
@@ -91,9 +88,7 @@ bool isWhole(double x)
 int contentWidth()
 {
     const MDocumentContext* document = currentDocumentContext();
-    if (!document)
-        return kDefaultContentWidth;
-    return std::max(document->getPrintableSize().width(), kNarrowestPrintable) - kContentWidthReserve;
+    return document ? document->getFullContentWidth() : kDefaultContentWidth;
 }
 
 CString valueText(double value, int money, const CString& unit)

@@ -150,9 +150,8 @@ public:
     void questionsOnPage(int page, QList<MQuestion*>& questions) const;
 
     // --- page layout and painting (mdocument_layout.cpp) --------------------------
-    // The widths generators shape questions for, in two columns and in one.
-    int getHalfColumnContentWidth() const;
-    int getFullContentWidth() const;
+    // The content widths, getHalfColumnContentWidth and getFullContentWidth,
+    // are the context's (mdocumentcontext.h).
     // A cursor at the top of page 1 of this document's paper and margins.
     MPageCursor makePageCursor() const;
     // Lays out everything from page 1 and paints what lands on the page; the

@@ -28,10 +28,6 @@
 
 namespace {
 
-// Questions of two columns, and of one, are shaped this much narrower than
-// their column, which is at least the narrowest column.
-constexpr int kNarrowestColumn = 4320;
-constexpr int kContentWidthReserve = 1152;
 // The page that counting lays out towards: no block lands there.
 constexpr int kCountingPage = 9999;
 // Page numbers are five sixths of the default font.
@@ -58,16 +54,6 @@ int centredX(const MPageCursor& cursor, int width)
 }
 
 } // namespace
-
-int MDocument::getHalfColumnContentWidth() const
-{
-    return qMax(getPrintableSize().width() / 2, kNarrowestColumn) - kContentWidthReserve;
-}
-
-int MDocument::getFullContentWidth() const
-{
-    return qMax(getPrintableSize().width(), kNarrowestColumn) - kContentWidthReserve;
-}
 
 MPageCursor MDocument::makePageCursor() const
 {

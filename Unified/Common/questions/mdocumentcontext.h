@@ -25,6 +25,11 @@ public:
     virtual int layoutStyle() const = 0;
     // The question sets in order.
     virtual const CObList& questionSets() const = 0;
+
+    // The widths generators shape questions for, in two columns and in one:
+    // the column (at least the narrowest) less the questions' reserve.
+    int getHalfColumnContentWidth() const;
+    int getFullContentWidth() const;
 };
 
 // The registered document, or null.
