@@ -23,9 +23,13 @@
 #include <QSize>
 #include <QVector>
 
+#include <memory>
+
 class CArchive;
 class MGenerator;
 class MMFCDocument;
+class MPageLayoutRecord;
+struct MAnswerSheetLayout;
 class MQuestion;
 class QPainter;
 class QIODevice;
@@ -322,4 +326,12 @@ private:
     int m_signalledOrientation;
     int m_pageCount;
     bool m_exportMode;
+    // What the last layout placed (mdocument_layout.cpp).
+    std::unique_ptr<MPageLayoutRecord> m_layoutRecord;
+    // The answer sheet as laid out after the sets; while a print job paints
+    // its pages nothing changes, and the first page's serves the rest.
+    void layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
+                           MAnswerSheetLayout& sheet);
+    std::unique_ptr<MAnswerSheetLayout> m_heldAnswerSheet;
+    bool m_holdingAnswerSheet = false;
 };
