@@ -3,6 +3,8 @@
 #include "fonts.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
 #include <QHash>
 #include <QPaintDevice>
 #include <QImage>
@@ -140,6 +142,41 @@ int runWidth(QPainter* painter, const QString& glyphs)
     return width;
 }
 
+// Drawing shapes a run as measuring does; the shaped glyphs of a run are kept
+// per thread by the same key, and drawn again without shaping. A run whose
+// font underlines or strikes out its text is drawn as text, which draws the
+// lines too.
+const QList<QGlyphRun>* shapedRun(QPainter* painter, const QString& glyphs)
+{
+    const QPaintDevice* device = painter->device();
+    const QFont& font = painter->font();
+    if (!device || font.underline() || font.strikeOut() || font.overline())
+        return nullptr;
+    thread_local QHash<RunKey, QList<QGlyphRun>> runs;
+    RunKey key(font, *device, glyphs);
+    const auto found = runs.constFind(key);
+    if (found != runs.constEnd())
+        return &*found;
+    QTextLayout layout(glyphs, font, const_cast<QPaintDevice*>(device));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return nullptr;
+    // The glyphs stand on the line's baseline; drawing puts it at the pen.
+    const qreal ascent = line.ascent();
+    QList<QGlyphRun> shaped = layout.glyphRuns();
+    for (QGlyphRun& run : shaped) {
+        QVector<QPointF> positions = run.positions();
+        for (QPointF& point : positions)
+            point.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    if (runs.size() >= kMaxCachedRuns)
+        runs.clear();
+    return &*runs.insert(std::move(key), shaped);
+}
+
 } // namespace
 
 int boundedFontPixelSize(qint64 size)
@@ -165,10 +202,19 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     const MScopedPainterFont scope(painter, glyphFontFor(font));
     const QString glyphs = glyphTextFor(font, text);
     if (!measureOnly && !glyphs.isEmpty()) {
-        painter->save();
-        painter->scale(1, -1);
-        painter->drawText(QPoint(position.x, -position.y), glyphs);
-        painter->restore();
+        // Text is drawn upright on the page's upward y; only the transform
+        // changes, and it alone is put back (a whole saved state costs a
+        // PDF writer its graphics state twice per run).
+        const QTransform upward = painter->worldTransform();
+        painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
+        const QPoint baseline(position.x, -position.y);
+        if (const QList<QGlyphRun>* shaped = shapedRun(painter, glyphs)) {
+            for (const QGlyphRun& run : *shaped)
+                painter->drawGlyphRun(baseline, run);
+        } else {
+            painter->drawText(baseline, glyphs);
+        }
+        painter->setWorldTransform(upward);
     }
     const int width = runWidth(painter, glyphs);
     if (!measureOnly)
