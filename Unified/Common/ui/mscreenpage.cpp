@@ -149,10 +149,16 @@ void MScreenPage::renderPage()
         paintPaper(paper, target);
         s_paperRatio = m_pixelRatio;
     }
-    // Painting on the copy detaches it from the shared paper.
-    m_pagePixmap = *s_paper;
-
+    // The page keeps its picture's memory from one rendering to the next.
+    if (m_pagePixmap.size() != target) {
+        m_pagePixmap = QPixmap(target);
+        // Transparent once, so that the picture keeps an alpha channel.
+        m_pagePixmap.fill(QColor(0, 0, 0, 0));
+    }
     QPainter painter(&m_pagePixmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, *s_paper);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     setUpTwipsPainter(&painter, 0, zoom() / 100.0 * m_pixelRatio);
     int offsetX = kMargin * m_pixelRatio;
