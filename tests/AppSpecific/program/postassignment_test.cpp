@@ -116,6 +116,8 @@ protected:
     }
     static void acceptOptions(MScriptedInteraction& script)
     {
+        // On a busy machine the export takes long enough for its progress.
+        script.letRun("MExportToOrrelProgressDlg");
         script.onDialog([](QDialog& dialog) {
             auto& options = dynamic_cast<MOrrelAssignmentOptionsDlg&>(dialog);
             options.postButton()->click();
