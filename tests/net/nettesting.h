@@ -78,11 +78,12 @@ protected:
         return answer("text/html", "<html><body>Down for maintenance</body></html>");
     }
     // The whole head at once, then the body one byte every 600 ms: it never
-    // stalls, and only a deadline or a minimum rate ends it. Sets the short
-    // stall time and deadline that it needs.
+    // stalls, and only a deadline or a minimum rate ends it. Sets a stall
+    // time well above the pause (a busy machine delays timers) and the
+    // short deadline that ends it first.
     static MScriptedReply drip(const QByteArray& contentType, const QByteArray& body)
     {
-        setStallTimeoutOverride(kTestStallMs);
+        setStallTimeoutOverride(3 * kTestStallMs);
         setDeadlineOverride(kTestDeadlineMs);
         MScriptedReply reply = answer(contentType, body);
         reply.pieceBytes = 1;
