@@ -101,8 +101,11 @@ TEST_F(UpdateCheckTest, UnusableListsFailAndKeepTheLastCheck)
     };
     for (const QByteArray& list : lists) {
         serveList(list);
+        const int before = m_server.requests().size();
         MWinUpdateCheckTask task;
         EXPECT_EQ(runCheck(task), QStringList({ "finished 4" })) << list.constData();
+        // Nothing follows the refused list.
+        EXPECT_EQ(m_server.requests().size(), before + 1) << list.constData();
         EXPECT_EQ(m_preferences->lastUpdateCheck, QDate(2020, 1, 1)) << list.constData();
         EXPECT_EQ(task.failureText(), "The update list on the server could not be read.") << list.constData();
     }
