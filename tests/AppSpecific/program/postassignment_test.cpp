@@ -228,7 +228,7 @@ TEST_F(PostAssignmentTest, WithoutTheServiceSettingsPostSaysSoAndSendsNothing)
     MScriptedInteraction script;
     script.answerMessage(QMessageBox::Ok);
     window.form()->actionOrrelPostAssignment->trigger();
-    EXPECT_EQ(script.messageTexts(), QStringList{ "The online service is not set up on this computer." });
+    EXPECT_EQ(script.messageTexts(), QStringList{ "No online service is set up on this computer." });
     EXPECT_TRUE(window.form()->actionOrrelPostAssignment->isEnabled());
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
