@@ -8,10 +8,10 @@
 //   answers typeset by pdflatex from a generated source (skipped when
 //   pdflatex is not installed; only the typesetting is timed).
 // - BM_WorksheetToPdf and BM_WorksheetWithLatex: the pair at 100, 1,000 and
-//   5,000 distinct questions, without the generation: the worksheet is made
-//   once and only writing its PDF (layout, painting and the PDF writer) or
-//   typesetting its source is timed. The counter "page_time" is the time a
-//   printed page costs.
+//   5,000 distinct free-response questions, without the generation: the
+//   worksheet is made once and only writing its PDF (layout, painting and
+//   the PDF writer) or typesetting its source is timed. The counter
+//   "page_time" is the time a printed page costs.
 
 #include "fixturetopic.h"
 
@@ -55,11 +55,14 @@ MDocument& freshWorksheet(int questions, const MFixtureOptions& options = MFixtu
 // Sums of addends up to this, so that 5,000 questions are all distinct.
 constexpr int kWideAddends = 999;
 
+// Free response, so that the PDF and the LaTeX source hold the same: the
+// directions, the sums and the answer sheet.
 MDocument& distinctWorksheet(int questions)
 {
     threadSrand(30);
     MFixtureOptions options;
     options.maxAddend = kWideAddends;
+    options.multipleChoice = false;
     return freshWorksheet(questions, options);
 }
 
