@@ -318,7 +318,7 @@ private:
     // sets again; the user hears once of read-only sets left.
     void adoptLoadedSets(const QList<MGenerator*>& sets);
     // One set's stored form, alone; empty when it could not be written whole.
-    static QByteArray storeSetPiece(MGenerator* set);
+    static QByteArray storeSetPiece(MGenerator* set, int expectedSize);
     QByteArray compressedPayload(StoredSets form, int compressionLevel);
     void warnIf(bool show, const QString& title, const QString& text) const;
 

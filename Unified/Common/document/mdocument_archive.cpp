@@ -39,6 +39,8 @@ constexpr quint32 kNullByteArray = 0xFFFFFFFFu;
 constexpr int kExportCompression = 9;
 constexpr int kDefaultCompression = -1;
 constexpr int kSkipChunk = 4096;
+// A set's piece may grow a little from one snapshot to the next.
+constexpr int kPieceSlack = 1024;
 
 QString documentText(const char* text)
 {
@@ -231,9 +233,12 @@ QByteArray MDocument::compressedPayload(StoredSets form, int compressionLevel)
     return qCompressBytes(payload, compressionLevel);
 }
 
-QByteArray MDocument::storeSetPiece(MGenerator* set)
+QByteArray MDocument::storeSetPiece(MGenerator* set, int expectedSize)
 {
     QByteArray bytes;
+    // Room for what the set took last time, so the buffer is not regrown
+    // with every value written.
+    bytes.reserve(expectedSize);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     CObList one;
@@ -262,11 +267,12 @@ MDocumentSnapshot MDocument::toSnapshot(const MDocumentSnapshot* previous)
         return MDocumentSnapshot();
     snapshot.sets.reserve(m_sets.getCount());
     for (POSITION pos = m_sets.getHeadPosition(); pos;) {
-        QByteArray piece = storeSetPiece(static_cast<MGenerator*>(m_sets.getNext(pos)));
+        const int index = snapshot.sets.size();
+        const int expected = previous && index < previous->sets.size() ? previous->sets.at(index).size() : 0;
+        QByteArray piece = storeSetPiece(static_cast<MGenerator*>(m_sets.getNext(pos)), expected + kPieceSlack);
         if (piece.isEmpty())
             return MDocumentSnapshot();
         // The same place, or one along for a set inserted or removed before it.
-        const int index = snapshot.sets.size();
         for (const int candidate : { index, index + 1, index - 1 }) {
             if (previous && candidate >= 0 && candidate < previous->sets.size()
                 && previous->sets.at(candidate) == piece) {
