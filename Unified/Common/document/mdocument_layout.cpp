@@ -168,15 +168,22 @@ void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool 
     if (!device)
         return;
     // Nothing changes while the pages are painted: the answer sheet is laid
-    // out once for all of them.
-    m_holdingAnswerSheet = true;
+    // out once for all of them, and let go of however the job ends.
+    struct HeldForTheJob
+    {
+        explicit HeldForTheJob(MDocument& d) : document(d) { document.m_holdingAnswerSheet = true; }
+        ~HeldForTheJob()
+        {
+            document.m_holdingAnswerSheet = false;
+            document.m_heldAnswerSheet.reset();
+        }
+        MDocument& document;
+    } held(*this);
     for (int page = firstPage; page <= lastPage; ++page) {
         if (page != firstPage || !startsOnFreshPage)
             device->newPage();
         paintPage(painter, page, oddAnswersOnly, true, nullptr, false);
     }
-    m_holdingAnswerSheet = false;
-    m_heldAnswerSheet.reset();
 }
 
 double MDocument::countPages(bool includeAnswerSheet, bool oddAnswersOnly)
