@@ -246,6 +246,7 @@ QByteArray MDocument::storeSetPiece(MGenerator* set, int expectedSize)
     bool whole = true;
     try {
         CArchive ar(&buffer, kArchiveStore);
+        ar.collectWritesUntilClose();
         one.Serialize(ar);
         ar.close();
     } catch (const MException& e) {
