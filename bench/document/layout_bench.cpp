@@ -8,6 +8,10 @@
 //   or paper). Items are assignments laid out.
 // - BM_PaintLastOfTwentyPages: painting the last page of a 20-page assignment
 //   into a page image, which lays out the 19 pages before it.
+// - BM_FirstLayout: the first layout of an assignment of 100, 1,000 or 5,000
+//   questions in sets of ten, every cached size dropped first, its pages
+//   counted with the answer sheet as the page view counts them. Items are
+//   questions, so a layout that grows linearly keeps its rate.
 // - BM_FitToTwentyPages: spreading an assignment of at least 19 pages at its
 //   shortest over 20 (growing, shrinking and respacing every page, each step
 //   a full layout). Items are fits.
@@ -79,6 +83,22 @@ void BM_LayOutHundredQuestions(benchmark::State& state)
     state.counters["pages"] = bench.document.pageCount();
 }
 BENCHMARK(BM_LayOutHundredQuestions)->ArgName("dropCaches")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstLayout(benchmark::State& state)
+{
+    BenchDocument bench;
+    const int questions = int(state.range(0));
+    for (int i = 0; i < questions / kQuestionsPerSet; ++i)
+        bench.addQuestions(kQuestionsPerSet);
+    double pages = 0;
+    for (auto _ : state) {
+        bench.document.invalidateLayout();
+        pages = bench.document.countPages(true, false);
+    }
+    state.SetItemsProcessed(state.iterations() * questions);
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_FirstLayout)->ArgName("questions")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_PaintLastOfTwentyPages(benchmark::State& state)
 {

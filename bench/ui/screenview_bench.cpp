@@ -6,7 +6,7 @@
 // rendered picture afterwards. With undo/0 the undo entry is left out, which
 // shows what the whole-document snapshot costs.
 
-#include "fixturetopic.h"
+#include "../support/fixturepages.h"
 #include "../support/processmemory.h"
 
 #include "document/mdocument.h"
@@ -25,16 +25,9 @@
 
 namespace {
 
-// Sets of ten questions until the assignment fills the pages.
 void fillPages(MDocument& document, int pages = 20)
 {
-    document.reset();
-    document.setPaperSizeCode(2);
-    threadSrand(31);
-    for (int i = 0; i < 10 * pages && document.countPages(false, false) < pages; ++i) {
-        document.appendSet(makeFixtureSet(10));
-        document.renumberQuestions();
-    }
+    fillFixturePages(document, pages);
 }
 
 void BM_OneChangeToTwentyPages(benchmark::State& state)

@@ -1,16 +1,20 @@
 // A fixture assignment written out as page images and as a PDF, read back
 // with the poppler tools (tools/install-packages.sh installs them): the page
 // count, the answer sheet's title once, and the page number "-2-" on page 2
-// only when the assignment itself has more than one page.
+// only when the assignment itself has more than one page; and the printed
+// pages of a longer assignment against references of their words and looks.
 
 #include "questiontesting.h"
 
 #include "fixturetopic.h"
 
 #include "support/pdftools.h"
+#include "ui/referenceimage.h"
 
+#include "util/mrandom.h"
 #include "util/twipspainter.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -115,3 +119,140 @@ TEST_P(DocumentPrintTest, PageImagesAndPdf)
 
 // A one-page assignment, and one of several pages.
 INSTANTIATE_TEST_SUITE_P(Lengths, DocumentPrintTest, ::testing::Values(4, 60));
+
+namespace {
+
+// The notice lines carry the year: their words are told by their small
+// print, and the picture leaves out the band above the bottom margin where
+// they stand on every page.
+constexpr double kNoticeWordHeightPoints = 9.0;
+constexpr double kFootBandPoints = 20.0;
+// Positions are compared to a tenth of a point.
+constexpr double kPositionsPerPoint = 10.0;
+// The rendered page, at a resolution that shows every line of text.
+constexpr int kRenderDpi = 60;
+
+// Letter paper, the tight layout, sets of both question types under
+// directions of their own, shared and combined into narrow blocks.
+class PrintedPagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        preferences->pageNum = 1;
+        threadSrand(82);
+        doc().reset();
+        doc().setPaperSizeCode(2);
+        doc().setMargins(972, 576, 720, 432);
+        doc().setLayoutStyle(1);
+        MHeading heading;
+        heading.title2 = "Sums of Integers";
+        doc().setHeading(heading);
+        MFixtureOptions freeResponse;
+        freeResponse.multipleChoice = false;
+        freeResponse.maxAddend = 500;
+        addSet(makeFixtureSet(1), "Add the two numbers.");
+        addSet(makeFixtureSet(1, freeResponse), "Write the sum.");
+        addSet(makeFixtureSet(60), nullptr);
+        addSet(makeFixtureSet(45, freeResponse), "Find the total.");
+        addSet(makeFixtureSet(30, freeResponse), "Find the total.");
+        doc().renumberQuestions();
+    }
+    void TearDown() override
+    {
+        doc().deleteAllSets();
+        flushDeferredDeletes();
+    }
+    MDocument& doc() { return current.document; }
+    void addSet(MGenerator* set, const char* directions)
+    {
+        if (directions)
+            set->setCustomDirections(CString(directions));
+        doc().appendSet(set);
+    }
+    // Every page with its answer sheet, as a PDF writer at 1200 dpi gets them.
+    QString writePdf()
+    {
+        const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(1200);
+        QPainter painter(&writer);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        doc().printPages(&painter, 1, doc().countPrintPages(0, true), false, true);
+        return pdf;
+    }
+    // One line a word: page, left, top, right, bottom (tenths of a point) and text.
+    static QString wordsOf(const QString& pdf)
+    {
+        QString lines;
+        for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+            for (const MPdfWord& w : pdfPageWords(pdf, page)) {
+                if (w.yMax - w.yMin < kNoticeWordHeightPoints)
+                    continue;
+                lines += QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                             .arg(page)
+                             .arg(qRound(w.xMin * kPositionsPerPoint))
+                             .arg(qRound(w.yMin * kPositionsPerPoint))
+                             .arg(qRound(w.xMax * kPositionsPerPoint))
+                             .arg(qRound(w.yMax * kPositionsPerPoint))
+                             .arg(w.text);
+            }
+        }
+        return lines;
+    }
+    // The page as pdftoppm shows it, its foot band blanked.
+    QImage renderedPage(const QString& pdf, int page)
+    {
+        const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
+        runPdfTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(kRenderDpi),
+                                                 QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, stem });
+        QImage image(stem + QStringLiteral(".png"));
+        image = image.convertToFormat(QImage::Format_RGB32);
+        const int foot = qRound((792.0 - 432.0 / 20.0 - kFootBandPoints) * kRenderDpi / 72.0);
+        QPainter painter(&image);
+        painter.fillRect(QRect(0, foot, image.width(), image.height() - foot), Qt::white);
+        return image;
+    }
+
+    MPreferencesGuard preferences;
+    CurrentDocument current;
+    QTemporaryDir folder;
+};
+
+QString referencePath(const char* name)
+{
+    return QStringLiteral(OMNARO_SOURCE_DIR "/tests/document/data/") + QLatin1String(name);
+}
+
+} // namespace
+
+// The printed pages stay what they were: every word in its place and the
+// look of a page of questions and of the answer sheet.
+TEST_F(PrintedPagesTest, WordsAndLookStayAsTheyWere)
+{
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = writePdf();
+    const int pages = pdfPageCount(pdf);
+    ASSERT_GE(pages, 4);
+    const QString words = wordsOf(pdf);
+    const QString reference = referencePath("printed_words.txt");
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
+        QFile out(reference);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
+        out.write(words.toUtf8());
+    } else {
+        QFile in(reference);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << reference.toStdString();
+        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+        const QStringList actual = words.split(QLatin1Char('\n'));
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i)
+            EXPECT_EQ(actual.at(i).toStdString(), expected.at(i).toStdString()) << "word " << i;
+    }
+    expectMatchesReferenceIn("document/data", renderedPage(pdf, 2), "printed_page_2.png");
+    expectMatchesReferenceIn("document/data", renderedPage(pdf, pages), "printed_answer_page.png");
+}

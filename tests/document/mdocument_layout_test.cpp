@@ -1,5 +1,6 @@
 // The document's pages: content widths, the cursor it makes, laying out and
-// painting one page (only what lands there, nothing after it), the answer
+// painting one page (only what lands there, nothing after it), one layout
+// serving the pages painted after it until something changes, the answer
 // sheet on its own page, counting pages, page numbers, the foot notices and
 // the heading's hit test. Questions have fixed sizes and the heading is
 // empty (180 twips high), so positions and counts are exact.
@@ -118,6 +119,50 @@ TEST_F(DocumentLayoutTest, PaintingAPageLaysOutNothingAfterIt)
     EXPECT_EQ(question(3, 0)->paintedAt.first(), MIntPoint(kLeft, kTop));
     EXPECT_EQ(question(2, 0)->getPlacement().y, kTop - kHeadingHeight - 2 * kThirdOfPage)
         << "its bottom lands on the floor and it stays";
+}
+
+// One layout serves every page painted after it: painting measures nothing
+// again and draws each question where the layout placed it, until something
+// that decides the places changes, which the next page notices by itself.
+TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
+{
+    for (int i = 0; i < 9; ++i)
+        addSet(1, kThirdOfPage);
+    doc().countPages(false, false);
+    EXPECT_EQ(doc().pageCount(), 3);
+    for (int page = 1; page <= 3; ++page)
+        paint(page, false);
+    for (int i = 0; i < 9; ++i) {
+        const MFixedSizeQuestion* q = question(i, 0);
+        EXPECT_EQ(q->measured, 1) << i;
+        ASSERT_EQ(q->paintedAt.size(), 1) << i;
+        EXPECT_EQ(q->paintedAt.first(), MIntPoint(q->getPlacement().x, q->getPlacement().y)) << i;
+        EXPECT_EQ(q->getPlacement().page, i / 3 + 1) << i;
+    }
+
+    struct Case
+    {
+        const char* change;
+        std::function<void()> make;
+        int lastPage;
+    };
+    const Case cases[] = {
+        { "a question drops its size", [this] { question(4, 0)->invalidateLayout(); }, 3 },
+        { "a question joins a set", [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(1))->add(10080, kThirdOfPage); },
+          4 },
+        { "a set leaves", [this] { delete doc().takeSetAt(1); }, 3 },
+    };
+    for (const Case& c : cases) {
+        c.make();
+        doc().renumberQuestions();
+        const int before = question(0, 0)->measured;
+        paint(1, false);
+        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change;
+        paint(4, false);
+        const MFixedSizeQuestion* last = question(doc().getSetCount() - 1, 0);
+        EXPECT_EQ(last->getPlacement().page, c.lastPage) << c.change;
+        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change << ": laid out once";
+    }
 }
 
 TEST_F(DocumentLayoutTest, TheAnswerSheetStartsOnAPageOfItsOwn)

@@ -1,4 +1,5 @@
 #include "mdocument.h"
+#include "mpagelayoutrecord.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mquestion.h"
@@ -42,6 +43,7 @@ MDocument::MDocument(QObject* parent)
     , m_signalledOrientation(documentPreferences().defaultPaperOrientation())
     , m_pageCount(1)
     , m_exportMode(false)
+    , m_layoutRecord(std::make_unique<MPageLayoutRecord>())
 {
 }
 

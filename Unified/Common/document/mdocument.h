@@ -11,6 +11,8 @@
 // the paper size or orientation changed since the last emission and then
 // always changed().
 
+#include "mdocumentsnapshot.h"
+
 #include "foundation/cptrlist.h"
 #include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"
@@ -23,9 +25,13 @@
 #include <QSize>
 #include <QVector>
 
+#include <memory>
+
 class CArchive;
 class MGenerator;
 class MMFCDocument;
+class MPageLayoutRecord;
+struct MAnswerSheetLayout;
 class MQuestion;
 class QPainter;
 class QIODevice;
@@ -202,6 +208,14 @@ public:
     // copy of its set); fromBytes reads both.
     QByteArray toSnapshotBytes(int compressionLevel);
     bool fromBytes(const QByteArray& bytes, bool showMessages);
+    // The same payload in pieces, as undo keeps it: the payload without its
+    // sets, and each set's stored form on its own, uncompressed. A piece
+    // equal to the one the previous snapshot holds at that place is that
+    // one, shared, so a snapshot costs memory only for the sets that changed.
+    // Empty pieces when the payload could not be written whole.
+    MDocumentSnapshot toSnapshot(const MDocumentSnapshot* previous);
+    // Reads a snapshot as fromBytes reads a payload.
+    bool fromSnapshot(const MDocumentSnapshot& snapshot, bool showMessages);
     // Reopen the device and write or read a whole file through it. A read
     // goes into a fresh document that replaces this one's content only when
     // the file was read whole.
@@ -298,6 +312,13 @@ private:
     bool loadCurrentFormat(QIODevice* device);
     enum class StoredSets { kReadOnlyWrappers, kThemselves };
     QByteArray storePayload(StoredSets form, bool* complete);
+    // The payload with the given sets in place of the document's own.
+    QByteArray storePayloadOf(StoredSets form, CObList* sets, bool* complete);
+    // Appends sets just read: wrappers of this program's sets become the
+    // sets again; the user hears once of read-only sets left.
+    void adoptLoadedSets(const QList<MGenerator*>& sets);
+    // One set's stored form, alone; empty when it could not be written whole.
+    static QByteArray storeSetPiece(MGenerator* set, int expectedSize);
     QByteArray compressedPayload(StoredSets form, int compressionLevel);
     void warnIf(bool show, const QString& title, const QString& text) const;
 
@@ -322,4 +343,12 @@ private:
     int m_signalledOrientation;
     int m_pageCount;
     bool m_exportMode;
+    // What the last layout placed (mdocument_layout.cpp).
+    std::unique_ptr<MPageLayoutRecord> m_layoutRecord;
+    // The answer sheet as laid out after the sets; while a print job paints
+    // its pages nothing changes, and the first page's serves the rest.
+    void layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
+                           MAnswerSheetLayout& sheet);
+    std::unique_ptr<MAnswerSheetLayout> m_heldAnswerSheet;
+    bool m_holdingAnswerSheet = false;
 };

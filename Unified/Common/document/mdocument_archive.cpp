@@ -39,6 +39,8 @@ constexpr quint32 kNullByteArray = 0xFFFFFFFFu;
 constexpr int kExportCompression = 9;
 constexpr int kDefaultCompression = -1;
 constexpr int kSkipChunk = 4096;
+// A set's piece may grow a little from one snapshot to the next.
+constexpr int kPieceSlack = 1024;
 
 QString documentText(const char* text)
 {
@@ -82,6 +84,11 @@ QByteArray MDocument::storeSettings(bool* complete)
 
 QByteArray MDocument::storePayload(StoredSets form, bool* complete)
 {
+    return storePayloadOf(form, &m_sets, complete);
+}
+
+QByteArray MDocument::storePayloadOf(StoredSets form, CObList* sets, bool* complete)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadWrite);
@@ -97,11 +104,11 @@ QByteArray MDocument::storePayload(StoredSets form, bool* complete)
             // programs can open the file; the list datum owns the wrappers.
             auto* wrappers = new CObList;
             helper.addObject("GenericList", wrappers, false, true);
-            for (POSITION pos = m_sets.getHeadPosition(); pos;)
-                wrappers->addTail(static_cast<MGenerator*>(m_sets.getNext(pos))->makeReadOnlyCopy());
+            for (POSITION pos = sets->getHeadPosition(); pos;)
+                wrappers->addTail(static_cast<MGenerator*>(sets->getNext(pos))->makeReadOnlyCopy());
         } else {
-            // The document's own list, neither copied nor owned by the datum.
-            helper.addObject("GenericList", &m_sets, false, false);
+            // The list itself, neither copied nor owned by the datum.
+            helper.addObject("GenericList", sets, false, false);
         }
         helper.addString("ProductName", CString(documentShell().productName()));
         helper.addString("ProductVersion", CString(documentShell().productVersion()));
@@ -181,7 +188,12 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
     if (helper.getInt("NumColumns", columns) && (columns == 1 || columns == 2))
         m_numColumns = columns;
     m_heading = heading;
+    adoptLoadedSets(sets);
+    return true;
+}
 
+void MDocument::adoptLoadedSets(const QList<MGenerator*>& sets)
+{
     bool readOnlyLeft = false;
     for (MGenerator* set : sets) {
         if (auto* wrapper = dynamic_cast<MReadOnlyGenerator*>(set)) {
@@ -195,7 +207,6 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
     }
     if (readOnlyLeft)
         documentShell().showReadOnlyNotice();
-    return true;
 }
 
 QByteArray MDocument::toBytes()
@@ -220,6 +231,95 @@ QByteArray MDocument::compressedPayload(StoredSets form, int compressionLevel)
     if (!complete)
         return QByteArray();
     return qCompressBytes(payload, compressionLevel);
+}
+
+QByteArray MDocument::storeSetPiece(MGenerator* set, int expectedSize)
+{
+    QByteArray bytes;
+    // Room for what the set took last time, so the buffer is not regrown
+    // with every value written.
+    bytes.reserve(expectedSize);
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CObList one;
+    one.addTail(set);
+    bool whole = true;
+    try {
+        CArchive ar(&buffer, kArchiveStore);
+        ar.collectWritesUntilClose();
+        one.Serialize(ar);
+        ar.close();
+    } catch (const MException& e) {
+        logDocument(kLogError, "Storing EXCEPTION: %s", e.what());
+        whole = false;
+    }
+    // The list only lent its element.
+    one.removeAll();
+    return whole ? bytes : QByteArray();
+}
+
+MDocumentSnapshot MDocument::toSnapshot(const MDocumentSnapshot* previous)
+{
+    MDocumentSnapshot snapshot;
+    CObList none;
+    bool complete = false;
+    snapshot.frame = storePayloadOf(StoredSets::kThemselves, &none, &complete);
+    if (!complete)
+        return MDocumentSnapshot();
+    snapshot.sets.reserve(m_sets.getCount());
+    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
+        const int index = snapshot.sets.size();
+        const int expected = previous && index < previous->sets.size() ? previous->sets.at(index).size() : 0;
+        QByteArray piece = storeSetPiece(static_cast<MGenerator*>(m_sets.getNext(pos)), expected + kPieceSlack);
+        if (piece.isEmpty())
+            return MDocumentSnapshot();
+        // The same place, or one along for a set inserted or removed before it.
+        for (const int candidate : { index, index + 1, index - 1 }) {
+            if (previous && candidate >= 0 && candidate < previous->sets.size()
+                && previous->sets.at(candidate) == piece) {
+                piece = previous->sets.at(candidate);
+                break;
+            }
+        }
+        snapshot.sets.append(piece);
+    }
+    return snapshot;
+}
+
+bool MDocument::fromSnapshot(const MDocumentSnapshot& snapshot, bool showMessages)
+{
+    // The sets are read first, into a list of their own, so that a piece
+    // that does not read leaves the document as it was.
+    QList<MGenerator*> sets;
+    bool sound = true;
+    for (const QByteArray& piece : snapshot.sets) {
+        QByteArray copy = piece;
+        QBuffer buffer(&copy);
+        buffer.open(QIODevice::ReadOnly);
+        auto* list = new CObList;
+        try {
+            CArchive ar(&buffer, kArchiveLoad);
+            list->Serialize(ar);
+            ar.close();
+        } catch (const MException& e) {
+            logDocument(kLogError, "Loading EXCEPTION: %s", e.what());
+            sound = false;
+        }
+        // The list holds what it read even when it stopped short.
+        sound = takeStoredSets(list, sets) && sound;
+        if (!sound)
+            break;
+    }
+    if (!sound || !loadSettings(snapshot.frame, showMessages)) {
+        if (!sound) {
+            logDocument(kLogError, "Loading EXCEPTION: %s", "A question set of the snapshot does not read");
+            warnIf(showMessages, documentText(kCorruptedTitle), documentText(kCorruptedText));
+        }
+        qDeleteAll(sets);
+        return false;
+    }
+    adoptLoadedSets(sets);
+    return true;
 }
 
 bool MDocument::fromBytes(const QByteArray& bytes, bool showMessages)

@@ -1,17 +1,23 @@
 // Laying the assignment out in pages, painting one page, counting pages,
 // printing, and the notice lines at the foot of printed pages.
 //
-// Every page is laid out afresh from page 1: a page cursor walks down the
-// pages, the heading, each set's directions and questions and the answer
-// sheet ask it for places, and only the blocks that land on the page being
-// painted are drawn. Counting pages is the same walk towards a page that no
-// block reaches. The walk stops as soon as the cursor has passed the page,
-// so the sets after it are not laid out at all.
+// A page cursor walks down the pages from page 1: the heading, each set's
+// directions and questions and the answer sheet ask it for places, and only
+// the blocks that land on the page being painted are drawn. Counting pages
+// is the same walk towards a page that no block reaches. The walk stops as
+// soon as the cursor has passed the page, so the sets after it are not laid
+// out at all. What the sets placed is kept in a layout record
+// (mpagelayoutrecord.h), which painting the next page draws from as long as
+// nothing that decided the places has changed; the heading and the answer
+// sheet are laid out on every page, as they are only a few blocks or only
+// on the last pages.
 
 #include "mdocument.h"
+#include "mpagelayoutrecord.h"
 #include "mpagenotice.h"
 
 #include "questions/mdocumentpreferences.h"
+#include "questions/mquestion.h"
 #include "questions/mscratchpainter.h"
 
 #include "generators/mgenerator.h"
@@ -92,47 +98,62 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
         drawTextRun(painter, font, text, at, 0);
     }
 
-    // Directions are printed once for a run of sets that share them; empty
-    // sets do not break the run.
-    CString remembered;
-    bool haveRemembered = false;
-    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
-        if (cursor->currentPage() > page)
-            break;
-        MGenerator* set = static_cast<MGenerator*>(m_sets.getNext(pos));
-        MGenerator* next = pos ? static_cast<MGenerator*>(m_sets.getAt(pos)) : nullptr;
-        const CString directions = set->getEffectiveDirections();
-        set->layoutAndPaint(painter, *cursor, haveRemembered && directions == remembered, page, next);
-        if (set->getQuestionCount() > 0) {
-            remembered = directions;
-            haveRemembered = true;
-        }
-    }
+    // The sets' blocks come from the layout record, which lays out only what
+    // has changed since it was made (all of it, after any change) and as far
+    // as the page.
+    m_layoutRecord->prepare(*this, painter, *cursor);
+    m_layoutRecord->extendTo(painter, page);
+    m_layoutRecord->paintPage(painter, page);
+    *cursor = m_layoutRecord->cursor();
 
     if (!includeAnswerSheet || page < cursor->currentPage())
         return;
+    MAnswerSheetLayout unheld;
+    MAnswerSheetLayout* sheet = m_heldAnswerSheet.get();
+    if (!sheet || !sheet->fits(painter, *cursor, oddAnswersOnly)) {
+        sheet = m_holdingAnswerSheet ? (m_heldAnswerSheet = std::make_unique<MAnswerSheetLayout>()).get() : &unheld;
+        // A held sheet serves every page after this one too.
+        layOutAnswerSheet(painter, *cursor, m_holdingAnswerSheet ? kCountingPage : page, oddAnswersOnly, *sheet);
+    }
+    if (sheet->titlePage == page) {
+        MIntPoint at = sheet->titleAt;
+        drawTextRun(painter, headingFont(), sheet->title, at, 0);
+    }
+    for (auto it = firstBlockOnPage(sheet->entries, page); it != sheet->entries.cend() && it->page == page; ++it)
+        it->question->printNumbered(painter, it->at, false);
+    *cursor = sheet->end;
+}
+
+void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
+                                  MAnswerSheetLayout& sheet)
+{
+    sheet.oddAnswersOnly = oddAnswersOnly;
+    sheet.start = start;
+    sheet.dpiX = painter->device() ? painter->device()->logicalDpiX() : 0;
+    sheet.dpiY = painter->device() ? painter->device()->logicalDpiY() : 0;
+    MPageCursor cursor = start;
     // The answer sheet always starts on a page of its own.
-    cursor->newPage();
+    cursor.newPage();
     CString title = m_heading.title2;
     title.trim(" \t");
-    const QString text = m_heading.showVersion
+    sheet.title = m_heading.showVersion
         ? tr("Answers to %1 (ID: %2)").arg(title.toQString()).arg(m_heading.version)
         : tr("Answers to %1").arg(title.toQString());
-    const QFont font = headingFont();
-    const MTextExtent extent = measureRun(painter, font, text);
+    const MTextExtent extent = measureRun(painter, headingFont(), sheet.title);
     QSize titleSize(extent.width(), extent.height());
-    cursor->placeBlock(titleSize, placed, 1);
-    if (cursor->currentPage() == page) {
-        MIntPoint at(centredX(*cursor, extent.width()), placed.y - extent.ascent());
-        drawTextRun(painter, font, text, at, 0);
-    }
+    MIntPoint placed;
+    cursor.placeBlock(titleSize, placed, 1);
+    sheet.titlePage = cursor.currentPage();
+    sheet.titleAt = MIntPoint(centredX(cursor, extent.width()), placed.y - extent.ascent());
     QSize gap(0, extent.height() / 2);
-    cursor->placeBlock(gap, placed, 1);
+    cursor.placeBlock(gap, placed, 1);
     for (POSITION pos = m_sets.getHeadPosition(); pos;) {
-        if (cursor->currentPage() > page)
+        if (cursor.currentPage() > page)
             break;
-        static_cast<MGenerator*>(m_sets.getNext(pos))->layoutQuestions(painter, *cursor, page, oddAnswersOnly);
+        static_cast<MGenerator*>(m_sets.getNext(pos))
+            ->layoutQuestions(painter, cursor, page, oddAnswersOnly, &sheet.entries);
     }
+    sheet.end = cursor;
 }
 
 void MDocument::paintScreenPage(QPainter* painter, int page)
@@ -146,6 +167,18 @@ void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool 
     auto* device = dynamic_cast<QPagedPaintDevice*>(painter->device());
     if (!device)
         return;
+    // Nothing changes while the pages are painted: the answer sheet is laid
+    // out once for all of them, and let go of however the job ends.
+    struct HeldForTheJob
+    {
+        explicit HeldForTheJob(MDocument& d) : document(d) { document.m_holdingAnswerSheet = true; }
+        ~HeldForTheJob()
+        {
+            document.m_holdingAnswerSheet = false;
+            document.m_heldAnswerSheet.reset();
+        }
+        MDocument& document;
+    } held(*this);
     for (int page = firstPage; page <= lastPage; ++page) {
         if (page != firstPage || !startsOnFreshPage)
             device->newPage();

@@ -30,7 +30,7 @@ MDocument* MUndoHistory::document() const
 void MUndoHistory::reset()
 {
     clear();
-    m_currentState = takeSnapshot();
+    m_currentState = takeState();
 }
 
 void MUndoHistory::clear()
@@ -42,9 +42,10 @@ void MUndoHistory::clear()
 
 void MUndoHistory::save()
 {
+    MDocumentSnapshot state = takeState();
     if (m_currentState)
         m_undoStack.push_back(std::move(*m_currentState));
-    m_currentState = takeSnapshot();
+    m_currentState = std::move(state);
     m_redoStack.clear();
 }
 
@@ -55,7 +56,7 @@ bool MUndoHistory::undo()
     m_redoStack.push_back(std::move(*m_currentState));
     m_currentState = std::move(m_undoStack.back());
     m_undoStack.pop_back();
-    restoreSnapshot(*m_currentState);
+    restoreState(*m_currentState);
     return true;
 }
 
@@ -66,7 +67,7 @@ bool MUndoHistory::redo()
     m_undoStack.push_back(std::move(*m_currentState));
     m_currentState = std::move(m_redoStack.back());
     m_redoStack.pop_back();
-    restoreSnapshot(*m_currentState);
+    restoreState(*m_currentState);
     return true;
 }
 
@@ -78,7 +79,14 @@ QByteArray MUndoHistory::takeSnapshot() const
     return doc ? doc->toSnapshotBytes(kSnapshotCompression) : QByteArray();
 }
 
-bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)
+MDocumentSnapshot MUndoHistory::takeState() const
+{
+    MDocument* doc = document();
+    return doc ? doc->toSnapshot(m_currentState ? &*m_currentState : nullptr) : MDocumentSnapshot();
+}
+
+template <typename Read>
+bool MUndoHistory::restoreWith(Read&& read)
 {
     MDocument* doc = document();
     if (!doc)
@@ -88,11 +96,21 @@ bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)
     // What the snapshot does not hold (the layout style) stays as it is.
     MDocument restored;
     restored.copySettingsFrom(*doc);
-    if (!restored.fromBytes(bytes, true))
+    if (!read(restored))
         return false;
     doc->takeContentFrom(restored);
     doc->setModified(true);
     // Undo and redo never change whether answers are shown.
     doc->setAnswersRevealed(answersRevealed);
     return true;
+}
+
+bool MUndoHistory::restoreSnapshot(const QByteArray& bytes)
+{
+    return restoreWith([&bytes](MDocument& restored) { return restored.fromBytes(bytes, true); });
+}
+
+bool MUndoHistory::restoreState(const MDocumentSnapshot& state)
+{
+    return restoreWith([&state](MDocument& restored) { return restored.fromSnapshot(state, true); });
 }

@@ -2,14 +2,17 @@
 
 // The undo history of whole-document snapshots: each entry is the
 // document's payload as a saved file holds it, except that the sets are
-// stored as themselves rather than in read-only wrappers (compressed at
-// zlib's fastest level), so that undoing restores every question set, the
-// heading and the page settings at once and no command needs undo code of
-// its own. The history is unbounded; every change costs one serialisation
-// and one stored copy until the next reset.
+// stored as themselves rather than in read-only wrappers, so that undoing
+// restores every question set, the heading and the page settings at once and
+// no command needs undo code of its own. An entry keeps the payload in
+// pieces, one a set (MDocumentSnapshot): a set whose stored form did not
+// change shares its piece with the entry before, so an entry costs memory
+// for what changed only. The history is unbounded.
 //
 // The main window owns one (through MUndoRedoWindow), saves a state after
 // every change of the document and undoes and redoes through it.
+
+#include "mdocumentsnapshot.h"
 
 #include <QByteArray>
 
@@ -43,7 +46,8 @@ public:
     int redoCount() const { return int(m_redoStack.size()); }
     bool hasCurrentState() const { return m_currentState.has_value(); }
 
-    // The document's payload, compressed; empty when it could not be written whole.
+    // The document's payload, compressed as a file's; empty when it could not
+    // be written whole.
     QByteArray takeSnapshot() const;
     // Puts the document into the snapshot's state, marked modified, with its
     // answers shown or hidden as before. The snapshot is read into a
@@ -52,9 +56,16 @@ public:
 
 private:
     MDocument* document() const;
+    // The present state, sharing the pieces of unchanged sets with the current one.
+    MDocumentSnapshot takeState() const;
+    bool restoreState(const MDocumentSnapshot& state);
+    // Reads the document's new content with the read, into a separate
+    // document first: one that cannot be read changes nothing.
+    template <typename Read>
+    bool restoreWith(Read&& read);
 
     MDocument* m_document;
-    std::vector<QByteArray> m_undoStack;
-    std::vector<QByteArray> m_redoStack;
-    std::optional<QByteArray> m_currentState;
+    std::vector<MDocumentSnapshot> m_undoStack;
+    std::vector<MDocumentSnapshot> m_redoStack;
+    std::optional<MDocumentSnapshot> m_currentState;
 };

@@ -1,5 +1,7 @@
 #include "carchive.h"
 
+#include <QtEndian>
+
 #include <QCoreApplication>
 #include <QIODevice>
 
@@ -94,8 +96,21 @@ int CArchive::createdSlot(const CObject* obj) const
     return slot;
 }
 
+void CArchive::collectWritesUntilClose()
+{
+    requireStoring();
+    m_collecting = true;
+}
+
 void CArchive::close()
 {
+    if (m_collecting) {
+        m_collecting = false;
+        const QByteArray collected = std::move(m_collected);
+        m_collected = QByteArray();
+        if (!collected.isEmpty() && m_stream.writeRawData(collected.constData(), collected.size()) != collected.size())
+            MArchiveException(archiveText("Could not write archive data")).raise();
+    }
     m_stream.setDevice(nullptr);
     m_device = nullptr;
     m_mode = kArchiveClosed;
@@ -153,6 +168,12 @@ template <typename T>
 CArchive& CArchive::writeValue(T v)
 {
     requireStoring();
+    if (m_collecting) {
+        // The stream's own form: little-endian, doubles in eight bytes.
+        const T stored = qToLittleEndian(v);
+        m_collected.append(reinterpret_cast<const char*>(&stored), int(sizeof(T)));
+        return *this;
+    }
     m_stream << v;
     checkWrite();
     return *this;
@@ -202,6 +223,11 @@ CArchive& CArchive::writeBool(bool v)
 CArchive& CArchive::writeRawData(const char* data, int n)
 {
     requireStoring();
+    if (m_collecting) {
+        if (n > 0)
+            m_collected.append(data, n);
+        return *this;
+    }
     if (n > 0 && m_stream.writeRawData(data, n) != n)
         MArchiveException(archiveText("Could not write archive data")).raise();
     return *this;

@@ -122,6 +122,13 @@ public:
     // object whose address a new one has taken.
     static void forgetDestroyedObject(const CObject* obj);
 
+    // Storing only: the bytes are collected in memory and handed to the
+    // device in one write when the archive is closed, for an archive whose
+    // device nobody reads before then (a write per value through the stream
+    // costs more than storing the value itself). A failed write raises the
+    // archive's exception at close.
+    void collectWritesUntilClose();
+
 private:
     template <typename T>
     CArchive& writeValue(T v);
@@ -151,6 +158,8 @@ private:
     QHash<const CRuntimeClass*, quint32> m_schemaMap;
     QIODevice* m_device;
     QDataStream m_stream;
+    bool m_collecting = false;
+    QByteArray m_collected;
     // Liveness and size of what this archive loaded: the slot of every
     // created object, the objects whose fields are being read (innermost
     // last), the bytes each finished object was read from (copies included).

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 class MOrrelQuestionSetRecord;
 class MPageCursor;
@@ -43,6 +44,21 @@ class MQuestion;
 class MQueryOptions;
 class QPainter;
 class MReadOnlyGenerator;
+class MGenerator;
+
+// A block that a set's layout placed on a page: its directions (no
+// question) or one of its questions, where it is drawn from.
+struct MPlacedBlock
+{
+    MGenerator* set = nullptr;
+    // Null for the directions.
+    MQuestion* question = nullptr;
+    // A question's top-left corner; the start of the directions' first baseline.
+    MIntPoint at;
+    int page = 0;
+    // The directions' column mode.
+    int columnMode = 1;
+};
 
 class MGenerator : public CObject
 {
@@ -167,12 +183,18 @@ public:
     // Lays the set out from the cursor and paints what lands on the page to
     // paint (0: every page); records where the directions and questions went.
     // The continuation flag says that the previous set holding questions
-    // printed these directions already. Returns the extent used.
+    // printed these directions already. Returns the extent used. Given a
+    // list of placed blocks, it paints nothing and appends every block
+    // instead, for paintPlacedBlock to draw later.
     virtual QSize layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next);
+                                 MGenerator* next, QVector<MPlacedBlock>* placed = nullptr);
+    // Draws a block that layoutAndPaint placed: the same drawing as when the
+    // layout itself paints it.
+    void paintPlacedBlock(QPainter* painter, const MPlacedBlock& block);
     // The set's entries on the answer sheet, only those of odd-numbered
-    // questions when asked.
-    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly);
+    // questions when asked; given a list, the entries go there unpainted.
+    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly,
+                                 QVector<MPlacedBlock>* placed = nullptr);
     // In the tight layout a set of one question under its own directions may
     // sit as one narrow block beside its neighbours.
     bool useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next);
@@ -205,5 +227,6 @@ private:
     // The directions in two columns above the one question under them, when
     // the set has such a block.
     bool combinedBlockSize(QPainter* painter, QSize& size);
-    QSize layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint);
+    QSize layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint,
+                              QVector<MPlacedBlock>* placed);
 };

@@ -113,7 +113,8 @@ bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, 
     return after.staysInRow(&following);
 }
 
-QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint)
+QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint,
+                                      QVector<MPlacedBlock>* placed)
 {
     const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 2);
     const int directionsHeight = directions.height() + kDirectionsGap;
@@ -123,9 +124,11 @@ QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, in
     QSize block(qMax(directions.width(), measured.width()), directionsHeight + measured.height());
     MIntPoint position;
     cursor.placeBlock(block, position, 0);
-    const bool paint = paintsHere(pageToPaint, cursor);
-    if (paint) {
-        drawDirections(painter, MIntPoint(position.x, position.y - directions.ascent()), false, 2);
+    const bool paint = !placed && paintsHere(pageToPaint, cursor);
+    const MIntPoint directionsAt(position.x, position.y - directions.ascent());
+    if (paint)
+        drawDirections(painter, directionsAt, false, 2);
+    if (paint || placed) {
         directionsPlacement.x = position.x;
         directionsPlacement.y = position.y;
         directionsPlacement.width = directions.width();
@@ -134,18 +137,22 @@ QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, in
     }
     const MIntPoint questionAt(position.x, position.y - directionsHeight);
     recordPlacement(question, questionAt, cursor.currentPage());
-    if (paint)
+    if (placed) {
+        placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 2 });
+        placed->append(MPlacedBlock{ this, question, questionAt, cursor.currentPage(), 0 });
+    } else if (paint) {
         question->measureAndPaint(painter, questionAt, false, true, false);
+    }
     return block;
 }
 
 QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next)
+                                 MGenerator* next, QVector<MPlacedBlock>* placed)
 {
     if (questionList.isEmpty())
         return QSize(0, 0);
     if (useCombinedBlock(painter, cursor, continuation, next))
-        return layoutCombinedBlock(painter, cursor, pageToPaint);
+        return layoutCombinedBlock(painter, cursor, pageToPaint, placed);
 
     QSize extent(0, 0);
     MIntPoint position;
@@ -159,17 +166,21 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
         const bool pageIsEmpty = cursor.x() == cursor.leftMargin() && cursor.lowest() == -cursor.topMargin();
         if (!cursor.fitsOnPage(together, 1) && !pageIsEmpty)
             cursor.newPage();
-        QSize placed = size;
-        cursor.placeBlock(placed, position, 1);
-        if (paintsHere(pageToPaint, cursor)) {
-            const MTextExtent drawn =
-                drawDirections(painter, MIntPoint(position.x, position.y - directions.ascent()), false, 1);
+        QSize placedSize = size;
+        cursor.placeBlock(placedSize, position, 1);
+        const MIntPoint directionsAt(position.x, position.y - directions.ascent());
+        const bool paint = !placed && paintsHere(pageToPaint, cursor);
+        if (paint || placed) {
+            // Drawing gives the extent that measuring gave.
+            const MTextExtent drawn = paint ? drawDirections(painter, directionsAt, false, 1) : directions;
             directionsPlacement.x = position.x;
             directionsPlacement.y = position.y;
             directionsPlacement.width = drawn.width();
             directionsPlacement.height = drawn.height() + kDirectionsGap;
             directionsPlacement.page = cursor.currentPage();
         }
+        if (placed)
+            placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 1 });
         extent = size;
     }
 
@@ -179,14 +190,25 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
         const int height = size.height();
         cursor.placeBlock(size, position, 0);
         recordPlacement(question, position, cursor.currentPage());
-        if (paintsHere(pageToPaint, cursor))
+        if (placed)
+            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
+        else if (paintsHere(pageToPaint, cursor))
             question->measureAndPaint(painter, position, false, true, false);
         extent.rheight() += height;
     }
     return extent;
 }
 
-void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly)
+void MGenerator::paintPlacedBlock(QPainter* painter, const MPlacedBlock& block)
+{
+    if (block.question)
+        block.question->measureAndPaint(painter, block.at, false, true, false);
+    else
+        drawDirections(painter, block.at, false, block.columnMode);
+}
+
+void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly,
+                                 QVector<MPlacedBlock>* placed)
 {
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
@@ -195,7 +217,9 @@ void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pag
             continue;
         MIntPoint position;
         cursor.placeBlock(size, position, 0);
-        if (paintsHere(pageToPaint, cursor))
+        if (placed)
+            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
+        else if (paintsHere(pageToPaint, cursor))
             question->printNumbered(painter, position, false);
     }
 }

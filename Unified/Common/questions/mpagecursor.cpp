@@ -131,3 +131,11 @@ void MPageCursor::invalidate()
     m_pageWidth = m_pageHeight = 0;
     m_rowTop = m_lowest = m_x = -1;
 }
+
+bool MPageCursor::operator==(const MPageCursor& other) const
+{
+    return m_pageWidth == other.m_pageWidth && m_pageHeight == other.m_pageHeight
+        && m_leftMargin == other.m_leftMargin && m_topMargin == other.m_topMargin
+        && m_rightMargin == other.m_rightMargin && m_bottomMargin == other.m_bottomMargin && m_page == other.m_page
+        && m_rowTop == other.m_rowTop && m_lowest == other.m_lowest && m_x == other.m_x;
+}

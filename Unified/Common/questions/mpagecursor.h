@@ -72,6 +72,10 @@ public:
     int contentWidth() const { return m_pageWidth - m_leftMargin - m_rightMargin; }
     int floor() const { return m_bottomMargin - m_pageHeight; }
 
+    // Every field alike: the same paper, margins and place.
+    bool operator==(const MPageCursor& other) const;
+    bool operator!=(const MPageCursor& other) const { return !(*this == other); }
+
 private:
     int columnWidth(int blockWidth, int columnMode) const;
 

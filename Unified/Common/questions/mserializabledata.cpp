@@ -89,6 +89,7 @@ QByteArray storeObjectArchive(const CObject* object)
     buffer.open(QIODevice::ReadWrite);
     // A fresh archive, so its class and object tags start afresh.
     CArchive nested(&buffer, kArchiveStore);
+    nested.collectWritesUntilClose();
     nested.writeInt32(1);
     nested.WriteObject(object);
     nested.close();

@@ -118,6 +118,10 @@ void MScreenAssignment::syncPageWidgets()
         delete item->widget();
         delete item;
     }
+    // The pages take their places now: until the layout runs, new pages lie
+    // on top of each other in sight, and a paint before then would render
+    // every one of them.
+    layout()->activate();
 }
 
 void MScreenAssignment::setZoom(int zoom)

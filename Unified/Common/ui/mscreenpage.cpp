@@ -131,14 +131,34 @@ void MScreenPage::renderPage()
 {
     m_stale = false;
     const QSize target = sizeHint() * m_pixelRatio;
-    if (m_pagePixmap.size() != target)
-        m_pagePixmap = QPixmap(target);
-    m_pagePixmap.fill(QColor(0, 0, 0, 0));
-    if (target.isEmpty() || !m_document)
+    if (target.isEmpty() || !m_document) {
+        if (m_pagePixmap.size() != target)
+            m_pagePixmap = QPixmap(target);
+        m_pagePixmap.fill(QColor(0, 0, 0, 0));
         return;
-
+    }
+    // Every sheet of one size starts as the same paper with its shadow,
+    // drawn once and copied.
+    // Kept for the run (pixmaps must not outlive the application object).
+    static QPixmap* s_paper = new QPixmap;
+    static int s_paperRatio = 0;
+    if (s_paper->size() != target || s_paperRatio != m_pixelRatio) {
+        *s_paper = QPixmap(target);
+        s_paper->fill(QColor(0, 0, 0, 0));
+        QPainter paper(s_paper);
+        paintPaper(paper, target);
+        s_paperRatio = m_pixelRatio;
+    }
+    // The page keeps its picture's memory from one rendering to the next.
+    if (m_pagePixmap.size() != target) {
+        m_pagePixmap = QPixmap(target);
+        // Transparent once, so that the picture keeps an alpha channel.
+        m_pagePixmap.fill(QColor(0, 0, 0, 0));
+    }
     QPainter painter(&m_pagePixmap);
-    paintPaper(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawPixmap(0, 0, *s_paper);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     setUpTwipsPainter(&painter, 0, zoom() / 100.0 * m_pixelRatio);
     int offsetX = kMargin * m_pixelRatio;
@@ -156,11 +176,10 @@ void MScreenPage::renderPage()
     m_document->paintScreenPage(&painter, m_pageNumber);
 }
 
-void MScreenPage::paintPaper(QPainter& painter)
+void MScreenPage::paintPaper(QPainter& painter, const QSize& size)
 {
     const int margin = kMargin * m_pixelRatio;
-    QRect rect(QPoint(margin, margin),
-               QPoint(m_pagePixmap.width() - margin - 1, m_pagePixmap.height() - margin - 1));
+    QRect rect(QPoint(margin, margin), QPoint(size.width() - margin - 1, size.height() - margin - 1));
     painter.fillRect(rect, Qt::white);
     painter.setBrush(Qt::NoBrush);
     for (int i = 0; i < margin; ++i) {

@@ -64,7 +64,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintPaper(QPainter& painter);
+    // The white sheet and its shadow on a picture of the size.
+    void paintPaper(QPainter& painter, const QSize& size);
     void paintSelection(QPainter& painter);
     void paintPunchHoles(QPainter& painter);
     void paintOutline(QPainter& painter);

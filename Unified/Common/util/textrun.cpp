@@ -2,9 +2,14 @@
 
 #include "fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QThread>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QImage>
 
 #include <cstring>
@@ -123,21 +128,99 @@ uint qHash(const RunKey& key, uint seed = 0)
 // Enough for every run of a long assignment; past it the cache starts over.
 constexpr int kMaxCachedRuns = 20000;
 
-int runWidth(QPainter* painter, const QString& glyphs)
+// What is kept of a run: its width, and once it has been drawn its shaped
+// glyphs, which drawing it again draws without shaping.
+struct RunData
+{
+    int width = 0;
+    bool shaped = false;
+    // False for a run that is drawn as text: one whose font underlines or
+    // strikes out (drawing text draws the lines too), or that did not lay out.
+    bool drawnAsGlyphs = false;
+    QList<QGlyphRun> glyphs;
+};
+
+QHash<RunKey, RunData>& runCache()
+{
+    thread_local QHash<RunKey, RunData> runs;
+    return runs;
+}
+
+// Glyph runs hold font engines, which must go before the application's
+// fonts do: they are kept on the GUI thread only, and let go of when the
+// application ends.
+bool keepsGlyphRuns()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return false;
+    static const bool registered = [] {
+        qAddPostRoutine([] {
+            for (RunData& data : runCache()) {
+                data.glyphs.clear();
+                data.shaped = data.drawnAsGlyphs = false;
+            }
+        });
+        return true;
+    }();
+    return registered;
+}
+
+// Pictures and PDF (printers too, here) draw glyph runs as they draw text;
+// other devices (an SVG generator) may write a run's characters, which a
+// glyph run does not carry.
+bool drawsGlyphRuns(QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+}
+
+// Null without a device to measure on.
+RunData* runData(QPainter* painter, const QString& glyphs)
 {
     const QPaintDevice* device = painter->device();
     if (!device)
-        return painter->fontMetrics().horizontalAdvance(glyphs);
-    thread_local QHash<RunKey, int> widths;
+        return nullptr;
+    QHash<RunKey, RunData>& runs = runCache();
     RunKey key(painter->font(), *device, glyphs);
-    const auto found = widths.constFind(key);
-    if (found != widths.constEnd())
-        return *found;
-    const int width = painter->fontMetrics().horizontalAdvance(glyphs);
-    if (widths.size() >= kMaxCachedRuns)
-        widths.clear();
-    widths.insert(std::move(key), width);
-    return width;
+    const auto found = runs.find(key);
+    if (found != runs.end())
+        return &*found;
+    RunData data;
+    data.width = painter->fontMetrics().horizontalAdvance(glyphs);
+    if (runs.size() >= kMaxCachedRuns)
+        runs.clear();
+    return &*runs.insert(std::move(key), data);
+}
+
+int runWidth(QPainter* painter, const QString& glyphs)
+{
+    const RunData* data = runData(painter, glyphs);
+    return data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
+}
+
+void shape(QPainter* painter, const QString& glyphs, RunData& data)
+{
+    data.shaped = true;
+    const QFont& font = painter->font();
+    if (font.underline() || font.strikeOut() || font.overline() || !keepsGlyphRuns())
+        return;
+    QTextLayout layout(glyphs, font, painter->device());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return;
+    // The glyphs stand on the line's baseline; drawing puts it at the pen.
+    const qreal ascent = line.ascent();
+    data.glyphs = layout.glyphRuns();
+    for (QGlyphRun& run : data.glyphs) {
+        QVector<QPointF> positions = run.positions();
+        for (QPointF& point : positions)
+            point.ry() -= ascent;
+        run.setPositions(positions);
+    }
+    data.drawnAsGlyphs = true;
 }
 
 } // namespace
@@ -165,10 +248,26 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     const MScopedPainterFont scope(painter, glyphFontFor(font));
     const QString glyphs = glyphTextFor(font, text);
     if (!measureOnly && !glyphs.isEmpty()) {
-        painter->save();
-        painter->scale(1, -1);
-        painter->drawText(QPoint(position.x, -position.y), glyphs);
-        painter->restore();
+        // Text is drawn upright on the page's upward y; only the transform
+        // changes, and it alone is put back (a whole saved state costs a
+        // PDF writer its graphics state twice per run).
+        const QTransform upward = painter->worldTransform();
+        painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
+        const QPoint baseline(position.x, -position.y);
+        RunData* data = runData(painter, glyphs);
+        if (data && !data->shaped)
+            shape(painter, glyphs, *data);
+        if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
+            for (const QGlyphRun& run : qAsConst(data->glyphs))
+                painter->drawGlyphRun(baseline, run);
+        } else {
+            painter->drawText(baseline, glyphs);
+        }
+        painter->setWorldTransform(upward);
+        // The width, kept beside the glyphs, is the same for either transform.
+        const int width = data ? data->width : runWidth(painter, glyphs);
+        position.x += width;
+        return MTextExtent(width, textRunHeight(font), textRunDepth(font));
     }
     const int width = runWidth(painter, glyphs);
     if (!measureOnly)

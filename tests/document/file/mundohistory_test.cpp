@@ -247,3 +247,49 @@ TEST_F(UndoHistoryTest, ReadOnlySetsComeBackFromAnUndoAsTheyWere)
     ASSERT_TRUE(history.undo());
     EXPECT_EQ(doc->toExportBytes(), undone);
 }
+
+// A snapshot holds the stored form of every set, and shares it with the
+// snapshot before for each set that did not change; read back, it gives the
+// sets as they were.
+TEST_F(UndoHistoryTest, SnapshotsShareThePiecesOfSetsThatDidNotChange)
+{
+    struct Case
+    {
+        const char* change;
+        std::function<void(MDocument&)> make;
+        // For each set after the change: the earlier piece it shares, or -1.
+        QList<int> shared;
+    };
+    const Case cases[] = {
+        { "a question of the middle set", [](MDocument& d) { d.getSetAt(1)->getQuestionAt(0)->setTrailingSpace(77); },
+          { 0, -1, 2 } },
+        { "the first set removed", [](MDocument& d) { delete d.takeSetAt(0); }, { 1, 2 } },
+        { "a set added", [](MDocument& d) { d.appendSet(makeFixtureSet(2)); }, { 0, 1, 2, -1 } },
+    };
+    for (const Case& c : cases) {
+        TestDocument other;
+        for (int count : { 1, 2, 3 })
+            other->appendSet(makeFixtureSet(count));
+        other->renumberQuestions();
+        const MDocumentSnapshot before = other->toSnapshot(nullptr);
+        ASSERT_EQ(before.sets.size(), 3) << c.change;
+        c.make(*other);
+        const MDocumentSnapshot after = other->toSnapshot(&before);
+        ASSERT_EQ(after.sets.size(), c.shared.size()) << c.change;
+        for (int i = 0; i < c.shared.size(); ++i) {
+            const int earlier = c.shared.at(i);
+            if (earlier >= 0)
+                EXPECT_EQ(after.sets.at(i).constData(), before.sets.at(earlier).constData()) << c.change << " " << i;
+            else
+                EXPECT_NE(after.sets.at(i), before.sets.value(i)) << c.change << " " << i;
+        }
+
+        TestDocument restored;
+        ASSERT_TRUE(restored->fromSnapshot(after, true)) << c.change;
+        EXPECT_EQ(setSizes(*restored), setSizes(*other)) << c.change;
+        EXPECT_EQ(restored->toSnapshot(nullptr).sets, after.sets) << c.change;
+        restored->deleteAllSets();
+        other->deleteAllSets();
+    }
+    flushDeferredDeletes();
+}

@@ -333,6 +333,30 @@ TEST_F(ScreenAssignmentTest, EnsureVisibleCentresTheQuestion)
     EXPECT_NEAR(centre - bar->value(), area.viewport()->height() / 2, 2);
 }
 
+// Pages added to a shown view take their places at once, so the paint that
+// follows renders the pages in sight and not every new one.
+TEST_F(ScreenAssignmentTest, ManyNewPagesRenderOnlyThoseInSight)
+{
+    QScrollArea window;
+    window.setWidgetResizable(true);
+    auto* view = new MScreenAssignment;
+    window.setWidget(view);
+    window.resize(600, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    addSet(60, kThirdOfPage);
+    view->docChanged();
+    QCoreApplication::processEvents();
+    window.repaint();
+    ASSERT_GE(view->pageWidgetCount(), 20);
+    int pictures = 0;
+    for (int n = 1; n <= view->pageWidgetCount(); ++n)
+        pictures += view->pageWidget(n)->hasPicture();
+    EXPECT_GE(pictures, 1);
+    EXPECT_LE(pictures, 2);
+    EXPECT_EQ(view->pageWidget(view->pageWidgetCount())->size(), view->pageWidget(1)->sizeHint());
+}
+
 TEST_F(ScreenAssignmentTest, OnlyPagesNearTheVisibleAreaKeepTheirPictures)
 {
     // Thirty questions, a third of a page each: ten or eleven pages (the

@@ -1,0 +1,172 @@
+#include "mpagelayoutrecord.h"
+
+#include "mdocument.h"
+
+#include "questions/mdocumentcontext.h"
+#include "questions/mquestion.h"
+
+#include "util/fonts.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kTightLayout = 1;
+const QSize kNotMeasured(-1, -1);
+
+QSize measuredSize(const MQuestion* question)
+{
+    if (!question || !question->isLayoutValid())
+        return kNotMeasured;
+    const MPlacement& placement = question->getPlacement();
+    return QSize(placement.width, placement.height);
+}
+
+const MQuestion* firstQuestion(const MGenerator* set)
+{
+    return set && set->getQuestionCount() > 0 ? set->getQuestionAt(0) : nullptr;
+}
+
+} // namespace
+
+bool MAnswerSheetLayout::fits(QPainter* painter, const MPageCursor& from, bool oddOnly) const
+{
+    const QPaintDevice* device = painter->device();
+    return oddOnly == oddAnswersOnly && from == start && device && device->logicalDpiX() == dpiX
+        && device->logicalDpiY() == dpiY;
+}
+
+bool MPageLayoutRecord::Key::operator==(const Key& other) const
+{
+    return dpiX == other.dpiX && dpiY == other.dpiY && start == other.start && layoutStyle == other.layoutStyle
+        && printableWidth == other.printableWidth && fontStrategy == other.fontStrategy
+        && unicodeSymbols == other.unicodeSymbols;
+}
+
+MPageLayoutRecord::Key MPageLayoutRecord::keyFor(const MDocument& document, QPainter* painter,
+                                                 const MPageCursor& start)
+{
+    Key key;
+    if (const QPaintDevice* device = painter->device()) {
+        key.dpiX = device->logicalDpiX();
+        key.dpiY = device->logicalDpiY();
+    }
+    key.start = start;
+    key.layoutStyle = document.layoutStyle();
+    // Directions are broken for the width of the registered document.
+    const MDocumentContext* context = currentDocumentContext();
+    key.printableWidth = context ? context->getPrintableSize().width() : -1;
+    key.fontStrategy = int(defaultFont().styleStrategy());
+    key.unicodeSymbols = useUnicodeSymbols();
+    return key;
+}
+
+void MPageLayoutRecord::clear()
+{
+    m_document = nullptr;
+    m_started = false;
+    m_next = nullptr;
+    m_remembered = CString();
+    m_haveRemembered = false;
+    m_sets.clear();
+    m_questions.clear();
+    m_blocks.clear();
+}
+
+void MPageLayoutRecord::startAfresh(const Key& key)
+{
+    MDocument* document = m_document;
+    clear();
+    m_document = document;
+    m_started = true;
+    m_key = key;
+    m_cursor = key.start;
+    m_next = m_document->questionSets().getHeadPosition();
+}
+
+void MPageLayoutRecord::prepare(MDocument& document, QPainter* painter, const MPageCursor& start)
+{
+    const Key key = keyFor(document, painter, start);
+    if (m_started && m_document == &document && key == m_key && setsAreAsLaidOut())
+        return;
+    m_document = &document;
+    startAfresh(key);
+}
+
+bool MPageLayoutRecord::setsAreAsLaidOut()
+{
+    const CObList& sets = m_document->questionSets();
+    POSITION pos = sets.getHeadPosition();
+    const bool tight = m_key.layoutStyle == kTightLayout;
+    for (int i = 0; i < m_sets.size(); ++i) {
+        const LaidOutSet& entry = m_sets.at(i);
+        if (!pos)
+            return false;
+        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
+        const auto* next = pos ? static_cast<const MGenerator*>(sets.getAt(pos)) : nullptr;
+        if (set != entry.set || next != entry.next || set->getQuestionCount() != entry.questionCount
+            || set->getEffectiveDirections() != entry.directions)
+            return false;
+        const CObList& questions = set->getQuestionList();
+        int index = entry.firstQuestion;
+        for (POSITION q = questions.getHeadPosition(); q; ++index) {
+            const auto* question = static_cast<const MQuestion*>(questions.getNext(q));
+            const LaidOutQuestion& laidOut = m_questions.at(index);
+            // A question without a cached size may have changed in any way.
+            if (question != laidOut.question || !question->isLayoutValid() || measuredSize(question) != laidOut.size)
+                return false;
+        }
+        if (tight && next && i + 1 == m_sets.size()
+            && (next->getEffectiveDirections() != entry.nextDirections
+                || measuredSize(firstQuestion(next)) != entry.nextFirstQuestion))
+            return false;
+    }
+    m_next = pos;
+    return true;
+}
+
+void MPageLayoutRecord::extendTo(QPainter* painter, int page)
+{
+    if (!m_started)
+        return;
+    const CObList& sets = m_document->questionSets();
+    while (m_next && m_cursor.currentPage() <= page) {
+        auto* set = static_cast<MGenerator*>(sets.getNext(m_next));
+        auto* next = m_next ? static_cast<MGenerator*>(sets.getAt(m_next)) : nullptr;
+        const CString directions = set->getEffectiveDirections();
+        set->layoutAndPaint(painter, m_cursor, m_haveRemembered && directions == m_remembered, page, next,
+                            &m_blocks);
+        if (set->getQuestionCount() > 0) {
+            m_remembered = directions;
+            m_haveRemembered = true;
+        }
+
+        LaidOutSet entry{ set, next, directions, CString(), kNotMeasured, m_questions.size(),
+                          set->getQuestionCount() };
+        if (next) {
+            entry.nextDirections = next->getEffectiveDirections();
+            entry.nextFirstQuestion = measuredSize(firstQuestion(next));
+        }
+        const CObList& questions = set->getQuestionList();
+        for (POSITION q = questions.getHeadPosition(); q;) {
+            const auto* question = static_cast<const MQuestion*>(questions.getNext(q));
+            m_questions.append(LaidOutQuestion{ question, measuredSize(question) });
+        }
+        m_sets.append(entry);
+    }
+}
+
+QVector<MPlacedBlock>::const_iterator firstBlockOnPage(const QVector<MPlacedBlock>& blocks, int page)
+{
+    return std::lower_bound(blocks.cbegin(), blocks.cend(), page,
+                            [](const MPlacedBlock& block, int p) { return block.page < p; });
+}
+
+void MPageLayoutRecord::paintPage(QPainter* painter, int page) const
+{
+    for (auto it = firstBlockOnPage(m_blocks, page); it != m_blocks.cend() && it->page == page; ++it)
+        it->set->paintPlacedBlock(painter, *it);
+}
