@@ -1,8 +1,11 @@
 #include "carchive.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QtEndian>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -31,6 +34,9 @@ CArchive::CArchive(QIODevice* device, int mode)
     , m_nesting(0)
     , m_device(device)
     , m_stream(device)
+    , m_view(nullptr)
+    , m_viewPos(0)
+    , m_viewEnd(0)
     , m_bytesRead(0)
     , m_copiedBytes(0)
     , m_nextOnThread(t_archives)
@@ -38,10 +44,18 @@ CArchive::CArchive(QIODevice* device, int mode)
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);
     t_archives = this;
+    auto* buffer = qobject_cast<QBuffer*>(device);
+    if (mode == kArchiveLoad && buffer && buffer->isReadable()) {
+        m_viewBuffer = buffer;
+        m_view = buffer->data().constData();
+        m_viewPos = buffer->pos();
+        m_viewEnd = buffer->data().size();
+    }
 }
 
 CArchive::~CArchive()
 {
+    leaveView();
     // The objects it loaded outlive it: none may point back at it.
     for (int i = 0; i < m_loadArray.size(); ++i) {
         if (m_entryKinds[i] == kEntryObject) {
@@ -94,8 +108,24 @@ int CArchive::createdSlot(const CObject* obj) const
     return slot;
 }
 
+QIODevice* CArchive::getFile() const
+{
+    leaveView();
+    return m_device;
+}
+
+void CArchive::leaveView() const
+{
+    if (!m_view)
+        return;
+    m_view = nullptr;
+    if (m_viewBuffer)
+        m_viewBuffer->seek(m_viewPos);
+}
+
 void CArchive::close()
 {
+    leaveView();
     m_stream.setDevice(nullptr);
     m_device = nullptr;
     m_mode = kArchiveClosed;
@@ -133,6 +163,8 @@ void CArchive::checkWrite()
 
 qint64 CArchive::bytesRemaining() const
 {
+    if (m_view)
+        return m_viewEnd - m_viewPos;
     if (!m_device || m_device->isSequential())
         return -1;
     return m_device->bytesAvailable();
@@ -162,10 +194,31 @@ template <typename T>
 CArchive& CArchive::readValue(T& v)
 {
     requireLoading();
-    m_stream >> v;
-    checkRead();
+    if (m_view) {
+        // As the stream does: a short read consumes what is left.
+        if (m_viewEnd - m_viewPos < qint64(sizeof(T))) {
+            m_viewPos = m_viewEnd;
+            throwShortRead();
+        }
+        v = qFromLittleEndian<T>(m_view + m_viewPos);
+        m_viewPos += qint64(sizeof(T));
+    } else {
+        m_stream >> v;
+        checkRead();
+    }
     m_bytesRead += qint64(sizeof(T));
     return *this;
+}
+
+int CArchive::readBytes(char* data, int n)
+{
+    if (!m_view)
+        return m_stream.readRawData(data, n);
+    const int available = int(qMin(qint64(n), m_viewEnd - m_viewPos));
+    if (available > 0)
+        std::memcpy(data, m_view + m_viewPos, size_t(available));
+    m_viewPos += available;
+    return available;
 }
 
 CArchive& CArchive::writeInt8(qint8 v)
@@ -246,7 +299,11 @@ CArchive& CArchive::readInt64(qint64& v)
 CArchive& CArchive::readDouble(double& v)
 {
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    return readValue(v);
+    // The stream's form: the eight bytes of the IEEE double, little-endian.
+    qint64 bits;
+    readValue(bits);
+    std::memcpy(&v, &bits, sizeof v);
+    return *this;
 }
 
 CArchive& CArchive::readBool(bool& v)
@@ -262,7 +319,7 @@ int CArchive::readRawData(char* data, int n)
     requireLoading();
     if (n <= 0)
         return 0;
-    if (m_stream.readRawData(data, n) != n)
+    if (readBytes(data, n) != n)
         throwShortRead();
     m_bytesRead += n;
     return n;
@@ -367,7 +424,7 @@ CRuntimeClass* CArchive::loadClassRecord(quint32* storedSchema)
     if (n > kMaxClassNameLength)
         MArchiveUnknownClass().raise();
     char name[kMaxClassNameLength + 1];
-    if (n > 0 && m_stream.readRawData(name, n) != n)
+    if (n > 0 && readBytes(name, n) != n)
         MArchiveUnknownClass().raise();
     name[n] = 0;
     CRuntimeClass* cls = findRuntimeClass(CString(name, n));

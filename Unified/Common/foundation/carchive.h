@@ -15,8 +15,10 @@
 
 #include <QDataStream>
 #include <QHash>
+#include <QPointer>
 #include <QVector>
 
+class QBuffer;
 class QIODevice;
 
 enum MArchiveMode { kArchiveStore = 0, kArchiveLoad = 1, kArchiveClosed = 2 };
@@ -46,8 +48,10 @@ public:
     int getObjectSchema() const { return m_currentSchema; }
     int getMapCount() const { return m_mapCount; }
     // The device the archive reads or writes; readers of whole files look
-    // at its position and size.
-    QIODevice* getFile() const { return m_device; }
+    // at its position and size. A loading archive over a buffer reads the
+    // buffer's bytes in place; handing out the device first moves the
+    // device to the archive's position, and later reads go through it.
+    QIODevice* getFile() const;
 
     // Primitives, little-endian, without separators.
     CArchive& writeInt8(qint8 v);
@@ -127,6 +131,10 @@ private:
     CArchive& writeValue(T v);
     template <typename T>
     CArchive& readValue(T& v);
+    // Up to n bytes into data from the view or the stream; the count read.
+    int readBytes(char* data, int n);
+    // Ends reading in place: the device goes to the archive's position.
+    void leaveView() const;
     void requireLoading() const;
     void requireStoring() const;
     void checkRead();
@@ -151,6 +159,14 @@ private:
     QHash<const CRuntimeClass*, quint32> m_schemaMap;
     QIODevice* m_device;
     QDataStream m_stream;
+    // Loading from a buffer: its bytes, read in place from m_viewPos on
+    // (null when reading goes through the stream). Primitives are read by
+    // the hundred thousand; the device's own read path costs more than the
+    // value. The buffer is watched, as it may go before the archive.
+    mutable const char* m_view;
+    qint64 m_viewPos;
+    qint64 m_viewEnd;
+    QPointer<QBuffer> m_viewBuffer;
     // Liveness and size of what this archive loaded: the slot of every
     // created object, the objects whose fields are being read (innermost
     // last), the bytes each finished object was read from (copies included).
