@@ -2,7 +2,9 @@
 // class: the topics of the chapters in course order, then the variants that
 // only the keyword index reaches. The list is read from the catalogue that
 // the program installs, so a topic added there is measured here too.
-// Items per second are questions per second.
+// Items per second are questions per second; the counter
+// first_questions_hash hashes the stored bytes of the first ten questions
+// (read it in the JSON output, --benchmark_format=json).
 
 #include "hardpreset.h"
 
@@ -72,16 +74,21 @@ void makeTopicQuestions(benchmark::State& state, CRuntimeClass* record)
 }
 
 // Names that no registered generator carries (the custom question set, when
-// its library is not linked) have nothing to measure.
+// its library is not linked) have nothing to measure. OMNARO_BENCH_ITERATIONS
+// fixes the number of questions of each bench, so that runs of two builds
+// hash the same questions.
 void registerTopicBenches()
 {
     registerAlgebra1Topics();
+    const int iterations = qEnvironmentVariableIntValue("OMNARO_BENCH_ITERATIONS");
     for (const QString& name : catalogueTopics()) {
         CRuntimeClass* record = findRuntimeClass(CString(name.toUtf8()));
         if (!record || !record->hasFactory())
             continue;
         const std::string benchName = "BM_TopicOnHard/" + name.toStdString();
-        benchmark::RegisterBenchmark(benchName.c_str(), makeTopicQuestions, record);
+        benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(benchName.c_str(), makeTopicQuestions, record);
+        if (iterations > 0)
+            bench->Iterations(iterations);
     }
 }
 
