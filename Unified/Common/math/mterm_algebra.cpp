@@ -455,8 +455,13 @@ void MTerm::differentiate(char letter, int mode)
 
 bool MTerm::evaluateAt(double& out, char letter, double value) const
 {
-    MTerm t(*this);
-    t.simplify(kTermMode);
+    // A simplified term is read as it is; any other is simplified in a copy.
+    if (!isSimplified()) {
+        MTerm simplified(*this);
+        simplified.simplify(kTermMode);
+        return simplified.evaluateAt(out, letter, value);
+    }
+    const MTerm& t = *this;
     if (t.m_coefficient.isImaginary() || t.m_coefficient.isUndefined())
         return false;
     const quint8 code = quint8(letter);
