@@ -469,8 +469,10 @@ bool MTerm::evaluateAt(double& out, char letter, double value) const
     for (int i = 0; i < t.m_variables.count(); ++i) {
         const MVariable& v = t.m_variables.at(i);
         // The bound letter takes the value, even when it is e or pi.
+        // pow(x, 1) is x exactly; the plain product skips the library call
+        // that plotting pays for at every point.
         if (code != 0 && v.isPlain(code))
-            result *= std::pow(value, v.exponent());
+            result *= v.exponent() == 1 ? value : std::pow(value, v.exponent());
         else if (v.isPlain(kCodeE))
             result *= std::pow(std::exp(1.0), v.exponent());
         else if (v.isPlain(kNamedPi))

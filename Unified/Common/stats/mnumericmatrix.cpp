@@ -32,6 +32,7 @@ MNumericMatrix identity(int n)
 
 void MNumericRow::fill(double value)
 {
+    entries.reserve(length);
     for (int j = 0; j < length; ++j) {
         if (j < entries.size())
             entries[j] = value;
@@ -65,6 +66,7 @@ void MNumericMatrix::setSize(int rows, int columns)
     }
     m_rowCount = rows;
     m_columnCount = columns;
+    m_rows.reserve(rows);
     while (m_rows.size() > rows)
         m_rows.removeLast();
     while (m_rows.size() < rows)
