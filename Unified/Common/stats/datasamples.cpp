@@ -3,6 +3,7 @@
 #include "datameasures.h"
 #include "mseededtwister.h"
 
+#include "math/evaluationprep.h"
 #include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "util/mrandom.h"
@@ -53,17 +54,6 @@ MExpression powerOfE(const MExpression& exponent)
 MExpression gumbelDensity(const MExpression& z, double scale)
 {
     return product(MExpression(1 / scale), powerOfE(negation(sum(z, powerOfE(negation(z))))));
-}
-
-// Simplifies every term of the tree in place, as evaluation simplifies a
-// copy of each term on every call: the values stay the same, and a density
-// evaluated at tens of thousands of grid points does that work once.
-void simplifyTermsForEvaluation(MExpression& e)
-{
-    if (e.kind() == kExpressionTerm)
-        e.term().simplify(MTerm::kTermMode);
-    for (int k = 0; k < e.childCount(); ++k)
-        simplifyTermsForEvaluation(e.child(k));
 }
 
 // pi s / sqrt 6: the Gumbel scale s turned into a deviation.
