@@ -110,12 +110,20 @@ TEST_F(CArchiveTest, PrimitivesRoundTrip)
     });
 }
 
-// A buffer is read in place, any other device through its stream: the same
-// values, the same short reads, and the device left just past what was read.
+// A buffer's objects are read in place, any other device through its
+// stream: the same values, and the device just past each object once it is
+// read and past the last value when the archive ends.
 TEST_F(CArchiveTest, BufferAndFileReadAlike)
 {
-    const QByteArray bytes = storeWith([](CArchive& ar) {
-        ar.writeInt16(-300).writeDouble(2.5).writeInt32(7);
+    CObList inner;
+    CObList outer;
+    outer.addTail(&inner);
+    outer.addTail(&inner);
+    const int objectBytes = storeObject(&outer).size();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        ar.writeInt16(-300);
+        ar.WriteObject(&outer);
+        ar.writeDouble(2.5).writeInt32(7);
         ar.writeRawData("abc", 3);
     }) + fromHex("01 02");
     QTemporaryFile file;
@@ -138,7 +146,16 @@ TEST_F(CArchiveTest, BufferAndFileReadAlike)
             double b = 0;
             qint32 d = 0;
             char raw[3] = {};
-            ar.readInt16(a).readDouble(b).readInt32(d);
+            ar.readInt16(a);
+            std::unique_ptr<CObject> loaded(ar.ReadObject(nullptr));
+            EXPECT_EQ(c.device->pos(), 2 + objectBytes);
+            auto* list = dynamic_cast<CObList*>(loaded.get());
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->getCount(), 2);
+            CObject* first = list->getAt(list->findIndex(0));
+            EXPECT_EQ(list->getAt(list->findIndex(1)), first);
+            delete first;
+            ar.readDouble(b).readInt32(d);
             EXPECT_EQ(ar.readRawData(raw, 3), 3);
             EXPECT_EQ(a, -300);
             EXPECT_EQ(b, 2.5);
@@ -151,11 +168,13 @@ TEST_F(CArchiveTest, BufferAndFileReadAlike)
         // archive reads on from wherever the caller left it.
         c.device->seek(2);
         CArchive ar(c.device, kArchiveLoad);
-        qint16 rest = 0;
-        ar.readInt16(rest);
+        std::unique_ptr<CObject> again(ar.ReadObject(nullptr));
         QIODevice* device = ar.getFile();
-        EXPECT_EQ(device->pos(), 4);
+        EXPECT_EQ(device->pos(), 2 + objectBytes);
+        if (auto* list = dynamic_cast<CObList*>(again.get()))
+            delete list->getAt(list->findIndex(0));
         ASSERT_TRUE(device->seek(bytes.size() - 2));
+        qint16 rest = 0;
         ar.readInt16(rest);
         EXPECT_EQ(rest, 0x0201);
         qint8 past = 0;

@@ -45,12 +45,8 @@ CArchive::CArchive(QIODevice* device, int mode)
     m_stream.setByteOrder(QDataStream::LittleEndian);
     t_archives = this;
     auto* buffer = qobject_cast<QBuffer*>(device);
-    if (mode == kArchiveLoad && buffer && buffer->isReadable()) {
+    if (mode == kArchiveLoad && buffer)
         m_viewBuffer = buffer;
-        m_view = buffer->data().constData();
-        m_viewPos = buffer->pos();
-        m_viewEnd = buffer->data().size();
-    }
 }
 
 CArchive::~CArchive()
@@ -110,7 +106,9 @@ int CArchive::createdSlot(const CObject* obj) const
 
 QIODevice* CArchive::getFile() const
 {
+    // Whoever has the device reads it directly from now on.
     leaveView();
+    m_viewBuffer = nullptr;
     return m_device;
 }
 
@@ -519,6 +517,25 @@ void CArchive::WriteObject(const CObject* obj)
 CObject* CArchive::ReadObject(CRuntimeClass* expected)
 {
     requireLoading();
+    // The outermost object of a buffer is read in place, and the buffer is
+    // brought to the archive's position when it is read, however that ends;
+    // between objects the device is where a reader of it expects it.
+    struct ViewScope
+    {
+        const CArchive* ar;
+        bool entered;
+        ~ViewScope()
+        {
+            if (entered)
+                ar->leaveView();
+        }
+    } view{ this, false };
+    if (m_nesting == 0 && !m_view && m_viewBuffer && m_viewBuffer->isReadable()) {
+        m_view = m_viewBuffer->data().constData();
+        m_viewPos = m_viewBuffer->pos();
+        m_viewEnd = m_viewBuffer->data().size();
+        view.entered = true;
+    }
     NestingGuard nesting(*this);
 
     int schema = -1;

@@ -48,9 +48,9 @@ public:
     int getObjectSchema() const { return m_currentSchema; }
     int getMapCount() const { return m_mapCount; }
     // The device the archive reads or writes; readers of whole files look
-    // at its position and size. A loading archive over a buffer reads the
-    // buffer's bytes in place; handing out the device first moves the
-    // device to the archive's position, and later reads go through it.
+    // at its position and size. A loading archive over a buffer reads each
+    // outermost object's bytes in place and leaves the buffer just past
+    // them; once the device is handed out, every read goes through it.
     QIODevice* getFile() const;
 
     // Primitives, little-endian, without separators.
@@ -159,14 +159,15 @@ private:
     QHash<const CRuntimeClass*, quint32> m_schemaMap;
     QIODevice* m_device;
     QDataStream m_stream;
-    // Loading from a buffer: its bytes, read in place from m_viewPos on
-    // (null when reading goes through the stream). Primitives are read by
-    // the hundred thousand; the device's own read path costs more than the
-    // value. The buffer is watched, as it may go before the archive.
+    // Loading from a buffer: while an outermost object is read, the
+    // buffer's bytes, read in place from m_viewPos on (null when reading
+    // goes through the stream). Primitives are read by the hundred
+    // thousand; the device's own read path costs more than the value. The
+    // buffer is watched, as it may go before the archive.
     mutable const char* m_view;
     qint64 m_viewPos;
     qint64 m_viewEnd;
-    QPointer<QBuffer> m_viewBuffer;
+    mutable QPointer<QBuffer> m_viewBuffer;
     // Liveness and size of what this archive loaded: the slot of every
     // created object, the objects whose fields are being read (innermost
     // last), the bytes each finished object was read from (copies included).
