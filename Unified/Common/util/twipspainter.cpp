@@ -2,14 +2,10 @@
 
 #include "numerichelpers.h"
 
-#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QThread>
 
 #include <cstdlib>
-#include <mutex>
-#include <vector>
 
 namespace {
 
@@ -126,57 +122,8 @@ QImage transparentScratchImage(int width, int height)
     return image;
 }
 
-namespace {
-
-// The scratch images of this thread that no painter holds. At most a few:
-// measurements nest only a little.
-constexpr size_t kPooledScratchImages = 8;
-
-struct ScratchPool
+MScratchTwipsPainter::MScratchTwipsPainter(double scale) : m_image(transparentScratchImage(kScratchSize, kScratchSize))
 {
-    std::vector<QImage> images;
-};
-thread_local ScratchPool t_scratchPool;
-
-// The GUI thread's images go before the application: their paint engines
-// must not outlive the toolkit that made them.
-void releaseGuiThreadScratch()
-{
-    t_scratchPool.images.clear();
-}
-
-void noteGuiThreadPool()
-{
-    static std::once_flag registered;
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread())
-        std::call_once(registered, [] { qAddPostRoutine(releaseGuiThreadScratch); });
-}
-
-} // namespace
-
-MScratchTwipsPainter::MScratchTwipsPainter(double scale)
-{
-    ScratchPool& pool = t_scratchPool;
-    if (!pool.images.empty()) {
-        m_image.swap(pool.images.back());
-        pool.images.pop_back();
-        m_image.fill(QColor(0, 0, 0, 0));
-    } else {
-        m_image = transparentScratchImage(kScratchSize, kScratchSize);
-    }
     m_painter.begin(&m_image);
     setUpTwipsPainter(&m_painter, 0, scale);
-}
-
-MScratchTwipsPainter::~MScratchTwipsPainter()
-{
-    if (m_painter.isActive())
-        m_painter.end();
-    ScratchPool& pool = t_scratchPool;
-    if (!m_image.isNull() && pool.images.size() < kPooledScratchImages) {
-        noteGuiThreadPool();
-        pool.images.emplace_back();
-        pool.images.back().swap(m_image);
-    }
 }

@@ -37,14 +37,11 @@ constexpr int kScratchDotsPerMetre = 3780;
 QImage transparentScratchImage(int width, int height);
 
 // A painter in page units on a small scratch image, for measuring: images,
-// unlike pixmaps, may be painted on worker threads. The images are kept per
-// thread and handed out again, cleared: an image keeps the paint engine its
-// first painter built, which costs more than most measurements.
+// unlike pixmaps, may be painted on worker threads.
 class MScratchTwipsPainter
 {
 public:
     explicit MScratchTwipsPainter(double scale = 1.0);
-    ~MScratchTwipsPainter();
     MScratchTwipsPainter(const MScratchTwipsPainter&) = delete;
     MScratchTwipsPainter& operator=(const MScratchTwipsPainter&) = delete;
 
