@@ -1,3 +1,5 @@
+#include "benchmain.h"
+
 #include "ui/staticsetup.h"
 #include "util/memorytuning.h"
 
@@ -6,6 +8,22 @@
 #include <benchmark/benchmark.h>
 
 #include <clocale>
+#include <vector>
+
+namespace {
+
+std::vector<void (*)()>& lateRegistrations()
+{
+    static std::vector<void (*)()> registrations;
+    return registrations;
+}
+
+} // namespace
+
+void addBenchRegistration(void (*registration)())
+{
+    lateRegistrations().push_back(registration);
+}
 
 int main(int argc, char** argv)
 {
@@ -18,6 +36,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    for (void (*registration)() : lateRegistrations())
+        registration();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -5,34 +5,19 @@
 // "Mixture word problems" (decimals). Items per second are questions per
 // second.
 
-#include "topics/algebra1topics.h"
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mmixturegenerator.h"
 #include "topics/equations/mmixtureoptions.h"
 #include "topics/equations/mmultistepequationsgenerator.h"
 
-#include "questions/mquestion.h"
-#include "util/mrandom.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
+#include "hardpreset.h"
 
 namespace {
 
 template <typename Set>
 void makeHardQuestions(benchmark::State& state)
 {
-    registerAlgebra1Topics();
-    Set set;
-    set.options()->setHardOptions();
-    set.dialogToSettings();
-    threadSrand(2026);
-    for (auto _ : state) {
-        std::unique_ptr<MQuestion> question(set.makeValidQuestion());
-        benchmark::DoNotOptimize(question.get());
-    }
-    state.SetItemsProcessed(state.iterations());
+    makeQuestionsOnHard<Set>(state);
 }
 
 void BM_MultiStepEquationsHard(benchmark::State& state)

@@ -14,8 +14,21 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,5 +77,113 @@ void BM_FirstWindowPainted(benchmark::State& state)
     installTopicCatalogue(nullptr);
 }
 BENCHMARK(BM_FirstWindowPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+// ---- from process start ----------------------------------------------------------
+
+// The program's whole start, measured from outside: the child process
+// startup_child runs the program's own start-up and writes a line at each
+// step and at the main window's first paint (its header says how). The time
+// runs from just before the process is spawned to the "painted" line, so it
+// holds the loading of the program and its libraries, the static set-up,
+// the Qt application, the catalogue, the application object's set-up, the
+// window and its first paint; the counters split it by step (ms, from the
+// previous step). Settings, data and cache live in a fresh folder, so each
+// run is a first run. Under a virtual X server: xvfb-run -a with
+// QT_QPA_PLATFORM=xcb; otherwise the offscreen platform.
+
+namespace {
+
+struct ChildRun
+{
+    bool painted = false;
+    long long spawnNs = 0;
+    long long paintedNs = 0;
+    // Step names and their monotonic times, in the order written.
+    std::vector<std::pair<std::string, long long>> steps;
+};
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+ChildRun runChild(const std::string& program)
+{
+    ChildRun run;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+    char* argv[] = { const_cast<char*>(program.c_str()), nullptr };
+    pid_t pid = 0;
+    run.spawnNs = nowNs();
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return run;
+    }
+    std::string pending;
+    char chunk[512];
+    ssize_t n = 0;
+    while (!run.painted && (n = read(pipeEnds[0], chunk, sizeof chunk)) > 0) {
+        pending.append(chunk, size_t(n));
+        for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end);
+            const size_t gap = line.rfind(' ');
+            if (gap == std::string::npos)
+                continue;
+            const long long at = std::atoll(line.c_str() + gap + 1);
+            run.steps.emplace_back(line.substr(0, gap), at);
+            if (line.compare(0, gap, "painted") == 0) {
+                run.painted = true;
+                run.paintedNs = nowNs();
+            }
+        }
+    }
+    // The child quits after its first paint; its exit is not timed.
+    while (read(pipeEnds[0], chunk, sizeof chunk) > 0) {
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return run;
+}
+
+void BM_ProcessStartToFirstPaint(benchmark::State& state)
+{
+    const std::string program = (QCoreApplication::applicationDirPath() + "/startup_child").toStdString();
+    QTemporaryDir home;
+    for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
+        qputenv(variable, home.path().toUtf8());
+    std::map<std::string, double> stepMs;
+    for (auto _ : state) {
+        const ChildRun run = runChild(program);
+        if (!run.painted) {
+            state.SkipWithError("the child never painted its window");
+            break;
+        }
+        state.SetIterationTime(double(run.paintedNs - run.spawnNs) / 1e9);
+        long long previous = run.spawnNs;
+        for (const auto& step : run.steps) {
+            stepMs[step.first] += double(step.second - previous) / 1e6;
+            previous = step.second;
+        }
+    }
+    for (const auto& step : stepMs) {
+        std::string name = step.first;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        state.counters[name + "_ms"] = benchmark::Counter(step.second, benchmark::Counter::kAvgIterations);
+    }
+}
+BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 } // namespace

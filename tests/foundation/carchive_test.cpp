@@ -1,6 +1,9 @@
 #include "testobjects.h"
 #include "support/archivetesting.h"
 
+#include <QBuffer>
+#include <QTemporaryFile>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -105,6 +108,78 @@ TEST_F(CArchiveTest, PrimitivesRoundTrip)
         ar.readBool(b);
         EXPECT_TRUE(b);
     });
+}
+
+// A buffer's objects are read in place, any other device through its
+// stream: the same values, and the device just past each object once it is
+// read and past the last value when the archive ends.
+TEST_F(CArchiveTest, BufferAndFileReadAlike)
+{
+    CObList inner;
+    CObList outer;
+    outer.addTail(&inner);
+    outer.addTail(&inner);
+    const int objectBytes = storeObject(&outer).size();
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        ar.writeInt16(-300);
+        ar.WriteObject(&outer);
+        ar.writeDouble(2.5).writeInt32(7);
+        ar.writeRawData("abc", 3);
+    }) + fromHex("01 02");
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write(bytes);
+    QByteArray held = bytes;
+    QBuffer buffer(&held);
+    struct Case
+    {
+        const char* name;
+        QIODevice* device;
+    };
+    for (const Case& c : { Case { "file", &file }, Case { "buffer", &buffer } }) {
+        SCOPED_TRACE(c.name);
+        c.device->close();
+        ASSERT_TRUE(c.device->open(QIODevice::ReadOnly));
+        {
+            CArchive ar(c.device, kArchiveLoad);
+            qint16 a = 0;
+            double b = 0;
+            qint32 d = 0;
+            char raw[3] = {};
+            ar.readInt16(a);
+            std::unique_ptr<CObject> loaded(ar.ReadObject(nullptr));
+            EXPECT_EQ(c.device->pos(), 2 + objectBytes);
+            auto* list = dynamic_cast<CObList*>(loaded.get());
+            ASSERT_NE(list, nullptr);
+            ASSERT_EQ(list->getCount(), 2);
+            CObject* first = list->getAt(list->findIndex(0));
+            EXPECT_EQ(list->getAt(list->findIndex(1)), first);
+            delete first;
+            ar.readDouble(b).readInt32(d);
+            EXPECT_EQ(ar.readRawData(raw, 3), 3);
+            EXPECT_EQ(a, -300);
+            EXPECT_EQ(b, 2.5);
+            EXPECT_EQ(d, 7);
+            EXPECT_EQ(QByteArray(raw, 3), "abc");
+            EXPECT_EQ(ar.bytesRemaining(), 2);
+        }
+        EXPECT_EQ(c.device->pos(), bytes.size() - 2);
+        // The device handed out stands where the archive stopped, and the
+        // archive reads on from wherever the caller left it.
+        c.device->seek(2);
+        CArchive ar(c.device, kArchiveLoad);
+        std::unique_ptr<CObject> again(ar.ReadObject(nullptr));
+        QIODevice* device = ar.getFile();
+        EXPECT_EQ(device->pos(), 2 + objectBytes);
+        if (auto* list = dynamic_cast<CObList*>(again.get()))
+            delete list->getAt(list->findIndex(0));
+        ASSERT_TRUE(device->seek(bytes.size() - 2));
+        qint16 rest = 0;
+        ar.readInt16(rest);
+        EXPECT_EQ(rest, 0x0201);
+        qint8 past = 0;
+        EXPECT_THROW(ar.readInt8(past), MArchiveException);
+    }
 }
 
 TEST_F(CArchiveTest, LargeIndicesUseTheEscapeTag)

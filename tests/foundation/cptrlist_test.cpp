@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <list>
+#include <vector>
+
 namespace {
 
 int g_items[8];
@@ -86,6 +92,42 @@ TEST(CPtrListTest, InsertAtTheEndsMovesHeadAndTail)
     EXPECT_EQ(list.getTailPosition(), tail);
     list.setAt(only, item(5));
     EXPECT_EQ(contents(list), (QList<void*>{ item(1), item(5), item(2) }));
+}
+
+// Nodes come from blocks that the list reuses: a long run of additions,
+// removals and insertions keeps every position and the order of a plain
+// list, and an emptied list starts again from nothing.
+TEST(CPtrListTest, LongListsKeepOrderAcrossNodeBlocks)
+{
+    CPtrList list;
+    std::list<std::intptr_t> model;
+    std::vector<POSITION> positions;
+    for (std::intptr_t i = 1; i <= 3000; ++i) {
+        positions.push_back(i % 3 == 0 ? list.addHead(reinterpret_cast<void*>(i)) : list.addTail(reinterpret_cast<void*>(i)));
+        if (i % 3 == 0)
+            model.push_front(i);
+        else
+            model.push_back(i);
+    }
+    // Every other element goes; each freed node is taken again at once.
+    for (size_t k = 0; k < positions.size(); k += 2) {
+        const auto value = reinterpret_cast<std::intptr_t>(list.getAt(positions[k]));
+        model.remove(value);
+        list.removeAt(positions[k]);
+        const std::intptr_t added = 100000 + std::intptr_t(k);
+        list.insertAfter(positions[k + 1], reinterpret_cast<void*>(added));
+        model.insert(std::next(std::find(model.begin(), model.end(), reinterpret_cast<std::intptr_t>(list.getAt(positions[k + 1])))), added);
+    }
+    ASSERT_EQ(list.getCount(), int(model.size()));
+    POSITION pos = list.getHeadPosition();
+    for (std::intptr_t expected : model)
+        ASSERT_EQ(reinterpret_cast<std::intptr_t>(list.getNext(pos)), expected);
+    EXPECT_EQ(pos, nullptr);
+    while (!list.isEmpty())
+        list.removeHead();
+    EXPECT_EQ(list.getHeadPosition(), nullptr);
+    list.addTail(item(1));
+    EXPECT_EQ(list.getAt(list.getHeadPosition()), item(1));
 }
 
 TEST(CStringArrayTest, AddAppendRemove)

@@ -2,6 +2,7 @@
 
 #include "stats/datameasures.h"
 
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "util/mrandom.h"
 
@@ -95,6 +96,28 @@ TEST(DataSamplesTest, DensitySamplerAppendsToWhatIsThere)
     EXPECT_EQ(d.at(0), 42);
     for (int i = 1; i < d.size(); ++i)
         EXPECT_TRUE(d.at(i) >= 1 && d.at(i) <= 3);
+}
+
+// A density without a variable is drawn without its grid; the draws are
+// those of the grid walk, which c (x / x) takes: the same value at every
+// point of a window that leaves out 0.
+TEST(DataSamplesTest, ConstantDensityDrawsAsItsGrid)
+{
+    struct Case
+    {
+        double value, low, high, step;
+    };
+    const Case cases[] = { { 1, 1, 100000, 1 }, { 3, 0.2, 70, 0.2 }, { 0.5, 1, 40, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const MExpression ratio(kExpressionQuotient, MExpression("x"), MExpression("x"));
+        const MExpression varying = expressionshorthands::product(MExpression(c.value), ratio);
+        ASSERT_EQ(varying.countVariables(true, true), 1);
+        const Data fast = seededRun(8, [&](Data& d) { appendDensitySample(d, 300, MExpression(c.value), c.low, c.high, c.step); });
+        const Data walked = seededRun(8, [&](Data& d) { appendDensitySample(d, 300, varying, c.low, c.high, c.step); });
+        ASSERT_EQ(fast.size(), 300);
+        EXPECT_EQ(fast, walked);
+    }
 }
 
 TEST(DataSamplesTest, PointsWithoutADensityValueNeverComeOut)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -69,4 +71,36 @@ TEST(SeededTwisterTest, SeedComesFromTheThreadGenerator)
     worker.join();
     EXPECT_EQ(there, here);
     EXPECT_NE(drawIndexes(78, 50), here);
+}
+
+// The draw over running sums and the draw over equal weights are the walk's
+// draw found faster: from the same seed they give the same indexes, zero
+// weights and large totals included.
+TEST(SeededTwisterTest, RunningSumsAndEqualWeightsDrawAsTheWalk)
+{
+    const std::vector<std::vector<unsigned>> tables = {
+        { 1, 0, 3, 6 }, { 0, 0, 5 }, { 7 }, { 4000000000u, 0, 4000000000u, 1 }, { 0, 0, 0 },
+        std::vector<unsigned>(1000, 21474),
+    };
+    for (const std::vector<unsigned>& weights : tables) {
+        const int count = int(weights.size());
+        std::vector<std::uint64_t> sums;
+        std::uint64_t running = 0;
+        for (unsigned w : weights)
+            sums.push_back(running += w);
+        const bool equal = std::all_of(weights.begin(), weights.end(), [&](unsigned w) { return w == weights[0]; });
+        threadSrand(31);
+        MSeededTwister walk;
+        threadSrand(31);
+        MSeededTwister searched;
+        threadSrand(31);
+        MSeededTwister even;
+        for (int n = 0; n < 2000; ++n) {
+            const int expected = walk.weightedIndex(weights.data(), count);
+            ASSERT_EQ(searched.weightedIndexOfSums(sums.data(), count), expected) << count << " weights, draw " << n;
+            if (equal) {
+                ASSERT_EQ(even.weightedIndexOfEqual(weights[0], count), expected) << count << " weights, draw " << n;
+            }
+        }
+    }
 }

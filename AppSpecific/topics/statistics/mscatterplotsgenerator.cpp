@@ -339,12 +339,10 @@ int MScatterPlotsGenerator::answerKey() const
     return int(key);
 }
 
-MMathList MScatterPlotsGenerator::otherAnswer()
+bool MScatterPlotsGenerator::drawOtherAnswer()
 {
     drawCorrelationAndModel();
-    if ((m_current.construct || m_current.fitLine) && randomChance(kNewPointsChance) && !makePoints())
-        return MMathList();
-    return buildAnswer();
+    return !((m_current.construct || m_current.fitLine) && randomChance(kNewPointsChance) && !makePoints());
 }
 
 bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMathList& answer)
@@ -411,9 +409,15 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
         for (int position = 1; sound && position < kChoicesMade; ++position) {
             bool placed = false;
             for (int attempt = 0; !placed && attempt < kWrongChoiceAttempts; ++attempt) {
-                const MMathList wrong = otherAnswer();
+                // The key first: building the answer draws nothing, and a
+                // repeated key refuses the draw before its plot is measured.
+                if (!drawOtherAnswer())
+                    continue;
                 const int key = answerKey();
-                if (wrong.count() > 0 && !keys.contains(key) && question->setChoice(position, wrong, false)) {
+                if (keys.contains(key))
+                    continue;
+                const MMathList wrong = buildAnswer();
+                if (wrong.count() > 0 && question->setChoice(position, wrong, false)) {
                     keys.insert(key);
                     placed = true;
                 }

@@ -76,8 +76,9 @@ private:
     MMathList buildAnswer() const;
     // Tells answers apart: equal for equal answers of the current draws.
     int answerKey() const;
-    // One wrong answer from another question's draws.
-    MMathList otherAnswer();
+    // Another question's draws, for a wrong answer; false when its points
+    // could not be made.
+    bool drawOtherAnswer();
     bool offerFixedChoices(MExpQuestion& question, const MMathList& answer);
 
     // The option values of the question being made.

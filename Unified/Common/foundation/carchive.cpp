@@ -1,10 +1,11 @@
 #include "carchive.h"
 
-#include <QtEndian>
-
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QtEndian>
 
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -33,6 +34,9 @@ CArchive::CArchive(QIODevice* device, int mode)
     , m_nesting(0)
     , m_device(device)
     , m_stream(device)
+    , m_view(nullptr)
+    , m_viewPos(0)
+    , m_viewEnd(0)
     , m_bytesRead(0)
     , m_copiedBytes(0)
     , m_nextOnThread(t_archives)
@@ -40,10 +44,14 @@ CArchive::CArchive(QIODevice* device, int mode)
     m_stream.setVersion(QDataStream::Qt_5_0);
     m_stream.setByteOrder(QDataStream::LittleEndian);
     t_archives = this;
+    auto* buffer = qobject_cast<QBuffer*>(device);
+    if (mode == kArchiveLoad && buffer)
+        m_viewBuffer = buffer;
 }
 
 CArchive::~CArchive()
 {
+    leaveView();
     // The objects it loaded outlive it: none may point back at it.
     for (int i = 0; i < m_loadArray.size(); ++i) {
         if (m_entryKinds[i] == kEntryObject) {
@@ -102,14 +110,42 @@ void CArchive::collectWritesUntilClose()
     m_collecting = true;
 }
 
+void CArchive::flushCollected() const
+{
+    if (m_collected.isEmpty())
+        return;
+    const QByteArray collected = std::move(m_collected);
+    m_collected = QByteArray();
+    // The stream writes straight to the device, so the device takes them.
+    if (!m_device || m_device->write(collected) != collected.size())
+        MArchiveException(archiveText("Could not write archive data")).raise();
+}
+
+QIODevice* CArchive::getFile() const
+{
+    // Whoever has the device reads or writes it directly from now on, after
+    // what this archive has read or collected so far.
+    leaveView();
+    m_viewBuffer = nullptr;
+    flushCollected();
+    return m_device;
+}
+
+void CArchive::leaveView() const
+{
+    if (!m_view)
+        return;
+    m_view = nullptr;
+    if (m_viewBuffer)
+        m_viewBuffer->seek(m_viewPos);
+}
+
 void CArchive::close()
 {
+    leaveView();
     if (m_collecting) {
         m_collecting = false;
-        const QByteArray collected = std::move(m_collected);
-        m_collected = QByteArray();
-        if (!collected.isEmpty() && m_stream.writeRawData(collected.constData(), collected.size()) != collected.size())
-            MArchiveException(archiveText("Could not write archive data")).raise();
+        flushCollected();
     }
     m_stream.setDevice(nullptr);
     m_device = nullptr;
@@ -148,6 +184,8 @@ void CArchive::checkWrite()
 
 qint64 CArchive::bytesRemaining() const
 {
+    if (m_view)
+        return m_viewEnd - m_viewPos;
     if (!m_device || m_device->isSequential())
         return -1;
     return m_device->bytesAvailable();
@@ -183,10 +221,31 @@ template <typename T>
 CArchive& CArchive::readValue(T& v)
 {
     requireLoading();
-    m_stream >> v;
-    checkRead();
+    if (m_view) {
+        // As the stream does: a short read consumes what is left.
+        if (m_viewEnd - m_viewPos < qint64(sizeof(T))) {
+            m_viewPos = m_viewEnd;
+            throwShortRead();
+        }
+        v = qFromLittleEndian<T>(m_view + m_viewPos);
+        m_viewPos += qint64(sizeof(T));
+    } else {
+        m_stream >> v;
+        checkRead();
+    }
     m_bytesRead += qint64(sizeof(T));
     return *this;
+}
+
+int CArchive::readBytes(char* data, int n)
+{
+    if (!m_view)
+        return m_stream.readRawData(data, n);
+    const int available = int(qMin(qint64(n), m_viewEnd - m_viewPos));
+    if (available > 0)
+        std::memcpy(data, m_view + m_viewPos, size_t(available));
+    m_viewPos += available;
+    return available;
 }
 
 CArchive& CArchive::writeInt8(qint8 v)
@@ -272,7 +331,11 @@ CArchive& CArchive::readInt64(qint64& v)
 CArchive& CArchive::readDouble(double& v)
 {
     m_stream.setFloatingPointPrecision(QDataStream::DoublePrecision);
-    return readValue(v);
+    // The stream's form: the eight bytes of the IEEE double, little-endian.
+    qint64 bits;
+    readValue(bits);
+    std::memcpy(&v, &bits, sizeof v);
+    return *this;
 }
 
 CArchive& CArchive::readBool(bool& v)
@@ -288,7 +351,7 @@ int CArchive::readRawData(char* data, int n)
     requireLoading();
     if (n <= 0)
         return 0;
-    if (m_stream.readRawData(data, n) != n)
+    if (readBytes(data, n) != n)
         throwShortRead();
     m_bytesRead += n;
     return n;
@@ -393,7 +456,7 @@ CRuntimeClass* CArchive::loadClassRecord(quint32* storedSchema)
     if (n > kMaxClassNameLength)
         MArchiveUnknownClass().raise();
     char name[kMaxClassNameLength + 1];
-    if (n > 0 && m_stream.readRawData(name, n) != n)
+    if (n > 0 && readBytes(name, n) != n)
         MArchiveUnknownClass().raise();
     name[n] = 0;
     CRuntimeClass* cls = findRuntimeClass(CString(name, n));
@@ -488,6 +551,25 @@ void CArchive::WriteObject(const CObject* obj)
 CObject* CArchive::ReadObject(CRuntimeClass* expected)
 {
     requireLoading();
+    // The outermost object of a buffer is read in place, and the buffer is
+    // brought to the archive's position when it is read, however that ends;
+    // between objects the device is where a reader of it expects it.
+    struct ViewScope
+    {
+        const CArchive* ar;
+        bool entered;
+        ~ViewScope()
+        {
+            if (entered)
+                ar->leaveView();
+        }
+    } view{ this, false };
+    if (m_nesting == 0 && !m_view && m_viewBuffer && m_viewBuffer->isReadable()) {
+        m_view = m_viewBuffer->data().constData();
+        m_viewPos = m_viewBuffer->pos();
+        m_viewEnd = m_viewBuffer->data().size();
+        view.entered = true;
+    }
     NestingGuard nesting(*this);
 
     int schema = -1;

@@ -15,8 +15,10 @@
 
 #include <QDataStream>
 #include <QHash>
+#include <QPointer>
 #include <QVector>
 
+class QBuffer;
 class QIODevice;
 
 enum MArchiveMode { kArchiveStore = 0, kArchiveLoad = 1, kArchiveClosed = 2 };
@@ -46,8 +48,10 @@ public:
     int getObjectSchema() const { return m_currentSchema; }
     int getMapCount() const { return m_mapCount; }
     // The device the archive reads or writes; readers of whole files look
-    // at its position and size.
-    QIODevice* getFile() const { return m_device; }
+    // at its position and size. A loading archive over a buffer reads each
+    // outermost object's bytes in place and leaves the buffer just past
+    // them; once the device is handed out, every read goes through it.
+    QIODevice* getFile() const;
 
     // Primitives, little-endian, without separators.
     CArchive& writeInt8(qint8 v);
@@ -134,6 +138,12 @@ private:
     CArchive& writeValue(T v);
     template <typename T>
     CArchive& readValue(T& v);
+    // Up to n bytes into data from the view or the stream; the count read.
+    int readBytes(char* data, int n);
+    // Ends reading in place: the device goes to the archive's position.
+    void leaveView() const;
+    // Hands the bytes collected so far to the device (see collectWritesUntilClose).
+    void flushCollected() const;
     void requireLoading() const;
     void requireStoring() const;
     void checkRead();
@@ -159,7 +169,16 @@ private:
     QIODevice* m_device;
     QDataStream m_stream;
     bool m_collecting = false;
-    QByteArray m_collected;
+    mutable QByteArray m_collected;
+    // Loading from a buffer: while an outermost object is read, the
+    // buffer's bytes, read in place from m_viewPos on (null when reading
+    // goes through the stream). Primitives are read by the hundred
+    // thousand; the device's own read path costs more than the value. The
+    // buffer is watched, as it may go before the archive.
+    mutable const char* m_view;
+    qint64 m_viewPos;
+    qint64 m_viewEnd;
+    mutable QPointer<QBuffer> m_viewBuffer;
     // Liveness and size of what this archive loaded: the slot of every
     // created object, the objects whose fields are being read (innermost
     // last), the bytes each finished object was read from (copies included).

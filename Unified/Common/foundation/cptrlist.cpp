@@ -2,11 +2,74 @@
 
 #include "carchive.h"
 
-#include <QSet>
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+// Blocks grow from a few nodes to a cap, so short lists stay small and
+// long ones allocate rarely.
+constexpr int kFirstBlockNodes = 4;
+constexpr int kMaxBlockNodes = 1024;
+
+} // namespace
+
+// A block's header, followed in the same allocation by its nodes.
+struct CPtrList::NodeBlock
+{
+    NodeBlock* next;
+    CPtrListNode* nodes() { return reinterpret_cast<CPtrListNode*>(this + 1); }
+};
+
 
 CPtrList::~CPtrList()
 {
     removeAll();
+}
+
+CPtrListNode* CPtrList::newNode(void* element, CPtrListNode* next, CPtrListNode* prev)
+{
+    static_assert(sizeof(NodeBlock) % alignof(CPtrListNode) == 0, "nodes follow the header aligned");
+    if (!m_freeNodes) {
+        const int size = m_nextBlockSize > 0 ? m_nextBlockSize : kFirstBlockNodes;
+        void* memory = std::malloc(sizeof(NodeBlock) + sizeof(CPtrListNode) * size_t(size));
+        if (!memory)
+            throw std::bad_alloc();
+        auto* block = static_cast<NodeBlock*>(memory);
+        block->next = m_blocks;
+        m_blocks = block;
+        CPtrListNode* nodes = block->nodes();
+        for (int i = size - 1; i >= 0; --i) {
+            nodes[i].next = m_freeNodes;
+            m_freeNodes = &nodes[i];
+        }
+        m_nextBlockSize = std::min(size * 2, kMaxBlockNodes);
+    }
+    CPtrListNode* node = m_freeNodes;
+    m_freeNodes = node->next;
+    node->element = element;
+    node->next = next;
+    node->prev = prev;
+    return node;
+}
+
+void CPtrList::freeNode(CPtrListNode* node)
+{
+    node->next = m_freeNodes;
+    m_freeNodes = node;
+}
+
+void CPtrList::releaseBlocks()
+{
+    while (m_blocks) {
+        NodeBlock* next = m_blocks->next;
+        std::free(m_blocks);
+        m_blocks = next;
+    }
+    m_freeNodes = nullptr;
+    m_nextBlockSize = 0;
 }
 
 void*& CPtrList::getNext(POSITION& pos)
@@ -39,7 +102,7 @@ void* CPtrList::getPrev(POSITION& pos) const
 
 POSITION CPtrList::addHead(void* element)
 {
-    CPtrListNode* node = new CPtrListNode{ element, m_head, nullptr };
+    CPtrListNode* node = newNode(element, m_head, nullptr);
     if (m_head)
         m_head->prev = node;
     else
@@ -51,7 +114,7 @@ POSITION CPtrList::addHead(void* element)
 
 POSITION CPtrList::addTail(void* element)
 {
-    CPtrListNode* node = new CPtrListNode{ element, nullptr, m_tail };
+    CPtrListNode* node = newNode(element, nullptr, m_tail);
     if (m_tail)
         m_tail->next = node;
     else
@@ -105,25 +168,22 @@ void CPtrList::removeAt(POSITION pos)
         pos->next->prev = pos->prev;
     else
         m_tail = pos->prev;
-    delete pos;
+    freeNode(pos);
     --m_count;
+    if (m_count == 0)
+        releaseBlocks();
 }
 
 void CPtrList::removeAll()
 {
-    CPtrListNode* node = m_head;
-    while (node) {
-        CPtrListNode* next = node->next;
-        delete node;
-        node = next;
-    }
+    releaseBlocks();
     m_head = m_tail = nullptr;
     m_count = 0;
 }
 
 POSITION CPtrList::insertBefore(POSITION pos, void* element)
 {
-    CPtrListNode* node = new CPtrListNode{ element, pos, pos->prev };
+    CPtrListNode* node = newNode(element, pos, pos->prev);
     if (pos->prev)
         pos->prev->next = node;
     else
@@ -135,7 +195,7 @@ POSITION CPtrList::insertBefore(POSITION pos, void* element)
 
 POSITION CPtrList::insertAfter(POSITION pos, void* element)
 {
-    CPtrListNode* node = new CPtrListNode{ element, pos->next, pos };
+    CPtrListNode* node = newNode(element, pos->next, pos);
     if (pos->next)
         pos->next->prev = node;
     else
@@ -184,16 +244,17 @@ void CObList::Serialize(CArchive& ar)
     const quint32 count = ar.readCount();
     const int firstNewEntry = ar.getMapCount();
     const POSITION lastKept = getTailPosition();
-    // The elements read afresh; an element that refers back to an object
-    // read before (another element included) adds no entry to the map.
-    QSet<const CObject*> afresh;
+    // Whether each appended element was read afresh, in list order; an
+    // element that refers back to an object read before (another element
+    // included) adds no entry to the map. A flag per element, not a set of
+    // addresses: long lists are the common case and must not pay for a hash.
+    std::vector<bool> afresh;
     try {
         for (quint32 i = 0; i < count; ++i) {
             const int before = ar.getMapCount();
             CObject* element = ar.ReadObject(nullptr);
-            if (element && ar.getMapCount() != before)
-                afresh.insert(element);
             addTail(element);
+            afresh.push_back(element && ar.getMapCount() != before);
         }
     } catch (...) {
         // A damaged list gives back what this load made for it, each object
@@ -201,7 +262,10 @@ void CObList::Serialize(CArchive& ar)
         // released already as the element they name.
         while (getTailPosition() != lastKept) {
             CObject* element = removeTail();
-            if (element && afresh.remove(element))
+            const bool readAfresh = !afresh.empty() && afresh.back();
+            if (!afresh.empty())
+                afresh.pop_back();
+            if (readAfresh)
                 ar.releaseCreatedObject(element, firstNewEntry);
         }
         throw;

@@ -52,9 +52,20 @@ public:
     POSITION find(const void* element, POSITION start = nullptr) const;
 
 private:
+    struct NodeBlock;
+    CPtrListNode* newNode(void* element, CPtrListNode* next, CPtrListNode* prev);
+    void freeNode(CPtrListNode* node);
+    void releaseBlocks();
+
     CPtrListNode* m_head = nullptr;
     CPtrListNode* m_tail = nullptr;
     int m_count = 0;
+    // Nodes come from blocks the list owns, so that a long list costs a few
+    // allocations instead of one per element; freed nodes wait in a chain
+    // (through next) for reuse, and the blocks go when the list is empty.
+    NodeBlock* m_blocks = nullptr;
+    CPtrListNode* m_freeNodes = nullptr;
+    int m_nextBlockSize = 0;
 };
 
 class CObList : public CPtrList

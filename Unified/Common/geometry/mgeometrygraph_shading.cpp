@@ -10,6 +10,7 @@
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 
+#include "math/evaluationprep.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "util/numerichelpers.h"
@@ -302,6 +303,8 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         letters[i] = f[i].getVariableOrDefault('x');
         if (!letters[i])
             return nullptr;
+        // Only evaluated from here on, at every column.
+        simplifyTermsForEvaluation(f[i]);
     }
     auto valueAt = [&](int i, double x, double& v) {
         return f[i].evaluateAt(&x, &v, letters[i]) && std::isfinite(v);

@@ -10,6 +10,8 @@
 
 #include "mexpression.h"
 
+#include "math/evaluationprep.h"
+
 #include "math/mevaluation.h"
 #include "math/mexpressionpayloads.h"
 #include "math/mintegral.h"
@@ -216,6 +218,14 @@ void becomeTerm(MExpression& node, const MTerm& term)
 } // namespace
 
 // ---- evaluation ---------------------------------------------------------
+
+void simplifyTermsForEvaluation(MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        e.term().simplify(MTerm::kTermMode);
+    for (int k = 0; k < e.childCount(); ++k)
+        simplifyTermsForEvaluation(e.child(k));
+}
 
 int MExpression::evaluate(double* out, int variableCode, double value) const
 {

@@ -455,8 +455,13 @@ void MTerm::differentiate(char letter, int mode)
 
 bool MTerm::evaluateAt(double& out, char letter, double value) const
 {
-    MTerm t(*this);
-    t.simplify(kTermMode);
+    // A simplified term is read as it is; any other is simplified in a copy.
+    if (!isSimplified()) {
+        MTerm simplified(*this);
+        simplified.simplify(kTermMode);
+        return simplified.evaluateAt(out, letter, value);
+    }
+    const MTerm& t = *this;
     if (t.m_coefficient.isImaginary() || t.m_coefficient.isUndefined())
         return false;
     const quint8 code = quint8(letter);
@@ -464,8 +469,10 @@ bool MTerm::evaluateAt(double& out, char letter, double value) const
     for (int i = 0; i < t.m_variables.count(); ++i) {
         const MVariable& v = t.m_variables.at(i);
         // The bound letter takes the value, even when it is e or pi.
+        // pow(x, 1) is x exactly; the plain product skips the library call
+        // that plotting pays for at every point.
         if (code != 0 && v.isPlain(code))
-            result *= std::pow(value, v.exponent());
+            result *= v.exponent() == 1 ? value : std::pow(value, v.exponent());
         else if (v.isPlain(kCodeE))
             result *= std::pow(std::exp(1.0), v.exponent());
         else if (v.isPlain(kNamedPi))

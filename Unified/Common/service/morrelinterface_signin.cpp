@@ -183,6 +183,11 @@ void MOrrelInterface::wipeStoredValue(const QString& key)
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("Orrel"));
+    // Nothing stored, nothing to overwrite: every start without a saved
+    // login signs out, and three synced writes of the settings file would
+    // cost it tens of milliseconds.
+    if (!settings.contains(key))
+        return;
     settings.setValue(key, QLatin1String(kStoredValueFiller));
     settings.sync();
     settings.setValue(key, QString());

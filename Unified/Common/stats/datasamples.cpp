@@ -3,6 +3,7 @@
 #include "datameasures.h"
 #include "mseededtwister.h"
 
+#include "math/evaluationprep.h"
 #include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "util/mrandom.h"
@@ -24,6 +25,8 @@ constexpr double kWeightTotal = 2147483632;
 // The largest grid the sampler builds: the densest in use has 40001 points,
 // and a window or step far off that is a caller's mistake, not a sample.
 constexpr std::int64_t kMaxGridPoints = 1000000;
+// Sums of whole values below this are exact in a double.
+constexpr double kExactWholeSums = 9007199254740992.0;
 // The normal window reaches this many deviations either side of the mean.
 constexpr double kNormalWindowDeviations = 10;
 // The Gumbel windows reach this many times pi s / sqrt 6 either side.
@@ -82,6 +85,27 @@ void appendDensitySample(QList<double>& data, int count, MExpression density, do
 
     const int pointCount = int(points);
     const int letter = static_cast<unsigned char>(density.getSingleVariable());
+    simplifyTermsForEvaluation(density);
+    MSeededTwister twister;
+    // A density without a variable has one value: it is evaluated once, and
+    // a whole value (the uniform density's 1) sums exactly, so its grid of
+    // equal weights needs no list at all.
+    if (density.countVariables(true, true) == 0) {
+        double value = 0;
+        if (!density.evaluate(&value, letter, 0.0) || value < 0)
+            return;
+        const double total = value * pointCount;
+        if (value == std::floor(value) && total < kExactWholeSums) {
+            if (!(total > 0) || !std::isfinite(total))
+                return;
+            const unsigned weight = unsigned(roundToInt(value * ((kWeightTotal - pointCount) / total)));
+            for (int n = 0; n < count; ++n) {
+                const int i = twister.weightedIndexOfEqual(weight, pointCount);
+                data.append(double(firstIndex + i) * step);
+            }
+            return;
+        }
+    }
     std::vector<double> densities(size_t(pointCount), 0.0);
     double total = 0;
     for (int i = 0; i < pointCount; ++i) {
@@ -96,13 +120,17 @@ void appendDensitySample(QList<double>& data, int count, MExpression density, do
     if (!(total > 0) || !std::isfinite(total))
         return;
 
+    // The weights' running sums, so that each draw is a search instead of a
+    // walk over the whole grid (tens of thousands of points).
     const double scale = (kWeightTotal - pointCount) / total;
-    std::vector<unsigned> weights(static_cast<size_t>(pointCount));
-    for (int i = 0; i < pointCount; ++i)
-        weights[size_t(i)] = unsigned(roundToInt(densities[size_t(i)] * scale));
-    MSeededTwister twister;
+    std::vector<std::uint64_t> runningSums(static_cast<size_t>(pointCount));
+    std::uint64_t running = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        running += unsigned(roundToInt(densities[size_t(i)] * scale));
+        runningSums[size_t(i)] = running;
+    }
     for (int n = 0; n < count; ++n) {
-        const int i = twister.weightedIndex(weights.data(), pointCount);
+        const int i = twister.weightedIndexOfSums(runningSums.data(), pointCount);
         data.append(double(firstIndex + i) * step);
     }
 }

@@ -1,5 +1,7 @@
 #include "mnumericmatrix.h"
 
+#include "numericmatrixops.h"
+
 #include "math/mmatrix.h"
 #include "math/mnumber.h"
 #include "math/mterm.h"
@@ -10,13 +12,6 @@
 #include <cmath>
 
 namespace {
-
-// A pivot is zero when it passes this approximate test against 0 (a
-// magnitude below 1e-13).
-bool isZeroPivot(double value)
-{
-    return isApproxEqual(std::fabs(value), 0, 4);
-}
 
 MNumericMatrix identity(int n)
 {
@@ -32,6 +27,7 @@ MNumericMatrix identity(int n)
 
 void MNumericRow::fill(double value)
 {
+    entries.reserve(length);
     for (int j = 0; j < length; ++j) {
         if (j < entries.size())
             entries[j] = value;
@@ -65,6 +61,7 @@ void MNumericMatrix::setSize(int rows, int columns)
     }
     m_rowCount = rows;
     m_columnCount = columns;
+    m_rows.reserve(rows);
     while (m_rows.size() > rows)
         m_rows.removeLast();
     while (m_rows.size() < rows)
@@ -75,6 +72,22 @@ void MNumericMatrix::setSize(int rows, int columns)
             row.entries.removeLast();
         row.fill(0);
     }
+}
+
+void MNumericMatrix::swapRows(int i, int p)
+{
+    m_rows.swapItemsAt(i, p);
+}
+
+void MNumericMatrix::addMultipleOfRow(int k, double factor, int i, int startColumn)
+{
+    m_rows[k].addMultiple(factor, m_rows.at(i), startColumn);
+}
+
+void MNumericMatrix::scaleRow(int j, double factor)
+{
+    for (double& value : m_rows[j].entries)
+        value *= factor;
 }
 
 // ---- operations ---------------------------------------------------------------
@@ -96,14 +109,7 @@ MNumericMatrix MNumericMatrix::multiply(const MNumericMatrix& other) const
     if (!hasRows() || !other.hasRows() || m_columnCount != other.m_rowCount)
         return MNumericMatrix();
     MNumericMatrix result(m_rowCount, other.m_columnCount);
-    for (int i = 0; i < m_rowCount; ++i) {
-        for (int j = 0; j < other.m_columnCount; ++j) {
-            double total = 0;
-            for (int k = 0; k < m_columnCount; ++k)
-                total += entry(i, k) * other.entry(k, j);
-            result.entry(i, j) = total;
-        }
-    }
+    numericmatrixops::multiplyInto(*this, other, result);
     return result;
 }
 
@@ -123,36 +129,8 @@ MNumericMatrix MNumericMatrix::inverse() const
 
     MNumericMatrix a(*this);
     MNumericMatrix inv = identity(n);
-    // Forward elimination: below each pivot, column i becomes 0.
-    for (int i = 0; i < n; ++i) {
-        int pivot = i;
-        for (int p = i + 1; p < n; ++p) {
-            // Strictly larger only, so ties keep the upper row.
-            if (std::fabs(a.entry(p, i)) > std::fabs(a.entry(pivot, i)))
-                pivot = p;
-        }
-        if (isZeroPivot(a.entry(pivot, i)))
-            return MNumericMatrix();
-        if (pivot != i) {
-            a.m_rows.swapItemsAt(i, pivot);
-            inv.m_rows.swapItemsAt(i, pivot);
-        }
-        for (int k = i + 1; k < n; ++k) {
-            const double f = a.entry(k, i) / -a.entry(i, i);
-            a.m_rows[k].addMultiple(f, a.m_rows.at(i), i + 1);
-            a.entry(k, i) = 0;
-            inv.m_rows[k].addMultiple(f, inv.m_rows.at(i), 0);
-        }
-    }
-    // Back substitution on the inverse alone; the eliminated matrix only
-    // supplies the factors.
-    for (int j = n - 1; j >= 0; --j) {
-        for (int k = 0; k < j; ++k)
-            inv.m_rows[k].addMultiple(a.entry(k, j) / -a.entry(j, j), inv.m_rows.at(j), 0);
-        const double scale = 1 / a.entry(j, j);
-        for (double& value : inv.m_rows[j].entries)
-            value *= scale;
-    }
+    if (!numericmatrixops::invertInto(a, inv))
+        return MNumericMatrix();
     return inv;
 }
 

@@ -48,6 +48,13 @@ public:
     double& entry(int row, int column) { return m_rows[row].entries[column]; }
     double entry(int row, int column) const { return m_rows.at(row).entries.at(column); }
 
+    // Row steps of the elimination (numericmatrixops.h): rows i and p trade
+    // places; row k += factor x row i from the start column on; row j is
+    // multiplied through.
+    void swapRows(int i, int p);
+    void addMultipleOfRow(int k, double factor, int i, int startColumn);
+    void scaleRow(int j, double factor);
+
     // Operations: new matrices; the empty matrix when they cannot be done.
     MNumericMatrix transpose() const;
     // this x other; needs this's column count to equal other's row count.

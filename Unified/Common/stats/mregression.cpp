@@ -1,5 +1,5 @@
 // The polynomial fit solves the normal equations C = (X^T X)^-1 X^T Y with the
-// design matrix X (rows 1, x, x^2, ..., x^d) in MNumericMatrix; the
+// design matrix X (rows 1, x, x^2, ..., x^d) by MNumericMatrix's arithmetic; the
 // exponential and logarithmic fits are linear fits of ln y against x and of
 // y against ln x. The data are small (tens of points, degree at most a few),
 // so the plain normal equations are accurate enough and the simplest to
@@ -8,7 +8,7 @@
 #include "mregression.h"
 
 #include "datameasures.h"
-#include "mnumericmatrix.h"
+#include "numericmatrixops.h"
 
 #include "math/expressionshorthands.h"
 #include "math/mexpressionderivative.h"
@@ -18,6 +18,8 @@
 #include "util/numerichelpers.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace expressionshorthands;
 
@@ -39,6 +41,43 @@ bool isApproxZero(double value)
 {
     return isApproxEqual(value, 0, 4);
 }
+
+// The fit's matrices: the numeric matrix's arithmetic (numericmatrixops.h)
+// on one block of doubles each. The scatter-plot data fit several models to
+// every candidate point set, and the matrix of lists spent more on its
+// allocations than on the sums.
+class FlatMatrix
+{
+public:
+    FlatMatrix(int rows, int columns) : m_rows(rows), m_columns(columns), m_values(size_t(rows) * size_t(columns), 0.0)
+    {
+    }
+
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+    double& entry(int i, int j) { return m_values[size_t(i) * size_t(m_columns) + size_t(j)]; }
+    double entry(int i, int j) const { return m_values[size_t(i) * size_t(m_columns) + size_t(j)]; }
+    void swapRows(int i, int p)
+    {
+        for (int j = 0; j < m_columns; ++j)
+            std::swap(entry(i, j), entry(p, j));
+    }
+    void addMultipleOfRow(int k, double factor, int i, int startColumn)
+    {
+        for (int j = startColumn; j < m_columns; ++j)
+            entry(k, j) += factor * entry(i, j);
+    }
+    void scaleRow(int j, double factor)
+    {
+        for (int c = 0; c < m_columns; ++c)
+            entry(j, c) *= factor;
+    }
+
+private:
+    int m_rows;
+    int m_columns;
+    std::vector<double> m_values;
+};
 
 double reportValue(bool* ok, bool produced, double value)
 {
@@ -121,8 +160,8 @@ bool MPolynomialRegression::fit()
     if (!m_y || m_degree < 1 || m_degree >= n || !hasMatchingX())
         return false;
     const int d = m_degree;
-    MNumericMatrix design(n, d + 1);
-    MNumericMatrix values(n, 1);
+    FlatMatrix design(n, d + 1);
+    FlatMatrix values(n, 1);
     for (int i = 0; i < n; ++i) {
         values.entry(i, 0) = yAt(i);
         const double x = xAt(i);
@@ -131,10 +170,23 @@ bool MPolynomialRegression::fit()
         for (int j = 2; j <= d; ++j)
             design.entry(i, j) = design.entry(i, j - 1) * x;
     }
-    const MNumericMatrix transposed = design.transpose();
-    const MNumericMatrix c = transposed.multiply(design).inverse().multiply(transposed).multiply(values);
-    if (!c.hasRows())
+    // C = ((X^T X)^-1 X^T) Y, in that order, as MNumericMatrix computes it.
+    FlatMatrix transposed(d + 1, n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= d; ++j)
+            transposed.entry(j, i) = design.entry(i, j);
+    }
+    FlatMatrix normal(d + 1, d + 1);
+    numericmatrixops::multiplyInto(transposed, design, normal);
+    FlatMatrix inverse(d + 1, d + 1);
+    for (int j = 0; j <= d; ++j)
+        inverse.entry(j, j) = 1;
+    if (!numericmatrixops::invertInto(normal, inverse))
         return false;
+    FlatMatrix left(d + 1, n);
+    numericmatrixops::multiplyInto(inverse, transposed, left);
+    FlatMatrix c(d + 1, 1);
+    numericmatrixops::multiplyInto(left, values, c);
     for (int j = 0; j <= d; ++j) {
         if (!isFiniteNumber(c.entry(j, 0)))
             return false;

@@ -8,6 +8,7 @@
 // make one of these per operation instead: a run seeded through threadSrand
 // then repeats exactly, on any thread, whatever the other threads do.
 
+#include <cstdint>
 #include <random>
 
 class MSeededTwister
@@ -21,6 +22,11 @@ public:
     // running sum exceeds r comes out, so a weight of 0 never does. 0 when
     // the weights sum to 0 (without drawing).
     int weightedIndex(const unsigned* weights, int count);
+    // The same draw over the weights' running sums (sums[i] = weights 0 ... i),
+    // found by a binary search: for many draws from one long list of weights.
+    int weightedIndexOfSums(const std::uint64_t* sums, int count);
+    // The same draw over count equal weights.
+    int weightedIndexOfEqual(unsigned weight, int count);
     // lo + k with weight k + 1 for k = 0 ... hi - lo; lo when hi <= lo
     // (without drawing).
     int linearWeightedInt(int lo, int hi);

@@ -337,9 +337,11 @@ void findContentBounds(const QImage& source, int& top, int& bottom, int& left, i
         : source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = image.width();
     const int height = image.height();
-    auto pixel = [&image](int x, int y) {
-        return reinterpret_cast<const quint32*>(image.constScanLine(y))[x];
-    };
+    // Rows by their start, read once: asking the image for a row per pixel
+    // cost more than the comparisons.
+    const uchar* bits = image.constBits();
+    const qptrdiff stride = image.bytesPerLine();
+    auto pixel = [bits, stride](int x, int y) { return reinterpret_cast<const quint32*>(bits + y * stride)[x]; };
     auto rowIsBackground = [&](int y) {
         for (int x = 0; x < width; ++x)
             if (pixel(x, y) != background)

@@ -1,0 +1,61 @@
+#include "hardpreset.h"
+
+#include "foundation/carchive.h"
+#include "generators/mgenerator.h"
+#include "generators/mqueryoptions.h"
+#include "questions/mquestion.h"
+#include "util/mrandom.h"
+
+#include <QBuffer>
+
+#include <memory>
+
+namespace {
+
+// The first questions of every run are stored and their bytes hashed: the
+// same seed must give the same questions, so the counter stays put while the
+// making gets faster.
+constexpr int kFingerprintQuestions = 10;
+
+quint32 addToFingerprint(quint32 hash, const MQuestion* question)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        CArchive ar(&buffer, kArchiveStore);
+        ar.WriteObject(question);
+    }
+    // FNV-1a over the stored bytes.
+    for (char c : bytes)
+        hash = (hash ^ quint8(c)) * 16777619u;
+    return hash;
+}
+
+} // namespace
+
+void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)
+{
+    MQueryOptions* options = set.getOptionsDialog();
+    if (!options) {
+        state.SkipWithError("the set has no options dialog");
+        return;
+    }
+    options->setHardOptions();
+    set.dialogToSettings();
+    threadSrand(2026);
+    quint32 fingerprint = 2166136261u;
+    int made = 0;
+    for (auto _ : state) {
+        std::unique_ptr<MQuestion> question(set.makeValidQuestion());
+        benchmark::DoNotOptimize(question.get());
+        if (made < kFingerprintQuestions && question) {
+            state.PauseTiming();
+            fingerprint = addToFingerprint(fingerprint, question.get());
+            ++made;
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["first_questions_hash"] = double(fingerprint);
+}
