@@ -35,15 +35,22 @@ TEST(MVersionTest, Parse)
         { "3.10.7.1.9", { 3, 10, 7, 1 } },
         { "2.52", { 2, 52, 0, 0 } },
         { " 4x.-1", { 4, -1, 0, 0 } },
+        // The ends of the 32-bit range.
+        { "2147483647.1", { 2147483647, 1, 0, 0 } },
+        { "1.-2147483648", { 1, -2147483648, 0, 0 } },
     };
     for (const Case& c : cases) {
         MVersion v;
         EXPECT_TRUE(v.parse(c.text)) << c.text;
         EXPECT_EQ(v, c.v) << c.text;
     }
-    MVersion unchanged(9, 9, 9, 9);
-    EXPECT_FALSE(unchanged.parse(""));
-    EXPECT_EQ(unchanged, MVersion(9, 9, 9, 9));
+    // A part beyond the 32-bit range is no version at all (it used to wrap
+    // into any value), and nothing changes.
+    for (const char* text : { "", "2147483648", "1.99999999999", "1.2.3.-2147483649", "4294967298.60" }) {
+        MVersion unchanged(9, 9, 9, 9);
+        EXPECT_FALSE(unchanged.parse(text)) << text;
+        EXPECT_EQ(unchanged, MVersion(9, 9, 9, 9)) << text;
+    }
 }
 
 TEST(MVersionTest, CompareAndNumber)

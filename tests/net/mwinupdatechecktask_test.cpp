@@ -86,25 +86,50 @@ TEST_F(UpdateCheckTest, TheSameOrAnOlderListIsUpToDate)
 
 TEST_F(UpdateCheckTest, UnusableListsFailAndKeepTheLastCheck)
 {
-    const char* lists[] = {
+    const QByteArray lists[] = {
         "<html><body>Welcome</body></html>\n",  // a 200 page of HTML
         "",                                      // empty
         "0\n/dl/setup.msi\n",                   // no version
         "2.60\n/a.b\n/c.d\n",                   // paths of 4 characters
         "2.60\n/dl/../../etc/passwd\n",          // a path that climbs
+        "2.60\n/dl/%2e%2e/%2e%2e/etc/passwd\n",  // the same, encoded
         "2.60\n//evil.example/setup.msi\n",      // another host
         "2.60\n/dl/setup.msi\n/x@evil/setup.msi\n",
+        "4294967298.60\n/dl/setup.msi\n",       // a version that wrapped to 2.60
+        "2147483648\n/dl/setup.msi\n",          // one that wrapped below the program's
+        QByteArray("2.60\n/dl/setup.msi\0/etc/passwd\n", 31), // a zero byte cuts the path short
     };
-    for (const char* list : lists) {
+    for (const QByteArray& list : lists) {
         serveList(list);
+        const int before = m_server.requests().size();
         MWinUpdateCheckTask task;
-        EXPECT_EQ(runCheck(task), QStringList({ "finished 4" })) << list;
-        EXPECT_EQ(m_preferences->lastUpdateCheck, QDate(2020, 1, 1)) << list;
+        EXPECT_EQ(runCheck(task), QStringList({ "finished 4" })) << list.constData();
+        // Nothing follows the refused list.
+        EXPECT_EQ(m_server.requests().size(), before + 1) << list.constData();
+        EXPECT_EQ(m_preferences->lastUpdateCheck, QDate(2020, 1, 1)) << list.constData();
+        EXPECT_EQ(task.failureText(), "The update list on the server could not be read.") << list.constData();
     }
-    serveList("2.60\n/dl/setup.msi\n", 404);
-    MWinUpdateCheckTask missing;
-    EXPECT_EQ(runCheck(missing), QStringList({ "finished 4" }));
+    const struct
+    {
+        int status;
+        const char* text;
+    } statuses[] = {
+        { 404, "Content not found" },
+        { 500, "The server reported an error (HTTP status 500)" },
+        { 204, "The update server answered with status 204." },
+    };
+    for (const auto& c : statuses) {
+        serveList(c.status == 204 ? "" : "2.60\n/dl/setup.msi\n", c.status);
+        MWinUpdateCheckTask failed;
+        EXPECT_EQ(runCheck(failed), QStringList({ "finished 4" })) << c.status;
+        EXPECT_EQ(failed.failureText(), c.text);
+    }
     EXPECT_FALSE(logLines().contains("(I) Software up to date"));
+    // The program goes on checking.
+    serveList("2.60\n/dl/setup.msi\n");
+    MWinUpdateCheckTask good;
+    EXPECT_EQ(runCheck(good), QStringList({ "updateAvailable", "finished 1" }));
+    EXPECT_TRUE(good.failureText().isEmpty());
 }
 
 TEST_F(UpdateCheckTest, WithoutAHostNothingIsSent)
@@ -115,6 +140,7 @@ TEST_F(UpdateCheckTest, WithoutAHostNothingIsSent)
     task.start();
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(task.outcome(), MWinUpdateCheckTask::Failed);
+    EXPECT_EQ(task.failureText(), "No update server is set up on this computer.");
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
 

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,14 +33,17 @@ protected:
     void TearDown() override
     {
         for (const QString& path : m_saved)
-            QDir(QFileInfo(path).absolutePath()).removeRecursively();
+            releaseInstallerFolder(QFileInfo(path).absolutePath());
         NetTest::TearDown();
     }
-    // A check that found 2.60, whose list names the installer and a digest.
+    // A check that found 2.60, whose list names the installer and the digest
+    // of the given bytes (none when they are empty).
     void findUpdate(MWinUpdateCheckTask& task, const QByteArray& digestOf, const QByteArray& webPath = "/dl/setup.msi")
     {
         MScriptedReply list;
-        list.body = "2.60\n" + webPath + "\n\n" + QCryptographicHash::hash(digestOf, QCryptographicHash::Sha256).toHex() + "\n";
+        const QByteArray digest =
+            digestOf.isEmpty() ? QByteArray() : QCryptographicHash::hash(digestOf, QCryptographicHash::Sha256).toHex();
+        list.body = "2.60\n" + webPath + "\n\n" + digest + "\n";
         m_server.script("/updates/QA1-X.txt", list);
         task.start();
         ASSERT_TRUE(waitUntil([&] { return task.outcome() != MWinUpdateCheckTask::NoOutcome; }));
@@ -116,32 +120,76 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
         QByteArray served;
         int status;
         QByteArray webPath;
+        QByteArray digestOf;
+        const char* reason;
+        bool fetched;
     } cases[] = {
-        { kInstaller, 404, "/dl/setup.msi" },
-        { changed, 200, "/dl/setup.msi" },
-        { kInstaller, 200, "/files/dl/" },    // no file name to save under
-        { kInstaller, 200, "/dl/.setup.msi" }, // a hidden name
+        { kInstaller, 404, "/dl/setup.msi", kInstaller, "Content not found", true },
+        { kInstaller, 503, "/dl/setup.msi", kInstaller, "The server reported an error (HTTP status 503)", true },
+        { changed, 200, "/dl/setup.msi", kInstaller,
+          "The download was refused because it did not match the update list.", true },
+        // Refused before anything is fetched.
+        { kInstaller, 200, "/dl/setup.msi", QByteArray(),
+          "The update list gave no check value for the installer, so it was not downloaded.", false },
+        { kInstaller, 200, "/files/dl/", kInstaller, "The update list names no installer file that can be saved.",
+          false },
+        { kInstaller, 200, "/dl/.setup.msi", kInstaller, "The update list names no installer file that can be saved.",
+          false }, // a hidden name
     };
     for (const auto& c : cases) {
         MWinUpdateCheckTask task;
-        findUpdate(task, kInstaller, c.webPath);
+        findUpdate(task, c.digestOf, c.webPath);
         MScriptedReply installer;
         installer.status = c.status;
         installer.body = c.served;
         m_server.script(c.webPath, installer);
+        const int before = m_server.requests().size();
         MWinUpdateWizard wizard(nullptr, &task);
-        ASSERT_EQ(runToEnd(wizard), MWinUpdateWizard::CannotConnect) << c.webPath.constData() << c.status;
+        ASSERT_EQ(runToEnd(wizard), MWinUpdateWizard::CannotConnect) << c.reason;
         EXPECT_TRUE(wizard.installerPath().isEmpty());
+        EXPECT_EQ(m_server.requests().size() - before, c.fetched ? 1 : 0) << c.reason;
         QWidget* page = wizard.currentPage();
+        EXPECT_TRUE(shown(page, "reason"));
+        EXPECT_EQ(page->findChild<QLabel*>("reason")->text(), c.reason);
         EXPECT_TRUE(shown(page, "updateAvailable"));
         EXPECT_FALSE(shown(page, "knowNothing"));
         EXPECT_FALSE(shown(page, "version"));
         EXPECT_EQ(wizard.button(QWizard::FinishButton)->text(), "Close");
     }
-    // Nothing of a refused file stays behind.
-    const QStringList left = QDir(QDir::tempPath()).entryList({ "omnaro-update-*" }, QDir::Dirs);
-    for (const QString& folder : left)
-        EXPECT_FALSE(QFile::exists(QDir::tempPath() + "/" + folder + "/setup.msi")) << qPrintable(folder);
+    // Nothing of a refused file stays behind, its folder included.
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList({ "omnaro-update-*" }, QDir::Dirs), QStringList());
+}
+
+TEST_F(UpdateWizardTest, AStartRemovesTheDownloadsOfEarlierRunsOnly)
+{
+    // This run's folder, one that an earlier run left (without a lock, as
+    // older releases made them), and a link to somewhere else.
+    const QString held = makeInstallerFolder();
+    ASSERT_FALSE(held.isEmpty());
+    EXPECT_EQ(QFileInfo(held).permissions() & 0x0077, QFileDevice::Permissions());
+    const QString earlier = QDir::tempPath() + "/omnaro-update-AbC123";
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    QFile leftOver(earlier + "/setup.msi");
+    ASSERT_TRUE(leftOver.open(QIODevice::WriteOnly));
+    leftOver.write(kInstaller);
+    leftOver.close();
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile precious(elsewhere.filePath("keep.txt"));
+    ASSERT_TRUE(precious.open(QIODevice::WriteOnly));
+    precious.close();
+    const QString link = QDir::tempPath() + "/omnaro-update-link";
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+
+    EXPECT_EQ(removeEarlierInstallerFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(earlier));
+    EXPECT_TRUE(QFileInfo(held).isDir());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.filePath("keep.txt")));
+
+    releaseInstallerFolder(held);
+    EXPECT_FALSE(QFileInfo::exists(held));
+    QFile::remove(link);
 }
 
 TEST_F(UpdateWizardTest, AManualCheckEndsOnItsOwnPages)
@@ -156,6 +204,8 @@ TEST_F(UpdateWizardTest, AManualCheckEndsOnItsOwnPages)
     EXPECT_TRUE(shown(page, "version"));
     EXPECT_FALSE(shown(page, "updateAvailable"));
     EXPECT_EQ(page->findChild<QLabel*>("version")->text(), "This is version 2.52.");
+    EXPECT_TRUE(shown(page, "reason"));
+    EXPECT_EQ(page->findChild<QLabel*>("reason")->text(), "No update server is set up on this computer.");
     EXPECT_EQ(offline.button(QWizard::FinishButton)->text(), "Close");
     EXPECT_FALSE(offline.button(QWizard::CancelButton)->isVisible());
 

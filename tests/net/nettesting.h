@@ -28,6 +28,8 @@ protected:
     // Short enough that a stalled reply ends at once, long enough for a
     // local handshake on a busy machine.
     static constexpr int kTestStallMs = 1000;
+    // The deadline that a drip (below) runs into, with kTestStallMs set.
+    static constexpr int kTestDeadlineMs = 1500;
 
     static MApplication& app() { return *MApplication::instance(); }
 
@@ -52,13 +54,42 @@ protected:
         m_savedLog = app().log().fileName();
         app().log().setFileName(CString(m_logFolder.filePath(QStringLiteral("debug.log"))));
         setStallTimeoutOverride(0);
+        setDeadlineOverride(0);
     }
 
     void TearDown() override
     {
         setStallTimeoutOverride(0);
+        setDeadlineOverride(0);
         app().log().setFileName(m_savedLog);
         QSettings().clear();
+    }
+
+    static MScriptedReply answer(const QByteArray& contentType, const QByteArray& body)
+    {
+        MScriptedReply reply;
+        reply.contentType = contentType;
+        reply.body = body;
+        return reply;
+    }
+    // A page of HTML with status 200, as a server under maintenance sends.
+    static MScriptedReply maintenancePage()
+    {
+        return answer("text/html", "<html><body>Down for maintenance</body></html>");
+    }
+    // The whole head at once, then the body one byte every 600 ms: it never
+    // stalls, and only a deadline or a minimum rate ends it. Sets a stall
+    // time well above the pause (a busy machine delays timers) and the
+    // short deadline that ends it first.
+    static MScriptedReply drip(const QByteArray& contentType, const QByteArray& body)
+    {
+        setStallTimeoutOverride(3 * kTestStallMs);
+        setDeadlineOverride(kTestDeadlineMs);
+        MScriptedReply reply = answer(contentType, body);
+        reply.pieceBytes = 1;
+        reply.pauseMs = 600;
+        reply.headAtOnce = true;
+        return reply;
     }
 
     QStringList logLines() const { return logLinesWithoutTimeStamps(m_logFolder.filePath(QStringLiteral("debug.log"))); }

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QUrlQuery>
 
 #include <climits>
@@ -76,8 +77,13 @@ TEST(NetworkErrorText, NamesEachCodeAndNumbersTheRest)
 
 TEST(ServerPaths, OnlyPlainAbsolutePathsOnTheConfiguredHost)
 {
-    EXPECT_TRUE(isSafeServerPath("/dl/setup.msi"));
-    for (const char* bad : { "", "dl/setup.msi", "//evil.example/x", "/a\\b", "/a@b", "/a/../b", "/x?y=1", "/x#y" })
+    for (const char* good : { "/dl/setup.msi", "/dl/setup..msi", "/dl/setup%20two.msi", "/dl/v1.2/" })
+        EXPECT_TRUE(isSafeServerPath(QString::fromLatin1(good))) << good;
+    // Read as written and as the server decodes them.
+    for (const char* bad : { "", "dl/setup.msi", "//evil.example/x", "/a\\b", "/a@b", "/a/../b", "/x?y=1", "/x#y",
+                             "/dl/%2e%2e/%2e%2e/etc/passwd", "/dl/%2E%2E/x", "/dl/%252e%252e/x", "/dl/..", "/./x",
+                             "/dl/%2e/x", "/a%5cb", "/a%00b", "/a\x01/b", "/a%0d%0aHost:x", "/%2fevil.example/x",
+                             "/a%40b", "/x%3fy", "/%25252525252e%25252525252e/x" })
         EXPECT_FALSE(isSafeServerPath(QString::fromLatin1(bad))) << bad;
 
     EXPECT_EQ(hostUrl("127.0.0.1:8443", "/a.txt").toString(), "http://127.0.0.1:8443/a.txt");
@@ -193,7 +199,14 @@ TEST_F(RequestLayerTest, ReadsLinesOfAtMost2047Bytes)
     EXPECT_EQ(pieces.at(2).size(), 906);
 
     ReplyPtr ends = fetch("/ends", body(QByteArray("one\r\r\ntwo\0cut\nthree\n", 20)));
-    EXPECT_EQ(readReplyLines(ends.get()), QStringList({ "one", "two", "three" }));
+    bool damaged = false;
+    EXPECT_EQ(readReplyLines(ends.get(), &damaged), QStringList({ "one", "two", "three" }));
+    // The zero byte that cut a line is told.
+    EXPECT_TRUE(damaged);
+    ReplyPtr whole = fetch("/whole", body("one\ntwo\n"));
+    damaged = false;
+    EXPECT_EQ(readReplyLines(whole.get(), &damaged), QStringList({ "one", "two" }));
+    EXPECT_FALSE(damaged);
 
     MScriptedReply slow = body("never seen");
     slow.delayMs = 5000;
@@ -220,6 +233,67 @@ TEST_F(RequestLayerTest, AStalledReplyEndsAsTimeout)
     silent.delayMs = 60000;
     ReplyPtr quiet = fetch("/silent", silent);
     EXPECT_EQ(replyFailureText(quiet.get()), "Timeout");
+}
+
+TEST_F(RequestLayerTest, ADripEndsByItsDeadlineOrItsMinimumRate)
+{
+    m_server.script("/drip", drip("text/plain", QByteArray(200, 'd')));
+    const struct
+    {
+        const char* name;
+        int deadlineMs;
+        qint64 minBytesPerSecond;
+    } cases[] = {
+        { "deadline", MNetworkRequestHelper::kDefaultDeadlineMs, 0 },
+        { "rate", 0, 1024 },
+    };
+    for (const auto& c : cases) {
+        auto helper = helperFor("/drip");
+        helper->deadlineMs = c.deadlineMs;
+        helper->minBytesPerSecond = c.minBytesPerSecond;
+        helper->rateGraceMs = 60000;
+        ReplyPtr reply(helper->get());
+        ASSERT_TRUE(finish(reply.get(), 20000)) << c.name;
+        EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
+        EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError) << c.name;
+        EXPECT_EQ(replyFailureText(reply.get()), "The server is too slow to answer") << c.name;
+    }
+}
+
+TEST_F(RequestLayerTest, AServerErrorSaysSoWithItsStatus)
+{
+    const struct
+    {
+        int status;
+        const char* text;
+    } cases[] = {
+        // The network library's code for these is 401 ("Unknown error code (401)").
+        { 500, "The server reported an error (HTTP status 500)" },
+        { 503, "The server reported an error (HTTP status 503)" },
+        { 404, "Content not found" },
+        { 410, "The server did not accept the request (HTTP status 410)" },
+    };
+    for (const auto& c : cases) {
+        MScriptedReply reply = body("x");
+        reply.status = c.status;
+        ReplyPtr answer = fetch("/e" + QByteArray::number(c.status), reply);
+        EXPECT_EQ(replyFailureText(answer.get()), c.text) << c.status;
+    }
+}
+
+TEST_F(RequestLayerTest, EveryRequestAsksForTls12OrLater)
+{
+    EXPECT_EQ(QSslConfiguration::defaultConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+    m_server.script("/tls", body("ok"));
+    auto getter = helperFor("/tls");
+    ReplyPtr got(getter->get());
+    auto poster = helperFor("/tls");
+    ReplyPtr posted(poster->post());
+    for (QNetworkReply* reply : { got.get(), posted.get() }) {
+        ASSERT_TRUE(finish(reply));
+        EXPECT_EQ(reply->request().sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+        EXPECT_TRUE(replySucceeded(reply)) << qPrintable(replyFailureText(reply));
+    }
 }
 
 TEST_F(RequestLayerTest, AReplyPastItsCapIsAborted)

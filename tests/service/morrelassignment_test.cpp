@@ -108,7 +108,8 @@ TEST_F(AssignmentTest, APostingSendsTheDocumentAndReportsItsOutcome)
         const char* shown;
         const char* text;
     } cases[] = { { 201, "Tarvel Works", "Assignment successfully posted." },
-                  { 401, "Tarvel Works", "There was an error posting the assingment." } };
+                  // (A 401 would sign in again first: the post task's tests show that.)
+                  { 500, "Tarvel Works", "There was an error posting the assingment." } };
     for (const auto& c : cases) {
         scriptJson("/assignment_/post", {}, c.status);
         const int before = requestsTo("/assignment_/post").size();
@@ -137,7 +138,7 @@ TEST_F(AssignmentTest, APostingSendsTheDocumentAndReportsItsOutcome)
         if (c.status == 201) {
             EXPECT_EQ(script.messageTexts(), QStringList{ c.text });
         } else {
-            EXPECT_EQ(details, "HTTP Code 401");
+            EXPECT_EQ(details, "HTTP Code 500");
         }
 
         // The pictureless document goes alone, signed, with the file.

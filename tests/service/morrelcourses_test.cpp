@@ -74,30 +74,23 @@ TEST_F(CourseTest, AnUpdateReplacesTheListAndAFailureKeepsIt)
 {
     EXPECT_GT(m_client.courseList().ageInMinutes(), 1440.0 * 365 * 50);
     ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE"), courseJson("b", "Algebra", "FUTURE"),
-                          courseJson("c", "Old", "EXPIRED"), QJsonValue(7), courseJson("", "No id", "active") }));
-    EXPECT_EQ(m_client.courseList().courses().size(), 5);
+                          courseJson("c", "Old", "EXPIRED"), courseJson("d", "Later", "future") }));
+    EXPECT_EQ(m_client.courseList().courses().size(), 4);
     EXPECT_LT(m_client.courseList().ageInMinutes(), 1.0);
-    EXPECT_EQ(titles(m_client.courseList().activeOrFutureCourses()), (QStringList{ "Geometry", "Algebra", "No id" }));
+    EXPECT_EQ(titles(m_client.courseList().activeOrFutureCourses()), (QStringList{ "Geometry", "Algebra", "Later" }));
 
     scriptStatus("/faculty_/tarvelgetcourses", 500);
     QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
     m_client.updateCourseList();
     ASSERT_TRUE(waitFor(listed));
     EXPECT_FALSE(listed.first().first().toBool());
-    EXPECT_EQ(m_client.courseList().courses().size(), 5);
+    EXPECT_EQ(m_client.courseList().courses().size(), 4);
+    EXPECT_EQ(m_client.courseFailureText(), "HTTP Code 500");
 
     ASSERT_TRUE(refresh({}));
     EXPECT_TRUE(m_client.courseList().courses().isEmpty());
     EXPECT_TRUE(m_client.courseList().updateTime().isValid());
-
-    // A body that is no array empties the list, and counts as success.
-    ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
-    scriptJson("/faculty_/tarvelgetcourses", { { "courses", 1 } });
-    const int before = listed.count();
-    m_client.updateCourseList();
-    ASSERT_TRUE(waitFor(listed, before + 1));
-    EXPECT_TRUE(listed.at(before).first().toBool());
-    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+    EXPECT_TRUE(m_client.courseFailureText().isEmpty());
 
     ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
     m_client.signOut();
@@ -105,11 +98,67 @@ TEST_F(CourseTest, AnUpdateReplacesTheListAndAFailureKeepsIt)
     EXPECT_FALSE(m_client.courseList().updateTime().isValid());
 }
 
+TEST_F(CourseTest, AnAnswerOfAnotherFormFailsAndKeepsTheList)
+{
+    ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
+    const QDateTime updated = m_client.courseList().updateTime();
+    const MScriptedReply page = maintenancePage();
+    const struct
+    {
+        const char* name;
+        QJsonDocument body; // null: the web page
+        const char* text;
+    } cases[] = {
+        { "web page", QJsonDocument(), "Unexpected answer from the service (text/html)" },
+        { "no list", QJsonDocument(QJsonObject{ { "courses", 1 } }),
+          "Unexpected answer from the service (an object, not a list of courses)" },
+        { "not an object", QJsonDocument(QJsonArray{ courseJson("b", "Algebra", "ACTIVE"), 7 }),
+          "Unexpected answer from the service (a course is a number, not an object)" },
+        { "no id", QJsonDocument(QJsonArray{ courseJson("", "No id", "ACTIVE") }),
+          "Unexpected answer from the service (a course without courseId)" },
+        { "title of another type", QJsonDocument(QJsonArray{ QJsonObject{ { "courseId", "x" }, { "title", 5 } } }),
+          "Unexpected answer from the service (a course without title)" },
+    };
+    for (const auto& c : cases) {
+        if (c.body.isNull()) {
+            m_server.script("/faculty_/tarvelgetcourses", page);
+        } else {
+            MScriptedReply reply;
+            reply.contentType = "application/json";
+            reply.body = c.body.toJson(QJsonDocument::Compact);
+            m_server.script("/faculty_/tarvelgetcourses", reply);
+        }
+        QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+        m_client.updateCourseList();
+        ASSERT_TRUE(waitFor(listed)) << c.name;
+        EXPECT_FALSE(listed.first().first().toBool()) << c.name;
+        EXPECT_EQ(m_client.courseFailureText(), c.text) << c.name;
+        ASSERT_EQ(m_client.courseList().courses().size(), 1) << c.name;
+        EXPECT_EQ(m_client.courseList().courses().first()->title(), "Geometry") << c.name;
+        EXPECT_EQ(m_client.courseList().updateTime(), updated) << c.name;
+    }
+
+    // An added course must be one course of that form too.
+    QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
+    m_server.script("/faculty_/tarveladdcourse", page);
+    m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
+    ASSERT_TRUE(waitFor(added));
+    scriptJson("/faculty_/tarveladdcourse", { { "courseId", "n" } });
+    m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
+    ASSERT_TRUE(waitFor(added, 2));
+    EXPECT_FALSE(added.at(0).first().toBool());
+    EXPECT_FALSE(added.at(1).first().toBool());
+    EXPECT_EQ(m_client.courseFailureText(), "Unexpected answer from the service (a course without title)");
+    EXPECT_EQ(m_client.courseList().courses().size(), 1);
+}
+
+
 TEST_F(CourseTest, ClonesAreOrderedByTitleWithoutRegardToCaseAndStably)
 {
+    // Courses without an id or a title never reach the list (the answer
+    // would be refused), so every listed course may be cloned.
     ASSERT_TRUE(refresh({ courseJson("1", "algebra 2", "ACTIVE"), courseJson("2", "Algebra", "ARCHIVED"),
-                          courseJson("3", "Biology", "ACTIVE"), courseJson("4", "algebra", "ACTIVE"),
-                          courseJson("", "Anatomy", "ACTIVE"), courseJson("5", "", "ACTIVE") }));
+                          courseJson("3", "Biology", "ACTIVE"), courseJson("4", "algebra", "ACTIVE") }));
     EXPECT_EQ(titles(m_client.courseList().coursesForCloning()),
               (QStringList{ "Algebra", "algebra", "algebra 2", "Biology" }));
 }

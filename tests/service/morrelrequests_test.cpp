@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
+#include <QSslConfiguration>
 
 namespace {
 
@@ -318,4 +319,65 @@ TEST_F(RequestTest, WithoutAnApiHostNothingIsSent)
     EXPECT_FALSE(listed.first().first().toBool());
     EXPECT_EQ(queried.first().first().value<MOrrelActionResult>().message, "No service host is set");
     EXPECT_TRUE(m_server.requests().isEmpty());
+}
+
+TEST_F(RequestTest, AnAnswerThatCannotBeUsedIsAFailure)
+{
+    const auto reply = &NetTest::answer;
+    const QByteArray page = maintenancePage().body;
+    const struct
+    {
+        const char* name;
+        MScriptedReply reply;
+        const char* text;
+    } cases[] = {
+        { "web page", reply("text/html", page), "Unexpected answer from the service (text/html)" },
+        { "no type", reply("", "{}"), "Unexpected answer from the service (no content type)" },
+        { "all", reply("application/json", "{\"NeededImages\":\"all\"}"),
+          "Unexpected answer from the service (NeededImages is text, not a list)" },
+        { "missing", reply("application/json", "{}"),
+          "Unexpected answer from the service (NeededImages is missing, not a list)" },
+        { "numbers", reply("application/json", "{\"NeededImages\":[\"AAAA\",1]}"),
+          "Unexpected answer from the service (an entry of NeededImages is a number, not text)" },
+        { "a list", reply("application/json", "[]"), "Unexpected answer from the service (a list, not an object)" },
+        { "slow", drip("application/json", "{\"NeededImages\":[]}"), "The server is too slow to answer" },
+    };
+    QSignalSpy queried(&m_client, &MOrrelInterface::doneQueryImages);
+    for (const auto& c : cases) {
+        m_server.script("/assignment_/queryimages", c.reply);
+        const int before = queried.count();
+        m_client.queryImages({ "abc" });
+        ASSERT_TRUE(waitFor(queried, before + 1)) << c.name;
+        const MOrrelActionResult result = queried.at(before).first().value<MOrrelActionResult>();
+        EXPECT_TRUE(result.failed) << c.name;
+        EXPECT_EQ(result.message, c.text) << c.name;
+        EXPECT_TRUE(queried.at(before).at(1).value<QList<QByteArray>>().isEmpty()) << c.name;
+    }
+
+    // The upload's and the post's answers are not read, but a web page is
+    // no acceptance; any other answer still is.
+    configureSigning();
+    QSignalSpy uploaded(&m_client, &MOrrelInterface::doneUploadImages);
+    QSignalSpy posted(&m_client, &MOrrelInterface::donePostAssignment);
+    for (const QByteArray& type : { QByteArray("text/html"), QByteArray("text/plain") }) {
+        m_server.script("/assignment_/uploadimages", reply(type, page));
+        m_server.script("/assignment_/post", reply(type, page));
+        m_client.uploadImages(QMap<QByteArray, QByteArray>());
+        m_client.postAssignment({ { "Title", "Week 3" } }, QByteArray());
+        ASSERT_TRUE(waitFor(uploaded) && waitFor(posted)) << type.constData();
+        const bool refused = type == "text/html";
+        for (const MOrrelActionResult& result : { uploaded.takeFirst().first().value<MOrrelActionResult>(),
+                                                  posted.takeFirst().first().value<MOrrelActionResult>() }) {
+            EXPECT_EQ(result.failed, refused) << type.constData();
+            EXPECT_EQ(result.message, refused ? "Unexpected answer from the service (text/html)" : "")
+                << type.constData();
+        }
+    }
+}
+
+TEST_F(RequestTest, EveryRequestAsksForTls12OrLater)
+{
+    for (const MOrrelEndpoint endpoint : { MOrrelEndpoint::QueryImages, MOrrelEndpoint::SignIn,
+                                           MOrrelEndpoint::RefreshToken, MOrrelEndpoint::GetCourses })
+        EXPECT_EQ(m_client.makeServiceRequest(endpoint).sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
 }

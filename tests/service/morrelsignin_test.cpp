@@ -292,12 +292,16 @@ TEST_F(SignInTest, TheDialogMarksARefusedSignInAndAcceptsAGoodOne)
     form->passwordEdit->setText("wrong");
     QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
     form->buttonBox->button(QDialogButtonBox::Ok)->click();
-    EXPECT_FALSE(form->buttonBox->isEnabled());
+    // Only OK waits: Cancel stays usable.
+    EXPECT_FALSE(form->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(form->buttonBox->button(QDialogButtonBox::Cancel)->isEnabled());
     ASSERT_TRUE(waitFor(done));
     EXPECT_EQ(form->emailEdit->styleSheet(), "color: red");
     EXPECT_EQ(form->passwordEdit->styleSheet(), "color: red");
     EXPECT_EQ(form->passwordEdit->selectedText(), "wrong");
-    EXPECT_TRUE(form->buttonBox->isEnabled());
+    EXPECT_TRUE(form->buttonBox->button(QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_FALSE(form->reasonLabel->isHidden());
+    EXPECT_EQ(form->reasonLabel->text(), "The e-mail address or the password is not right.");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.isVisible() && dialog.result() == QDialog::Accepted);
 
@@ -305,7 +309,215 @@ TEST_F(SignInTest, TheDialogMarksARefusedSignInAndAcceptsAGoodOne)
     EXPECT_EQ(form->passwordEdit->styleSheet(), "color:black");
     scriptSignIn(tokenLapsingIn(7200));
     form->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(form->reasonLabel->isHidden());
     ASSERT_TRUE(waitFor(done, 2));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(m_client.isSignedIn());
+    EXPECT_TRUE(m_client.signInFailureText().isEmpty());
+}
+
+TEST_F(SignInTest, TheDialogSaysWhyASignInFailed)
+{
+    const MScriptedReply page = maintenancePage();
+    const MScriptedReply slow =
+        drip("application/json", QJsonDocument(QJsonObject{ { "Token", tokenLapsingIn(7200) } }).toJson());
+    const struct
+    {
+        const char* name;
+        int status;                  // 0: the reply below, or none
+        const MScriptedReply* reply; // null with status 0: the token below
+        QString token;
+        QString host;                // the API host setting; "-" removes it
+        const char* reason;
+    } cases[] = {
+        { "wrong password", 401, nullptr, QString(), QString(), "The e-mail address or the password is not right." },
+        { "refused", 403, nullptr, QString(), QString(), "The e-mail address or the password is not right." },
+        { "server error", 500, nullptr, QString(), QString(), "The service reported an error (HTTP Code 500)." },
+        { "other status", 404, nullptr, QString(), QString(), "The service refused the sign-in (HTTP Code 404)." },
+        { "web page", 0, &page, QString(), QString(), "Unexpected answer from the service (text/html)" },
+        { "garbage token", 0, nullptr, "garbage", QString(), "The service's answer held no usable sign-in." },
+        { "slow", 0, &slow, QString(), QString(), "The service cannot be reached: The server is too slow to answer" },
+        { "no service", 0, nullptr, QString(), "-", "No online service is set up on this computer." },
+        { "no network", 0, nullptr, QString(), "127.0.0.1:1", "The service cannot be reached: Connection refused" },
+    };
+    for (const auto& c : cases) {
+        if (c.status)
+            scriptStatus("/authentication_/signin", c.status);
+        else if (c.reply)
+            m_server.script("/authentication_/signin", *c.reply);
+        else
+            scriptSignIn(c.token);
+        if (c.host == "-")
+            QSettings().remove("Orrel/ApiHost");
+        else
+            QSettings().setValue("Orrel/ApiHost", c.host.isEmpty() ? m_server.hostSetting() : c.host);
+
+        MOrrelSignInDlg dialog(m_client, nullptr);
+        Ui::MOrrelSignInDlg* form = dialog.form();
+        dialog.setEmail("t@s.example");
+        form->passwordEdit->setText("pw");
+        QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+        form->buttonBox->button(QDialogButtonBox::Ok)->click();
+        ASSERT_TRUE(waitFor(done)) << c.name;
+        EXPECT_FALSE(done.first().first().toBool()) << c.name;
+        EXPECT_EQ(form->reasonLabel->text(), c.reason) << c.name;
+        EXPECT_FALSE(form->reasonLabel->isHidden()) << c.name;
+        EXPECT_EQ(form->passwordEdit->styleSheet(), "color: red") << c.name;
+        EXPECT_TRUE(form->buttonBox->button(QDialogButtonBox::Ok)->isEnabled()) << c.name;
+        EXPECT_FALSE(m_client.isSignedIn()) << c.name;
+    }
+}
+
+TEST_F(SignInTest, CancelWorksWhileTheSignInWaits)
+{
+    MScriptedReply late;
+    late.contentType = "application/json";
+    late.body = QJsonDocument(QJsonObject{ { "Token", tokenLapsingIn(7200) } }).toJson(QJsonDocument::Compact);
+    late.delayMs = 1000;
+    m_server.script("/authentication_/signin", late);
+    MOrrelSignInDlg dialog(m_client, nullptr);
+    dialog.show();
+    dialog.form()->emailEdit->setText("t@s.example");
+    dialog.form()->passwordEdit->setText("pw");
+    QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+    dialog.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+    dialog.form()->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.isVisible());
+    // The answer that comes afterwards still signs in.
+    ASSERT_TRUE(waitFor(done));
+    EXPECT_TRUE(m_client.isSignedIn());
+}
+
+TEST_F(SignInTest, ARefusedTokenIsNeitherKeptNorSaved)
+{
+    const QString good = tokenLapsingIn(7200);
+    QString injected = good;
+    injected.insert(good.lastIndexOf('.'), "\r\nX-Injected: 1");
+    const QString longPayload = MOrrelInterface::toBase64Url(
+        QJsonDocument(QJsonObject{ { "exp", double(QDateTime::currentSecsSinceEpoch() + 7200) },
+                                   { "pad", QString(MOrrelInterface::kMaxTokenBytes, 'p') } })
+            .toJson(QJsonDocument::Compact));
+    const QString tooLong = "aGVhZA." + longPayload + ".c2ln";
+    const struct
+    {
+        const char* name;
+        QString token;
+        QString logged; // empty: no line
+    } cases[] = {
+        { "garbage", "garbage", "Token has unexpected format, 1 part(s)" },
+        { "line break", injected, "Token has unexpected format, characters outside base64url" },
+        { "four parts", good + ".more", "Token has unexpected format, 4 part(s)" },
+        { "too long", tooLong, QStringLiteral("Token has unexpected format, %1 characters").arg(tooLong.size()) },
+        { "expired", tokenLapsingIn(-60), QString() },
+    };
+    for (const auto& c : cases) {
+        const int before = logLines().size();
+        EXPECT_FALSE(signIn(m_client, c.token)) << c.name;
+        EXPECT_FALSE(m_client.isSignedIn()) << c.name;
+        const QStringList added = logLines().mid(before);
+        if (c.logged.isEmpty())
+            EXPECT_TRUE(added.isEmpty()) << c.name;
+        else
+            EXPECT_EQ(added, QStringList{ "(W) MOrrelInterface::parseWebToken -- " + c.logged }) << c.name;
+        m_client.saveLogin();
+        EXPECT_FALSE(QSettings().contains("Orrel/token")) << c.name;
+    }
+    // Nothing of the refused token goes out with the next request.
+    scriptCourses({});
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitFor(listed));
+    EXPECT_EQ(requestsTo("/faculty_/tarvelgetcourses").first().headers.value("authorization"), "Bearer");
+    EXPECT_FALSE(MOrrelInterface::hasTokenForm(injected));
+    EXPECT_TRUE(MOrrelInterface::hasTokenForm(good));
+}
+
+TEST_F(SignInTest, ARenewalThatBringsNothingUsableKeepsTheToken)
+{
+    QString injected = tokenLapsingIn(7200);
+    injected.insert(injected.lastIndexOf('.'), "\r\nX-Injected: 1");
+    const MScriptedReply page = maintenancePage();
+    const MScriptedReply slow =
+        drip("application/json", QJsonDocument(QJsonObject{ { "token", tokenLapsingIn(7200) } }).toJson());
+    const struct
+    {
+        const char* name;
+        QJsonObject body; // used unless a reply or a status is given
+        const MScriptedReply* reply;
+        int status;
+    } cases[] = {
+        { "garbage", { { "token", "garbage" } }, nullptr, 0 },
+        { "line break", { { "token", injected } }, nullptr, 0 },
+        { "expired", { { "token", tokenLapsingIn(-60) } }, nullptr, 0 },
+        { "not text", { { "token", 5 } }, nullptr, 0 },
+        { "web page", {}, &page, 0 },
+        { "server error", {}, nullptr, 500 },
+        { "slow", {}, &slow, 0 },
+    };
+    scriptCourses({});
+    for (const auto& c : cases) {
+        if (c.reply)
+            m_server.script("/account_/refreshtoken", *c.reply);
+        else if (c.status)
+            scriptStatus("/account_/refreshtoken", c.status);
+        else
+            scriptJson("/account_/refreshtoken", c.body);
+        // Ten minutes left: renewed at once.
+        const QString token = tokenLapsingIn(600);
+        const int renewals = requestsTo("/account_/refreshtoken").size();
+        ASSERT_TRUE(signIn(m_client, token)) << c.name;
+        const QDateTime expiry = m_client.expiry();
+        ASSERT_TRUE(waitUntil([&] { return requestsTo("/account_/refreshtoken").size() == renewals + 1; })) << c.name;
+        ASSERT_TRUE(waitUntil([&] { return m_client.refreshTimer().interval() == MOrrelInterface::kRenewRetryMs; }))
+            << c.name;
+        EXPECT_TRUE(m_client.isSignedIn()) << c.name;
+        EXPECT_EQ(m_client.expiry(), expiry) << c.name;
+
+        // The old token still goes out, and is the one that is saved.
+        QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+        m_client.updateCourseList();
+        ASSERT_TRUE(waitFor(listed)) << c.name;
+        EXPECT_EQ(requestsTo("/faculty_/tarvelgetcourses").last().headers.value("authorization"),
+                  "Bearer " + token.toLatin1())
+            << c.name;
+        m_client.saveLogin();
+        MOrrelInterface next;
+        next.initialize();
+        EXPECT_EQ(next.expiry(), expiry) << c.name;
+        next.shutdown();
+    }
+}
+
+TEST_F(SignInTest, A401ToACallWithTheTokenSignsOut)
+{
+    scriptJson("/account_/refreshtoken", { { "token", tokenLapsingIn(7200) } });
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    m_client.saveLogin();
+    ASSERT_TRUE(QSettings().contains("Orrel/token"));
+    scriptStatus("/faculty_/tarvelgetcourses", 401);
+    QSignalSpy signedOut(&m_client, &MOrrelInterface::signedOut);
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitFor(listed));
+    EXPECT_FALSE(listed.first().first().toBool());
+    EXPECT_EQ(signedOut.count(), 1);
+    EXPECT_FALSE(m_client.isSignedIn());
+    EXPECT_FALSE(m_client.refreshTimer().isActive());
+    EXPECT_FALSE(QSettings().contains("Orrel/token"));
+
+    // A renewal answered with 401 signs out as well, and is not tried again.
+    scriptStatus("/account_/refreshtoken", 401);
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(600)));
+    ASSERT_TRUE(waitUntil([&] { return !m_client.isSignedIn(); }));
+    EXPECT_FALSE(m_client.refreshTimer().isActive());
+    EXPECT_EQ(requestsTo("/account_/refreshtoken").size(), 1);
+    EXPECT_FALSE(m_client.expiry().isValid());
+
+    // A 401 to the sign-in itself is a wrong password, nothing more.
+    scriptStatus("/authentication_/signin", 401);
+    QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+    m_client.signIn("t@s.example", "wrong");
+    ASSERT_TRUE(waitFor(done));
+    EXPECT_EQ(m_client.signInFailureText(), "The e-mail address or the password is not right.");
 }

@@ -7,10 +7,16 @@
 #include "servicetesting.h"
 #include "serviceforms.h"
 
+#include "service/morrelsignindlg.h"
 #include "service/mpostorrelassignmenttask.h"
+#include "support/scriptedinteraction.h"
 
+#include "ui_morrelsignindlg.h"
+
+#include <QDialogButtonBox>
 #include <QJsonArray>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -71,7 +77,24 @@ protected:
         return paths;
     }
 
+    // Signs in again through the dialog, with the service then answering
+    // the query with the given pictures.
+    MScriptedInteraction::DialogStep signInAgain(const QList<QByteArray>& needed)
+    {
+        return [this, needed](QDialog& dialog) {
+            auto& signIn = static_cast<MOrrelSignInDlg&>(dialog);
+            scriptNeeded(needed);
+            scriptSignIn(tokenLapsingIn(7200));
+            signIn.form()->emailEdit->setText("teacher@school.example");
+            signIn.form()->passwordEdit->setText("pass word");
+            signIn.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+            waitUntil([&] { return dialog.result() == QDialog::Accepted; });
+        };
+    }
+
     MOrrelInterface m_client;
+    // A dialog the program opens without a step is refused, never shown.
+    MScriptedInteraction m_script;
 };
 
 } // namespace
@@ -183,4 +206,89 @@ TEST_F(PostTaskTest, TheFirstFailureEndsTheTaskWithItsText)
         EXPECT_EQ(errorText, c.errorText);
         EXPECT_EQ(pathsSent().mid(before), c.sent) << c.errorText;
     }
+}
+
+TEST_F(PostTaskTest, AnAnswerThatCannotBeUsedPostsNothing)
+{
+    const MScriptedReply page = maintenancePage();
+    const MScriptedReply all = answer("application/json", "{\"NeededImages\":\"all\"}");
+    const MScriptedReply slow = drip("application/json", "{\"NeededImages\":[]}");
+    const struct
+    {
+        const MScriptedReply* reply;
+        const char* errorText;
+    } cases[] = {
+        { &page, "Unexpected answer from the service (text/html)" },
+        { &all, "Unexpected answer from the service (NeededImages is text, not a list)" },
+        { &slow, "The server is too slow to answer" },
+    };
+    for (const auto& c : cases) {
+        m_server.script(kQuery, *c.reply);
+        const int before = m_server.requests().size();
+        bool success = true;
+        QString errorText;
+        ASSERT_TRUE(run(payloadWithPictures(3), success, errorText)) << c.errorText;
+        EXPECT_FALSE(success) << c.errorText;
+        EXPECT_EQ(errorText, c.errorText);
+        EXPECT_EQ(pathsSent().mid(before), QByteArrayList{ kQuery }) << c.errorText;
+    }
+}
+
+TEST_F(PostTaskTest, A401SignsInAgainAndRetriesOnce)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    const MOrrelPostPayload payload = payloadWithPictures(4);
+    const QList<QByteArray> hashes = payload.gzipByHash.keys();
+
+    // Signed in again, the refused query goes out once more, and exactly the
+    // pictures it names are uploaded before the post.
+    scriptStatus(kQuery, 401);
+    m_script.onDialog(signInAgain({ hashes.at(0), hashes.at(2) }));
+    int before = m_server.requests().size();
+    bool success = false;
+    QString errorText;
+    ASSERT_TRUE(run(payload, success, errorText));
+    EXPECT_TRUE(success) << qPrintable(errorText);
+    EXPECT_EQ(m_script.shown(), QStringList{ "Tarvel Works" });
+    EXPECT_EQ(pathsSent().mid(before),
+              (QByteArrayList{ kQuery, "/authentication_/signin", kQuery, kUpload, kPost }));
+    const QList<MFormPart> upload = formParts(requestsTo(kUpload).last());
+    ASSERT_EQ(upload.size(), 3);
+    QList<QByteArray> uploaded;
+    for (const MFormPart& part : upload.mid(1))
+        uploaded << MOrrelInterface::fromBase64Url(QString::fromLatin1(part.fileName));
+    std::sort(uploaded.begin(), uploaded.end());
+    QList<QByteArray> asked{ hashes.at(0), hashes.at(2) };
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(uploaded, asked);
+    EXPECT_TRUE(m_client.isSignedIn());
+
+    // Once only: a second 401 ends the posting, and so does a refused dialog.
+    const struct
+    {
+        const char* name;
+        bool signInAgain;
+        QByteArrayList sent;
+    } cases[] = {
+        { "refused again", true, { kPost, "/authentication_/signin", kPost } },
+        { "dialog cancelled", false, { kPost } },
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200))) << c.name;
+        scriptStatus(kPost, 401);
+        if (c.signInAgain)
+            m_script.onDialog([this](QDialog& dialog) {
+                signInAgain({})(dialog);
+                scriptStatus(kPost, 401);
+            });
+        before = m_server.requests().size();
+        success = true;
+        MOrrelPostPayload plain = payloadWithPictures(0);
+        ASSERT_TRUE(run(plain, success, errorText)) << c.name;
+        EXPECT_FALSE(success) << c.name;
+        EXPECT_EQ(errorText, "HTTP Code 401") << c.name;
+        EXPECT_EQ(pathsSent().mid(before), c.sent) << c.name;
+        EXPECT_FALSE(m_client.isSignedIn()) << c.name;
+    }
+    EXPECT_TRUE(m_script.allStepsUsed());
 }

@@ -248,8 +248,10 @@ void MLocalHttpsServer::answer(QSslSocket* socket, const MScriptedReply& reply)
         body.truncate(int(reply.cutAfter));
     }
     QPointer<QSslSocket> guarded(socket);
-    const QByteArray data = head + body;
-    QTimer::singleShot(reply.delayMs, this, [this, guarded, data, reply, closeAfter] {
+    const QByteArray data = reply.headAtOnce ? body : head + body;
+    QTimer::singleShot(reply.delayMs, this, [this, guarded, head, data, reply, closeAfter] {
+        if (reply.headAtOnce && guarded)
+            guarded->write(head);
         sendPieces(guarded, data, reply.pieceBytes, reply.pauseMs, closeAfter);
     });
 }

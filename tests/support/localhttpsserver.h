@@ -33,6 +33,8 @@ struct MScriptedReply
     // The answer goes out in pieces of this size, pauseMs apart (0: at once).
     int pieceBytes = 0;
     int pauseMs = 0;
+    // The head goes out whole at once and only the body in pieces.
+    bool headAtOnce = false;
     // After this many bytes of the body nothing more is sent, and the
     // connection stays open (-1: everything is sent).
     qint64 stallAfter = -1;

@@ -16,6 +16,9 @@ MScriptedInteraction::~MScriptedInteraction()
 
 int MScriptedInteraction::execDialog(QDialog& dialog)
 {
+    for (const QString& className : qAsConst(m_letRun))
+        if (dialog.inherits(className.toLatin1().constData()))
+            return dialog.exec();
     m_shown << dialog.windowTitle();
     if (m_dialogSteps.empty()) {
         m_unexpected << dialog.windowTitle();

@@ -40,6 +40,10 @@ public:
     void onMenu(MenuStep step) { m_menuSteps.push_back(std::move(step)); }
     // The colour picked in the next colour dialog; an invalid colour cancels it.
     void answerColor(const QColor& colour) { m_colours.push_back(colour); }
+    // Dialogs of this class (a progress dialog that closes itself, shown only
+    // when the work takes long) run as they are, take no step and are not
+    // noted, so a script holds however fast the machine is.
+    void letRun(const char* className) { m_letRun << QString::fromLatin1(className); }
 
     // Window titles of what was opened, in order.
     const QStringList& shown() const { return m_shown; }
@@ -92,4 +96,5 @@ private:
     QStringList m_shown;
     QStringList m_unexpected;
     QStringList m_messageTexts;
+    QStringList m_letRun;
 };

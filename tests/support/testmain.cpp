@@ -1,6 +1,7 @@
 #include "ui/staticsetup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,8 +19,14 @@ int main(int argc, char** argv)
     // that CTest runs side by side never share one: each process gets a home
     // of its own, under which the test-mode folders are made.
     QTemporaryDir home;
-    if (home.isValid())
+    if (home.isValid()) {
         qputenv("HOME", QFile::encodeName(home.path()));
+        // The temporary folder too: a start-up that clears earlier downloads
+        // must not find another suite's.
+        const QString temporary = home.path() + QStringLiteral("/tmp");
+        if (QDir().mkpath(temporary))
+            qputenv("TMPDIR", QFile::encodeName(temporary));
+    }
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

@@ -2,12 +2,15 @@
 // refuses, what it stores (the password only encrypted) and the proxy the
 // network manager uses afterwards.
 
+#include "support/scriptedinteraction.h"
 #include "ui/mapplication.h"
 #include "ui/mconfigureproxy.h"
 #include "util/protectedsecret.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QPushButton>
@@ -139,3 +142,33 @@ TEST_F(ConfigureProxyTest, NoProxyWritesOnlyTheChoice)
 }
 
 } // namespace
+
+TEST_F(ConfigureProxyTest, APasswordThatCannotBeProtectedIsNotKeptAndTheUserHearsSo)
+{
+    // No key can be kept where a folder stands in the key file's place.
+    QFile::remove(proxyKeyPath());
+    ASSERT_TRUE(QDir().mkpath(proxyKeyPath()));
+    MScriptedInteraction script;
+    script.answerMessage(QMessageBox::Ok);
+    MConfigureProxy dialog(nullptr);
+    enterManual(dialog, "proxy.example.org", "3128", 1);
+    child<QLineEdit>(dialog, "usrPassword")->setText("s3cret pass");
+    pressOk(dialog);
+    QDir().rmdir(proxyKeyPath());
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("HostName").toString(), "proxy.example.org");
+    EXPECT_TRUE(stored("Design").toByteArray().isEmpty());
+    ASSERT_EQ(script.messageTexts().size(), 1);
+    EXPECT_EQ(script.messageTexts().first(),
+              "The proxy password could not be stored securely on this computer, so it was not saved. "
+              "The proxy is used without a password.");
+    EXPECT_TRUE(MApplication::instance()->networkManager()->proxy().password().isEmpty());
+
+    // Without a password there is nothing to tell.
+    MConfigureProxy again(nullptr);
+    enterManual(again, "proxy.example.org", "3128", 1);
+    child<QLineEdit>(again, "usrPassword")->clear();
+    pressOk(again);
+    EXPECT_EQ(script.messageTexts().size(), 1);
+}

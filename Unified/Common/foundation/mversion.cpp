@@ -1,6 +1,33 @@
 #include "mversion.h"
 
-#include <cstdlib>
+#include <cctype>
+#include <limits>
+
+namespace {
+
+// The C library's decimal reading (leading blanks and a sign, up to the
+// first non-digit, 0 without digits), but false where the number does not
+// fit a part: atoi would wrap it into any value at all.
+bool readPart(const CString& token, qint32& part)
+{
+    const char* p = token.constData();
+    while (*p && std::isspace(static_cast<unsigned char>(*p)))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+    const qint64 limit = negative ? -qint64(std::numeric_limits<qint32>::min()) : std::numeric_limits<qint32>::max();
+    qint64 value = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        value = value * 10 + (*p - '0');
+        if (value > limit)
+            return false;
+    }
+    part = qint32(negative ? -value : value);
+    return true;
+}
+
+} // namespace
 
 int MVersion::compare(const MVersion& o) const
 {
@@ -25,10 +52,15 @@ bool MVersion::parse(const CString& text)
         tokens[i] = source.tokenize(".", pos);
     if (tokens[0].isEmpty())
         return false;
-    major = std::atoi(tokens[0].constData());
-    minor = std::atoi(tokens[1].constData());
-    revision = std::atoi(tokens[2].constData());
-    build = std::atoi(tokens[3].constData());
+    // Nothing changes unless every part can be read.
+    qint32 parts[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (!readPart(tokens[i], parts[i]))
+            return false;
+    major = parts[0];
+    minor = parts[1];
+    revision = parts[2];
+    build = parts[3];
     return true;
 }
 

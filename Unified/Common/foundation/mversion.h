@@ -23,6 +23,9 @@ struct MVersion
 
     bool isNull() const { return major == 0 && minor == 0 && revision == 0 && build == 0; }
     qint32 toNumber() const { return major * 10000 + minor * 100 + revision; }
+    // Dotted text of up to four parts, each read as the C library reads a
+    // decimal number; false, with the version unchanged, for an empty text
+    // or a part beyond the 32-bit range.
     bool parse(const CString& text);
     CString print(int minParts) const;
 

@@ -5,10 +5,37 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUrl>
 
+#include <memory>
+#include <vector>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
+
+const char kFolderPrefix[] = "omnaro-update-";
+const char kLockName[] = "/.held";
+
+#ifdef Q_OS_WIN
+// The system's own msiexec, never one that the search order would find first.
+QString msiexecPath()
+{
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH)
+        return QString();
+    return QDir::toNativeSeparators(QString::fromWCharArray(folder, int(length)) + QStringLiteral("/msiexec.exe"));
+}
+#endif
 
 class MPlatformInstallerLauncher : public MInstallerLauncher
 {
@@ -16,8 +43,10 @@ public:
     bool launch(const QString& installerPath) override
     {
 #ifdef Q_OS_WIN
-        return QProcess::startDetached(QStringLiteral("msiexec"),
-                                       { QStringLiteral("/i"), QDir::toNativeSeparators(installerPath) });
+        const QString program = msiexecPath();
+        if (program.isEmpty())
+            return false;
+        return QProcess::startDetached(program, { QStringLiteral("/i"), QDir::toNativeSeparators(installerPath) });
 #else
         // A Windows installer cannot run here: show the user where it is.
         return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(installerPath).absolutePath()));
@@ -27,6 +56,30 @@ public:
 
 MPlatformInstallerLauncher g_platformLauncher;
 MInstallerLauncher* g_launcher = nullptr;
+
+struct HeldFolder
+{
+    QString path;
+    std::unique_ptr<QLockFile> lock;
+};
+
+// The folders this run made; their locks go when the program ends.
+std::vector<HeldFolder>& heldFolders()
+{
+    static std::vector<HeldFolder> folders;
+    return folders;
+}
+
+bool isOwnFolder(const QFileInfo& info)
+{
+    if (info.isSymLink() || !info.isDir())
+        return false;
+#ifdef Q_OS_UNIX
+    return info.ownerId() == uint(::geteuid());
+#else
+    return true;
+#endif
+}
 
 } // namespace
 
@@ -51,4 +104,55 @@ bool installerMatchesDigest(const QString& path, const QByteArray& sha256)
     if (!hash.addData(&file))
         return false;
     return hash.result() == sha256;
+}
+
+QString makeInstallerFolder()
+{
+    // QTemporaryDir makes the folder readable only by the user.
+    QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + QLatin1String(kFolderPrefix) + QStringLiteral("XXXXXX"));
+    if (!folder.isValid())
+        return QString();
+    auto lock = std::make_unique<QLockFile>(folder.path() + QLatin1String(kLockName));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return QString();
+    folder.setAutoRemove(false);
+    heldFolders().push_back({ folder.path(), std::move(lock) });
+    return folder.path();
+}
+
+void releaseInstallerFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return;
+    std::vector<HeldFolder>& held = heldFolders();
+    for (auto it = held.begin(); it != held.end(); ++it) {
+        if (it->path == folder) {
+            held.erase(it);
+            break;
+        }
+    }
+    QDir(folder).removeRecursively();
+}
+
+int removeEarlierInstallerFolders()
+{
+    int removed = 0;
+    const QDir temporary(QDir::tempPath());
+    const QFileInfoList entries = temporary.entryInfoList({ QLatin1String(kFolderPrefix) + QLatin1Char('*') },
+                                                          QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    for (const QFileInfo& entry : entries) {
+        if (!isOwnFolder(entry))
+            continue;
+        // A folder that a running program holds stays; a lock left by a run
+        // that has ended is taken over. Age alone never counts.
+        QLockFile lock(entry.filePath() + QLatin1String(kLockName));
+        lock.setStaleLockTime(0);
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        if (QDir(entry.filePath()).removeRecursively())
+            ++removed;
+    }
+    return removed;
 }

@@ -1,9 +1,15 @@
 #pragma once
 
 // Hands a downloaded, verified installer to the platform. No command string
-// is ever built: on Windows msiexec runs with the two arguments "/i" and the
-// file's native path; elsewhere the file's folder is opened for the user and
-// nothing runs. Tests install a launcher that records what it was given.
+// is ever built: on Windows msiexec, named by its full path in the system
+// folder, runs with the two arguments "/i" and the file's native path;
+// elsewhere the file's folder is opened for the user and nothing runs.
+// Tests install a launcher that records what it was given.
+//
+// Each download goes into a folder of its own in the temporary directory
+// ("omnaro-update-" and six random characters), readable only by the user.
+// The run that made it holds it for as long as it lives; the next start of
+// the program removes every such folder that no running program holds.
 
 #include <QByteArray>
 #include <QString>
@@ -24,3 +30,11 @@ void setInstallerLauncher(MInstallerLauncher* launcher);
 // Whether the file's SHA-256 is the 32 bytes given; false for an empty
 // digest or a file that cannot be read.
 bool installerMatchesDigest(const QString& path, const QByteArray& sha256);
+
+// A new download folder, held by this run; empty when none can be made.
+QString makeInstallerFolder();
+// Removes a folder of makeInstallerFolder with everything in it.
+void releaseInstallerFolder(const QString& folder);
+// Removes the download folders of earlier runs (the user's own folders that
+// no running program holds; never a link); how many went.
+int removeEarlierInstallerFolders();

@@ -5,8 +5,20 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QUrlQuery>
+
+void requireModernTls(QNetworkRequest& request)
+{
+#ifndef QT_NO_SSL
+    QSslConfiguration tls = request.sslConfiguration();
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    request.setSslConfiguration(tls);
+#else
+    Q_UNUSED(request);
+#endif
+}
 
 MNetworkRequestHelper::MNetworkRequestHelper(QNetworkAccessManager* manager)
     : m_manager(manager)
@@ -40,9 +52,25 @@ bool MNetworkRequestHelper::canSend() const
         && !url.host().isEmpty() && QSslSocket::supportsSsl();
 }
 
+QNetworkRequest MNetworkRequestHelper::request() const
+{
+    QNetworkRequest request(url);
+    if (!userAgent.isEmpty())
+        request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    requireModernTls(request);
+    return request;
+}
+
 QNetworkReply* MNetworkRequestHelper::limited(QNetworkReply* reply) const
 {
-    limitReply(reply, maxReplyBytes, stallMs);
+    MReplyLimits limits;
+    limits.maxBytes = maxReplyBytes;
+    limits.stallMs = stallMs;
+    limits.deadlineMs = deadlineMs;
+    limits.minBytesPerSecond = minBytesPerSecond;
+    limits.rateGraceMs = rateGraceMs;
+    limitReply(reply, limits);
     return reply;
 }
 
@@ -52,23 +80,16 @@ QNetworkReply* MNetworkRequestHelper::get()
         return nullptr;
     if (m_queryItems)
         url.setQuery(*m_queryItems);
-    QNetworkRequest request(url);
-    if (!userAgent.isEmpty())
-        request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return limited(m_manager->get(request));
+    return limited(m_manager->get(request()));
 }
 
 QNetworkReply* MNetworkRequestHelper::post()
 {
     if (!canSend())
         return nullptr;
-    QNetworkRequest request(url);
-    if (!userAgent.isEmpty())
-        request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    return limited(m_manager->post(request, formBody()));
+    QNetworkRequest form = request();
+    form.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
+    return limited(m_manager->post(form, formBody()));
 }
 
 QByteArray MNetworkRequestHelper::formBody() const

@@ -1,11 +1,12 @@
 #pragma once
 
 // Builds one GET or POST on the program's network manager. Every request
-// goes out over verified HTTPS: useHttpsIfPossible turns the address to
-// https, and get and post send nothing that is not https (so nothing at all
-// where the platform has no SSL). No certificate error is ever ignored.
-// Each reply is limited (networkreplies.h): 30 s without data and the
-// caller's size cap end it.
+// goes out over verified HTTPS with TLS 1.2 or later: useHttpsIfPossible
+// turns the address to https, and get and post send nothing that is not
+// https (so nothing at all where the platform has no SSL). No certificate
+// error is ever ignored. Each reply is limited (networkreplies.h): 30 s
+// without data, a deadline of 60 s for the whole exchange (a caller may set
+// a minimum average rate instead) and the caller's size cap end it.
 
 #include <QObject>
 #include <QString>
@@ -13,13 +14,19 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
 class QUrlQuery;
+
+// Refuses anything older than TLS 1.2 for the request, whatever the
+// platform's library would still allow.
+void requireModernTls(QNetworkRequest& request);
 
 class MNetworkRequestHelper : public QObject
 {
 public:
     static constexpr int kDefaultStallMs = 30000;
     static constexpr qint64 kDefaultMaxReplyBytes = 1024 * 1024;
+    static constexpr int kDefaultDeadlineMs = 60000;
 
     explicit MNetworkRequestHelper(QNetworkAccessManager* manager);
     ~MNetworkRequestHelper() override;
@@ -39,9 +46,14 @@ public:
     QString userAgent;
     qint64 maxReplyBytes = kDefaultMaxReplyBytes;
     int stallMs = kDefaultStallMs;
+    // 0: none. A large download sets a minimum average rate instead.
+    int deadlineMs = kDefaultDeadlineMs;
+    qint64 minBytesPerSecond = 0;
+    int rateGraceMs = 0;
 
 private:
     bool canSend() const;
+    QNetworkRequest request() const;
     QNetworkReply* limited(QNetworkReply* reply) const;
 
     QNetworkAccessManager* m_manager;

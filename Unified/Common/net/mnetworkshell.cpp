@@ -88,12 +88,52 @@ QString configuredDownloadHost()
     return QSettings().value(QStringLiteral("Network/DownloadHost")).toString().trimmed();
 }
 
+namespace {
+
+// Percent-decoding more often than this and still finding escapes is no
+// plain path.
+constexpr int kMaxDecodingRounds = 4;
+
+// The path as a server reads it, every escape undone; empty when it does
+// not settle.
+QString fullyDecoded(const QString& path)
+{
+    QString decoded = path;
+    for (int round = 0; round < kMaxDecodingRounds; ++round) {
+        const QString next = QUrl::fromPercentEncoding(decoded.toUtf8());
+        if (next == decoded)
+            return decoded;
+        decoded = next;
+    }
+    return QString();
+}
+
+bool plainText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\') || c == QLatin1Char('@')
+            || c == QLatin1Char('?') || c == QLatin1Char('#'))
+            return false;
+    return true;
+}
+
+} // namespace
+
 bool isSafeServerPath(const QString& path)
 {
-    return path.startsWith(QLatin1Char('/')) && !path.startsWith(QStringLiteral("//"))
-        && !path.contains(QLatin1Char('\\')) && !path.contains(QLatin1Char('@'))
-        && !path.contains(QStringLiteral("..")) && !path.contains(QLatin1Char('?'))
-        && !path.contains(QLatin1Char('#'));
+    // Checked as written and as the server will read it, so that "%2e%2e"
+    // is the ".." it stands for.
+    const QString decoded = fullyDecoded(path);
+    if (decoded.isEmpty() || !plainText(path) || !plainText(decoded))
+        return false;
+    for (const QString& text : { path, decoded }) {
+        if (!text.startsWith(QLatin1Char('/')) || text.startsWith(QStringLiteral("//")))
+            return false;
+        for (const QString& segment : text.split(QLatin1Char('/')))
+            if (segment == QLatin1String(".") || segment == QLatin1String(".."))
+                return false;
+    }
+    return true;
 }
 
 QUrl hostUrl(const QString& hostSetting, const QString& path)

@@ -69,8 +69,9 @@ QString configuredDownloadHost();
 // path is not one that a reply may name (isSafeServerPath). Built part by
 // part, so no text of the path can change the host or add a user.
 QUrl hostUrl(const QString& hostSetting, const QString& path);
-// One leading "/", and no "\", "@" or "..": the only paths taken from a
-// server's reply.
+// One leading "/", no "." or ".." segment, and no "\", "@", "?", "#", NUL or
+// other control character, also once every percent escape is decoded: the
+// only paths taken from a server's reply.
 bool isSafeServerPath(const QString& path);
 // Whether the address lies on the host of the setting (name and port).
 bool isOnHost(const QUrl& url, const QString& hostSetting);

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QNetworkReply>
 #include <QRegularExpression>
+#include <QSslSocket>
 
 namespace {
 
@@ -41,12 +42,13 @@ void MWinUpdateCheckTask::start()
     MNetworkShell& shell = networkShell();
     MNetworkRequestHelper helper(shell.networkManager());
     helper.url = hostUrl(configuredWebHost(), shell.updateListPath());
+    const bool noServer = helper.url.isEmpty();
     helper.useHttpsIfPossible();
     helper.userAgent = userAgentFor(QStringLiteral("Updater for "));
     helper.maxReplyBytes = kMaxListBytes;
     m_reply = helper.get();
     if (!m_reply) {
-        finish(Failed);
+        fail(noServer ? noUpdateServerText() : tr("This computer cannot make secure connections."));
         return;
     }
     connect(m_reply, &QNetworkReply::finished, this, &MWinUpdateCheckTask::requestFinished);
@@ -55,12 +57,21 @@ void MWinUpdateCheckTask::start()
 void MWinUpdateCheckTask::requestFinished()
 {
     if (!replySucceeded(m_reply)) {
-        finish(m_cancelled ? Cancelled : Failed);
+        if (m_cancelled) {
+            finish(Cancelled);
+            return;
+        }
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        fail(replyError(m_reply) == QNetworkReply::NoError && status != 0
+                 ? tr("The update server answered with status %1.").arg(status)
+                 : replyFailureText(m_reply));
         return;
     }
-    const QStringList lines = readReplyLines(m_reply);
-    if (lines.size() >= 1)
-        m_latestVersion.parse(CString(lines.at(0)));
+    bool damaged = false;
+    const QStringList lines = readReplyLines(m_reply, &damaged);
+    // A version that overflows is no version: the list is not usable.
+    if (lines.size() >= 1 && !m_latestVersion.parse(CString(lines.at(0))))
+        m_latestVersion = MVersion();
     if (lines.size() >= 2)
         m_webPath = lines.at(1);
     if (lines.size() >= 3)
@@ -69,13 +80,14 @@ void MWinUpdateCheckTask::requestFinished()
         m_installerSha256 = digestFromLine(lines.at(3));
 
     const bool pathsSafe = acceptablePath(m_webPath) && acceptablePath(m_downloadPath);
-    if (m_latestVersion.isNull() || !pathsSafe
+    if (damaged || m_latestVersion.isNull() || !pathsSafe
         || (m_webPath.size() < kMinPathLength && m_downloadPath.size() < kMinPathLength)) {
-        if (!pathsSafe) {
+        if (!pathsSafe || damaged) {
             m_webPath.clear();
             m_downloadPath.clear();
+            m_installerSha256.clear();
         }
-        finish(Failed);
+        fail(tr("The update list on the server could not be read."));
         return;
     }
     networkShell().setLastUpdateCheck(QDate::currentDate());
@@ -104,6 +116,17 @@ QUrl MWinUpdateCheckTask::downloadUrl() const
     if (m_downloadPath.size() >= kMinPathLength && !downloadHost.isEmpty())
         return hostUrl(downloadHost, m_downloadPath);
     return hostUrl(configuredWebHost(), m_webPath);
+}
+
+QString MWinUpdateCheckTask::noUpdateServerText()
+{
+    return tr("No update server is set up on this computer.");
+}
+
+void MWinUpdateCheckTask::fail(const QString& reason)
+{
+    m_failureText = reason;
+    finish(Failed);
 }
 
 void MWinUpdateCheckTask::finish(Outcome outcome)

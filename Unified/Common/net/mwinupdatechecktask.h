@@ -5,8 +5,9 @@
 // path on the web host and on the download host; the installer's SHA-256 in
 // 64 hex digits, which older programs ignore), compares the version with the
 // running one, records the day of a usable check and reports one outcome.
-// A list that names a path a reply may not name (net/mnetworkshell.h) is not
-// usable.
+// A list that names a path a reply may not name (net/mnetworkshell.h), whose
+// version cannot be read or whose text is damaged is not usable. A check
+// that fails says why (failureText).
 
 #include "foundation/mversion.h"
 
@@ -43,6 +44,10 @@ public:
     const QString& downloadPath() const { return m_downloadPath; }
     // The installer's SHA-256 as 32 bytes; empty when the list gave none.
     const QByteArray& installerSha256() const { return m_installerSha256; }
+    // Why the check failed, for the user; empty unless it did.
+    const QString& failureText() const { return m_failureText; }
+
+    static QString noUpdateServerText();
 
 signals:
     void finished(MWinUpdateCheckTask::Outcome outcome);
@@ -56,6 +61,7 @@ protected slots:
 
 private:
     void finish(Outcome outcome);
+    void fail(const QString& reason);
 
     bool m_cancelled = false;
     QNetworkReply* m_reply = nullptr;
@@ -64,4 +70,5 @@ private:
     QString m_webPath;
     QString m_downloadPath;
     QByteArray m_installerSha256;
+    QString m_failureText;
 };

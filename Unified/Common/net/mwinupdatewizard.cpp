@@ -12,7 +12,6 @@
 #include <QNetworkReply>
 #include <QProgressBar>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -144,6 +143,7 @@ void MWinUpdateWizardPageCheck::taskFinished()
     default: m_nextId = MWinUpdateWizard::CannotConnect; break;
     }
     updateWizard()->setTask(m_task);
+    updateWizard()->setFailureText(m_task->failureText());
     // A check that failed at once ends before the wizard has shown this page.
     QTimer::singleShot(0, updateWizard(), &QWizard::next);
 }
@@ -231,25 +231,61 @@ void MWinUpdateWizardPageDownload::initializePage()
 void MWinUpdateWizardPageDownload::beginDownload()
 {
     updateWizard()->disableBackButton();
-    MNetworkRequestHelper helper(networkShell().networkManager());
     const MWinUpdateCheckTask* task = updateWizard()->task();
-    if (task)
-        helper.url = task->downloadUrl();
+    if (!task) {
+        failDownload(tr("No update was found to download."));
+        return;
+    }
+    // Nothing is fetched that could not be checked afterwards.
+    if (task->installerSha256().size() != 32) {
+        failDownload(tr("The update list gave no check value for the installer, so it was not downloaded."));
+        return;
+    }
+    if (!openInstallerFile())
+        return;
+    MNetworkRequestHelper helper(networkShell().networkManager());
+    helper.url = task->downloadUrl();
+    const bool noServer = helper.url.isEmpty();
     helper.useHttpsIfPossible();
     helper.userAgent = userAgentFor(QStringLiteral("Updater downloading for "));
     helper.maxReplyBytes = MWinUpdateWizard::kMaxInstallerBytes;
     helper.stallMs = MWinUpdateWizard::kInstallerStallMs;
-    m_reply = task ? helper.get() : nullptr;
+    helper.deadlineMs = 0;
+    helper.minBytesPerSecond = MWinUpdateWizard::kMinInstallerBytesPerSecond;
+    helper.rateGraceMs = MWinUpdateWizard::kInstallerRateGraceMs;
+    m_reply = helper.get();
     if (!m_reply) {
-        m_nextId = MWinUpdateWizard::CannotConnect;
-        updateWizard()->next();
+        failDownload(noServer ? MWinUpdateCheckTask::noUpdateServerText()
+                              : tr("This computer cannot make secure connections."));
         return;
     }
+    m_reply->setReadBufferSize(MWinUpdateWizard::kDownloadBufferBytes);
     m_replyInfo = new MNetworkReplyInfo(m_reply, this);
     connect(updateWizard(), &QWizard::rejected, m_reply.data(), &QNetworkReply::abort);
     connect(m_reply.data(), &QNetworkReply::downloadProgress, this, &MWinUpdateWizardPageDownload::downloadProgress);
+    connect(m_reply.data(), &QNetworkReply::readyRead, this, &MWinUpdateWizardPageDownload::downloadReadyRead);
     connect(m_reply.data(), &QNetworkReply::finished, this, &MWinUpdateWizardPageDownload::downloadFinished);
     connect(m_replyInfo, &MNetworkReplyInfo::stateChanged, this, &MWinUpdateWizardPageDownload::stateChanged);
+}
+
+bool MWinUpdateWizardPageDownload::openInstallerFile()
+{
+    const QString name = installerFileName(updateWizard()->task()->webPath());
+    if (name.isEmpty()) {
+        failDownload(tr("The update list names no installer file that can be saved."));
+        return false;
+    }
+    // A folder of its own, readable only by the user, so that no other
+    // account can swap the file between the check and the start.
+    m_folder = makeInstallerFolder();
+    m_file.setFileName(m_folder + QLatin1Char('/') + name);
+    if (m_folder.isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        failDownload(tr("The installer could not be saved in the temporary folder."));
+        return false;
+    }
+    m_hash.reset();
+    m_writeFailed = false;
+    return true;
 }
 
 void MWinUpdateWizardPageDownload::stateChanged(MNetworkReplyInfo::State)
@@ -264,15 +300,44 @@ void MWinUpdateWizardPageDownload::downloadProgress(qint64 bytesReceived, qint64
     m_speed->setText(m_replyInfo->speedText());
 }
 
+void MWinUpdateWizardPageDownload::downloadReadyRead()
+{
+    // The body goes to the file as it comes, hashed on the way, so that it
+    // is never held whole in memory.
+    if (!m_reply || m_writeFailed)
+        return;
+    const QByteArray piece = m_reply->readAll();
+    m_hash.addData(piece);
+    if (m_file.write(piece) != piece.size()) {
+        m_writeFailed = true;
+        m_reply->abort();
+    }
+}
+
 void MWinUpdateWizardPageDownload::downloadFinished()
 {
-    m_nextId = MWinUpdateWizard::CannotConnect;
-    if (replySucceeded(m_reply)) {
-        const QString path = saveInstaller();
-        if (!path.isEmpty()) {
-            m_nextId = MWinUpdateWizard::Success;
-            updateWizard()->setInstaller(path, updateWizard()->task()->installerSha256());
-        }
+    downloadReadyRead();
+    const MWinUpdateCheckTask* task = updateWizard()->task();
+    const bool received = replySucceeded(m_reply) && !m_writeFailed;
+    const bool saved = received && m_file.flush() && m_file.size() > 0;
+    m_file.close();
+    if (saved && m_hash.result() == task->installerSha256()) {
+        m_nextId = MWinUpdateWizard::Success;
+        updateWizard()->setInstaller(m_file.fileName(), task->installerSha256());
+    } else {
+        m_nextId = MWinUpdateWizard::CannotConnect;
+        if (m_writeFailed || (received && !saved))
+            updateWizard()->setFailureText(tr("The installer could not be saved in the temporary folder."));
+        else if (received)
+            updateWizard()->setFailureText(
+                tr("The download was refused because it did not match the update list."));
+        else if (replyError(m_reply) == QNetworkReply::NoError)
+            updateWizard()->setFailureText(
+                tr("The download server answered with status %1.")
+                    .arg(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+        else
+            updateWizard()->setFailureText(replyFailureText(m_reply));
+        discardInstaller();
     }
     m_reply->deleteLater();
     // A wizard closed during the download does not move on.
@@ -280,22 +345,19 @@ void MWinUpdateWizardPageDownload::downloadFinished()
         updateWizard()->next();
 }
 
-QString MWinUpdateWizardPageDownload::saveInstaller()
+void MWinUpdateWizardPageDownload::failDownload(const QString& reason)
 {
-    const MWinUpdateCheckTask* task = updateWizard()->task();
-    const QString name = installerFileName(task->webPath());
-    if (name.isEmpty() || task->installerSha256().isEmpty())
-        return QString();
-    // A folder of its own, readable only by the user, so that no other
-    // account can swap the file between the check and the start.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/omnaro-update-XXXXXX"));
-    if (!folder.isValid())
-        return QString();
-    const QString path = folder.filePath(name);
-    if (!m_replyInfo->writeToFile(path) || !installerMatchesDigest(path, task->installerSha256()))
-        return QString(); // the folder goes with its contents
-    folder.setAutoRemove(false);
-    return path;
+    discardInstaller();
+    updateWizard()->setFailureText(reason);
+    m_nextId = MWinUpdateWizard::CannotConnect;
+    updateWizard()->next();
+}
+
+void MWinUpdateWizardPageDownload::discardInstaller()
+{
+    m_file.close();
+    releaseInstallerFolder(m_folder);
+    m_folder.clear();
 }
 
 bool MWinUpdateWizardPageDownload::isComplete() const
@@ -346,6 +408,8 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(MWinUpdateW
 {
     setTitle(tr("Cannot Connect"));
     layout()->setSpacing(kLabelSpacing);
+    m_reason = addLabel("reason", QString());
+    m_reason->setWordWrap(true);
     m_knowNothing = addLabel("knowNothing", tr("You can also <a href=\"1\">check our website for updates</a>."));
     m_version = addLabel("version", tr("You currently have version 1.95."));
     m_updateAvailable =
@@ -360,6 +424,9 @@ void MWinUpdateWizardPageCannotConnect::initializePage()
     m_knowNothing->setVisible(!downloadFailed);
     m_version->setVisible(!downloadFailed);
     m_updateAvailable->setVisible(downloadFailed);
+    const QString reason = updateWizard()->failureText();
+    m_reason->setText(reason);
+    m_reason->setVisible(!reason.isEmpty());
     if (!downloadFailed)
         m_version->setText(tr("This is version %1.").arg(programVersionText()));
     updateWizard()->setButtonLayout({ QWizard::Stretch, QWizard::FinishButton });

@@ -1,5 +1,6 @@
 #include "networkreplies.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSysInfo>
 #include <QTimer>
@@ -14,21 +15,28 @@ const char* const kFailureTextProperty = "omnaroFailureText";
 constexpr int kLineBufferSize = 2048;
 
 int g_stallOverride = 0;
+int g_deadlineOverride = 0;
 
-// Restarts its timer whenever the reply moves; aborts it when the timer
-// runs out or the size passes the cap, noting why on the reply first.
+// Restarts its stall timer whenever the reply moves; aborts it when that
+// timer or the deadline runs out, the body comes too slowly or the size
+// passes the cap, noting why on the reply first.
 class MReplyLimit : public QObject
 {
 public:
-    MReplyLimit(QNetworkReply* reply, qint64 maxBytes, int stallMs)
+    MReplyLimit(QNetworkReply* reply, const MReplyLimits& limits)
         : QObject(reply)
         , m_reply(reply)
-        , m_maxBytes(maxBytes)
+        , m_maxBytes(limits.maxBytes)
+        , m_minBytesPerSecond(limits.minBytesPerSecond)
+        , m_rateGraceMs(limits.rateGraceMs)
     {
+        m_clock.start();
         m_timer.setSingleShot(true);
-        m_timer.setInterval(stallMs);
+        m_timer.setInterval(limits.stallMs);
         connect(&m_timer, &QTimer::timeout, this,
                 [this] { stop(QNetworkReply::TimeoutError, networkErrorText(QNetworkReply::TimeoutError)); });
+        m_deadline.setSingleShot(true);
+        connect(&m_deadline, &QTimer::timeout, this, [this] { stop(QNetworkReply::TimeoutError, tooSlowText()); });
         connect(reply, &QNetworkReply::downloadProgress, this, &MReplyLimit::received);
         connect(reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -39,11 +47,15 @@ public:
         // A body that came in one piece is checked once more at the end.
         connect(reply, &QNetworkReply::finished, this, [this] {
             m_timer.stop();
+            m_deadline.stop();
             if (m_maxBytes > 0 && m_reply && m_reply->bytesAvailable() > m_maxBytes)
                 stop(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
         });
-        if (!reply->isFinished())
+        if (!reply->isFinished()) {
             m_timer.start();
+            if (limits.deadlineMs > 0)
+                m_deadline.start(limits.deadlineMs);
+        }
     }
 
 private:
@@ -53,12 +65,20 @@ private:
             stop(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
             return;
         }
+        // A body that keeps a trickle going never stalls, but it must not
+        // hold the transfer for ever either.
+        const qint64 elapsed = m_clock.elapsed();
+        if (m_minBytesPerSecond > 0 && elapsed > m_rateGraceMs && bytesReceived * 1000 / elapsed < m_minBytesPerSecond) {
+            stop(QNetworkReply::TimeoutError, tooSlowText());
+            return;
+        }
         m_timer.start();
     }
 
     void stop(QNetworkReply::NetworkError code, const QString& text)
     {
         m_timer.stop();
+        m_deadline.stop();
         if (!m_reply || m_reply->property(kFailureCodeProperty).isValid())
             return;
         m_reply->setProperty(kFailureCodeProperty, int(code));
@@ -69,20 +89,50 @@ private:
 
     QPointer<QNetworkReply> m_reply;
     qint64 m_maxBytes;
+    qint64 m_minBytesPerSecond;
+    int m_rateGraceMs;
+    QElapsedTimer m_clock;
     QTimer m_timer;
+    QTimer m_deadline;
 };
+
+// Whether the code has a text of its own rather than a number.
+bool hasOwnText(QNetworkReply::NetworkError code)
+{
+    return !networkErrorText(code).startsWith(QLatin1String("Unknown error code"));
+}
 
 } // namespace
 
-void limitReply(QNetworkReply* reply, qint64 maxBytes, int stallMs)
+void limitReply(QNetworkReply* reply, const MReplyLimits& limits)
 {
-    if (reply)
-        new MReplyLimit(reply, maxBytes, g_stallOverride > 0 ? g_stallOverride : stallMs);
+    if (!reply)
+        return;
+    MReplyLimits used = limits;
+    if (g_stallOverride > 0)
+        used.stallMs = g_stallOverride;
+    if (g_deadlineOverride > 0) {
+        if (used.deadlineMs > 0)
+            used.deadlineMs = g_deadlineOverride;
+        if (used.minBytesPerSecond > 0)
+            used.rateGraceMs = g_deadlineOverride;
+    }
+    new MReplyLimit(reply, used);
 }
 
 void setStallTimeoutOverride(int ms)
 {
     g_stallOverride = ms > 0 ? ms : 0;
+}
+
+void setDeadlineOverride(int ms)
+{
+    g_deadlineOverride = ms > 0 ? ms : 0;
+}
+
+QString tooSlowText()
+{
+    return QStringLiteral("The server is too slow to answer");
 }
 
 QNetworkReply::NetworkError replyError(const QNetworkReply* reply)
@@ -101,6 +151,13 @@ QString replyFailureText(const QNetworkReply* reply)
         const QVariant text = reply->property(kFailureTextProperty);
         if (text.isValid())
             return text.toString();
+        // The network library has no code of its own for most error
+        // statuses (every 5xx is its 401): such a reply is named by its status.
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (status >= 500)
+            return QStringLiteral("The server reported an error (HTTP status %1)").arg(status);
+        if (status >= 400 && !hasOwnText(replyError(reply)))
+            return QStringLiteral("The server did not accept the request (HTTP status %1)").arg(status);
     }
     return networkErrorText(replyError(reply));
 }
@@ -113,7 +170,7 @@ bool replySucceeded(const QNetworkReply* reply)
     return status.isValid() && status.toInt() == 200;
 }
 
-QStringList readReplyLines(QNetworkReply* reply)
+QStringList readReplyLines(QNetworkReply* reply, bool* damaged)
 {
     QStringList lines;
     if (!reply || !reply->isFinished())
@@ -125,6 +182,8 @@ QStringList readReplyLines(QNetworkReply* reply)
         if (read <= 0)
             break;
         const int length = int(strnlen(buffer, size_t(read)));
+        if (length < read && damaged)
+            *damaged = true;
         QString line = QString::fromUtf8(buffer, length);
         int end = line.size();
         while (end > 0 && (line.at(end - 1) == QLatin1Char('\r') || line.at(end - 1) == QLatin1Char('\n')))

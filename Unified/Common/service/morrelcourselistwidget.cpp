@@ -77,7 +77,10 @@ MOrrelCourseListWidget::MOrrelCourseListWidget(MOrrelInterface& service, QWidget
 
     m_noticeTimer.setSingleShot(true);
     m_noticeTimer.setInterval(kNoticeMs);
-    connect(&m_noticeTimer, &QTimer::timeout, m_ui->notice, &QLabel::clear);
+    connect(&m_noticeTimer, &QTimer::timeout, this, [this] {
+        m_ui->notice->clear();
+        m_ui->notice->setToolTip(QString());
+    });
     connect(&m_service, &MOrrelInterface::doneUpdateCourseList, this, &MOrrelCourseListWidget::courseListGotUpdated);
     connect(&m_service, &MOrrelInterface::doneAddCourse, this, &MOrrelCourseListWidget::courseListGotUpdated);
     connect(&m_service, &MOrrelInterface::signedOut, this, &MOrrelCourseListWidget::courseListEmptied);
@@ -190,7 +193,9 @@ void MOrrelCourseListWidget::courseListGotUpdated(bool success)
         selection->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         m_ui->tableView->setFocus();
     } else {
+        // The notice beside the filter is short; its tip says what went wrong.
         m_ui->notice->setText(m_failureText);
+        m_ui->notice->setToolTip(m_service.courseFailureText());
         m_noticeTimer.start();
     }
     updateTopControls();

@@ -7,6 +7,7 @@
 
 #include "mserviceshell.h"
 
+#include "net/mnetworkrequesthelper.h"
 #include "net/mnetworkshell.h"
 #include "net/networkreplies.h"
 #include "questions/morrelimage.h"
@@ -39,6 +40,7 @@ const EndpointRow kEndpoints[] = {
 };
 
 const char kJsonType[] = "application/json";
+const char kHtmlType[] = "text/html";
 
 MOrrelInterface* g_client = nullptr;
 
@@ -61,6 +63,19 @@ QHttpPart formPart(const QByteArray& name, const QByteArray& fileName, const QBy
 }
 
 } // namespace
+
+QString MOrrelInterface::jsonKindText(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("true or false");
+    case QJsonValue::Double: return QStringLiteral("a number");
+    case QJsonValue::String: return QStringLiteral("text");
+    case QJsonValue::Array: return QStringLiteral("a list");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    default: return QStringLiteral("missing");
+    }
+}
 
 void MOrrelUserDetails::wipe()
 {
@@ -96,10 +111,13 @@ QNetworkRequest MOrrelInterface::makeServiceRequest(MOrrelEndpoint endpoint) con
     QNetworkRequest request(serviceHostUrl(configuredServiceApiHost(), QString::fromLatin1(row.path)));
     request.setRawHeader("Tarvel-Client",
                          QStringLiteral("%1 Desktop/%2.%3").arg(networkShell().platformText()).arg(1).arg(0).toLatin1());
-    // Sent as it is, also when empty: the service answers for itself.
+    // Sent also when empty: the service answers for itself. Only text of a
+    // token's form ever reaches the header, so no token can add a header.
     if (row.bearer)
-        request.setRawHeader("Authorization", "Bearer " + m_token.toLatin1());
+        request.setRawHeader("Authorization",
+                             "Bearer " + (hasTokenForm(m_token) ? m_token.toLatin1() : QByteArray()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    requireModernTls(request);
     return request;
 }
 
@@ -131,7 +149,12 @@ QNetworkReply* MOrrelInterface::watch(QNetworkReply* reply, ReplySlot slot)
 {
     if (!reply)
         return nullptr;
-    limitReply(reply, kMaxReplyBytes, kStallMs);
+    MReplyLimits limits;
+    limits.maxBytes = kMaxReplyBytes;
+    limits.stallMs = kStallMs;
+    limits.deadlineMs = kDeadlineMs;
+    limitReply(reply, limits);
+    reply->setProperty(kSessionProperty, m_session);
     connect(reply, &QNetworkReply::finished, this, slot);
     return reply;
 }
@@ -187,7 +210,7 @@ MOrrelActionResult MOrrelInterface::notSentResult()
     return result;
 }
 
-bool MOrrelInterface::readFinishedReply(MOrrelActionResult& result, QJsonDocument& json)
+bool MOrrelInterface::readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json)
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply)
@@ -195,7 +218,28 @@ bool MOrrelInterface::readFinishedReply(MOrrelActionResult& result, QJsonDocumen
     result = parseServiceReply(reply, json);
     // Deferred: the handler still emits its signal first.
     reply->deleteLater();
+    // The service no longer takes the token: the sign-in is over. A reply
+    // sent under an earlier sign-in says nothing about this one.
+    const bool current = reply->property(kSessionProperty).toULongLong() == m_session;
+    if (result.httpStatus == 401 && kEndpoints[int(endpoint)].bearer && current && !m_token.isEmpty())
+        signOut();
     return true;
+}
+
+bool MOrrelInterface::requireJson(MOrrelActionResult& result)
+{
+    if (result.failed)
+        return false;
+    if (result.contentType == QLatin1String(kJsonType))
+        return true;
+    result.setError(unexpectedAnswerText(result.contentType.isEmpty() ? QStringLiteral("no content type")
+                                                                      : result.contentType));
+    return false;
+}
+
+QString MOrrelInterface::unexpectedAnswerText(const QString& what)
+{
+    return QStringLiteral("Unexpected answer from the service (%1)").arg(what);
 }
 
 // --- reading replies ------------------------------------------------------------------
@@ -256,13 +300,28 @@ void MOrrelInterface::replyFinishedQueryImages()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::QueryImages, result, json))
         return;
+    // Only a list of names says which pictures to send: anything else would
+    // post the assignment without them.
     QList<QByteArray> needed;
-    if (!result.failed) {
-        const QJsonArray hashes = json.object().value(QStringLiteral("NeededImages")).toArray();
-        for (const QJsonValue& hash : hashes)
-            needed << fromBase64Url(hash.toString());
+    if (requireJson(result)) {
+        const QJsonValue member = json.object().value(QStringLiteral("NeededImages"));
+        if (!json.isObject() || !member.isArray()) {
+            result.setError(unexpectedAnswerText(json.isObject() ? QStringLiteral("NeededImages is %1, not a list")
+                                                                       .arg(jsonKindText(member))
+                                                                 : QStringLiteral("a list, not an object")));
+        } else {
+            for (const QJsonValue& hash : member.toArray()) {
+                if (!hash.isString()) {
+                    result.setError(unexpectedAnswerText(
+                        QStringLiteral("an entry of NeededImages is %1, not text").arg(jsonKindText(hash))));
+                    needed.clear();
+                    break;
+                }
+                needed << fromBase64Url(hash.toString());
+            }
+        }
     }
     emit doneQueryImages(result, needed);
 }
@@ -291,12 +350,25 @@ void MOrrelInterface::uploadImages(const QMap<QByteArray, MOrrelImage*>& images)
     uploadImages(gzipped);
 }
 
+namespace {
+
+// The upload's and the post's answers are not read, but a web page (the
+// service's maintenance page, say) is no acceptance.
+void refuseWebPage(MOrrelActionResult& result)
+{
+    if (!result.failed && result.contentType == QLatin1String(kHtmlType))
+        result.setError(MOrrelInterface::unexpectedAnswerText(result.contentType));
+}
+
+} // namespace
+
 void MOrrelInterface::replyFinishedUploadImages()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::UploadImages, result, json))
         return;
+    refuseWebPage(result);
     emit doneUploadImages(result);
 }
 
@@ -335,8 +407,9 @@ void MOrrelInterface::replyFinishedPostAssignment()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::PostAssignment, result, json))
         return;
+    refuseWebPage(result);
     emit donePostAssignment(result);
 }
 

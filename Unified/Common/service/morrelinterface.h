@@ -11,12 +11,23 @@
 // between runs) and the teacher's course list.
 //
 // Requests are fire-and-forget, each with the request layer's limits: 30 s
-// without data ends it as "Timeout" and a reply above 16 MiB fails as "Reply
-// too large". A call that cannot be sent (no API host, no network) fails at
-// once, through the same signal on the next turn of the event loop.
+// without data ends it as "Timeout", 60 s in all as "The server is too slow
+// to answer", and a reply above 16 MiB fails as "Reply too large". A call
+// that cannot be sent (no API host, no network) fails at once, through the
+// same signal on the next turn of the event loop.
 //
-// Nothing here logs, shows or stores in the clear a token, a password, an
-// e-mail address or a token's payload.
+// An answer that cannot be used never passes for success: a call whose
+// answer is read needs a JSON body of the expected form, and the upload and
+// the post refuse a web page; anything else fails as "Unexpected answer from
+// the service (...)", naming what came. A 401 to a call that carries the
+// token ends the sign-in. A token is taken only when it has the form of one
+// (three base64url parts, at most 8 KiB) and lapses in the future; a
+// rejected one is never kept, so a renewal that brings nothing usable keeps
+// the token it had.
+//
+// Nothing here logs, shows or stores in the clear a token, a password or a
+// token's payload. The e-mail address of the last sign-in is kept as a plain
+// setting while remember e-mail is on; it is not a credential.
 
 #include "morrelactionresult.h"
 #include "morrelcourse.h"
@@ -63,6 +74,10 @@ public:
     // A reply never grows beyond this, and sends something at least this often.
     static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
     static constexpr int kStallMs = 30000;
+    // No call takes longer than this in all.
+    static constexpr int kDeadlineMs = 60000;
+    // No token is longer.
+    static constexpr int kMaxTokenBytes = 8192;
     // The renewal runs this long before the token lapses.
     static constexpr int kRenewBeforeExpirySeconds = 1200;
     // A failed renewal is tried again this much later while enough time is left.
@@ -86,6 +101,11 @@ public:
     static MOrrelActionResult parseServiceReply(QNetworkReply* reply, QJsonDocument& json);
     static QString toBase64Url(const QByteArray& bytes);
     static QByteArray fromBase64Url(const QString& text);
+    // "Unexpected answer from the service (<what came>)".
+    static QString unexpectedAnswerText(const QString& what);
+    // What kind of JSON value it is ("text", "a list", "missing"...), for
+    // such a text.
+    static QString jsonKindText(const QJsonValue& value);
 
     void queryImages(const QList<QByteArray>& hashes);
     // Hash -> gzip-compressed SVG bytes of each picture, in the map's order.
@@ -112,6 +132,9 @@ public:
     // with the text to log, empty when there is nothing to log.
     static bool readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem);
     void armRefreshTimer();
+    // Three parts of the base64url alphabet, at most kMaxTokenBytes: the only
+    // text that goes into a request header as a token.
+    static bool hasTokenForm(const QString& token);
     static QString scrambleCredential(const QString& text);
     static void wipeStoredValue(const QString& key);
 
@@ -121,11 +144,17 @@ public:
     const QDateTime& expiry() const { return m_expiry; }
     const QTimer& refreshTimer() const { return m_refreshTimer; }
     const MOrrelUserDetails& userDetails() const { return m_userDetails; }
+    // Why the last sign-in failed, in one line for the user; empty after a
+    // success.
+    const QString& signInFailureText() const { return m_signInFailure; }
+    static QString noServiceText();
 
     // --- courses ---
     void updateCourseList();
     void addCourse(const QString& title, const QDate& start, const QString& cloneFrom, int numSemesters);
     const MOrrelCourseList& courseList() const { return m_courses; }
+    // Why the last course call failed; empty after a success.
+    const QString& courseFailureText() const { return m_courseFailure; }
 
 signals:
     void doneQueryImages(MOrrelActionResult result, QList<QByteArray> needed);
@@ -149,6 +178,8 @@ private slots:
 
 private:
     using ReplySlot = void (MOrrelInterface::*)();
+    // Marks each reply with the sign-in it was sent under.
+    static constexpr char kSessionProperty[] = "orrelSession";
 
     // Each sends its request with the User-Agent and, for a body, its
     // type, under the request layer's limits; the reply goes to the slot.
@@ -164,10 +195,17 @@ private:
     void failLater(std::function<void()> failure);
     static MOrrelActionResult notSentResult();
     // Reads the reply that sent the finished() signal and releases it; false
-    // when the sender is no reply.
-    bool readFinishedReply(MOrrelActionResult& result, QJsonDocument& json);
+    // when the sender is no reply. A 401 to a call of the current sign-in
+    // that carried the token signs out.
+    bool readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json);
+    // Fails a successful result that is not JSON; true when it still holds.
+    static bool requireJson(MOrrelActionResult& result);
 
     void renewalFailed();
+    // Takes the candidate as the token when it has a token's form and lapses
+    // in the future; otherwise leaves the token and expiry as they were.
+    // The candidate is wiped either way.
+    bool acceptToken(QString& candidate);
     void takeToken(const QString& token);
     void storeToken();
     void logTokenProblem(const QString& message) const;
@@ -178,6 +216,8 @@ private:
     QTimer m_refreshTimer;
     MOrrelCourseList m_courses;
     MOrrelUserDetails m_userDetails;
+    QString m_signInFailure;
+    QString m_courseFailure;
     // A renewal gave up with too little time left: signed out from then on,
     // although the token's expiry has not passed.
     bool m_renewalGaveUp = false;

@@ -1,31 +1,65 @@
 // The course calls of the service client: fetching the teacher's course
-// list and adding a course. Both change the list only in their reply slots.
+// list and adding a course. Both change the list only in their reply slots,
+// and only with an answer of the expected form: a list of course objects,
+// each with an id and a title (one course object for an added course).
+// Anything else fails and leaves the list as it was, so an unusable answer
+// never empties the list or adds a blank course.
 #include "morrelinterface.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
 
+namespace {
+
+// Empty when the value is a course the list may hold; else what it is.
+QString courseProblem(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return QStringLiteral("a course is %1, not an object").arg(MOrrelInterface::jsonKindText(value));
+    const QJsonObject course = value.toObject();
+    for (const char* member : { "courseId", "title" }) {
+        const QJsonValue text = course.value(QLatin1String(member));
+        if (!text.isString() || text.toString().isEmpty())
+            return QStringLiteral("a course without %1").arg(QLatin1String(member));
+    }
+    return QString();
+}
+
+} // namespace
+
 void MOrrelInterface::updateCourseList()
 {
     if (!sendGet(MOrrelEndpoint::GetCourses, &MOrrelInterface::replyFinishedUpdateCourseList))
-        failLater([this] { emit doneUpdateCourseList(false); });
+        failLater([this] {
+            m_courseFailure = notSentResult().message;
+            emit doneUpdateCourseList(false);
+        });
 }
 
 void MOrrelInterface::replyFinishedUpdateCourseList()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::GetCourses, result, json))
         return;
-    if (!result.failed) {
-        // A body that is no array empties the list.
-        QList<MOrrelCourse> courses;
+    QList<MOrrelCourse> courses;
+    if (requireJson(result)) {
+        if (!json.isArray())
+            result.setError(unexpectedAnswerText(QStringLiteral("an object, not a list of courses")));
         const QJsonArray array = json.array();
-        for (const QJsonValue& value : array)
+        for (const QJsonValue& value : array) {
+            const QString problem = courseProblem(value);
+            if (!problem.isEmpty()) {
+                result.setError(unexpectedAnswerText(problem));
+                break;
+            }
             courses << MOrrelCourse::fromJson(value);
-        m_courses.replace(courses);
+        }
     }
+    if (!result.failed)
+        m_courses.replace(courses);
+    m_courseFailure = result.message;
     emit doneUpdateCourseList(!result.failed);
 }
 
@@ -39,16 +73,25 @@ void MOrrelInterface::addCourse(const QString& title, const QDate& start, const 
     body.insert(QStringLiteral("numSemesters"), numSemesters);
     if (!sendJson(MOrrelEndpoint::AddCourse, QJsonDocument(body).toJson(QJsonDocument::Compact),
                   &MOrrelInterface::replyFinishedAddCourse))
-        failLater([this] { emit doneAddCourse(false); });
+        failLater([this] {
+            m_courseFailure = notSentResult().message;
+            emit doneAddCourse(false);
+        });
 }
 
 void MOrrelInterface::replyFinishedAddCourse()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::AddCourse, result, json))
         return;
+    if (requireJson(result)) {
+        const QString problem = json.isObject() ? courseProblem(json.object()) : QStringLiteral("a list, not a course");
+        if (!problem.isEmpty())
+            result.setError(unexpectedAnswerText(problem));
+    }
     if (!result.failed)
         m_courses.append(MOrrelCourse::fromJson(json.object()));
+    m_courseFailure = result.message;
     emit doneAddCourse(!result.failed);
 }

@@ -3,7 +3,9 @@
 // out, and the login kept between runs in the settings group "Orrel". The
 // token is a bearer credential: it is kept there only in the form protected
 // for the user (util/protectedsecret.h), marked by a prefix, and a clear
-// value that an older release wrote is read once and replaced at once.
+// value that an older release wrote is read once and replaced at once. A
+// token that a reply brings is read into a candidate first and taken only
+// once it has proved usable, so a bad answer never costs a good sign-in.
 #include "morrelinterface.h"
 
 #include "morrelsignindlg.h"
@@ -18,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 
@@ -33,8 +36,6 @@ const char kProtectedPrefix[] = "protected:";
 // Written over a stored credential before the key is removed.
 const char kStoredValueFiller[] = "abcdefghijklmnopqrstuvwxyz-10-9-8-7-6-5-4-3-2-1-0-alpha-beta-gamma-kappa-"
                                   "epsilon-zeta-eta-phi-theta-pi-sigma-DC-Maryland-Florida-Massachusetts";
-// Marks a renewal's reply with the sign-in it belongs to.
-const char kSessionProperty[] = "orrelSession";
 // The password member is overwritten with dash runs up to this length.
 constexpr int kPasswordOverwrites = 19;
 
@@ -80,6 +81,21 @@ QString valueText(const QJsonValue& value)
 qint64 secondsLeft(const QDateTime& expiry)
 {
     return expiry.isValid() ? QDateTime::currentDateTimeUtc().secsTo(expiry) : 0;
+}
+
+// The line under the sign-in dialog's fields for a call that failed.
+QString signInFailureFor(const MOrrelActionResult& result)
+{
+    const int status = result.httpStatus;
+    if (status == 401 || status == 403)
+        return MOrrelInterface::tr("The e-mail address or the password is not right.");
+    if (status >= 500)
+        return MOrrelInterface::tr("The service reported an error (HTTP Code %1).").arg(status);
+    if (status != 0 && status != 200 && status != 201)
+        return MOrrelInterface::tr("The service refused the sign-in (HTTP Code %1).").arg(status);
+    if (status == 0)
+        return MOrrelInterface::tr("The service cannot be reached: %1").arg(result.message);
+    return result.message;
 }
 
 } // namespace
@@ -200,9 +216,15 @@ QString MOrrelInterface::scrambleCredential(const QString& text)
     return hex;
 }
 
+QString MOrrelInterface::noServiceText()
+{
+    return tr("No online service is set up on this computer.");
+}
+
 void MOrrelInterface::signIn(const QString& email, const QString& password)
 {
     signOutNow();
+    m_signInFailure.clear();
     if (serviceShell().rememberEmail()) {
         wipeString(m_email);
         m_email = email;
@@ -223,20 +245,26 @@ void MOrrelInterface::signIn(const QString& email, const QString& password)
     for (int length = 1; length <= kPasswordOverwrites; ++length)
         body.insert(QStringLiteral("password"), QString(length, QLatin1Char('-')));
     if (!reply)
-        failLater([this] { emit doneSignIn(false); });
+        failLater([this] {
+            const MOrrelActionResult result = notSentResult();
+            m_signInFailure = serviceHostUrl(configuredServiceApiHost(), QStringLiteral("/")).isEmpty()
+                ? noServiceText()
+                : result.message + QLatin1Char('.');
+            emit doneSignIn(false);
+        });
 }
 
 void MOrrelInterface::replyFinishedSignIn()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::SignIn, result, json))
         return;
     bool success = false;
-    if (!result.failed) {
+    if (requireJson(result)) {
         const QJsonObject body = json.object();
-        takeToken(body.value(QStringLiteral("Token")).toString());
-        if (parseWebToken()) {
+        QString candidate = body.value(QStringLiteral("Token")).toString();
+        if (acceptToken(candidate)) {
             armRefreshTimer();
             m_userDetails.wipe();
             m_userDetails.firstName = body.value(QStringLiteral("FirstName")).toString();
@@ -245,7 +273,13 @@ void MOrrelInterface::replyFinishedSignIn()
             m_userDetails.phone = body.value(QStringLiteral("Phone")).toString();
             success = isSignedIn();
         }
+        if (!success)
+            result.setError(tr("The service's answer held no usable sign-in."));
     }
+    if (success)
+        m_signInFailure.clear();
+    else
+        m_signInFailure = signInFailureFor(result);
     emit doneSignIn(success);
 }
 
@@ -283,15 +317,33 @@ void MOrrelInterface::logTokenProblem(const QString& message) const
         log->addFormatted(kLogWarning, "%s -- %s", "MOrrelInterface::parseWebToken", message.toUtf8().constData());
 }
 
+bool MOrrelInterface::hasTokenForm(const QString& token)
+{
+    // Anchored at the very end: "$" alone would let a final line feed through.
+    static const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+")));
+    return !token.isEmpty() && token.size() <= kMaxTokenBytes && form.match(token).hasMatch();
+}
+
 bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem)
 {
     expiry = QDateTime();
     problem.clear();
     if (token.isEmpty())
         return false;
+    if (token.size() > kMaxTokenBytes) {
+        problem = QStringLiteral("Token has unexpected format, %1 characters").arg(token.size());
+        return false;
+    }
     WipedParts parts{ token.split(QLatin1Char('.'), Qt::KeepEmptyParts) };
-    if (parts.parts.size() < 3) {
+    if (parts.parts.size() != 3) {
         problem = QStringLiteral("Token has unexpected format, %1 part(s)").arg(parts.parts.size());
+        return false;
+    }
+    // A token goes into a request header: a line break or any other
+    // character outside the alphabet would start a header of its own.
+    if (!hasTokenForm(token)) {
+        problem = QStringLiteral("Token has unexpected format, characters outside base64url");
         return false;
     }
     // The payload is never logged, only its length.
@@ -318,6 +370,25 @@ bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, Q
         return false;
     }
     expiry = QDateTime::fromMSecsSinceEpoch(qint64(seconds) * 1000 - 1000, Qt::UTC);
+    return true;
+}
+
+bool MOrrelInterface::acceptToken(QString& candidate)
+{
+    QDateTime expiry;
+    QString problem;
+    const bool readable = readTokenExpiry(candidate, expiry, problem);
+    if (!readable && !problem.isEmpty())
+        logTokenProblem(problem);
+    if (!readable || expiry < QDateTime::currentDateTimeUtc()) {
+        wipeString(candidate);
+        return false;
+    }
+    takeToken(candidate);
+    wipeString(candidate);
+    m_expiry = expiry;
+    m_renewalGaveUp = false;
+    emit signedIn();
     return true;
 }
 
@@ -355,11 +426,10 @@ void MOrrelInterface::armRefreshTimer()
 
 void MOrrelInterface::jwtRefreshTriggered()
 {
+    // The reply carries its sign-in (watch marks it).
     QNetworkReply* reply = sendGet(MOrrelEndpoint::RefreshToken, &MOrrelInterface::replyFinishedRefreshToken);
     const quint64 session = m_session;
-    if (reply)
-        reply->setProperty(kSessionProperty, session);
-    else
+    if (!reply)
         failLater([this, session] {
             if (session == m_session)
                 renewalFailed();
@@ -373,14 +443,20 @@ void MOrrelInterface::replyFinishedRefreshToken()
         sender()->deleteLater();
         return;
     }
+    const quint64 session = m_session;
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(result, json))
+    if (!readFinishedReply(MOrrelEndpoint::RefreshToken, result, json))
         return;
+    // A 401 has signed out: there is nothing left to renew.
+    if (session != m_session)
+        return;
+    // The old token and its expiry stay until a new one has proved usable,
+    // so a failed renewal retries on the time the old one has left.
     bool renewed = false;
-    if (!result.failed && json.isObject() && json.object().contains(QStringLiteral("token"))) {
-        takeToken(json.object().value(QStringLiteral("token")).toString());
-        if (parseWebToken()) {
+    if (requireJson(result) && json.isObject() && json.object().value(QStringLiteral("token")).isString()) {
+        QString candidate = json.object().value(QStringLiteral("token")).toString();
+        if (acceptToken(candidate)) {
             armRefreshTimer();
             renewed = true;
         }

@@ -44,7 +44,10 @@ void MOrrelSignInDlg::setEmail(const QString& email)
 
 void MOrrelSignInDlg::on_buttonBox_accepted()
 {
-    m_ui->buttonBox->setEnabled(false);
+    // Only OK waits for the answer: Cancel stays, so the user is never held.
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    m_ui->reasonLabel->clear();
+    m_ui->reasonLabel->hide();
     QString email = m_ui->emailEdit->text();
     QString password = m_ui->passwordEdit->text();
     m_service.signIn(email, password);
@@ -61,7 +64,9 @@ void MOrrelSignInDlg::doneSignIn(bool success)
     m_ui->emailEdit->setStyleSheet(QStringLiteral("color: red"));
     m_ui->passwordEdit->setStyleSheet(QStringLiteral("color: red"));
     m_ui->passwordEdit->selectAll();
-    m_ui->buttonBox->setEnabled(true);
+    m_ui->reasonLabel->setText(m_service.signInFailureText());
+    m_ui->reasonLabel->setVisible(!m_service.signInFailureText().isEmpty());
+    m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
 }
 
 void MOrrelSignInDlg::fields_edited()

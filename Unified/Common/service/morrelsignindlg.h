@@ -2,9 +2,11 @@
 
 // The sign-in dialog of the online service: an e-mail address and a
 // password. OK sends the sign-in and keeps the dialog open until the reply
-// comes: a success accepts it, a failure marks both fields red and selects
-// the password for another try. Cancel closes it. The typed texts are
-// wiped as soon as they are sent.
+// comes: a success accepts it, a failure marks both fields red, says in one
+// line under them why (a wrong password, no service set up, no network, an
+// error of the service) and selects the password for another try. Cancel
+// closes it, also while the sign-in is under way. The typed texts are wiped
+// as soon as they are sent.
 
 #include <QDialog>
 

@@ -3,6 +3,8 @@
 #include "morrelassignment.h"
 #include "morrelinterface.h"
 
+#include <QTimer>
+
 MPostOrrelAssignmentTask::MPostOrrelAssignmentTask(MOrrelAssignment* driver, QObject* parent)
     : MPostOrrelAssignmentTask(driver->postPayload(), orrelInterface(), parent)
 {
@@ -21,14 +23,37 @@ MPostOrrelAssignmentTask::MPostOrrelAssignmentTask(MOrrelPostPayload payload, MO
 
 void MPostOrrelAssignmentTask::start()
 {
-    if (m_payload.gzipByHash.isEmpty())
-        postAssignment();
-    else
-        m_service.queryImages(m_payload.gzipByHash.keys());
+    send(m_payload.gzipByHash.isEmpty() ? Step::Post : Step::Query);
+}
+
+void MPostOrrelAssignmentTask::send(Step step)
+{
+    switch (step) {
+    case Step::Query: m_service.queryImages(m_payload.gzipByHash.keys()); break;
+    case Step::Upload: uploadNeededImages(); break;
+    case Step::Post: postAssignment(); break;
+    }
+}
+
+bool MPostOrrelAssignmentTask::retryAfterSignIn(const MOrrelActionResult& result, Step step)
+{
+    if (!result.failed || result.httpStatus != 401 || m_signedInAgain)
+        return false;
+    m_signedInAgain = true;
+    // Not inside the client's signal: the dialog runs once its emission is over.
+    QTimer::singleShot(0, this, [this, result, step] {
+        if (m_service.runSignInDialog())
+            send(step);
+        else
+            fail(result);
+    });
+    return true;
 }
 
 void MPostOrrelAssignmentTask::doneQueryImages(MOrrelActionResult result, QList<QByteArray> needed)
 {
+    if (retryAfterSignIn(result, Step::Query))
+        return;
     if (result.failed) {
         fail(result);
     } else if (needed.isEmpty()) {
@@ -54,6 +79,8 @@ void MPostOrrelAssignmentTask::uploadNeededImages()
 
 void MPostOrrelAssignmentTask::doneUploadImages(MOrrelActionResult result)
 {
+    if (retryAfterSignIn(result, Step::Upload))
+        return;
     if (result.failed)
         fail(result);
     else
@@ -67,6 +94,8 @@ void MPostOrrelAssignmentTask::postAssignment()
 
 void MPostOrrelAssignmentTask::donePostAssignment(MOrrelActionResult result)
 {
+    if (retryAfterSignIn(result, Step::Post))
+        return;
     if (result.failed)
         fail(result);
     else

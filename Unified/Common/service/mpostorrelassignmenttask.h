@@ -6,6 +6,10 @@
 // answered; the first failure ends the task, and nothing more is sent. The
 // task deletes itself (deferred) after finished().
 //
+// A 401 means the service no longer takes the sign-in (the client has signed
+// out): once per posting, the task runs the sign-in dialog and, when the user
+// signs in again, sends the refused request once more.
+//
 // The client's result signals carry no request identity, so only one task
 // may live at a time: the program enables its Post action only while no
 // posting is under way.
@@ -54,8 +58,14 @@ public slots:
     void donePostAssignment(MOrrelActionResult result);
 
 private:
+    enum class Step { Query, Upload, Post };
+
+    void send(Step step);
     void uploadNeededImages();
     void postAssignment();
+    // True when the result is a 401 that a new sign-in may mend: the step
+    // is then sent again after the dialog, or the task fails.
+    bool retryAfterSignIn(const MOrrelActionResult& result, Step step);
     void fail(const MOrrelActionResult& result);
     void finish(bool success);
 
@@ -63,4 +73,5 @@ private:
     MOrrelPostPayload m_payload;
     QList<QByteArray> m_neededImages;
     QString m_errorText;
+    bool m_signedInAgain = false;
 };

@@ -321,7 +321,7 @@ void MainWindow::on_actionOrrelPostAssignment_triggered()
         return;
     if (configuredServiceApiHost().isEmpty() || !MOrrelInterface::signingConfigured()) {
         askUser(this, QMessageBox::Information, tr("Tarvel Works"),
-                tr("The online service is not set up on this computer."), QMessageBox::Ok);
+                tr("No online service is set up on this computer."), QMessageBox::Ok);
         return;
     }
     m_posting = new MOrrelAssignment(MApplication::instance()->document(), this);

@@ -10,13 +10,15 @@
 #include "foundation/cobject.h"
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
+#include "net/minstallerlauncher.h"
 #include "net/networkreplies.h"
 #include "util/fonts.h"
+#include "util/protectedsecret.h"
 #include "svg/svgattributedefaults.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QNetworkProxy>
 #include <QSettings>
@@ -30,7 +32,8 @@ namespace {
 MApplication* g_instance = nullptr;
 
 // Every request of the program is checked against the platform's trusted
-// certificates; nothing may turn verification off for the whole program.
+// certificates, over TLS 1.2 or later whatever the platform's library would
+// still allow; nothing may turn verification off for the whole program.
 void requireVerifiedTls()
 {
 #ifndef QT_NO_SSL
@@ -38,9 +41,21 @@ void requireVerifiedTls()
         return;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    tls.setProtocol(QSsl::SecureProtocols);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
     QSslConfiguration::setDefaultConfiguration(tls);
 #endif
+}
+
+// The settings file and the data folder hold the protected token, the
+// proxy password's key and the log: they are the user's alone before
+// anything goes in. Where that cannot be, the secrets' own checks refuse to
+// keep a key there.
+void makeUserFilesPrivate(const QString& dataFolder)
+{
+    makePrivateFolder(dataFolder);
+    const QString settingsFile = QSettings().fileName();
+    if (makePrivateFolder(QFileInfo(settingsFile).absolutePath()))
+        makePrivateFile(settingsFile);
 }
 
 QWidget* mainWindowOfInstance()
@@ -99,6 +114,8 @@ void MApplication::initialize()
     // Settings and the per-user data folder are found under the names that
     // the identity sets, so it comes first.
     m_programInfo.initialize();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    makeUserFilesPrivate(folder);
     m_preferences.setDefaults();
     m_preferences.load();
     // Pens are built on any thread; they read the factor, not the preferences.
@@ -110,13 +127,12 @@ void MApplication::initialize()
     // simplifies a picture; the workers only read the index.
     indexSvgAttributeDefaults();
 
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     path += QStringLiteral("debug.log");
-    // On a first run the folder does not exist yet; the log cannot make it.
-    QDir().mkpath(folder);
+    // The folder was made above (the log cannot make it owner-only).
+    makePrivateFile(path);
     m_log.setFileName(CString(path));
     m_log.installMessageHandler();
     writeLogHeader();
@@ -125,6 +141,8 @@ void MApplication::initialize()
     // saved token's problems reach the program's log and its renewal can go out.
     m_orrelInterface->initialize();
     preloadPngWriter();
+    // Installers that earlier runs downloaded are no use any more.
+    removeEarlierInstallerFolders();
 }
 
 void MApplication::startNetwork()

@@ -1,6 +1,7 @@
 #include "mconfigureproxy.h"
 
 #include "mapplication.h"
+#include "minteraction.h"
 #include "util/protectedsecret.h"
 #include "proxysettings.h"
 
@@ -202,7 +203,15 @@ void MConfigureProxy::on_buttonBox_accepted()
         m_settings.setValue(QStringLiteral("Type"), m_usrType->currentIndex());
         m_settings.setValue(QStringLiteral("UserName"), m_usrUserName->text());
         QString password = m_usrPassword->text();
-        m_settings.setValue(QStringLiteral("Design"), encodeProxyPassword(password));
+        const QByteArray design = encodeProxyPassword(password);
+        m_settings.setValue(QStringLiteral("Design"), design);
+        // A password is never kept in the clear; where it cannot be kept
+        // protected it is not kept at all, and the user hears so.
+        if (design.isEmpty() && !password.isEmpty())
+            askUser(this, QMessageBox::Warning, windowTitle(),
+                    tr("The proxy password could not be stored securely on this computer, so it was not saved. "
+                       "The proxy is used without a password."),
+                    QMessageBox::Ok);
         wipeString(password);
     }
     m_settings.sync();

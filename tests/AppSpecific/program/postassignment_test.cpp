@@ -4,7 +4,8 @@
 // which pictures it lacks, exactly those are uploaded as gzip SVG under
 // their 43-character hashes, and the signed document goes out with the
 // assignment file; "Assignment successfully posted." follows. A 401 on the
-// query shows the error dialog with "HTTP Code 401" and posts nothing.
+// query signs out and offers the sign-in again; cancelled, it shows the
+// error dialog with "HTTP Code 401" and posts nothing.
 // Without the service's settings, Post says so and sends nothing.
 
 #include "service/serviceforms.h"
@@ -115,6 +116,8 @@ protected:
     }
     static void acceptOptions(MScriptedInteraction& script)
     {
+        // On a busy machine the export takes long enough for its progress.
+        script.letRun("MExportToOrrelProgressDlg");
         script.onDialog([](QDialog& dialog) {
             auto& options = dynamic_cast<MOrrelAssignmentOptionsDlg&>(dialog);
             options.postButton()->click();
@@ -196,6 +199,9 @@ TEST_F(PostAssignmentTest, A401OnTheQueryShowsTheErrorAndPostsNothing)
     QCoreApplication::processEvents();
     MScriptedInteraction script;
     acceptOptions(script);
+    // The service no longer takes the token: the sign-in comes again, and
+    // the user cancels it.
+    script.onDialog([](QDialog& dialog) { dialog.reject(); });
     QString message;
     QString details;
     script.onDialog([&](QDialog& dialog) {
@@ -204,8 +210,11 @@ TEST_F(PostAssignmentTest, A401OnTheQueryShowsTheErrorAndPostsNothing)
         failed.accept();
     });
     post(window);
-    EXPECT_EQ(script.shown(), (QStringList{ "Post Assignment", "Tarvel Works" }));
+    EXPECT_EQ(script.shown(), (QStringList{ "Post Assignment", "Tarvel Works", "Tarvel Works" }));
+    EXPECT_TRUE(script.allStepsUsed());
     EXPECT_EQ(details, "HTTP Code 401");
+    EXPECT_FALSE(app().orrelInterface().isSignedIn());
+    EXPECT_FALSE(window.form()->actionOrrelSignOut->isEnabled());
     EXPECT_EQ(requestsTo(kQuery).size(), 1);
     EXPECT_TRUE(requestsTo(kUpload).isEmpty());
     EXPECT_TRUE(requestsTo(kPost).isEmpty());
@@ -219,7 +228,7 @@ TEST_F(PostAssignmentTest, WithoutTheServiceSettingsPostSaysSoAndSendsNothing)
     MScriptedInteraction script;
     script.answerMessage(QMessageBox::Ok);
     window.form()->actionOrrelPostAssignment->trigger();
-    EXPECT_EQ(script.messageTexts(), QStringList{ "The online service is not set up on this computer." });
+    EXPECT_EQ(script.messageTexts(), QStringList{ "No online service is set up on this computer." });
     EXPECT_TRUE(window.form()->actionOrrelPostAssignment->isEnabled());
     EXPECT_TRUE(m_server.requests().isEmpty());
 }

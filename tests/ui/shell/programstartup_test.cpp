@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kRunLimitMs = 60000;
@@ -127,4 +129,36 @@ TEST_F(ProgramStartUpTest, ACustomProxyPasswordReachesTheLogOnlyAsAsterisks)
     EXPECT_EQ(lines.at(custom + 1),
               "(I) Host: 'proxy.example'  /  Port: 3128  /  Type: HTTP  /  User Name: 'teacher'  /  Password: '***'");
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(password));
+}
+
+TEST_F(ProgramStartUpTest, ItsFilesAreTheUsersAloneAndEarlierDownloadsGo)
+{
+    // An installer folder that an earlier run left behind.
+    const QString earlier = QDir::tempPath() + QStringLiteral("/omnaro-update-Old123");
+    ASSERT_TRUE(QDir().mkpath(earlier));
+    QFile installer(earlier + QStringLiteral("/setup.msi"));
+    ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    installer.close();
+
+    // A umask that would leave new files readable by all.
+    const mode_t before = ::umask(022);
+    run();
+    ::umask(before);
+
+    const struct
+    {
+        QString path;
+        int mode;
+    } expected[] = {
+        { programData(), 0700 },
+        { programData() + QStringLiteral("/debug.log"), 0600 },
+        { QFileInfo(settingsFile()).absolutePath(), 0700 },
+        { settingsFile(), 0600 },
+    };
+    for (const auto& e : expected) {
+        struct stat info;
+        ASSERT_EQ(::lstat(QFile::encodeName(e.path).constData(), &info), 0) << qPrintable(e.path);
+        EXPECT_EQ(int(info.st_mode & 0777), e.mode) << qPrintable(e.path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(earlier));
 }
