@@ -3,6 +3,9 @@ function(omnaro_target target)
   # Deleting through a forward declaration runs no destructor: never let it pass.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Werror=delete-incomplete)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/Unified/Common ${PROJECT_SOURCE_DIR})
+  if(OMNARO_TEST_CODE)
+    omnaro_test_code(${target})
+  endif()
 endfunction()
 
 # A static library for one area of the system, with the precompiled Qt and
@@ -13,4 +16,33 @@ function(omnaro_area_library target)
   target_precompile_headers(${target} PRIVATE
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash>
     <QtCore/QMutex> <cstring> <cstdio> <cstdint>)
+endfunction()
+
+# The test programs and their helper libraries. Their compile time is mostly
+# the parsing of GoogleTest, Qt and the engine's central headers and the
+# debug information of long test bodies, so they share one precompiled header
+# and keep line tables only; the libraries under test keep their full
+# optimisation and debug information.
+#
+# The compiler takes a precompiled header only where every macro it was made
+# with is defined the same way, so the header is made by a target of its own
+# with just the definitions that every test target has (Qt Core and Gui, and
+# GoogleTest's, which omnaro_test_code gives them all).
+function(omnaro_test_pch_target)
+  add_library(testpch OBJECT ${PROJECT_SOURCE_DIR}/tests/support/testpch.cpp)
+  omnaro_target(testpch)
+  target_link_libraries(testpch PRIVATE Qt5::Core Qt5::Gui)
+  foreach(module Core Gui Widgets Network)
+    target_include_directories(testpch PRIVATE $<TARGET_PROPERTY:Qt5::${module},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+endfunction()
+
+function(omnaro_test_code target)
+  if(target STREQUAL "testpch")
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/testpch.h)
+  else()
+    target_precompile_headers(${target} REUSE_FROM testpch)
+  endif()
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
 endfunction()
