@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "sourcetree.h"
 
 namespace {
 
@@ -225,7 +226,7 @@ protected:
 
 QString referencePath(const char* name)
 {
-    return QStringLiteral(OMNARO_SOURCE_DIR "/tests/document/data/") + QLatin1String(name);
+    return sourceTreePath("/tests/document/data/") + QLatin1String(name);
 }
 
 } // namespace

@@ -50,6 +50,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include "sourcetree.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ TEST(GeometryArchiveTest, EveryTruncationOfARichFigureIsRefused)
     ASSERT_TRUE(tryLoad(valid));
     // The same figure seeds the fuzz target of figure files.
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
-        QFile seed(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/figure/rich-figure"));
+        QFile seed(sourceTreePath("/fuzz/corpus/figure/rich-figure"));
         ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(valid) == valid.size());
     }
     for (int n = 0; n < valid.size(); ++n)

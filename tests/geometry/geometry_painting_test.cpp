@@ -20,11 +20,12 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include "sourcetree.h"
 
 
 namespace {
 
-const char* const kReference = OMNARO_SOURCE_DIR "/tests/geometry/references/figure.png";
+const std::string kReference = sourceTreePath("/tests/geometry/references/figure.png").toStdString();
 constexpr int kWidth = 192; // 2 x 1.5 inches at 96 dpi
 constexpr int kHeight = 144;
 // Pixels may differ by this much in a channel (antialiasing), and this share
@@ -79,10 +80,10 @@ TEST(GeometryPaintingTest, AFigureOfEveryStrokedElementMatchesItsReference)
     MShape figure = referenceFigure();
     const QImage painted = paintedImage(figure, kWidth, kHeight, MIntPoint()).convertToFormat(QImage::Format_RGB32);
     if (qEnvironmentVariableIsSet("OMNARO_WRITE_REFERENCES")) {
-        ASSERT_TRUE(painted.save(QString::fromUtf8(kReference)));
+        ASSERT_TRUE(painted.save(QString::fromStdString(kReference)));
         return;
     }
-    const QImage reference = QImage(QString::fromUtf8(kReference)).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QString::fromStdString(kReference)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reference.size(), painted.size()) << kReference;
     const int outliers = countDifferentPixels(painted, reference, kGreyTolerance);
     EXPECT_LE(outliers, int(kOutlierShare * kWidth * kHeight));

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "sourcetree.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ void writeFuzzSeed(const char* name, const QByteArray& bytes)
 {
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") != 1)
         return;
-    QDir().mkpath(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/graph"));
-    QFile seed(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/graph/") + QLatin1String(name));
+    QDir().mkpath(sourceTreePath("/fuzz/corpus/graph"));
+    QFile seed(sourceTreePath("/fuzz/corpus/graph/") + QLatin1String(name));
     ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(bytes) == bytes.size());
 }
 

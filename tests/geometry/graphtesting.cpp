@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include "sourcetree.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool isBluish(const QColor& colour)
 
 void expectMatchesGeometryReference(const QImage& image, const char* name)
 {
-    const QString path = QStringLiteral(OMNARO_SOURCE_DIR "/tests/geometry/references/") + QLatin1String(name);
+    const QString path = sourceTreePath("/tests/geometry/references/") + QLatin1String(name);
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
         ASSERT_TRUE(image.save(path)) << path.toStdString();
         return;

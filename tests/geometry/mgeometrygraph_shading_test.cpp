@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "sourcetree.h"
 
 namespace {
 
@@ -274,7 +275,7 @@ TEST(InequalityShadingTest, ShadingBetweenCurvesAndEmptyRanges)
 
 TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsReference)
 {
-    const char* const reference = OMNARO_SOURCE_DIR "/tests/geometry/references/plane.png";
+    const std::string reference = sourceTreePath("/tests/geometry/references/plane.png").toStdString();
     // -5..5 on 2 x 2 inches with grid, numbers and names; the picture has a
     // margin of 210 page units round the plane for the overshooting axes.
     MGeometryGraph graph(-5, 5, -5, 5, 2880, 2880, 1, 1, 1, 1, CString("P"), 1, 1, 0);
@@ -286,10 +287,10 @@ TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsRef
     const MIntPoint origin(1650, -1650);
     const QImage painted = paintedImage(graph, kSide, kSide, origin).convertToFormat(QImage::Format_RGB32);
     if (qEnvironmentVariableIsSet("OMNARO_WRITE_REFERENCES")) {
-        ASSERT_TRUE(painted.save(QString::fromUtf8(reference)));
+        ASSERT_TRUE(painted.save(QString::fromStdString(reference)));
         return;
     }
-    const QImage expected = QImage(QString::fromUtf8(reference)).convertToFormat(QImage::Format_RGB32);
+    const QImage expected = QImage(QString::fromStdString(reference)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), painted.size()) << reference;
     EXPECT_LE(countDifferentPixels(painted, expected, 48), kSide * kSide / 100);
 

@@ -27,6 +27,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include "sourcetree.h"
 
 namespace {
 
@@ -597,7 +598,7 @@ TEST(MGeometryGraphTest, EveryTruncationOfAStoredPlaneIsRefused)
     ASSERT_TRUE(loadsAsGraph(valid));
     // The same plane seeds the fuzz target of figure files.
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
-        QFile seed(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/figure/plane"));
+        QFile seed(sourceTreePath("/fuzz/corpus/figure/plane"));
         ASSERT_TRUE(seed.open(QIODevice::WriteOnly) && seed.write(valid) == valid.size());
     }
     for (int n = 0; n < valid.size(); ++n)

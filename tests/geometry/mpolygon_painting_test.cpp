@@ -13,10 +13,11 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
+#include "sourcetree.h"
 
 namespace {
 
-const char* const kReference = OMNARO_SOURCE_DIR "/tests/geometry/references/triangle.png";
+const std::string kReference = sourceTreePath("/tests/geometry/references/triangle.png").toStdString();
 constexpr int kSize = 192; // 2 inches square at 96 dpi
 constexpr int kGreyTolerance = 48;
 constexpr double kOutlierShare = 0.01;
@@ -58,10 +59,10 @@ TEST(MPolygonPaintingTest, ALabelledTriangleMatchesItsReference)
     MTriangle t = labelledTriangle();
     const QImage painted = paintedImage(t, kSize, kSize, MIntPoint()).convertToFormat(QImage::Format_RGB32);
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
-        ASSERT_TRUE(painted.save(QString::fromUtf8(kReference)));
+        ASSERT_TRUE(painted.save(QString::fromStdString(kReference)));
         return;
     }
-    const QImage reference = QImage(QString::fromUtf8(kReference)).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QString::fromStdString(kReference)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reference.size(), painted.size()) << kReference;
     EXPECT_LE(countDifferentPixels(painted, reference, kGreyTolerance), int(kOutlierShare * kSize * kSize));
     // The three sides at their midpoints; the inside and the outside corner

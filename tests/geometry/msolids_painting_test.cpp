@@ -17,10 +17,11 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
+#include "sourcetree.h"
 
 namespace {
 
-const char* const kReference = OMNARO_SOURCE_DIR "/tests/geometry/references/solids.png";
+const std::string kReference = sourceTreePath("/tests/geometry/references/solids.png").toStdString();
 constexpr int kWidth = 288; // 3 x 2 inches at 96 dpi
 constexpr int kHeight = 192;
 constexpr int kGreyTolerance = 48;
@@ -79,10 +80,10 @@ TEST(MSolidsPaintingTest, HiddenEdgesAreDashedGrey)
 
     const QImage painted = paintedImage(picture, kWidth, kHeight, MIntPoint()).convertToFormat(QImage::Format_RGB32);
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
-        ASSERT_TRUE(painted.save(QString::fromUtf8(kReference)));
+        ASSERT_TRUE(painted.save(QString::fromStdString(kReference)));
         return;
     }
-    const QImage reference = QImage(QString::fromUtf8(kReference)).convertToFormat(QImage::Format_RGB32);
+    const QImage reference = QImage(QString::fromStdString(kReference)).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(reference.size(), painted.size()) << kReference;
     EXPECT_LE(countDifferentPixels(painted, reference, kGreyTolerance), int(kOutlierShare * kWidth * kHeight));
 

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include "sourcetree.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ TEST(MGraphFeatureTest, StoredReferenceRecordsLoadAndStoreAlike)
     } files[] = { { "graph-function", MGraphFunction::classRecord() },
                   { "linear-inequality", MLinearInequality::classRecord() } };
     for (const auto& f : files) {
-        QFile file(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/archive/") + QString::fromLatin1(f.file));
+        QFile file(sourceTreePath("/fuzz/corpus/archive/") + QString::fromLatin1(f.file));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f.file;
         const QByteArray bytes = file.readAll();
         std::unique_ptr<CObject> object(loadObject(bytes, f.record));

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include "sourcetree.h"
 
 namespace {
 
@@ -289,7 +290,7 @@ TEST(HeadingTest, StoredBytesMatchTheReferenceFile)
     MHeading h = fullHeading();
     h.additionalLabel = CString();
     h.version = 1;
-    QFile file(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/archive/heading"));
+    QFile file(sourceTreePath("/fuzz/corpus/archive/heading"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(hexBytes(storeObject(&h)), hexBytes(file.readAll()));
 }

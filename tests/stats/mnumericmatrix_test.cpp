@@ -11,6 +11,7 @@
 
 #include "../ui/referenceimage.h"
 #include "../util/paintingtesting.h"
+#include "sourcetree.h"
 
 #include <gtest/gtest.h>
 
@@ -228,7 +229,7 @@ TEST(NumericMatrixTest, PrintsThroughTheSymbolicMatrix)
 
     // A small reference picture of the same drawing, allowing for a few
     // pixels of antialiasing difference. OMNARO_WRITE_REFERENCES=1 writes it.
-    const QString reference = QStringLiteral(OMNARO_STATS_TEST_DIR "/data/numericmatrix_2x2.png");
+    const QString reference = sourceTreePath("/tests/stats/data/numericmatrix_2x2.png");
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
         ASSERT_TRUE(mine.image.save(reference));
         return;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include "sourcetree.h"
 
 // A widget painted into a 96-dpi image at its current size, over the ground.
 inline QImage renderWidget(QWidget& widget, const QColor& ground = Qt::transparent)
@@ -60,7 +61,7 @@ inline int countDifferentPixels(const QImage& a, const QImage& b, int tolerance)
 inline void expectMatchesReferenceIn(const char* folder, const QImage& image, const char* name)
 {
     const QString path =
-        QStringLiteral(OMNARO_SOURCE_DIR "/tests/") + QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name);
+        sourceTreePath("/tests/") + QLatin1String(folder) + QLatin1Char('/') + QLatin1String(name);
     if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
         ASSERT_TRUE(image.save(path)) << path.toStdString();
         return;

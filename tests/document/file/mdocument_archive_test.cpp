@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include "sourcetree.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST_F(DocumentFileTest, PayloadUnpacksWithZlibOutsideTheProgram)
     ASSERT_TRUE(doc->saveToPath(path));
 
     QProcess python;
-    python.start("python3", { QString(OMNARO_SOURCE_DIR) + "/tests/document/file/check_payload.py", path });
+    python.start("python3", { sourceTreePath("/tests/document/file/check_payload.py"), path });
     ASSERT_TRUE(python.waitForFinished(-1));
     EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardOutput().constData()
                                     << python.readAllStandardError().constData();

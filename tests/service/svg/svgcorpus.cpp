@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
+#include "sourcetree.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void addFixtures(QList<SvgCorpusPicture>& corpus)
         addFixture(corpus, held, QStringLiteral("graph-%1").arg(slope));
     }
     // The stored graph and number-line seeds of the fuzz corpus.
-    const QDir seeds(QStringLiteral(OMNARO_SOURCE_DIR "/fuzz/corpus/graph"));
+    const QDir seeds(sourceTreePath("/fuzz/corpus/graph"));
     for (const QString& file : seeds.entryList(QDir::Files, QDir::Name)) {
         QFile input(seeds.filePath(file));
         if (!input.open(QIODevice::ReadOnly))

@@ -1,0 +1,6 @@
+#include "sourcetree.h"
+
+QString sourceTreePath(const char* relative)
+{
+    return QStringLiteral(OMNARO_SOURCE_DIR) + QString::fromUtf8(relative);
+}
