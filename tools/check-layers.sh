@@ -4,6 +4,11 @@
 # layer, or a CMake target there links a later layer's library. The layers
 # and their order come from tools/layers.txt.
 #
+# A bare include ("name.h", no folder) must name a header beside the file
+# (or one generated from a form or a template there): anything else is found
+# through another target's include path, which would hide where it lives
+# from the check above.
+#
 #   tools/check-layers.sh [source tree]    (default: this checkout)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -15,7 +20,7 @@ mapfile -t files < <(find Unified AppSpecific -type f \
     \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' \) | LC_ALL=C sort)
 [ "${#files[@]}" -gt 0 ] || { echo "check-layers: no sources under $root" >&2; exit 2; }
 
-awk -v layersfile="$layers" '
+awk -v layersfile="$layers" -v knownfile=<(find Unified AppSpecific -type f) '
 function basename(path,    n, parts) { n = split(path, parts, "/"); return parts[n] }
 function layerOfFile(path,    r, best, bestLength) {
     best = 0; bestLength = 0
@@ -38,6 +43,18 @@ function layerOfTarget(name,    r, i, n, pattern) {
     }
     return 0
 }
+function dirname(path) { return sub(/\/[^\/]*$/, "", path) ? path : "." }
+function isBesideFile(file, header,    dir, stem) {
+    dir = dirname(file)
+    if ((dir "/" header) in known || (dir "/" header ".in") in known)
+        return 1
+    # The header generated from a form: ui_<form>.h for <form>.ui.
+    if (header ~ /^ui_.*\.h$/) {
+        stem = substr(header, 4, length(header) - 5)
+        return (dir "/" stem ".ui") in known
+    }
+    return 0
+}
 function report(file, line, what, layer, own) {
     printf "%s:%d: %s belongs to layer %s, above this file'"'"'s layer %s\n", file, line, what, name[layer], name[own]
     failed = 1
@@ -56,6 +73,8 @@ function checkLink(file, line, text, own,    n, tokens, i, l) {
     }
 }
 BEGIN {
+    while ((getline entry < knownfile) > 0)
+        known[entry] = 1
     while ((getline entry < layersfile) > 0) {
         sub(/#.*/, "", entry)
         n = split(entry, field, /[ \t]+/)
@@ -90,6 +109,15 @@ own == 0 { next }
         report(FILENAME, FNR, "\"" header "\"", prefixLayer[prefix], own)
     next
 }
+!cmake && /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+"/ {
+    header = $0
+    sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+    if (!isBesideFile(FILENAME, header)) {
+        printf "%s:%d: bare include \"%s\" names no header beside this file\n", FILENAME, FNR, header
+        failed = 1
+    }
+    next
+}
 cmake {
     text = $0
     sub(/#.*/, "", text)
@@ -104,9 +132,9 @@ cmake {
 }
 END {
     if (failed) {
-        print "check-layers: upward dependencies found (layer order: " layersfile ")" > "/dev/stderr"
+        print "check-layers: upward or hidden dependencies found (layer order: " layersfile ")" > "/dev/stderr"
         exit 1
     }
 }
 ' "${files[@]}"
-echo "check-layers: every include and link runs downward"
+echo "check-layers: every include and link runs downward, every bare include names a header beside its file"
