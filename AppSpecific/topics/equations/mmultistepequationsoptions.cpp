@@ -6,8 +6,6 @@
 
 #include "ui_mmultistepequationsoptions.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 constexpr int kLargestSizeIndex = 13;
@@ -55,7 +53,6 @@ MMultiStepEquationsOptions::~MMultiStepEquationsOptions()
 
 void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -69,7 +66,7 @@ void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MMultiStepEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);

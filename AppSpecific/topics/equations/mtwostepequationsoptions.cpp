@@ -6,8 +6,6 @@
 
 #include "ui_mtwostepequationsoptions.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
@@ -54,7 +52,6 @@ MTwoStepEquationsOptions::~MTwoStepEquationsOptions()
 
 void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -67,7 +64,7 @@ void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MTwoStepEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
