@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Shows that tools/check-layers.sh can fail: on a scratch copy of the
 # sources it checks, the copy as it is passes, and one planted upward
-# include, one planted upward link and one planted bare include of another
-# folder's header each fail naming file and line.
+# include, one planted upward link, one planted bare include of another
+# folder's header, and a chapter's include and link of another chapter each
+# fail naming file and line.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
@@ -52,4 +53,16 @@ target=$(cd "$scratch/tree" && ls AppSpecific/topics/inequalities/*.cpp | head -
 sed -i '1a #include "monestepequationsgenerator.h"' "$scratch/tree/$target"
 expectFailure "$target:2: bare include \"monestepequationsgenerator.h\""
 
-echo "check-layers self-test: passes clean, fails on a planted upward include, upward link and bare include"
+# An inequality topic including an equation topic's header by its folder,
+# and the chapter linking the equations' library.
+copyTree
+target=$(cd "$scratch/tree" && ls AppSpecific/topics/inequalities/*.cpp | head -1)
+sed -i '1a #include "equations/monestepequationsgenerator.h"' "$scratch/tree/$target"
+expectFailure "$target:2: \"equations/monestepequationsgenerator.h\" belongs to another chapter"
+copyTree
+target=AppSpecific/topics/inequalities/CMakeLists.txt
+line=$(($(wc -l <"$scratch/tree/$target") + 1))
+printf 'target_link_libraries(topics_inequalities PRIVATE topics_equations)\n' >>"$scratch/tree/$target"
+expectFailure "$target:$line: linked library topics_equations belongs to another chapter"
+
+echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include and cross-chapter include and link"

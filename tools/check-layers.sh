@@ -9,6 +9,10 @@
 # through another target's include path, which would hide where it lives
 # from the check above.
 #
+# The topic chapters (AppSpecific/topics/<chapter>/) share code only through
+# topicsupport/: a chapter that includes another chapter's header, or links
+# another chapter's library, fails too.
+#
 #   tools/check-layers.sh [source tree]    (default: this checkout)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -55,6 +59,17 @@ function isBesideFile(file, header,    dir, stem) {
     }
     return 0
 }
+# The chapter of a file under AppSpecific/topics/, or "" elsewhere and in topicsupport/.
+function chapterOf(path,    parts, n) {
+    if (index(path, "AppSpecific/topics/") != 1) return ""
+    n = split(path, parts, "/")
+    if (n < 4 || parts[3] == "topicsupport") return ""
+    return parts[3]
+}
+function reportChapter(file, line, what) {
+    printf "%s:%d: %s belongs to another chapter; chapters share code through topicsupport/\n", file, line, what
+    failed = 1
+}
 function report(file, line, what, layer, own) {
     printf "%s:%d: %s belongs to layer %s, above this file'"'"'s layer %s\n", file, line, what, name[layer], name[own]
     failed = 1
@@ -70,11 +85,15 @@ function checkLink(file, line, text, own,    n, tokens, i, l) {
         l = layerOfTarget(tokens[i])
         if (l > own)
             report(file, line, "linked library " tokens[i], l, own)
+        else if (chapter != "" && tokens[i] ~ /^topics_/ && tokens[i] != "topics_support" && tokens[i] != first)
+            reportChapter(file, line, "linked library " tokens[i])
     }
 }
 BEGIN {
-    while ((getline entry < knownfile) > 0)
+    while ((getline entry < knownfile) > 0) {
         known[entry] = 1
+        if (chapterOf(entry) != "") chapterName[chapterOf(entry)] = 1
+    }
     while ((getline entry < layersfile) > 0) {
         sub(/#.*/, "", entry)
         n = split(entry, field, /[ \t]+/)
@@ -97,6 +116,7 @@ BEGIN {
 }
 FNR == 1 {
     own = layerOfFile(FILENAME)
+    chapter = chapterOf(FILENAME)
     cmake = FILENAME ~ /(CMakeLists\.txt|\.cmake)$/
     pending = ""
 }
@@ -107,6 +127,8 @@ own == 0 { next }
     prefix = header; sub(/\/.*$/, "", prefix)
     if ((prefix in prefixLayer) && prefixLayer[prefix] > own)
         report(FILENAME, FNR, "\"" header "\"", prefixLayer[prefix], own)
+    else if (chapter != "" && prefix != chapter && (prefix in chapterName))
+        reportChapter(FILENAME, FNR, "\"" header "\"")
     next
 }
 !cmake && /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+"/ {
@@ -132,9 +154,9 @@ cmake {
 }
 END {
     if (failed) {
-        print "check-layers: upward or hidden dependencies found (layer order: " layersfile ")" > "/dev/stderr"
+        print "check-layers: upward, hidden or cross-chapter dependencies found (layer order: " layersfile ")" > "/dev/stderr"
         exit 1
     }
 }
 ' "${files[@]}"
-echo "check-layers: every include and link runs downward, every bare include names a header beside its file"
+echo "check-layers: every include and link runs downward, every bare include names a header beside its file, no chapter reaches into another"

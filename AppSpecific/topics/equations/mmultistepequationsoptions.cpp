@@ -5,6 +5,8 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultistepequationsoptions.h"
+#include "topicsupport/sizetable.h"
+
 
 namespace {
 
@@ -70,7 +72,7 @@ void MMultiStepEquationsOptions::optionsChanged()
         return;
     updateData(true);
     const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     // The stored side still decides which side is written first.
     for (QWidget* side : { m_ui->IDC_LEFT, m_ui->IDC_RIGHT, m_ui->IDC_EITHER })
         side->setEnabled(!m_bBothSides);

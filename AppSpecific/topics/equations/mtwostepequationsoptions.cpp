@@ -5,6 +5,8 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mtwostepequationsoptions.h"
+#include "topicsupport/sizetable.h"
+
 
 namespace {
 
@@ -68,7 +70,7 @@ void MTwoStepEquationsOptions::optionsChanged()
         return;
     updateData(true);
     const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     updateExamples();
 }
 
