@@ -22,6 +22,8 @@
 
 #include "math/mexpression_derivativehelpers.h"
 #include "math/mexpression_simplifyguard.h"
+#include "math/mnumber.h"
+#include "math/msimplifywork.h"
 #include "math/mexpressionderivative.h"
 #include "math/mvariablelist.h"
 
@@ -232,6 +234,32 @@ MExpression ruleResult(const MExpression& x, char letter, int errorCode)
     default:
         return trigDerivative(x, letter, errorCode);
     }
+}
+
+// Integer exponents that the power rule lowers by 1 without the simplifier.
+constexpr int kDirectExponentLimit = 1000000;
+
+// The standard form of o - 1. An integer exponent other than 0 is lowered
+// directly, to the node the simplifier would make of o - 1 (o's options, a
+// simplified term). Within a simplify call the simplifier itself runs, so
+// that its work budget counts the same steps.
+MExpression exponentLessOne(const MExpression& o)
+{
+    int n = 0;
+    if (!MSimplifyWork::isOpen() && o.getInteger(n) && n != 0 && n > -kDirectExponentLimit
+        && n < kDirectExponentLimit) {
+        MNumber c = o.term().coefficient();
+        c.add(MNumber(-1));
+        MExpression k(o);
+        k.term().setCoefficient(c);
+        k.term().setSimplified(true);
+        k.markChanged();
+        k.setStatus(kStatusSimplified, false);
+        return k;
+    }
+    MExpression k = difference(o, MExpression(1));
+    k.simplifyNode(nullptr);
+    return k;
 }
 
 // The node as a rule leaves it: its result, marked changed.
@@ -522,8 +550,7 @@ MExpression derivative::powerDerivative(const MExpression& x, char letter, int e
     MExpression dob = derivativeOf(o, letter, 0);
     const MExpression one(1);
     // k = o - 1: simplified once, except where a rule asks for it as built.
-    MExpression k = difference(o, one);
-    k.simplifyNode(nullptr);
+    MExpression k = exponentLessOne(o);
 
     MExpression result;
     if (isEquivalentToInteger(dob, 0)) {
