@@ -317,8 +317,11 @@ MExpression::MExpression(const char* text) : m_term(0)
 
 void MExpression::preprocessText(std::string& s)
 {
+    // Each step below looks for a character or pair first: most operand
+    // texts need few of them, and the texts are rewritten at every level.
+    const auto has = [&s](const char* needle) { return s.find(needle) != std::string::npos; };
     // 1. Blanks go, except inside quotes and square brackets.
-    {
+    if (has(" ")) {
         std::string out;
         out.reserve(s.size());
         bool quoted = false;
@@ -336,91 +339,109 @@ void MExpression::preprocessText(std::string& s)
         s.swap(out);
     }
     // 2. "--" becomes "+", staying in place so that "---" becomes "+-".
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '-' && i + 1 < s.size() && s[i + 1] == '-') {
-            s.replace(i, 2, "+");
-            return i;
-        }
-        return i + 1;
-    });
-    // 3. "++" becomes "+".
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '+' && i + 1 < s.size() && s[i + 1] == '+') {
-            s.erase(i, 1);
-            return i;
-        }
-        return i + 1;
-    });
-    // 4. A "+" first or after "*", "/" or "^" goes.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '+' && (i == 0 || std::strchr("*/^", s[i - 1]))) {
-            s.erase(i, 1);
-            return i;
-        }
-        return i + 1;
-    });
-    // 5. The exponent binds to the last number or letter before it.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] != '^' || i < 2 || s[i - 1] == ')')
+    if (has("--")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+                s.replace(i, 2, "+");
+                return i;
+            }
             return i + 1;
-        const char left = s[i - 1];
-        if (isDigit(left)) {
-            size_t first = i - 1;
-            while (first > 0 && (isDigit(s[first - 1]) || s[first - 1] == '.'))
-                --first;
-            s.insert(i, 1, ')');
-            s.insert(first, 1, '(');
-            return i + 3;
-        }
-        if (isLetter(left)) {
-            s.insert(i, 1, ')');
-            s.insert(i - 1, 1, '(');
-            return i + 3;
-        }
-        return i + 1;
-    });
+        });
+    }
+    // 3. "++" becomes "+".
+    if (has("++")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '+' && i + 1 < s.size() && s[i + 1] == '+') {
+                s.erase(i, 1);
+                return i;
+            }
+            return i + 1;
+        });
+    }
+    // 4. A "+" first or after "*", "/" or "^" goes.
+    if (has("+")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '+' && (i == 0 || std::strchr("*/^", s[i - 1]))) {
+                s.erase(i, 1);
+                return i;
+            }
+            return i + 1;
+        });
+    }
+    // 5. The exponent binds to the last number or letter before it.
+    if (has("^")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] != '^' || i < 2 || s[i - 1] == ')')
+                return i + 1;
+            const char left = s[i - 1];
+            if (isDigit(left)) {
+                size_t first = i - 1;
+                while (first > 0 && (isDigit(s[first - 1]) || s[first - 1] == '.'))
+                    --first;
+                s.insert(i, 1, ')');
+                s.insert(first, 1, '(');
+                return i + 3;
+            }
+            if (isLetter(left)) {
+                s.insert(i, 1, ')');
+                s.insert(i - 1, 1, '(');
+                return i + 3;
+            }
+            return i + 1;
+        });
+    }
     // 6. A digit before a function call, and ")(".
-    scanUnquoted(s, [&](size_t i) {
-        if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (has("(")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 7.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(') {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (has(")(")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(') {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 8. A letter or digit before "(", unless that "(" opens a known call.
-    scanUnquoted(s, [&](size_t i) {
-        if (const size_t name = functionCallAt(s, i))
-            return i + name;
-        if ((isLetter(s[i]) || isDigit(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (has("(")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (const size_t name = functionCallAt(s, i))
+                return i + name;
+            if ((isLetter(s[i]) || isDigit(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 9. ")" before a letter or digit.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (has(")")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 10. Subtraction becomes the sum with a negated operand.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '-' && i > 0 && !std::strchr("^(+/*", s[i - 1])) {
-            s.insert(i, 1, '+');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (has("-")) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '-' && i > 0 && !std::strchr("^(+/*", s[i - 1])) {
+                s.insert(i, 1, '+');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
 }
 
 void MExpression::prepareSubexpression(std::string& s)
