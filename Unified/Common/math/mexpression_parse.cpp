@@ -31,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,6 +172,44 @@ std::vector<std::string> splitTopLevel(const std::string& s, char op)
     return pieces;
 }
 
+// The operators among + * / ^ that occur at top level, as the bits of
+// operatorBit; splitTopLevel cuts a text only at those.
+unsigned operatorBit(char op)
+{
+    switch (op) {
+    case '+':
+        return 1;
+    case '*':
+        return 2;
+    case '/':
+        return 4;
+    case '^':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+unsigned topLevelOperators(const std::string& s)
+{
+    unsigned found = 0;
+    int depth = 0;
+    bool quoted = false;
+    for (const char c : s) {
+        if (c == '"')
+            quoted = !quoted;
+        if (quoted)
+            continue;
+        if (c == '(' || c == '[')
+            ++depth;
+        else if (c == ')' || c == ']')
+            --depth;
+        else if (depth == 0)
+            found |= operatorBit(c);
+    }
+    return found;
+}
+
 // Deeper bracket nesting than the cap can never read; finding it first
 // spares the reader from descending that far.
 bool nestsTooDeeply(const char* text)
@@ -299,14 +338,15 @@ MExpression::MExpression(const char* text) : m_term(0)
         return;
     m_status = kStatusChanged;
     const ScopedNesting nesting(t_nesting);
-    if (nesting.exceeds(kMaxNesting) || !isBalancedParentheses(text) || !hasOnlyExpressionChars(text)
+    // The bracket check also refuses characters outside the grammar.
+    if (nesting.exceeds(kMaxNesting) || !isBalancedParentheses(text)
         || (nesting.depth() == 1 && nestsTooDeeply(text))) {
         m_kind = kExpressionInvalid;
         return;
     }
     std::string work(text);
     preprocessText(work);
-    parseText(work);
+    parseText(std::move(work));
     flatten();
     // A vector variable of a plain letter is read finished; everything else
     // waits for simplification.
@@ -495,9 +535,14 @@ bool MExpression::parseText(std::string text)
     m_term = MTerm(0);
     if (text.empty())
         return false;
+    // One scan tells which operators to cut at; a term has none.
+    const unsigned operators = topLevelOperators(text);
     // Sums and products: all operands of the chain at once (flattened).
     for (const int kind : { int(kExpressionSum), int(kExpressionProduct) }) {
-        const std::vector<std::string> pieces = splitTopLevel(text, kind == kExpressionSum ? '+' : '*');
+        const char op = kind == kExpressionSum ? '+' : '*';
+        if (!(operators & operatorBit(op)))
+            continue;
+        const std::vector<std::string> pieces = splitTopLevel(text, op);
         if (pieces.size() < 2)
             continue;
         if (anyEmpty(pieces))
@@ -510,7 +555,9 @@ bool MExpression::parseText(std::string text)
         return true;
     }
     // Quotients associate to the left, powers to the right.
-    std::vector<std::string> pieces = splitTopLevel(text, '/');
+    std::vector<std::string> pieces;
+    if (operators & operatorBit('/'))
+        pieces = splitTopLevel(text, '/');
     if (pieces.size() >= 2) {
         if (anyEmpty(pieces))
             return false;
@@ -524,7 +571,8 @@ bool MExpression::parseText(std::string text)
         markChanged();
         return true;
     }
-    pieces = splitTopLevel(text, '^');
+    if (operators & operatorBit('^'))
+        pieces = splitTopLevel(text, '^');
     if (pieces.size() >= 2) {
         if (anyEmpty(pieces))
             return false;
