@@ -172,6 +172,40 @@ std::vector<std::string> splitTopLevel(const std::string& s, char op)
     return pieces;
 }
 
+// Which of the characters and pairs that the rewrite steps look for occur
+// in a text.
+struct TextMarks
+{
+    bool blank = false;
+    bool minus = false;
+    bool plus = false;
+    bool caret = false;
+    bool open = false;
+    bool close = false;
+    bool minusMinus = false;
+    bool plusPlus = false;
+    bool closeOpen = false;
+};
+
+TextMarks marksOf(const std::string& s)
+{
+    TextMarks m;
+    char previous = 0;
+    for (const char c : s) {
+        switch (c) {
+        case ' ': m.blank = true; break;
+        case '-': m.minus = true; m.minusMinus |= previous == '-'; break;
+        case '+': m.plus = true; m.plusPlus |= previous == '+'; break;
+        case '^': m.caret = true; break;
+        case '(': m.open = true; m.closeOpen |= previous == ')'; break;
+        case ')': m.close = true; break;
+        default: break;
+        }
+        previous = c;
+    }
+    return m;
+}
+
 // The operators among + * / ^ that occur at top level, as the bits of
 // operatorBit; splitTopLevel cuts a text only at those.
 unsigned operatorBit(char op)
@@ -357,11 +391,21 @@ MExpression::MExpression(const char* text) : m_term(0)
 
 void MExpression::preprocessText(std::string& s)
 {
-    // Each step below looks for a character or pair first: most operand
-    // texts need few of them, and the texts are rewritten at every level.
-    const auto has = [&s](const char* needle) { return s.find(needle) != std::string::npos; };
+    // Each step below runs only when its character or pair occurs: most
+    // operand texts need few of them, and the texts are rewritten at every
+    // level. Every step that changes the text changes its length, and the
+    // marks are taken again after such a step.
+    TextMarks marks = marksOf(s);
+    size_t length = s.size();
+    const auto current = [&]() -> const TextMarks& {
+        if (s.size() != length) {
+            marks = marksOf(s);
+            length = s.size();
+        }
+        return marks;
+    };
     // 1. Blanks go, except inside quotes and square brackets.
-    if (has(" ")) {
+    if (current().blank) {
         std::string out;
         out.reserve(s.size());
         bool quoted = false;
@@ -379,7 +423,7 @@ void MExpression::preprocessText(std::string& s)
         s.swap(out);
     }
     // 2. "--" becomes "+", staying in place so that "---" becomes "+-".
-    if (has("--")) {
+    if (current().minusMinus) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == '-' && i + 1 < s.size() && s[i + 1] == '-') {
                 s.replace(i, 2, "+");
@@ -389,7 +433,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 3. "++" becomes "+".
-    if (has("++")) {
+    if (current().plusPlus) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == '+' && i + 1 < s.size() && s[i + 1] == '+') {
                 s.erase(i, 1);
@@ -399,7 +443,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 4. A "+" first or after "*", "/" or "^" goes.
-    if (has("+")) {
+    if (current().plus) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == '+' && (i == 0 || std::strchr("*/^", s[i - 1]))) {
                 s.erase(i, 1);
@@ -409,7 +453,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 5. The exponent binds to the last number or letter before it.
-    if (has("^")) {
+    if (current().caret) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] != '^' || i < 2 || s[i - 1] == ')')
                 return i + 1;
@@ -431,7 +475,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 6. A digit before a function call, and ")(".
-    if (has("(")) {
+    if (current().open) {
         scanUnquoted(s, [&](size_t i) {
             if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
                 s.insert(i + 1, 1, '*');
@@ -441,7 +485,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 7.
-    if (has(")(")) {
+    if (current().closeOpen) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(') {
                 s.insert(i + 1, 1, '*');
@@ -451,7 +495,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 8. A letter or digit before "(", unless that "(" opens a known call.
-    if (has("(")) {
+    if (current().open) {
         scanUnquoted(s, [&](size_t i) {
             if (const size_t name = functionCallAt(s, i))
                 return i + name;
@@ -463,7 +507,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 9. ")" before a letter or digit.
-    if (has(")")) {
+    if (current().close) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
                 s.insert(i + 1, 1, '*');
@@ -473,7 +517,7 @@ void MExpression::preprocessText(std::string& s)
         });
     }
     // 10. Subtraction becomes the sum with a negated operand.
-    if (has("-")) {
+    if (current().minus) {
         scanUnquoted(s, [&](size_t i) {
             if (s[i] == '-' && i > 0 && !std::strchr("^(+/*", s[i - 1])) {
                 s.insert(i, 1, '+');
