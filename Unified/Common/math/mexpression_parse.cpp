@@ -145,14 +145,13 @@ void scanUnquoted(std::string& s, F&& f)
     }
 }
 
-// The texts between the top-level occurrences of op; one piece when op does
-// not occur at top level.
-std::vector<std::string> splitTopLevel(const std::string& s, char op)
+// Calls f(index) for every character at top level: outside double quotes
+// and brackets, brackets themselves left out.
+template <typename F>
+void forEachTopLevel(const std::string& s, F&& f)
 {
-    std::vector<std::string> pieces;
     int depth = 0;
     bool quoted = false;
-    size_t start = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '"')
@@ -163,11 +162,23 @@ std::vector<std::string> splitTopLevel(const std::string& s, char op)
             ++depth;
         else if (c == ')' || c == ']')
             --depth;
-        else if (c == op && depth == 0) {
+        else if (depth == 0)
+            f(i);
+    }
+}
+
+// The texts between the top-level occurrences of op; one piece when op does
+// not occur at top level.
+std::vector<std::string> splitTopLevel(const std::string& s, char op)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    forEachTopLevel(s, [&](size_t i) {
+        if (s[i] == op) {
             pieces.push_back(s.substr(start, i - start));
             start = i + 1;
         }
-    }
+    });
     pieces.push_back(s.substr(start));
     return pieces;
 }
@@ -227,20 +238,7 @@ unsigned operatorBit(char op)
 unsigned topLevelOperators(const std::string& s)
 {
     unsigned found = 0;
-    int depth = 0;
-    bool quoted = false;
-    for (const char c : s) {
-        if (c == '"')
-            quoted = !quoted;
-        if (quoted)
-            continue;
-        if (c == '(' || c == '[')
-            ++depth;
-        else if (c == ')' || c == ']')
-            --depth;
-        else if (depth == 0)
-            found |= operatorBit(c);
-    }
+    forEachTopLevel(s, [&](size_t i) { found |= operatorBit(s[i]); });
     return found;
 }
 
