@@ -620,8 +620,36 @@ def rule_system(line, text):
     return "SymPy finds %s" % (tuple(found),)
 
 
+# Fifty digits of a value decide its rounding when they leave this much (relative)
+# on either side of the nearest integer; closer than that, the exact forms decide.
+ROUNDING_DIGITS = 50
+ROUNDING_MARGIN = 1e-30
+
+
+def rounded_numerically(value, scale):
+    """The rounding of an irrational value from its fifty digits, or None when
+    they do not clearly decide it. sign, Abs and floor of such a value would
+    each evaluate it again through SymPy's assumptions, which is most of the
+    run of a rounding topic."""
+    approximate = sympy.N(value, ROUNDING_DIGITS)
+    if not approximate.is_Float:
+        return None
+    shifted = abs(approximate) * scale + sympy.Rational(1, 2)
+    whole = int(shifted)
+    margin = ROUNDING_MARGIN * max(1, shifted)
+    if abs(approximate) <= margin or not margin < shifted - whole < 1 - margin:
+        return None
+    return (whole if approximate > 0 else -whole) / scale
+
+
+# The answer and every wrong choice of a line round the same value.
+@functools.lru_cache(maxsize=8192)
 def rounded(value, places):
     scale = sympy.Integer(10) ** places
+    if not value.is_Rational:
+        found = rounded_numerically(value, scale)
+        if found is not None:
+            return found
     magnitude = sympy.floor(abs(value) * scale + sympy.Rational(1, 2))
     sign = sympy.sign(value)
     # A nested radical (tan 87 degrees) can leave floor and sign unevaluated;
