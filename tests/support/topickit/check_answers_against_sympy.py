@@ -115,7 +115,7 @@ from sympy import S
 from sympy.solvers.inequalities import solve_poly_inequality
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from sympychecks import close, real_value, run_line_checks  # noqa: E402
+from sympychecks import close, read_text, real_value, run_line_checks  # noqa: E402
 
 NAMES = {c: sympy.Symbol(c, real=True) for c in string.ascii_lowercase}
 NAMES.update(E=sympy.E, I=sympy.I, pi=sympy.pi, Abs=sympy.Abs, sqrt=sympy.sqrt, Rational=sympy.Rational,
@@ -151,7 +151,7 @@ def exact(expression):
 @functools.lru_cache(maxsize=8192)
 def parse(text, evaluate=True):
     try:
-        read = sympy.sympify(text, locals=NAMES, rational=True, evaluate=evaluate)
+        read = read_text(text, NAMES, rational=True, evaluate=evaluate)
         # A bracketed list of values reads as a Python tuple.
         return exact(sympy.Tuple(*read) if isinstance(read, tuple) else read)
     except Exception as error:  # noqa: BLE001 - any reading failure is reported as such
@@ -756,7 +756,7 @@ def rule_equation_hundredths(line, text):
     # The given decimals as the decimals they show, read before any of them is
     # combined in floating point, so that a half stays a half.
     left, right = line.once("exact sides", lambda: [
-        exact(sympy.sympify(side, locals=NAMES, evaluate=False)).doit() for side in EQUALS.split(line.one("equation"))])
+        exact(read_text(side, NAMES, evaluate=False)).doit() for side in EQUALS.split(line.one("equation"))])
     stated = stated_set(text, x)
     reference = line.once("exact solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
     if isinstance(stated, sympy.FiniteSet) and isinstance(reference, sympy.FiniteSet) \
