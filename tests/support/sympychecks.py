@@ -1,6 +1,6 @@
-"""What the SymPy checks of the engine and of the topics share: the real
-value of an expression, and running a program whose output lines are
-checked one by one."""
+"""What the SymPy checks of the engine and of the topics share: reading a
+text, the real value of an expression, and running a program whose output
+lines are checked one by one."""
 import builtins
 import subprocess
 import sys

@@ -31,7 +31,7 @@ NAMESPACE = dict(x=X, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log
 
 
 def parse(text):
-    # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
+    # SymPy's reader rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
     return read_text(text, NAMESPACE)
 
 
