@@ -21,7 +21,7 @@ import sympy
 from sympy import Abs, E, Float, I, Rational, log, nan, pi, sign, sqrt
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "support"))
-from sympychecks import run_line_checks  # noqa: E402
+from sympychecks import read_text, run_line_checks  # noqa: E402
 
 SYMBOLS = {name: sympy.Symbol(name, real=True) for name in "abcdfghjklmnopqrstuvwxyz"}
 NAMESPACE = dict(SYMBOLS, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi,
@@ -29,8 +29,8 @@ NAMESPACE = dict(SYMBOLS, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log
 
 
 def parse(text):
-    # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
-    return sympy.sympify(text, locals=NAMESPACE)
+    # SymPy's reader rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
+    return read_text(text, NAMESPACE)
 
 
 # Families whose inputs assume positive variables: logarithms, and products of

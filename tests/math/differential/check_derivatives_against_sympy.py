@@ -20,7 +20,7 @@ import random
 import sys
 
 import sympy
-from check_against_sympy import NAMESPACE, compare_at, run_line_checks, value_at
+from check_against_sympy import NAMESPACE, compare_at, read_text, run_line_checks, value_at
 
 X = sympy.Symbol("x", real=True)
 FUNCTIONS = {name: getattr(sympy, name)
@@ -29,7 +29,7 @@ READER = dict(NAMESPACE, **FUNCTIONS)
 
 
 def parse(text):
-    return sympy.sympify(text, locals=READER)
+    return read_text(text, READER)
 
 
 def agree(expected, result, rng):

@@ -24,15 +24,15 @@ import sympy
 from sympy import Abs, E, Float, I, Rational, S, log, nan, pi, sqrt
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "support"))
-from sympychecks import close, real_value, run_line_checks  # noqa: E402
+from sympychecks import close, read_text, real_value, run_line_checks  # noqa: E402
 
 X = sympy.Symbol("x", real=True)
 NAMESPACE = dict(x=X, Abs=Abs, E=E, Float=Float, I=I, Rational=Rational, log=log, nan=nan, pi=pi, sqrt=sqrt)
 
 
 def parse(text):
-    # sympify rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
-    return sympy.sympify(text, locals=NAMESPACE)
+    # SymPy's reader rather than eval: integer literals must stay exact (1/2 is a half, not 0.5).
+    return read_text(text, NAMESPACE)
 
 
 def satisfies(left, right, value):

@@ -108,13 +108,14 @@ import pathlib
 import re
 import string
 import sys
+import types
 
 import sympy
 from sympy import S
 from sympy.solvers.inequalities import solve_poly_inequality
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1]))
-from sympychecks import close, real_value, run_line_checks  # noqa: E402
+from sympychecks import close, read_text, real_value, run_line_checks  # noqa: E402
 
 NAMES = {c: sympy.Symbol(c, real=True) for c in string.ascii_lowercase}
 NAMES.update(E=sympy.E, I=sympy.I, pi=sympy.pi, Abs=sympy.Abs, sqrt=sympy.sqrt, Rational=sympy.Rational,
@@ -150,7 +151,7 @@ def exact(expression):
 @functools.lru_cache(maxsize=8192)
 def parse(text, evaluate=True):
     try:
-        read = sympy.sympify(text, locals=NAMES, rational=True, evaluate=evaluate)
+        read = read_text(text, NAMES, rational=True, evaluate=evaluate)
         # A bracketed list of values reads as a Python tuple.
         return exact(sympy.Tuple(*read) if isinstance(read, tuple) else read)
     except Exception as error:  # noqa: BLE001 - any reading failure is reported as such
@@ -213,7 +214,8 @@ class Later:
         self.parts = parts
 
     def __str__(self):
-        return self.text % tuple(part() if callable(part) else part for part in self.parts)
+        # Only functions are worked out: a SymPy symbol is callable too.
+        return self.text % tuple(part() if isinstance(part, types.FunctionType) else part for part in self.parts)
 
 
 class Line:
@@ -316,7 +318,7 @@ def products_of_sums(tree):
 def rule_expanded(line, text):
     body = line.expression("body")
     if not is_zero(sympy.expand(parse(text) - body)):
-        return "it is not the body's value; SymPy expands the body to %s" % sympy.expand(body)
+        return Later("it is not the body's value; SymPy expands the body to %s", lambda: sympy.expand(body))
     left = products_of_sums(parse(text, evaluate=False))
     if left:
         return "a product of sums is left: %s" % left[0]
@@ -344,13 +346,13 @@ def rule_factored(line, text):
     if text.strip().lower() == NOT_FACTORABLE:
         if line.once("irreducible", lambda: irreducible(body)):
             return None
-        return "SymPy factors it: %s" % sympy.factor(body)
+        return Later("SymPy factors it: %s", lambda: sympy.factor(body))
     if not is_zero(sympy.expand(parse(text)) - body):
-        return "it does not expand to the body (SymPy: %s)" % sympy.factor(body)
+        return Later("it does not expand to the body (SymPy: %s)", lambda: sympy.factor(body))
     for factor in written_factors(parse(text, evaluate=False)):
         evaluated = sympy.expand(factor)
         if not irreducible(evaluated):
-            return "not completely factored: %s factors as %s" % (evaluated, sympy.factor(evaluated))
+            return Later("not completely factored: %s factors as %s", evaluated, lambda: sympy.factor(evaluated))
     return None
 
 
@@ -404,7 +406,7 @@ def rule_polynomial(line, text):
             return "it has %d terms, not %d" % (terms, named_terms)
         return None
     if not is_zero(sympy.expand(parse(text)) - body):
-        return "it is not the body (SymPy: %s)" % body
+        return Later("it is not the body (SymPy: %s)", body)
     written = sympy.Add.make_args(parse(text, evaluate=False))
     degrees = [total_degree(t, letters) for t in written]
     if any(a < b for a, b in zip(degrees, degrees[1:])):
@@ -425,7 +427,7 @@ def rule_divide(line, text):
             return None
     elif is_zero(sympy.cancel(stated - dividend / divisor)):
         return None
-    return "SymPy divides to quotient %s, remainder %s" % (quotient, remainder)
+    return Later("SymPy divides to quotient %s, remainder %s", quotient, remainder)
 
 
 def written_terms(tree):
@@ -453,13 +455,13 @@ def rule_collected(line, text):
     body = line.once("expanded body", lambda: sympy.expand(shown_body(line, "body")))
     stated = parse(text)
     if not is_zero(sympy.expand(stated) - body):
-        return "it is not the body's value; SymPy expands the body to %s" % body
+        return Later("it is not the body's value; SymPy expands the body to %s", body)
     written = parse(text, evaluate=False)
     left = products_of_sums(written)
     if left:
         return "a product of sums is left: %s" % left[0]
     if sympy.expand(stated) != stated:
-        return "it is not its own expansion %s" % sympy.expand(stated)
+        return Later("it is not its own expansion %s", lambda: sympy.expand(stated))
     seen = set()
     for term in written_terms(written):
         monomial = sympy.expand(term).as_coeff_Mul()[1]
@@ -477,16 +479,16 @@ def rule_quotient(line, text):
     stated = parse(text)
     if len(sympy.Add.make_args(divisor)) == 1:
         if not is_zero(sympy.cancel(stated - dividend / divisor)):
-            return "it is not the body over the divisor, %s" % sympy.cancel(dividend / divisor)
+            return Later("it is not the body over the divisor, %s", lambda: sympy.cancel(dividend / divisor))
         shown, wanted = len(written_terms(parse(text, evaluate=False))), len(sympy.Add.make_args(dividend))
         return None if shown == wanted else "it has %d terms for the body's %d" % (shown, wanted)
     quotient, remainder = line.once("div", lambda: sympy.div(dividend, divisor, x))
     whole = [t for t in sympy.Add.make_args(stated) if t.is_polynomial(x)]
     rest = [t for t in sympy.Add.make_args(stated) if not t.is_polynomial(x)]
     if not is_zero(sympy.Add(*whole) - quotient):
-        return "its polynomial part is not the quotient %s" % quotient
+        return Later("its polynomial part is not the quotient %s", quotient)
     if not is_zero(sympy.cancel(sympy.Add(*rest) - remainder / divisor)):
-        return "its fraction part is not the remainder %s over the divisor" % remainder
+        return Later("its fraction part is not the remainder %s over the divisor", remainder)
     if line.one("exact", "0") == "1" and remainder != 0:
         return "the division leaves the remainder %s" % remainder
     return None
@@ -502,7 +504,7 @@ def rule_cancel(line, text):
     stated = parse(text).subs(line.givens())
     reference = line.once("cancel", lambda: sympy.cancel(body))
     if not is_zero(sympy.cancel(stated - reference)):
-        return "SymPy cancels it to %s" % reference
+        return Later("SymPy cancels it to %s", reference)
     numerator, denominator = sympy.fraction(sympy.together(stated))
     common = sympy.gcd(sympy.expand(numerator), sympy.expand(denominator))
     if common.free_symbols:
@@ -585,14 +587,14 @@ def inequality_set(line):
 def rule_inequality(line, text):
     reference = line.once("set", lambda: inequality_set(line))
     stated = stated_set(text, line.letter())
-    return None if same_set(stated, reference) else "SymPy's solution set is %s, the answer's %s" % (reference, stated)
+    return None if same_set(stated, reference) else Later("SymPy's solution set is %s, the answer's %s", reference, stated)
 
 
 def rule_inequality_parts(line, text):
     for part in text.split(" ; "):
         why = rule_inequality(line, part)
         if why:
-            return "the part %s: %s" % (part, why)
+            return Later("the part %s: %s", part, why)
     return None
 
 
@@ -617,11 +619,39 @@ def rule_system(line, text):
         return "the answer is not a point in %s" % ", ".join(map(str, letters))
     if all(is_zero(a - b) for a, b in zip(point, found)):
         return None
-    return "SymPy finds %s" % (tuple(found),)
+    return Later("SymPy finds %s", lambda: tuple(found))
 
 
+# Fifty digits of a value decide its rounding when they leave this much (relative)
+# on either side of the nearest integer; closer than that, the exact forms decide.
+ROUNDING_DIGITS = 50
+ROUNDING_MARGIN = 1e-30
+
+
+def rounded_numerically(value, scale):
+    """The rounding of an irrational value from its fifty digits, or None when
+    they do not clearly decide it. sign, Abs and floor of such a value would
+    each evaluate it again through SymPy's assumptions, which is most of the
+    run of a rounding topic."""
+    approximate = sympy.N(value, ROUNDING_DIGITS)
+    if not approximate.is_Float:
+        return None
+    shifted = abs(approximate) * scale + sympy.Rational(1, 2)
+    whole = int(shifted)
+    margin = ROUNDING_MARGIN * max(1, shifted)
+    if abs(approximate) <= margin or not margin < shifted - whole < 1 - margin:
+        return None
+    return (whole if approximate > 0 else -whole) / scale
+
+
+# The answer and every wrong choice of a line round the same value.
+@functools.lru_cache(maxsize=8192)
 def rounded(value, places):
     scale = sympy.Integer(10) ** places
+    if not value.is_Rational:
+        found = rounded_numerically(value, scale)
+        if found is not None:
+            return found
     magnitude = sympy.floor(abs(value) * scale + sympy.Rational(1, 2))
     sign = sympy.sign(value)
     # A nested radical (tan 87 degrees) can leave floor and sign unevaluated;
@@ -642,7 +672,7 @@ def rule_rounded(line, text):
     expected = rounded(value, places)
     if sympy.Rational(text.strip()) == expected:
         return None
-    return "SymPy's value %s rounds to %s" % (sympy.N(value, 12), sympy.N(expected, places + 12))
+    return Later("SymPy's value %s rounds to %s", lambda: sympy.N(value, 12), lambda: sympy.N(expected, places + 12))
 
 
 def rule_equation(line, text):
@@ -655,14 +685,14 @@ def rule_equation(line, text):
             a = real_value(left.subs(x, value))
             b = real_value(right.subs(x, value))
             if a is None or b is None or not close(a, b):
-                return "%s does not satisfy it (%s vs %s)" % (value, a, b)
+                return Later("%s does not satisfy it (%s vs %s)", value, a, b)
         expected = sorted(real_value(v) for v in reference)
         found = sorted(real_value(v) for v in stated)
         if None not in expected and len(expected) == len(found) and all(close(p, q) for p, q in zip(expected, found)):
             return None
     elif same_set(stated, reference):
         return None
-    return "SymPy's solution set is %s" % reference
+    return Later("SymPy's solution set is %s", reference)
 
 
 def point(line, key):
@@ -682,8 +712,8 @@ def rule_distance(line, text):
         expected = rounded(distance, int(places))
         if sympy.Rational(text.strip()) == expected:
             return None
-        return "the distance %s rounds to %s" % (sympy.N(distance, 12), expected)
-    return None if is_zero(parse(text) - distance) else "the distance is %s" % sympy.nsimplify(distance)
+        return Later("the distance %s rounds to %s", lambda: sympy.N(distance, 12), expected)
+    return None if is_zero(parse(text) - distance) else Later("the distance is %s", lambda: sympy.nsimplify(distance))
 
 
 # Half a thousandth (rounded decimals), and a little for the noise of
@@ -702,7 +732,7 @@ def rule_midpoint(line, text):
         return "the answer is not a point"
     if all(abs(sympy.nsimplify(p - q)) <= MIDPOINT_TOLERANCE for p, q in zip(stated, expected)):
         return None
-    return "the %s is %s" % (find, expected)
+    return Later("the %s is %s", find, expected)
 
 
 def rule_equation_rounded(line, text):
@@ -718,7 +748,7 @@ def rule_equation_rounded(line, text):
         if None not in found and None not in expected and len(found) == len(expected) \
                 and all(abs(p - q) <= 0.0005 + 1e-9 for p, q in zip(found, expected)):
             return None
-    return "SymPy's solution set is %s" % reference
+    return Later("SymPy's solution set is %s", reference)
 
 
 def rule_equation_hundredths(line, text):
@@ -726,7 +756,7 @@ def rule_equation_hundredths(line, text):
     # The given decimals as the decimals they show, read before any of them is
     # combined in floating point, so that a half stays a half.
     left, right = line.once("exact sides", lambda: [
-        exact(sympy.sympify(side, locals=NAMES, evaluate=False)).doit() for side in EQUALS.split(line.one("equation"))])
+        exact(read_text(side, NAMES, evaluate=False)).doit() for side in EQUALS.split(line.one("equation"))])
     stated = stated_set(text, x)
     reference = line.once("exact solveset", lambda: sympy.solveset(sympy.Eq(left, right), x, domain=S.Reals))
     if isinstance(stated, sympy.FiniteSet) and isinstance(reference, sympy.FiniteSet) \
@@ -735,7 +765,7 @@ def rule_equation_hundredths(line, text):
         # A decimal arrives as the double it was (Float('7.2000000000000002')).
         if is_zero(value - solution) or abs(value - rounded(solution, 2)) < sympy.Rational(1, 10 ** 9):
             return None
-    return "SymPy's solution set is %s" % reference
+    return Later("SymPy's solution set is %s", reference)
 X, Y = NAMES["x"], NAMES["y"]
 
 
@@ -776,10 +806,10 @@ def given_slope(line):
 def rule_slope(line, text):
     m = line.once("slope", lambda: given_slope(line))
     if is_undefined(text):
-        return None if m is None else "the slope is %s" % m
+        return None if m is None else Later("the slope is %s", m)
     if m is None:
         return "the slope is undefined"
-    return None if is_zero(parse(text) - m) else "the slope is %s" % m
+    return None if is_zero(parse(text) - m) else Later("the slope is %s", m)
 
 
 def described_line(line):
@@ -821,7 +851,7 @@ def rule_line(line, text):
         return "it is not the equation of a line"
     p, q, r = stated
     if not (is_zero(p * b - q * a) and is_zero(p * c - r * a) and is_zero(q * c - r * b)):
-        return "it is not the line %s*x + %s*y = %s" % (a, b, c)
+        return Later("it is not the line %s*x + %s*y = %s", a, b, c)
     form = line.one("form")
     left, right = sides(text)
     if form == "standard":
@@ -925,10 +955,10 @@ def rule_regression(line, text):
             m, b = sympy.expand(stated).coeff(x, 1), stated.subs(x, 0)
             # The program writes its decimals with seventeen digits.
             if not (close(float(m), float(significant(slope, 5))) and close(float(b), float(significant(intercept, 5)))):
-                return "least squares gives y = %s*x + %s" % (sympy.N(slope, 12), sympy.N(intercept, 12))
+                return Later("least squares gives y = %s*x + %s", lambda: sympy.N(slope, 12), lambda: sympy.N(intercept, 12))
         elif part.startswith("r**2 ="):
             if not close(float(sides(part)[1]), float(rounded(r_squared, 3))):
-                return "R squared is %s" % sympy.N(r_squared, 12)
+                return Later("R squared is %s", lambda: sympy.N(r_squared, 12))
     return None
 
 
