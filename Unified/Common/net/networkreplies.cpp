@@ -178,9 +178,13 @@ QStringList readReplyLines(QNetworkReply* reply, bool* damaged)
     char buffer[kLineBufferSize];
     while (!reply->atEnd()) {
         const qint64 read = reply->readLine(buffer, sizeof buffer);
-        // Reading again after an error could go round for ever.
-        if (read <= 0)
+        // Reading again after an error could go round for ever; what was
+        // read so far is not the whole text.
+        if (read <= 0) {
+            if (damaged)
+                *damaged = true;
             break;
+        }
         const int length = int(strnlen(buffer, size_t(read)));
         if (length < read && damaged)
             *damaged = true;
