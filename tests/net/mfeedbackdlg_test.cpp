@@ -111,7 +111,7 @@ TEST_F(FeedbackTest, AFailedPostKeepsTheDialogAndSaysWhy)
         MScriptedReply reply;
         const char* reason;
     } cases[] = {
-        { "500", broken, "The server reported an error (HTTP status 500)" },
+        { "500", broken, "The server reported an error (HTTP Code 500)" },
         { "drip", drip("text/html", "<html>Thank you</html>"), "The server is too slow to answer" },
     };
     MScriptedInteraction script;

@@ -122,7 +122,7 @@ TEST_F(UpdateCheckTest, UnusableListsFailAndKeepTheLastCheck)
         const char* text;
     } failures[] = {
         { "404", status(404), "Content not found" },
-        { "500", status(500), "The server reported an error (HTTP status 500)" },
+        { "500", status(500), "The server reported an error (HTTP Code 500)" },
         { "204", status(204), "The update server answered with status 204." },
         // A good list that never stalls, against the short deadline.
         { "drip", drip("text/plain", "2.60\n/dl/setup.msi\n"), "The server is too slow to answer" },

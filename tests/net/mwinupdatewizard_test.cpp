@@ -127,7 +127,7 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
         bool dripped = false;
     } cases[] = {
         { kInstaller, 404, "/dl/setup.msi", kInstaller, "Content not found", true },
-        { kInstaller, 503, "/dl/setup.msi", kInstaller, "The server reported an error (HTTP status 503)", true },
+        { kInstaller, 503, "/dl/setup.msi", kInstaller, "The server reported an error (HTTP Code 503)", true },
         { changed, 200, "/dl/setup.msi", kInstaller,
           "The download was refused because it did not match the update list.", true },
         { kInstaller, 200, "/dl/setup.msi", kInstaller, "The server is too slow to answer", true, true },

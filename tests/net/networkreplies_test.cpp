@@ -269,10 +269,10 @@ TEST_F(RequestLayerTest, AServerErrorSaysSoWithItsStatus)
         const char* text;
     } cases[] = {
         // The network library's code for these is 401 ("Unknown error code (401)").
-        { 500, "The server reported an error (HTTP status 500)" },
-        { 503, "The server reported an error (HTTP status 503)" },
+        { 500, "The server reported an error (HTTP Code 500)" },
+        { 503, "The server reported an error (HTTP Code 503)" },
         { 404, "Content not found" },
-        { 410, "The server did not accept the request (HTTP status 410)" },
+        { 410, "The server did not accept the request (HTTP Code 410)" },
     };
     for (const auto& c : cases) {
         MScriptedReply reply = body("x");

@@ -155,9 +155,9 @@ QString replyFailureText(const QNetworkReply* reply)
         // statuses (every 5xx is its 401): such a reply is named by its status.
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 500)
-            return QStringLiteral("The server reported an error (HTTP status %1)").arg(status);
+            return QStringLiteral("The server reported an error (HTTP Code %1)").arg(status);
         if (status >= 400 && !hasOwnText(replyError(reply)))
-            return QStringLiteral("The server did not accept the request (HTTP status %1)").arg(status);
+            return QStringLiteral("The server did not accept the request (HTTP Code %1)").arg(status);
     }
     return networkErrorText(replyError(reply));
 }
