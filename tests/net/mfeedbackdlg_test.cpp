@@ -105,25 +105,44 @@ TEST_F(FeedbackTest, AFailedPostKeepsTheDialogAndSaysWhy)
     MScriptedReply broken;
     broken.status = 500;
     broken.reason = "Internal Server Error";
-    m_server.script("/auto-scripts/auth/feedback.cgi", broken);
+    const struct
+    {
+        const char* name;
+        MScriptedReply reply;
+        const char* reason;
+    } cases[] = {
+        { "500", broken, "The server reported an error (HTTP Code 500)" },
+        { "drip", drip("text/html", "<html>Thank you</html>"), "The server is too slow to answer" },
+    };
     MScriptedInteraction script;
-    script.answerMessage(QMessageBox::Ok);
     MFeedbackDlg dialog(nullptr);
     dialog.show();
     message(dialog)->setPlainText("Reply to me@school.example.org please");
-    send(dialog)->click();
-    EXPECT_NE(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(message(dialog)->toPlainText(), "Reply to me@school.example.org please");
-    ASSERT_EQ(script.messageTexts().size(), 1);
-    EXPECT_TRUE(script.messageTexts().first().startsWith("Your feedback could not be sent: ")) << qPrintable(script.messageTexts().first());
+    for (const auto& c : cases) {
+        m_server.script("/auto-scripts/auth/feedback.cgi", c.reply);
+        script.answerMessage(QMessageBox::Ok);
+        const int before = script.messageTexts().size();
+        send(dialog)->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << c.name;
+        EXPECT_TRUE(dialog.isVisible()) << c.name;
+        EXPECT_EQ(message(dialog)->toPlainText(), "Reply to me@school.example.org please") << c.name;
+        ASSERT_EQ(script.messageTexts().size(), before + 1) << c.name;
+        EXPECT_TRUE(script.messageTexts().last().startsWith(QStringLiteral("Your feedback could not be sent: %1\n")
+                                                                 .arg(QString::fromLatin1(c.reason))))
+            << qPrintable(script.messageTexts().last());
+    }
+    setStallTimeoutOverride(0);
+    setDeadlineOverride(0);
 
     // No host: nothing is sent, and the user hears why.
     QSettings().remove(QStringLiteral("Network/WebHost"));
     script.answerMessage(QMessageBox::Ok);
+    const int sent = m_server.requests().size();
     send(dialog)->click();
-    EXPECT_EQ(m_server.requests().size(), 1);
-    EXPECT_EQ(script.messageTexts().size(), 2);
+    EXPECT_EQ(m_server.requests().size(), sent);
+    ASSERT_EQ(script.messageTexts().size(), 3);
+    EXPECT_TRUE(script.messageTexts().last().startsWith(
+        "Your feedback could not be sent: No web host is set up, or this computer cannot make secure connections."));
     EXPECT_TRUE(dialog.isVisible());
 }
 

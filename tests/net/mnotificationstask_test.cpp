@@ -147,16 +147,21 @@ TEST_F(NotificationsTest, FailuresAreLoggedWithTheirNextCheck)
         EXPECT_TRUE(logLines().contains(QString::fromLatin1(c.line))) << c.line;
         EXPECT_EQ(daysToNextCheck(), c.days) << c.line;
     }
+    // A server that never answers, and one that sends a good feed a byte at
+    // a time: both are timeouts, the second by its deadline.
     setStallTimeoutOverride(kTestStallMs);
-    m_preferences->nextNotificationCheck = QDate();
     MScriptedReply stalled;
     stalled.delayMs = 60000;
-    m_server.script("/notifications/notifications.xml", stalled);
-    MScriptedInteraction script;
-    run(script);
-    EXPECT_TRUE(logLines().contains("(I) Error getting notification file - Timeout"));
-    EXPECT_EQ(daysToNextCheck(), 3);
-    EXPECT_EQ(lastShown(), 0);
+    const MScriptedReply slow[] = { stalled, drip("text/xml", "<Notifications>" + record(40) + "</Notifications>") };
+    for (int i = 0; i < 2; ++i) {
+        m_preferences->nextNotificationCheck = QDate();
+        m_server.script("/notifications/notifications.xml", slow[i]);
+        MScriptedInteraction script;
+        EXPECT_TRUE(run(script).isEmpty()) << i;
+        EXPECT_EQ(logLines().count("(I) Error getting notification file - Timeout"), i + 1);
+        EXPECT_EQ(daysToNextCheck(), 3) << i;
+        EXPECT_EQ(lastShown(), 0) << i;
+    }
 }
 
 TEST_F(NotificationsTest, RecordsQualifyOnlyWithEveryTest)
@@ -183,6 +188,12 @@ TEST_F(NotificationsTest, RecordsQualifyOnlyWithEveryTest)
         { "<ForProducts>1</ForProducts>", true },
         { "<MinVersion>3.0</MinVersion>", false },
         { "<MaxVersion>2.51</MaxVersion>", false },
+        // Bounds that cannot be read hold for no program; wrapped, the first
+        // would be 2.0 and the second 2.60, both letting 2.52 through.
+        { "<MinVersion>4294967298.0</MinVersion>", false },
+        { "<MaxVersion>4294967298.60</MaxVersion>", false },
+        { "<MinVersion>99999999999</MinVersion><MaxVersion>9.0</MaxVersion>", false },
+        { "<MinVersion></MinVersion><MaxVersion></MaxVersion>", true },
     };
     const QDate day = QDate::currentDate();
     for (const auto& c : cases) {

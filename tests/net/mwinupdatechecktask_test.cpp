@@ -109,21 +109,33 @@ TEST_F(UpdateCheckTest, UnusableListsFailAndKeepTheLastCheck)
         EXPECT_EQ(m_preferences->lastUpdateCheck, QDate(2020, 1, 1)) << list.constData();
         EXPECT_EQ(task.failureText(), "The update list on the server could not be read.") << list.constData();
     }
+    const auto status = [](int code) {
+        MScriptedReply reply;
+        reply.status = code;
+        reply.body = code == 204 ? "" : "2.60\n/dl/setup.msi\n";
+        return reply;
+    };
     const struct
     {
-        int status;
+        const char* name;
+        MScriptedReply reply;
         const char* text;
-    } statuses[] = {
-        { 404, "Content not found" },
-        { 500, "The server reported an error (HTTP status 500)" },
-        { 204, "The update server answered with status 204." },
+    } failures[] = {
+        { "404", status(404), "Content not found" },
+        { "500", status(500), "The server reported an error (HTTP Code 500)" },
+        { "204", status(204), "The update server answered with status 204." },
+        // A good list that never stalls, against the short deadline.
+        { "drip", drip("text/plain", "2.60\n/dl/setup.msi\n"), "The server is too slow to answer" },
     };
-    for (const auto& c : statuses) {
-        serveList(c.status == 204 ? "" : "2.60\n/dl/setup.msi\n", c.status);
+    for (const auto& c : failures) {
+        m_server.script("/updates/QA1-X.txt", c.reply);
         MWinUpdateCheckTask failed;
-        EXPECT_EQ(runCheck(failed), QStringList({ "finished 4" })) << c.status;
-        EXPECT_EQ(failed.failureText(), c.text);
+        EXPECT_EQ(runCheck(failed), QStringList({ "finished 4" })) << c.name;
+        EXPECT_EQ(failed.failureText(), c.text) << c.name;
+        EXPECT_EQ(m_preferences->lastUpdateCheck, QDate(2020, 1, 1)) << c.name;
     }
+    setStallTimeoutOverride(0);
+    setDeadlineOverride(0);
     EXPECT_FALSE(logLines().contains("(I) Software up to date"));
     // The program goes on checking.
     serveList("2.60\n/dl/setup.msi\n");

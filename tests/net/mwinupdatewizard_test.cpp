@@ -123,11 +123,14 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
         QByteArray digestOf;
         const char* reason;
         bool fetched;
+        // One byte every 600 ms: far below the installer's minimum rate.
+        bool dripped = false;
     } cases[] = {
         { kInstaller, 404, "/dl/setup.msi", kInstaller, "Content not found", true },
-        { kInstaller, 503, "/dl/setup.msi", kInstaller, "The server reported an error (HTTP status 503)", true },
+        { kInstaller, 503, "/dl/setup.msi", kInstaller, "The server reported an error (HTTP Code 503)", true },
         { changed, 200, "/dl/setup.msi", kInstaller,
           "The download was refused because it did not match the update list.", true },
+        { kInstaller, 200, "/dl/setup.msi", kInstaller, "The server is too slow to answer", true, true },
         // Refused before anything is fetched.
         { kInstaller, 200, "/dl/setup.msi", QByteArray(),
           "The update list gave no check value for the installer, so it was not downloaded.", false },
@@ -139,7 +142,7 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
     for (const auto& c : cases) {
         MWinUpdateCheckTask task;
         findUpdate(task, c.digestOf, c.webPath);
-        MScriptedReply installer;
+        MScriptedReply installer = c.dripped ? drip("application/octet-stream", c.served) : MScriptedReply();
         installer.status = c.status;
         installer.body = c.served;
         m_server.script(c.webPath, installer);
@@ -155,6 +158,8 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
         EXPECT_FALSE(shown(page, "knowNothing"));
         EXPECT_FALSE(shown(page, "version"));
         EXPECT_EQ(wizard.button(QWizard::FinishButton)->text(), "Close");
+        setStallTimeoutOverride(0);
+        setDeadlineOverride(0);
     }
     // Nothing of a refused file stays behind, its folder included.
     EXPECT_EQ(QDir(QDir::tempPath()).entryList({ "omnaro-update-*" }, QDir::Dirs), QStringList());

@@ -77,13 +77,14 @@ TEST(NetworkErrorText, NamesEachCodeAndNumbersTheRest)
 
 TEST(ServerPaths, OnlyPlainAbsolutePathsOnTheConfiguredHost)
 {
-    for (const char* good : { "/dl/setup.msi", "/dl/setup..msi", "/dl/setup%20two.msi", "/dl/v1.2/" })
+    for (const char* good : { "/dl/setup.msi", "/dl/setup..msi", "/dl/setup%20two.msi", "/dl/v1.2/", "/dl/%C3%A9t%C3%A9/" })
         EXPECT_TRUE(isSafeServerPath(QString::fromLatin1(good))) << good;
     // Read as written and as the server decodes them.
     for (const char* bad : { "", "dl/setup.msi", "//evil.example/x", "/a\\b", "/a@b", "/a/../b", "/x?y=1", "/x#y",
                              "/dl/%2e%2e/%2e%2e/etc/passwd", "/dl/%2E%2E/x", "/dl/%252e%252e/x", "/dl/..", "/./x",
                              "/dl/%2e/x", "/a%5cb", "/a%00b", "/a\x01/b", "/a%0d%0aHost:x", "/%2fevil.example/x",
-                             "/a%40b", "/x%3fy", "/%25252525252e%25252525252e/x" })
+                             "/a%40b", "/x%3fy", "/%25252525252e%25252525252e/x", "/dl/%c0%ae%c0%ae/x",
+                             "/dl/%ff/x" })
         EXPECT_FALSE(isSafeServerPath(QString::fromLatin1(bad))) << bad;
 
     EXPECT_EQ(hostUrl("127.0.0.1:8443", "/a.txt").toString(), "http://127.0.0.1:8443/a.txt");
@@ -268,10 +269,10 @@ TEST_F(RequestLayerTest, AServerErrorSaysSoWithItsStatus)
         const char* text;
     } cases[] = {
         // The network library's code for these is 401 ("Unknown error code (401)").
-        { 500, "The server reported an error (HTTP status 500)" },
-        { 503, "The server reported an error (HTTP status 503)" },
+        { 500, "The server reported an error (HTTP Code 500)" },
+        { 503, "The server reported an error (HTTP Code 503)" },
         { 404, "Content not found" },
-        { 410, "The server did not accept the request (HTTP status 410)" },
+        { 410, "The server did not accept the request (HTTP Code 410)" },
     };
     for (const auto& c : cases) {
         MScriptedReply reply = body("x");

@@ -108,11 +108,14 @@ QString fullyDecoded(const QString& path)
     return QString();
 }
 
+// No control character, none of the characters that end a path or name
+// another place, and no escape that is not UTF-8 (decoded, it becomes the
+// replacement character): an overlong "%c0%ae" is a "." to some servers.
 bool plainText(const QString& text)
 {
     for (const QChar c : text)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('\\') || c == QLatin1Char('@')
-            || c == QLatin1Char('?') || c == QLatin1Char('#'))
+            || c == QLatin1Char('?') || c == QLatin1Char('#') || c == QChar::ReplacementCharacter)
             return false;
     return true;
 }

@@ -15,6 +15,8 @@
 #include <QSettings>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 namespace {
 
 const char* const kLastShownKey = "Notifications/LastNotificationReceived";
@@ -29,11 +31,17 @@ QDate readDate(const QString& text)
     return date.isValid() ? date : QDate::fromString(text, QStringLiteral("M-d-yyyy"));
 }
 
-MVersion readVersion(const QString& text)
+// A bound that is given but cannot be read (a part beyond the 32-bit range)
+// leaves the record for no program at all: read as any other value it could
+// let every program through. An empty one keeps its default.
+void readVersionBounds(MNotificationRecord& record, const QString& text, bool lower)
 {
-    MVersion version;
-    version.parse(CString(text));
-    return version;
+    MVersion& bound = lower ? record.MinVersion : record.MaxVersion;
+    if (bound.parse(CString(text)) || text.isEmpty())
+        return;
+    constexpr qint32 kTop = std::numeric_limits<qint32>::max();
+    record.MinVersion = MVersion(kTop, kTop, kTop, kTop);
+    record.MaxVersion = MVersion();
 }
 
 void setValue(MNotificationRecord& record, const QString& element, const QString& text)
@@ -60,9 +68,9 @@ void setValue(MNotificationRecord& record, const QString& element, const QString
     else if (is("ForProducts"))
         record.ForProducts = text.trimmed().toInt();
     else if (is("MinVersion"))
-        record.MinVersion = readVersion(text.trimmed());
+        readVersionBounds(record, text.trimmed(), true);
     else if (is("MaxVersion"))
-        record.MaxVersion = readVersion(text.trimmed());
+        readVersionBounds(record, text.trimmed(), false);
     else if (is("Platform"))
         record.Platform = text.trimmed();
 }

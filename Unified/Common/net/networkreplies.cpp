@@ -155,9 +155,9 @@ QString replyFailureText(const QNetworkReply* reply)
         // statuses (every 5xx is its 401): such a reply is named by its status.
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (status >= 500)
-            return QStringLiteral("The server reported an error (HTTP status %1)").arg(status);
+            return QStringLiteral("The server reported an error (HTTP Code %1)").arg(status);
         if (status >= 400 && !hasOwnText(replyError(reply)))
-            return QStringLiteral("The server did not accept the request (HTTP status %1)").arg(status);
+            return QStringLiteral("The server did not accept the request (HTTP Code %1)").arg(status);
     }
     return networkErrorText(replyError(reply));
 }
@@ -178,9 +178,13 @@ QStringList readReplyLines(QNetworkReply* reply, bool* damaged)
     char buffer[kLineBufferSize];
     while (!reply->atEnd()) {
         const qint64 read = reply->readLine(buffer, sizeof buffer);
-        // Reading again after an error could go round for ever.
-        if (read <= 0)
+        // Reading again after an error could go round for ever; what was
+        // read so far is not the whole text.
+        if (read <= 0) {
+            if (damaged)
+                *damaged = true;
             break;
+        }
         const int length = int(strnlen(buffer, size_t(read)));
         if (length < read && damaged)
             *damaged = true;

@@ -50,8 +50,8 @@ QNetworkReply::NetworkError replyError(const QNetworkReply* reply);
 QString replyFailureText(const QNetworkReply* reply);
 
 // The rest of a finished reply's body as lines of at most 2047 bytes, line
-// ends removed; empty while the reply runs. A read error ends the list. A
-// zero byte cuts its line short; damaged, when given, then becomes true.
+// ends removed; empty while the reply runs. A read error ends the list and
+// a zero byte cuts its line short; damaged, when given, then becomes true.
 QStringList readReplyLines(QNetworkReply* reply, bool* damaged = nullptr);
 QString formatByteSize(qint64 bytes);
 QString networkErrorText(QNetworkReply::NetworkError code);
