@@ -201,6 +201,9 @@ private:
     // Fails a successful result that is not JSON; true when it still holds.
     static bool requireJson(MOrrelActionResult& result);
 
+    // Releases the reply that sent finished() when it was sent under an
+    // earlier sign-in; true when it was, and the handler then stops.
+    bool releasedStaleReply();
     void renewalFailed();
     // Takes the candidate as the token when it has a token's form and lapses
     // in the future; otherwise leaves the token and expiry as they were.
