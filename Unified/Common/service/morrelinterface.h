@@ -23,7 +23,8 @@
 // token ends the sign-in. A token is taken only when it has the form of one
 // (three base64url parts, at most 8 KiB) and lapses in the future; a
 // rejected one is never kept, so a renewal that brings nothing usable keeps
-// the token it had.
+// the token it had. The answer to a sign-in or a renewal that a newer
+// sign-in or a sign-out has overtaken changes nothing.
 //
 // Nothing here logs, shows or stores in the clear a token, a password or a
 // token's payload. The e-mail address of the last sign-in is kept as a plain
