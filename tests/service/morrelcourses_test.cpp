@@ -189,6 +189,32 @@ TEST_F(CourseTest, AnAddedCourseMustBeOneCourseOfThatForm)
     }
 }
 
+TEST_F(CourseTest, ASignInStartsWithoutTheCoursesOfTheOneBefore)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
+    // A course list asked for before the next sign-in comes after it.
+    MScriptedReply late;
+    late.contentType = "application/json";
+    late.body = QJsonDocument(QJsonArray{ courseJson("b", "Their course", "ACTIVE") }).toJson(QJsonDocument::Compact);
+    late.delayMs = 1500;
+    m_server.script("/faculty_/tarvelgetcourses", late);
+    const int before = requestsTo("/faculty_/tarvelgetcourses").size();
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/faculty_/tarvelgetcourses").size() == before + 1; }));
+
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200), "other@school.example"));
+    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+    EXPECT_FALSE(m_client.courseList().updateTime().isValid());
+    ASSERT_TRUE(waitFor(listed));
+    EXPECT_FALSE(listed.first().first().toBool());
+    EXPECT_EQ(m_client.courseFailureText(), "The sign-in changed while the service answered");
+    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+    EXPECT_FALSE(m_client.courseList().updateTime().isValid());
+    EXPECT_TRUE(m_client.isSignedIn());
+}
+
 TEST_F(CourseTest, ClonesAreOrderedByTitleWithoutRegardToCaseAndStably)
 {
     // Courses without an id or a title never reach the list (the answer

@@ -202,9 +202,14 @@ private:
     // Fails a successful result that is not JSON; true when it still holds.
     static bool requireJson(MOrrelActionResult& result);
 
-    // Releases the reply that sent finished() when it was sent under an
-    // earlier sign-in; true when it was, and the handler then stops.
+    // Whether the reply that sent finished() went out under the current
+    // sign-in (an earlier one has been signed out since).
+    bool sentUnderThisSignIn() const;
+    // Releases that reply when it was sent under an earlier sign-in; true
+    // when it was, and the handler then stops.
     bool releasedStaleReply();
+    // Fails a course answer that belongs to an earlier sign-in.
+    void refuseEarlierSignIn(bool earlier, MOrrelActionResult& result) const;
     void renewalFailed();
     // Takes the candidate as the token when it has a token's form and lapses
     // in the future; otherwise leaves the token and expiry as they were.

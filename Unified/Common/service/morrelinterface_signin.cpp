@@ -230,7 +230,8 @@ QString MOrrelInterface::noServiceText()
 
 void MOrrelInterface::signIn(const QString& email, const QString& password)
 {
-    signOutNow();
+    // The courses go too: the new sign-in may be another teacher's.
+    signOut();
     m_signInFailure.clear();
     if (serviceShell().rememberEmail()) {
         wipeString(m_email);
@@ -475,12 +476,17 @@ void MOrrelInterface::replyFinishedRefreshToken()
         renewalFailed();
 }
 
+bool MOrrelInterface::sentUnderThisSignIn() const
+{
+    const QObject* reply = sender();
+    return !reply || reply->property(kSessionProperty).toULongLong() == m_session;
+}
+
 bool MOrrelInterface::releasedStaleReply()
 {
-    QObject* reply = sender();
-    if (!reply || reply->property(kSessionProperty).toULongLong() == m_session)
+    if (sentUnderThisSignIn())
         return false;
-    reply->deleteLater();
+    sender()->deleteLater();
     return true;
 }
 
