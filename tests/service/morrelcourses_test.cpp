@@ -103,25 +103,32 @@ TEST_F(CourseTest, AnAnswerOfAnotherFormFailsAndKeepsTheList)
     ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
     const QDateTime updated = m_client.courseList().updateTime();
     const MScriptedReply page = maintenancePage();
+    const MScriptedReply slow =
+        drip("application/json", QJsonDocument(QJsonArray{ courseJson("b", "Algebra", "ACTIVE") }).toJson());
     const struct
     {
         const char* name;
-        QJsonDocument body; // null: the web page
+        QJsonDocument body;          // used when no reply is given
+        const MScriptedReply* reply;
         const char* text;
     } cases[] = {
-        { "web page", QJsonDocument(), "Unexpected answer from the service (text/html)" },
-        { "no list", QJsonDocument(QJsonObject{ { "courses", 1 } }),
+        { "web page", QJsonDocument(), &page, "Unexpected answer from the service (text/html)" },
+        { "no list", QJsonDocument(QJsonObject{ { "courses", 1 } }), nullptr,
           "Unexpected answer from the service (an object, not a list of courses)" },
-        { "not an object", QJsonDocument(QJsonArray{ courseJson("b", "Algebra", "ACTIVE"), 7 }),
+        { "not an object", QJsonDocument(QJsonArray{ courseJson("b", "Algebra", "ACTIVE"), 7 }), nullptr,
           "Unexpected answer from the service (a course is a number, not an object)" },
-        { "no id", QJsonDocument(QJsonArray{ courseJson("", "No id", "ACTIVE") }),
+        { "text", QJsonDocument(QJsonArray{ courseJson("b", "Algebra", "ACTIVE"), "Algebra" }), nullptr,
+          "Unexpected answer from the service (a course is text, not an object)" },
+        { "no id", QJsonDocument(QJsonArray{ courseJson("", "No id", "ACTIVE") }), nullptr,
           "Unexpected answer from the service (a course without courseId)" },
         { "title of another type", QJsonDocument(QJsonArray{ QJsonObject{ { "courseId", "x" }, { "title", 5 } } }),
-          "Unexpected answer from the service (a course without title)" },
+          nullptr, "Unexpected answer from the service (a course without title)" },
+        { "slow", QJsonDocument(), &slow, "The server is too slow to answer" },
     };
     for (const auto& c : cases) {
-        if (c.body.isNull()) {
-            m_server.script("/faculty_/tarvelgetcourses", page);
+        limitForDrip(c.reply == &slow);
+        if (c.reply) {
+            m_server.script("/faculty_/tarvelgetcourses", *c.reply);
         } else {
             MScriptedReply reply;
             reply.contentType = "application/json";
@@ -137,21 +144,76 @@ TEST_F(CourseTest, AnAnswerOfAnotherFormFailsAndKeepsTheList)
         EXPECT_EQ(m_client.courseList().courses().first()->title(), "Geometry") << c.name;
         EXPECT_EQ(m_client.courseList().updateTime(), updated) << c.name;
     }
-
-    // An added course must be one course of that form too.
-    QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
-    m_server.script("/faculty_/tarveladdcourse", page);
-    m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
-    ASSERT_TRUE(waitFor(added));
-    scriptJson("/faculty_/tarveladdcourse", { { "courseId", "n" } });
-    m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
-    ASSERT_TRUE(waitFor(added, 2));
-    EXPECT_FALSE(added.at(0).first().toBool());
-    EXPECT_FALSE(added.at(1).first().toBool());
-    EXPECT_EQ(m_client.courseFailureText(), "Unexpected answer from the service (a course without title)");
-    EXPECT_EQ(m_client.courseList().courses().size(), 1);
 }
 
+TEST_F(CourseTest, AnAddedCourseMustBeOneCourseOfThatForm)
+{
+    ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
+    const MScriptedReply page = maintenancePage();
+    const MScriptedReply slow = drip("application/json", QJsonDocument(courseJson("n", "Algebra", "FUTURE")).toJson());
+    const struct
+    {
+        const char* name;
+        QJsonDocument body;          // used when neither a reply nor a status is given
+        const MScriptedReply* reply;
+        int status;
+        const char* text;
+    } cases[] = {
+        { "web page", QJsonDocument(), &page, 0, "Unexpected answer from the service (text/html)" },
+        { "no title", QJsonDocument(QJsonObject{ { "courseId", "n" } }), nullptr, 0,
+          "Unexpected answer from the service (a course without title)" },
+        { "a list", QJsonDocument(QJsonArray{ courseJson("n", "Algebra", "FUTURE") }), nullptr, 0,
+          "Unexpected answer from the service (a list, not a course)" },
+        { "server error", QJsonDocument(), nullptr, 500, "HTTP Code 500" },
+        { "slow", QJsonDocument(), &slow, 0, "The server is too slow to answer" },
+    };
+    QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
+    for (const auto& c : cases) {
+        limitForDrip(c.reply == &slow);
+        if (c.reply) {
+            m_server.script("/faculty_/tarveladdcourse", *c.reply);
+        } else if (c.status) {
+            scriptStatus("/faculty_/tarveladdcourse", c.status);
+        } else {
+            MScriptedReply reply;
+            reply.contentType = "application/json";
+            reply.body = c.body.toJson(QJsonDocument::Compact);
+            m_server.script("/faculty_/tarveladdcourse", reply);
+        }
+        const int before = added.count();
+        m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
+        ASSERT_TRUE(waitFor(added, before + 1)) << c.name;
+        EXPECT_FALSE(added.at(before).first().toBool()) << c.name;
+        EXPECT_EQ(m_client.courseFailureText(), c.text) << c.name;
+        EXPECT_EQ(m_client.courseList().courses().size(), 1) << c.name;
+    }
+}
+
+TEST_F(CourseTest, ASignInStartsWithoutTheCoursesOfTheOneBefore)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    ASSERT_TRUE(refresh({ courseJson("a", "Geometry", "ACTIVE") }));
+    // A course list asked for before the next sign-in comes after it.
+    MScriptedReply late;
+    late.contentType = "application/json";
+    late.body = QJsonDocument(QJsonArray{ courseJson("b", "Their course", "ACTIVE") }).toJson(QJsonDocument::Compact);
+    late.delayMs = 1500;
+    m_server.script("/faculty_/tarvelgetcourses", late);
+    const int before = requestsTo("/faculty_/tarvelgetcourses").size();
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/faculty_/tarvelgetcourses").size() == before + 1; }));
+
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200), "other@school.example"));
+    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+    EXPECT_FALSE(m_client.courseList().updateTime().isValid());
+    ASSERT_TRUE(waitFor(listed));
+    EXPECT_FALSE(listed.first().first().toBool());
+    EXPECT_EQ(m_client.courseFailureText(), "The sign-in changed while the service answered");
+    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+    EXPECT_FALSE(m_client.courseList().updateTime().isValid());
+    EXPECT_TRUE(m_client.isSignedIn());
+}
 
 TEST_F(CourseTest, ClonesAreOrderedByTitleWithoutRegardToCaseAndStably)
 {

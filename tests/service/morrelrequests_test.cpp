@@ -333,6 +333,9 @@ TEST_F(RequestTest, AnAnswerThatCannotBeUsedIsAFailure)
     } cases[] = {
         { "web page", reply("text/html", page), "Unexpected answer from the service (text/html)" },
         { "no type", reply("", "{}"), "Unexpected answer from the service (no content type)" },
+        { "long type", reply("text/" + QByteArray(300, 'x'), page),
+          "Unexpected answer from the service (text/"
+          "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026)" },
         { "all", reply("application/json", "{\"NeededImages\":\"all\"}"),
           "Unexpected answer from the service (NeededImages is text, not a list)" },
         { "missing", reply("application/json", "{}"),

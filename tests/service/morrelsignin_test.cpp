@@ -7,6 +7,7 @@
 #include "servicetesting.h"
 
 #include "service/morrelsignindlg.h"
+#include "support/scriptedinteraction.h"
 
 #include "ui_morrelsignindlg.h"
 
@@ -332,15 +333,20 @@ TEST_F(SignInTest, TheDialogSaysWhyASignInFailed)
     } cases[] = {
         { "wrong password", 401, nullptr, QString(), QString(), "The e-mail address or the password is not right." },
         { "refused", 403, nullptr, QString(), QString(), "The e-mail address or the password is not right." },
-        { "server error", 500, nullptr, QString(), QString(), "The service reported an error (HTTP Code 500)." },
-        { "other status", 404, nullptr, QString(), QString(), "The service refused the sign-in (HTTP Code 404)." },
+        { "server error", 500, nullptr, QString(), QString(), "The service reported an error (HTTP Code 500)" },
+        { "other status", 404, nullptr, QString(), QString(), "The service refused the sign-in (HTTP Code 404)" },
         { "web page", 0, &page, QString(), QString(), "Unexpected answer from the service (text/html)" },
         { "garbage token", 0, nullptr, "garbage", QString(), "The service's answer held no usable sign-in." },
-        { "slow", 0, &slow, QString(), QString(), "The service cannot be reached: The server is too slow to answer" },
+        { "expired token", 0, nullptr, tokenLapsingIn(-60), QString(), "The service's answer held no usable sign-in." },
+        { "slow", 0, &slow, QString(), QString(), "The server is too slow to answer" },
         { "no service", 0, nullptr, QString(), "-", "No online service is set up on this computer." },
         { "no network", 0, nullptr, QString(), "127.0.0.1:1", "The service cannot be reached: Connection refused" },
     };
+    // The dialog runs as the program runs it; the user presses OK, reads the
+    // line under the fields and gives up with Cancel.
+    MScriptedInteraction script;
     for (const auto& c : cases) {
+        limitForDrip(c.reply == &slow);
         if (c.status)
             scriptStatus("/authentication_/signin", c.status);
         else if (c.reply)
@@ -352,20 +358,36 @@ TEST_F(SignInTest, TheDialogSaysWhyASignInFailed)
         else
             QSettings().setValue("Orrel/ApiHost", c.host.isEmpty() ? m_server.hostSetting() : c.host);
 
-        MOrrelSignInDlg dialog(m_client, nullptr);
-        Ui::MOrrelSignInDlg* form = dialog.form();
-        dialog.setEmail("t@s.example");
-        form->passwordEdit->setText("pw");
-        QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
-        form->buttonBox->button(QDialogButtonBox::Ok)->click();
-        ASSERT_TRUE(waitFor(done)) << c.name;
-        EXPECT_FALSE(done.first().first().toBool()) << c.name;
-        EXPECT_EQ(form->reasonLabel->text(), c.reason) << c.name;
-        EXPECT_FALSE(form->reasonLabel->isHidden()) << c.name;
-        EXPECT_EQ(form->passwordEdit->styleSheet(), "color: red") << c.name;
-        EXPECT_TRUE(form->buttonBox->button(QDialogButtonBox::Ok)->isEnabled()) << c.name;
+        bool answered = false;
+        QString reason;
+        bool reasonShown = false;
+        bool markedRed = false;
+        bool okAgain = false;
+        script.onDialog([&](QDialog& dialog) {
+            Ui::MOrrelSignInDlg* form = static_cast<MOrrelSignInDlg&>(dialog).form();
+            form->emailEdit->setText("t@s.example");
+            form->passwordEdit->setText("pw");
+            QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+            form->buttonBox->button(QDialogButtonBox::Ok)->click();
+            answered = waitFor(done) && !done.first().first().toBool();
+            reason = form->reasonLabel->text();
+            reasonShown = !form->reasonLabel->isHidden();
+            markedRed = form->passwordEdit->styleSheet() == "color: red";
+            okAgain = form->buttonBox->button(QDialogButtonBox::Ok)->isEnabled();
+            form->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        });
+        EXPECT_FALSE(m_client.runSignInDialog()) << c.name;
+        EXPECT_TRUE(answered) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
+        EXPECT_TRUE(reasonShown) << c.name;
+        EXPECT_TRUE(markedRed) << c.name;
+        EXPECT_TRUE(okAgain) << c.name;
         EXPECT_FALSE(m_client.isSignedIn()) << c.name;
+        m_client.saveLogin();
+        EXPECT_FALSE(QSettings().contains("Orrel/token")) << c.name;
     }
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_TRUE(script.unexpected().isEmpty());
 }
 
 TEST_F(SignInTest, CancelWorksWhileTheSignInWaits)
@@ -387,6 +409,55 @@ TEST_F(SignInTest, CancelWorksWhileTheSignInWaits)
     // The answer that comes afterwards still signs in.
     ASSERT_TRUE(waitFor(done));
     EXPECT_TRUE(m_client.isSignedIn());
+}
+
+TEST_F(SignInTest, TheAnswerToAnAbandonedSignInChangesNothingLater)
+{
+    // The user cancels a slow sign-in, then signs in again or signs out: the
+    // first answer, coming last, neither replaces the newer state nor speaks
+    // for the newer sign-in.
+    const struct
+    {
+        const char* name;
+        bool signInAgain;
+    } cases[] = { { "signed in again", true }, { "signed out", false } };
+    for (const auto& c : cases) {
+        MScriptedReply late;
+        late.contentType = "application/json";
+        late.body = QJsonDocument(QJsonObject{ { "Token", tokenLapsingIn(3600) } }).toJson(QJsonDocument::Compact);
+        late.delayMs = 1500;
+        m_server.script("/authentication_/signin", late);
+        const int before = requestsTo("/authentication_/signin").size();
+        // Every sign-in reply that the client's handler has seen.
+        QObject watcher;
+        int signInsAnswered = 0;
+        QObject::connect(app().networkManager(), &QNetworkAccessManager::finished, &watcher,
+                         [&](QNetworkReply* reply) {
+                             if (reply->url().path() == "/authentication_/signin")
+                                 ++signInsAnswered;
+                         });
+        QSignalSpy done(&m_client, &MOrrelInterface::doneSignIn);
+        m_client.signIn("t@s.example", "pw");
+        // The first request has reached the server before the next is scripted.
+        ASSERT_TRUE(waitUntil([&] { return requestsTo("/authentication_/signin").size() == before + 1; }))
+            << c.name;
+        if (c.signInAgain)
+            ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200))) << c.name;
+        else
+            m_client.signOut();
+        const QDateTime expiry = m_client.expiry();
+        const int answers = done.count();
+
+        ASSERT_TRUE(waitUntil([&] { return signInsAnswered == (c.signInAgain ? 2 : 1); })) << c.name;
+        EXPECT_EQ(done.count(), answers) << c.name;
+        EXPECT_EQ(m_client.expiry(), expiry) << c.name;
+        EXPECT_EQ(m_client.isSignedIn(), c.signInAgain) << c.name;
+        m_client.saveLogin();
+        MOrrelInterface next;
+        next.initialize();
+        EXPECT_EQ(next.expiry(), expiry) << c.name;
+        next.shutdown();
+    }
 }
 
 TEST_F(SignInTest, ARefusedTokenIsNeitherKeptNorSaved)

@@ -8,6 +8,7 @@
 #include "service/mmessagewithdetailsdlg.h"
 #include "service/morreladdcoursedlg.h"
 #include "service/morrelcourselistwidget.h"
+#include "service/morrelsignindlg.h"
 #include "service/section.h"
 
 #include "support/scriptedinteraction.h"
@@ -15,6 +16,7 @@
 #include "ui_mmessagewithdetailsdlg.h"
 #include "ui_morreladdcoursedlg.h"
 #include "ui_morrelcourselistwidget.h"
+#include "ui_morrelsignindlg.h"
 
 #include <QJsonArray>
 #include <QParallelAnimationGroup>
@@ -154,6 +156,96 @@ TEST_F(WidgetTest, AFailedOrStalledRefreshShowsItsNoticeForEightSeconds)
     // The timer's end clears the notice.
     const_cast<QTimer&>(widget->noticeTimer()).start(1);
     ASSERT_TRUE(waitUntil([&] { return form->notice->text().isEmpty(); }));
+}
+
+TEST_F(WidgetTest, ACallThatEndsTheSignInAsksForItAgainAndGoesOnceMore)
+{
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    scriptCourses({ courseJson("a", "Algebra", "ACTIVE", 1), courseJson("b", "Biology", "ACTIVE", 2) });
+    auto widget = openWidget();
+    Ui::MOrrelCourseListWidget* form = widget->form();
+    selectRows(*widget, { 1 });
+    const auto countTo = [this](const QByteArray& path) { return requestsTo(path).size(); };
+
+    // The service answers 401 once; signed in again, the refresh goes again.
+    const auto signInAgain = [this](const QJsonArray& courses, bool refusedAgain) {
+        return [this, courses, refusedAgain](QDialog& dialog) {
+            if (refusedAgain)
+                scriptStatus("/faculty_/tarvelgetcourses", 401);
+            else
+                scriptCourses(courses);
+            scriptSignIn(tokenLapsingIn(7200));
+            Ui::MOrrelSignInDlg* signInForm = static_cast<MOrrelSignInDlg&>(dialog).form();
+            signInForm->emailEdit->setText("teacher@school.example");
+            signInForm->passwordEdit->setText("pass word");
+            signInForm->buttonBox->button(QDialogButtonBox::Ok)->click();
+            waitUntil([&] { return dialog.result() == QDialog::Accepted; });
+        };
+    };
+    MScriptedInteraction script;
+    script.onDialog(signInAgain({ courseJson("b", "Biology", "ACTIVE", 2), courseJson("c", "Chemistry", "ACTIVE", 3) },
+                                false));
+    scriptStatus("/faculty_/tarvelgetcourses", 401);
+    int listings = countTo("/faculty_/tarvelgetcourses");
+    QSignalSpy listed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    form->refreshButton->click();
+    ASSERT_TRUE(waitFor(listed, 2));
+    EXPECT_TRUE(listed.at(1).first().toBool());
+    EXPECT_EQ(script.shown(), QStringList{ "Tarvel Works" });
+    EXPECT_EQ(countTo("/faculty_/tarvelgetcourses"), listings + 2);
+    EXPECT_TRUE(m_client.isSignedIn());
+    EXPECT_EQ(shownTitles(*widget), (QStringList{ "Biology", "Chemistry" }));
+    EXPECT_EQ(widget->selectedCourseIds(), QStringList{ "b" });
+    EXPECT_TRUE(form->tableView->isEnabled());
+    EXPECT_TRUE(form->notice->text().isEmpty());
+
+    // Only once: a second 401, or a cancelled dialog, ends as a failed refresh.
+    const struct
+    {
+        const char* name;
+        bool signInAgain;
+        int listingsSent;
+    } cases[] = { { "refused again", true, 2 }, { "dialog cancelled", false, 1 } };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200))) << c.name;
+        if (c.signInAgain)
+            script.onDialog(signInAgain({}, true));
+        scriptStatus("/faculty_/tarvelgetcourses", 401);
+        listings = countTo("/faculty_/tarvelgetcourses");
+        const int shown = script.shown().size();
+        QSignalSpy failed(&m_client, &MOrrelInterface::doneUpdateCourseList);
+        form->refreshButton->click();
+        ASSERT_TRUE(waitUntil([&] { return form->notice->text() == "Refresh failed"; })) << c.name;
+        EXPECT_EQ(failed.count(), c.listingsSent) << c.name;
+        EXPECT_EQ(countTo("/faculty_/tarvelgetcourses"), listings + c.listingsSent) << c.name;
+        EXPECT_EQ(script.shown().size(), shown + 1) << c.name;
+        EXPECT_FALSE(m_client.isSignedIn()) << c.name;
+        EXPECT_TRUE(form->tableView->isEnabled()) << c.name;
+    }
+    // The cancelled dialog took no step of the script.
+    EXPECT_EQ(script.unexpected(), QStringList{ "Tarvel Works" });
+
+    // An added course goes again with the same choices.
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    scriptStatus("/faculty_/tarveladdcourse", 401);
+    script.onDialog([](QDialog& dialog) {
+        auto& add = static_cast<MOrrelAddCourseDlg&>(dialog);
+        add.form()->title->setText("Physics");
+        add.form()->buttonBox->button(QDialogButtonBox::Ok)->click();
+    });
+    script.onDialog([this, signInAgain](QDialog& dialog) {
+        scriptJson("/faculty_/tarveladdcourse", courseJson("p", "Physics", "ACTIVE", 4));
+        signInAgain({}, false)(dialog);
+    });
+    QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
+    form->newCourseButton->click();
+    ASSERT_TRUE(waitFor(added, 2));
+    EXPECT_TRUE(added.at(1).first().toBool());
+    const QList<MRecordedRequest> adds = requestsTo("/faculty_/tarveladdcourse");
+    ASSERT_EQ(adds.size(), 2);
+    EXPECT_EQ(adds.at(0).body, adds.at(1).body);
+    EXPECT_TRUE(m_client.isSignedIn());
+    EXPECT_TRUE(script.allStepsUsed());
 }
 
 TEST_F(WidgetTest, WithoutCoursesTheLinkOpensTheAddCourseDialog)

@@ -173,6 +173,7 @@ TEST_F(PostTaskTest, TheFirstFailureEndsTheTaskWithItsText)
     huge.contentType = "application/json";
     huge.body = "{}";
     huge.announcedLength = MOrrelInterface::kMaxReplyBytes + 1;
+    const MScriptedReply slow = drip("application/json", "{\"Posted\":\"Week 3\"}");
 
     const MOrrelPostPayload payload = payloadWithPictures(2);
     const struct
@@ -185,11 +186,16 @@ TEST_F(PostTaskTest, TheFirstFailureEndsTheTaskWithItsText)
     } cases[] = {
         { kQuery, 401, nullptr, "HTTP Code 401", { kQuery } },
         { kQuery, 0, &stalled, "Timeout", { kQuery } },
+        { kQuery, 500, nullptr, "HTTP Code 500", { kQuery } },
         { kUpload, 500, nullptr, "HTTP Code 500", { kQuery, kUpload } },
         { kUpload, 0, &huge, "Reply too large", { kQuery, kUpload } },
         { kPost, 403, nullptr, "HTTP Code 403", { kQuery, kUpload, kPost } },
+        { kPost, 0, &slow, "The server is too slow to answer", { kQuery, kUpload, kPost } },
     };
     for (const auto& c : cases) {
+        limitForDrip(c.reply == &slow);
+        if (c.reply != &slow)
+            setStallTimeoutOverride(kTestStallMs);
         const int before = m_server.requests().size();
         scriptNeeded(payload.gzipByHash.keys());
         scriptJson(kUpload, {});

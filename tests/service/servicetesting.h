@@ -117,6 +117,14 @@ protected:
         return waitFor(done) && done.first().first().toBool();
     }
 
+    // drip() sets its short limits for every reply from then on; a table
+    // that mixes a drip with ordinary answers keeps them to the drip.
+    static void limitForDrip(bool dripping)
+    {
+        setStallTimeoutOverride(dripping ? 3 * kTestStallMs : 0);
+        setDeadlineOverride(dripping ? kTestDeadlineMs : 0);
+    }
+
     static bool waitFor(QSignalSpy& spy, int count = 1) { return waitUntil([&] { return spy.count() >= count; }); }
 
     // The requests the server saw for one path.

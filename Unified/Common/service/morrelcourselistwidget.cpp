@@ -154,11 +154,8 @@ void MOrrelCourseListWidget::updateTopControls()
 
 void MOrrelCourseListWidget::on_refreshButton_clicked()
 {
-    m_ui->tableView->setEnabled(false);
     m_idsToSelect = selectedCourseIds();
-    m_service.updateCourseList();
-    m_failureText = tr("Refresh failed");
-    m_ui->notice->clear();
+    send(Call());
 }
 
 void MOrrelCourseListWidget::on_newCourseButton_clicked()
@@ -167,13 +164,67 @@ void MOrrelCourseListWidget::on_newCourseButton_clicked()
     if (networkShell().runDialog(dialog) != QDialog::Accepted)
         return;
     m_idsToSelect = selectedCourseIds();
-    m_service.addCourse(dialog.title(), dialog.startDate(), dialog.cloneSource(), dialog.numSemesters());
-    m_failureText = tr("Add course failed");
+    Call call;
+    call.addCourse = true;
+    call.title = dialog.title();
+    call.start = dialog.startDate();
+    call.cloneFrom = dialog.cloneSource();
+    call.numSemesters = dialog.numSemesters();
+    send(call);
+}
+
+void MOrrelCourseListWidget::send(Call call)
+{
+    call.signedIn = m_service.isSignedIn();
+    m_call = std::move(call);
+    sendCall();
+}
+
+void MOrrelCourseListWidget::sendCall()
+{
     m_ui->notice->clear();
+    if (m_call.addCourse) {
+        m_failureText = tr("Add course failed");
+        m_service.addCourse(m_call.title, m_call.start, m_call.cloneFrom, m_call.numSemesters);
+    } else {
+        m_ui->tableView->setEnabled(false);
+        m_failureText = tr("Refresh failed");
+        m_service.updateCourseList();
+    }
+}
+
+bool MOrrelCourseListWidget::signInAgainFor(bool success)
+{
+    if (success || !m_call.signedIn || m_call.sentAgain || m_service.isSignedIn())
+        return false;
+    m_call.sentAgain = true;
+    // Not inside the client's signal: the dialog runs once its emission is over.
+    QTimer::singleShot(0, this, [this] {
+        if (m_service.runSignInDialog()) {
+            sendCall();
+            return;
+        }
+        m_ui->tableView->setEnabled(true);
+        showFailure();
+        updateTopControls();
+    });
+    return true;
+}
+
+void MOrrelCourseListWidget::showFailure()
+{
+    // The notice beside the filter is short; its tip says what went wrong.
+    m_ui->notice->setText(m_failureText);
+    m_ui->notice->setToolTip(m_service.courseFailureText());
+    m_noticeTimer.start();
 }
 
 void MOrrelCourseListWidget::courseListGotUpdated(bool success)
 {
+    // The service no longer took the sign-in: once, the user signs in again
+    // and the call goes once more.
+    if (signInAgainFor(success))
+        return;
     m_ui->tableView->setEnabled(true);
     if (success) {
         m_model.resetCourses(m_service.courseList().activeOrFutureCourses());
@@ -193,10 +244,7 @@ void MOrrelCourseListWidget::courseListGotUpdated(bool success)
         selection->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         m_ui->tableView->setFocus();
     } else {
-        // The notice beside the filter is short; its tip says what went wrong.
-        m_ui->notice->setText(m_failureText);
-        m_ui->notice->setToolTip(m_service.courseFailureText());
-        m_noticeTimer.start();
+        showFailure();
     }
     updateTopControls();
 }

@@ -5,10 +5,12 @@
 // from the service. A refresh disables the table until its outcome arrives;
 // a failure shows a red notice for eight seconds and keeps the rows. After
 // every update the courses selected before are selected again when they are
-// still there.
+// still there. A call that ends the sign-in (the service no longer takes
+// the token) asks the user to sign in again and is then sent once more.
 
 #include "morrelcourselistmodel.h"
 
+#include <QDate>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QTimer>
@@ -55,6 +57,24 @@ private slots:
     void updateTopControls();
 
 private:
+    // The call this widget waits for, kept so that it can go once more.
+    struct Call
+    {
+        bool addCourse = false;
+        QString title;
+        QDate start;
+        QString cloneFrom;
+        int numSemesters = 1;
+        // Signed in when it went: a failure that signed out calls for the dialog.
+        bool signedIn = false;
+        bool sentAgain = false;
+    };
+
+    void send(Call call);
+    void sendCall();
+    // True when the failed call is sent again after a new sign-in.
+    bool signInAgainFor(bool success);
+    void showFailure();
     void chooseSelectionStyleSheet();
     // The records are about to go with the sign-out: the table lets them go.
     void courseListEmptied();
@@ -67,4 +87,5 @@ private:
     QString m_failureText;
     QString m_selectionStyleSheet;
     QTimer m_noticeTimer;
+    Call m_call;
 };

@@ -41,6 +41,8 @@ const EndpointRow kEndpoints[] = {
 
 const char kJsonType[] = "application/json";
 const char kHtmlType[] = "text/html";
+// The longest name of an answer that a failure text repeats.
+constexpr int kMaxAnswerNameChars = 80;
 
 MOrrelInterface* g_client = nullptr;
 
@@ -239,7 +241,10 @@ bool MOrrelInterface::requireJson(MOrrelActionResult& result)
 
 QString MOrrelInterface::unexpectedAnswerText(const QString& what)
 {
-    return QStringLiteral("Unexpected answer from the service (%1)").arg(what);
+    // What came may be the server's own header text: it names the answer in
+    // a line of the dialog, never fills a page.
+    const QString named = what.size() > kMaxAnswerNameChars ? what.left(kMaxAnswerNameChars) + QChar(0x2026) : what;
+    return QStringLiteral("Unexpected answer from the service (%1)").arg(named);
 }
 
 // --- reading replies ------------------------------------------------------------------

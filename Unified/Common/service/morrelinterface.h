@@ -23,7 +23,8 @@
 // token ends the sign-in. A token is taken only when it has the form of one
 // (three base64url parts, at most 8 KiB) and lapses in the future; a
 // rejected one is never kept, so a renewal that brings nothing usable keeps
-// the token it had.
+// the token it had. The answer to a sign-in or a renewal that a newer
+// sign-in or a sign-out has overtaken changes nothing.
 //
 // Nothing here logs, shows or stores in the clear a token, a password or a
 // token's payload. The e-mail address of the last sign-in is kept as a plain
@@ -201,6 +202,14 @@ private:
     // Fails a successful result that is not JSON; true when it still holds.
     static bool requireJson(MOrrelActionResult& result);
 
+    // Whether the reply that sent finished() went out under the current
+    // sign-in (an earlier one has been signed out since).
+    bool sentUnderThisSignIn() const;
+    // Releases that reply when it was sent under an earlier sign-in; true
+    // when it was, and the handler then stops.
+    bool releasedStaleReply();
+    // Fails a course answer that belongs to an earlier sign-in.
+    void refuseEarlierSignIn(bool earlier, MOrrelActionResult& result) const;
     void renewalFailed();
     // Takes the candidate as the token when it has a token's form and lapses
     // in the future; otherwise leaves the token and expiry as they were.

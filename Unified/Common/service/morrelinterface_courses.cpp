@@ -3,7 +3,8 @@
 // and only with an answer of the expected form: a list of course objects,
 // each with an id and a title (one course object for an added course).
 // Anything else fails and leaves the list as it was, so an unusable answer
-// never empties the list or adds a blank course.
+// never empties the list or adds a blank course; neither does an answer to a
+// call of an earlier sign-in.
 #include "morrelinterface.h"
 
 #include <QJsonArray>
@@ -37,12 +38,21 @@ void MOrrelInterface::updateCourseList()
         });
 }
 
+void MOrrelInterface::refuseEarlierSignIn(bool earlier, MOrrelActionResult& result) const
+{
+    if (earlier && !result.failed)
+        result.setError(tr("The sign-in changed while the service answered"));
+}
+
 void MOrrelInterface::replyFinishedUpdateCourseList()
 {
+    // Asked for under an earlier sign-in, the courses are not this sign-in's.
+    const bool earlier = !sentUnderThisSignIn();
     MOrrelActionResult result;
     QJsonDocument json;
     if (!readFinishedReply(MOrrelEndpoint::GetCourses, result, json))
         return;
+    refuseEarlierSignIn(earlier, result);
     QList<MOrrelCourse> courses;
     if (requireJson(result)) {
         if (!json.isArray())
@@ -81,10 +91,12 @@ void MOrrelInterface::addCourse(const QString& title, const QDate& start, const 
 
 void MOrrelInterface::replyFinishedAddCourse()
 {
+    const bool earlier = !sentUnderThisSignIn();
     MOrrelActionResult result;
     QJsonDocument json;
     if (!readFinishedReply(MOrrelEndpoint::AddCourse, result, json))
         return;
+    refuseEarlierSignIn(earlier, result);
     if (requireJson(result)) {
         const QString problem = json.isObject() ? courseProblem(json.object()) : QStringLiteral("a list, not a course");
         if (!problem.isEmpty())

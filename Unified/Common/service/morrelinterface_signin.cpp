@@ -13,6 +13,7 @@
 
 #include "foundation/mlogfile.h"
 #include "net/mnetworkshell.h"
+#include "net/networkreplies.h"
 #include "util/credentials.h"
 #include "util/protectedsecret.h"
 
@@ -90,10 +91,11 @@ QString signInFailureFor(const MOrrelActionResult& result)
     if (status == 401 || status == 403)
         return MOrrelInterface::tr("The e-mail address or the password is not right.");
     if (status >= 500)
-        return MOrrelInterface::tr("The service reported an error (HTTP Code %1).").arg(status);
+        return MOrrelInterface::tr("The service reported an error (HTTP Code %1)").arg(status);
     if (status != 0 && status != 200 && status != 201)
-        return MOrrelInterface::tr("The service refused the sign-in (HTTP Code %1).").arg(status);
-    if (status == 0)
+        return MOrrelInterface::tr("The service refused the sign-in (HTTP Code %1)").arg(status);
+    // A server that answers too slowly was reached: its own text says it.
+    if (status == 0 && result.message != tooSlowText())
         return MOrrelInterface::tr("The service cannot be reached: %1").arg(result.message);
     return result.message;
 }
@@ -228,7 +230,8 @@ QString MOrrelInterface::noServiceText()
 
 void MOrrelInterface::signIn(const QString& email, const QString& password)
 {
-    signOutNow();
+    // The courses go too: the new sign-in may be another teacher's.
+    signOut();
     m_signInFailure.clear();
     if (serviceShell().rememberEmail()) {
         wipeString(m_email);
@@ -261,6 +264,11 @@ void MOrrelInterface::signIn(const QString& email, const QString& password)
 
 void MOrrelInterface::replyFinishedSignIn()
 {
+    // Cancel leaves a sign-in under way; once the user has signed in again or
+    // out since, its answer must neither take a token nor speak for the newer
+    // sign-in.
+    if (releasedStaleReply())
+        return;
     MOrrelActionResult result;
     QJsonDocument json;
     if (!readFinishedReply(MOrrelEndpoint::SignIn, result, json))
@@ -444,10 +452,8 @@ void MOrrelInterface::jwtRefreshTriggered()
 void MOrrelInterface::replyFinishedRefreshToken()
 {
     // A renewal of a sign-in that has ended since is no business of this one.
-    if (sender() && sender()->property(kSessionProperty).toULongLong() != m_session) {
-        sender()->deleteLater();
+    if (releasedStaleReply())
         return;
-    }
     const quint64 session = m_session;
     MOrrelActionResult result;
     QJsonDocument json;
@@ -468,6 +474,20 @@ void MOrrelInterface::replyFinishedRefreshToken()
     }
     if (!renewed)
         renewalFailed();
+}
+
+bool MOrrelInterface::sentUnderThisSignIn() const
+{
+    const QObject* reply = sender();
+    return !reply || reply->property(kSessionProperty).toULongLong() == m_session;
+}
+
+bool MOrrelInterface::releasedStaleReply()
+{
+    if (sentUnderThisSignIn())
+        return false;
+    sender()->deleteLater();
+    return true;
 }
 
 void MOrrelInterface::renewalFailed()
