@@ -16,6 +16,8 @@
 
 #include <QSet>
 
+namespace mgenerator_generation_test {
+
 namespace {
 
 // Every registered class of the class table that is a question set, and the fixture.
@@ -415,3 +417,5 @@ TEST(GenerationTest, ExportRecordOfASet)
     std::unique_ptr<MOrrelQuestionSetRecord> all(set->makeExportRecord());
     EXPECT_EQ(all->noneOfTheseMode, 2);
 }
+
+}  // namespace mgenerator_generation_test

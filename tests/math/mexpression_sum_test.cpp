@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_sum_test {
+
 namespace {
 
 MExpression matrixNode()
@@ -127,3 +129,5 @@ TEST(SumRule, LikeMultiplesOfFunctionNodesCombine)
     cancel.combineLikeMultiples();
     EXPECT_EQ(treeShape(cancel), "0");
 }
+
+}  // namespace mexpression_sum_test

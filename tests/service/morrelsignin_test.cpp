@@ -16,6 +16,8 @@
 
 #include <limits>
 
+namespace morrelsignin_test {
+
 namespace {
 
 class SignInTest : public ServiceTest
@@ -521,3 +523,5 @@ TEST_F(SignInTest, A401ToACallWithTheTokenSignsOut)
     ASSERT_TRUE(waitFor(done));
     EXPECT_EQ(m_client.signInFailureText(), "The e-mail address or the password is not right.");
 }
+
+}  // namespace morrelsignin_test

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <memory>
 
+namespace staticsetup_test {
+
 TEST(StaticSetUpTest, TableNamesEveryPersistentClassOnce)
 {
     ASSERT_EQ(classTableSize(), 175);
@@ -131,3 +133,5 @@ TEST(StaticSetUpTest, EveryBuiltClassRoundTrips)
         EXPECT_EQ(again, bytes) << row.name;
     }
 }
+
+}  // namespace staticsetup_test
