@@ -6,6 +6,42 @@ function(omnaro_target target)
   if(OMNARO_TEST_CODE)
     omnaro_test_code(${target})
   endif()
+  omnaro_unity(${target})
+endfunction()
+
+# Unity builds compile several source files as one, so that the shared
+# headers are parsed once a batch instead of once a file: on a cold build
+# that is most of the compile time. The files of a batch then share one
+# scope, so a file-local name may stand only once in each batch
+# (tools/check-unity-names.py, run by the suite, says where it does not).
+# A topic chapter is batched topic by topic: the topics of one chapter are
+# written alike and use the same file-local names for the same things.
+function(omnaro_unity target)
+  if(NOT OMNARO_UNITY_BUILD OR OMNARO_NO_UNITY)
+    return()
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${OMNARO_UNITY_BATCH})
+  if(OMNARO_UNITY_BY_TOPIC)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      if(source MATCHES "\\.cpp$")
+        get_filename_component(stem ${source} NAME_WE)
+        string(REGEX REPLACE "(_[a-z0-9]+)$" "" stem ${stem})
+        string(REGEX REPLACE "(generator|options)$" "" topic ${stem})
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${topic})
+      endif()
+    endforeach()
+  endif()
+endfunction()
+
+# Files that keep their own compile: each holds a reason in its list's comment.
+function(omnaro_compile_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # A static library for one area of the system, with the precompiled Qt and
@@ -45,4 +81,8 @@ function(omnaro_test_code target)
   endif()
   target_link_libraries(${target} PRIVATE GTest::gtest)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
+  # In a unity batch the compiler takes a test file for a header and warns
+  # that its tests derive from fixtures in an anonymous namespace; in a test
+  # program that is what is meant.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace editquestionascustom_test {
+
 namespace {
 
 MMathList parsed(const char* text)
@@ -115,3 +117,5 @@ TEST_F(EditQuestionAsCustom, OnlyTextQuestionsQualify)
 }
 
 } // namespace
+
+}  // namespace editquestionascustom_test

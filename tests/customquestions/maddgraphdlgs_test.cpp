@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+namespace maddgraphdlgs_test {
+
 namespace {
 
 constexpr char kMarginUnits[] = "Defaults/MarginUnits";
@@ -234,3 +236,5 @@ TEST(AddGraphToChoiceDlgTest, GivesBackWhatItWasGivenAndStoresUnitsOnCancel)
     EXPECT_EQ(QSettings().value(kMarginUnits).toInt(), 1);
     QSettings().setValue(kMarginUnits, 0);
 }
+
+}  // namespace maddgraphdlgs_test

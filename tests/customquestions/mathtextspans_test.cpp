@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mathtextspans_test {
+
 namespace {
 
 TEST(MathTextSpans, FindsOutermostSpansAndNamesTheUnreadable)
@@ -28,3 +30,5 @@ TEST(MathTextSpans, FindsOutermostSpansAndNamesTheUnreadable)
 }
 
 } // namespace
+
+}  // namespace mathtextspans_test

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace mcustomquestiongenerator_test {
+
 namespace {
 
 constexpr int kVerticalListType = 1008;
@@ -449,3 +451,5 @@ TEST(MCustomQuestionGeneratorTest, GeneratedSetHoldsOneQuestionPerText)
     EXPECT_EQ(q->getNumChoices(), 4);
     EXPECT_TRUE(choiceOf(*q, q->getCorrectIndex()).isEqual(parsed("[12]")));
 }
+
+}  // namespace mcustomquestiongenerator_test

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace mcustomquestionoptions_test {
+
 namespace {
 
 class EditorTest : public ::testing::Test
@@ -317,3 +319,5 @@ TEST_F(EditorTest, SamplesShowTheAnswerFirstOnlyWhileTheEditorShows)
 }
 
 } // namespace
+
+}  // namespace mcustomquestionoptions_test

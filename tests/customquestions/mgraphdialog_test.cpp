@@ -28,6 +28,8 @@
 
 #include <set>
 
+namespace mgraphdialog_test {
+
 namespace {
 
 constexpr char kMarginUnits[] = "Defaults/MarginUnits";
@@ -279,3 +281,5 @@ TEST(GraphDialogTest, MainWindowCommandOpensModelessWindowsThatEscapeCloses)
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(main.findChildren<MGraphDialog*>().count(), 1);
 }
+
+}  // namespace mgraphdialog_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mgraphpaperlayout_test {
+
 TEST(GraphPaperLayoutTest, LandscapeOnlyForWideLowGraphs)
 {
     const struct {
@@ -76,3 +78,5 @@ TEST(GraphPaperLayoutTest, OneGraphIsCentredOnThePage)
     ASSERT_EQ(layout.origins.count(), 1);
     EXPECT_EQ(layout.origins.at(0), MIntPoint(12240 / 2 - 3001 / 2, 2001 / 2 - 15840 / 2 - 1500));
 }
+
+}  // namespace mgraphpaperlayout_test

@@ -21,6 +21,8 @@
 #include <limits>
 #include <memory>
 
+namespace mgraphsettings_test {
+
 namespace {
 
 QByteArray stored(MGraphSettings& settings)
@@ -278,3 +280,5 @@ TEST_F(AttachedSettings, UserEditsStoreAndAnnounce)
     EXPECT_EQ(settings.m_bLabelAxes, 0);
     EXPECT_EQ(spy.count(), 5);
 }
+
+}  // namespace mgraphsettings_test

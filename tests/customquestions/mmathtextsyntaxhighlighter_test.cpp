@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace mmathtextsyntaxhighlighter_test {
+
 namespace {
 
 struct Span
@@ -99,3 +101,5 @@ TEST(MMathTextSyntaxHighlighter, MathIsBoldSolidBlue)
 }
 
 } // namespace
+
+}  // namespace mmathtextsyntaxhighlighter_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mresizingplaintextedit_test {
+
 namespace {
 
 int expectedHeight(const MResizingPlainTextEdit& edit, int lines)
@@ -85,3 +87,5 @@ TEST(MBiggerIconProxyStyle, ReportsItsSmallIconSizeOnly)
 }
 
 } // namespace
+
+}  // namespace mresizingplaintextedit_test

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace musergraphelementwidgets_test {
+
 namespace {
 
 MUserGraphElement makeElement(const char* text, int colour, double factor, const char* error = "")
@@ -256,3 +258,5 @@ TEST(GraphElementListWidgetTest, DrawingMarksTheRowsThatFailed)
     EXPECT_FALSE(bad->toolTip().isEmpty());
     EXPECT_FALSE(bad->pixmap(Qt::ReturnByValue).isNull());
 }
+
+}  // namespace musergraphelementwidgets_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace muserquestiongraph_test {
+
 namespace {
 
 constexpr int kVerticalListType = 1008;
@@ -209,3 +211,5 @@ TEST(MUserGraphsTest, ResetToDefaultsEmptiesCommandsAndKeepsUnitsAndNames)
     EXPECT_EQ(hexBytes(storeWith([&](CArchive& ar) { choice.Serialize(ar); })),
               hexBytes(storeWith(writeDefaultChoiceGraph)));
 }
+
+}  // namespace muserquestiongraph_test

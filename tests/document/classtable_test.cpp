@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 
+namespace classtable_test {
+
 TEST(ClassTableTest, TableNamesEveryPersistentClassOnce)
 {
     ASSERT_EQ(classTableSize(), 175);
@@ -103,3 +105,5 @@ TEST(ClassTableTest, EveryBuiltClassRoundTrips)
         EXPECT_EQ(again, bytes) << row.name;
     }
 }
+
+}  // namespace classtable_test

@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include "support/sourcetree.h"
 
+namespace documentprint_test {
+
 namespace {
 
 // Letter at 96 dpi.
@@ -257,3 +259,5 @@ TEST_F(PrintedPagesTest, WordsAndLookStayAsTheyWere)
     expectMatchesReferenceIn("document/data", renderedPage(pdf, 2), "printed_page_2.png");
     expectMatchesReferenceIn("document/data", renderedPage(pdf, pages), "printed_answer_page.png");
 }
+
+}  // namespace documentprint_test

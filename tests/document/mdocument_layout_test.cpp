@@ -11,6 +11,8 @@
 #include "questions/mscratchpainter.h"
 #include "util/paintingtesting.h"
 
+namespace mdocument_layout_test {
+
 namespace {
 
 // The content area of the test page (setUpTestPage).
@@ -318,3 +320,5 @@ TEST_F(DocumentLayoutTest, PrintingNeedsAPagedDevice)
     doc().printPages(canvas.get(), 1, 2, false, true);
     EXPECT_EQ(question(0, 0)->painted, 0) << "an image is not a paged device";
 }
+
+}  // namespace mdocument_layout_test

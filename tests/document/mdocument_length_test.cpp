@@ -21,6 +21,8 @@
 
 #include <vector>
 
+namespace mdocument_length_test {
+
 namespace {
 
 // The test page (setUpTestPage): Letter with 1080 and 720 twip margins; the
@@ -357,3 +359,5 @@ TEST_F(DocumentLengthTest, ScaleBoundsByKindOfSet)
     EXPECT_EQ(counts(), std::vector<int>({ 13, 1, 3, 7 }));
     EXPECT_TRUE(script.shown().isEmpty());
 }
+
+}  // namespace mdocument_length_test

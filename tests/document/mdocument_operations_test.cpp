@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace mdocument_operations_test {
+
 namespace {
 
 // Fills without the progress dialog for the life of the object.
@@ -446,3 +448,5 @@ TEST_F(DocumentOperationsTest, EditingAsksAboutSharedDirectionsAndReportsALostPl
     EXPECT_EQ(lost.messageTexts().last(), "Failed to insert new generator into list.");
     EXPECT_EQ(doc().getSetCount(), 0);
 }
+
+}  // namespace mdocument_operations_test

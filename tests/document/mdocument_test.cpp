@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace mdocument_test {
+
 namespace {
 
 // The signals of a document in the order they came.
@@ -272,3 +274,5 @@ TEST_F(DocumentTest, HitTestsOnRecordedPlacements)
     EXPECT_EQ(doc().findDirectionsAt(2, MIntPoint(10, -2900), rect), third);
     EXPECT_EQ(rect, MIntRect(0, -2800, 5000, -3000));
 }
+
+}  // namespace mdocument_test

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <functional>
 
+namespace mrealworldscatterplotdata_test {
+
 namespace {
 
 const int kIds[] = { 101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202,
@@ -244,3 +246,5 @@ TEST(RealWorldScatterPlotDataTest, ChartsCarryTheSetsSettings)
     EXPECT_EQ(table->categoryNames.size(), 6);
     EXPECT_GT(table->elementCount(), 0);
 }
+
+}  // namespace mrealworldscatterplotdata_test

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <vector>
 
+namespace mscatterplotdata_test {
+
 namespace {
 
 // Least squares through the normal equations, solved by elimination.
@@ -207,3 +209,5 @@ TEST(ScatterPlotDataTest, WideSpansAreDrawnOverTheirWholeWidth)
     threadSrand(11);
     EXPECT_EQ(first, threadRand() % 6 + 1);
 }
+
+}  // namespace mscatterplotdata_test

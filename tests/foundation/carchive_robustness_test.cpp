@@ -8,6 +8,8 @@
 
 #include <random>
 
+namespace carchive_robustness_test {
+
 namespace {
 
 QByteArray sampleArchive()
@@ -70,3 +72,5 @@ TEST(CArchiveRobustnessTest, RandomMutationsLoadOrThrow)
     // Some mutations only touch field values; those still load.
     EXPECT_GT(loaded, 0);
 }
+
+}  // namespace carchive_robustness_test

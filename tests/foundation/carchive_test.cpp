@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace carchive_test {
+
 namespace {
 
 const char kObListClass[] = "FF FF 00 00 07 00 43 4F 62 4C 69 73 74";
@@ -512,3 +514,5 @@ TEST_F(CArchiveTest, ObjectsThatDieAreForgotten)
         releaseCreated(ar);
     });
 }
+
+}  // namespace carchive_test

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace cobject_test {
+
 TEST(CObjectTest, RegistryLookUps)
 {
     registerTestObjects();
@@ -54,3 +56,5 @@ TEST(CObjectTest, ReleasedRegistryFindsNothing)
     registerRuntimeClass("MTestTransient", MTestTransient::classRecord());
     EXPECT_EQ(findRuntimeClass("CObList"), CObList::classRecord());
 }
+
+}  // namespace cobject_test

@@ -9,6 +9,8 @@
 #include <list>
 #include <vector>
 
+namespace cptrlist_test {
+
 namespace {
 
 int g_items[8];
@@ -157,3 +159,5 @@ TEST(CStringArrayTest, RemoveDuplicatesKeepsFirstOccurrences)
     b.removeDuplicates(true);
     EXPECT_EQ(b.getCount(), 4);
 }
+
+}  // namespace cptrlist_test

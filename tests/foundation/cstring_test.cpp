@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace cstring_test {
+
 namespace {
 
 CString roundTrip(const CString& s)
@@ -337,3 +339,5 @@ TEST(CStringTest, QStringConversion)
     EXPECT_EQ(s.toQString(), QString::fromUtf8("\xce\xb1\xce\xb2"));
     EXPECT_EQ(CString("\xe9").toQString("Windows-1252"), QString(QChar(0xE9)));
 }
+
+}  // namespace cstring_test

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace mexception_test {
+
 TEST(MExceptionTest, ClonesKeepTheirClassAndMessage)
 {
     const MArchiveBadIndex original;
@@ -51,3 +53,5 @@ TEST(MExceptionTest, MessageIsUtf8)
     const MException e(QString::fromUtf8("Fehler \xc3\xa4"));
     EXPECT_STREQ(e.what(), "Fehler \xc3\xa4");
 }
+
+}  // namespace mexception_test

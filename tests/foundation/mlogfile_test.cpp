@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace mlogfile_test {
+
 namespace {
 
 class TestLog : public MLogFile
@@ -153,3 +155,5 @@ TEST_F(MLogFileTest, ConcurrentWritersNeverInterleave)
     for (int i = 0; i + 1 < lines.size(); ++i)
         EXPECT_TRUE(lines[i].startsWith("(I) thread ") && lines[i].contains(" line ")) << lines[i].constData();
 }
+
+}  // namespace mlogfile_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace smallvalues_test {
+
 TEST(MVersionTest, Print)
 {
     struct Case {
@@ -103,3 +105,5 @@ TEST(MIntRectTest, ArchiveForms)
     q += MIntPoint(1, 1);
     EXPECT_EQ(q.toQPointF(), QPointF(3, 4));
 }
+
+}  // namespace smallvalues_test

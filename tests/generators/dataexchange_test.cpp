@@ -22,6 +22,8 @@
 
 #include <functional>
 
+namespace dataexchange_test {
+
 namespace {
 
 MExchangeContext storing()
@@ -388,3 +390,5 @@ TEST(RadioGroupTest, LoadingPlacesOrRefuses)
     EXPECT_FALSE(run.radios[0]->isChecked()) << "the exclusive run clears the old one";
     EXPECT_EQ(toggledC.count(), 1) << "radio buttons load with their signals on";
 }
+
+}  // namespace dataexchange_test

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSet>
 
+namespace fixturetopic_test {
+
 TEST(FixtureTopicTest, QuestionsFollowTheOptions)
 {
     MFixtureOptions options;
@@ -74,3 +76,5 @@ TEST(FixtureTopicTest, OptionsFormHoldsTheCommonControls)
     EXPECT_NE(dialog->findChild<QLineEdit*>(QStringLiteral("quantity")), nullptr);
     EXPECT_NE(dialog->findChild<QPushButton*>(QStringLiteral("addContinue")), nullptr);
 }
+
+}  // namespace fixturetopic_test

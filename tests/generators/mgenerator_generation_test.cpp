@@ -17,6 +17,8 @@
 
 #include <QSet>
 
+namespace mgenerator_generation_test {
+
 namespace {
 
 // Every registered class of the class table that is a question set, and the fixture.
@@ -460,3 +462,5 @@ TEST(GenerationTest, ExportRecordOfASet)
     std::unique_ptr<MOrrelQuestionSetRecord> all(set->makeExportRecord());
     EXPECT_EQ(all->noneOfTheseMode, 2);
 }
+
+}  // namespace mgenerator_generation_test

@@ -8,6 +8,8 @@
 
 #include "questions/mscratchpainter.h"
 
+namespace mgenerator_layout_test {
+
 namespace {
 
 // The content area of the test page (setUpTestPage).
@@ -285,3 +287,5 @@ TEST_F(SetLayoutTest, DirectionsAreBrokenToTheirColumn)
     EXPECT_EQ(nothing.width(), 0);
     EXPECT_EQ(nothing.height(), 0);
 }
+
+}  // namespace mgenerator_layout_test

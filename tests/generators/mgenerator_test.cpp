@@ -12,6 +12,8 @@
 
 #include <QSet>
 
+namespace mgenerator_test {
+
 namespace {
 
 QList<int> numbers(const MGenerator& set)
@@ -376,3 +378,5 @@ TEST(GeneratorTest, RefusesNewerAndForeignStoredForms)
             << n;
     }
 }
+
+}  // namespace mgenerator_test

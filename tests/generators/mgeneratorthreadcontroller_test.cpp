@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+namespace mgeneratorthreadcontroller_test {
+
 namespace {
 
 constexpr int kRepeats = 50;
@@ -417,3 +419,5 @@ TEST(ThreadControllerTest, GoingAwayWhileQuestionsAreMadeWaitsForTheWorkers)
     EXPECT_EQ(set->getQuestionAt(0), first);
     flushDeferredDeletes();
 }
+
+}  // namespace mgeneratorthreadcontroller_test

@@ -8,6 +8,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace mpreviewwidget_test {
+
 namespace {
 
 // Fills a stack with views of the given questions (widths and heights in
@@ -108,3 +110,5 @@ TEST(PreviewWidgetTest, PaintsTheStackOnWhite)
     expectMatchesReferenceIn("generators/data", image, "preview_widget_stack.png");
     area.takeWidget();
 }
+
+}  // namespace mpreviewwidget_test

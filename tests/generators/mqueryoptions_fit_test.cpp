@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+namespace mqueryoptions_fit_test {
+
 namespace {
 
 // Twips per pixel at 96 dpi and zoom 100.
@@ -267,3 +269,5 @@ TEST(OptionsFitTest, CentredOverTheParent)
     // 130 % of 200 high, as wide as before, centred on the parent's area.
     EXPECT_EQ(dialog.geometry(), QRect(origin.x() + 50, origin.y() + 20, 300, 260));
 }
+
+}  // namespace mqueryoptions_fit_test

@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QTest>
 
+namespace mqueryoptions_test {
+
 namespace {
 
 const char kTint[] = "QLineEdit{background:#fffae0;}";
@@ -488,3 +490,5 @@ TEST_F(OptionsDialogTest, PlainTextEditsCanBeDisconnected)
     QTest::keyClicks(control<QPlainTextEdit>("IDC_NOTE"), QStringLiteral("z"));
     EXPECT_EQ(refreshes(), 1);
 }
+
+}  // namespace mqueryoptions_test

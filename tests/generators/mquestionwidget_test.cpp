@@ -9,6 +9,8 @@
 
 #include <QPainter>
 
+namespace mquestionwidget_test {
+
 namespace {
 
 // 200 by 100 pixels at zoom 100, ink inset 10 pixels.
@@ -145,3 +147,5 @@ TEST(QuestionWidgetTest, ARealQuestionIsCroppedToItsInk)
         EXPECT_EQ(countDifferentPixels(shown, whole.copy(kMargin, kMargin, hint.width(), hint.height()), 40), 0);
     }
 }
+
+}  // namespace mquestionwidget_test

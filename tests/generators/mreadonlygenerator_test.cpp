@@ -16,6 +16,8 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 
+namespace mreadonlygenerator_test {
+
 namespace {
 
 // A set whose class is registered under the custom question set's name.
@@ -255,3 +257,5 @@ TEST(ReadOnlyGeneratorTest, CarriedSetThatCannotBeReadLeavesTheSetReadOnly)
     EXPECT_EQ(loaded->convertToOriginal(), nullptr);
     EXPECT_EQ(loaded->getQuestionCount(), 2);
 }
+
+}  // namespace mreadonlygenerator_test

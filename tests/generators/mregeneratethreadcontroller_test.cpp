@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+namespace mregeneratethreadcontroller_test {
+
 namespace {
 
 QList<const MQuestion*> questionsOf(const MGenerator& set)
@@ -136,3 +138,5 @@ TEST(RegenerateControllerTest, TwoJobsForOneSetShareItsNewQuestions)
     EXPECT_EQ(controller.oldQuestionsOf(set.get())->getCount(), 2);
     flushDeferredDeletes();
 }
+
+}  // namespace mregeneratethreadcontroller_test

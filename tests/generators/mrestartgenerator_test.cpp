@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace mrestartgenerator_test {
+
 namespace {
 
 struct RestartDeleter
@@ -407,3 +409,5 @@ TEST(RestartGeneratorTest, TheOptionsExchangeQuantityAndFormat)
     EXPECT_EQ(bare.m_nNumQuestions, 5);
     EXPECT_EQ(bare.m_nQuestionFormat, 1);
 }
+
+}  // namespace mrestartgenerator_test

@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+namespace titlecase_test {
+
 namespace {
 
 QString titleCase(const char* text)
@@ -65,3 +67,5 @@ TEST(TitleCaseTest, SafeOnSeveralThreadsAtOnce)
         thread.join();
     EXPECT_EQ(wrong.load(), 0);
 }
+
+}  // namespace titlecase_test

@@ -52,6 +52,8 @@
 #include <random>
 #include "support/sourcetree.h"
 
+namespace geometry_archive_test {
+
 namespace {
 
 // A conic read from its record (only the parabola has a setting operation).
@@ -388,3 +390,5 @@ TEST(GeometryArchiveTest, ListsThatShareOrRepeatElementsAreRefused)
         EXPECT_FALSE(tryLoad(damaged)) << reference;
     }
 }
+
+}  // namespace geometry_archive_test

@@ -22,6 +22,8 @@
 #include <gtest/gtest.h>
 #include "support/sourcetree.h"
 
+namespace geometry_painting_test {
+
 
 namespace {
 
@@ -120,3 +122,5 @@ TEST(GeometryPaintingTest, LabelsInkInsideTheirBounds)
         EXPECT_EQ(outside, 0) << rotation;
     }
 }
+
+}  // namespace geometry_painting_test

@@ -27,6 +27,8 @@
 #include <memory>
 #include "support/sourcetree.h"
 
+namespace graphholder_test {
+
 namespace {
 
 // The stored objects seed the fuzz target of graph records.
@@ -293,3 +295,5 @@ TEST(GraphHolderTest, QuestionsFindMeasureAndPaintTheirGraphs)
     EXPECT_TRUE(isNearColour(colourAt(graphImage, 250 + 216 * 8.5, -250 - 216 * 7.5), QColor(200, 200, 255), 12));
     EXPECT_TRUE(bare.functions().isEmpty());
 }
+
+}  // namespace graphholder_test

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace mchart_oneaxis_test {
+
 namespace {
 
 // The number line the plot of these values is built on, to map values the
@@ -231,3 +233,5 @@ TEST(OneAxisChartPaintingTest, BoxPlotAndDotPlotMatchTheirReferences)
     ASSERT_TRUE(dots.build());
     expectMatchesReferenceIn("geometry/references", paintedImage(dots, 300, 140, kChartOrigin), "dotplot.png");
 }
+
+}  // namespace mchart_oneaxis_test

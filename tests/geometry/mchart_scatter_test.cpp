@@ -24,6 +24,8 @@
 #include <limits>
 #include <memory>
 
+namespace mchart_scatter_test {
+
 namespace {
 
 const QColor kBlack(0, 0, 0);
@@ -280,3 +282,5 @@ TEST(ScatterPlotTest, ModelCurveOverALineGraphChartUsesItsOffset)
     for (MPointElement* dot : dots)
         EXPECT_LE(distanceToCurve(dot->point(), *curve), 2) << dot->name().constData();
 }
+
+}  // namespace mchart_scatter_test

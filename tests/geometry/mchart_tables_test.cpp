@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace mchart_tables_test {
+
 namespace {
 
 QString textOf(const MLabel& label)
@@ -310,3 +312,5 @@ TEST(DataListTest, DataSetTextsDependOnMatchingNames)
     MStemAndLeafPlot stems(values);
     EXPECT_EQ(stems.title, CString("Tree heights"));
 }
+
+}  // namespace mchart_tables_test

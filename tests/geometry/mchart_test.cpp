@@ -27,6 +27,8 @@
 #include <limits>
 #include <memory>
 
+namespace mchart_test {
+
 namespace {
 
 // A chart holding one segment from (0, 0) to (2000, -1000): its bounds are
@@ -292,3 +294,5 @@ TEST(ChartTest, OneAxisChartsAndFrequencyTablesTakeTheDataSetsChartTitle)
         EXPECT_EQ(table.titleGap, 140);
     }
 }
+
+}  // namespace mchart_test

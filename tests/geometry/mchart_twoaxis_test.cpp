@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mchart_twoaxis_test {
+
 namespace {
 
 const QColor kBlue(0, 0, 255);
@@ -286,3 +288,5 @@ TEST(TwoAxisChartTest, OptionsRemoveEdgeLabelsAndVerticalGridLines)
             EXPECT_EQ(vertical, 0);
     }
 }
+
+}  // namespace mchart_twoaxis_test

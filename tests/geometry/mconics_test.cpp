@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+namespace mconics_test {
+
 namespace {
 
 struct Coefficients
@@ -823,3 +825,5 @@ TEST(ConicPaintingTest, AParabolaAndAHyperbolaOnAPlaneMatchTheirReference)
         EXPECT_FALSE(qBlue(ground) > 180 && qRed(ground) < 100) << p.x << ", " << p.y;
     }
 }
+
+}  // namespace mconics_test

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace mcurvefigures_test {
+
 namespace {
 
 MPoint tipOf(const MSimplePolygon* head)
@@ -164,3 +166,5 @@ TEST(MPolyLineFigureTest, PointsArrowsAndReload)
     EXPECT_EQ(spiral->curve(), spiral->elementAt(0));
     EXPECT_EQ(spiral->segmentCount(), 4);
 }
+
+}  // namespace mcurvefigures_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace melementstyle_test {
+
 namespace {
 
 // Puts the line-thickness factor back after a test changes it.
@@ -175,3 +177,5 @@ TEST(MElementStyleTest, AssignFromItselfChangesNothing)
     style.scaleWidth(1.5);
     EXPECT_EQ(style.width(), 50); // 49.5 rounds away from zero
 }
+
+}  // namespace melementstyle_test

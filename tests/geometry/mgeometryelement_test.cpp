@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mgeometryelement_test {
+
 TEST(MGeometryElementTest, NamesAreTrimmedOfBlanksTabsAndLineFeeds)
 {
     EXPECT_EQ(MSimpleLineSegment(CString("  AB\t\n")).name(), CString("AB"));
@@ -154,3 +156,5 @@ TEST(MGeometryElementTest, ANewerElementRecordIsRefused)
     });
     EXPECT_TRUE(refused);
 }
+
+}  // namespace mgeometryelement_test

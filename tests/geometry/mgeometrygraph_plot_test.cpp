@@ -25,6 +25,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace mgeometrygraph_plot_test {
+
 namespace {
 
 constexpr double kUnit = 144; // page units per graph unit on the test plane
@@ -400,3 +402,5 @@ TEST(CurvePlottingTest, APiecewiseFunctionPlotsEachPieceWithItsEndMarks)
     EXPECT_NEAR(last.x, kUnit, 0.2 * kUnit);
     EXPECT_EQ(pieces(*curves[1])[0]->polyLine()->style().color(), 0x00AA00);
 }
+
+}  // namespace mgeometrygraph_plot_test

@@ -22,6 +22,8 @@
 #include <vector>
 #include "support/sourcetree.h"
 
+namespace mgeometrygraph_shading_test {
+
 namespace {
 
 constexpr double kUnit = 144;
@@ -325,3 +327,5 @@ TEST(InequalityShadingTest, AWideRangeIsShadedWithABoundedNumberOfColumns)
     const Box box = extent(*bands[0]);
     EXPECT_NEAR(box.left * kUnit / (2880.0 / 200000), -100000, 1e-6);
 }
+
+}  // namespace mgeometrygraph_shading_test

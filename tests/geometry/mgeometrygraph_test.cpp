@@ -29,6 +29,8 @@
 #include <random>
 #include "support/sourcetree.h"
 
+namespace mgeometrygraph_test {
+
 namespace {
 
 // The plane of most tests: -10..10 both ways on 2 x 2 inches, grid, names
@@ -631,3 +633,5 @@ TEST(MGeometryGraphTest, MutationsOfAStoredPlaneLoadOrThrowAndWhatLoadsIsSafeToU
     }
     EXPECT_GT(loaded, 0);
 }
+
+}  // namespace mgeometrygraph_test

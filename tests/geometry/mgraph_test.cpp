@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace mgraph_test {
+
 namespace {
 
 constexpr unsigned kBlue = 0xFF0000; // 0x00BBGGRR
@@ -309,3 +311,5 @@ TEST(MGraphTest, TheLabelBelowTheOriginGivesWayToTheXLabels)
         EXPECT_TRUE(inkedLeftOfAxisAt(1)) << c.spacing;
     }
 }
+
+}  // namespace mgraph_test

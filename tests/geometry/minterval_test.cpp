@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+namespace minterval_test {
+
 namespace {
 
 struct Ends {
@@ -150,3 +152,5 @@ TEST(MIntervalTest, RecordRoundTripsAndRefusesNewerOrDamagedForms)
         EXPECT_TRUE(target.isEqual(MInterval(1, 1, 2, 1)));
     }
 }
+
+}  // namespace minterval_test

@@ -18,6 +18,8 @@
 
 #include <cstdlib>
 
+namespace mlabel_test {
+
 TEST(MLabelTest, AnchorBitsPlaceTheBaseline)
 {
     const MTextExtent e(300, 200, 50); // ascent 150
@@ -194,3 +196,5 @@ TEST(MPointElementTest, DotsKeepTheirDiameter)
     EXPECT_TRUE(isInked(image, 200, -300));
     EXPECT_FALSE(isInked(image, 260, -300));
 }
+
+}  // namespace mlabel_test

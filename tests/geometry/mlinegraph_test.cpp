@@ -25,6 +25,8 @@
 #include <climits>
 #include <memory>
 
+namespace mlinegraph_test {
+
 namespace {
 
 const QColor kIntervalBlue(10, 10, 240);
@@ -415,3 +417,5 @@ TEST(MLineGraphTest, RecordRoundTripsAndRefusesUnusableLines)
         loadInto(target, mutatedBytes(bytes, 1 + round % 3, rng));
     }
 }
+
+}  // namespace mlinegraph_test

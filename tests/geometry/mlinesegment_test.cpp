@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mlinesegment_test {
+
 namespace {
 
 MPoint tipOf(const MSimplePolygon* head)
@@ -139,3 +141,5 @@ TEST(MArcFigureTest, SidesAndReloads)
     EXPECT_EQ(circleBack->elementCount(), 1);
     EXPECT_DOUBLE_EQ(circleBack->circle()->radius(), 3);
 }
+
+}  // namespace mlinesegment_test

@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+namespace mpointlistelements_test {
+
 namespace {
 
 MSimplePolyLine polyLineOf(std::initializer_list<MPoint> points)
@@ -201,3 +203,5 @@ TEST(BezierConstructionTest, ASegmentThroughTwoPoints)
     ASSERT_TRUE(bezierThroughTwoPoints(p0, a, b, p3, 0, 2, q0, q1, q2, q3));
     EXPECT_FALSE(bezierThroughTwoPoints(p0, a, b, p3, 0.5, 0.5, q0, q1, q2, q3));
 }
+
+}  // namespace mpointlistelements_test

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include "support/sourcetree.h"
 
+namespace mpolygon_painting_test {
+
 namespace {
 
 const std::string kReference = sourceTreePath("/tests/geometry/references/triangle.png").toStdString();
@@ -73,3 +75,5 @@ TEST(MPolygonPaintingTest, ALabelledTriangleMatchesItsReference)
     EXPECT_FALSE(inkedNear(painted, 1100, -1733));
     EXPECT_FALSE(inkedNear(painted, 2000, -700));
 }
+
+}  // namespace mpolygon_painting_test

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <limits>
 
+namespace mpolygon_test {
+
 namespace {
 
 // The square (0, 0), (0, h), (h, h), (h, 0): clockwise, as the builders give.
@@ -475,3 +477,5 @@ TEST(MTriangleTest, AltitudeFootAlongTheOppositeSide)
     EXPECT_DOUBLE_EQ(obtuse.altitudeFootRatio(0), 0);
     EXPECT_DOUBLE_EQ(obtuse.altitudeFootRatio(4), 0);
 }
+
+}  // namespace mpolygon_test

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+namespace mquadrilaterals_test {
+
 namespace {
 
 void expectVertices(const MPolygon& polygon, std::initializer_list<MPoint> expected)
@@ -183,3 +185,5 @@ TEST(MQuadrilateralsTest, DeepCopiesKeepTheClassOrItsNearestBase)
     EXPECT_EQ(rectangle->getRuntimeClass()->className(), CString("MRectangle"));
     EXPECT_EQ(appended.elementCount(), 2);
 }
+
+}  // namespace mquadrilaterals_test

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+namespace mroundsolids_test {
+
 namespace {
 
 const MLineSegment* side(const MCone& cone, int index)
@@ -186,3 +188,5 @@ TEST(MRoundSolidsTest, CopiesKeepTheClassAndTheDoubles)
     EXPECT_EQ(c->rotationX(), 65);
     EXPECT_EQ(c->elementCount(), 3);
 }
+
+}  // namespace mroundsolids_test

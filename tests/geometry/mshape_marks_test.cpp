@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+namespace mshape_marks_test {
+
 namespace {
 
 std::vector<MPoint> pointsOf(const MSimplePolygon& polygon)
@@ -186,3 +188,5 @@ TEST(MShapeMarksTest, ShrinkingToLimitsNeverEnlarges)
     square.scaleToArea(1000000);
     EXPECT_NEAR(square.size().x, 1000, 1);
 }
+
+}  // namespace mshape_marks_test

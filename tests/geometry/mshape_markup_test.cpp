@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mshape_markup_test {
+
 namespace {
 
 // Point names as AsciiMath joins them, letter by letter.
@@ -90,3 +92,5 @@ TEST(MShapeMarkupTest, APiecewiseTagWritesTheFunction)
     EXPECT_GE(shape.getMarkup(0).find("\\begin"), 0);
     EXPECT_TRUE(tagged("[piecewise nonsense]").getMarkup(0).isEmpty());
 }
+
+}  // namespace mshape_markup_test

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mshape_test {
+
 namespace {
 
 // A figure class the copy does not list: copied as its nearest listed base.
@@ -321,3 +323,5 @@ TEST(MShapeTest, AlignedShapesStoreTheirLayoutModeAndOldRecordsHang)
     ASSERT_TRUE(loadInto(holder, storedForm(shape)));
     EXPECT_EQ(holder.elementCount(), 2);
 }
+
+}  // namespace mshape_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdlib>
 
+namespace msimpleelements_test {
+
 // ---- segments -----------------------------------------------------------------------
 
 TEST(MSimpleLineSegmentTest, LineComputations)
@@ -217,3 +219,5 @@ TEST(MSimpleEllipseTest, PicturesForTheOnlineServiceDrawTheSameOutline)
         EXPECT_EQ(isInked(primitive, 1500 + 800, -1500), turn == 90.0) << turn;
     }
 }
+
+}  // namespace msimpleelements_test

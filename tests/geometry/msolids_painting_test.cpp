@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 #include "support/sourcetree.h"
 
+namespace msolids_painting_test {
+
 namespace {
 
 const std::string kReference = sourceTreePath("/tests/geometry/references/solids.png").toStdString();
@@ -93,3 +95,5 @@ TEST(MSolidsPaintingTest, HiddenEdgesAreDashedGrey)
     const auto* radius = static_cast<const MLineSegment*>(cone->elementAt(3));
     EXPECT_TRUE(inkAlong(painted, *radius).red);
 }
+
+}  // namespace msolids_painting_test

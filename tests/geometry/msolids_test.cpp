@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+namespace msolids_test {
+
 namespace {
 
 constexpr int kGrey = 0x646464;
@@ -282,3 +284,5 @@ TEST(MSolidsTest, CopiesByClass)
     EXPECT_EQ(copiedPrism->base().sideCount(), 4);
     EXPECT_EQ(static_cast<const MPyramid*>(copy.elementAt(3))->height(), 250.125);
 }
+
+}  // namespace msolids_test

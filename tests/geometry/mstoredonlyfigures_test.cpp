@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace mstoredonlyfigures_test {
+
 namespace {
 
 MParallelAndTransversal* parallels()
@@ -97,3 +99,5 @@ TEST(MStoredOnlyFiguresTest, GraphKeepsItsFieldsExactly)
     ASSERT_NE(dynamic_cast<MParallelAndTransversal*>(deep.elementAt(1)), nullptr);
     EXPECT_EQ(static_cast<MParallelAndTransversal*>(deep.elementAt(1))->value(), 7);
 }
+
+}  // namespace mstoredonlyfigures_test

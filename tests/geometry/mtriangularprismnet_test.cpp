@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace mtriangularprismnet_test {
+
 namespace {
 
 // Sides a, b, c and the height of the prisms below.
@@ -135,3 +137,5 @@ TEST(MTriangularPrismNetTest, EmptyLabelsAreSkippedAndBadModesRefused)
         EXPECT_EQ(labelCount(*net), 3 + 2 + 2) << mode;
     }
 }
+
+}  // namespace mtriangularprismnet_test

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+namespace notationfigures_test {
+
 namespace {
 
 MShape* figureOf(const MMathList& list)
@@ -131,3 +133,5 @@ TEST(NotationFiguresTest, FiguresInTextMeasureWriteAndStore)
     EXPECT_EQ(back.toSourceText(), list.toSourceText());
     EXPECT_EQ(back.measure(nullptr), list.measure(nullptr));
 }
+
+}  // namespace notationfigures_test

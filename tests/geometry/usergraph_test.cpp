@@ -21,6 +21,8 @@
 #include <cmath>
 #include <functional>
 
+namespace usergraph_test {
+
 namespace {
 
 // 2880 twips over 20 units: 144 page units to one graph unit.
@@ -383,3 +385,5 @@ TEST(UserGraphCommandTest, APictureOfAFewCommandsMatchesItsReference)
 }
 
 } // namespace
+
+}  // namespace usergraph_test

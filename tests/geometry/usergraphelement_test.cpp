@@ -14,6 +14,8 @@
 
 #include <memory>
 
+namespace usergraphelement_test {
+
 namespace {
 
 MGeometryGraph plane()
@@ -254,3 +256,5 @@ TEST(UserGraphElementListTest, DrawAllCountsTheDrawingsThatReturnAnObject)
     EXPECT_EQ(circle->drawnObject(other), nullptr);
     EXPECT_EQ(l.drawAll(nullptr), 0);
 }
+
+}  // namespace usergraphelement_test

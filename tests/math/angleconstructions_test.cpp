@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace angleconstructions_test {
+
 namespace {
 
 void expectDirection(const MVector& v, double angle)
@@ -128,3 +130,5 @@ TEST(AngleConstructionsTest, BezierTangentPoints)
                                         MPoint(50, 50), point, error));
     EXPECT_EQ(error, 100000);
 }
+
+}  // namespace angleconstructions_test

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace answerhelpers_test {
+
 namespace {
 
 double valueOf(const MExpression& e)
@@ -115,3 +117,5 @@ TEST(AnswerHelpersTest, ApproximatedAndMixedAnswers)
     EXPECT_DOUBLE_EQ(valueOf(improper), 3.5);
     EXPECT_EQ(proper.kind(), kExpressionQuotient);
 }
+
+}  // namespace answerhelpers_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace exacttrig_test {
+
 namespace {
 
 // The two operations the solver needs of a solution set, with a marker that
@@ -317,3 +319,5 @@ TEST(ExactTrigTest, NoSolutionOrErrorLeavesTheSetAlone)
         EXPECT_TRUE(set.solutions[0].equalsInteger(42));
     }
 }
+
+}  // namespace exacttrig_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace geometrynotation_test {
+
 namespace {
 
 CString textOf(const MMathObject& object)
@@ -186,3 +188,5 @@ TEST(GeometryNotationTest, TextLabelsAndTheCongruenceSign)
         EXPECT_TRUE(fancyOf(*content.at(0)).isEqual(sign));
     }
 }
+
+}  // namespace geometrynotation_test

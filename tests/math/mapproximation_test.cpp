@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mapproximation_test {
+
 TEST(MApproximationTest, TextReadsEitherSignAfterTheFirstCharacter)
 {
     struct Case {
@@ -91,3 +93,5 @@ TEST(MApproximationTest, ArchiveRecordHasTwoVersions)
         EXPECT_TRUE(kept.isEqual(MApproximation("y ~= 1")));
     }
 }
+
+}  // namespace mapproximation_test

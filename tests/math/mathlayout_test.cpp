@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mathlayout_test {
+
 namespace {
 
 MTextExtent run(QPainter* painter, const QFont& font, const QString& text)
@@ -168,3 +170,5 @@ TEST(MathLayoutTest, TermCoefficientsAndCache)
     EXPECT_FALSE(three.extentValid());
     EXPECT_TRUE(hasInk(canvas.finish()));
 }
+
+}  // namespace mathlayout_test

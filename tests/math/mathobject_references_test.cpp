@@ -24,6 +24,8 @@
 #include <functional>
 #include <vector>
 
+namespace mathobject_references_test {
+
 namespace {
 
 const MMathObject* findEvaluationElement(const MPrintable* p, int depth = 0);
@@ -192,3 +194,5 @@ TEST(MathObjectReferencesTest, CopiesOfReferencesAreBounded)
     EXPECT_THROW(loadWith(listOf(withinCap + 16), [&](CArchive& ar) { refused.Serialize(ar); }), MArchiveException);
     EXPECT_EQ(refused.count(), 0);
 }
+
+}  // namespace mathobject_references_test

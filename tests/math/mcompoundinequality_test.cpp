@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace mcompoundinequality_test {
+
 namespace {
 
 // What solving the text gives, as the display text of the math object.
@@ -251,3 +253,5 @@ TEST(MCompoundInequalityTest, ArchiveRecordRoundTrips)
     EXPECT_ANY_THROW(loadWith(bytes.left(bytes.size() - 1), [&](CArchive& ar) { kept.Serialize(ar); }));
     EXPECT_EQ(kept.connector(), kConnectorOr);
 }
+
+}  // namespace mcompoundinequality_test

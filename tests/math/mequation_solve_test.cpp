@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+namespace mequation_solve_test {
+
 namespace {
 
 // An equation and the values its solve must list, in any order.
@@ -343,3 +345,5 @@ TEST(MEquationSolveTest, DegreeKeepsEInLogarithmsAndPowers)
     ASSERT_TRUE(MEquation("e^x = 5").solve(s, nullptr, 1));
     EXPECT_TRUE(lists(s, { std::log(5.0) }));
 }
+
+}  // namespace mequation_solve_test

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mequation_test {
+
 namespace {
 
 bool isZeroEquation(const MEquation& e)
@@ -159,3 +161,5 @@ TEST(MEquationTest, ArchiveRecordRoundTripsAndRefusesNewerVersions)
     EXPECT_ANY_THROW(loadWith(cut, [&](CArchive& ar) { readEquation(ar, kept); }));
     EXPECT_TRUE(kept.isEqual(MEquation("x = 5")));
 }
+
+}  // namespace mequation_test

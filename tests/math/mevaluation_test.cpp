@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace mevaluation_test {
+
 namespace {
 
 // A copy, so that it outlives a temporary node.
@@ -260,3 +262,5 @@ TEST(MEvaluationTest, FactoryMakesAnEmptyEvaluation)
     EXPECT_FALSE(v->hasParts());
     EXPECT_EQ(v->barKind(), 1);
 }
+
+}  // namespace mevaluation_test

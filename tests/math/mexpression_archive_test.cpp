@@ -16,6 +16,8 @@
 #include <random>
 #include <vector>
 
+namespace mexpression_archive_test {
+
 namespace {
 
 std::vector<qint32> intsOf(const QByteArray& bytes, int n)
@@ -393,3 +395,5 @@ TEST(MExpressionArchiveTest, DamagedRecordsNeverCrash)
         }
     }
 }
+
+}  // namespace mexpression_archive_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_builders_test {
+
 TEST(MExpressionBuildersTest, FunctionAndCalculusNodes)
 {
     const MExpression x = var('x');
@@ -150,3 +152,5 @@ TEST(DerivativeHelpersTest, PartsInOneVariableCompareWithConstantsByValueFirst)
         EXPECT_EQ(derivative::isEquivalentToConstant(MExpression(c.part), MExpression(c.constant)), c.equivalent)
             << c.part;
 }
+
+}  // namespace mexpression_builders_test

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+namespace mexpression_derivative_test {
+
 namespace {
 
 const double kPoints[] = { 0.35, 0.7, 1.3, 2.2, 3.1 };
@@ -1139,3 +1141,5 @@ TEST(DerivativeCatalogue, TrueDerivatives)
     y.differentiate('x', 0);
     EXPECT_EQ(treeShape(y), "y");
 }
+
+}  // namespace mexpression_derivative_test

@@ -14,6 +14,8 @@
 
 #include <QPen>
 
+namespace mexpression_edits_test {
+
 namespace {
 
 MExpression sqrtOf(const MExpression& a)
@@ -339,3 +341,5 @@ TEST(MExpressionEditsTest, DrawingSettings)
     EXPECT_EQ(pen.joinStyle(), Qt::MiterJoin);
     EXPECT_EQ(pen.color(), QColor(Qt::red));
 }
+
+}  // namespace mexpression_edits_test

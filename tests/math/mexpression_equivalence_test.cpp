@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_equivalence_test {
+
 namespace {
 
 MExpression invalidNode()
@@ -215,3 +217,5 @@ TEST(EquivalenceTest, VariableQueries)
     EXPECT_NE(std::string(withE.constData()).find('e'), std::string::npos);
     EXPECT_EQ(MExpression(5).listVariableLetters(true).getLength(), 0);
 }
+
+}  // namespace mexpression_equivalence_test

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 
+namespace mexpression_evaluate_test {
+
 namespace {
 
 MExpression num(double x)
@@ -335,3 +337,5 @@ TEST(MExpressionEvaluateTest, ResolvingAbsoluteValues)
     EXPECT_FALSE(unresolved.resolveAbsoluteValuesAt('x', 1));
     EXPECT_EQ(unresolved.kind(), kExpressionAbsoluteValue);
 }
+
+}  // namespace mexpression_evaluate_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_excluded_test {
+
 TEST(MExpressionExcludedTest, ExcludedValuesOfDenominatorsAndZeroToTheZero)
 {
     struct Case {
@@ -151,3 +153,5 @@ TEST(MExpressionExcludedTest, EndsOfAPieceNextToAGapOrAStep)
     EXPECT_FALSE(MExpression("1/(x - 2)").classifyNearPoint(1.5, 2, 'x', &left, &right));
     EXPECT_FALSE(MExpression("x^2").classifyNearPoint(1, 2, 'x', &left, &right));
 }
+
+}  // namespace mexpression_excluded_test

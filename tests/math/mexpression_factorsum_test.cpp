@@ -13,6 +13,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace mexpression_factorsum_test {
+
 namespace {
 
 // Whether the two trees have the same value at several points of x.
@@ -243,3 +245,5 @@ TEST(FactorSumPipelineTest, AlternativeFormOfASumThatIsATerm)
     f.simplify(601);
     EXPECT_EQ(f.kind(), kExpressionProduct) << treeShape(f);
 }
+
+}  // namespace mexpression_factorsum_test

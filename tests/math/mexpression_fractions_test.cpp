@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+namespace mexpression_fractions_test {
+
 namespace {
 
 MExpression termOf(const MNumber& c, std::initializer_list<MVariable> variables)
@@ -268,3 +270,5 @@ TEST(FactorSearch, Cubics)
     EXPECT_FALSE(MExpression::searchCubicFactors(MNumber(1, 2, 0, 0), MNumber(2), MNumber(1), MNumber(3), &p, &q, &r,
                                                  &s, &t));
 }
+
+}  // namespace mexpression_fractions_test

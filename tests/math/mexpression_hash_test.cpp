@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_hash_test {
+
 namespace {
 
 MExpression sumOf(std::initializer_list<MExpression> children)
@@ -91,3 +93,5 @@ TEST(MExpressionHashTest, NumberSizes)
     EXPECT_EQ(matrix.getPayloadPrintables().size(), 2);
     EXPECT_TRUE(node(kExpressionPower, var('x'), MExpression(2)).getPayloadPrintables().isEmpty());
 }
+
+}  // namespace mexpression_hash_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_layout_test {
+
 namespace {
 
 // Where the tests draw: well inside a 400 x 200 pixel canvas (15 twips a pixel).
@@ -384,3 +386,5 @@ TEST(ExpressionLayoutTest, GreatestIntegerBracketsFollowTheStyle)
     EXPECT_GT(hollowExtent.width(), c.width());
     EXPECT_EQ(hollowExtent.height(), c.height());
 }
+
+}  // namespace mexpression_layout_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_markup_test {
+
 namespace {
 
 MExpression letter(char c)
@@ -159,3 +161,5 @@ TEST_F(ExpressionMarkup, InvalidTreesCannotBeWritten)
 }
 
 } // namespace
+
+}  // namespace mexpression_markup_test

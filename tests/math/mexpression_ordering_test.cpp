@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_ordering_test {
+
 namespace {
 
 MExpression power(const MExpression& base, const MExpression& exponent)
@@ -190,3 +192,5 @@ TEST(FactorLists, BuildProductsAndQuotients)
     ASSERT_EQ(b.count(), 1);
     b.deleteAll();
 }
+
+}  // namespace mexpression_ordering_test

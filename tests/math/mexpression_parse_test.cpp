@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 
+namespace mexpression_parse_test {
+
 namespace {
 
 struct ShapeCase
@@ -316,3 +318,5 @@ TEST(ExpressionParseTest, RandomTextsAreReadOrRefusedCleanly)
 }
 
 } // namespace
+
+}  // namespace mexpression_parse_test

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_polynomial_test {
+
 namespace {
 
 MExpression sum(std::initializer_list<MExpression> parts)
@@ -153,3 +155,5 @@ TEST(TermOperations, SplitByVariable)
     EXPECT_EQ(treeShape(without), "5");
     EXPECT_FALSE(sqrtOf(var('x')).splitByVariable('x', with, without));
 }
+
+}  // namespace mexpression_polynomial_test

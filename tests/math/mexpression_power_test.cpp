@@ -12,6 +12,8 @@
 #include <cmath>
 #include <functional>
 
+namespace mexpression_power_test {
+
 namespace {
 
 MExpression x()
@@ -779,3 +781,5 @@ TEST(PowerRules, TreeWideConversionsCopeWithDeepTrees)
     EXPECT_EQ(countKind(*e, kExpressionRoot), 10000);
     delete e;
 }
+
+}  // namespace mexpression_power_test

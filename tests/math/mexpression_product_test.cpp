@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+namespace mexpression_product_test {
+
 namespace {
 
 MExpression quot(const MExpression& a, const MExpression& b)
@@ -643,3 +645,5 @@ TEST(ProductPipelineTest, StandardFormsOfProductsAndQuotients)
         EXPECT_TRUE(a.isStructurallyEqual(b)) << c.input << " gave " << treeShape(a);
     }
 }
+
+}  // namespace mexpression_product_test

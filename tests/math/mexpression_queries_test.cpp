@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_queries_test {
+
 namespace {
 
 MExpression power(const MExpression& a, int n)
@@ -297,3 +299,5 @@ TEST(MExpressionQueriesTest, StructureQueries)
     quotient.setOption(kQuotientDivisionSign, true);
     EXPECT_TRUE(quotient.isSingleLine());
 }
+
+}  // namespace mexpression_queries_test

@@ -12,6 +12,8 @@
 #include <limits>
 #include <string>
 
+namespace mexpression_range_test {
+
 namespace {
 
 MExpression simplified(const std::string& text, int mode = 600)
@@ -144,3 +146,5 @@ TEST(MExpressionRangeTest, DecimalsPastTheDoubleRangeAreUndefined)
     EXPECT_TRUE(sum.isUndefined());
     EXPECT_EQ(big.toText(), "1e+308");
 }
+
+}  // namespace mexpression_range_test

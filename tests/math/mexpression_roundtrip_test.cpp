@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_roundtrip_test {
+
 namespace {
 
 TEST(ExpressionRoundTripTest, SourceTextReadsBackToAnEqualTree)
@@ -44,3 +46,5 @@ TEST(ExpressionRoundTripTest, LimitPhraseReadsBackUnchanged)
 }
 
 } // namespace
+
+}  // namespace mexpression_roundtrip_test

@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+namespace mexpression_simplify_test {
+
 namespace {
 
 // Whether every node of the tree has the angle unit.
@@ -396,3 +398,5 @@ TEST(SimplifyDriverTest, WholePipelineForms)
     EXPECT_TRUE(smallest.isStructurallyEqual(standard));
     EXPECT_LE(smallest.measureSize(), divided.measureSize());
 }
+
+}  // namespace mexpression_simplify_test

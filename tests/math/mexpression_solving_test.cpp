@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace mexpression_solving_test {
+
 TEST(MExpressionSolvingTest, LinearRootsAndTheNegativeCoefficientCode)
 {
     struct Case {
@@ -231,3 +233,5 @@ TEST(MExpressionSolvingTest, SolveForZeroRemovesExcludedValues)
     MSolutionSet none;
     EXPECT_EQ(MExpression("x^5 + x + sin(x)").solveEqualsZero(none, nullptr), 0);
 }
+
+}  // namespace mexpression_solving_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_structure_test {
+
 namespace {
 
 MExpression power(const MExpression& base, const MExpression& exponent)
@@ -231,3 +233,5 @@ TEST(MergeQuotientsTest, ProductWithoutQuotientIsNotResimplified)
         EXPECT_EQ(e.kind(), kExpressionTerm) << text << " " << treeShape(e);
     }
 }
+
+}  // namespace mexpression_structure_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_substitute_test {
+
 namespace {
 
 MExpression logOf(const MExpression& base, const MExpression& a)
@@ -178,3 +180,5 @@ TEST(DeepTrees, WalksDoNotOverflowTheStack)
     EXPECT_TRUE(deep.substituteVariable('x', MExpression(2), 0) == false);
     EXPECT_TRUE(deep.isValid());
 }
+
+}  // namespace mexpression_substitute_test

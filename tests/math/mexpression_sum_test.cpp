@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_sum_test {
+
 namespace {
 
 MExpression matrixNode()
@@ -170,3 +172,5 @@ TEST(SumRule, LongSumsCollectEachTermIntoItsFirstOccurrence)
         EXPECT_EQ(treeShape(c.sum), c.shape) << c.name;
     }
 }
+
+}  // namespace mexpression_sum_test

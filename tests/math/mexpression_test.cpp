@@ -12,6 +12,8 @@
 #include <cmath>
 #include <limits>
 
+namespace mexpression_test {
+
 namespace {
 
 void expectDefaultOptions(const MExpression& e)
@@ -408,3 +410,5 @@ TEST(MExpressionTest, CopyChildAndPayloadEntries)
     EXPECT_EQ(e.getVector2D(), nullptr);
     EXPECT_EQ(e.getVector()->dimension(), 3);
 }
+
+}  // namespace mexpression_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpression_text_test {
+
 namespace {
 
 MExpression limitOf(const MExpression& function, int side)
@@ -109,3 +111,5 @@ TEST(ExpressionTextTest, TheLimitPhraseRoundTrips)
 }
 
 } // namespace
+
+}  // namespace mexpression_text_test

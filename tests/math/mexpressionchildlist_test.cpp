@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mexpressionchildlist_test {
+
 namespace {
 
 // A node that owns the children of a bare list for the duration of a test.
@@ -233,3 +235,5 @@ TEST(MExpressionChildListTest, NegateChangesTheFirstTermOrPutsMinusOneFirst)
     EXPECT_EQ(describeList(without.list), "-1, 20(x), 21(x)");
     EXPECT_EQ(without.list.capacity(), 6);
 }
+
+}  // namespace mexpressionchildlist_test

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace mexpvector_test {
+
 namespace {
 
 // Sets the vector style for the life of the object.
@@ -315,3 +317,5 @@ TEST(MExpVectorTest, FactoriesMakeVectorsOfTheirDimension)
     EXPECT_EQ(dynamic_cast<MExpVector3D*>(three.get())->dimension(), 3);
     EXPECT_EQ(two->getRuntimeClass()->getClassName(), "MExpVector2D");
 }
+
+}  // namespace mexpvector_test

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace mfactorpair_test {
+
 namespace {
 
 // (integer value, imaginary) of a.
@@ -42,3 +44,5 @@ TEST(FactorPairTest, RefusesNonIntegersAndZero)
     MNumber two(2);
     EXPECT_FALSE(nextFactorPair(half, two));
 }
+
+}  // namespace mfactorpair_test

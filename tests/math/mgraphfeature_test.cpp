@@ -17,6 +17,8 @@
 #include <memory>
 #include "support/sourcetree.h"
 
+namespace mgraphfeature_test {
+
 namespace {
 
 MExpression parsed(const char* text)
@@ -300,3 +302,5 @@ TEST(MGraphFeatureTest, StoredReferenceRecordsLoadAndStoreAlike)
         }
     }
 }
+
+}  // namespace mgraphfeature_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace minequality_test {
+
 namespace {
 
 MExpression simplified(const char* text)
@@ -267,3 +269,5 @@ TEST(MInequalityTest, ArchiveRecordRoundTripsAndKeepsTheStoredCode)
     EXPECT_EQ(back.getHash(), 99);
     EXPECT_EQ(back.constantTruth(), 0);
 }
+
+}  // namespace minequality_test

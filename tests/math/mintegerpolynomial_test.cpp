@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace mintegerpolynomial_test {
+
 namespace {
 
 // Coefficients from the highest power down, as "1 -5 6".
@@ -198,3 +200,5 @@ TEST(MSmallRecordsTest, IntervalAndOptions)
     EXPECT_TRUE(std::equal(fields, fields + 10, defaults));
     EXPECT_EQ(sizeof(MSimplifyOptions), 10 * sizeof(int));
 }
+
+}  // namespace mintegerpolynomial_test

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace mintegral_test {
+
 namespace {
 
 // A copy, so that it outlives a temporary node.
@@ -292,3 +294,5 @@ TEST(MIntegralTest, FactoryMakesAnEmptyIntegral)
     EXPECT_FALSE(i->hasIntegrand());
     EXPECT_EQ(made->getRuntimeClass()->getClassName(), "MIntegral");
 }
+
+}  // namespace mintegral_test

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace mlinearequation_test {
+
 namespace {
 
 struct Coefficients {
@@ -274,3 +276,5 @@ TEST(MLinearEquationTest, ArchiveRecordsRoundTripAndRefuseNewerVersions)
         EXPECT_EQ(cut.relation(), kRelationLessOrEqual);
     }
 }
+
+}  // namespace mlinearequation_test

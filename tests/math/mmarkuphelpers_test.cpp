@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mmarkuphelpers_test {
+
 namespace {
 
 struct JoinCase {
@@ -101,3 +103,5 @@ TEST(MarkupStrings, KeywordListHoldsTheTableShortestFirst)
 }
 
 } // namespace
+
+}  // namespace mmarkuphelpers_test

@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace mmathlist_notation_test {
+
 namespace {
 
 MMathList split(const char* text)
@@ -217,3 +219,5 @@ TEST(MathListNotationTest, AnyTextReadsAndItsWrittenFormIsStable)
         EXPECT_EQ(second.toSourceText(), written) << text.constData();
     }
 }
+
+}  // namespace mmathlist_notation_test

@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace mmathlist_test {
+
 namespace {
 
 MMathList textList(const char* text)
@@ -449,3 +451,5 @@ TEST(MMathListTest, HolderKeepsVerticalListsAndStyledText)
         EXPECT_EQ(MMathObject(loaded).measure(), MMathObject(*o).measure());
     }
 }
+
+}  // namespace mmathlist_test

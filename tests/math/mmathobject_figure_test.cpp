@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace mmathobject_figure_test {
+
 namespace {
 
 // A segment figure with a label that shows 7 and a near-white element.
@@ -174,3 +176,5 @@ TEST(MMathListTest, TheInkBoxLiesInsideTheMeasuredBox)
     EXPECT_EQ(tight.width(), ink.right);
     EXPECT_EQ(tight.ascent(), ink.top);
 }
+
+}  // namespace mmathobject_figure_test

@@ -20,6 +20,8 @@
 
 #include <limits>
 
+namespace mmathobject_test {
+
 namespace {
 
 MExpression letter(char c)
@@ -410,3 +412,5 @@ TEST(MMathObjectTest, FunctionForm)
 }
 
 } // namespace
+
+}  // namespace mmathobject_test

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+namespace mmathset_test {
+
 namespace {
 
 MMathObject number(int n)
@@ -115,3 +117,5 @@ TEST(MathSetTest, StoresNothing)
     ASSERT_NE(dynamic_cast<MMathSet*>(back.get()), nullptr);
     EXPECT_EQ(static_cast<MMathSet*>(back.get())->count(), 0);
 }
+
+}  // namespace mmathset_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mmatrix_layout_test {
+
 namespace {
 
 // Well inside a 400 x 200 pixel canvas (15 twips a pixel, y up).
@@ -179,3 +181,5 @@ TEST(MatrixLayoutTest, BracketsBarsAndTheAugmentedRule)
     EXPECT_EQ(inkIn(a.image, ruleX - 15, midY + 60, ruleX + 15, midY - 60), 0);
     EXPECT_EQ(inkIn(c.image, ruleX - 15, top + 10, ruleX + 15, top - 10), 0);
 }
+
+}  // namespace mmatrix_layout_test

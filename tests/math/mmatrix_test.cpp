@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <random>
 
+namespace mmatrix_test {
+
 namespace {
 
 // A matrix of integer entries, row by row.
@@ -504,3 +506,5 @@ TEST(MatrixTest, OlderAndDamagedRecords)
     }
     EXPECT_THROW(loadWith(header(3, 1, 1), [&](CArchive& ar) { m.Serialize(ar); }), MLoadingFutureVersionException);
 }
+
+}  // namespace mmatrix_test

@@ -9,6 +9,8 @@
 
 #include <climits>
 
+namespace mnumber_test {
+
 namespace {
 
 MNumber fraction(int n, int d)
@@ -344,3 +346,5 @@ TEST(MNumberTest, RefusesNewerAndDamagedForms)
     EXPECT_THROW(loadBytes("EF 03 00 00 02 00 00 00 00 00 00 00"), MArchiveException);
     EXPECT_THROW(loadBytes("EB 03 00 00 02 00"), MArchiveException);
 }
+
+}  // namespace mnumber_test

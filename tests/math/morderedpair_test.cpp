@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace morderedpair_test {
+
 namespace {
 
 // The entries of "[(a, b, ...)]", split at the top-level separators.
@@ -205,3 +207,5 @@ TEST(MOrderedPairTest, ArchiveRefusesNewerVersionsAndImpossibleCounts)
         EXPECT_ANY_THROW(loadWith(bytes, [&](CArchive& ar) { target.Serialize(ar); })) << count;
     }
 }
+
+}  // namespace morderedpair_test

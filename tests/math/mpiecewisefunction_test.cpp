@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace mpiecewisefunction_test {
+
 namespace {
 
 using Mark = std::pair<double, double>;
@@ -515,3 +517,5 @@ TEST(MPiecewiseFunctionTest, NestingInConditionsIsCapped)
     EXPECT_EQ(deep.at(0)->type(), kMathObjectShape);
     EXPECT_EQ(shapeDepth(deep), 3 * 8);
 }
+
+}  // namespace mpiecewisefunction_test

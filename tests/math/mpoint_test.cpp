@@ -8,6 +8,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mpoint_test {
+
 TEST(MPointTest, UnitVectorAtAnAngle)
 {
     const MVector up(90.0000000000001);
@@ -110,3 +112,5 @@ TEST(MPointTest, ArchiveRoundTripsAndRefusesANewerVersion)
     EXPECT_THROW(loadWith(future, [&](CArchive& ar) { target.Serialize(ar); }), MLoadingFutureVersionException);
     EXPECT_EQ(target.x, 7);
 }
+
+}  // namespace mpoint_test

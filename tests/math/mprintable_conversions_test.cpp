@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mprintable_conversions_test {
+
 TEST(PrintableConversionTest, OnlyPlainFractionsBecomeDecimals)
 {
     MOrderedNTuple tuple;
@@ -38,3 +40,5 @@ TEST(PrintableConversionTest, SwapsExchangeContents)
     EXPECT_EQ(v.x, 1);
     EXPECT_EQ(v.y, 2);
 }
+
+}  // namespace mprintable_conversions_test

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace mprintable_test {
+
 namespace {
 
 // A box of ink one inch wide that records where it was painted; it may paint
@@ -227,3 +229,5 @@ TEST(MPrintableTest, CopyToClipboardPaintsInsideTheMargin)
     EXPECT_EQ(large.size(), QSize(422, 166));
     EXPECT_EQ(large.dotsPerMeterX(), 15118);
 }
+
+}  // namespace mprintable_test

@@ -16,6 +16,8 @@
 #include <thread>
 #include <tuple>
 
+namespace mrandomlines_test {
+
 namespace {
 
 int intOf(const MExpression& e)
@@ -326,3 +328,5 @@ TEST(RandomLinesTest, DistractorsAreOtherReducedLines)
     // A degenerate line still gets a real line.
     EXPECT_FALSE(MLinearEquation(0, 0, 5, 0).makeDistractor(0).isDegenerate());
 }
+
+}  // namespace mrandomlines_test

@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+namespace mrandomnumber_test {
+
 namespace {
 
 constexpr int kDraws = 10000;
@@ -207,3 +209,5 @@ TEST(RandomNumberTest, VariablesComeFromThePool)
         ASSERT_TRUE(group == "xyzw" || group == "abcd" || group == "uvwx") << group;
     }
 }
+
+}  // namespace mrandomnumber_test

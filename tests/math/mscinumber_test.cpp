@@ -17,6 +17,8 @@
 #include <cmath>
 #include <limits>
 
+namespace mscinumber_test {
+
 namespace {
 
 MSciNumber normalized(double mantissa, int exponent)
@@ -220,3 +222,5 @@ TEST(SciNumberTest, ArchiveRecord)
     ASSERT_NE(dynamic_cast<MSciNumber*>(object.get()), nullptr);
     EXPECT_EQ(static_cast<MSciNumber*>(object.get())->exponent(), 23);
 }
+
+}  // namespace mscinumber_test

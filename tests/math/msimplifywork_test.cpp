@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace msimplifywork_test {
+
 namespace {
 
 std::string repeated(const std::string& part, int times)
@@ -92,3 +94,5 @@ TEST(MSimplifyWorkTest, HeavyButFiniteWorkIsNotCut)
     EXPECT_NE(e.kind(), kExpressionLeibniz);
     EXPECT_TRUE(e.isComplete());
 }
+
+}  // namespace msimplifywork_test

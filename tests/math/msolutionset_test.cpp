@@ -19,6 +19,8 @@
 #include <cmath>
 #include <initializer_list>
 
+namespace msolutionset_test {
+
 namespace {
 
 MSolutionSet listOf(std::initializer_list<int> values, int kind = kSolutionList)
@@ -364,3 +366,5 @@ TEST(MSolutionSetTest, ArchiveRecordRoundTripsAndIsChecked)
     EXPECT_EQ(target.addSolution(MExpression(1)), 0);
     EXPECT_FALSE(target.excludeSolution(MExpression(1)));
 }
+
+}  // namespace msolutionset_test

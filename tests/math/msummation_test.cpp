@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+namespace msummation_test {
+
 namespace {
 
 const char* const kSquares = "[sum from [x = 1] to [100] of [xx]]";
@@ -291,3 +293,5 @@ TEST(SummationTest, ArchiveRecord)
     ASSERT_NE(dynamic_cast<MSummation*>(object.get()), nullptr);
     EXPECT_TRUE(static_cast<MSummation*>(object.get())->isEqual(s));
 }
+
+}  // namespace msummation_test

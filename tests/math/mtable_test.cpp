@@ -23,6 +23,8 @@
 #include <ostream>
 #include <vector>
 
+namespace mtable_test {
+
 // Lets failing expectations show an extent as numbers.
 static void PrintTo(const MTextExtent& e, std::ostream* os)
 {
@@ -614,3 +616,5 @@ TEST(MTableLayoutTest, PaintingDrawsFillsBordersAndContentWhereTheLayoutPutsThem
     EXPECT_GT(ink[0], 0);
     EXPECT_GT(ink[1], 0);
 }
+
+}  // namespace mtable_test

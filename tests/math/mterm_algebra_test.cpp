@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace mterm_algebra_test {
+
 namespace {
 
 // coefficient x the variables (code, exponent), simplified.
@@ -314,3 +316,5 @@ TEST(MTermAlgebraTest, SplitOffExponent)
         EXPECT_EQ(treeShape(untouched), "42");
     }
 }
+
+}  // namespace mterm_algebra_test

@@ -11,6 +11,8 @@
 
 #include <random>
 
+namespace mterm_test {
+
 namespace {
 
 MTerm withImaginaryPower(int coefficient, int k)
@@ -241,3 +243,5 @@ TEST(MTermTest, DamagedRecordsAreRefusedCleanly)
     }
     EXPECT_GT(refused, 0);
 }
+
+}  // namespace mterm_test

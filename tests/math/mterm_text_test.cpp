@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mterm_text_test {
+
 namespace {
 
 // Coefficient, then each variable as code (or symbol number), exponent and
@@ -123,3 +125,5 @@ TEST(MTermTextTest, DigitCounts)
     EXPECT_FALSE(MTerm(MNumber(1), MVariable('x', 2)).isSingleLine());
     EXPECT_FALSE(MTerm("3x").hasBigOperator());
 }
+
+}  // namespace mterm_text_test

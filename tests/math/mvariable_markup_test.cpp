@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mvariable_markup_test {
+
 namespace {
 
 MVariable var(int code, int exponent)
@@ -127,3 +129,5 @@ TEST(MVariableMarkupTest, Flatness)
     EXPECT_TRUE(list({ var('x', 1), var('y', 1) }).isFlat());
     EXPECT_FALSE(list({ var('x', 1), var('y', 3) }).isFlat());
 }
+
+}  // namespace mvariable_markup_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mvariablelist_test {
+
 namespace {
 
 MVariable var(char code, int exponent)
@@ -212,3 +214,5 @@ TEST(MVariableTest, OwnsAndComparesItsSubscript)
     EXPECT_EQ(var('x', 123).getMaxDigits(), 3);
     EXPECT_EQ(var('x', 1).getMaxDigits(), 0);
 }
+
+}  // namespace mvariablelist_test

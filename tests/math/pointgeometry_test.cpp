@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+namespace pointgeometry_test {
+
 namespace {
 
 void expectPoint(const MPoint& p, double x, double y)
@@ -83,3 +85,5 @@ TEST(PointGeometryTest, ExpressionSigns)
     const MExpression divideByZero(kExpressionQuotient, MExpression(1), MExpression(0));
     EXPECT_FALSE(expressionsHaveSameSign(divideByZero, MExpression(1)));
 }
+
+}  // namespace pointgeometry_test

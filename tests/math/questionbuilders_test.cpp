@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+namespace questionbuilders_test {
+
 namespace {
 
 constexpr int kSeeds = 300;
@@ -513,3 +515,5 @@ TEST(QuestionBuildersTest, WrappedExpressionsForceTheInnerValue)
     EXPECT_EQ(describe(e), describe(x));
     EXPECT_TRUE(innerValue == kUntouched && codeA == kUntouched && codeB == kUntouched);
 }
+
+}  // namespace questionbuilders_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace radicalsign_test {
+
 namespace {
 
 QFont largeSerif()
@@ -82,3 +84,5 @@ TEST(RadicalSignTest, DegenerateSizesDrawNothing)
             ASSERT_EQ(image.pixel(px, py), QColor(Qt::white).rgb());
     }
 }
+
+}  // namespace radicalsign_test

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace mdownloader_test {
+
 namespace {
 
 // Notes every time the watched widget is shown, and the status it showed.
@@ -139,3 +141,5 @@ TEST_F(DownloaderTest, CancelEndsTheTransferWithZero)
 }
 
 } // namespace
+
+}  // namespace mdownloader_test

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QUrlQuery>
 
+namespace mfeedbackdlg_test {
+
 namespace {
 
 class FeedbackTest : public NetTest
@@ -147,3 +149,5 @@ TEST_F(FeedbackTest, AFailedPostKeepsTheDialogAndSaysWhy)
 }
 
 } // namespace
+
+}  // namespace mfeedbackdlg_test

@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QXmlStreamReader>
 
+namespace mnotificationstask_test {
+
 namespace {
 
 // Stands in for the browser: notes every https address handed to it.
@@ -266,5 +268,7 @@ TEST_F(NotificationsTest, ThePictureOpensOnlyAnHttpsLink)
 }
 
 } // namespace
+
+}  // namespace mnotificationstask_test
 
 #include "mnotificationstask_test.moc"

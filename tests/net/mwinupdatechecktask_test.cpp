@@ -12,6 +12,8 @@
 #include <QDate>
 #include <QSignalSpy>
 
+namespace mwinupdatechecktask_test {
+
 namespace {
 
 class UpdateCheckTest : public NetTest
@@ -197,3 +199,5 @@ TEST_F(UpdateCheckTest, CancellingEndsTheCheckOnce)
 }
 
 } // namespace
+
+}  // namespace mwinupdatechecktask_test

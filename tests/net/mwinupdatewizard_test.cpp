@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace mwinupdatewizard_test {
+
 namespace {
 
 const QByteArray kInstaller = QByteArray("MSI installer body ") + QByteArray(3000, 'i');
@@ -259,3 +261,5 @@ TEST_F(UpdateWizardTest, TheDialogWritesTheAutomaticCheckChoice)
 }
 
 } // namespace
+
+}  // namespace mwinupdatewizard_test

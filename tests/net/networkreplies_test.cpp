@@ -17,6 +17,8 @@
 #include <climits>
 #include <memory>
 
+namespace networkreplies_test {
+
 namespace {
 
 using ReplyPtr = std::unique_ptr<QNetworkReply>;
@@ -386,3 +388,5 @@ TEST_F(RequestLayerTest, SavesTheBodyOnceAndNothingWhenItIsGone)
 }
 
 } // namespace
+
+}  // namespace networkreplies_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace matrixsettings_test {
+
 TEST(MatrixSettingsTest, MatrixRecordEndsWithTheKeyedListOfItsFlag)
 {
     for (bool augmented : { false, true }) {
@@ -36,3 +38,5 @@ TEST(MatrixSettingsTest, MatrixRecordEndsWithTheKeyedListOfItsFlag)
         EXPECT_EQ(back.printAsAugmentedMatrix(), augmented);
     }
 }
+
+}  // namespace matrixsettings_test

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace mexpquestion_layout_test {
+
 namespace {
 
 constexpr int kTrailing = 480;
@@ -395,3 +397,5 @@ TEST_F(QuestionLayoutTest, MultipleChoiceShowsTheWorkFigureOnlyWhenAsked)
     question->invalidateLayout();
     EXPECT_EQ(measure(*question).height(), plainHeight + shapeSize(&work).height() + 140);
 }
+
+}  // namespace mexpquestion_layout_test

@@ -19,6 +19,8 @@
 #include <memory>
 #include <vector>
 
+namespace mexpquestion_test {
+
 namespace {
 
 MShape figure()
@@ -467,3 +469,5 @@ TEST(ExpQuestionTest, ExportRecordWithFigures)
     EXPECT_FALSE(variants->variant(false, false)->isImage());
     EXPECT_FALSE(variants->variant(false, true)->isImage());
 }
+
+}  // namespace mexpquestion_test

@@ -19,6 +19,8 @@
 #include <memory>
 #include "support/sourcetree.h"
 
+namespace mheading_test {
+
 namespace {
 
 MHeading fullHeading()
@@ -294,3 +296,5 @@ TEST(HeadingTest, StoredBytesMatchTheReferenceFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(hexBytes(storeObject(&h)), hexBytes(file.readAll()));
 }
+
+}  // namespace mheading_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mpagecursor_test {
+
 namespace {
 
 // A page whose content area is 10080 wide and 14400 high: x from 1080 to
@@ -223,3 +225,5 @@ TEST(PageCursorTest, FractionalPages)
     EXPECT_EQ(cursor.lowest(), -1);
     EXPECT_EQ(cursor.x(), -1);
 }
+
+}  // namespace mpagecursor_test

@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace mquestion_test {
+
 namespace {
 
 struct StoredBase
@@ -348,3 +350,5 @@ TEST(QuestionTest, DamagedOrNewerStoredFormsAreRefused)
     for (int n = 0; n < bytes.size(); ++n)
         EXPECT_THROW(readQuestion(bytes.left(n)), MArchiveException) << n;
 }
+
+}  // namespace mquestion_test

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+namespace mquestioninspector_test {
+
 namespace {
 
 QString textAt(QGridLayout& grid, int row, int column)
@@ -104,3 +106,5 @@ TEST(QuestionInspectorTest, InspectListsTheSpecialOptionsInUse)
     EXPECT_EQ(shell.runs, 2);
     setDocumentShell(nullptr);
 }
+
+}  // namespace mquestioninspector_test

@@ -15,6 +15,8 @@
 #include <memory>
 #include <random>
 
+namespace mserializehelper_test {
+
 // A keyed holder of one more of its kind, for nesting through OBJECT datums.
 class MTestKeyedHolder : public CObject
 {
@@ -448,3 +450,5 @@ TEST(KeyedDatumTest, DamagedBytesNeverCrash)
         }
     }
 }
+
+}  // namespace mserializehelper_test

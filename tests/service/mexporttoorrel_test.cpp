@@ -31,6 +31,8 @@
 #include <memory>
 #include <mutex>
 
+namespace mexporttoorrel_test {
+
 namespace {
 
 // Holds the exporting workers until it opens.
@@ -320,3 +322,5 @@ TEST_F(ExportWorkersTest, PicturesOfRealQuestionsDrawSymbolsAsUnicode)
     record.addImagesTo(images);
     EXPECT_EQ(images.keys(), QList<QByteArray>{ picture->hash() });
 }
+
+}  // namespace mexporttoorrel_test

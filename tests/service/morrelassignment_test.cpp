@@ -24,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace morrelassignment_test {
+
 namespace {
 
 class AssignmentTest : public ServiceTest
@@ -162,3 +164,5 @@ TEST_F(AssignmentTest, APostingSendsTheDocumentAndReportsItsOutcome)
         EXPECT_TRUE(assignment.value("DueDate").toString().endsWith("T22:00:00Z"));
     }
 }
+
+}  // namespace morrelassignment_test

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+namespace morrelassignmentoptionsdlg_test {
+
 namespace {
 
 QDateTime at(int month, int day, int hour, int minute = 0)
@@ -290,3 +292,5 @@ TEST_F(OptionsDialogTest, AcceptingReadsTheChoicesAndTheDatesWhenScheduled)
     EXPECT_EQ(QJsonDocument(other->options().toJson()).toJson(QJsonDocument::Compact),
               "{\"Content\":\"DifferentQuestions\"}");
 }
+
+}  // namespace morrelassignmentoptionsdlg_test

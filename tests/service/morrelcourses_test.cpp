@@ -6,6 +6,8 @@
 
 #include <QJsonArray>
 
+namespace morrelcourses_test {
+
 namespace {
 
 class CourseTest : public CourseDatesTest
@@ -262,3 +264,5 @@ TEST_F(CourseTest, AnAddedCourseIsSentWithoutAnEmptyCloneSourceAndAppended)
     EXPECT_FALSE(added.at(2).first().toBool());
     EXPECT_EQ(m_client.courseList().courses().size(), 3);
 }
+
+}  // namespace morrelcourses_test

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace morrelgenerateadditionalquestions_test {
+
 namespace {
 
 // A worksheet set of the fixture topic exported as the driver would.
@@ -208,3 +210,5 @@ TEST_F(AdditionalQuestionsTest, TheProgressNeverShowsANumberAboveTheTotal)
     dialog.reject();
     EXPECT_EQ(dialog.result(), 0);
 }
+
+}  // namespace morrelgenerateadditionalquestions_test

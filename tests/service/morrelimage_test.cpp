@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace morrelimage_test {
+
 namespace {
 
 class ImageTest : public ExportTest
@@ -147,3 +149,5 @@ TEST_F(ImageUploadTest, TheUploadSendsEachPicturesGzipBytesUnderItsName)
         EXPECT_TRUE(form.contains(picture->gzipBytes()));
     }
 }
+
+}  // namespace morrelimage_test

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace morrelrecords_test {
+
 namespace {
 
 QByteArray compact(const QJsonObject& object)
@@ -297,3 +299,5 @@ TEST_F(RecordsTest, TheAssignmentObject)
     set.additionalQuestions.first()->setBody(new MOrrelContentItem(other, kMarkupShorter));
     EXPECT_EQ(document.images().size(), 2);
 }
+
+}  // namespace morrelrecords_test

@@ -12,6 +12,8 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 
+namespace morrelrequests_test {
+
 namespace {
 
 QJsonObject bodyOf(const MRecordedRequest& request)
@@ -384,3 +386,5 @@ TEST_F(RequestTest, EveryRequestAsksForTls12OrLater)
                                            MOrrelEndpoint::RefreshToken, MOrrelEndpoint::GetCourses })
         EXPECT_EQ(m_client.makeServiceRequest(endpoint).sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
 }
+
+}  // namespace morrelrequests_test

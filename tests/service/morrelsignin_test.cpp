@@ -17,6 +17,8 @@
 
 #include <limits>
 
+namespace morrelsignin_test {
+
 namespace {
 
 class SignInTest : public ServiceTest
@@ -592,3 +594,5 @@ TEST_F(SignInTest, A401ToACallWithTheTokenSignsOut)
     ASSERT_TRUE(waitFor(done));
     EXPECT_EQ(m_client.signInFailureText(), "The e-mail address or the password is not right.");
 }
+
+}  // namespace morrelsignin_test

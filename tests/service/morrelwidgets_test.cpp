@@ -27,6 +27,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+namespace morrelwidgets_test {
+
 namespace {
 
 class WidgetTest : public CourseDatesTest
@@ -358,3 +360,5 @@ TEST_F(WidgetTest, AMessageShowsItsDetailsInAClosedSection)
     ASSERT_TRUE(waitUntil([&] { return animation->state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(section->contentArea()->maximumHeight(), 0);
 }
+
+}  // namespace morrelwidgets_test

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace mpostorrelassignmenttask_test {
+
 namespace {
 
 const char kQuery[] = "/assignment_/queryimages";
@@ -298,3 +300,5 @@ TEST_F(PostTaskTest, A401SignsInAgainAndRetriesOnce)
     }
     EXPECT_TRUE(m_script.allStepsUsed());
 }
+
+}  // namespace mpostorrelassignmenttask_test

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace datameasures_test {
+
 namespace {
 
 using Data = QList<double>;
@@ -292,3 +294,5 @@ TEST(DataMeasuresTest, FingerprintWrapsInThirtyTwoBits)
     for (const Data& d : { Data{ -3e5, 7e5, 12 }, Data{ 21474.83, 0.01 }, Data{ -5, -1 } })
         EXPECT_EQ(dataFingerprint(d), expectedFingerprint(d));
 }
+
+}  // namespace datameasures_test

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+namespace datasamples_test {
+
 namespace {
 
 using Data = QList<double>;
@@ -339,3 +341,5 @@ TEST(DataSamplesTest, PerturbationChanceAndMinimum)
     perturbData(flat, 0, 0, 0, 100);
     EXPECT_EQ(flat, Data({ 4, 4, 4 }));
 }
+
+}  // namespace datasamples_test

@@ -20,6 +20,8 @@
 #include <cmath>
 #include <vector>
 
+namespace mnumericmatrix_test {
+
 namespace {
 
 using Rows = std::vector<std::vector<double>>;
@@ -254,3 +256,5 @@ TEST(NumericMatrixTest, EmptyMatrixPrintsInvalidMatrix)
     for (int mode : { 0, 1, 2 })
         EXPECT_FALSE(empty.canWriteMarkup(mode));
 }
+
+}  // namespace mnumericmatrix_test

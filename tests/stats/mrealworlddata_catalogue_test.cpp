@@ -22,6 +22,8 @@
 #include <tuple>
 #include <vector>
 
+namespace mrealworlddata_catalogue_test {
+
 namespace {
 
 enum class Order
@@ -358,3 +360,5 @@ TEST(AnchoredDataSetsTest, EveryCategoricalIdServesQuestionSizes)
         EXPECT_EQ(r.rowCount(), 9);
     }
 }
+
+}  // namespace mrealworlddata_catalogue_test

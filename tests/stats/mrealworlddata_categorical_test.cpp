@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+namespace mrealworlddata_categorical_test {
+
 namespace {
 
 struct CategoricalCase
@@ -138,3 +140,5 @@ TEST(CategoricalDataSetsTest, RoundingValuesKeepsEachNameWithItsValue)
     for (double v : r.values())
         EXPECT_EQ(v, std::round(v));
 }
+
+}  // namespace mrealworlddata_categorical_test

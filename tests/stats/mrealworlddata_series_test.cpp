@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+namespace mrealworlddata_series_test {
+
 namespace {
 
 constexpr double kNoSum = std::numeric_limits<double>::quiet_NaN();
@@ -331,3 +333,5 @@ TEST(TimeSeriesTest, RandomSeriesReachEveryId)
     EXPECT_EQ(*ids.begin(), 201);
     EXPECT_EQ(*ids.rbegin(), 218);
 }
+
+}  // namespace mrealworlddata_series_test

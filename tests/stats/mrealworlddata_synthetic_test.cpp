@@ -14,6 +14,8 @@
 #include <functional>
 #include <set>
 
+namespace mrealworlddata_synthetic_test {
+
 namespace {
 
 constexpr int kDraws = 10000;
@@ -186,3 +188,5 @@ TEST(SyntheticDataSetsTest, SampledLocationsAreDrawnAnewOnEveryFill)
     }
     EXPECT_GT(firstPrices.size(), 10u);
 }
+
+}  // namespace mrealworlddata_synthetic_test

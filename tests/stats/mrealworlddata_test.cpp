@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+namespace mrealworlddata_test {
+
 namespace {
 
 using Data = QList<double>;
@@ -498,3 +500,5 @@ TEST_F(RealWorldDataTest, ReloadRefillsTheSameSet)
     }
     EXPECT_GT(runs.size(), 1u);
 }
+
+}  // namespace mrealworlddata_test

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace mregression_test {
+
 namespace {
 
 using Data = QList<double>;
@@ -283,3 +285,5 @@ TEST(RegressionTest, ModelsLeaveOutTermsOfCoefficientZero)
     const Data small = { 0.5, 0.7, 0.9 };
     EXPECT_TRUE(isZeroModel(MLinearRegression(&small, nullptr).getRoundedModel(1)));
 }
+
+}  // namespace mregression_test

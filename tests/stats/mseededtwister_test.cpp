@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace mseededtwister_test {
+
 namespace {
 
 std::vector<int> drawIndexes(unsigned seed, int n)
@@ -104,3 +106,5 @@ TEST(SeededTwisterTest, RunningSumsAndEqualWeightsDrawAsTheWalk)
         }
     }
 }
+
+}  // namespace mseededtwister_test

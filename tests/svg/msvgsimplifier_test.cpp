@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace msvgsimplifier_test {
+
 namespace {
 
 using MSvgSimplifierTest = SvgTest;
@@ -231,3 +233,5 @@ TEST_F(MSvgSimplifierThreadsTest, ManyThreadsSimplifyAtOnceAndAgree)
 }
 
 } // namespace
+
+}  // namespace msvgsimplifier_test

@@ -5,6 +5,8 @@
 
 #include "svg/svgattributedefaults.h"
 
+namespace svgattributes_test {
+
 namespace {
 
 using SvgAttributesTest = SvgTest;
@@ -81,3 +83,5 @@ TEST_F(SvgAttributesTest, AFillOnTheRootCountsForTheFlatElements)
 }
 
 } // namespace
+
+}  // namespace svgattributes_test

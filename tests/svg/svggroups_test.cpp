@@ -5,6 +5,8 @@
 
 #include <QDomElement>
 
+namespace svggroups_test {
+
 namespace {
 
 using SvgGroupsTest = SvgTest;
@@ -120,3 +122,5 @@ TEST_F(SvgGroupsTest, RegroupingStopsWhenItsBudgetIsSpentAndKeepsThePicture)
 }
 
 } // namespace
+
+}  // namespace svggroups_test

@@ -3,6 +3,8 @@
 
 #include "svgtesting.h"
 
+namespace svgpaths_test {
+
 namespace {
 
 using SvgPathsTest = SvgTest;
@@ -91,3 +93,5 @@ TEST_F(SvgPathsTest, TransformsColoursAndSpacingAreRewrittenEverywhere)
 }
 
 } // namespace
+
+}  // namespace svgpaths_test

@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+namespace svgrender_test {
+
 namespace {
 
 constexpr int kZoom = 2;
@@ -266,3 +268,5 @@ TEST_F(SvgRenderCheck, LibrsvgDrawsTheSimplifiedPicturesTheSame)
 }
 
 } // namespace
+
+}  // namespace svgrender_test

@@ -7,6 +7,8 @@
 #include <clocale>
 #include <cstdio>
 
+namespace svgvalues_test {
+
 namespace {
 
 struct PathCase
@@ -133,3 +135,5 @@ TEST(SvgValues, PreservedSpaceIsNeededForLeadingOrDoubledWhiteSpace)
 }
 
 } // namespace
+
+}  // namespace svgvalues_test

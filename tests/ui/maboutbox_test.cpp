@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace maboutbox_test {
+
 namespace {
 
 class AboutBoxTest : public ::testing::Test
@@ -78,3 +80,5 @@ TEST_F(AboutBoxTest, TheLinkOpensTheToolkitsAboutBoxAndOkCloses)
     EXPECT_EQ(script.shown(), QStringList({ "About Omnaro Algebra 1", "About Qt" }));
     EXPECT_TRUE(script.unexpected().isEmpty());
 }
+
+}  // namespace maboutbox_test

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace mainwindowform_test {
+
 namespace {
 
 // The form built on a plain window, as the main window will build it.
@@ -375,5 +377,7 @@ TEST(ToolbarIconsTest, EveryIconHasSmallAndLargePicturesWithTransparency)
         }
     }
 }
+
+}  // namespace mainwindowform_test
 
 #include "mainwindowform_test.moc"

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace mchangedirectionsdlg_test {
+
 namespace {
 
 class ChangeDirectionsTest : public HeadingDocumentTest
@@ -146,3 +148,5 @@ TEST_F(ChangeDirectionsTest, OkStoresTheEditAndCancelKeepsTheOldText)
     EXPECT_EQ(accepted.getDirections(), CString(QString::fromUtf8(kDirections) + QStringLiteral(" Show your work.")));
     EXPECT_TRUE(script.allStepsUsed());
 }
+
+}  // namespace mchangedirectionsdlg_test

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mconfigureproxy_test {
+
 namespace {
 
 class ConfigureProxyTest : public ::testing::Test
@@ -172,3 +174,5 @@ TEST_F(ConfigureProxyTest, APasswordThatCannotBeProtectedIsNotKeptAndTheUserHear
     pressOk(again);
     EXPECT_EQ(script.messageTexts().size(), 1);
 }
+
+}  // namespace mconfigureproxy_test

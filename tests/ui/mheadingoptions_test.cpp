@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+namespace mheadingoptions_test {
+
 namespace {
 
 class HeadingOptionsTest : public HeadingDocumentTest
@@ -191,3 +193,5 @@ TEST_F(HeadingOptionsTest, PreviewFollowsTheNameLine)
     f->showName->click();
     EXPECT_EQ(renderWidget(*f->preview), shown);
 }
+
+}  // namespace mheadingoptions_test

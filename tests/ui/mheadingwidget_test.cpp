@@ -3,6 +3,8 @@
 
 #include "ui/mheadingwidget.h"
 
+namespace mheadingwidget_test {
+
 namespace {
 
 class HeadingWidgetTest : public HeadingDocumentTest
@@ -108,3 +110,5 @@ TEST_F(HeadingWidgetTest, DrawsTheHeadingOnTheSheet)
     empty.resize(widget.size());
     EXPECT_EQ(renderWidget(widget), renderWidget(empty));
 }
+
+}  // namespace mheadingwidget_test

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace mmathlistwidget_test {
+
 namespace {
 
 MMathList sampleList()
@@ -114,3 +116,5 @@ TEST(MathListWidgetTest, BackgroundFillsTheWidget)
     EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1), qRgb(255, 255, 200));
     expectMatchesReference(image, "math_list_widget.png");
 }
+
+}  // namespace mmathlistwidget_test

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+namespace mpreferences_test {
+
 namespace {
 
 // Every field, for comparing whole records.
@@ -283,3 +285,5 @@ TEST_F(PreferencesTest, ChooseMergeMethodAsksOnlyWhenSetToAsk)
         EXPECT_TRUE(storedKeys().isEmpty()) << c.what; // nothing is saved here
     }
 }
+
+}  // namespace mpreferences_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mprintoptionsdlg_test {
+
 namespace {
 
 class PrintOptionsTest : public ::testing::Test
@@ -240,3 +242,5 @@ TEST_F(PrintOptionsTest, StoredIndexesOutsideTheListsGiveTheDefaults)
     EXPECT_EQ(f->scrambleType->currentIndex(), 0);
     EXPECT_EQ(dialog.getPrintMode(), kPrintAnswersInContext);
 }
+
+}  // namespace mprintoptionsdlg_test

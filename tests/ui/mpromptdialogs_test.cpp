@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace mpromptdialogs_test {
+
 namespace {
 
 class PromptDialogsTest : public PreferencesTestBase
@@ -252,3 +254,5 @@ TEST_F(PromptDialogsTest, UnscriptedDialogsAreRefused)
     EXPECT_TRUE(interaction().openFileName(nullptr, QStringLiteral("Open"), QString(), QString()).isEmpty());
     EXPECT_EQ(script.unexpected().size(), 3);
 }
+
+}  // namespace mpromptdialogs_test

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace mscalingpixmapwidget_test {
+
 namespace {
 
 // 20 by 10: the left half red, the right half blue.
@@ -79,3 +81,5 @@ TEST(ScalingPixmapWidgetTest, PaintsScaledFromTheTopLeft)
         EXPECT_EQ(image.pixel(2, c.widget.height() - 3), c.atBottom);
     }
 }
+
+}  // namespace mscalingpixmapwidget_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace programinfo_test {
+
 TEST(ProgramInfoTest, ThisEditionAfterInitialize)
 {
     ProgramInfo info;
@@ -92,3 +94,5 @@ TEST(ProgramInfoTest, AppInfoJson)
     EXPECT_EQ(json.value(QStringLiteral("Product")).toString().size(), 2);
     EXPECT_EQ(json.size(), 3);
 }
+
+}  // namespace programinfo_test

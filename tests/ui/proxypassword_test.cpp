@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace proxypassword_test {
+
 TEST(ProxyPasswordTest, NeverStoredInTheClear)
 {
     MApplication::instance()->programInfo().initialize();
@@ -33,3 +35,5 @@ TEST(ProxyPasswordTest, NeverStoredInTheClear)
     QFile::remove(proxyKeyPath());
     EXPECT_TRUE(decodeProxyPassword(stored).isEmpty());
 }
+
+}  // namespace proxypassword_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace staticsetup_test {
+
 TEST(StaticSetUpTest, RunningTwiceChangesNothing)
 {
     MApplication* app = MApplication::instance();
@@ -35,3 +37,5 @@ TEST(StaticSetUpTest, InitializeWritesTheRunHeader)
     file.close();
     QFile::remove(app->logFilePath());
 }
+
+}  // namespace staticsetup_test

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace bytes_test {
+
 namespace {
 
 // A small registered class for the deep-copy round trip.
@@ -211,3 +213,5 @@ TEST(BytesTest, Utf8SequenceLength)
     for (const Case& c : cases)
         EXPECT_EQ(utf8SequenceLength(c.bytes, c.index, c.end), c.expected) << hexBytes(QByteArray(c.bytes)).constData();
 }
+
+}  // namespace bytes_test

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+namespace clipboardimage_test {
+
 TEST(ClipboardImageTest, PngBytesAndImageCarryTheResolution)
 {
     QImage image(4, 3, QImage::Format_ARGB32_Premultiplied);
@@ -83,3 +85,5 @@ TEST(ClipboardImageTest, TransparencyStaysInThePngAndTurnsWhiteInTheBitmap)
     EXPECT_EQ(bitmap.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_EQ(bitmap.pixelColor(3, 1), QColor(0, 0, 255));
 }
+
+}  // namespace clipboardimage_test

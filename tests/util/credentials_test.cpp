@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace credentials_test {
+
 namespace {
 
 // A key whose matrix has an even determinant (two equal columns).
@@ -159,3 +161,5 @@ TEST(CredentialsTest, PermuteBytesCycle)
         EXPECT_EQ(bytes, QByteArray(c.in));
     }
 }
+
+}  // namespace credentials_test

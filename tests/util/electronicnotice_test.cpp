@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace electronicnotice_test {
+
 namespace {
 
 // Routes the program log's lines into a file of the test's own while it
@@ -223,3 +225,5 @@ TEST(ElectronicNoticeTest, FillersAreDrawnFromTheThreadGenerator)
     EXPECT_EQ(drawInterleavedTextRightAligned(painter, font, text, right, Qt::black, Qt::red).width(), widths[0]);
     EXPECT_EQ(threadRand(), next);
 }
+
+}  // namespace electronicnotice_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace fonts_test {
+
 namespace {
 
 // Restores the process-wide symbol switch when a test ends.
@@ -138,3 +140,5 @@ TEST(FontsTest, StyleStrategyText)
     EXPECT_EQ(styleStrategyText(0xC0), "PreferAntialias| PreferQuality");
     EXPECT_EQ(styleStrategyText(0x8401), "PreferDefault| NoFontMerging| ForceIntegerMetrics");
 }
+
+}  // namespace fonts_test

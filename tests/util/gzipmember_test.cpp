@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace gzipmember_test {
+
 namespace {
 
 QByteArray sampleData()
@@ -168,3 +170,5 @@ TEST(GzipMemberTest, MutatedMembersNeverCrash)
         }
     }
 }
+
+}  // namespace gzipmember_test

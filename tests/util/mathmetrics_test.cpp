@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace mathmetrics_test {
+
 namespace {
 
 QFont fontOf(const char* family, int pixelSize)
@@ -152,3 +154,5 @@ TEST(MathMetricsTest, AngleBracket)
     EXPECT_EQ(pen, MIntPoint(b, -500));
     EXPECT_EQ(p->pen(), kept);
 }
+
+}  // namespace mathmetrics_test

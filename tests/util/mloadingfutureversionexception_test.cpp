@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace mloadingfutureversionexception_test {
+
 namespace {
 
 constexpr qint32 kHighestVersion = 3;
@@ -57,3 +59,5 @@ TEST(MLoadingFutureVersionExceptionTest, CloneKeepsClassAndMessage)
     const MLoadingFutureVersionException copied(original);
     EXPECT_STREQ(copied.what(), "message from a worker");
 }
+
+}  // namespace mloadingfutureversionexception_test

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+namespace mrandom_test {
+
 namespace {
 
 constexpr int kDraws = 10000;
@@ -382,3 +384,5 @@ TEST(RandomTest, NumberFormatToKind)
     EXPECT_EQ(numberFormatToKind(2), 1);
     EXPECT_EQ(numberFormatToKind(9), 1);
 }
+
+}  // namespace mrandom_test

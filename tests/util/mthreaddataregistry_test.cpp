@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace mthreaddataregistry_test {
+
 namespace {
 
 MThreadData* recordOnAnotherThread(MThreadDataRegistry& registry)
@@ -51,3 +53,5 @@ TEST(MThreadDataRegistryTest, TheInstalledRegistryIsTheOneInForce)
     MThreadDataRegistry::install(&before);
     EXPECT_EQ(&MThreadDataRegistry::current(), &before);
 }
+
+}  // namespace mthreaddataregistry_test

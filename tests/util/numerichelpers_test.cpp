@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+namespace numerichelpers_test {
+
 TEST(NumericHelpersTest, ApproxEqualUsesRelativeToleranceWithFloor)
 {
     EXPECT_TRUE(isApproxEqual(0, 1e-14, 4));
@@ -239,3 +241,5 @@ TEST(NumericHelpersTest, OrderingAndBits)
     EXPECT_EQ(rotateRight32(0x12345678, 40), 0x78123456);
     EXPECT_EQ(rotateRight32(0x12345678, 0), 0x12345678);
 }
+
+}  // namespace numerichelpers_test

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+namespace planegeometry_test {
+
 TEST(PlaneGeometryTest, NormalizingAngles)
 {
     const struct
@@ -112,3 +114,5 @@ TEST(PlaneGeometryTest, SignsAndAxisRanges)
             EXPECT_EQ(r[i], c.out[i]) << c.in[0] << " " << c.in[1] << " " << c.in[2] << " " << c.in[3];
     }
 }
+
+}  // namespace planegeometry_test

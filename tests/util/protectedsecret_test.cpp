@@ -16,6 +16,8 @@
 
 #include <sys/stat.h>
 
+namespace protectedsecret_test {
+
 namespace {
 
 // The permission bits of a path as it is, without following a link.
@@ -180,3 +182,5 @@ TEST_F(ProtectedSecretTest, FoldersAndFilesAreNarrowedToTheirOwner)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), "kept");
 }
+
+}  // namespace protectedsecret_test

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+namespace syntaxchecks_test {
+
 namespace {
 
 std::vector<std::string> itemsOf(const CStringArray& items)
@@ -182,3 +184,5 @@ TEST(SyntaxChecksTest, FunctionCallsAndExpressionsGoThroughTheRegisteredReaders)
     EXPECT_FALSE(approximateExpressionText("1", value, error, 90));
     EXPECT_EQ(error, "Invalid expression '1'");
 }
+
+}  // namespace syntaxchecks_test

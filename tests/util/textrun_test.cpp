@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+namespace textrun_test {
+
 namespace {
 
 QFont fontOf(const char* family, int pixelSize)
@@ -226,3 +228,5 @@ TEST(TextRunTest, WorkerThreadsMeasureOnImagesWithTheirOwnFonts)
         EXPECT_NE(fonts[i], &defaultFont()) << i;
     }
 }
+
+}  // namespace textrun_test

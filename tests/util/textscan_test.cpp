@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace textscan_test {
+
 TEST(TextScanTest, FindTopLevelComma)
 {
     struct Case { const char* text; int position; int result; } cases[] = {
@@ -28,3 +30,5 @@ TEST(TextScanTest, FindWordBreak)
     EXPECT_EQ(findWordBreak("abcdef", 0), 6);
     EXPECT_EQ(findWordBreak("", 0), 0);
 }
+
+}  // namespace textscan_test

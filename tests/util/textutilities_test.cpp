@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace textutilities_test {
+
 TEST(TextUtilitiesTest, CharacterClasses)
 {
     EXPECT_TRUE(isAsciiLetter('a'));
@@ -167,3 +169,5 @@ TEST(TextUtilitiesTest, FindingEmailAddressesAppends)
     findEmailAddresses("no address, x@y", none);
     EXPECT_TRUE(none.isEmpty());
 }
+
+}  // namespace textutilities_test

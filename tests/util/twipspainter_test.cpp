@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace twipspainter_test {
+
 TEST(TwipsPainterTest, SetUpMapsTwipsToPixelsWithYUp)
 {
     TwipsCanvas canvas;
@@ -61,3 +63,5 @@ TEST(TwipsPainterTest, Conversions)
     EXPECT_EQ(millimetresToTwips(25.4), 1440);
     EXPECT_EQ(millimetresToTwips(10), 567);
 }
+
+}  // namespace twipspainter_test

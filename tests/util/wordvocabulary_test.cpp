@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+namespace wordvocabulary_test {
+
 namespace {
 
 std::string str(const CString& s)
@@ -167,3 +169,5 @@ TEST(WordVocabularyTest, RandomWordsComeFromTheirTables)
     EXPECT_EQ(metals.size(), 6u);
     EXPECT_TRUE(metals.count("platinum"));
 }
+
+}  // namespace wordvocabulary_test

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <set>
 
+namespace wronganswers_test {
+
 TEST(WrongAnswersTest, StepAnswerStaysInItsWindow)
 {
     threadSrand(5);
@@ -134,3 +136,5 @@ TEST(WrongAnswersTest, JitterIsFixedAndInRange)
     const double h = std::log(std::exp(2.0) + 101);
     EXPECT_DOUBLE_EQ(jitterFraction(1), std::fmod(std::trunc(h * 1562 + 1), 7001) / 7000);
 }
+
+}  // namespace wronganswers_test

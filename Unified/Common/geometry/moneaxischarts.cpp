@@ -10,13 +10,13 @@
 
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
+#include "util/twipspainter.h"
 
 #include <cmath>
 #include <memory>
 
 namespace {
 
-constexpr double kTwipsPerInch = 1440;
 constexpr int kAxisLabelPoints = 10;
 // Whisker and box spacings below these (page units) are hard to read.
 constexpr int kMinHalfBox = 144;
@@ -117,7 +117,7 @@ double MDotPlot::requiredLengthInches() const
     if (m_values.isEmpty() || !allValuesFinite(m_values))
         return 2;
     const double span = std::ceil(dataMaximum(m_values)) - std::floor(dataMinimum(m_values));
-    const double r = (span * kDotSpacing + (span + 1) * dotSize) / kTwipsPerInch;
+    const double r = (span * kDotSpacing + (span + 1) * dotSize) / double(kTwipsPerInch);
     return r < 0 ? 2 : r;
 }
 

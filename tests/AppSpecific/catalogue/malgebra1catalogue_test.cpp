@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace malgebra1catalogue_test {
+
 namespace {
 
 struct Row
@@ -226,3 +228,5 @@ TEST(MAlgebra1CatalogueTest, KeywordIndexReachesTheChapterTopicsAndTwentyTwoMore
     };
     EXPECT_EQ(onlyInIndex, QSet<QString>(expected.begin(), expected.end()));
 }
+
+}  // namespace malgebra1catalogue_test

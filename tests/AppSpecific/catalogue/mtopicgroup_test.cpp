@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mtopicgroup_test {
+
 namespace {
 
 QStringList classNamesOf(const MTopicGroup& group)
@@ -49,3 +51,5 @@ TEST(MTopicGroupTest, TitleLessIsAStrictOrderOnTitles)
     EXPECT_FALSE(MTopicGroup::titleLess(&a, &alsoA));
     EXPECT_FALSE(MTopicGroup::titleLess(&alsoA, &a));
 }
+
+}  // namespace mtopicgroup_test

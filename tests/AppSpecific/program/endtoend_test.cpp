@@ -45,6 +45,8 @@
 
 #include <cstring>
 
+namespace endtoend_test {
+
 namespace {
 
 // Topic rows are indented under their headings.
@@ -729,3 +731,5 @@ TEST(EndToEndTest, CenterAndSpreadPrintsTenDataSetsWithTheirMedianAndMean)
     EXPECT_EQ(answers.count(mean), 10) << answers.toStdString();
     EXPECT_GE(answers.count(whole), 1) << answers.toStdString();
 }
+
+}  // namespace endtoend_test

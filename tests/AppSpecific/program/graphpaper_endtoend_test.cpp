@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+namespace graphpaper_endtoend_test {
+
 TEST(GraphPaperEndToEndTest, MenuCommandOpensTheUtilityWhichPrintsGraphPaper)
 {
     QTemporaryDir folder;
@@ -58,3 +60,5 @@ TEST(GraphPaperEndToEndTest, MenuCommandOpensTheUtilityWhichPrintsGraphPaper)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(utility.isNull());
 }
+
+}  // namespace graphpaper_endtoend_test

@@ -35,6 +35,8 @@
 
 #include <zlib.h>
 
+namespace postassignment_test {
+
 namespace {
 
 const char kQuery[] = "/assignment_/queryimages";
@@ -232,3 +234,5 @@ TEST_F(PostAssignmentTest, WithoutTheServiceSettingsPostSaysSoAndSendsNothing)
     EXPECT_TRUE(window.form()->actionOrrelPostAssignment->isEnabled());
     EXPECT_TRUE(m_server.requests().isEmpty());
 }
+
+}  // namespace postassignment_test

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace algebra1topics_test {
+
 namespace {
 
 // Registered by the custom questions themselves, not a topic of this edition.
@@ -108,3 +110,5 @@ TEST(Algebra1TopicsTest, AWorkerCopyOfEveryTopicPrintsItsSetsTexts)
     for (const QString& name : declaredTopics())
         expectWorkerCopiesPrintTheSetTexts(name.toLatin1().constData());
 }
+
+}  // namespace algebra1topics_test

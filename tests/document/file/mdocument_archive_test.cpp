@@ -17,6 +17,8 @@
 #include <functional>
 #include "support/sourcetree.h"
 
+namespace mdocument_archive_test {
+
 namespace {
 
 // CRC-16/X-25 written out here, so the file's checksum is checked against
@@ -358,3 +360,5 @@ TEST_F(DocumentFileTest, FileThatCannotBeOpenedIsReported)
     EXPECT_EQ(stateOf(*doc), before);
     EXPECT_EQ(user.shown(), QStringList { "Unable to Open Assignment" });
 }
+
+}  // namespace mdocument_archive_test

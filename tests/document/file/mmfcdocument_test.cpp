@@ -15,6 +15,8 @@
 
 #include <functional>
 
+namespace mmfcdocument_test {
+
 namespace {
 
 using KeyedFields = std::function<void(MSerializeHelper&)>;
@@ -300,3 +302,5 @@ TEST_F(LegacyFileTest, ReadOnlyNoticeFollowsItsPreferenceForFiles)
         EXPECT_TRUE(quiet.shown().isEmpty());
     }
 }
+
+}  // namespace mmfcdocument_test

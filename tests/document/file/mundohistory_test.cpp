@@ -7,6 +7,8 @@
 #include "document/mundohistory.h"
 #include "ui/mundoredowindow.h"
 
+namespace mundohistory_test {
+
 namespace {
 
 // A document registered as the current one for its lifetime.
@@ -293,3 +295,5 @@ TEST_F(UndoHistoryTest, SnapshotsShareThePiecesOfSetsThatDidNotChange)
     }
     flushDeferredDeletes();
 }
+
+}  // namespace mundohistory_test

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace storeddatetime_test {
+
 TEST(StoredDateTimeTest, DatesOutsideTheStoredRangeBecomeTheInvalidMarker)
 {
     const qint64 invalid = 4294967295LL;
@@ -46,3 +48,5 @@ TEST(StoredDateTimeTest, DatesOutsideTheStoredRangeBecomeTheInvalidMarker)
         }
     }
 }
+
+}  // namespace storeddatetime_test

@@ -21,6 +21,8 @@
 #include <limits>
 #include <memory>
 
+namespace figurereadback_test {
+
 namespace {
 
 constexpr double kSide = 2880;
@@ -155,3 +157,5 @@ TEST(FigureReadBack, ANumberLinePictureReadsBackItsExactEndsThroughItsTicks)
     QList<MNumberLineInterval> none;
     EXPECT_FALSE(readNumberLinePicture(MShape(), MShape(), none));
 }
+
+}  // namespace figurereadback_test

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+namespace topickit_test {
+
 namespace {
 
 MExpQuestion questionWithChoices(const QList<MNumber>& choices)
@@ -111,3 +113,5 @@ TEST(TopicKit, ReadsThePrintedTextBackFromTheDrawing)
     MMathList fraction{ MMathObject(MExpression("1/x")) };
     EXPECT_EQ(unitCoefficients(printedText(fraction)).size(), 0) << printedText(fraction).toStdString();
 }
+
+}  // namespace topickit_test

@@ -24,6 +24,8 @@
 
 #include <atomic>
 
+namespace mgenerateprogress_test {
+
 namespace {
 
 class GenerateProgressTest : public ::testing::Test
@@ -244,3 +246,5 @@ TEST_F(GenerateProgressTest, ARunOfNothingEndsAtOnce)
     EXPECT_EQ(runGeneration(controller, true), QDialog::Accepted);
     EXPECT_EQ(script.shown(), QStringList({ "Generating..." }));
 }
+
+}  // namespace mgenerateprogress_test

@@ -17,6 +17,8 @@
 
 #include <functional>
 
+namespace mregeneratefaileddlg_test {
+
 namespace {
 
 class RegenerateFailedDlgTest : public ::testing::Test
@@ -98,3 +100,5 @@ TEST_F(RegenerateFailedDlgTest, EachWayOutHasItsResult)
         EXPECT_EQ(dialog.exec(), c.result) << c.name;
     }
 }
+
+}  // namespace mregeneratefaileddlg_test

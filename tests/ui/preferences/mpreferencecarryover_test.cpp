@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace mpreferencecarryover_test {
+
 namespace {
 
 class CarryOverTest : public PreferenceDialogTest
@@ -104,3 +106,5 @@ TEST_F(CarryOverTest, NewChoicesOrLettersMarkTheDocumentModified)
         EXPECT_EQ(document.isModified(), c.modified) << c.what;
     }
 }
+
+}  // namespace mpreferencecarryover_test

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+namespace mpreferencepagechoices_test {
+
 namespace {
 
 class ChoicesPageTest : public PreferenceDialogTest
@@ -213,3 +215,5 @@ TEST_F(ChoicesPageTest, RestoreDefaultsResetsOnlyThisPagesPreferences)
     EXPECT_EQ(working.title, "Quiz");
     EXPECT_EQ(working.margins.left, 100);
 }
+
+}  // namespace mpreferencepagechoices_test

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace mpreferencepagegeneral_test {
+
 namespace {
 
 constexpr int kDotsPerMetre = 3780;
@@ -223,3 +225,5 @@ TEST_F(GeneralPageTest, RestoreDefaultsResetsOnlyThisPagesPreferences)
     EXPECT_EQ(working.title, "Quiz");
     EXPECT_EQ(working.numChoices, 3);
 }
+
+}  // namespace mpreferencepagegeneral_test

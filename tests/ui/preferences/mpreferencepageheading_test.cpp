@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace mpreferencepageheading_test {
+
 namespace {
 
 class HeadingPageTest : public PreferenceDialogTest
@@ -143,3 +145,5 @@ TEST_F(HeadingPageTest, RestoreDefaultsResetsTheHeadingAndKeepsTheTouchedFlags)
     retype(form->additionalLineEdit, QStringLiteral("Score"));
     EXPECT_EQ(working.additionalLine, 1);
 }
+
+}  // namespace mpreferencepageheading_test

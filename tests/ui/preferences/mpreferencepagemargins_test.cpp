@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace mpreferencepagemargins_test {
+
 namespace {
 
 class MarginsPageTest : public PreferenceDialogTest
@@ -188,3 +190,5 @@ TEST_F(MarginsPageTest, RestoreDefaultsKeepsTheUnits)
     EXPECT_EQ(shown(form), (QList<double>{ 1.714, 1.016, 1.27, 0.762 }));
     EXPECT_EQ(working.numChoices, 3);
 }
+
+}  // namespace mpreferencepagemargins_test

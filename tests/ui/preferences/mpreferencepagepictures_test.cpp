@@ -16,6 +16,8 @@
 
 #include <memory>
 
+namespace mpreferencepagepictures_test {
+
 namespace {
 
 class PicturePagesTest : public PreferenceDialogTest
@@ -156,3 +158,5 @@ TEST_F(PicturePagesTest, ServicePageShowsAndSetsTheSignInOptions)
     EXPECT_TRUE(form->rememberEmail->isChecked());
     EXPECT_FALSE(form->autoSignOut->isChecked());
 }
+
+}  // namespace mpreferencepagepictures_test

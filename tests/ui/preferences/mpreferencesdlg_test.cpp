@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace mpreferencesdlg_test {
+
 namespace {
 
 class PreferencesDlgTest : public PreferenceDialogTest
@@ -253,3 +255,5 @@ TEST_F(PreferencesDlgTest, AcceptedLineThicknessReachesThePens)
     EXPECT_EQ(MElementStyle(0, 10, 0).buildPen().width(), 20);
     setLineThicknessFactor(before);
 }
+
+}  // namespace mpreferencesdlg_test

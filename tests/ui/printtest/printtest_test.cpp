@@ -31,6 +31,8 @@
 #include <cmath>
 #include <memory>
 
+namespace printtest_test {
+
 namespace {
 
 const char* const kPageTitles[] = {
@@ -240,3 +242,5 @@ TEST(PrintTestFiguresTest, TheBraidHoldsFiftyRungsAndEightPiecesOfEachWave)
         EXPECT_NEAR(pieceEnds.at(2 * k + 1), 3.1 * (k + 1), 1e-6) << k;
     }
 }
+
+}  // namespace printtest_test

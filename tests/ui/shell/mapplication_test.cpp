@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mapplication_test {
+
 namespace {
 
 
@@ -234,3 +236,5 @@ TEST(ApplicationObjectTest, HoldsThePerThreadRegistryAndTheSymbolSwitch)
     app.setUseUnicodeSymbols(false);
     EXPECT_FALSE(useUnicodeSymbols());
 }
+
+}  // namespace mapplication_test

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mprintablewidget_test {
+
 namespace {
 
 constexpr int kDotsPerMetre = 3780; // 96 dots per inch
@@ -326,3 +328,5 @@ TEST(MPrintableWidgetTest, CopyPutsThePictureOnTheClipboard)
     EXPECT_NEAR(bitmap.width(), widget.contentSize().width() + 10, 2);
     EXPECT_EQ(bitmap.dotsPerMeterX(), kDotsPerMetre);
 }
+
+}  // namespace mprintablewidget_test

@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace mtopiclist_test {
+
 namespace {
 
 // The controls of the dock, the list over them and the preferences the list
@@ -381,3 +383,5 @@ TEST_F(TopicListTest, RowsSurviveTheListWidgetGoingFirst)
     list.reset();
     SUCCEED();
 }
+
+}  // namespace mtopiclist_test

@@ -17,6 +17,8 @@
 
 #include <sys/stat.h>
 
+namespace programstartup_test {
+
 namespace {
 
 constexpr int kRunLimitMs = 60000;
@@ -162,3 +164,5 @@ TEST_F(ProgramStartUpTest, ItsFilesAreTheUsersAloneAndEarlierDownloadsGo)
     }
     EXPECT_FALSE(QFileInfo::exists(earlier));
 }
+
+}  // namespace programstartup_test

@@ -9,6 +9,8 @@
 
 #include "ui_mquerylengthdlg.h"
 
+namespace translation_test {
+
 namespace {
 
 QString counted(const char* context, const char* text, int n)
@@ -69,3 +71,5 @@ TEST_F(TranslationTest, AMissingTranslationIsRefused)
     // The name is taken as it is: no suffix is tried.
     EXPECT_FALSE(loadTranslation(QStringLiteral("common_en.qm")));
 }
+
+}  // namespace translation_test

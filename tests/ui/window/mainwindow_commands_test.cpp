@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+namespace mainwindow_commands_test {
+
 namespace {
 
 // Takes the addresses the program hands to the web browser.
@@ -717,5 +719,7 @@ TEST_F(CommandsTest, MergeCancelledOrDamagedChangesNothing)
     EXPECT_EQ(setSizes(), QList<int>({ 2, 3, 3 }));
     expectChanged(true);
 }
+
+}  // namespace mainwindow_commands_test
 
 #include "mainwindow_commands_test.moc"

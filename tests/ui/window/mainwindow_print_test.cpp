@@ -38,6 +38,8 @@
 
 #include <memory>
 
+namespace mainwindow_print_test {
+
 namespace {
 
 // Indexes of the print options' combo boxes.
@@ -713,3 +715,5 @@ TEST_F(PrintTest, VersionFileNamesAreSafe)
         EXPECT_TRUE(QFileInfo::exists(tempPath(QString::fromLatin1(c.version))));
     }
 }
+
+}  // namespace mainwindow_print_test

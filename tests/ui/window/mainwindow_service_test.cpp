@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace mainwindow_service_test {
+
 namespace {
 
 class MainWindowServiceTest : public ProgramDocumentTest
@@ -107,3 +109,5 @@ TEST_F(MainWindowServiceTest, ASignInEndedElsewhereDisablesSignOut)
 }
 
 } // namespace
+
+}  // namespace mainwindow_service_test

@@ -32,6 +32,8 @@
 #include <memory>
 #include <vector>
 
+namespace mainwindow_sets_test {
+
 namespace {
 
 const QString kMultiply = QStringLiteral("\u00d7");
@@ -529,3 +531,5 @@ TEST_F(SetListTest, SharedShortcutsReachTheSetCommands)
     QCoreApplication::sendEvent(m_window->screenAssignment(), &plusAgain);
     EXPECT_EQ(set->getTrailingSpace(), space + 144);
 }
+
+}  // namespace mainwindow_sets_test

@@ -36,6 +36,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mainwindow_test {
+
 namespace {
 
 class MainWindowTest : public ProgramDocumentTest
@@ -466,3 +468,5 @@ TEST_F(MainWindowTest, SaveAsFixesTheExtensionAndTheRecentList)
     EXPECT_EQ(window->recentFiles(), QStringList({ stored }));
     EXPECT_FALSE(window->recentFileActions().at(1)->isVisible());
 }
+
+}  // namespace mainwindow_test

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace mainwindow_update_test {
+
 namespace {
 
 class RecordingLauncher : public MInstallerLauncher
@@ -120,3 +122,5 @@ TEST_F(MainWindowUpdateTest, AnInstallerChangedAfterItsCheckIsNotStarted)
 }
 
 } // namespace
+
+}  // namespace mainwindow_update_test

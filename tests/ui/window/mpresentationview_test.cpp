@@ -37,6 +37,8 @@
 #include <utility>
 #include <vector>
 
+namespace mpresentationview_test {
+
 namespace {
 
 class PresentationTest : public ProgramWindowTest
@@ -667,3 +669,5 @@ TEST_F(PresentationTest, LinesForWorkingLieAtTheirPlaces)
 }
 
 } // namespace
+
+}  // namespace mpresentationview_test

@@ -42,6 +42,8 @@
 #include <memory>
 #include <tuple>
 
+namespace mscreenassignment_gestures_test {
+
 namespace {
 
 // Where to aim on the screen: a page widget and a point in its pixels.
@@ -923,3 +925,5 @@ TEST_F(GestureTest, ChangeOptionsRunsTheOptionsOfTheQuestionsSet)
     }
     EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
 }
+
+}  // namespace mscreenassignment_gestures_test

@@ -18,6 +18,8 @@
 
 #include <cmath>
 
+namespace mscreenassignment_test {
+
 namespace {
 
 constexpr int kLetterWidth = 12240;
@@ -405,3 +407,5 @@ TEST_F(ScreenAssignmentTest, OnlyPagesNearTheVisibleAreaKeepTheirPictures)
     EXPECT_EQ(first->pagePixmap().size(), first->sizeHint() * first->pixelRatio());
     EXPECT_TRUE(first->hasPicture());
 }
+
+}  // namespace mscreenassignment_test

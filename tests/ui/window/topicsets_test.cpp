@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QListWidget>
 
+namespace topicsets_test {
+
 namespace {
 
 class TopicSetsTest : public ProgramWindowTest
@@ -115,3 +117,5 @@ TEST_F(TopicSetsTest, ActivatingATopicRowOfTheWindowAddsItsSet)
     EXPECT_TRUE(script.allStepsUsed());
     doc().setModified(false);
 }
+
+}  // namespace topicsets_test

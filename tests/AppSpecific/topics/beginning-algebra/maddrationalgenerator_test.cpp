@@ -24,6 +24,8 @@
 #include <cstring>
 #include <memory>
 
+namespace maddrationalgenerator_test {
+
 namespace {
 
 using G = MAddRationalGenerator;
@@ -210,3 +212,5 @@ TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShows
     const qint32 hard[] = { 1, 6, 0, 2, 1, 2, 1, 0, 1 };
     EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(&dialog), hard, sizeof(hard)), 0);
 }
+
+}  // namespace maddrationalgenerator_test

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mdistributivepropgenerator_test {
+
 namespace {
 
 using G = MDistributivePropGenerator;
@@ -190,3 +192,5 @@ TEST(DistributivePropOptions, TheLabelShowsTheLargestAndThePresetsKeepTheQuestio
     const qint32 medium[] = { 1, 2, 0, 2, 0, 1, 0 };
     EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(&dialog), medium, sizeof(medium)), 0);
 }
+
+}  // namespace mdistributivepropgenerator_test

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mdividerationalgenerator_test {
+
 namespace {
 
 using G = MDivideRationalGenerator;
@@ -315,3 +317,5 @@ TEST(DivideRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelSh
     const qint32 easy[] = { 1, 2, 0, 1, 0, 1, 1 };
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRationalFields*>(&dialog), easy, sizeof(easy)), 0);
 }
+
+}  // namespace mdividerationalgenerator_test

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+namespace mevaluatingexpressionsgenerator_test {
+
 TEST(EvaluatingExpressionsVariant, SubstitutesValuesAndKeepsAStoredComplexity)
 {
     registerAlgebra1Topics();
@@ -43,3 +45,5 @@ TEST(EvaluatingExpressionsVariant, SubstitutesValuesAndKeepsAStoredComplexity)
     topic.className = "MEvaluatingExpressionsGenerator";
     expectSweepPasses(topic, topicPreset(MTopicPreset::kDefaults), 300);
 }
+
+}  // namespace mevaluatingexpressionsgenerator_test

@@ -23,6 +23,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mmultiplyrationalgenerator_test {
+
 namespace {
 
 using G = MMultiplyRationalGenerator;
@@ -132,3 +134,5 @@ TEST(MultiplyRationalOptions, TheLabelShowsTheLargestAndTheBoxesExcludeEachOther
     const qint32 medium[] = { 1, 6, 0, 1, 0, 1, 1, 0 };
     EXPECT_EQ(std::memcmp(static_cast<const MMultiplyRationalFields*>(&dialog), medium, sizeof(medium)), 0);
 }
+
+}  // namespace mmultiplyrationalgenerator_test

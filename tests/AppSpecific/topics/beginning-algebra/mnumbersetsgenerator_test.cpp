@@ -25,6 +25,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mnumbersetsgenerator_test {
+
 namespace {
 
 using G = MNumberSetsGenerator;
@@ -220,3 +222,5 @@ TEST(NumberSetsOptions, FormAndPresets)
         EXPECT_EQ(dialog.form()->IDC_USEPI->isChecked(), c.fields[3] != 0);
     }
 }
+
+}  // namespace mnumbersetsgenerator_test

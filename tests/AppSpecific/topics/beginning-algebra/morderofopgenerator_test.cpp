@@ -21,6 +21,8 @@
 #include <cstring>
 #include <memory>
 
+namespace morderofopgenerator_test {
+
 namespace {
 
 using G = MOrderOfOpGenerator;
@@ -290,3 +292,5 @@ TEST(OrderOfOperationsBuilders, DisplayOptionsFollowTheStyles)
         }
     }
 }
+
+}  // namespace morderofopgenerator_test

@@ -20,6 +20,8 @@
 
 #include <cstring>
 
+namespace morderofopoptions_test {
+
 namespace {
 
 using G = MOrderOfOpGenerator;
@@ -163,3 +165,5 @@ TEST(OrderOfOperationsOptions, PresetsSetTheirValuesAndLeaveTheQuestionType)
         EXPECT_TRUE(f.ui.multipleChoice->isChecked());
     }
 }
+
+}  // namespace morderofopoptions_test

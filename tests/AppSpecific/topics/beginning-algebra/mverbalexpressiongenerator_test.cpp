@@ -22,6 +22,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mverbalexpressiongenerator_test {
+
 namespace {
 
 using G = MVerbalExpressionGenerator;
@@ -413,3 +415,5 @@ TEST(VerbalExpressionsGenerator, InWordsTheBodyIsTheAlgebraAndTheChoicesArePhras
     });
     EXPECT_EQ(set->getDirections(), "Write each as a verbal expression.");
 }
+
+}  // namespace mverbalexpressiongenerator_test

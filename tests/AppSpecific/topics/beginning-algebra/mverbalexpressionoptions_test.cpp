@@ -15,6 +15,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 
+namespace mverbalexpressionoptions_test {
+
 namespace {
 
 using G = MVerbalExpressionGenerator;
@@ -163,3 +165,5 @@ TEST(VerbalExpressionsOptions, PresetsSetTheirValuesAndLeaveTheQuestionType)
         EXPECT_TRUE(f.ui.multipleChoice->isChecked());
     }
 }
+
+}  // namespace mverbalexpressionoptions_test

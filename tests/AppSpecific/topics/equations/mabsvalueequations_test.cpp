@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mabsvalueequations_test {
+
 namespace {
 
 using G = MAbsValueEquationsGenerator;
@@ -237,3 +239,5 @@ TEST(AbsValueEquationsOptions, LoadingTheControlsKeepsEveryField)
     EXPECT_EQ(dialog.m_nOpsInside, 1);
     EXPECT_EQ(dialog.m_nOpsOutside, 2);
 }
+
+}  // namespace mabsvalueequations_test

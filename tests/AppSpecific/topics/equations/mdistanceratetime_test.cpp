@@ -33,6 +33,8 @@
 #include <memory>
 #include <set>
 
+namespace mdistanceratetime_test {
+
 namespace {
 
 using G = MDistanceRateTimeGenerator;
@@ -587,3 +589,5 @@ TEST(DistanceRateTimeOptions, ScenarioRuleLabelsAndPresets)
         EXPECT_EQ(dialog.m_bMultipleChoice, 0);
     }
 }
+
+}  // namespace mdistanceratetime_test

@@ -27,6 +27,8 @@
 #include <memory>
 #include <random>
 
+namespace mliteralequations_test {
+
 namespace {
 
 using G = MLiteralEquationsGenerator;
@@ -196,3 +198,5 @@ TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)
     EXPECT_EQ(dialog.m_nNumVariables, 1);
     EXPECT_EQ(dialog.m_nComplexity, 1);
 }
+
+}  // namespace mliteralequations_test

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mmixture_test {
+
 namespace {
 
 using G = MMixtureGenerator;
@@ -383,3 +385,5 @@ TEST(MixtureOptions, SelectionRulesAndPresets)
     dialog.updateData(false);
     EXPECT_TRUE(ui.IDC_DECIMALS->isChecked());
 }
+
+}  // namespace mmixture_test

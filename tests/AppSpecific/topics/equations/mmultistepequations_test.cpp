@@ -25,6 +25,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mmultistepequations_test {
+
 namespace {
 
 using G = MMultiStepEquationsGenerator;
@@ -255,3 +257,5 @@ TEST(MultiStepEquationsGenerator, AnAnswerThatDoesNotHoldIsCaught)
     EXPECT_FALSE(answerHolds(simple, two, true));
     EXPECT_FALSE(answerHolds(simple, MSolutionSet(), true));
 }
+
+}  // namespace mmultistepequations_test

@@ -27,6 +27,8 @@
 #include <cstring>
 #include <memory>
 
+namespace monestepequationsgenerator_test {
+
 namespace {
 
 using G = MOneStepEquationsGenerator;
@@ -720,3 +722,5 @@ TEST(OneStepEquationsGenerator, EveryChoiceSharesTheAnswersNumberForm)
         }
     }
 }
+
+}  // namespace monestepequationsgenerator_test

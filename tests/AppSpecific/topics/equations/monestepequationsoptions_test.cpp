@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace monestepequationsoptions_test {
+
 namespace {
 
 using G = MOneStepEquationsGenerator;
@@ -322,3 +324,5 @@ TEST(OneStepEquationsOptions, MultipleChoiceSamplesShowWhole)
     }
     f.dialog.hide();
 }
+
+}  // namespace monestepequationsoptions_test

@@ -26,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mtwostepequations_test {
+
 namespace {
 
 using G = MTwoStepEquationsGenerator;
@@ -334,3 +336,5 @@ TEST(TwoStepEquationsOptions, PresetsAndTheSizeLabel)
     dialog.optionsChanged();
     EXPECT_EQ(ui.rangeLabel->text(), QStringLiteral("\u00b1100"));
 }
+
+}  // namespace mtwostepequations_test

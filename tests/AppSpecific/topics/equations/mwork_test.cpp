@@ -26,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mwork_test {
+
 namespace {
 
 using G = MWorkGenerator;
@@ -249,3 +251,5 @@ TEST(WorkOptions, RangeLabelAndPresets)
     EXPECT_EQ(dialog.m_nNumberFormat, 0);
     EXPECT_EQ(dialog.m_nComplexity, 2);
 }
+
+}  // namespace mwork_test

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mexponentgenerator_test {
+
 namespace {
 
 using G = MExponentGenerator;
@@ -236,3 +238,5 @@ TEST(ExponentGenerator, NumericModeHidesItsBaseLetterAndAvoidsUnitBases)
         }
     }
 }
+
+}  // namespace mexponentgenerator_test

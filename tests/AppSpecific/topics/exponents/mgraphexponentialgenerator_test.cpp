@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mgraphexponentialgenerator_test {
+
 namespace {
 
 using G = MGraphExponentialGenerator;
@@ -214,3 +216,5 @@ TEST(GraphExponentialGenerator, WindowsHoldTheAsymptoteOnTheCurvesSide)
         EXPECT_EQ(QList<int>({ xMin, xMax, yMin, yMax }), QList<int>({ c.xMin, c.xMax, c.yMin, c.yMax }));
     }
 }
+
+}  // namespace mgraphexponentialgenerator_test

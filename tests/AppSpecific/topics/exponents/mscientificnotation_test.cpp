@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace mscientificnotation_test {
+
 namespace {
 
 using W = MScientificNotationGenerator;
@@ -249,3 +251,5 @@ TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
     EXPECT_TRUE(other->form()->IDC_ANY->isChecked());
     EXPECT_EQ(other->form()->numRange->maximum(), 8);
 }
+
+}  // namespace mscientificnotation_test

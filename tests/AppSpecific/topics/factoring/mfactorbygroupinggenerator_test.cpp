@@ -27,6 +27,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace mfactorbygroupinggenerator_test {
+
 namespace {
 
 using G = MFactorByGroupingGenerator;
@@ -203,3 +205,5 @@ TEST(FactorByGroupingGenerator, OrderToChangeKeepsTheFirstTwoTermsApart)
         EXPECT_FALSE(ad.isEquivalentTo(bc)) << body.toText().toQString().toStdString();
     }
 }
+
+}  // namespace mfactorbygroupinggenerator_test

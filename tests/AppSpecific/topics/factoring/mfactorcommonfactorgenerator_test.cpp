@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mfactorcommonfactorgenerator_test {
+
 namespace {
 
 using G = MFactorCommonFactorGenerator;
@@ -178,3 +180,5 @@ TEST(FactorCommonFactorGenerator, FactorIsNegativeExactlyWhenEveryTermIs)
     }
     EXPECT_GT(negative, 0);
 }
+
+}  // namespace mfactorcommonfactorgenerator_test

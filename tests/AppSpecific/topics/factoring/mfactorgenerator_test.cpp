@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace mfactorgenerator_test {
+
 namespace {
 
 using G = MFactorGenerator;
@@ -162,3 +164,5 @@ TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
     }
     EXPECT_TRUE(negative);
 }
+
+}  // namespace mfactorgenerator_test

@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace mfactorspecialgenerator_test {
+
 namespace {
 
 using G = MFactorSpecialGenerator;
@@ -193,3 +195,5 @@ TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
         EXPECT_GT(sums, 40);
     }
 }
+
+}  // namespace mfactorspecialgenerator_test

@@ -27,6 +27,8 @@
 
 #include <memory>
 
+namespace mabsvalueinequalities_test {
+
 namespace {
 
 using G = MAbsValueInequalitiesGenerator;
@@ -211,3 +213,5 @@ TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
     EXPECT_EQ(f.m_nQuestionType, 1);
     EXPECT_EQ(f.m_nDirections, 1);
 }
+
+}  // namespace mabsvalueinequalities_test

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace mcompoundinequalities_test {
+
 namespace {
 
 using G = MCompoundInequalitiesGenerator;
@@ -200,3 +202,5 @@ TEST(CompoundInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
     ui.IDC_SOLVEONLY->click();
     EXPECT_FALSE(ui.IDC_GIVEGRAPH->isEnabled());
 }
+
+}  // namespace mcompoundinequalities_test

@@ -26,6 +26,8 @@
 
 #include <memory>
 
+namespace mgraphinequalities_test {
+
 namespace {
 
 using G = MGraphInequalitiesGenerator;
@@ -285,3 +287,5 @@ TEST(GraphInequalitiesOptions, PresetsKeepTheQuestionTypeAndTheProvidedGraph)
         EXPECT_EQ(dialog->m_bGiveGraph, 0);
     }
 }
+
+}  // namespace mgraphinequalities_test

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace mmultistepinequalities_test {
+
 namespace {
 
 using G = MMultiStepInequalitiesGenerator;
@@ -235,3 +237,5 @@ TEST(MultiStepInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
 }
+
+}  // namespace mmultistepinequalities_test

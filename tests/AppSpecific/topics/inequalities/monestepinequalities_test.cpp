@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace monestepinequalities_test {
+
 namespace {
 
 using G = MOneStepInequalitiesGenerator;
@@ -232,3 +234,5 @@ TEST(OneStepInequalitiesOptions, PresetsLeaveTheTypeTheDirectionsAndTheProvidedG
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
 }
+
+}  // namespace monestepinequalities_test

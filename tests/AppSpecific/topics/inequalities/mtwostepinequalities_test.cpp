@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace mtwostepinequalities_test {
+
 namespace {
 
 using G = MTwoStepInequalitiesGenerator;
@@ -156,3 +158,5 @@ TEST(TwoStepInequalitiesOptions, PresetsSetTheirFieldsAndTheLabelShowsTheSize)
     EXPECT_EQ(f.m_nDirections, 1);
     EXPECT_EQ(f.m_bGiveGraph, 0);
 }
+
+}  // namespace mtwostepinequalities_test

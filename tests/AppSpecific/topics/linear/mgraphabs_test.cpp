@@ -18,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mgraphabs_test {
+
 namespace {
 
 using G = MGraphAbsGenerator;
@@ -157,3 +159,5 @@ TEST(GraphAbsGenerator, PacksTheQuestionTypeWithTheVersionAndRefusesDamagedRecor
     EXPECT_THROW(loadWith(recordWith(3000), [&future](CArchive& ar) { future->Serialize(ar); }),
                  MLoadingFutureVersionException);
 }
+
+}  // namespace mgraphabs_test

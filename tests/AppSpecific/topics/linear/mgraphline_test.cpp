@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace mgraphline_test {
+
 namespace {
 
 using G = MGraphLineGenerator;
@@ -128,3 +130,5 @@ TEST(GraphLineGenerator, StoresItsThreeFieldsAndPresetsSetHowTheLineIsGiven)
     EXPECT_EQ(dialog->m_bGiveGraph, 0);
     EXPECT_EQ(dialog->m_nQuestionType, 1);
 }
+
+}  // namespace mgraphline_test

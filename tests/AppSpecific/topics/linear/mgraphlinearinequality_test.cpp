@@ -19,6 +19,8 @@
 
 #include <memory>
 
+namespace mgraphlinearinequality_test {
+
 namespace {
 
 using G = MGraphLinearInequalityGenerator;
@@ -102,3 +104,5 @@ TEST(GraphLinearInequalityGenerator, PlanesTextsAndRecord)
     EXPECT_EQ(dialog->m_nInequalityForm, 1);
     EXPECT_EQ(dialog->m_nQuestionType, 1);
 }
+
+}  // namespace mgraphlinearinequality_test

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mlinearequations_test {
+
 namespace {
 
 using G = MLinearEquationsGenerator;
@@ -215,3 +217,5 @@ TEST(LinearEquationsGenerator, PointSlopeAnswerGoesThroughThePointShownFirst)
         }
     }
 }
+
+}  // namespace mlinearequations_test

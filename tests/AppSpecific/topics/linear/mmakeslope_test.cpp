@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace mmakeslope_test {
+
 namespace {
 
 using G = MMakeSlopeGenerator;
@@ -114,3 +116,5 @@ TEST(MakeSlopeGenerator, StoresItsFiveFieldsWithTheSpecialCasesBeforeTheLetter)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
+
+}  // namespace mmakeslope_test

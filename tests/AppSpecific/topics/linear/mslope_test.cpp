@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace mslope_test {
+
 namespace {
 
 using G = MSlopeGenerator;
@@ -246,3 +248,5 @@ TEST(SlopeOptions, ControlsFollowTheKindAndPresetsSetTheirFields)
     EXPECT_EQ(dialog->m_bDrawPoints, 0);
     EXPECT_EQ(dialog->m_nQuestionType, 1) << "no preset sets the question type";
 }
+
+}  // namespace mslope_test

@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace maddpolynomialgenerator_test {
+
 namespace {
 
 using G = MAddPolynomialGenerator;
@@ -222,3 +224,5 @@ TEST(AddPolynomialGenerator, PartCountsFollowTheAddendsAndStayWithinTheParts)
         EXPECT_LE(answer->getDegree(true, true), 2);
     }
 }
+
+}  // namespace maddpolynomialgenerator_test

@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace mdividepolygenerator_test {
+
 namespace {
 
 using G = MDividePolyGenerator;
@@ -166,3 +168,5 @@ TEST(DividePolyGenerator, WithNoRemainderEveryBinomialDivisionIsExact)
         EXPECT_EQ(answer->getDegree(true, true), 2) << answer->toText().toQString().toStdString();
     }
 }
+
+}  // namespace mdividepolygenerator_test

@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mmultiplypolygenerator_test {
+
 namespace {
 
 using G = MMultiplyPolyGenerator;
@@ -175,3 +177,5 @@ TEST(MultiplyPolyGenerator, EqualBinomialsAreWrittenAsASquareAndFractionsGetMore
     set->options()->p_nNumberFormat = 1;
     EXPECT_EQ(question(*set)->getTrailingSpace(), 800);
 }
+
+}  // namespace mmultiplypolygenerator_test

@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace mmultiplypolyspecialgenerator_test {
+
 namespace {
 
 using G = MMultiplyPolySpecialGenerator;
@@ -183,3 +185,5 @@ TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
     // (1 + 3x)(1 - 3x): the constant first.
     EXPECT_GT(traded, 0);
 }
+
+}  // namespace mmultiplypolyspecialgenerator_test

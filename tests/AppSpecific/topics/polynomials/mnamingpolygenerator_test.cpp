@@ -24,6 +24,8 @@
 
 #include <memory>
 
+namespace mnamingpolygenerator_test {
+
 namespace {
 
 using G = MNamingPolyGenerator;
@@ -228,3 +230,5 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
     }
     EXPECT_GT(fourth, 0);
 }
+
+}  // namespace mnamingpolygenerator_test

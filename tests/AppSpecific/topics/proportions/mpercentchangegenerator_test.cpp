@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace mpercentchangegenerator_test {
+
 namespace {
 
 using G = MPercentChangeGenerator;
@@ -117,3 +119,5 @@ TEST(PercentChangeGenerator, IsMadeByClassNameAndStoresTheRoundingLast)
     EXPECT_EQ(set->options()->m_nRounding, 0);
     EXPECT_EQ(set->options()->m_bUseUnits, 1);
 }
+
+}  // namespace mpercentchangegenerator_test

@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace mpercentgenerator_test {
+
 namespace {
 
 using G = MPercentGenerator;
@@ -142,3 +144,5 @@ TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)
     EXPECT_EQ(set->options()->m_nNumberSize, 2);
     EXPECT_EQ(set->options()->m_nComplexity, 3);
 }
+
+}  // namespace mpercentgenerator_test

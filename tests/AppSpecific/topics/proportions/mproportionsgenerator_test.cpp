@@ -21,6 +21,8 @@
 
 #include <memory>
 
+namespace mproportionsgenerator_test {
+
 namespace {
 
 using G = MProportionsGenerator;
@@ -139,3 +141,5 @@ TEST(ProportionsOptions, PresetsKeepTheQuestionTypeAndTheLeadingCoefficients)
     EXPECT_EQ(dialog->m_nComplexity, 0);
     EXPECT_EQ(dialog->m_bCoefNotOne, 1);
 }
+
+}  // namespace mproportionsgenerator_test

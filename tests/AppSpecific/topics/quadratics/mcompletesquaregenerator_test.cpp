@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace mcompletesquaregenerator_test {
+
 namespace {
 
 using G = MCompleteSquareGenerator;
@@ -92,3 +94,5 @@ TEST(CompleteSquareGenerator, FractionsRequiredAnswerMinusFiveWithTwentyFiveQuar
     EXPECT_GT(odd, 1300);
     EXPECT_LT(odd, 1700);
 }
+
+}  // namespace mcompletesquaregenerator_test

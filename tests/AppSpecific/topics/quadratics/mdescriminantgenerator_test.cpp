@@ -23,6 +23,8 @@
 #include <memory>
 #include <set>
 
+namespace mdescriminantgenerator_test {
+
 namespace {
 
 using G = MDescriminantGenerator;
@@ -126,3 +128,5 @@ TEST(DescriminantGenerator, TypeTextsTellRationalFromIrrationalOnlyWhenAsked)
         EXPECT_EQ(types, expected);
     }
 }
+
+}  // namespace mdescriminantgenerator_test

@@ -28,6 +28,8 @@
 #include <memory>
 #include <set>
 
+namespace mgraphquadraticgenerator_test {
+
 namespace {
 
 using G = MGraphQuadraticGenerator;
@@ -215,3 +217,5 @@ TEST(GraphQuadraticGenerator, NotationIsHiddenForInequalitiesAndDisabledForTheTr
         EXPECT_FALSE(dialog.form()->IDC_FUNCTIONNOTATION->isEnabled());
     }
 }
+
+}  // namespace mgraphquadraticgenerator_test

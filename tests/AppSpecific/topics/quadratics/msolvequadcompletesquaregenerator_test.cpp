@@ -21,6 +21,8 @@
 
 #include <cstdlib>
 
+namespace msolvequadcompletesquaregenerator_test {
+
 namespace {
 
 using G = MSolveQuadCompleteSquareGenerator;
@@ -111,3 +113,5 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
         EXPECT_LT(none, 120);
     }
 }
+
+}  // namespace msolvequadcompletesquaregenerator_test

@@ -29,6 +29,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace msolvequadfactorgenerator_test {
+
 namespace {
 
 using G = MSolveQuadFactorGenerator;
@@ -179,3 +181,5 @@ TEST(SolveQuadFactorGenerator, FactorsArePrimitiveAndFollowTheOptions)
         EXPECT_EQ(lone, c.noLinearTerm != 0) << c.complexity;
     }
 }
+
+}  // namespace msolvequadfactorgenerator_test

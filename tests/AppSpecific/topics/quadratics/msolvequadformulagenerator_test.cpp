@@ -26,6 +26,8 @@
 #include <cmath>
 #include <memory>
 
+namespace msolvequadformulagenerator_test {
+
 namespace {
 
 using G = MSolveQuadFormulaGenerator;
@@ -153,3 +155,5 @@ TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
     }
     EXPECT_TRUE(negative && noLinear);
 }
+
+}  // namespace msolvequadformulagenerator_test

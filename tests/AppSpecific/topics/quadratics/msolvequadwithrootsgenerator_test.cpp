@@ -28,6 +28,8 @@
 #include <memory>
 #include <set>
 
+namespace msolvequadwithrootsgenerator_test {
+
 namespace {
 
 using G = MSolveQuadWithRootsGenerator;
@@ -150,3 +152,5 @@ TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
         EXPECT_GT(empty, 50);
     }
 }
+
+}  // namespace msolvequadwithrootsgenerator_test

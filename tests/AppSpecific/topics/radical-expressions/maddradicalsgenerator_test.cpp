@@ -23,6 +23,8 @@
 #include <cmath>
 #include <memory>
 
+namespace maddradicalsgenerator_test {
+
 namespace {
 
 using G = MAddRadicalsGenerator;
@@ -194,3 +196,4 @@ TEST(AddRadicalsGenerator, TwoRadicalsShareTheirBaseRadicand)
     }
 }
 
+}  // namespace maddradicalsgenerator_test

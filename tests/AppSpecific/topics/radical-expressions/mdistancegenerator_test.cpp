@@ -28,6 +28,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mdistancegenerator_test {
+
 namespace {
 
 using G = MDistanceGenerator;
@@ -259,3 +261,4 @@ TEST(DistanceGenerator, TheFillerFormatMakesIntegerQuestions)
     EXPECT_EQ(set->options()->numberFormat, 0);
 }
 
+}  // namespace mdistancegenerator_test

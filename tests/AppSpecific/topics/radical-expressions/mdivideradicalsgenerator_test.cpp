@@ -25,6 +25,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mdivideradicalsgenerator_test {
+
 namespace {
 
 using G = MDivideRadicalsGenerator;
@@ -215,3 +217,5 @@ TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
         EXPECT_FALSE(bottom.isEquivalentTo(MExpression(0))) << printedText(made->bodyList()).toStdString();
     }
 }
+
+}  // namespace mdivideradicalsgenerator_test

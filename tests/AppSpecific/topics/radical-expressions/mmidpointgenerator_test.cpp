@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mmidpointgenerator_test {
+
 namespace {
 
 using G = MMidpointGenerator;
@@ -142,3 +144,5 @@ TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
         EXPECT_NEAR(valueOf(answer.second()), -1.5, 1e-12);
     }
 }
+
+}  // namespace mmidpointgenerator_test

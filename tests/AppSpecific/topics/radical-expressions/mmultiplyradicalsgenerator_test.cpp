@@ -24,6 +24,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mmultiplyradicalsgenerator_test {
+
 namespace {
 
 using G = MMultiplyRadicalsGenerator;
@@ -203,3 +205,5 @@ TEST(MultiplyRadicalsGenerator, SizeZeroBinomialTermsAreOnTwoAndThree)
         }
     }
 }
+
+}  // namespace mmultiplyradicalsgenerator_test

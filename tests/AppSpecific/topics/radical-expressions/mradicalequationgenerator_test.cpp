@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace mradicalequationgenerator_test {
+
 namespace {
 
 using G = MRadicalEquationGenerator;
@@ -289,3 +291,5 @@ TEST(RadicalEquationGenerator, SingleRadicalsWithoutStepsAreSquaresOfTheirNumber
     EXPECT_TRUE(plain);
     EXPECT_TRUE(zero);
 }
+
+}  // namespace mradicalequationgenerator_test

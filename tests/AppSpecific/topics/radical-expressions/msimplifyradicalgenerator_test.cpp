@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace msimplifyradicalgenerator_test {
+
 namespace {
 
 using G = MSimplifyRadicalGenerator;
@@ -251,3 +253,5 @@ TEST(SimplifyRadicalGenerator, LargeRadicandsWrapInsteadOfSharingOneSignature)
         signatures << question(*set)->getSignature()[1];
     EXPECT_GT(signatures.size(), 90);
 }
+
+}  // namespace msimplifyradicalgenerator_test

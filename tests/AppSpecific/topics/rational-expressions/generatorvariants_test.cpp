@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace generatorvariants_test {
+
 // The base topics as their chapters' kits describe them.
 MTopicKitTopic sciNotOperationsTopic();
 MTopicKitTopic graphInequalitiesTopic();
@@ -120,3 +122,5 @@ TEST(GraphQuadraticInequalityVariant, HasTheInequalityKindAndTextsThroughStoring
     EXPECT_EQ(loaded->getClassName(), CString("MGraphQuadraticInequalityGenerator"));
     EXPECT_EQ(loaded->p_nKind, 65);
 }
+
+}  // namespace generatorvariants_test

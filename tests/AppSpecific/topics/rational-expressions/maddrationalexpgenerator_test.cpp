@@ -22,6 +22,8 @@
 
 #include <memory>
 
+namespace maddrationalexpgenerator_test {
+
 namespace {
 
 using G = MAddRationalExpGenerator;
@@ -154,3 +156,5 @@ TEST(AddRationalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
     }
 }
+
+}  // namespace maddrationalexpgenerator_test

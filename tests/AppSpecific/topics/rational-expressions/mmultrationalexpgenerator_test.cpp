@@ -23,6 +23,8 @@
 
 #include <memory>
 
+namespace mmultrationalexpgenerator_test {
+
 namespace {
 
 using G = MMultRationalExpGenerator;
@@ -188,3 +190,5 @@ TEST(DivideRationalVariant, PassesTheKitOnItsDefaults)
 {
     expectSweepPasses(multiplyRationalTopic("MDivideRationalExpGenerator"), topicPreset(MTopicPreset::kDefaults), 400);
 }
+
+}  // namespace mmultrationalexpgenerator_test

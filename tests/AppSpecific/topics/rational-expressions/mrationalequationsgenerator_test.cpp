@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace mrationalequationsgenerator_test {
+
 namespace {
 
 using G = MRationalEquationsGenerator;
@@ -108,3 +110,5 @@ TEST(RationalEquationsOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
     }
 }
+
+}  // namespace mrationalequationsgenerator_test

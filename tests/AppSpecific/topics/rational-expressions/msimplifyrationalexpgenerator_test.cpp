@@ -20,6 +20,8 @@
 
 #include <QLabel>
 
+namespace msimplifyrationalexpgenerator_test {
+
 namespace {
 
 using G = MSimplifyRationalExpGenerator;
@@ -173,3 +175,5 @@ TEST(SimplifyRationalOptions, PresetsKeepTheDirectionsAndTheLabelFollowsTheSlide
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
     }
 }
+
+}  // namespace msimplifyrationalexpgenerator_test

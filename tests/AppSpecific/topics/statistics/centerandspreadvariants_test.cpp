@@ -20,6 +20,8 @@
 
 #include <memory>
 
+namespace centerandspreadvariants_test {
+
 namespace {
 
 using G = MCenterAndSpreadGenerator;
@@ -128,3 +130,5 @@ TEST(CenterAndSpreadVariants, EachPresetSweepsCleanly)
     for (const char* name : centerAndSpreadVariants())
         expectSweepPasses(centerAndSpreadTopic(name), topicPreset(MTopicPreset::kDefaults), 100);
 }
+
+}  // namespace centerandspreadvariants_test

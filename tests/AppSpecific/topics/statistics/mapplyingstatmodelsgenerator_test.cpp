@@ -28,6 +28,8 @@
 
 #include <memory>
 
+namespace mapplyingstatmodelsgenerator_test {
+
 namespace {
 
 using G = MApplyingStatModelsGenerator;
@@ -347,3 +349,5 @@ TEST(StatModelsOptions, ClearingTheModelsOrTheQuestionsChecksOneAgain)
     set->dialogToSettings();
     EXPECT_EQ(set->getDescription(), "Stats Models: Extrapolate, Find x Given y");
 }
+
+}  // namespace mapplyingstatmodelsgenerator_test

@@ -28,6 +28,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mcenterandspreadgenerator_test {
+
 namespace {
 
 using G = MCenterAndSpreadGenerator;
@@ -417,3 +419,5 @@ TEST(CenterAndSpreadOptions, PresetsSetSizeSortGivenAndFind)
         EXPECT_EQ(set.getDescription(), c.title);
     }
 }
+
+}  // namespace mcenterandspreadgenerator_test

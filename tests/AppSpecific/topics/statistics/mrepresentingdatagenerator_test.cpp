@@ -27,6 +27,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace mrepresentingdatagenerator_test {
+
 namespace {
 
 using G = MRepresentingDataGenerator;
@@ -333,3 +335,5 @@ TEST(VisualizingVariants, AreMadeByNameWithTheirChartAndReloadAsThemselves)
 }
 
 #include <cstdio>
+
+}  // namespace mrepresentingdatagenerator_test

@@ -35,6 +35,8 @@
 
 #include <memory>
 
+namespace mscatterplotsgenerator_test {
+
 namespace {
 
 using G = MScatterPlotsGenerator;
@@ -399,3 +401,5 @@ TEST(ScatterPlotsOptions, RSquaredFollowsTheLineAndTheGraphFollowsConstructionOr
     EXPECT_TRUE(ui.findRSquared->isChecked());
     EXPECT_TRUE(ui.provideGraph->isChecked());
 }
+
+}  // namespace mscatterplotsgenerator_test

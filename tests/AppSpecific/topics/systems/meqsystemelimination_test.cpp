@@ -25,6 +25,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace meqsystemelimination_test {
+
 namespace {
 
 using E = MEqSystemEliminationGenerator;
@@ -270,3 +272,5 @@ TEST(EqSystemSubstitutionOptions, BothSolvedForYDisablesAndUnchecksSpecialCases)
     dialog.optionsChanged();
     EXPECT_EQ(dialog.form()->rangeLabel->text(), QStringLiteral("\u00b1100"));
 }
+
+}  // namespace meqsystemelimination_test

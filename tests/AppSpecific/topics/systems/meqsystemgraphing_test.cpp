@@ -22,6 +22,8 @@
 #include <cmath>
 #include <memory>
 
+namespace meqsystemgraphing_test {
+
 namespace {
 
 using G = MEqSystemGraphingGenerator;
@@ -219,3 +221,5 @@ TEST(EqSystemGraphingGenerator, GraphPaperAndTheRedAnswerGraph)
         EXPECT_GT(withPoint, 40);
     }
 }
+
+}  // namespace meqsystemgraphing_test

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <memory>
 
+namespace meqsystemwords_test {
+
 namespace {
 
 using G = MEqSystemWordsGenerator;
@@ -209,3 +211,5 @@ TEST(EqSystemWordsOptions, FormatAndComplexityKeepTheScenariosThatFit)
     dialog.optionsChanged();
     EXPECT_EQ(form.rangeLabel->text(), "6");
 }
+
+}  // namespace meqsystemwords_test

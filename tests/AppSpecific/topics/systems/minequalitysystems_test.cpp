@@ -18,6 +18,8 @@
 
 #include <memory>
 
+namespace minequalitysystems_test {
+
 namespace {
 
 using G = MInequalitySystemsGenerator;
@@ -155,3 +157,5 @@ TEST(InequalitySystemsGenerator, SignatureLeavesOutTheSecondConstantAndRelation)
     }
     EXPECT_NEAR(parallel / 400.0, 0.10, 0.05);
 }
+
+}  // namespace minequalitysystems_test

@@ -36,6 +36,8 @@
 #include <cstring>
 #include <memory>
 
+namespace systemsregistration_test {
+
 namespace {
 
 struct Topic
@@ -157,3 +159,5 @@ TEST(SystemsTopics, SolvingByGraphingPrintsTenQuestionsWithTheirAnswers)
     document.setModified(false);
     QSettings().clear();
 }
+
+}  // namespace systemsregistration_test

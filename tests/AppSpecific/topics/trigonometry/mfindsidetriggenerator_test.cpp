@@ -25,6 +25,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mfindsidetriggenerator_test {
+
 namespace {
 
 using G = MFindSideTrigGenerator;
@@ -211,3 +213,5 @@ TEST(FindSideTrigOptions, PresetsSetTheirValues)
     d.setHardOptions();
     EXPECT_EQ(d.m_nSideSize, 5);
 }
+
+}  // namespace mfindsidetriggenerator_test

@@ -26,6 +26,8 @@
 
 #include <cmath>
 
+namespace mfindtrigratiosgenerator_test {
+
 namespace {
 
 using G = MFindTrigRatiosGenerator;
@@ -278,3 +280,5 @@ TEST(FindTrigRatiosOptions, PresetsSetTheirValues)
         EXPECT_EQ(d.m_nQuestionType, 1);
     }
 }
+
+}  // namespace mfindtrigratiosgenerator_test

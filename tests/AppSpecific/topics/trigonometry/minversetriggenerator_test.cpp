@@ -25,6 +25,8 @@
 
 #include <memory>
 
+namespace minversetriggenerator_test {
+
 namespace {
 
 using G = MInverseTrigGenerator;
@@ -223,3 +225,5 @@ TEST(InverseTrigOptions, PresetsSetTheirValues)
     EXPECT_EQ(d.m_nSidesGiven, 1);
     EXPECT_EQ(d.m_nSimpleOrientation, 0);
 }
+
+}  // namespace minversetriggenerator_test

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace mrighttrianglefigure_test {
+
 namespace {
 
 std::unique_ptr<MTriangle> build(double h, double l1, double l2, const MRightTriangleLayout& layout)
@@ -106,3 +108,5 @@ TEST(RightTriangleFigure, EachSideKeepsItsOwnLabelThroughTheTurns)
         EXPECT_EQ(sideLabel(*t, 3), "5");
     }
 }
+
+}  // namespace mrighttrianglefigure_test
