@@ -1,5 +1,9 @@
 #include "memorytuning.h"
 
+// A C library header first: it is what defines __GLIBC__, which the test
+// below reads.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
