@@ -7,6 +7,8 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+
+namespace memorytuning_test {
 #endif
 
 namespace {
@@ -41,3 +43,5 @@ TEST(MemoryTuning, PageBuffersStayInTheHeap)
 #endif
 
 } // namespace
+
+}  // namespace memorytuning_test
