@@ -101,6 +101,7 @@ public:
     // to the block's top-left corner (twips, y up): inside the block, shown
     // or not. Empty when the question shows no answer in context.
     const MIntRect& getAnswerBox() const { return answerBox; }
+    int minimumTrailingSpace() const override { return answerRoom; }
 
     // --- the question's own operations -------------------------------------------
     // Also moves the correct choice to a random shown position.
@@ -165,4 +166,5 @@ private:
     bool omitChoices = false;
     // Layout state, not content: rewritten by every measurement.
     MIntRect answerBox;
+    qint32 answerRoom = 0;
 };

@@ -320,17 +320,22 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     // room whether it is painted or not.
     int trailing = laidOutTrailing;
     answerBox = MIntRect();
+    answerRoom = 0;
     const bool answerInContext = questionType == kQuestionFreeResponse && counted && !graphAnswer
         && !numberLineAnswer && !(workShape && answerShape && !stillShowAnswerWithWorkShape);
     if (answerInContext) {
         MMathList answer = getAnswer();
         const MTextExtent extent = answer.measure(painter);
         const int blockRight = x0 + qMax(right - x0 + kRightPadding, minWidth);
-        const bool fitsBeside = !figures && extent.ascent() <= line.ascent()
-            && extent.depth() <= line.depth() + trailing && x0 + line.width() + f + extent.width() <= blockRight;
+        // Beside the first line only within it, so that the block's height
+        // follows its blank alike for every blank.
+        const bool fitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
+            && x0 + line.width() + f + extent.width() <= blockRight;
+        if (!fitsBeside)
+            answerRoom = extent.height() + kAnswerRoomShifts * f;
         MIntPoint at;
         if (extent.height() < trailing || !fitsBeside) {
-            trailing = qMax(trailing, extent.height() + kAnswerRoomShifts * f);
+            trailing = qMax(trailing, answerRoom);
             const int gap = qMin((trailing - extent.height()) / 3, f);
             at = MIntPoint(x0 + 3 * f, y - gap - line.depth() - extent.ascent());
             right = qMax(right, at.x + extent.width());
