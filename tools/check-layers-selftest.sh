@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Shows that tools/check-layers.sh can fail: on a scratch copy of the
 # sources it checks, the copy as it is passes, and one planted upward
-# include, then one planted upward link, each fail naming file and line.
+# include, one planted upward link, one planted bare include of another
+# folder's header, and a chapter's include and link of another chapter each
+# fail naming file and line.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 scratch="$(mktemp -d)"
@@ -12,7 +14,7 @@ copyTree() {
     mkdir -p "$scratch/tree/tools"
     cp "$root/tools/check-layers.sh" "$root/tools/layers.txt" "$scratch/tree/tools/"
     (cd "$root" && find Unified AppSpecific -type f \
-        \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' \) -print0 |
+        \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' -o -name '*.ui' \) -print0 |
         tar -c --null -T - -f -) | tar -x -C "$scratch/tree" -f -
 }
 
@@ -44,4 +46,23 @@ line=$(($(wc -l <"$scratch/tree/$target") + 1))
 printf 'target_link_libraries(math\n  PRIVATE document)\n' >>"$scratch/tree/$target"
 expectFailure "$target:$line: linked library document"
 
-echo "check-layers self-test: passes clean, fails on a planted upward include and link"
+# An inequality topic reaching an equation topic's header through the
+# equations' include path: line 2 of its file.
+copyTree
+target=$(cd "$scratch/tree" && ls AppSpecific/topics/inequalities/*.cpp | head -1)
+sed -i '1a #include "monestepequationsgenerator.h"' "$scratch/tree/$target"
+expectFailure "$target:2: bare include \"monestepequationsgenerator.h\""
+
+# An inequality topic including an equation topic's header by its folder,
+# and the chapter linking the equations' library.
+copyTree
+target=$(cd "$scratch/tree" && ls AppSpecific/topics/inequalities/*.cpp | head -1)
+sed -i '1a #include "equations/monestepequationsgenerator.h"' "$scratch/tree/$target"
+expectFailure "$target:2: \"equations/monestepequationsgenerator.h\" belongs to another chapter"
+copyTree
+target=AppSpecific/topics/inequalities/CMakeLists.txt
+line=$(($(wc -l <"$scratch/tree/$target") + 1))
+printf 'target_link_libraries(topics_inequalities PRIVATE topics_equations)\n' >>"$scratch/tree/$target"
+expectFailure "$target:$line: linked library topics_equations belongs to another chapter"
+
+echo "check-layers self-test: passes clean, fails on a planted upward include, upward link, bare include and cross-chapter include and link"

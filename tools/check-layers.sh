@@ -4,6 +4,15 @@
 # layer, or a CMake target there links a later layer's library. The layers
 # and their order come from tools/layers.txt.
 #
+# A bare include ("name.h", no folder) must name a header beside the file
+# (or one generated from a form or a template there): anything else is found
+# through another target's include path, which would hide where it lives
+# from the check above.
+#
+# The topic chapters (AppSpecific/topics/<chapter>/) share code only through
+# topicsupport/: a chapter that includes another chapter's header, or links
+# another chapter's library, fails too.
+#
 #   tools/check-layers.sh [source tree]    (default: this checkout)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -15,7 +24,7 @@ mapfile -t files < <(find Unified AppSpecific -type f \
     \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' -o -name 'CMakeLists.txt' -o -name '*.cmake' \) | LC_ALL=C sort)
 [ "${#files[@]}" -gt 0 ] || { echo "check-layers: no sources under $root" >&2; exit 2; }
 
-awk -v layersfile="$layers" '
+awk -v layersfile="$layers" -v knownfile=<(find Unified AppSpecific -type f) '
 function basename(path,    n, parts) { n = split(path, parts, "/"); return parts[n] }
 function layerOfFile(path,    r, best, bestLength) {
     best = 0; bestLength = 0
@@ -38,6 +47,29 @@ function layerOfTarget(name,    r, i, n, pattern) {
     }
     return 0
 }
+function dirname(path) { return sub(/\/[^\/]*$/, "", path) ? path : "." }
+function isBesideFile(file, header,    dir, stem) {
+    dir = dirname(file)
+    if ((dir "/" header) in known || (dir "/" header ".in") in known)
+        return 1
+    # The header generated from a form: ui_<form>.h for <form>.ui.
+    if (header ~ /^ui_.*\.h$/) {
+        stem = substr(header, 4, length(header) - 5)
+        return (dir "/" stem ".ui") in known
+    }
+    return 0
+}
+# The chapter of a file under AppSpecific/topics/, or "" elsewhere and in topicsupport/.
+function chapterOf(path,    parts, n) {
+    if (index(path, "AppSpecific/topics/") != 1) return ""
+    n = split(path, parts, "/")
+    if (n < 4 || parts[3] == "topicsupport") return ""
+    return parts[3]
+}
+function reportChapter(file, line, what) {
+    printf "%s:%d: %s belongs to another chapter; chapters share code through topicsupport/\n", file, line, what
+    failed = 1
+}
 function report(file, line, what, layer, own) {
     printf "%s:%d: %s belongs to layer %s, above this file'"'"'s layer %s\n", file, line, what, name[layer], name[own]
     failed = 1
@@ -53,9 +85,15 @@ function checkLink(file, line, text, own,    n, tokens, i, l) {
         l = layerOfTarget(tokens[i])
         if (l > own)
             report(file, line, "linked library " tokens[i], l, own)
+        else if (chapter != "" && tokens[i] ~ /^topics_/ && tokens[i] != "topics_support" && tokens[i] != first)
+            reportChapter(file, line, "linked library " tokens[i])
     }
 }
 BEGIN {
+    while ((getline entry < knownfile) > 0) {
+        known[entry] = 1
+        if (chapterOf(entry) != "") chapterName[chapterOf(entry)] = 1
+    }
     while ((getline entry < layersfile) > 0) {
         sub(/#.*/, "", entry)
         n = split(entry, field, /[ \t]+/)
@@ -78,6 +116,7 @@ BEGIN {
 }
 FNR == 1 {
     own = layerOfFile(FILENAME)
+    chapter = chapterOf(FILENAME)
     cmake = FILENAME ~ /(CMakeLists\.txt|\.cmake)$/
     pending = ""
 }
@@ -88,6 +127,17 @@ own == 0 { next }
     prefix = header; sub(/\/.*$/, "", prefix)
     if ((prefix in prefixLayer) && prefixLayer[prefix] > own)
         report(FILENAME, FNR, "\"" header "\"", prefixLayer[prefix], own)
+    else if (chapter != "" && prefix != chapter && (prefix in chapterName))
+        reportChapter(FILENAME, FNR, "\"" header "\"")
+    next
+}
+!cmake && /^[ \t]*#[ \t]*include[ \t]*"[^"\/]+"/ {
+    header = $0
+    sub(/^[^"]*"/, "", header); sub(/".*$/, "", header)
+    if (!isBesideFile(FILENAME, header)) {
+        printf "%s:%d: bare include \"%s\" names no header beside this file\n", FILENAME, FNR, header
+        failed = 1
+    }
     next
 }
 cmake {
@@ -104,9 +154,9 @@ cmake {
 }
 END {
     if (failed) {
-        print "check-layers: upward dependencies found (layer order: " layersfile ")" > "/dev/stderr"
+        print "check-layers: upward, hidden or cross-chapter dependencies found (layer order: " layersfile ")" > "/dev/stderr"
         exit 1
     }
 }
 ' "${files[@]}"
-echo "check-layers: every include and link runs downward"
+echo "check-layers: every include and link runs downward, every bare include names a header beside its file, no chapter reaches into another"

@@ -14,131 +14,17 @@ struct Topic
     const char* className;
 };
 
-struct Chapter
-{
-    const char* title;
-    std::initializer_list<Topic> topics;
+// The chapter catalogue in course order, from the topics' one declaration:
+// a row with a null class name opens a chapter; variants are left out.
+#define OMNARO_CHAPTER(title) { title, nullptr },
+#define OMNARO_TOPIC(Class, title) { title, #Class },
+#define OMNARO_TOPIC_VARIANT(Class)
+const Topic kChapterRows[] = {
+#include "topics/algebra1topiclist.h"
 };
-
-// The chapter catalogue in course order.
-const Chapter kChapters[] = {
-    { QT_TRANSLATE_NOOP("MainWindow", "Beginning Algebra"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Verbal expressions"), "MVerbalExpressionGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Order of operations"), "MOrderOfOpGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Sets of numbers"), "MNumberSetsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting rational numbers"), "MAddRationalGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multiplying rational numbers"), "MMultiplyRationalGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Dividing rational numbers"), "MDivideRationalGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "The Distributive Property"), "MDistributivePropGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Equations"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "One-step equations"), "MOneStepEquationsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Two-step equations"), "MTwoStepEquationsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multi-step equations"), "MMultiStepEquationsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Absolute value equations"), "MAbsValueEquationsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Mixture word problems"), "MMixtureGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Distance, rate, time word problems"), "MDistanceRateTimeGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Work word problems"), "MWorkGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Literal equations"), "MLiteralEquationsGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Inequalities"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing single-variable inequalities"), "MGraphInequalitiesGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "One-step inequalities"), "MOneStepInequalitiesGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Two-step inequalities"), "MTwoStepInequalitiesGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multi-step inequalities"), "MMultiStepInequalitiesGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Compound inequalities"), "MCompoundInequalitiesGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Absolute value inequalities"), "MAbsValueInequalitiesGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Proportions and Percents"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving proportions"), "MProportionsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Percents"), "MPercentGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Percent of change"), "MPercentChangeGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Linear Equations and Inequalities"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Slope"), "MSlopeGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "More on slope"), "MMakeSlopeGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing linear equations"), "MGraphLineGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Writing linear equations"), "MLinearEquationsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing linear inequalities"), "MGraphLinearInequalityGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing absolute value equations"), "MGraphAbsGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Systems of Equations and Inequalities"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving by graphing"), "MEqSystemGraphingGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving by elimination"), "MEqSystemEliminationGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving by substitution"), "MEqSystemSubstitutionGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing systems of inequalities"), "MInequalitySystemsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Word problems"), "MEqSystemWordsGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Exponents"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Properties of exponents"), "MExponentGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing exponential functions"), "MGraphExponentialGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Writing scientific notation"), "MScientificNotationGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Operations and scientific notation"), "MSciNotOperationsGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Polynomials"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Naming"), "MNamingPolyGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"), "MAddPolynomialGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Dividing"), "MDividePolyGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multiplying"), "MMultiplyPolyGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multiplying special cases"), "MMultiplyPolySpecialGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Factoring"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Common factor only"), "MFactorCommonFactorGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Quadratic expressions"), "MFactorGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Special cases"), "MFactorSpecialGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "By grouping"), "MFactorByGroupingGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Quadratic Functions"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing"), "MGraphQuadraticGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Graphing quadratic inequalities"), "MGraphQuadraticInequalityGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving equations by taking square roots"), "MSolveQuadWithRootsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving equations by factoring"), "MSolveQuadFactorGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving equations with the Quadratic Formula"), "MSolveQuadFormulaGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Understanding the discriminant"), "MDescriminantGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Completing the square by finding the constant"), "MCompleteSquareGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Solving equations by completing the square"), "MSolveQuadCompleteSquareGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Radical Expressions"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Simplifying single radicals"), "MSimplifyRadicalGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "The Distance Formula"), "MDistanceGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "The Midpoint Formula"), "MMidpointGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"), "MAddRadicalsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multiplying"), "MMultiplyRadicalsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Dividing"), "MDivideRadicalsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Equations"), "MRadicalEquationGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Rational Expressions"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Simplifying and excluded values"), "MSimplifyRationalExpGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Multiplying and dividing"), "MMultRationalExpGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"), "MAddRationalExpGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Equations"), "MRationalEquationsGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Beginning Trigonometry"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Finding sine, cosine, tangent"), "MFindTrigRatiosGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Finding angles"), "MInverseTrigGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Find missing sides of triangles"), "MFindSideTrigGenerator" },
-      } },
-    { QT_TRANSLATE_NOOP("MainWindow", "Statistics"),
-      {
-          { QT_TRANSLATE_NOOP("MainWindow", "Visualizing data"), "MRepresentingDataGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Center and spread"), "MCenterAndSpreadGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Scatter plots"), "MScatterPlotsGenerator" },
-          { QT_TRANSLATE_NOOP("MainWindow", "Using statistical models"), "MApplyingStatModelsGenerator" },
-      } },
-};
+#undef OMNARO_CHAPTER
+#undef OMNARO_TOPIC
+#undef OMNARO_TOPIC_VARIANT
 
 struct Keyword
 {
@@ -411,13 +297,15 @@ QString translated(const char* text)
 void MAlgebra1Catalogue::buildChapterCatalogue(MTopicRowFactory& rows) const
 {
     bool first = true;
-    for (const Chapter& chapter : kChapters) {
+    for (const Topic& row : kChapterRows) {
+        if (row.className) {
+            rows.addIndentedRow(translated(row.title), CString(row.className));
+            continue;
+        }
         if (!first)
             rows.addPlainRow(QString(), CString());
         first = false;
-        rows.addPlainRow(translated(chapter.title), CString());
-        for (const Topic& topic : chapter.topics)
-            rows.addIndentedRow(translated(topic.title), CString(topic.className));
+        rows.addPlainRow(translated(row.title), CString());
     }
 }
 

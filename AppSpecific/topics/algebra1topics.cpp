@@ -84,7 +84,7 @@
 #include "trigonometry/minversetriggenerator.h"
 
 #include "foundation/cobject.h"
-#include "ui/staticsetup.h"
+#include "document/classtable.h"
 
 #include <QtGlobal>
 
@@ -99,104 +99,16 @@ struct TopicRecord
     CRuntimeClass* (*record)();
 };
 
-// One line per topic; the class table decides the order of registration.
+// The topics' one declaration; the class table decides the order of registration.
+#define OMNARO_CHAPTER(title)
+#define OMNARO_TOPIC(Class, title) { #Class, &Class::classRecord },
+#define OMNARO_TOPIC_VARIANT(Class) { #Class, &Class::classRecord },
 const TopicRecord kTopics[] = {
-    { "MVerbalExpressionGenerator", &MVerbalExpressionGenerator::classRecord },
-    { "MOrderOfOpGenerator", &MOrderOfOpGenerator::classRecord },
-    { "MDistributivePropGenerator", &MDistributivePropGenerator::classRecord },
-    { "MNumberSetsGenerator", &MNumberSetsGenerator::classRecord },
-    { "MAddRationalGenerator", &MAddRationalGenerator::classRecord },
-    { "MMultiplyRationalGenerator", &MMultiplyRationalGenerator::classRecord },
-    { "MDivideRationalGenerator", &MDivideRationalGenerator::classRecord },
-    { "MOneStepEquationsGenerator", &MOneStepEquationsGenerator::classRecord },
-    { "MExponentGenerator", &MExponentGenerator::classRecord },
-    { "MGraphExponentialGenerator", &MGraphExponentialGenerator::classRecord },
-    { "MScientificNotationGenerator", &MScientificNotationGenerator::classRecord },
-    { "MSciNotOperationsGenerator", &MSciNotOperationsGenerator::classRecord },
-    { "MNamingPolyGenerator", &MNamingPolyGenerator::classRecord },
-    { "MAddPolynomialGenerator", &MAddPolynomialGenerator::classRecord },
-    { "MDividePolyGenerator", &MDividePolyGenerator::classRecord },
-    { "MMultiplyPolyGenerator", &MMultiplyPolyGenerator::classRecord },
-    { "MMultiplyPolySpecialGenerator", &MMultiplyPolySpecialGenerator::classRecord },
-    { "MTwoStepEquationsGenerator", &MTwoStepEquationsGenerator::classRecord },
-    { "MMultiStepEquationsGenerator", &MMultiStepEquationsGenerator::classRecord },
-    { "MAbsValueEquationsGenerator", &MAbsValueEquationsGenerator::classRecord },
-    { "MMixtureGenerator", &MMixtureGenerator::classRecord },
-    { "MDistanceRateTimeGenerator", &MDistanceRateTimeGenerator::classRecord },
-    { "MWorkGenerator", &MWorkGenerator::classRecord },
-    { "MLiteralEquationsGenerator", &MLiteralEquationsGenerator::classRecord },
-    { "MEqSystemGraphingGenerator", &MEqSystemGraphingGenerator::classRecord },
-    { "MEqSystemEliminationGenerator", &MEqSystemEliminationGenerator::classRecord },
-    { "MEqSystemSubstitutionGenerator", &MEqSystemSubstitutionGenerator::classRecord },
-    { "MInequalitySystemsGenerator", &MInequalitySystemsGenerator::classRecord },
-    { "MEqSystemWordsGenerator", &MEqSystemWordsGenerator::classRecord },
-    { "MFindTrigRatiosGenerator", &MFindTrigRatiosGenerator::classRecord },
-    { "MInverseTrigGenerator", &MInverseTrigGenerator::classRecord },
-    { "MFindSideTrigGenerator", &MFindSideTrigGenerator::classRecord },
-    { "MFactorCommonFactorGenerator", &MFactorCommonFactorGenerator::classRecord },
-    { "MFactorGenerator", &MFactorGenerator::classRecord },
-    { "MSimplifyRadicalGenerator", &MSimplifyRadicalGenerator::classRecord },
-    { "MDistanceGenerator", &MDistanceGenerator::classRecord },
-    { "MMidpointGenerator", &MMidpointGenerator::classRecord },
-    { "MAddRadicalsGenerator", &MAddRadicalsGenerator::classRecord },
-    { "MMultiplyRadicalsGenerator", &MMultiplyRadicalsGenerator::classRecord },
-    { "MDivideRadicalsGenerator", &MDivideRadicalsGenerator::classRecord },
-    { "MSimplifyRationalExpGenerator", &MSimplifyRationalExpGenerator::classRecord },
-    { "MMultRationalExpGenerator", &MMultRationalExpGenerator::classRecord },
-    { "MAddRationalExpGenerator", &MAddRationalExpGenerator::classRecord },
-    { "MRationalEquationsGenerator", &MRationalEquationsGenerator::classRecord },
-    { "MDivideRationalExpGenerator", &MDivideRationalExpGenerator::classRecord },
-    { "MRadicalEquationGenerator", &MRadicalEquationGenerator::classRecord },
-    { "MGraphInequalitiesGenerator", &MGraphInequalitiesGenerator::classRecord },
-    { "MOneStepInequalitiesGenerator", &MOneStepInequalitiesGenerator::classRecord },
-    { "MTwoStepInequalitiesGenerator", &MTwoStepInequalitiesGenerator::classRecord },
-    { "MProportionsGenerator", &MProportionsGenerator::classRecord },
-    { "MPercentGenerator", &MPercentGenerator::classRecord },
-    { "MPercentChangeGenerator", &MPercentChangeGenerator::classRecord },
-    { "MMultiStepInequalitiesGenerator", &MMultiStepInequalitiesGenerator::classRecord },
-    { "MCompoundInequalitiesGenerator", &MCompoundInequalitiesGenerator::classRecord },
-    { "MAbsValueInequalitiesGenerator", &MAbsValueInequalitiesGenerator::classRecord },
-    { "MSlopeGenerator", &MSlopeGenerator::classRecord },
-    { "MLinearEquationsGenerator", &MLinearEquationsGenerator::classRecord },
-    { "MGraphLineGenerator", &MGraphLineGenerator::classRecord },
-    { "MMakeSlopeGenerator", &MMakeSlopeGenerator::classRecord },
-    { "MGraphLinearInequalityGenerator", &MGraphLinearInequalityGenerator::classRecord },
-    { "MGraphAbsGenerator", &MGraphAbsGenerator::classRecord },
-    { "MFactorSpecialGenerator", &MFactorSpecialGenerator::classRecord },
-    { "MFactorByGroupingGenerator", &MFactorByGroupingGenerator::classRecord },
-    { "MGraphQuadraticGenerator", &MGraphQuadraticGenerator::classRecord },
-    { "MGraphQuadraticInequalityGenerator", &MGraphQuadraticInequalityGenerator::classRecord },
-    { "MSolveQuadWithRootsGenerator", &MSolveQuadWithRootsGenerator::classRecord },
-    { "MDivideSciNotGenerator", &MDivideSciNotGenerator::classRecord },
-    { "MSciNotPowersGenerator", &MSciNotPowersGenerator::classRecord },
-    { "MInequalityForGraphGenerator", &MInequalityForGraphGenerator::classRecord },
-    { "MSolveQuadFactorGenerator", &MSolveQuadFactorGenerator::classRecord },
-    { "MSolveQuadFormulaGenerator", &MSolveQuadFormulaGenerator::classRecord },
-    { "MDescriminantGenerator", &MDescriminantGenerator::classRecord },
-    { "MCompleteSquareGenerator", &MCompleteSquareGenerator::classRecord },
-    { "MSolveQuadCompleteSquareGenerator", &MSolveQuadCompleteSquareGenerator::classRecord },
-    { "MRepresentingDataGenerator", &MRepresentingDataGenerator::classRecord },
-    { "MStemLeafPlotGenerator", &MStemLeafPlotGenerator::classRecord },
-    { "MBoxWhiskersPlotGenerator", &MBoxWhiskersPlotGenerator::classRecord },
-    { "MHistogramGenerator", &MHistogramGenerator::classRecord },
-    { "MCenterAndSpreadGenerator", &MCenterAndSpreadGenerator::classRecord },
-    { "MModeGenerator", &MModeGenerator::classRecord },
-    { "MMedianGenerator", &MMedianGenerator::classRecord },
-    { "MMeanGenerator", &MMeanGenerator::classRecord },
-    { "MQuartilesGenerator", &MQuartilesGenerator::classRecord },
-    { "MInterquartileRangeGenerator", &MInterquartileRangeGenerator::classRecord },
-    { "MStandardDeviationGenerator", &MStandardDeviationGenerator::classRecord },
-    { "MReadingDotPlotGenerator", &MReadingDotPlotGenerator::classRecord },
-    { "MReadingStemAndLeafPlotGenerator", &MReadingStemAndLeafPlotGenerator::classRecord },
-    { "MReadingBarGraphGenerator", &MReadingBarGraphGenerator::classRecord },
-    { "MReadingLineGraphGenerator", &MReadingLineGraphGenerator::classRecord },
-    { "MReadingFrequencyTableGenerator", &MReadingFrequencyTableGenerator::classRecord },
-    { "MEvaluatingExpressionsGenerator", &MEvaluatingExpressionsGenerator::classRecord },
-    { "MScatterPlotsGenerator", &MScatterPlotsGenerator::classRecord },
-    { "MCorrelationGenerator", &MCorrelationGenerator::classRecord },
-    { "MFindLinearRegressionGenerator", &MFindLinearRegressionGenerator::classRecord },
-    { "MApplyingStatModelsGenerator", &MApplyingStatModelsGenerator::classRecord },
+#include "algebra1topiclist.h"
 };
+#undef OMNARO_CHAPTER
+#undef OMNARO_TOPIC
+#undef OMNARO_TOPIC_VARIANT
 constexpr int kTopicCount = int(sizeof(kTopics) / sizeof(kTopics[0]));
 
 void registerInTableOrder()
@@ -219,6 +131,16 @@ void registerInTableOrder()
 }
 
 } // namespace
+
+int algebra1TopicCount()
+{
+    return kTopicCount;
+}
+
+const char* algebra1TopicClassName(int index)
+{
+    return kTopics[index].name;
+}
 
 void registerAlgebra1Topics()
 {

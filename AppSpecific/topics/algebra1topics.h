@@ -8,3 +8,8 @@
 // class; calling it again does nothing.
 
 void registerAlgebra1Topics();
+
+// The declared topics (algebra1topiclist.h), variants included, in the
+// order of their declaration.
+int algebra1TopicCount();
+const char* algebra1TopicClassName(int index);

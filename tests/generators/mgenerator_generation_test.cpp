@@ -7,6 +7,7 @@
 #include "threadtesting.h"
 
 #include "generators/mgeneratorshell.h"
+#include "generators/mregeneratethreadcontroller.h"
 #include "generators/morrelquestionsetrecord.h"
 #include "math/msimplifywork.h"
 #include "support/scriptedinteraction.h"
@@ -34,6 +35,14 @@ QList<MGenerator*> oneSetOfEveryGeneratorClass()
     sets << newFixtureSet();
     return sets;
 }
+
+// The set's own directions and title, which only the set and its question
+// maker write; the members are reached through a class derived from the set.
+struct SetTexts : MGenerator
+{
+    static CString MGenerator::*directionsField() { return &SetTexts::directions; }
+    static CString MGenerator::*titleField() { return &SetTexts::description; }
+};
 
 } // namespace
 
@@ -214,6 +223,8 @@ TEST(GenerationTest, WorkerCopiesCarryTheOptionsAndNoQuestions)
     options.multipleChoice = false;
     SetPtr<MFixtureSumGenerator> set = fixtureSet(3, options, 7);
     set->setCustomDirections("Mine.");
+    (*set).*SetTexts::directionsField() = "Add the two numbers.";
+    (*set).*SetTexts::titleField() = "Sums of Two Integers";
     QList<MGenerator*> copies = set->makeWorkerCopies(3);
     ASSERT_EQ(copies.size(), 3);
     EXPECT_EQ(set->getQuestionCount(), 3) << "the set keeps its questions";
@@ -225,12 +236,46 @@ TEST(GenerationTest, WorkerCopiesCarryTheOptionsAndNoQuestions)
         EXPECT_EQ(fixture->m_nMaxAddend, 4);
         EXPECT_EQ(fixture->options()->m_nMaxAddend, 4) << "the dialog holds the options";
         EXPECT_EQ(fixture->getEffectiveDirections(), "Mine.");
+        EXPECT_EQ(fixture->getDirections(), "Add the two numbers.");
+        EXPECT_EQ(fixture->getDescription(), "Sums of Two Integers");
         std::unique_ptr<MQuestion> question(fixture->makeValidQuestion());
         EXPECT_EQ(question->getQuestionType(), kQuestionFreeResponse);
         dialogs.insert(fixture->getOptionsDialog());
         delete copy;
     }
     EXPECT_EQ(dialogs.size(), 3) << "each copy has its own dialog";
+    flushDeferredDeletes();
+}
+
+TEST(GenerationTest, ASetFilledOnWorkerCopiesTakesTheTextsTheirQuestionMakerWrote)
+{
+    // The fixture's question maker writes its title on every question; the
+    // directions it leaves as the copy got them from the set.
+    SetPtr<MFixtureSumGenerator> set = fixtureSet(0);
+    (*set).*SetTexts::directionsField() = "Add.";
+    (*set).*SetTexts::titleField() = "Placeholder";
+    {
+        MRegenerateThreadController controller(false);
+        ASSERT_TRUE(controller.addJob(set.get(), 3));
+        controller.runToEnd();
+    }
+    EXPECT_EQ(set->getQuestionCount(), 3);
+    EXPECT_EQ(set->getDescription(), MGenerator::normalizeTitleCase(MFixtureSumGenerator::kDescription));
+    EXPECT_EQ(set->getDirections(), "Add.");
+
+    // A run that brings no question leaves the texts alone.
+    SetPtr<MFixtureSumGenerator> full = fixtureSet(1);
+    full->m_nInvalidFirst = 1000000;
+    full->settingsToDialog();
+    (*full).*SetTexts::titleField() = "Kept";
+    {
+        MRegenerateThreadController controller(false);
+        controller.setStallLimit(0);
+        ASSERT_TRUE(controller.addJob(full.get(), 1));
+        controller.runToEnd();
+    }
+    EXPECT_EQ(full->getQuestionCount(), 1);
+    EXPECT_EQ(full->getDescription(), "Kept");
     flushDeferredDeletes();
 }
 

@@ -62,7 +62,34 @@ private:
     int m_madeBefore = 0;
 };
 
+// Records, at each exchange, whether the dialog says it is loading its
+// controls; the first load also asks for an options change, as a control
+// that changes while it is loaded would.
+class LoadingProbe : public MFixtureSumOptions
+{
+public:
+    LoadingProbe() : MFixtureSumOptions(nullptr) {}
+    void dataExchange(MExchangeContext& context) override
+    {
+        loading.append(loadingControls());
+        if (!context.save && loading.size() == 1)
+            MQueryOptions::optionsChanged();
+        MFixtureSumOptions::dataExchange(context);
+    }
+    QList<bool> loading;
+};
+
 } // namespace
+
+TEST(OptionsDialogLoadingTest, AChangeWhileTheControlsLoadStoresNothing)
+{
+    LoadingProbe probe;
+    probe.updateData(false);
+    EXPECT_EQ(probe.loading, QList<bool>({ true })) << "no store ran inside the load";
+    EXPECT_FALSE(probe.loadingControls());
+    probe.updateData(true);
+    EXPECT_EQ(probe.loading, QList<bool>({ true, false }));
+}
 
 TEST_F(OptionsDialogTest, CommonControlsAreSetUp)
 {

@@ -746,6 +746,49 @@ TEST(DerivativePower, PowerOfXIsThreeXSquared)
     EXPECT_EQ(treeShape(e), "prod(3, pow(x, 2))");
 }
 
+// The lowered exponent is the node the simplifier makes of o - 1, whether
+// the rule lowers an integer directly or not (a parsed exponent, one in
+// radians, 1 becoming 0, the ends of the direct range and past them).
+TEST(DerivativePower, LoweredExponentIsTheStandardFormOfOMinusOne)
+{
+    const auto record = [](const MExpression& e) {
+        int options[MExpression::kOptionCount];
+        e.getOptions(options);
+        std::string out = treeShape(e) + " kind " + std::to_string(e.kind()) + " status " + std::to_string(e.status())
+            + " layout " + std::to_string(e.layoutValid());
+        for (int option : options)
+            out += " " + std::to_string(option);
+        if (e.kind() == kExpressionTerm)
+            out += " term " + std::to_string(e.term().state());
+        return out;
+    };
+    // (An exponent of 2 is left out: its k of 1 leaves no power to read.)
+    const char* exponents[] = { "3", "1", "-1", "-7", "999999", "-999999", "1000000", "2.5", "1/2", "y" };
+    for (const char* text : exponents) {
+        for (bool inRadians : { false, true }) {
+            MExpression o(text);
+            if (inRadians)
+                o.setOptionRecursive(kAngleRadians);
+            MExpression expected;
+            o.buildDifference(expected, MExpression(1));
+            expected.simplifyNode(nullptr);
+            // The derivative takes the angle unit of the whole expression.
+            if (inRadians)
+                expected.setOptionRecursive(kAngleRadians);
+            MExpression e(kExpressionPower, ex("x+1"), o);
+            if (inRadians)
+                e.setOptionRecursive(kAngleRadians);
+            e.differentiate('x', 303);
+            // Code 303 keeps only (x + 1)^k times the chain factor 1.
+            const MExpression* power = &e;
+            while (power->kind() == kExpressionProduct)
+                power = &power->child(0);
+            ASSERT_EQ(power->kind(), kExpressionPower) << text << " " << treeShape(e);
+            EXPECT_EQ(record(power->child(1)), record(expected)) << text << " radians " << inRadians;
+        }
+    }
+}
+
 TEST(DerivativePower, VariableExponent)
 {
     const MExpression e2 = pow2(ex("e"), ex("x^2"));

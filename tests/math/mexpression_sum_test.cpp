@@ -127,3 +127,46 @@ TEST(SumRule, LikeMultiplesOfFunctionNodesCombine)
     cancel.combineLikeMultiples();
     EXPECT_EQ(treeShape(cancel), "0");
 }
+
+// Long sums group their terms by like-term class before they collect them;
+// the result is the same as comparing every pair.
+TEST(SumRule, LongSumsCollectEachTermIntoItsFirstOccurrence)
+{
+    const auto term = [](int c, char letter, int exponent, bool imaginary = false) {
+        return MExpression(MTerm(MNumber(c, imaginary ? 1 : 0), MVariable(letter, exponent)));
+    };
+    struct Case {
+        const char* name;
+        MExpression sum;
+        const char* shape;
+    } cases[] = {
+        { "like terms scattered over a long sum",
+          nary(kExpressionSum, { mono(1, 'x', 1), MExpression(1), mono(1, 'y', 1), mono(1, 'x', 2), mono(2, 'x', 1),
+                                 MExpression(3), mono(1, 'z', 1), mono(-1, 'x', 2), mono(4, 'w', 1), MExpression(4),
+                                 mono(5, 'z', 1), mono(1, 'a', 1), mono(1, 'b', 1), mono(1, 'c', 1), mono(-1, 'a', 1),
+                                 MExpression(2), mono(3, 'y', 1) }),
+          "sum(3x, 10, 4y, 0, 6z, 4w, 0, b, c)" },
+        // y - y leaves 0, a constant, which then takes in the constants after it.
+        { "a sum that reaches 0 takes in the constants",
+          nary(kExpressionSum, { mono(1, 'y', 1), mono(-1, 'y', 1), mono(1, 'x', 1), MExpression(3), mono(1, 'a', 1),
+                                 mono(1, 'b', 1), mono(1, 'c', 1), mono(1, 'd', 1), MExpression(4), mono(2, 'x', 1),
+                                 mono(1, 'e', 1), mono(1, 'f', 1), mono(1, 'g', 1), mono(1, 'h', 1), MExpression(5),
+                                 mono(1, 'k', 1), mono(2, 'a', 1) }),
+          "sum(12, 3x, 3a, b, c, d, e, f, g, h, k)" },
+        { "an imaginary multiple is no like term of a real one",
+          nary(kExpressionSum, { mono(1, 'x', 1), term(3, 'x', 1, true), mono(1, 'a', 1), mono(1, 'b', 1), mono(1, 'c', 1),
+                                 mono(1, 'd', 1), mono(1, 'e', 1), mono(1, 'f', 1), mono(1, 'g', 1), mono(1, 'h', 1),
+                                 mono(1, 'k', 1), mono(1, 'm', 1), mono(1, 'n', 1), mono(2, 'x', 1),
+                                 term(-1, 'x', 1, true), mono(1, 'p', 1) }),
+          "sum(3x, 2ix, a, b, c, d, e, f, g, h, k, m, n, p)" },
+        { "x y and y x are like terms, x y z is not",
+          nary(kExpressionSum, { ex("xy"), ex("xyz"), ex("2yx"), mono(1, 'a', 1), mono(1, 'b', 1), mono(1, 'c', 1),
+                                 mono(1, 'd', 1), mono(1, 'e', 1), mono(1, 'f', 1), mono(1, 'g', 1), mono(1, 'h', 1),
+                                 mono(1, 'k', 1), mono(1, 'm', 1), mono(1, 'n', 1), ex("-3zyx"), mono(1, 'p', 1) }),
+          "sum(3xy, -2xyz, a, b, c, d, e, f, g, h, k, m, n, p)" },
+    };
+    for (Case& c : cases) {
+        c.sum.combineLikeTermsInSum();
+        EXPECT_EQ(treeShape(c.sum), c.shape) << c.name;
+    }
+}

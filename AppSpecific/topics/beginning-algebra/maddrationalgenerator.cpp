@@ -9,7 +9,8 @@
 #include "maddrationalgenerator.h"
 
 #include "maddrationaloptions.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
+#include "topicsupport/sizetable.h"
 #include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
@@ -78,8 +79,7 @@ MAddRationalGenerator::~MAddRationalGenerator() = default;
 
 int MAddRationalGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MAddRationalGenerator::largestNumber() const

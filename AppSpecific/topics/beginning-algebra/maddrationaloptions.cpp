@@ -1,7 +1,7 @@
 #include "maddrationaloptions.h"
 
 #include "maddrationalgenerator.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
 
 #include "generators/dataexchange.h"
 

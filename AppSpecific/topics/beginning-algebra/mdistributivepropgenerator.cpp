@@ -22,6 +22,7 @@
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
@@ -80,8 +81,7 @@ MDistributivePropGenerator::~MDistributivePropGenerator() = default;
 
 int MDistributivePropGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MDistributivePropGenerator::complexity() const

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdistributivepropoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void MDistributivePropOptions::optionsChanged()
 {
     updateData(true);
     m_ui->rangeLabel->setText(
-        QStringLiteral("\u00b1%1").arg(MDistributivePropGenerator::largestNumberOfIndex(m_nNumberSize)));
+        plusMinusLabel(MDistributivePropGenerator::largestNumberOfIndex(m_nNumberSize)));
     updateExamples();
 }
 

@@ -19,13 +19,14 @@
 #include "mdividerationalgenerator.h"
 
 #include "mdividerationaloptions.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mnumber.h"
 #include "math/mrandomnumber.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -118,8 +119,7 @@ void MDivideRationalGenerator::writeOptionTexts()
 
 int MDivideRationalGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MDivideRationalGenerator::largestNumber() const

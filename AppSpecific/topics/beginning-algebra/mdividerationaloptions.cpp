@@ -1,7 +1,7 @@
 #include "mdividerationaloptions.h"
 
 #include "mdividerationalgenerator.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
 
 #include "generators/dataexchange.h"
 

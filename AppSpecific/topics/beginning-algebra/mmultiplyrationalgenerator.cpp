@@ -8,7 +8,7 @@
 #include "mmultiplyrationalgenerator.h"
 
 #include "mmultiplyrationaloptions.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
 #include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
@@ -33,8 +33,6 @@ constexpr int kMaxFactorDraws = 200;
 constexpr int kMostComplexity = 2;
 constexpr int kLastPosition = 4;
 
-const int kLargestNumbers[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100 };
-constexpr int kLargestNumberFallback = 13;
 
 double valueOf(const MExpression& e)
 {
@@ -77,8 +75,7 @@ MMultiplyRationalGenerator::~MMultiplyRationalGenerator() = default;
 
 int MMultiplyRationalGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return multiplyRationalLargestNumber(index);
 }
 
 int MMultiplyRationalGenerator::largestNumber() const

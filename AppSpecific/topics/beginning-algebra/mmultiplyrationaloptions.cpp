@@ -1,7 +1,7 @@
 #include "mmultiplyrationaloptions.h"
 
 #include "mmultiplyrationalgenerator.h"
-#include "mrationaltopics.h"
+#include "topicsupport/mrationaltopics.h"
 
 #include "generators/dataexchange.h"
 

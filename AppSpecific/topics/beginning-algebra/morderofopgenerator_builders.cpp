@@ -21,6 +21,7 @@
 #include "morderofopoptions.h"
 
 #include "math/mrandomnumber.h"
+#include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -115,8 +116,7 @@ int randomExponent()
 
 void MOrderOfOpGenerator::numberRangeOf(int sizeIndex, bool avoidNegatives, int& lo, int& hi)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    hi = sizeIndex >= 0 && sizeIndex < count ? kLargestNumbers[sizeIndex] : kLargestNumberFallback;
+    hi = sizeTableEntry(kLargestNumbers, sizeIndex, kLargestNumberFallback);
     lo = avoidNegatives ? 1 : -hi;
 }
 

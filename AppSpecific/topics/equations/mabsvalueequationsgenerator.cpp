@@ -12,7 +12,8 @@
 
 #include "mabsvalueequationsgenerator.h"
 
-#include "mequationtopichelpers.h"
+#include "topicsupport/mequationtopichelpers.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -112,8 +113,7 @@ MAbsValueEquationsGenerator::~MAbsValueEquationsGenerator() = default;
 
 int MAbsValueEquationsGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MAbsValueEquationsGenerator::largestNumber() const

@@ -6,8 +6,6 @@
 
 #include "ui_mabsvalueequationsoptions.h"
 
-#include <QScopedValueRollback>
-
 namespace {
 
 constexpr int kLargestSizeIndex = 12;
@@ -59,7 +57,6 @@ MAbsValueEquationsOptions::~MAbsValueEquationsOptions()
 
 void MAbsValueEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -74,7 +71,7 @@ void MAbsValueEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MAbsValueEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const int largest = MAbsValueEquationsGenerator::largestNumberOfIndex(m_nNumberSize);

@@ -7,7 +7,7 @@
 #include "mdistanceratetimegenerator.h"
 
 #include "mdistanceratetimeoptions.h"
-#include "mequationtopichelpers.h"
+#include "topicsupport/mequationtopichelpers.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"

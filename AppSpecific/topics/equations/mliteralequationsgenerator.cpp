@@ -180,8 +180,7 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
 
 MLiteralEquationsGenerator::MLiteralEquationsGenerator()
 {
-    // Each question sets them again; a set whose questions were all made on
-    // worker copies still prints them.
+    // Each question sets them again; these are a new set's texts.
     directions = kDirections;
     description = kDescription;
     topicCode = kSignatureCode;

@@ -4,8 +4,6 @@
 
 #include "ui_mliteralequationsoptions.h"
 
-#include <QScopedValueRollback>
-
 #include <QSignalBlocker>
 
 namespace {
@@ -48,7 +46,6 @@ MLiteralEquationsOptions::~MLiteralEquationsOptions()
 
 void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MStandardQueryOptions::dataExchange(context);
     exchangeCheckBool(context, m_ui->noNumbers, &m_bNoNumbers);
     exchangeCheckBool(context, m_ui->varOneSide, &m_bVarOneSide);
@@ -58,7 +55,7 @@ void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MLiteralEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const bool alwaysIsolated = m_bNoNumbers && m_nNumVariables == 0 && m_nComplexity == 0;

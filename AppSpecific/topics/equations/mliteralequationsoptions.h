@@ -37,7 +37,4 @@ public slots:
 
 private:
     Ui::MLiteralEquationsOptions* m_ui;
-    // Set while the fields go to the controls: a control that changes then
-    // must not read the others back before they have their values.
-    bool m_bLoadingControls = false;
 };

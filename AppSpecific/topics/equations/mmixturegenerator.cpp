@@ -11,7 +11,7 @@
 
 #include "mmixturegenerator.h"
 
-#include "mequationtopichelpers.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "mmixtureoptions.h"
 
 #include "questions/mexpquestion.h"

@@ -7,8 +7,8 @@
 
 #include "mmultistepequationsgenerator.h"
 
-#include "mequationtopichelpers.h"
-#include "mmultistepbuilders.h"
+#include "topicsupport/mequationtopichelpers.h"
+#include "topicsupport/mmultistepbuilders.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -39,8 +39,6 @@ const char* const kTitles[] = { "Solving Multi-Step Equations Containing Integer
                                 "Solving Multi-Step Equations Containing Fractions",
                                 "Solving Multi-Step Equations Containing Decimals" };
 
-const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100 };
-constexpr int kLargestNumberFallback = 13;
 
 struct Effective
 {
@@ -83,8 +81,7 @@ MMultiStepEquationsGenerator::~MMultiStepEquationsGenerator() = default;
 
 int MMultiStepEquationsGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return multiStepLargestNumber(index);
 }
 
 int MMultiStepEquationsGenerator::largestNumber() const

@@ -5,8 +5,8 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultistepequationsoptions.h"
+#include "topicsupport/sizetable.h"
 
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -55,7 +55,6 @@ MMultiStepEquationsOptions::~MMultiStepEquationsOptions()
 
 void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -69,11 +68,11 @@ void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MMultiStepEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     // The stored side still decides which side is written first.
     for (QWidget* side : { m_ui->IDC_LEFT, m_ui->IDC_RIGHT, m_ui->IDC_EITHER })
         side->setEnabled(!m_bBothSides);

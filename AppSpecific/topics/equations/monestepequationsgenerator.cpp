@@ -12,7 +12,7 @@
 #include "monestepequationsgenerator.h"
 
 #include "monestepequationsoptions.h"
-#include "monestepsides.h"
+#include "topicsupport/monestepsides.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -29,6 +29,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/sizetable.h"
 
 #include <cmath>
 
@@ -167,8 +168,7 @@ MOneStepEquationsOptions* MOneStepEquationsGenerator::options() const
 
 int MOneStepEquationsGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MOneStepEquationsGenerator::largestNumber() const

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_monestepequationsoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void MOneStepEquationsOptions::optionsChanged()
 {
     updateData(true);
     const int largest = MOneStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     updateExamples();
 }
 

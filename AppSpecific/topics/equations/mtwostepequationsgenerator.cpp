@@ -10,8 +10,8 @@
 
 #include "mtwostepequationsgenerator.h"
 
-#include "mequationtopichelpers.h"
-#include "mtwostepbuilders.h"
+#include "topicsupport/mequationtopichelpers.h"
+#include "topicsupport/mtwostepbuilders.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -39,8 +39,6 @@ const char* const kTitles[] = { "Solving Two-Step Equations Containing Integers"
                                 "Solving Two-Step Equations Containing Fractions",
                                 "Solving Two-Step Equations Containing Decimals" };
 
-const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 40, 100 };
-constexpr int kLargestNumberFallback = 13;
 
 // The options as the question maker reads them: a value a damaged file put
 // out of range reads as the field's default.
@@ -76,8 +74,7 @@ MTwoStepEquationsGenerator::~MTwoStepEquationsGenerator() = default;
 
 int MTwoStepEquationsGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return twoStepLargestNumber(index);
 }
 
 int MTwoStepEquationsGenerator::largestNumber() const

@@ -5,8 +5,8 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mtwostepequationsoptions.h"
+#include "topicsupport/sizetable.h"
 
-#include <QScopedValueRollback>
 
 namespace {
 
@@ -54,7 +54,6 @@ MTwoStepEquationsOptions::~MTwoStepEquationsOptions()
 
 void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 {
-    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !context.save);
     MQueryOptions::dataExchange(context);
     exchangeLineEditInt(context, m_ui->quantity, &m_nNumQuestions);
     exchangeRadioGroup(context, m_ui->freeResponse, &m_bMultipleChoice);
@@ -67,11 +66,11 @@ void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MTwoStepEquationsOptions::optionsChanged()
 {
-    if (m_bLoadingControls)
+    if (loadingControls())
         return;
     updateData(true);
     const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     updateExamples();
 }
 

@@ -34,7 +34,4 @@ public slots:
 
 private:
     Ui::MTwoStepEquationsOptions* m_ui;
-    // Set while the fields go to the controls: a control that changes then
-    // must not read the others back before they have their values.
-    bool m_bLoadingControls = false;
 };

@@ -8,7 +8,7 @@
 
 #include "mworkgenerator.h"
 
-#include "mequationtopichelpers.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "mworkoptions.h"
 
 #include "questions/mexpquestion.h"

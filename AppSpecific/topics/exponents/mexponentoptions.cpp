@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mexponentoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void MExponentOptions::dataExchange(MExchangeContext& context)
 void MExponentOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MExponentGenerator::numberLimit(*this)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MExponentGenerator::numberLimit(*this)));
     const bool algebraic = m_nComplexity == 1;
     for (QWidget* radio : { m_ui->IDC_1, m_ui->IDC_2, m_ui->IDC_3 })
         radio->setEnabled(algebraic);

@@ -3,6 +3,7 @@
 #include "mscinotationfields.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/sizetable.h"
 
 #include <QAbstractSlider>
 #include <QLabel>
@@ -48,7 +49,7 @@ void MSciNotationOptionsBase::optionsChanged()
     updateData(true);
     if (m_controls.rangeLabel)
         m_controls.rangeLabel->setText(
-            QStringLiteral("\u00b1%1").arg(sciNotationLargestExponent(*m_fields.numberSize)));
+            plusMinusLabel(sciNotationLargestExponent(*m_fields.numberSize)));
     updateData(true);
     updateExamples();
 }

@@ -26,6 +26,7 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/sizetable.h"
 
 M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 
@@ -120,8 +121,7 @@ MFactorCommonFactorOptions* MFactorCommonFactorGenerator::options() const
 
 int MFactorCommonFactorGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MFactorCommonFactorGenerator::largestNumber() const

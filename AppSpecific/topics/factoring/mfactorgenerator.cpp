@@ -20,6 +20,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/sizetable.h"
 
 #include <climits>
 
@@ -115,8 +116,7 @@ MFactorOptions* MFactorGenerator::options() const
 
 int MFactorGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MFactorGenerator::largestNumber() const

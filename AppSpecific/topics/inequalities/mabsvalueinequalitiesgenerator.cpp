@@ -21,9 +21,10 @@
 #include "inequalitynumberlines.h"
 #include "mabsvalueinequalitiesoptions.h"
 
-#include "equations/mequationtopichelpers.h"
+#include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -107,8 +108,7 @@ MAbsValueInequalitiesGenerator::~MAbsValueInequalitiesGenerator() = default;
 
 int MAbsValueInequalitiesGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MAbsValueInequalitiesGenerator::largestNumber() const

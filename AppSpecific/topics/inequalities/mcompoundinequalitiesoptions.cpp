@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mcompoundinequalitiesoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void MCompoundInequalitiesOptions::optionsChanged()
 {
     updateData(true);
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
     m_ui->IDC_SUBVAR2->setEnabled(m_nComplexity == 0);
     updateExamples();

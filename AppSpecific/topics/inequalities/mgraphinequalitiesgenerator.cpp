@@ -18,6 +18,7 @@
 
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -83,8 +84,7 @@ MGraphInequalitiesGenerator::~MGraphInequalitiesGenerator() = default;
 
 int MGraphInequalitiesGenerator::boundaryBound(int numberFormat)
 {
-    const int count = int(sizeof(kBoundaryBounds) / sizeof(kBoundaryBounds[0]));
-    return numberFormat >= 0 && numberFormat < count ? kBoundaryBounds[numberFormat] : kBoundaryBoundFallback;
+    return sizeTableEntry(kBoundaryBounds, numberFormat, kBoundaryBoundFallback);
 }
 
 void MGraphInequalitiesGenerator::writeOptionTexts()

@@ -21,8 +21,7 @@
 #include "inequalitynumberlines.h"
 #include "mmultistepinequalitiesoptions.h"
 
-#include "equations/mmultistepbuilders.h"
-#include "equations/mmultistepequationsgenerator.h"
+#include "topicsupport/mmultistepbuilders.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -153,7 +152,7 @@ MMultiStepInequalitiesGenerator::~MMultiStepInequalitiesGenerator() = default;
 
 int MMultiStepInequalitiesGenerator::largestNumber() const
 {
-    return MMultiStepEquationsGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+    return multiStepLargestNumber(options()->m_nNumberSize);
 }
 
 void MMultiStepInequalitiesGenerator::writeOptionTexts()

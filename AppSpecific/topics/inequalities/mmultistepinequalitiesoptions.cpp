@@ -1,10 +1,11 @@
 #include "mmultistepinequalitiesoptions.h"
 
-#include "equations/mmultistepequationsgenerator.h"
+#include "topicsupport/mmultistepbuilders.h"
 
 #include "generators/dataexchange.h"
 
 #include "ui_mmultistepinequalitiesoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -69,8 +70,8 @@ void MMultiStepInequalitiesOptions::dataExchange(MExchangeContext& context)
 void MMultiStepInequalitiesOptions::optionsChanged()
 {
     updateData(true);
-    const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    const int largest = multiStepLargestNumber(m_nNumberSize);
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     const bool oneSide = m_bBothSides != 1;
     m_ui->IDC_LEFT->setEnabled(oneSide);
     m_ui->IDC_RIGHT->setEnabled(oneSide);

@@ -17,10 +17,11 @@
 #include "inequalitynumberlines.h"
 #include "monestepinequalitiesoptions.h"
 
-#include "equations/monestepsides.h"
+#include "topicsupport/monestepsides.h"
 
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -81,8 +82,7 @@ MOneStepInequalitiesGenerator::~MOneStepInequalitiesGenerator() = default;
 
 int MOneStepInequalitiesGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MOneStepInequalitiesGenerator::largestNumber() const

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_monestepinequalitiesoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void MOneStepInequalitiesOptions::optionsChanged()
 {
     updateData(true);
     const int largest = MOneStepInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
     updateExamples();
 }

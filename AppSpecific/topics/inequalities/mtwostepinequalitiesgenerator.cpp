@@ -15,8 +15,7 @@
 #include "inequalitynumberlines.h"
 #include "mtwostepinequalitiesoptions.h"
 
-#include "equations/mtwostepbuilders.h"
-#include "equations/mtwostepequationsgenerator.h"
+#include "topicsupport/mtwostepbuilders.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -67,7 +66,7 @@ MTwoStepInequalitiesGenerator::~MTwoStepInequalitiesGenerator() = default;
 
 int MTwoStepInequalitiesGenerator::largestNumber() const
 {
-    return MTwoStepEquationsGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+    return twoStepLargestNumber(options()->m_nNumberSize);
 }
 
 void MTwoStepInequalitiesGenerator::writeOptionTexts()

@@ -1,10 +1,11 @@
 #include "mtwostepinequalitiesoptions.h"
 
-#include "equations/mtwostepequationsgenerator.h"
+#include "topicsupport/mtwostepbuilders.h"
 
 #include "generators/dataexchange.h"
 
 #include "ui_mtwostepinequalitiesoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ void MTwoStepInequalitiesOptions::dataExchange(MExchangeContext& context)
 void MTwoStepInequalitiesOptions::optionsChanged()
 {
     updateData(true);
-    const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(largest));
+    const int largest = twoStepLargestNumber(m_nNumberSize);
+    m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
     updateExamples();
 }

@@ -22,6 +22,7 @@
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -82,8 +83,7 @@ MMakeSlopeGenerator::~MMakeSlopeGenerator() = default;
 
 int MMakeSlopeGenerator::largestNumber(int position)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return position >= 0 && position < count ? kLargestNumbers[position] : kFallbackLargest;
+    return sizeTableEntry(kLargestNumbers, position, kFallbackLargest);
 }
 
 // --- the problem ----------------------------------------------------------------------

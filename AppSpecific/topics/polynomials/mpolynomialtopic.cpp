@@ -3,6 +3,7 @@
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 
 #include <algorithm>
@@ -52,13 +53,12 @@ MExactCoefficient reduced(__int128 p, __int128 q)
 
 int largestNumberOfSize(int position)
 {
-    constexpr int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return position >= 0 && position < count ? kLargestNumbers[position] : kLargestNumberOffSlider;
+    return sizeTableEntry(kLargestNumbers, position, kLargestNumberOffSlider);
 }
 
 QString rangeText(int position)
 {
-    return QStringLiteral("\u00b1%1").arg(largestNumberOfSize(position));
+    return plusMinusLabel(largestNumberOfSize(position));
 }
 
 int indexOrDefault(int index, int max, int fallback)

@@ -15,7 +15,7 @@
 
 #include "mproportionsoptions.h"
 
-#include "beginning-algebra/mmultiplyrationalgenerator.h"
+#include "topicsupport/mrationaltopics.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -99,7 +99,7 @@ MProportionsGenerator::~MProportionsGenerator() = default;
 
 int MProportionsGenerator::largestNumber() const
 {
-    return MMultiplyRationalGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+    return multiplyRationalLargestNumber(options()->m_nNumberSize);
 }
 
 int MProportionsGenerator::numberKind() const

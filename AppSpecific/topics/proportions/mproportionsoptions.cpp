@@ -1,9 +1,10 @@
 #include "mproportionsoptions.h"
 
-#include "beginning-algebra/mmultiplyrationalgenerator.h"
+#include "topicsupport/mrationaltopics.h"
 #include "generators/dataexchange.h"
 
 #include "ui_mproportionsoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void MProportionsOptions::updateControls()
 {
     updateData(true);
     m_ui->rangeLabel->setText(
-        QStringLiteral("\u00b1%1").arg(MMultiplyRationalGenerator::largestNumberOfIndex(m_nNumberSize)));
+        plusMinusLabel(multiplyRationalLargestNumber(m_nNumberSize)));
     m_ui->IDC_COEFNOT1->setEnabled(m_nComplexity > 0);
     // Decimal numbers make decimal answers.
     const bool decimals = m_nNumberFormat == 1;

@@ -19,6 +19,7 @@
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -123,8 +124,7 @@ MDescriminantGenerator::~MDescriminantGenerator() = default;
 
 int MDescriminantGenerator::largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 int MDescriminantGenerator::largestNumber() const

@@ -7,6 +7,7 @@
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
 
@@ -39,8 +40,7 @@ constexpr int kLastForm = 3;
 
 int largestNumberOfIndex(int index)
 {
-    const int count = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
-    return index >= 0 && index < count ? kLargestNumbers[index] : kLargestNumberFallback;
+    return sizeTableEntry(kLargestNumbers, index, kLargestNumberFallback);
 }
 
 bool isSquare(qint64 d)

@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_maddradicalsoptions.h"
+#include "topicsupport/sizetable.h"
 
 MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -35,7 +36,7 @@ void MAddRadicalsOptions::dataExchange(MExchangeContext& context)
 void MAddRadicalsOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MAddRadicalsGenerator::largestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MAddRadicalsGenerator::largestNumber(numberSize)));
     updateData(true);
     updateExamples();
 }

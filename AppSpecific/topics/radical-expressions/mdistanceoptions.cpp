@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdistanceoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void MDistanceOptions::dataExchange(MExchangeContext& context)
 void MDistanceOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MDistanceGenerator::numberRange(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MDistanceGenerator::numberRange(numberSize)));
     // A graph's points are integers.
     const bool pairs = useGraph != 1;
     if (!pairs) {

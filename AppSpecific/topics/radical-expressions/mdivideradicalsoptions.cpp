@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdivideradicalsoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void MDivideRadicalsOptions::dataExchange(MExchangeContext& context)
 void MDivideRadicalsOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MDivideRadicalsGenerator::largestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MDivideRadicalsGenerator::largestNumber(numberSize)));
     // A binomial denominator always needs its conjugate.
     if (complexity >= kFirstBinomialDenominator) {
         m_ui->IDC_MUSTMULT->setChecked(true);

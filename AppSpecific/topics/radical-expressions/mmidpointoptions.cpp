@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmidpointoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void MMidpointOptions::dataExchange(MExchangeContext& context)
 void MMidpointOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MMidpointGenerator::numberRange(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MMidpointGenerator::numberRange(numberSize)));
     // Decimal coordinates give decimal answers.
     const bool decimals = numberFormat == kFormatDecimals;
     if (decimals) {

@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultiplyradicalsoptions.h"
+#include "topicsupport/sizetable.h"
 
 MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -36,7 +37,7 @@ void MMultiplyRadicalsOptions::dataExchange(MExchangeContext& context)
 void MMultiplyRadicalsOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MMultiplyRadicalsGenerator::largestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MMultiplyRadicalsGenerator::largestNumber(numberSize)));
     m_ui->IDC_USEABS->setEnabled(useVariables != 0);
 }
 

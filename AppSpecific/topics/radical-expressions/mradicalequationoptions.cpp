@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mradicalequationoptions.h"
+#include "topicsupport/sizetable.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void MRadicalEquationOptions::dataExchange(MExchangeContext& context)
 void MRadicalEquationOptions::updateControls()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MRadicalEquationGenerator::numberRange(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MRadicalEquationGenerator::numberRange(numberSize)));
     const bool binomial = complexity == kRadicalBinomial;
     // Radical = binomial squares to a quadratic only with two steps.
     if (binomial) {

@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msimplifyradicaloptions.h"
+#include "topicsupport/sizetable.h"
 
 MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -36,7 +37,7 @@ void MSimplifyRadicalOptions::dataExchange(MExchangeContext& context)
 void MSimplifyRadicalOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(MSimplifyRadicalGenerator::largestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(MSimplifyRadicalGenerator::largestNumber(numberSize)));
     m_ui->IDC_USEABS->setEnabled(numVariables != 0);
     updateData(true);
     updateExamples();

@@ -7,6 +7,7 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
+#include "topicsupport/sizetable.h"
 #include "topicsupport/topicquestions.h"
 
 #include <QList>
@@ -44,7 +45,7 @@ bool valueAt(const MExpression& e, int sample, double& value)
 
 int largestNumberOf(const int (&table)[kSizeCount], qint32 index)
 {
-    return index >= 0 && index < kSizeCount ? table[index] : kSizeFallback;
+    return sizeTableEntry(table, index, kSizeFallback);
 }
 
 void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_maddrationalexpoptions.h"
+#include "topicsupport/sizetable.h"
 
 MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -37,7 +38,7 @@ void MAddRationalExpOptions::dataExchange(MExchangeContext& context)
 void MAddRationalExpOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(rational::sumLargestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
     // A bare polynomial only goes with unlike denominators.
     const bool unlike = m_ui->IDC_UNLIKE->isChecked();
     m_ui->IDC_NODENOM->setEnabled(unlike);

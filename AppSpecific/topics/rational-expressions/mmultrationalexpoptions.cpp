@@ -3,6 +3,7 @@
 #include "rationaltopics.h"
 
 #include "ui_mmultrationalexpoptions.h"
+#include "topicsupport/sizetable.h"
 
 MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -36,7 +37,7 @@ void MMultRationalExpOptions::dataExchange(MExchangeContext& context)
 void MMultRationalExpOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(rational::productLargestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
     updateExamples();
 }
 

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mrationalequationsoptions.h"
+#include "topicsupport/sizetable.h"
 
 MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -34,7 +35,7 @@ void MRationalEquationsOptions::dataExchange(MExchangeContext& context)
 void MRationalEquationsOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(rational::sumLargestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
     updateExamples();
 }
 

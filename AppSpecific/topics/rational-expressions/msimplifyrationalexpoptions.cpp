@@ -3,6 +3,7 @@
 #include "rationaltopics.h"
 
 #include "ui_msimplifyrationalexpoptions.h"
+#include "topicsupport/sizetable.h"
 
 MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -36,7 +37,7 @@ void MSimplifyRationalExpOptions::dataExchange(MExchangeContext& context)
 void MSimplifyRationalExpOptions::optionsChanged()
 {
     updateData(true);
-    m_ui->rangeLabel->setText(QStringLiteral("\u00b1%1").arg(rational::productLargestNumber(numberSize)));
+    m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
     updateExamples();
 }
 

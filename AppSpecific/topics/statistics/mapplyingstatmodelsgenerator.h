@@ -20,7 +20,7 @@
 
 #include "topicsupport/mtopicgenerator.h"
 
-#include "stats/figures/mrealworldscatterplotdata.h"
+#include "figurestats/mrealworldscatterplotdata.h"
 
 #include <QList>
 

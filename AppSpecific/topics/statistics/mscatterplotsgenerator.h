@@ -22,7 +22,7 @@
 
 #include "topicsupport/mtopicgenerator.h"
 
-#include "stats/figures/mscatterplotdata.h"
+#include "figurestats/mscatterplotdata.h"
 
 class MExpQuestion;
 class MMathList;

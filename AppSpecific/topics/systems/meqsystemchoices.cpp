@@ -13,6 +13,7 @@
 #include "math/morderedpair.h"
 #include "math/mverticallist.h"
 #include "util/mrandom.h"
+#include "topicsupport/sizetable.h"
 
 #include <utility>
 
@@ -103,8 +104,7 @@ bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int r
 
 int systemRangeFromSize(int size)
 {
-    const int count = int(sizeof(kRangesOfSize) / sizeof(kRangesOfSize[0]));
-    return size >= 0 && size < count ? kRangesOfSize[size] : kRangeFallback;
+    return sizeTableEntry(kRangesOfSize, size, kRangeFallback);
 }
 
 MMathObject stackedEquations(const MEquation& first, const MEquation& second)

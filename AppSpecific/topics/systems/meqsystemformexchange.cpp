@@ -3,6 +3,7 @@
 #include "meqsystemchoices.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/sizetable.h"
 
 #include <QLabel>
 
@@ -27,5 +28,5 @@ void applySystemPreset(const MSystemFormFields& f, const MSystemFormPreset& p)
 
 void showSystemRange(QLabel* label, int numberSize)
 {
-    label->setText(QStringLiteral("\u00b1%1").arg(systemRangeFromSize(numberSize)));
+    label->setText(plusMinusLabel(systemRangeFromSize(numberSize)));
 }

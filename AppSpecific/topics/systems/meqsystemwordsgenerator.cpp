@@ -30,6 +30,7 @@
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
 #include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/sizetable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,8 +133,7 @@ MEqSystemWordsOptions* MEqSystemWordsGenerator::options() const
 
 int MEqSystemWordsGenerator::sizeLimitOfPosition(int position)
 {
-    const int count = int(sizeof(kSizeLimits) / sizeof(kSizeLimits[0]));
-    return position >= 0 && position < count ? kSizeLimits[position] : kSizeLimitFallback;
+    return sizeTableEntry(kSizeLimits, position, kSizeLimitFallback);
 }
 
 int MEqSystemWordsGenerator::sizeLimit() const

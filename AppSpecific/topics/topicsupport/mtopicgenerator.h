@@ -63,8 +63,8 @@ protected:
     }
 
     // A topic whose directions or title follow its options writes them here
-    // (and from its own constructor): the set's questions are made on worker
-    // copies, so texts that only a question wrote would stay with the copies.
+    // (and from its own constructor), so that the set shows them before any
+    // question is made.
     virtual void writeOptionTexts() {}
 
 private:

@@ -32,6 +32,7 @@
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
 #include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/sizetable.h"
 
 #include <cmath>
 
@@ -100,8 +101,7 @@ MFindSideTrigOptions* MFindSideTrigGenerator::options() const
 
 int MFindSideTrigGenerator::largestSideOfPosition(int position)
 {
-    const int count = int(sizeof(kLargestSides) / sizeof(kLargestSides[0]));
-    return position >= 0 && position < count ? kLargestSides[position] : kLargestSideFallback;
+    return sizeTableEntry(kLargestSides, position, kLargestSideFallback);
 }
 
 int MFindSideTrigGenerator::largestSide() const

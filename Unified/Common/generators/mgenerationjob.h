@@ -38,4 +38,7 @@ struct MGenerationJob
     qint64 lastAcceptTime = 0;
     // Worker copy -> in use; owned.
     QHash<MGenerator*, bool> copies;
+    // The copy that made the last accepted question, or null: its question
+    // maker wrote the directions and title that go with the questions.
+    MGenerator* textsSource = nullptr;
 };

@@ -230,6 +230,12 @@ void MGenerator::copyFrom(const MGenerator& other)
     m_nSpaceTrailing = other.m_nSpaceTrailing;
 }
 
+void MGenerator::copyTextsFrom(const MGenerator& other)
+{
+    directions = other.directions;
+    description = other.description;
+}
+
 void MGenerator::deleteAllQuestions()
 {
     while (!questionList.isEmpty())

@@ -121,6 +121,9 @@ public:
     // types in order, the rest the set's own spacing.
     void adoptQuestionList(const CObList* oldList);
     void copyFrom(const MGenerator& other);
+    // The directions and the title, which the question maker may rewrite:
+    // a clone and the set it came from print the same texts.
+    void copyTextsFrom(const MGenerator& other);
     void deleteAllQuestions();
 
     // --- numbering and appearance ------------------------------------------------
@@ -158,8 +161,8 @@ public:
     // The caller keeps a refused question.
     bool acceptQuestion(MQuestion* question);
     MQuestion* regenerateQuestion(MQuestion* question);
-    // New sets of this class with this set's options and no questions (the
-    // caller owns them).
+    // New sets of this class with this set's options, directions and title
+    // and no questions (the caller owns them).
     QList<MGenerator*> makeWorkerCopies(int n);
 
     // --- identity and export ----------------------------------------------------------

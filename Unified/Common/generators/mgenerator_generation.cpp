@@ -259,6 +259,9 @@ QList<MGenerator*> MGenerator::makeWorkerCopies(int n)
             CArchive ar(&image, kArchiveLoad);
             copy->Serialize(ar);
             ar.close();
+            // Whatever the class's reading wrote into them, the copy prints
+            // what the set prints.
+            copy->copyTextsFrom(*this);
         }
     } catch (...) {
         qDeleteAll(copies);

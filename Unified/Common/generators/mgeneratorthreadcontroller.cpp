@@ -101,6 +101,11 @@ bool MGeneratorThreadController::addJob(MGenerator* set, int count)
 
 void MGeneratorThreadController::commit()
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (MGenerationJob* job : qAsConst(m_jobs)) {
+        if (job->textsSource)
+            job->target->copyTextsFrom(*job->textsSource);
+    }
 }
 
 int MGeneratorThreadController::runToEnd()
@@ -292,6 +297,7 @@ void MGeneratorThreadController::onQuestionMade(MGeneratorThread* thread, MGener
     const bool accepted = question && acceptQuestion(job->target, question);
     --job->pending;
     if (accepted) {
+        job->textsSource = copy;
         ++job->accepted;
         ++m_accepted;
         job->lastAcceptTime = std::max<qint64>(1, now);

@@ -58,7 +58,9 @@ public:
     // whether the job was added.
     virtual bool addJob(MGenerator* set, int count);
     // Hands what was made to the sets, on the GUI thread once the run is
-    // over; nothing in the base.
+    // over. The base gives each set that got questions the directions and
+    // title its question maker wrote on the worker copy; a subclass that
+    // overrides it calls it too.
     virtual void commit();
 
     // Runs without a dialog: starts, waits in a local event loop for

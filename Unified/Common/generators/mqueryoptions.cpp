@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTimer>
@@ -314,8 +315,16 @@ void MQueryOptions::fitSamplesToPreview()
 
 // --- option changes and presets ----------------------------------------------------------
 
+void MQueryOptions::updateData(bool save)
+{
+    const QScopedValueRollback<bool> loading(m_bLoadingControls, m_bLoadingControls || !save);
+    MMFCDialog::updateData(save);
+}
+
 void MQueryOptions::optionsChanged()
 {
+    if (m_bLoadingControls)
+        return;
     updateData(true);
     updateExamples();
 }

@@ -48,6 +48,14 @@ public:
     explicit MQueryOptions(QWidget* parent);
     ~MQueryOptions() override;
 
+    // Loading (save false) marks the dialog as loading its controls for the
+    // time of the exchange.
+    void updateData(bool save) override;
+    // True while the fields go to the controls: a control that changes then
+    // must not read the others back before they have their values, so an
+    // optionsChanged override returns at once.
+    bool loadingControls() const { return m_bLoadingControls; }
+
     // n samples per refresh, never more than four.
     void setSampleCount(unsigned n);
     int sampleCount() const { return m_nSampleCount; }
@@ -112,6 +120,8 @@ protected:
     bool m_bPreviewFitted = false;
 
 private:
+    bool m_bLoadingControls = false;
+
     void applyPreset(void (MQueryOptions::*preset)());
     void clearSamples();
     // Once the dialog has been fitted: the samples within the preview's width.

@@ -72,6 +72,7 @@ bool MRegenerateThreadController::acceptQuestion(MGenerator* set, MQuestion* que
 
 void MRegenerateThreadController::commit()
 {
+    MGeneratorThreadController::commit();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (MGenerator* set : qAsConst(targets)) {
         MGenerator* collector = collectors.value(set);

@@ -610,18 +610,20 @@ MExpression* MExpression::buildPower(const MExpression& other) const
     return new MExpression(kExpressionPower, *this, other);
 }
 
+// The node moves down into the new sum or quotient instead of being copied
+// there; other is copied first, as it may be this node or a descendant.
 void MExpression::addInPlace(const MExpression& other)
 {
-    MExpression* sum = buildSum(other);
-    absorb(*sum);
-    delete sum;
+    auto* right = new MExpression(other);
+    MExpression sum(kExpressionSum, new MExpression(std::move(*this)), right);
+    absorb(sum);
 }
 
 void MExpression::divideInPlace(const MExpression& other)
 {
-    MExpression* quotient = buildQuotient(other);
-    absorb(*quotient);
-    delete quotient;
+    auto* right = new MExpression(other);
+    MExpression quotient(kExpressionQuotient, new MExpression(std::move(*this)), right);
+    absorb(quotient);
 }
 
 void MExpression::multiplyInPlace(const MExpression& other)

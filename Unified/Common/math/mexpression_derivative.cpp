@@ -3,10 +3,13 @@
 // mexpression_derivativetrig.cpp, the building blocks in
 // mexpression_derivativeparts.cpp).
 //
-// Every rule reads the node's parts where they are, builds its result from
-// copies and replaces the node by it at the end (status 850), except the
-// sum rule, which works on its children in place, and the root rule, which
-// rebuilds the node as a power first. Results are not simplified.
+// Every rule reads the node and its parts where they are and returns what
+// the node becomes (status 850 unless a rule keeps a constant's status):
+// the derivatives of the parts are taken the same way, without copying a
+// part first, and handed into the result by move; only the parts of the
+// node that appear in the result are copied. The sum rule keeps the sum's
+// own options, and the root rule rebuilds the node as a power first.
+// differentiate replaces the node by the result; results are not simplified.
 //
 // The error codes make the wrong derivatives of multiple-choice questions:
 // 101-104 wrong quotient rules, 201-206 wrong product rules, 301-306 the
@@ -19,6 +22,8 @@
 
 #include "math/mexpression_derivativehelpers.h"
 #include "math/mexpression_simplifyguard.h"
+#include "math/mnumber.h"
+#include "math/msimplifywork.h"
 #include "math/mexpressionderivative.h"
 #include "math/mvariablelist.h"
 
@@ -34,80 +39,36 @@ namespace derivative {
 
 namespace {
 
-MExpression owned(MExpression* built)
+MExpression node(int kind, MExpression&& a, MExpression&& b)
 {
-    std::unique_ptr<MExpression> owner(built);
-    return std::move(*owner);
+    return MExpression(kind, new MExpression(std::move(a)), new MExpression(std::move(b)));
+}
+
+MExpression unary(int kind, MExpression&& a)
+{
+    return MExpression(kind, new MExpression(std::move(a)), nullptr);
 }
 
 } // namespace
 
-MExpression sum(const MExpression& a, const MExpression& b) { return owned(a.buildSum(b)); }
+// Each builds the node that the builders of mexpression.h and
+// mexpression_builders.cpp make (status 850, default options), over the
+// operands themselves instead of copies of them.
+MExpression sum(MExpression a, MExpression b) { return node(kExpressionSum, std::move(a), std::move(b)); }
 
-MExpression difference(const MExpression& a, const MExpression& b)
+MExpression difference(MExpression a, MExpression b)
 {
-    MExpression result;
-    return a.buildDifference(result, b);
+    return node(kExpressionSum, std::move(a), negation(std::move(b)));
 }
 
-MExpression product(const MExpression& a, const MExpression& b) { return owned(a.buildProduct(b)); }
-MExpression quotient(const MExpression& a, const MExpression& b) { return owned(a.buildQuotient(b)); }
-MExpression power(const MExpression& a, const MExpression& b) { return owned(a.buildPower(b)); }
-MExpression negation(const MExpression& a) { return owned(a.buildNegation()); }
-
-MExpression function(int kind, const MExpression& argument)
-{
-    MExpression result;
-    return MExpression::buildUnary(result, kind, argument);
-}
-
-MExpression naturalLog(const MExpression& x)
-{
-    MExpression result;
-    return buildNaturalLog(result, x);
-}
-
-MExpression squareRoot(const MExpression& x)
-{
-    MExpression result;
-    return buildSquareRoot(result, x);
-}
-
-MExpression absoluteValue(const MExpression& x)
-{
-    MExpression result;
-    return MExpression::buildAbsoluteValue(result, x);
-}
-
-MExpression sProduct(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    return buildSimplifiedProduct(result, a, b);
-}
-
-MExpression sSum(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    return buildSimplifiedSum(result, a, b);
-}
-
-MExpression sDifference(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    return buildSimplifiedDifference(result, a, b);
-}
-
-MExpression sQuotient(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    return buildSimplifiedQuotient(result, a, b);
-}
-
-MExpression sPower(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    return buildSimplifiedPower(result, a, b);
-}
+MExpression product(MExpression a, MExpression b) { return node(kExpressionProduct, std::move(a), std::move(b)); }
+MExpression quotient(MExpression a, MExpression b) { return node(kExpressionQuotient, std::move(a), std::move(b)); }
+MExpression power(MExpression a, MExpression b) { return node(kExpressionPower, std::move(a), std::move(b)); }
+MExpression negation(MExpression a) { return node(kExpressionProduct, MExpression(-1), std::move(a)); }
+MExpression function(int kind, MExpression argument) { return unary(kind, std::move(argument)); }
+MExpression naturalLog(MExpression x) { return node(kExpressionLog, MExpression(kExpressionE), std::move(x)); }
+MExpression squareRoot(MExpression x) { return node(kExpressionRoot, MExpression(2), std::move(x)); }
+MExpression absoluteValue(MExpression x) { return unary(kExpressionAbsoluteValue, std::move(x)); }
 
 namespace {
 
@@ -142,13 +103,6 @@ bool isEquivalentToConstant(const MExpression& x, const MExpression& c)
         }
     }
     return x.isEquivalentTo(c);
-}
-
-MExpression derivativeOf(const MExpression& x, char letter, int errorCode)
-{
-    MExpression result(x);
-    result.differentiate(letter, errorCode);
-    return result;
 }
 
 MExpression randomInteger(int lo, int hi) { return MExpression(randomInt(lo, hi)); }
@@ -223,7 +177,118 @@ bool isEquivalentToInteger(const MExpression& x, int n)
     return isEquivalentToConstant(x, MExpression(n));
 }
 
+// Whether the dispatcher refuses the node: a tree too deep, a node without
+// the children its rule reads, or a kind without a rule. A refused node
+// becomes invalid.
+bool refuses(const MExpression& x, const ScopedNesting& nesting)
+{
+    if (nesting.exceeds(kMaxSimplifyDepth) || !hasRuleShape(x))
+        return true;
+    switch (x.kind()) {
+    case kExpressionSum:
+    case kExpressionProduct:
+    case kExpressionQuotient:
+    case kExpressionPower:
+    case kExpressionTerm:
+    case kExpressionRoot:
+    case kExpressionLog:
+    case kExpressionLeibniz:
+        return false;
+    default:
+        return !isTrigRuleKind(x.kind());
+    }
+}
+
+// What the rule of the node's kind makes of it (the node is not refused).
+MExpression ruleResult(const MExpression& x, char letter, int errorCode)
+{
+    switch (x.kind()) {
+    case kExpressionSum:
+        return sumDerivative(x, letter, errorCode);
+    case kExpressionProduct:
+        return productDerivative(x, letter, errorCode);
+    case kExpressionQuotient:
+        return quotientDerivative(x, letter, errorCode);
+    case kExpressionPower:
+        return powerDerivative(x, letter, errorCode);
+    case kExpressionRoot:
+        return rootDerivative(x, letter, errorCode);
+    case kExpressionLog:
+        return logDerivative(x, letter, errorCode);
+    case kExpressionTerm: {
+        MExpression term(x);
+        term.differentiateTerm(letter, errorCode);
+        return term;
+    }
+    case kExpressionLeibniz: {
+        MExpression leibniz(x);
+        if (!leibniz.differentiateLeibniz(letter)) {
+            // With respect to another variable the derivative is written
+            // around the node: d/dy (d f/dx).
+            MExpression outer;
+            buildLeibnizDerivative(outer, x, MExpression(MTerm(letter, 1)), 1);
+            takeOver(leibniz, std::move(outer));
+        }
+        return leibniz;
+    }
+    default:
+        return trigDerivative(x, letter, errorCode);
+    }
+}
+
+// Integer exponents that the power rule lowers by 1 without the simplifier.
+constexpr int kDirectExponentLimit = 1000000;
+
+// The standard form of o - 1. An integer exponent other than 0 is lowered
+// directly, to the node the simplifier would make of o - 1 (o's options, a
+// simplified term). Within a simplify call the simplifier itself runs, so
+// that its work budget counts the same steps.
+MExpression exponentLessOne(const MExpression& o)
+{
+    int n = 0;
+    if (!MSimplifyWork::isOpen() && o.getInteger(n) && n != 0 && n > -kDirectExponentLimit
+        && n < kDirectExponentLimit) {
+        MNumber c = o.term().coefficient();
+        c.add(MNumber(-1));
+        MExpression k(o);
+        k.term().setCoefficient(c);
+        k.term().setSimplified(true);
+        k.markChanged();
+        k.setStatus(kStatusSimplified, false);
+        return k;
+    }
+    MExpression k = difference(o, MExpression(1));
+    k.simplifyNode(nullptr);
+    return k;
+}
+
+// The node as a rule leaves it: its result, marked changed.
+MExpression changed(MExpression result)
+{
+    result.markChanged();
+    return result;
+}
+
 } // namespace
+
+MExpression derivative::derivativeOf(const MExpression& x, char letter, int errorCode)
+{
+    if (letter == 0 || letter == 'i' || letter == 'e') {
+        MExpression result(x);
+        result.differentiate(letter, errorCode);
+        return result;
+    }
+    const ScopedNesting nesting(t_derivativeNesting);
+    if (refuses(x, nesting)) {
+        MExpression result(x);
+        result.clear();
+        return result;
+    }
+    MExpression result = ruleResult(x, letter, errorCode);
+    if (nesting.depth() == 1)
+        result.setOptionRecursive(x.angleUnit());
+    return result;
+}
 
 int MExpression::takeDerivative(char letter, int errorCode, int)
 {
@@ -244,50 +309,13 @@ int MExpression::differentiate(char letter, int errorCode)
     if (letter == 'i' || letter == 'e')
         return 0;
     const ScopedNesting nesting(t_derivativeNesting);
-    if (nesting.exceeds(kMaxSimplifyDepth) || !hasRuleShape(*this)) {
+    if (refuses(*this, nesting)) {
         clear();
         return 0;
     }
     const int angleUnit = m_angleUnit;
-    switch (m_kind) {
-    case kExpressionSum:
-        differentiateSum(letter, errorCode);
-        break;
-    case kExpressionProduct:
-        differentiateProduct(letter, errorCode);
-        break;
-    case kExpressionQuotient:
-        differentiateQuotient(letter, errorCode);
-        break;
-    case kExpressionPower:
-        differentiatePower(letter, errorCode);
-        break;
-    case kExpressionTerm:
-        differentiateTerm(letter, errorCode);
-        break;
-    case kExpressionRoot:
-        differentiateRoot(letter, errorCode);
-        break;
-    case kExpressionLog:
-        differentiateLog(letter, errorCode);
-        break;
-    case kExpressionLeibniz:
-        if (!differentiateLeibniz(letter)) {
-            // With respect to another variable the derivative is written
-            // around the node: d/dy (d f/dx).
-            MExpression outer;
-            buildLeibnizDerivative(outer, *this, MExpression(MTerm(letter, 1)), 1);
-            takeOver(*this, std::move(outer));
-        }
-        break;
-    default:
-        if (!isTrigRuleKind(m_kind)) {
-            clear();
-            return 0;
-        }
-        differentiateTrig(letter, errorCode);
-        break;
-    }
+    MExpression result = ruleResult(*this, letter, errorCode);
+    absorb(result);
     if (nesting.depth() != 1)
         return isValid() ? 1 : 0;
     // The new nodes of the rules carry the default options; the derivative
@@ -299,54 +327,95 @@ int MExpression::differentiate(char letter, int errorCode)
 
 void MExpression::differentiateSum(char letter, int errorCode)
 {
-    if (m_kind != kExpressionSum)
-        return;
-    for (int k = 0; k < childCount(); ++k)
-        child(k).differentiate(letter, errorCode);
-    markChanged();
-    if (childCount() > 1) {
-        // Only the last zero goes; the rest is the simplifier's work.
-        for (int k = childCount() - 1; k >= 0; --k) {
-            if (child(k).kind() == kExpressionTerm && child(k).term().equalsInteger(0)) {
-                m_children.deleteAt(k);
-                break;
-            }
-        }
-        if (childCount() == 1)
-            replaceByChild(0);
-    }
+    if (m_kind == kExpressionSum)
+        takeOver(*this, sumDerivative(*this, letter, errorCode), true);
 }
 
 void MExpression::differentiateProduct(char letter, int errorCode)
 {
-    if (m_kind != kExpressionProduct || childCount() < 1)
-        return;
-    if (childCount() == 1) {
-        MExpression only(child(0));
-        only.differentiate(letter, errorCode);
-        takeOver(*this, std::move(only));
-        return;
+    if (m_kind == kExpressionProduct && childCount() >= 1)
+        takeOver(*this, productDerivative(*this, letter, errorCode), true);
+}
+
+void MExpression::differentiateQuotient(char letter, int errorCode)
+{
+    if (m_kind == kExpressionQuotient && childCount() == 2)
+        takeOver(*this, quotientDerivative(*this, letter, errorCode), true);
+}
+
+void MExpression::differentiatePower(char letter, int errorCode)
+{
+    if (m_kind == kExpressionPower && childCount() == 2)
+        takeOver(*this, powerDerivative(*this, letter, errorCode), true);
+}
+
+void MExpression::differentiateRoot(char letter, int errorCode)
+{
+    if (m_kind == kExpressionRoot && childCount() == 2)
+        takeOver(*this, rootDerivative(*this, letter, errorCode), true);
+}
+
+void MExpression::differentiateLog(char letter, int errorCode)
+{
+    if (m_kind == kExpressionLog && childCount() == 2)
+        takeOver(*this, logDerivative(*this, letter, errorCode), true);
+}
+
+// ---- the rules ---------------------------------------------------------------
+
+MExpression derivative::sumDerivative(const MExpression& x, char letter, int errorCode)
+{
+    // The sum keeps its own display options; its terms are differentiated
+    // one by one.
+    MExpression result(kExpressionSum, nullptr, nullptr);
+    int codes[MExpression::kOptionCount];
+    x.getOptions(codes);
+    result.setOptions(codes);
+    result.children().reserve(x.childCount());
+    for (int k = 0; k < x.childCount(); ++k)
+        result.children().append(new MExpression(derivativeOf(x.child(k), letter, errorCode)));
+    result.markChanged();
+    if (result.childCount() > 1) {
+        // Only the last zero goes; the rest is the simplifier's work.
+        for (int k = result.childCount() - 1; k >= 0; --k) {
+            const MExpression& c = result.child(k);
+            if (c.kind() == kExpressionTerm && c.term().equalsInteger(0)) {
+                result.children().deleteAt(k);
+                break;
+            }
+        }
+        if (result.childCount() == 1)
+            result.replaceByChild(0);
     }
-    const MExpression& u = child(0);
+    return result;
+}
+
+MExpression derivative::productDerivative(const MExpression& x, char letter, int errorCode)
+{
+    if (x.childCount() == 1)
+        return changed(derivativeOf(x.child(0), letter, errorCode));
+    const MExpression& u = x.child(0);
     MExpression v(kExpressionProduct, nullptr, nullptr);
-    for (int k = 1; k < childCount(); ++k)
-        v.children().append(new MExpression(child(k)));
+    v.children().reserve(x.childCount() - 1);
+    for (int k = 1; k < x.childCount(); ++k)
+        v.children().append(new MExpression(x.child(k)));
     v.collapseSingleChild();
 
-    MExpression du(u);
-    MExpression dv(v);
+    MExpression du;
+    MExpression dv;
     if (inRange(errorCode, 301, 399)) {
         // A factor without the letter counts 0 without being differentiated.
-        for (MExpression* part : { &du, &dv }) {
-            if (part->countTermsWithVariable(static_cast<unsigned char>(letter)) > 0)
-                part->differentiate(letter, errorCode);
-            else
-                *part = MExpression(0);
-        }
+        const auto partDerivative = [&](const MExpression& part) {
+            return part.countTermsWithVariable(static_cast<unsigned char>(letter)) > 0
+                ? derivativeOf(part, letter, errorCode)
+                : MExpression(0);
+        };
+        du = partDerivative(u);
+        dv = partDerivative(v);
     } else {
         const int inner = passesToParts(errorCode) ? errorCode : 0;
-        du.differentiate(letter, inner);
-        dv.differentiate(letter, inner);
+        du = derivativeOf(u, letter, inner);
+        dv = derivativeOf(v, letter, inner);
     }
 
     MExpression result;
@@ -355,13 +424,13 @@ void MExpression::differentiateProduct(char letter, int errorCode)
         result = sSum(sProduct(du, dv), sProduct(du, dv));
         break;
     case 202:
-        result = sProduct(u, dv);
+        result = sProduct(u, std::move(dv));
         break;
     case 203:
-        result = sSum(du, dv);
+        result = sSum(std::move(du), std::move(dv));
         break;
     case 204:
-        result = sProduct(du, v);
+        result = sProduct(std::move(du), std::move(v));
         break;
     case 205:
         result = MExpression(5);
@@ -373,32 +442,30 @@ void MExpression::differentiateProduct(char letter, int errorCode)
         if (inRange(errorCode, 207, 299) || inRange(errorCode, 307, 399))
             result = randomInteger(-10, 10);
         else
-            result = sSum(sProduct(u, dv), sProduct(v, du));
+            result = sSum(sProduct(u, std::move(dv)), sProduct(std::move(v), std::move(du)));
         break;
     }
-    takeOver(*this, std::move(result));
+    return changed(std::move(result));
 }
 
-void MExpression::differentiateQuotient(char letter, int errorCode)
+MExpression derivative::quotientDerivative(const MExpression& x, char letter, int errorCode)
 {
-    if (m_kind != kExpressionQuotient || childCount() != 2)
-        return;
-    const MExpression& n = child(0);
-    const MExpression& d = child(1);
+    const MExpression& n = x.child(0);
+    const MExpression& d = x.child(1);
     const bool nVaries = n.dependsOn(letter);
     const bool dVaries = d.dependsOn(letter);
     // The codes that reach the one side that depends on the letter.
     const bool passesToOneSide = inRange(errorCode, 301, 399) || passesToParts(errorCode);
 
     if (!nVaries && !dVaries) {
-        if (inRange(errorCode, 101, 199) || inRange(errorCode, 301, 399)) {
-            takeOver(*this, randomInteger(-10, 10), true);
-        } else if (isEquivalentToInteger(d, 0)) {
-            clear();
-        } else {
-            takeOver(*this, MExpression(0), true);
+        if (inRange(errorCode, 101, 199) || inRange(errorCode, 301, 399))
+            return randomInteger(-10, 10);
+        if (isEquivalentToInteger(d, 0)) {
+            MExpression cleared(x);
+            cleared.clear();
+            return cleared;
         }
-        return;
+        return MExpression(0);
     }
 
     MExpression dn(0);
@@ -406,9 +473,13 @@ void MExpression::differentiateQuotient(char letter, int errorCode)
     if (!dVaries) {
         dn = derivativeOf(n, letter, passesToOneSide ? errorCode : 0);
     } else {
-        if (rewriteQuotientAsProduct(letter)) {
-            differentiate(letter, errorCode);
-            return;
+        // c / x^n is taken as c x^(-n). The rewrite needs a constant
+        // numerator over a term, a power or a product.
+        const int dKind = d.kind();
+        if (!nVaries && (dKind == kExpressionTerm || dKind == kExpressionPower || dKind == kExpressionProduct)) {
+            MExpression rewritten(x);
+            if (rewritten.rewriteQuotientAsProduct(letter))
+                return derivativeOf(rewritten, letter, errorCode);
         }
         if (!nVaries) {
             dd = derivativeOf(d, letter, passesToOneSide ? errorCode : 0);
@@ -420,9 +491,10 @@ void MExpression::differentiateQuotient(char letter, int errorCode)
     }
 
     const MExpression two(2);
-    const MExpression dSquared = power(d, two);
-    // D N' - N D', which the dotted builders shorten when a side is 0.
-    const auto numeratorRule = [&] { return sDifference(sProduct(d, dn), sProduct(n, dd)); };
+    const auto dSquared = [&] { return power(d, two); };
+    // D N' - N D', which the dotted builders shorten when a side is 0. Each
+    // case below builds it at most once.
+    const auto numeratorRule = [&] { return sDifference(sProduct(d, std::move(dn)), sProduct(n, std::move(dd))); };
     MExpression result;
     switch (errorCode) {
     case 101:
@@ -436,186 +508,178 @@ void MExpression::differentiateQuotient(char letter, int errorCode)
         result = sQuotient(numeratorRule(), d);
         break;
     case 104:
-        result = (dVaries && !nVaries) ? sQuotient(sDifference(dd, dn), dSquared)
-                                       : sQuotient(sDifference(dn, dd), dSquared);
+        result = (dVaries && !nVaries) ? sQuotient(sDifference(std::move(dd), std::move(dn)), dSquared())
+                                       : sQuotient(sDifference(std::move(dn), std::move(dd)), dSquared());
         break;
     default:
         if (inRange(errorCode, 105, 199) || inRange(errorCode, 307, 399) || inRange(errorCode, 606, 699)) {
             result = randomInteger(-10, 10);
         } else if (!dVaries) {
-            result = quotient(dn, d);
+            result = quotient(std::move(dn), d);
         } else if (!nVaries) {
             if (isEquivalentToInteger(n, 1))
-                result = quotient(negation(dd), dSquared);
+                result = quotient(negation(std::move(dd)), dSquared());
             else if (isEquivalentToInteger(n, -1))
-                result = quotient(dd, dSquared);
+                result = quotient(std::move(dd), dSquared());
             else if (isEquivalentToInteger(dd, 1))
-                result = quotient(negation(n), dSquared);
+                result = quotient(negation(n), dSquared());
             else
-                result = quotient(product(negation(n), dd), dSquared);
+                result = quotient(product(negation(n), std::move(dd)), dSquared());
         } else if (isEquivalentToInteger(dn, 1)) {
-            result = quotient(difference(d, product(n, dd)), dSquared);
+            result = quotient(difference(d, product(n, std::move(dd))), dSquared());
         } else if (isEquivalentToInteger(dd, 1)) {
-            result = quotient(difference(product(d, dn), n), dSquared);
+            result = quotient(difference(product(d, std::move(dn)), n), dSquared());
         } else if (isEquivalentToInteger(dd, -1)) {
-            result = quotient(sum(product(d, dn), n), dSquared);
+            result = quotient(sum(product(d, std::move(dn)), n), dSquared());
         } else {
-            result = quotient(difference(product(d, dn), product(n, dd)), dSquared);
+            result = quotient(difference(product(d, std::move(dn)), product(n, std::move(dd))), dSquared());
         }
         break;
     }
-    takeOver(*this, std::move(result));
+    return changed(std::move(result));
 }
 
-void MExpression::differentiatePower(char letter, int errorCode)
+MExpression derivative::powerDerivative(const MExpression& x, char letter, int errorCode)
 {
-    if (m_kind != kExpressionPower || childCount() != 2)
-        return;
-    const MExpression& m = child(0);
-    const MExpression& o = child(1);
-    const MExpression& p = *this;
-    const MExpression dm = derivativeOf(m, letter, passesToParts(errorCode) ? errorCode : 0);
-    const MExpression dob = derivativeOf(o, letter, 0);
+    if (x.kind() != kExpressionPower || x.childCount() != 2)
+        return x;
+    const MExpression& m = x.child(0);
+    const MExpression& o = x.child(1);
+    const MExpression& p = x;
+    MExpression dm = derivativeOf(m, letter, passesToParts(errorCode) ? errorCode : 0);
+    MExpression dob = derivativeOf(o, letter, 0);
     const MExpression one(1);
     // k = o - 1: simplified once, except where a rule asks for it as built.
-    const MExpression kRaw = difference(o, one);
-    MExpression k(kRaw);
-    k.simplifyNode(nullptr);
+    MExpression k = exponentLessOne(o);
 
     MExpression result;
     if (isEquivalentToInteger(dob, 0)) {
         switch (errorCode) {
         case 301:
-            result = sProduct(sProduct(o, sPower(m, o)), dm);
+            result = sProduct(sProduct(o, sPower(m, o)), std::move(dm));
             break;
         case 302:
-            result = sProduct(sProduct(o, dm), m);
+            result = sProduct(sProduct(o, std::move(dm)), m);
             break;
         case 303:
-            result = sProduct(sPower(m, k), dm);
+            result = sProduct(sPower(m, std::move(k)), std::move(dm));
             break;
         case 304:
-            result = sProduct(sProduct(k, sPower(m, k)), dm);
+            result = sProduct(sProduct(k, sPower(m, k)), std::move(dm));
             break;
         case 305:
-            result = sProduct(o, sPower(m, k));
+            result = sProduct(o, sPower(m, std::move(k)));
             break;
         case 306:
-            result = dm;
+            result = std::move(dm);
             break;
         default:
             if (inRange(errorCode, 307, 399))
                 result = randomInteger(-10, 10);
             else
-                result = sProduct(sProduct(o, sPower(m, k)), dm);
+                result = sProduct(sProduct(o, sPower(m, std::move(k))), std::move(dm));
             break;
         }
-        takeOver(*this, std::move(result));
-        return;
+        return changed(std::move(result));
     }
 
     const bool baseE = isEquivalentToConstant(m, kExpressionE);
-    const MExpression lnM = naturalLog(m);
+    const auto lnM = [&m] { return naturalLog(m); };
     switch (errorCode) {
     case 301:
-        result = baseE ? p : product(p, lnM);
+        result = baseE ? p : product(p, lnM());
         break;
     case 302:
-        result = dob;
+        result = std::move(dob);
         break;
     case 303:
-        result = baseE ? product(power(m, k), dob) : product(power(m, product(k, lnM)), dob);
+        result = baseE ? product(power(m, std::move(k)), std::move(dob))
+                       : product(power(m, product(std::move(k), lnM())), std::move(dob));
         break;
-    case 304:
-        result = baseE ? product(power(m, kRaw), o) : product(power(m, product(kRaw, lnM)), o);
+    case 304: {
+        MExpression kRaw = difference(o, one);
+        result = baseE ? product(power(m, std::move(kRaw)), o)
+                       : product(power(m, product(std::move(kRaw), lnM())), o);
         break;
+    }
     case 305:
     case 306:
-        result = baseE ? product(p, dob) : product(product(p, lnM), dob);
+        result = baseE ? product(p, std::move(dob)) : product(product(p, lnM()), std::move(dob));
         break;
     default:
         if (inRange(errorCode, 307, 399)) {
             result = randomInteger(-10, 10);
         } else if (isEquivalentToInteger(dm, 0)) {
-            result = baseE ? product(p, dob) : product(product(p, lnM), dob);
+            result = baseE ? product(p, std::move(dob)) : product(product(p, lnM()), std::move(dob));
         } else if (isEquivalentToInteger(dm, 1)) {
-            result = product(p, sum(product(dob, lnM), quotient(o, m)));
+            result = product(p, sum(product(std::move(dob), lnM()), quotient(o, m)));
         } else {
-            result = product(p, sum(product(dob, lnM), quotient(product(o, dm), m)));
+            result = product(p, sum(product(std::move(dob), lnM()), quotient(product(o, std::move(dm)), m)));
         }
         break;
     }
-    takeOver(*this, std::move(result));
+    return changed(std::move(result));
 }
 
-void MExpression::differentiateRoot(char letter, int errorCode)
+MExpression derivative::rootDerivative(const MExpression& x, char letter, int errorCode)
 {
-    if (m_kind != kExpressionRoot || childCount() != 2)
-        return;
-    const bool varies = child(0).dependsOn(letter) || child(1).dependsOn(letter);
-    if (!varies && errorCode == 0) {
-        takeOver(*this, MExpression(0), true);
-        return;
-    }
-    if (!varies && inRange(errorCode, 306, 399)) {
-        takeOver(*this, randomInteger(-10, 10), true);
-        return;
-    }
+    const bool varies = x.child(0).dependsOn(letter) || x.child(1).dependsOn(letter);
+    if (!varies && errorCode == 0)
+        return MExpression(0);
+    if (!varies && inRange(errorCode, 306, 399))
+        return randomInteger(-10, 10);
     // The root of index n over r^X is r^(X/n), taken by the power rule.
-    std::unique_ptr<MExpression> index(m_children.at(0));
-    std::unique_ptr<MExpression> radicand(m_children.at(1));
-    m_children.clear();
+    MExpression radicand(x.child(1));
     MExpression exponent(1);
-    radicand->splitPower(exponent);
-    MExpression built(kExpressionPower, radicand.release(), new MExpression(quotient(exponent, *index)));
+    radicand.splitPower(exponent);
+    MExpression built(kExpressionPower, new MExpression(std::move(radicand)),
+                      new MExpression(quotient(std::move(exponent), x.child(0))));
     built.flatten();
-    takeOver(*this, std::move(built));
-    differentiatePower(letter, errorCode);
+    built.markChanged();
+    return powerDerivative(built, letter, errorCode);
 }
 
-void MExpression::differentiateLog(char letter, int errorCode)
+MExpression derivative::logDerivative(const MExpression& x, char letter, int errorCode)
 {
-    if (m_kind != kExpressionLog || childCount() != 2)
-        return;
-    const MExpression& u = child(0);
-    const MExpression& v = child(1);
+    const MExpression& u = x.child(0);
+    const MExpression& v = x.child(1);
     const bool constantBase = isLogConstant(u);
     const bool constantArgument = isLogConstant(v);
-    MExpression result;
-    if (errorCode != 0 && !(constantBase && !constantArgument && inRange(errorCode, 301, 304))) {
-        takeOver(*this, randomInteger(1, 10));
-        return;
-    }
-    const MExpression du = derivativeOf(u, letter, 0);
-    const MExpression dv = derivativeOf(v, letter, 0);
+    if (errorCode != 0 && !(constantBase && !constantArgument && inRange(errorCode, 301, 304)))
+        return changed(randomInteger(1, 10));
+    MExpression du = derivativeOf(u, letter, 0);
+    MExpression dv = derivativeOf(v, letter, 0);
     const MExpression one(1);
-    const MExpression lnU = naturalLog(u);
+    const auto lnU = [&u] { return naturalLog(u); };
+    MExpression result;
     if (constantBase && !constantArgument) {
         const bool baseE = isEquivalentToConstant(u, kExpressionE);
         switch (errorCode) {
         case 301:
-            result = baseE ? quotient(one, dv) : quotient(lnU, dv);
+            result = baseE ? quotient(one, std::move(dv)) : quotient(lnU(), std::move(dv));
             break;
         case 302:
             result = v;
             break;
         case 303:
-            result = baseE ? quotient(one, v) : quotient(lnU, v);
+            result = baseE ? quotient(one, v) : quotient(lnU(), v);
             break;
         case 304:
-            result = dv;
+            result = std::move(dv);
             break;
         default:
-            result = baseE ? product(quotient(one, v), dv) : product(quotient(one, product(v, lnU)), dv);
+            result = baseE ? product(quotient(one, v), std::move(dv))
+                           : product(quotient(one, product(v, lnU())), std::move(dv));
             break;
         }
     } else if (!constantBase && constantArgument) {
         const MExpression two(2);
-        result = quotient(product(negation(du), naturalLog(v)), product(u, power(lnU, two)));
+        result = quotient(product(negation(std::move(du)), naturalLog(v)), product(u, power(lnU(), two)));
     } else {
         const MExpression two(2);
-        result = quotient(difference(quotient(product(dv, lnU), v), quotient(product(du, naturalLog(v)), u)),
-                          power(lnU, two));
+        result = quotient(difference(quotient(product(std::move(dv), lnU()), v),
+                                     quotient(product(std::move(du), naturalLog(v)), u)),
+                          power(lnU(), two));
     }
-    takeOver(*this, std::move(result));
+    return changed(std::move(result));
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 // Shorthands of the derivative rules (mexpression_derivative*.cpp): each
-// returns a new expression by value; the operands are copied, never changed.
+// returns a new expression by value. The operands are taken by value, so a
+// rule hands over the parts it built (derivatives, partial results) without
+// a copy; a part of the node being differentiated is copied on the way in.
 // The plain forms build the node as it stands; the "s" forms are the
 // simplified builders of mexpressionderivative.h.
 
@@ -9,22 +11,22 @@
 
 namespace derivative {
 
-MExpression sum(const MExpression& a, const MExpression& b);
-MExpression difference(const MExpression& a, const MExpression& b);
-MExpression product(const MExpression& a, const MExpression& b);
-MExpression quotient(const MExpression& a, const MExpression& b);
-MExpression power(const MExpression& a, const MExpression& b);
-MExpression negation(const MExpression& a);
-MExpression function(int kind, const MExpression& argument);
-MExpression naturalLog(const MExpression& x);
-MExpression squareRoot(const MExpression& x);
-MExpression absoluteValue(const MExpression& x);
+MExpression sum(MExpression a, MExpression b);
+MExpression difference(MExpression a, MExpression b);
+MExpression product(MExpression a, MExpression b);
+MExpression quotient(MExpression a, MExpression b);
+MExpression power(MExpression a, MExpression b);
+MExpression negation(MExpression a);
+MExpression function(int kind, MExpression argument);
+MExpression naturalLog(MExpression x);
+MExpression squareRoot(MExpression x);
+MExpression absoluteValue(MExpression x);
 
-MExpression sProduct(const MExpression& a, const MExpression& b);
-MExpression sSum(const MExpression& a, const MExpression& b);
-MExpression sDifference(const MExpression& a, const MExpression& b);
-MExpression sQuotient(const MExpression& a, const MExpression& b);
-MExpression sPower(const MExpression& a, const MExpression& b);
+MExpression sProduct(MExpression a, MExpression b);
+MExpression sSum(MExpression a, MExpression b);
+MExpression sDifference(MExpression a, MExpression b);
+MExpression sQuotient(MExpression a, MExpression b);
+MExpression sPower(MExpression a, MExpression b);
 
 // Whether x is equivalent to the constant c (isEquivalentTo). When x has a
 // value, or in its one variable a value at a sample point, clearly apart
@@ -32,8 +34,19 @@ MExpression sPower(const MExpression& a, const MExpression& b);
 // are not 0, 1, -1 or e, and simplifying each of them would be slow.
 bool isEquivalentToConstant(const MExpression& x, const MExpression& c);
 
-// A copy of x differentiated with the letter and code.
+// What x becomes when it is differentiated in place with the letter and
+// code (MExpression::differentiate), read where it is: the rules copy only
+// the parts that go into the result.
 MExpression derivativeOf(const MExpression& x, char letter, int errorCode);
+// The rules of one kind each, on a node of that kind with the children its
+// rule reads: what the node becomes, status included.
+MExpression sumDerivative(const MExpression& x, char letter, int errorCode);
+MExpression productDerivative(const MExpression& x, char letter, int errorCode);
+MExpression quotientDerivative(const MExpression& x, char letter, int errorCode);
+MExpression powerDerivative(const MExpression& x, char letter, int errorCode);
+MExpression rootDerivative(const MExpression& x, char letter, int errorCode);
+MExpression logDerivative(const MExpression& x, char letter, int errorCode);
+MExpression trigDerivative(const MExpression& x, char letter, int errorCode);
 // The integer term drawn from lo to hi inclusive (randomInt).
 MExpression randomInteger(int lo, int hi);
 // The node takes over a rule's result and is marked changed; an integer

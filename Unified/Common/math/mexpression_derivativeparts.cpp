@@ -27,12 +27,6 @@ MExpression& install(MExpression& result, MExpression&& built)
     return result;
 }
 
-MExpression& installOwned(MExpression& result, MExpression* built)
-{
-    std::unique_ptr<MExpression> owner(built);
-    return install(result, std::move(*owner));
-}
-
 // The exponent of a power replaced by its negation (-1 times it).
 void negateExponent(MExpression& power)
 {
@@ -68,66 +62,89 @@ void dropFactorOne(MExpression& x)
 
 } // namespace
 
-MExpression& buildSimplifiedProduct(MExpression& result, const MExpression& a, const MExpression& b)
+// The simplified builders take their operands by value: a rule hands over
+// the parts it has built, and the result is made of them without a copy.
+MExpression derivative::sProduct(MExpression a, MExpression b)
 {
     if (a.hasVariables(false) && b.hasVariables(false))
-        return installOwned(result, a.buildProduct(b));
+        return product(std::move(a), std::move(b));
     if (isConstant(a, 0) || isConstant(b, 0))
-        return install(result, MExpression(0));
+        return MExpression(0);
     if (isConstant(a, 1))
-        return isConstant(b, 1) ? install(result, MExpression(1)) : install(result, MExpression(b));
+        return isConstant(b, 1) ? MExpression(1) : std::move(b);
     if (isConstant(b, 1))
-        return install(result, MExpression(a));
-    return installOwned(result, a.buildProduct(b));
+        return a;
+    return product(std::move(a), std::move(b));
+}
+
+MExpression derivative::sSum(MExpression a, MExpression b)
+{
+    const bool aZero = isConstant(a, 0);
+    const bool bZero = isConstant(b, 0);
+    if (aZero && bZero)
+        return MExpression(0);
+    if (aZero)
+        return b;
+    if (bZero)
+        return a;
+    return sum(std::move(a), std::move(b));
+}
+
+MExpression derivative::sDifference(MExpression a, MExpression b)
+{
+    const bool aZero = isConstant(a, 0);
+    const bool bZero = isConstant(b, 0);
+    if (aZero && bZero)
+        return MExpression(0);
+    if (aZero)
+        return negation(std::move(b));
+    if (bZero)
+        return a;
+    return difference(std::move(a), std::move(b));
+}
+
+MExpression derivative::sQuotient(MExpression a, MExpression b)
+{
+    if (isConstant(b, 1))
+        return a;
+    return quotient(std::move(a), std::move(b));
+}
+
+MExpression derivative::sPower(MExpression a, MExpression b)
+{
+    if (isConstant(b, 1))
+        return a;
+    return power(std::move(a), std::move(b));
+}
+
+MExpression& buildSimplifiedProduct(MExpression& result, const MExpression& a, const MExpression& b)
+{
+    return install(result, derivative::sProduct(a, b));
 }
 
 MExpression& buildSimplifiedSum(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    const bool aZero = isConstant(a, 0);
-    const bool bZero = isConstant(b, 0);
-    if (aZero && bZero)
-        return install(result, MExpression(0));
-    if (aZero)
-        return install(result, MExpression(b));
-    if (bZero)
-        return install(result, MExpression(a));
-    return installOwned(result, a.buildSum(b));
+    return install(result, derivative::sSum(a, b));
 }
 
 MExpression& buildSimplifiedDifference(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    const bool aZero = isConstant(a, 0);
-    const bool bZero = isConstant(b, 0);
-    if (aZero && bZero)
-        return install(result, MExpression(0));
-    if (aZero)
-        return installOwned(result, b.buildNegation());
-    if (bZero)
-        return install(result, MExpression(a));
-    MExpression built;
-    a.buildDifference(built, b);
-    return install(result, std::move(built));
+    return install(result, derivative::sDifference(a, b));
 }
 
 MExpression& buildSimplifiedQuotient(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    if (isConstant(b, 1))
-        return install(result, MExpression(a));
-    return installOwned(result, a.buildQuotient(b));
+    return install(result, derivative::sQuotient(a, b));
 }
 
 MExpression& buildSimplifiedPower(MExpression& result, const MExpression& a, const MExpression& b)
 {
-    if (isConstant(b, 1))
-        return install(result, MExpression(a));
-    return installOwned(result, a.buildPower(b));
+    return install(result, derivative::sPower(a, b));
 }
 
 MExpression& buildNaturalLog(MExpression& result, const MExpression& x)
 {
-    MExpression built;
-    buildLog(built, kExpressionE, x);
-    return install(result, std::move(built));
+    return install(result, derivative::naturalLog(x));
 }
 
 bool MExpression::quotientToNegativePower(char variableCode)

@@ -9,6 +9,8 @@
 
 #include "math/mexpression_derivativehelpers.h"
 
+#include <utility>
+
 using namespace derivative;
 
 namespace {
@@ -33,23 +35,31 @@ MExpression trigForm(int kind, TrigForm form, const MExpression& u, const MExpre
     switch (kind) {
     case kExpressionSin: {
         static const int kinds[] = { kExpressionCos, kExpressionCos, kExpressionSec, kExpressionTan, kExpressionCot };
-        const MExpression g = function(kinds[form], u);
-        return form == kSignFlipped ? negation(g) : g;
+        MExpression g = function(kinds[form], u);
+        if (form == kSignFlipped)
+            return negation(std::move(g));
+        return g;
     }
     case kExpressionCos: {
         static const int kinds[] = { kExpressionSin, kExpressionSin, kExpressionCsc, kExpressionCot, kExpressionSec };
-        const MExpression g = function(kinds[form], u);
-        return form == kSignFlipped ? g : negation(g);
+        MExpression g = function(kinds[form], u);
+        if (form == kSignFlipped)
+            return g;
+        return negation(std::move(g));
     }
     case kExpressionTan: {
         static const int kinds[] = { kExpressionSec, kExpressionSec, kExpressionCos, kExpressionSin, kExpressionTan };
-        const MExpression g = squared(kinds[form], u);
-        return form == kSignFlipped ? negation(g) : g;
+        MExpression g = squared(kinds[form], u);
+        if (form == kSignFlipped)
+            return negation(std::move(g));
+        return g;
     }
     case kExpressionCot: {
         static const int kinds[] = { kExpressionCsc, kExpressionCsc, kExpressionSin, kExpressionCos, kExpressionCot };
-        const MExpression g = squared(kinds[form], u);
-        return form == kSignFlipped ? g : negation(g);
+        MExpression g = squared(kinds[form], u);
+        if (form == kSignFlipped)
+            return g;
+        return negation(std::move(g));
     }
     case kExpressionSec: {
         static const int kinds[] = { kExpressionTan, kExpressionTan, kExpressionCot, kExpressionSec, kExpressionSin };
@@ -125,42 +135,51 @@ MExpression inverseTrigForm(int kind, int code, const MExpression& u, const MExp
 
 void MExpression::differentiateTrig(char letter, int errorCode)
 {
-    const bool inverse = isInverseTrigKind(m_kind);
-    const bool direct = m_kind >= kExpressionSin && m_kind <= kExpressionCot;
-    if ((!inverse && !direct) || childCount() != 1)
-        return;
+    if (childCount() == 1)
+        takeOver(*this, trigDerivative(*this, letter, errorCode), true);
+}
+
+MExpression derivative::trigDerivative(const MExpression& x, char letter, int errorCode)
+{
+    const int kind = x.kind();
+    const bool inverse = isInverseTrigKind(kind);
+    const bool direct = kind >= kExpressionSin && kind <= kExpressionCot;
+    if ((!inverse && !direct) || x.childCount() != 1)
+        return x;
     if ((errorCode >= 306 && errorCode <= 399) || (inverse && errorCode == 305)) {
-        takeOver(*this, randomInteger(-10, 10));
-        return;
+        MExpression drawn = randomInteger(-10, 10);
+        drawn.markChanged();
+        return drawn;
     }
     const int code = errorCode >= 301 && errorCode <= 305 ? errorCode : 0;
-    const MExpression& u = child(0);
-    const MExpression& f = *this;
-    const MExpression du = derivativeOf(u, letter, 0);
+    const MExpression& u = x.child(0);
+    const MExpression& f = x;
+    MExpression du = derivativeOf(u, letter, 0);
     MExpression result;
     if (inverse) {
-        result = product(inverseTrigForm(m_kind, code, u, f), du);
+        result = product(inverseTrigForm(kind, code, u, f), std::move(du));
     } else {
         switch (code) {
         case 301:
-            result = product(trigForm(m_kind, kWrong301, u, f), du);
+            result = product(trigForm(kind, kWrong301, u, f), std::move(du));
             break;
         case 302:
-            result = product(trigForm(m_kind, kWrong302, u, f), du);
+            result = product(trigForm(kind, kWrong302, u, f), std::move(du));
             break;
         case 303:
-            result = product(trigForm(m_kind, kSignFlipped, u, f), du);
+            result = product(trigForm(kind, kSignFlipped, u, f), std::move(du));
             break;
         case 304:
-            result = trigForm(m_kind, kSignFlipped, u, f);
+            result = trigForm(kind, kSignFlipped, u, f);
             break;
         case 305:
-            result = product(trigForm(m_kind, kWrong305, u, f), du);
+            result = product(trigForm(kind, kWrong305, u, f), std::move(du));
             break;
         default:
-            result = product(trigForm(m_kind, kTrue, u, f), du);
+            result = product(trigForm(kind, kTrue, u, f), std::move(du));
             break;
         }
     }
-    takeOver(*this, std::move(result));
+    result.markChanged();
+    return result;
 }

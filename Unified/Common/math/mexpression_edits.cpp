@@ -22,6 +22,10 @@
 
 #include <QPen>
 
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -510,6 +514,106 @@ bool MExpression::scaleVectorInProduct(int mode)
     return true;
 }
 
+namespace {
+
+// Sums of fewer terms compare every pair: grouping them would cost more.
+constexpr int kGroupedTermCount = 16;
+
+// The class of like terms that a term belongs to, as a key: the imaginary
+// flag and the letters with their exponents of its simplified form, in
+// letter order. Two terms with keys are like terms exactly when their keys
+// are equal. False, without a key, for variables that compare otherwise
+// (not normalised, with subscripts, a letter twice).
+bool likeTermKey(const MTerm& term, std::string& key)
+{
+    MTerm copy;
+    const MTerm* simplified = &term;
+    if (!term.isSimplified()) {
+        copy = term;
+        copy.simplify(MTerm::kTermMode);
+        simplified = &copy;
+    }
+    const MVariableList& variables = simplified->variables();
+    if (!variables.isNormalized() || variables.hasSubscripts())
+        return false;
+    std::vector<std::pair<int, int>> entries;
+    entries.reserve(variables.count());
+    for (int k = 0; k < variables.count(); ++k)
+        entries.emplace_back(variables.at(k).code(), variables.at(k).exponent());
+    std::sort(entries.begin(), entries.end());
+    key.assign(1, simplified->coefficient().isImaginary() ? 'i' : 'r');
+    for (size_t k = 0; k < entries.size(); ++k) {
+        if (k > 0 && entries[k].first == entries[k - 1].first)
+            return false;
+        key.append(reinterpret_cast<const char*>(&entries[k]), sizeof(entries[k]));
+    }
+    return true;
+}
+
+// Each term, in order, takes in every later term that is like it. The terms
+// are grouped by their like-term keys first, so that a term is compared only
+// with the terms of its group: an expanded power has hundreds of terms, and
+// comparing every pair made collecting them grow with the square of their
+// number. A term whose class changes as it takes a term in (its sum is 0)
+// is compared with all later terms again, as are all terms when one of them
+// has no key. Short sums compare every pair.
+bool mergeLikeTerms(MExpressionChildList& children)
+{
+    const int n = children.count();
+    std::vector<std::string> keys(n);
+    std::unordered_map<std::string, std::vector<int>> groups;
+    std::vector<int> place(n, -1);
+    bool keyed = n >= kGroupedTermCount;
+    for (int k = 0; k < n && keyed; ++k) {
+        const MExpression* c = children.at(k);
+        if (!c || c->kind() != kExpressionTerm)
+            continue;
+        keyed = likeTermKey(c->term(), keys[k]);
+        if (keyed) {
+            std::vector<int>& group = groups[keys[k]];
+            place[k] = int(group.size());
+            group.push_back(k);
+        }
+    }
+    bool absorbed = false;
+    // Takes other (at index j) into target when they are like terms.
+    const auto takeIn = [&children, &absorbed](MExpression* target, int j) {
+        MExpression* other = children.at(j);
+        if (!other || other->kind() != kExpressionTerm || !target->term().isLikeTerm(other->term()))
+            return false;
+        if (!MTerm::addLikeTerm(target->term(), other->term()))
+            return false;
+        target->markChanged();
+        children.setNullAt(j);
+        delete other;
+        absorbed = true;
+        return true;
+    };
+    for (int k = 0; k < n; ++k) {
+        MExpression* target = children.at(k);
+        if (!target || target->kind() != kExpressionTerm)
+            continue;
+        int from = k + 1;
+        if (keyed) {
+            const std::vector<int>& group = groups[keys[k]];
+            from = n;
+            std::string now;
+            for (size_t p = size_t(place[k]) + 1; p < group.size(); ++p) {
+                const int j = group[size_t(p)];
+                if (takeIn(target, j) && (!likeTermKey(target->term(), now) || now != keys[k])) {
+                    from = j + 1;
+                    break;
+                }
+            }
+        }
+        for (int j = from; j < n; ++j)
+            takeIn(target, j);
+    }
+    return absorbed;
+}
+
+} // namespace
+
 bool MExpression::combineLikeTermsInSum()
 {
     bool changed = addMatricesInSum(801);
@@ -520,23 +624,7 @@ bool MExpression::combineLikeTermsInSum()
     const qint64 pairs = qint64(childCount()) * (childCount() - 1) / 2;
     if (!MSimplifyWork::spend(1 + pairs / kTermPairsPerWorkStep))
         return changed;
-    bool absorbed = false;
-    for (int k = 0; k < childCount(); ++k) {
-        MExpression* target = m_children.at(k);
-        if (!target || target->m_kind != kExpressionTerm)
-            continue;
-        for (int j = k + 1; j < childCount(); ++j) {
-            MExpression* other = m_children.at(j);
-            if (!other || other->m_kind != kExpressionTerm || !target->m_term.isLikeTerm(other->m_term))
-                continue;
-            if (!MTerm::addLikeTerm(target->m_term, other->m_term))
-                continue;
-            target->markChanged();
-            m_children.setNullAt(j);
-            delete other;
-            absorbed = true;
-        }
-    }
+    const bool absorbed = mergeLikeTerms(m_children);
     if (absorbed) {
         m_children.compact();
         markChanged();

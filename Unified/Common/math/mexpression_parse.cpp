@@ -31,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -144,14 +145,13 @@ void scanUnquoted(std::string& s, F&& f)
     }
 }
 
-// The texts between the top-level occurrences of op; one piece when op does
-// not occur at top level.
-std::vector<std::string> splitTopLevel(const std::string& s, char op)
+// Calls f(index) for every character at top level: outside double quotes
+// and brackets, brackets themselves left out.
+template <typename F>
+void forEachTopLevel(const std::string& s, F&& f)
 {
-    std::vector<std::string> pieces;
     int depth = 0;
     bool quoted = false;
-    size_t start = 0;
     for (size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c == '"')
@@ -162,13 +162,84 @@ std::vector<std::string> splitTopLevel(const std::string& s, char op)
             ++depth;
         else if (c == ')' || c == ']')
             --depth;
-        else if (c == op && depth == 0) {
+        else if (depth == 0)
+            f(i);
+    }
+}
+
+// The texts between the top-level occurrences of op; one piece when op does
+// not occur at top level.
+std::vector<std::string> splitTopLevel(const std::string& s, char op)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    forEachTopLevel(s, [&](size_t i) {
+        if (s[i] == op) {
             pieces.push_back(s.substr(start, i - start));
             start = i + 1;
         }
-    }
+    });
     pieces.push_back(s.substr(start));
     return pieces;
+}
+
+// Which of the characters and pairs that the rewrite steps look for occur
+// in a text.
+struct TextMarks
+{
+    bool blank = false;
+    bool minus = false;
+    bool plus = false;
+    bool caret = false;
+    bool open = false;
+    bool close = false;
+    bool minusMinus = false;
+    bool plusPlus = false;
+    bool closeOpen = false;
+};
+
+TextMarks marksOf(const std::string& s)
+{
+    TextMarks m;
+    char previous = 0;
+    for (const char c : s) {
+        switch (c) {
+        case ' ': m.blank = true; break;
+        case '-': m.minus = true; m.minusMinus |= previous == '-'; break;
+        case '+': m.plus = true; m.plusPlus |= previous == '+'; break;
+        case '^': m.caret = true; break;
+        case '(': m.open = true; m.closeOpen |= previous == ')'; break;
+        case ')': m.close = true; break;
+        default: break;
+        }
+        previous = c;
+    }
+    return m;
+}
+
+// The operators among + * / ^ that occur at top level, as the bits of
+// operatorBit; splitTopLevel cuts a text only at those.
+unsigned operatorBit(char op)
+{
+    switch (op) {
+    case '+':
+        return 1;
+    case '*':
+        return 2;
+    case '/':
+        return 4;
+    case '^':
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+unsigned topLevelOperators(const std::string& s)
+{
+    unsigned found = 0;
+    forEachTopLevel(s, [&](size_t i) { found |= operatorBit(s[i]); });
+    return found;
 }
 
 // Deeper bracket nesting than the cap can never read; finding it first
@@ -299,14 +370,15 @@ MExpression::MExpression(const char* text) : m_term(0)
         return;
     m_status = kStatusChanged;
     const ScopedNesting nesting(t_nesting);
-    if (nesting.exceeds(kMaxNesting) || !isBalancedParentheses(text) || !hasOnlyExpressionChars(text)
+    // The bracket check also refuses characters outside the grammar.
+    if (nesting.exceeds(kMaxNesting) || !isBalancedParentheses(text)
         || (nesting.depth() == 1 && nestsTooDeeply(text))) {
         m_kind = kExpressionInvalid;
         return;
     }
     std::string work(text);
     preprocessText(work);
-    parseText(work);
+    parseText(std::move(work));
     flatten();
     // A vector variable of a plain letter is read finished; everything else
     // waits for simplification.
@@ -317,8 +389,21 @@ MExpression::MExpression(const char* text) : m_term(0)
 
 void MExpression::preprocessText(std::string& s)
 {
+    // Each step below runs only when its character or pair occurs: most
+    // operand texts need few of them, and the texts are rewritten at every
+    // level. Every step that changes the text changes its length, and the
+    // marks are taken again after such a step.
+    TextMarks marks = marksOf(s);
+    size_t length = s.size();
+    const auto current = [&]() -> const TextMarks& {
+        if (s.size() != length) {
+            marks = marksOf(s);
+            length = s.size();
+        }
+        return marks;
+    };
     // 1. Blanks go, except inside quotes and square brackets.
-    {
+    if (current().blank) {
         std::string out;
         out.reserve(s.size());
         bool quoted = false;
@@ -336,91 +421,109 @@ void MExpression::preprocessText(std::string& s)
         s.swap(out);
     }
     // 2. "--" becomes "+", staying in place so that "---" becomes "+-".
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '-' && i + 1 < s.size() && s[i + 1] == '-') {
-            s.replace(i, 2, "+");
-            return i;
-        }
-        return i + 1;
-    });
-    // 3. "++" becomes "+".
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '+' && i + 1 < s.size() && s[i + 1] == '+') {
-            s.erase(i, 1);
-            return i;
-        }
-        return i + 1;
-    });
-    // 4. A "+" first or after "*", "/" or "^" goes.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '+' && (i == 0 || std::strchr("*/^", s[i - 1]))) {
-            s.erase(i, 1);
-            return i;
-        }
-        return i + 1;
-    });
-    // 5. The exponent binds to the last number or letter before it.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] != '^' || i < 2 || s[i - 1] == ')')
+    if (current().minusMinus) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+                s.replace(i, 2, "+");
+                return i;
+            }
             return i + 1;
-        const char left = s[i - 1];
-        if (isDigit(left)) {
-            size_t first = i - 1;
-            while (first > 0 && (isDigit(s[first - 1]) || s[first - 1] == '.'))
-                --first;
-            s.insert(i, 1, ')');
-            s.insert(first, 1, '(');
-            return i + 3;
-        }
-        if (isLetter(left)) {
-            s.insert(i, 1, ')');
-            s.insert(i - 1, 1, '(');
-            return i + 3;
-        }
-        return i + 1;
-    });
+        });
+    }
+    // 3. "++" becomes "+".
+    if (current().plusPlus) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '+' && i + 1 < s.size() && s[i + 1] == '+') {
+                s.erase(i, 1);
+                return i;
+            }
+            return i + 1;
+        });
+    }
+    // 4. A "+" first or after "*", "/" or "^" goes.
+    if (current().plus) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '+' && (i == 0 || std::strchr("*/^", s[i - 1]))) {
+                s.erase(i, 1);
+                return i;
+            }
+            return i + 1;
+        });
+    }
+    // 5. The exponent binds to the last number or letter before it.
+    if (current().caret) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] != '^' || i < 2 || s[i - 1] == ')')
+                return i + 1;
+            const char left = s[i - 1];
+            if (isDigit(left)) {
+                size_t first = i - 1;
+                while (first > 0 && (isDigit(s[first - 1]) || s[first - 1] == '.'))
+                    --first;
+                s.insert(i, 1, ')');
+                s.insert(first, 1, '(');
+                return i + 3;
+            }
+            if (isLetter(left)) {
+                s.insert(i, 1, ')');
+                s.insert(i - 1, 1, '(');
+                return i + 3;
+            }
+            return i + 1;
+        });
+    }
     // 6. A digit before a function call, and ")(".
-    scanUnquoted(s, [&](size_t i) {
-        if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (current().open) {
+        scanUnquoted(s, [&](size_t i) {
+            if (isDigit(s[i]) && functionCallAt(s, i + 1) > 0) {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 7.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(') {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (current().closeOpen) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == ')' && i + 1 < s.size() && s[i + 1] == '(') {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 8. A letter or digit before "(", unless that "(" opens a known call.
-    scanUnquoted(s, [&](size_t i) {
-        if (const size_t name = functionCallAt(s, i))
-            return i + name;
-        if ((isLetter(s[i]) || isDigit(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (current().open) {
+        scanUnquoted(s, [&](size_t i) {
+            if (const size_t name = functionCallAt(s, i))
+                return i + name;
+            if ((isLetter(s[i]) || isDigit(s[i])) && i + 1 < s.size() && s[i + 1] == '(') {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 9. ")" before a letter or digit.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
-            s.insert(i + 1, 1, '*');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (current().close) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == ')' && i + 1 < s.size() && (isLetter(s[i + 1]) || isDigit(s[i + 1]))) {
+                s.insert(i + 1, 1, '*');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
     // 10. Subtraction becomes the sum with a negated operand.
-    scanUnquoted(s, [&](size_t i) {
-        if (s[i] == '-' && i > 0 && !std::strchr("^(+/*", s[i - 1])) {
-            s.insert(i, 1, '+');
-            return i + 2;
-        }
-        return i + 1;
-    });
+    if (current().minus) {
+        scanUnquoted(s, [&](size_t i) {
+            if (s[i] == '-' && i > 0 && !std::strchr("^(+/*", s[i - 1])) {
+                s.insert(i, 1, '+');
+                return i + 2;
+            }
+            return i + 1;
+        });
+    }
 }
 
 void MExpression::prepareSubexpression(std::string& s)
@@ -474,9 +577,14 @@ bool MExpression::parseText(std::string text)
     m_term = MTerm(0);
     if (text.empty())
         return false;
+    // One scan tells which operators to cut at; a term has none.
+    const unsigned operators = topLevelOperators(text);
     // Sums and products: all operands of the chain at once (flattened).
     for (const int kind : { int(kExpressionSum), int(kExpressionProduct) }) {
-        const std::vector<std::string> pieces = splitTopLevel(text, kind == kExpressionSum ? '+' : '*');
+        const char op = kind == kExpressionSum ? '+' : '*';
+        if (!(operators & operatorBit(op)))
+            continue;
+        const std::vector<std::string> pieces = splitTopLevel(text, op);
         if (pieces.size() < 2)
             continue;
         if (anyEmpty(pieces))
@@ -489,7 +597,9 @@ bool MExpression::parseText(std::string text)
         return true;
     }
     // Quotients associate to the left, powers to the right.
-    std::vector<std::string> pieces = splitTopLevel(text, '/');
+    std::vector<std::string> pieces;
+    if (operators & operatorBit('/'))
+        pieces = splitTopLevel(text, '/');
     if (pieces.size() >= 2) {
         if (anyEmpty(pieces))
             return false;
@@ -503,7 +613,8 @@ bool MExpression::parseText(std::string text)
         markChanged();
         return true;
     }
-    pieces = splitTopLevel(text, '^');
+    if (operators & operatorBit('^'))
+        pieces = splitTopLevel(text, '^');
     if (pieces.size() >= 2) {
         if (anyEmpty(pieces))
             return false;

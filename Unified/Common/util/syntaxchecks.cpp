@@ -5,6 +5,7 @@
 
 #include "foundation/cstringarray.h"
 
+#include <array>
 #include <atomic>
 #include <cstring>
 
@@ -114,9 +115,18 @@ bool isEnclosedInBrackets(const char* text)
 
 bool hasOnlyExpressionChars(const char* text)
 {
-    static const char kAllowed[] = " \"()^*/-+.,[]_=<>";
+    // One table look-up a character: the reader checks every text it reads,
+    // at every level of nesting.
+    static const std::array<bool, 256> kAllowed = [] {
+        std::array<bool, 256> allowed {};
+        for (int c = 1; c < 256; ++c) {
+            const char ch = char(c);
+            allowed[size_t(c)] = isAsciiLetter(ch) || isDigitChar(ch) || std::strchr(" \"()^*/-+.,[]_=<>", ch);
+        }
+        return allowed;
+    }();
     for (const char* s = text; *s; ++s)
-        if (!isAsciiLetter(*s) && !isDigitChar(*s) && !std::strchr(kAllowed, *s))
+        if (!kAllowed[static_cast<unsigned char>(*s)])
             return false;
     return true;
 }

@@ -450,6 +450,51 @@ void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options
     flushDeferredDeletes();
 }
 
+void expectWorkerCopiesPrintTheSetTexts(const char* className)
+{
+    SCOPED_TRACE(className);
+    MTopicSetPtr set = newTopicSet(className);
+    ASSERT_TRUE(set) << className << " is not registered";
+    const auto expectCopyPrintsTheSet = [&set](const char* when) {
+        QList<MGenerator*> copies = set->makeWorkerCopies(1);
+        ASSERT_EQ(copies.size(), 1) << when;
+        MTopicSetPtr copy(copies.first());
+        EXPECT_EQ(copy->getEffectiveDirections(), set->getEffectiveDirections()) << when;
+        EXPECT_EQ(copy->getDescription(), set->getDescription()) << when;
+    };
+    expectCopyPrintsTheSet("a new set");
+    threadSrand(1);
+    std::unique_ptr<MQuestion> sample(set->makeValidQuestion());
+    expectCopyPrintsTheSet("after a sample");
+
+    // The texts of a set filled on worker threads are those its question
+    // maker writes, as a question made on the set itself writes them: where
+    // two questions on two seeds leave the same texts, they follow the
+    // options alone and the filled set must print them.
+    MTopicSetPtr reference = newTopicSet(className);
+    QStringList texts[2];
+    for (int seed = 0; seed < 2; ++seed) {
+        threadSrand(unsigned(seed + 1));
+        std::unique_ptr<MQuestion> made(reference->makeValidQuestion());
+        texts[seed] << reference->getDirections().toQString() << reference->getDescription().toQString();
+    }
+    MTopicSetPtr filled = newTopicSet(className);
+    MPoolLimitGuard pool(1);
+    {
+        MRegenerateThreadController controller(false);
+        ASSERT_TRUE(controller.addJob(filled.get(), 1));
+        MRunRecord record(controller);
+        ASSERT_TRUE(runUntilFinished(controller, record)) << "the run never ended";
+        controller.commit();
+    }
+    ASSERT_EQ(filled->getQuestionCount(), 1);
+    if (texts[0] == texts[1]) {
+        EXPECT_EQ(filled->getDirections().toQString(), texts[0][0]);
+        EXPECT_EQ(filled->getDescription().toQString(), texts[0][1]);
+    }
+    flushDeferredDeletes();
+}
+
 void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count)
 {
     SCOPED_TRACE(narrow.name.toStdString());

@@ -26,6 +26,9 @@
 //    controller.
 //  - expectExhaustionReported: options that allow too few distinct
 //    questions end in "Possibilities Exhausted", not in a hang.
+//  - expectWorkerCopiesPrintTheSetTexts: a worker copy of a new set, and of
+//    a set that made a sample, prints the set's directions and title; a set
+//    filled on worker threads prints the texts its question maker wrote.
 //
 // The topic must be registered by class name before any of these run.
 //
@@ -124,6 +127,8 @@ MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions = 200);
 // loadOutOfRange with every question made, none rejected and no problem.
 void expectOutOfRangeLoadsCleanly(const MTopicKitTopic& topic, int questions = 200);
 void expectThreadedSet(const MTopicKitTopic& topic, const MTopicOptions& options, int count = 50);
+// Runs for any registered topic on its defaults; reports what differs.
+void expectWorkerCopiesPrintTheSetTexts(const char* className);
 // narrow must leave fewer than count distinct questions.
 void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count);
 

@@ -12,6 +12,7 @@
 #include "math/mexpression.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
+#include "topicsupport/sizetable.h"
 
 #include <cstdlib>
 
@@ -182,4 +183,16 @@ bool makeTwoStepSides(const MTwoStepSideOptions& o, MAttemptBudget& budget, MExp
     }
 
     return true;
+}
+
+namespace {
+
+const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 40, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+} // namespace
+
+int twoStepLargestNumber(int position)
+{
+    return sizeTableEntry(kLargestNumbers, position, kLargestNumberFallback);
 }

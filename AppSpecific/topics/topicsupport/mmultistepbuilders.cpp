@@ -19,6 +19,7 @@
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
+#include "topicsupport/sizetable.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -386,4 +387,16 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
             return true;
     }
     return false;
+}
+
+namespace {
+
+const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 75, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+} // namespace
+
+int multiStepLargestNumber(int position)
+{
+    return sizeTableEntry(kLargestNumbers, position, kLargestNumberFallback);
 }

@@ -2,7 +2,7 @@
 // fits: every kept set passes the acceptance rules of its kind, requests
 // that can never pass are refused at once, and the small list tools behave.
 
-#include "stats/figures/mscatterplotdata.h"
+#include "figurestats/mscatterplotdata.h"
 #include "stats/datameasures.h"
 
 #include "util/mrandom.h"

@@ -2,8 +2,8 @@
 // reject, each fitting up to four regressions; the real-world loads redraw
 // until every question is well posed.
 
-#include "stats/figures/mrealworldscatterplotdata.h"
-#include "stats/figures/mscatterplotdata.h"
+#include "figurestats/mrealworldscatterplotdata.h"
+#include "figurestats/mscatterplotdata.h"
 
 #include "util/mrandom.h"
 

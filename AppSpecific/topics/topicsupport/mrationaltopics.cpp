@@ -12,6 +12,7 @@
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/sizetable.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
@@ -116,5 +117,17 @@ void detachExclusiveBoxes(MQueryOptions& dialog, QAbstractButton* allPositive, Q
 
 void showLargestNumber(QLabel& label, int largest)
 {
-    label.setText(QStringLiteral("\u00b1%1").arg(largest));
+    label.setText(plusMinusLabel(largest));
+}
+
+namespace {
+
+const int kLargestNumbers[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100 };
+constexpr int kLargestNumberFallback = 13;
+
+} // namespace
+
+int multiplyRationalLargestNumber(int position)
+{
+    return sizeTableEntry(kLargestNumbers, position, kLargestNumberFallback);
 }

@@ -2,7 +2,7 @@
 // re-solved by the test's own root search, its questions and values worded
 // as the scenario says, and its charts built.
 
-#include "stats/figures/mrealworldscatterplotdata.h"
+#include "figurestats/mrealworldscatterplotdata.h"
 #include "stats/datameasures.h"
 
 #include "geometry/mcharttables.h"

@@ -40,3 +40,7 @@ bool recordLinearCoefficient(QHash<int, MExpression>& map, MExpression& expressi
 
 // The signature value that marks a special pair made on both sides.
 constexpr int kSpecialPairMark = 765432;
+
+// The largest number of a multi-step "Size of numbers" position, shared by
+// the multi-step equations and inequalities.
+int multiStepLargestNumber(int position);

@@ -64,3 +64,7 @@ qint32 serializeRationalOptions(CArchive& ar, qint32* const* fields, int count);
 void detachExclusiveBoxes(MQueryOptions& dialog, QAbstractButton* allPositive, QAbstractButton* avoid);
 // The size label: "±" and the largest number (the form's first text has parentheses).
 void showLargestNumber(QLabel& label, int largest);
+
+// The largest number of a "Size of numbers" position when rational numbers
+// are multiplied, shared by proportions.
+int multiplyRationalLargestNumber(int position);

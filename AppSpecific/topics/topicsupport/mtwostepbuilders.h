@@ -57,3 +57,7 @@ class MAttemptBudget;
 
 bool makeTwoStepSides(const MTwoStepSideOptions& options, MAttemptBudget& budget, MExpression& variableSide,
                       MExpression& numberSide, int signature[4]);
+
+// The largest number of a two-step "Size of numbers" position, shared by
+// the two-step equations and inequalities.
+int twoStepLargestNumber(int position);

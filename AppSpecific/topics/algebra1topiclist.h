@@ -1,0 +1,135 @@
+// This edition's topics, each declared once: its generator class, the
+// catalogue chapter it sits in and its title there. A variant (a preset of
+// the topic before it) has no title of its own: only the keyword index
+// reaches it. The topics are registered from this list and the chapter
+// catalogue is built from it; the class table fixes the order of
+// registration and the keyword index is checked against it.
+//
+// The file is included with the three macros defined:
+//   OMNARO_CHAPTER(title)          a chapter, in course order
+//   OMNARO_TOPIC(Class, title)     a topic of the chapter, in catalogue order
+//   OMNARO_TOPIC_VARIANT(Class)    a variant of the topic before it
+// Titles pass through the translation context "MainWindow".
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Beginning Algebra"))
+OMNARO_TOPIC(MVerbalExpressionGenerator, QT_TRANSLATE_NOOP("MainWindow", "Verbal expressions"))
+OMNARO_TOPIC(MOrderOfOpGenerator, QT_TRANSLATE_NOOP("MainWindow", "Order of operations"))
+OMNARO_TOPIC_VARIANT(MEvaluatingExpressionsGenerator)
+OMNARO_TOPIC(MNumberSetsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Sets of numbers"))
+OMNARO_TOPIC(MAddRationalGenerator, QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting rational numbers"))
+OMNARO_TOPIC(MMultiplyRationalGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multiplying rational numbers"))
+OMNARO_TOPIC(MDivideRationalGenerator, QT_TRANSLATE_NOOP("MainWindow", "Dividing rational numbers"))
+OMNARO_TOPIC(MDistributivePropGenerator, QT_TRANSLATE_NOOP("MainWindow", "The Distributive Property"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Equations"))
+OMNARO_TOPIC(MOneStepEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "One-step equations"))
+OMNARO_TOPIC(MTwoStepEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Two-step equations"))
+OMNARO_TOPIC(MMultiStepEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multi-step equations"))
+OMNARO_TOPIC(MAbsValueEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Absolute value equations"))
+OMNARO_TOPIC(MMixtureGenerator, QT_TRANSLATE_NOOP("MainWindow", "Mixture word problems"))
+OMNARO_TOPIC(MDistanceRateTimeGenerator, QT_TRANSLATE_NOOP("MainWindow", "Distance, rate, time word problems"))
+OMNARO_TOPIC(MWorkGenerator, QT_TRANSLATE_NOOP("MainWindow", "Work word problems"))
+OMNARO_TOPIC(MLiteralEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Literal equations"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Inequalities"))
+OMNARO_TOPIC(MGraphInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing single-variable inequalities"))
+OMNARO_TOPIC_VARIANT(MInequalityForGraphGenerator)
+OMNARO_TOPIC(MOneStepInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "One-step inequalities"))
+OMNARO_TOPIC(MTwoStepInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "Two-step inequalities"))
+OMNARO_TOPIC(MMultiStepInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multi-step inequalities"))
+OMNARO_TOPIC(MCompoundInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "Compound inequalities"))
+OMNARO_TOPIC(MAbsValueInequalitiesGenerator, QT_TRANSLATE_NOOP("MainWindow", "Absolute value inequalities"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Proportions and Percents"))
+OMNARO_TOPIC(MProportionsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving proportions"))
+OMNARO_TOPIC(MPercentGenerator, QT_TRANSLATE_NOOP("MainWindow", "Percents"))
+OMNARO_TOPIC(MPercentChangeGenerator, QT_TRANSLATE_NOOP("MainWindow", "Percent of change"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Linear Equations and Inequalities"))
+OMNARO_TOPIC(MSlopeGenerator, QT_TRANSLATE_NOOP("MainWindow", "Slope"))
+OMNARO_TOPIC(MMakeSlopeGenerator, QT_TRANSLATE_NOOP("MainWindow", "More on slope"))
+OMNARO_TOPIC(MGraphLineGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing linear equations"))
+OMNARO_TOPIC(MLinearEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Writing linear equations"))
+OMNARO_TOPIC(MGraphLinearInequalityGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing linear inequalities"))
+OMNARO_TOPIC(MGraphAbsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing absolute value equations"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Systems of Equations and Inequalities"))
+OMNARO_TOPIC(MEqSystemGraphingGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving by graphing"))
+OMNARO_TOPIC(MEqSystemEliminationGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving by elimination"))
+OMNARO_TOPIC(MEqSystemSubstitutionGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving by substitution"))
+OMNARO_TOPIC(MInequalitySystemsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing systems of inequalities"))
+OMNARO_TOPIC(MEqSystemWordsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Word problems"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Exponents"))
+OMNARO_TOPIC(MExponentGenerator, QT_TRANSLATE_NOOP("MainWindow", "Properties of exponents"))
+OMNARO_TOPIC(MGraphExponentialGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing exponential functions"))
+OMNARO_TOPIC(MScientificNotationGenerator, QT_TRANSLATE_NOOP("MainWindow", "Writing scientific notation"))
+OMNARO_TOPIC(MSciNotOperationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Operations and scientific notation"))
+OMNARO_TOPIC_VARIANT(MDivideSciNotGenerator)
+OMNARO_TOPIC_VARIANT(MSciNotPowersGenerator)
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Polynomials"))
+OMNARO_TOPIC(MNamingPolyGenerator, QT_TRANSLATE_NOOP("MainWindow", "Naming"))
+OMNARO_TOPIC(MAddPolynomialGenerator, QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"))
+OMNARO_TOPIC(MDividePolyGenerator, QT_TRANSLATE_NOOP("MainWindow", "Dividing"))
+OMNARO_TOPIC(MMultiplyPolyGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multiplying"))
+OMNARO_TOPIC(MMultiplyPolySpecialGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multiplying special cases"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Factoring"))
+OMNARO_TOPIC(MFactorCommonFactorGenerator, QT_TRANSLATE_NOOP("MainWindow", "Common factor only"))
+OMNARO_TOPIC(MFactorGenerator, QT_TRANSLATE_NOOP("MainWindow", "Quadratic expressions"))
+OMNARO_TOPIC(MFactorSpecialGenerator, QT_TRANSLATE_NOOP("MainWindow", "Special cases"))
+OMNARO_TOPIC(MFactorByGroupingGenerator, QT_TRANSLATE_NOOP("MainWindow", "By grouping"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Quadratic Functions"))
+OMNARO_TOPIC(MGraphQuadraticGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing"))
+OMNARO_TOPIC(MGraphQuadraticInequalityGenerator, QT_TRANSLATE_NOOP("MainWindow", "Graphing quadratic inequalities"))
+OMNARO_TOPIC(MSolveQuadWithRootsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving equations by taking square roots"))
+OMNARO_TOPIC(MSolveQuadFactorGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving equations by factoring"))
+OMNARO_TOPIC(MSolveQuadFormulaGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving equations with the Quadratic Formula"))
+OMNARO_TOPIC(MDescriminantGenerator, QT_TRANSLATE_NOOP("MainWindow", "Understanding the discriminant"))
+OMNARO_TOPIC(MCompleteSquareGenerator, QT_TRANSLATE_NOOP("MainWindow", "Completing the square by finding the constant"))
+OMNARO_TOPIC(MSolveQuadCompleteSquareGenerator, QT_TRANSLATE_NOOP("MainWindow", "Solving equations by completing the square"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Radical Expressions"))
+OMNARO_TOPIC(MSimplifyRadicalGenerator, QT_TRANSLATE_NOOP("MainWindow", "Simplifying single radicals"))
+OMNARO_TOPIC(MDistanceGenerator, QT_TRANSLATE_NOOP("MainWindow", "The Distance Formula"))
+OMNARO_TOPIC(MMidpointGenerator, QT_TRANSLATE_NOOP("MainWindow", "The Midpoint Formula"))
+OMNARO_TOPIC(MAddRadicalsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"))
+OMNARO_TOPIC(MMultiplyRadicalsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multiplying"))
+OMNARO_TOPIC(MDivideRadicalsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Dividing"))
+OMNARO_TOPIC(MRadicalEquationGenerator, QT_TRANSLATE_NOOP("MainWindow", "Equations"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Rational Expressions"))
+OMNARO_TOPIC(MSimplifyRationalExpGenerator, QT_TRANSLATE_NOOP("MainWindow", "Simplifying and excluded values"))
+OMNARO_TOPIC(MMultRationalExpGenerator, QT_TRANSLATE_NOOP("MainWindow", "Multiplying and dividing"))
+OMNARO_TOPIC_VARIANT(MDivideRationalExpGenerator)
+OMNARO_TOPIC(MAddRationalExpGenerator, QT_TRANSLATE_NOOP("MainWindow", "Adding and subtracting"))
+OMNARO_TOPIC(MRationalEquationsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Equations"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Beginning Trigonometry"))
+OMNARO_TOPIC(MFindTrigRatiosGenerator, QT_TRANSLATE_NOOP("MainWindow", "Finding sine, cosine, tangent"))
+OMNARO_TOPIC(MInverseTrigGenerator, QT_TRANSLATE_NOOP("MainWindow", "Finding angles"))
+OMNARO_TOPIC(MFindSideTrigGenerator, QT_TRANSLATE_NOOP("MainWindow", "Find missing sides of triangles"))
+
+OMNARO_CHAPTER(QT_TRANSLATE_NOOP("MainWindow", "Statistics"))
+OMNARO_TOPIC(MRepresentingDataGenerator, QT_TRANSLATE_NOOP("MainWindow", "Visualizing data"))
+OMNARO_TOPIC_VARIANT(MStemLeafPlotGenerator)
+OMNARO_TOPIC_VARIANT(MBoxWhiskersPlotGenerator)
+OMNARO_TOPIC_VARIANT(MHistogramGenerator)
+OMNARO_TOPIC(MCenterAndSpreadGenerator, QT_TRANSLATE_NOOP("MainWindow", "Center and spread"))
+OMNARO_TOPIC_VARIANT(MModeGenerator)
+OMNARO_TOPIC_VARIANT(MMedianGenerator)
+OMNARO_TOPIC_VARIANT(MMeanGenerator)
+OMNARO_TOPIC_VARIANT(MQuartilesGenerator)
+OMNARO_TOPIC_VARIANT(MInterquartileRangeGenerator)
+OMNARO_TOPIC_VARIANT(MStandardDeviationGenerator)
+OMNARO_TOPIC_VARIANT(MReadingDotPlotGenerator)
+OMNARO_TOPIC_VARIANT(MReadingStemAndLeafPlotGenerator)
+OMNARO_TOPIC_VARIANT(MReadingBarGraphGenerator)
+OMNARO_TOPIC_VARIANT(MReadingLineGraphGenerator)
+OMNARO_TOPIC_VARIANT(MReadingFrequencyTableGenerator)
+OMNARO_TOPIC(MScatterPlotsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Scatter plots"))
+OMNARO_TOPIC_VARIANT(MCorrelationGenerator)
+OMNARO_TOPIC_VARIANT(MFindLinearRegressionGenerator)
+OMNARO_TOPIC(MApplyingStatModelsGenerator, QT_TRANSLATE_NOOP("MainWindow", "Using statistical models"))

@@ -1,0 +1,110 @@
+// The topics' one declaration against everything that names topics: the
+// class table that stored files depend on, the registry, the chapter
+// catalogue and the keyword index. A topic missing from one of them fails
+// here with its name, not at run time.
+
+#include "topics/algebra1topics.h"
+
+#include "catalogue/malgebra1catalogue.h"
+#include "foundation/cobject.h"
+#include "generators/mgenerator.h"
+#include "topickit.h"
+#include "ui/staticsetup.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Registered by the custom questions themselves, not a topic of this edition.
+const char kCustomQuestions[] = "MCustomQuestionGenerator";
+
+QStringList declaredTopics()
+{
+    QStringList names;
+    for (int i = 0; i < algebra1TopicCount(); ++i)
+        names << QString::fromLatin1(algebra1TopicClassName(i));
+    return names;
+}
+
+// The class table's rows that the shared code leaves to this edition.
+QStringList storedTopicRows()
+{
+    QStringList names;
+    for (int i = 0; i < classTableSize(); ++i) {
+        const MClassTableRow& row = classTableRow(i);
+        if (!row.record && qstrcmp(row.name, kCustomQuestions) != 0)
+            names << QString::fromLatin1(row.name);
+    }
+    return names;
+}
+
+class CatalogueClasses : public MTopicRowFactory
+{
+public:
+    void addPlainRow(const QString&, const CString&) override {}
+    void addIndentedRow(const QString&, const CString& className) override { chapters << className.toQString(); }
+    QStringList chapters;
+};
+
+} // namespace
+
+TEST(Algebra1TopicsTest, EveryStoredTopicIsDeclaredOnceAndEveryDeclaredTopicIsStored)
+{
+    const QStringList declared = declaredTopics();
+    const QStringList stored = storedTopicRows();
+    for (const QString& name : stored)
+        EXPECT_EQ(declared.count(name), 1) << name.toStdString() << " is in the class table but declared "
+                                           << declared.count(name) << " times";
+    for (const QString& name : declared)
+        EXPECT_TRUE(stored.contains(name)) << name.toStdString() << " is declared but stored files cannot name it";
+}
+
+TEST(Algebra1TopicsTest, EveryDeclaredTopicIsRegisteredAsAQuestionSet)
+{
+    registerAlgebra1Topics();
+    for (const QString& name : declaredTopics()) {
+        CRuntimeClass* record = findRuntimeClass(CString(name));
+        ASSERT_NE(record, nullptr) << name.toStdString();
+        std::unique_ptr<CObject> made(record->CreateObject());
+        auto* set = dynamic_cast<MGenerator*>(made.get());
+        ASSERT_NE(set, nullptr) << name.toStdString();
+        EXPECT_EQ(set->getClassName(), CString(name));
+    }
+    flushDeferredDeletes();
+}
+
+TEST(Algebra1TopicsTest, TheCatalogueReachesEveryDeclaredTopicAndNoOther)
+{
+    const MAlgebra1Catalogue catalogue;
+    CatalogueClasses rows;
+    catalogue.buildChapterCatalogue(rows);
+    QList<MTopicGroup*> groups;
+    catalogue.buildKeywordIndex(groups);
+    QSet<QString> reached(rows.chapters.begin(), rows.chapters.end());
+    for (const MTopicGroup* group : groups) {
+        if (!group->className.isEmpty())
+            reached.insert(group->className.toQString());
+        for (const MTopicEntry* entry : group->topics)
+            reached.insert(entry->className.toQString());
+    }
+    qDeleteAll(groups);
+
+    const QStringList declared = declaredTopics();
+    for (const QString& name : declared)
+        EXPECT_TRUE(reached.contains(name)) << name.toStdString() << " is declared but the catalogue never offers it";
+    reached.remove(QString::fromLatin1(kCustomQuestions));
+    for (const QString& name : reached)
+        EXPECT_TRUE(declared.contains(name)) << name.toStdString() << " is offered by the catalogue but not declared";
+}
+
+TEST(Algebra1TopicsTest, AWorkerCopyOfEveryTopicPrintsItsSetsTexts)
+{
+    registerAlgebra1Topics();
+    for (const QString& name : declaredTopics())
+        expectWorkerCopiesPrintTheSetTexts(name.toLatin1().constData());
+}
