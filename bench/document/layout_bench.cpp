@@ -15,6 +15,9 @@
 // - BM_FitToTwentyPages: spreading an assignment of at least 19 pages at its
 //   shortest over 20 (growing, shrinking and respacing every page, each step
 //   a full layout). Items are fits.
+// - BM_FirstLayoutFreeResponse: the first layout of 1,000 free-response
+//   questions, whose answers in context are measured with their blocks
+//   (shown or not, they take their room). Items are questions.
 
 #include "fixturetopic.h"
 
@@ -139,3 +142,22 @@ void BM_FitToTwentyPages(benchmark::State& state)
 BENCHMARK(BM_FitToTwentyPages)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+void BM_FirstLayoutFreeResponse(benchmark::State& state)
+{
+    BenchDocument bench;
+    MFixtureOptions options;
+    options.multipleChoice = false;
+    const int questions = int(state.range(0));
+    for (int i = 0; i < questions / kQuestionsPerSet; ++i)
+        bench.document.appendSet(makeFixtureSet(kQuestionsPerSet, options));
+    bench.document.renumberQuestions();
+    double pages = 0;
+    for (auto _ : state) {
+        bench.document.invalidateLayout();
+        pages = bench.document.countPages(false, false);
+    }
+    state.SetItemsProcessed(state.iterations() * questions);
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_FirstLayoutFreeResponse)->ArgName("questions")->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 
 #include <QLabel>
 
+#include <cmath>
 #include <vector>
 
 namespace mdocument_length_test {
@@ -47,9 +48,36 @@ public:
     }
 };
 
+// A spaced question whose answer needs room below it: a smaller trailing
+// space is laid out as that room, as a real question does it.
+class MRoomyQuestion : public MSpacedQuestion
+{
+public:
+    MRoomyQuestion(int width, int height, int room) : MSpacedQuestion(width, height), m_room(room) {}
+    int minimumTrailingSpace() const override { return m_room; }
+    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool a, bool b) override
+    {
+        QSize size = MFixedSizeQuestion::measureAndPaint(painter, position, measureOnly, a, b);
+        size.rheight() += qMax(getTrailingSpace(), m_room);
+        placement.height = size.height();
+        return size;
+    }
+
+private:
+    int m_room;
+};
+
 class MSpacedSet : public MFixedLayoutSet
 {
 public:
+    MRoomyQuestion* addRoomy(int height, int room, int width)
+    {
+        auto* question = new MRoomyQuestion(width, height, room);
+        question->setTrailingSpace(0);
+        questionList.addTail(question);
+        renumberQuestions();
+        return question;
+    }
     MSpacedQuestion* addSpaced(int height, int width = kFullWidth)
     {
         auto* question = new MSpacedQuestion(width, height);
@@ -195,6 +223,39 @@ TEST_F(DocumentLengthTest, ADesiredLengthFillsWholePagesAndShareOfTheLast)
     for (int page = 1; page <= 3; ++page)
         EXPECT_NEAR(lowestOnPage(page) - kFloor, 74, 10) << page;
     EXPECT_NEAR(lowestOnPage(4) - kFloor, kContentHeight / 2, 10) << "page 4";
+}
+
+// Questions in two columns, every third of them needing 2000 of room below
+// for its answer: fitting them to lengths, shrinking and respacing never take
+// one below its room, and the length is met (space added always moves the
+// questions below it, which the respacing shares count on).
+TEST_F(DocumentLengthTest, FittingKeepsTheRoomAnswersNeed)
+{
+    auto* set = new MSpacedSet;
+    std::vector<MRoomyQuestion*> roomy;
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0)
+            roomy.push_back(set->addRoomy(1200, 2000, kFullWidth / 2 - 10));
+        else
+            set->addRoomy(1200, 0, kFullWidth / 2 - 10);
+    }
+    doc().appendSet(set);
+    doc().renumberQuestions();
+    doc().setTrailingSpaceAll(0);
+    const double shortest = doc().countPages(false, false);
+    ASSERT_GT(shortest, 2.0);
+    for (const double length : { 3.0, 3.5, 4.0, 5.0, std::floor(shortest) }) {
+        ASSERT_TRUE(doc().fitToLength(length, false));
+        const double pages = doc().countPages(false, false);
+        if (length > shortest) {
+            EXPECT_LE(pages, length + 0.01) << length;
+            EXPECT_GT(pages, length - 0.05) << length;
+        } else {
+            EXPECT_NEAR(pages, shortest, 1e-9) << "too short a length stays at the shortest";
+        }
+        for (const MRoomyQuestion* question : roomy)
+            EXPECT_GE(question->getTrailingSpace(), 2000) << length << ", question " << question->getNumber();
+    }
 }
 
 TEST_F(DocumentLengthTest, RespacingAPage)

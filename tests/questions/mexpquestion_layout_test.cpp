@@ -301,13 +301,16 @@ TEST_F(QuestionLayoutTest, AnswerMarksAreRedOnlyWhenRevealed)
 
 TEST_F(QuestionLayoutTest, AnswerInContextGoesBelowWhenTheBlankHoldsIt)
 {
+    // A first line as tall as the answer, so that the answer fits beside it.
     MExpQuestion question;
     question.setQuestionType(kQuestionFreeResponse);
-    question.setQuestion(textList("Q"));
+    question.setQuestion(expressionList("x + 1"));
     question.setChoiceObject(0, MMathObject(MExpression(42)), true);
     question.setNumber(1);
     question.setAnswerRevealed(true);
-    const int lineBottomRow = 10 + firstLineHeight() / 15;
+    const int lineHeight =
+        MTextExtent::beside(measureText(QStringLiteral("1)  ")), measureList(expressionList("x + 1"))).height();
+    const int lineBottomRow = 10 + lineHeight / 15;
 
     question.setTrailingSpace(1440);
     auto rows = redRows(paintQuestion(question, 700, 160));
@@ -318,7 +321,7 @@ TEST_F(QuestionLayoutTest, AnswerInContextGoesBelowWhenTheBlankHoldsIt)
     rows = redRows(paintQuestion(question, 700, 160));
     ASSERT_GE(rows.first, 0);
     EXPECT_LE(rows.last, lineBottomRow) << "on the first line, after the question";
-    EXPECT_EQ(measure(question).height(), firstLineHeight()) << "the answer does not enlarge the block";
+    EXPECT_EQ(measure(question).height(), lineHeight) << "beside the line, the answer does not enlarge the block";
 
     question.setCounted(false);
     EXPECT_EQ(redRows(paintQuestion(question, 700, 160)).first, -1) << "an uncounted question shows no answer";
@@ -396,6 +399,74 @@ TEST_F(QuestionLayoutTest, MultipleChoiceShowsTheWorkFigureOnlyWhenAsked)
     question->setAlwaysShowWorkShape(1);
     question->invalidateLayout();
     EXPECT_EQ(measure(*question).height(), plainHeight + shapeSize(&work).height() + 140);
+}
+
+// Wherever the answer shown in context goes, it stays inside the block, and
+// the block is the same size with the answer hidden: the student's pages and
+// the answer pages share one layout. An answer that the blank below cannot
+// hold and that does not fit beside the first line raises the blank to hold
+// it (and widens the block to its width).
+TEST_F(QuestionLayoutTest, AnswerInContextStaysInsideItsBlock)
+{
+    current.document.setNumColumns(2);
+    const int f = fractionShift(defaultFont());
+    const MMathList tall{ MMathObject(strokeFigure(MPoint(0, 0), MPoint(1440, -2160))) };
+    const MMathList wide = textOfWidth('9', 6000);
+    const MMathList shortAnswer{ MMathObject(MExpression(42)) };
+    // The first line is as tall as the short answer.
+    const int lineHeight =
+        MTextExtent::beside(measureText(QStringLiteral("1)  ")), measureList(expressionList("x + 1"))).height();
+    struct Case
+    {
+        const char* name;
+        MMathList answer;
+        int trailing;
+        bool below;
+        // The block's height beyond the first line, and its width; 0: as
+        // without an answer.
+        int roomBelow;
+        int width;
+    };
+    const Case cases[] = {
+        { "short answer beside a squeezed line", shortAnswer, 0, false, 0, 0 },
+        { "short answer in the blank below", shortAnswer, 480, true, 480, 0 },
+        { "tall answer, no blank", tall, 0, true, measureList(tall).height() + f, 0 },
+        { "tall answer, too little blank", tall, 480, true, measureList(tall).height() + f, 0 },
+        { "tall answer, blank that holds it", tall, 4000, true, 4000, 0 },
+        { "wide answer, no blank", wide, 0, true, measureList(wide).height() + f,
+          3 * f + measureList(wide).width() + 576 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MExpQuestion question;
+        question.setQuestionType(kQuestionFreeResponse);
+        question.setQuestion(expressionList("x + 1"));
+        question.setChoice(0, c.answer, true);
+        question.setNumber(1);
+        question.setTrailingSpace(c.trailing);
+
+        question.setAnswerRevealed(false);
+        const QSize hidden = measure(question, true);
+        question.setAnswerRevealed(true);
+        const QSize size = measure(question, true);
+        EXPECT_EQ(size, hidden) << "answers shown or hidden, the block is the same";
+        EXPECT_EQ(size.height(), lineHeight + c.roomBelow);
+        EXPECT_EQ(size.width(), qMax(4320, c.width));
+
+        const MIntRect& box = question.getAnswerBox();
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.right, size.width());
+        EXPECT_LE(box.top, 0);
+        EXPECT_GE(box.bottom, -size.height());
+        EXPECT_EQ(box.top <= -lineHeight, c.below) << "below the first line, or on it";
+
+        // The red ink stays within the block's rows (the corner is 10 pixels in).
+        const QImage image = paintQuestion(question, 40 + size.width() / 15, 40 + size.height() / 15);
+        const RowSpan rows = redRows(image);
+        ASSERT_GE(rows.first, 0);
+        EXPECT_GE(rows.first, 10);
+        EXPECT_LE(rows.last, 10 + size.height() / 15);
+    }
 }
 
 }  // namespace mexpquestion_layout_test

@@ -39,6 +39,23 @@ void eachQuestion(const CObList& sets, F&& f)
     });
 }
 
+// A question whose answer needs more room than its trailing space is laid
+// out with that room (MQuestion::minimumTrailingSpace) whatever less it
+// holds, so that its answer stays inside its block. The fitting keeps every
+// trailing space at that room or above: space added then always moves the
+// questions below, which growing and the respacing shares count on.
+void keepRoom(MQuestion* question)
+{
+    const int room = question->minimumTrailingSpace();
+    if (question->getTrailingSpace() < room)
+        question->setTrailingSpace(room);
+}
+
+void keepRoomAll(const CObList& sets)
+{
+    eachQuestion(sets, keepRoom);
+}
+
 const char kCustomQuestionClass[] = "MCustomQuestionGenerator";
 
 // Growing stops this far short of a whole page of added space.
@@ -93,7 +110,9 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
     setTrailingSpaceAll(0);
 
     double desired = desiredPages;
+    // The shortest layout that keeps every answer inside its question.
     const double shortest = countPages(false, false);
+    keepRoomAll(m_sets);
     if (shortest >= desired) {
         if (!askWhenTooLong)
             return true;
@@ -122,11 +141,13 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
     // ... then back off in small steps until it is no longer.
     while (pages > desired) {
         bool anySpace = false;
-        eachQuestion(m_sets,
-                     [&anySpace](MQuestion* question) { anySpace = anySpace || question->getTrailingSpace() > 0; });
+        eachQuestion(m_sets, [&anySpace](MQuestion* question) {
+            anySpace = anySpace || question->getTrailingSpace() > question->minimumTrailingSpace();
+        });
         if (!anySpace)
             break;
         eachSet(m_sets, [](MGenerator* set) { set->addTrailingSpace(-kShrinkStep); });
+        keepRoomAll(m_sets);
         pages = countPages(false, false);
     }
 
@@ -172,8 +193,10 @@ void MDocument::respacePage(int page, double fill)
     const qint64 share = dead / questions.size();
     if (share == 0 || share > std::numeric_limits<int>::max() || share < std::numeric_limits<int>::min())
         return;
-    for (MQuestion* question : qAsConst(questions))
+    for (MQuestion* question : qAsConst(questions)) {
         question->addTrailingSpace(qint32(share));
+        keepRoom(question);
+    }
     countPages(false, false);
 
     // Questions side by side in a row move the bottom once: add the rest of
@@ -185,8 +208,10 @@ void MDocument::respacePage(int page, double fill)
     const qint64 correction = left / moved;
     if (correction == 0 || correction > std::numeric_limits<int>::max() || correction < std::numeric_limits<int>::min())
         return;
-    for (MQuestion* question : qAsConst(questions))
+    for (MQuestion* question : qAsConst(questions)) {
         question->addTrailingSpace(qint32(correction));
+        keepRoom(question);
+    }
     countPages(false, false);
 }
 

@@ -97,6 +97,11 @@ public:
     int answerNumberLineIndex() const;
     // The forced grid of choices is narrower than the width.
     bool choiceGridFitsWithin(int width);
+    // Where the last measurement put the answer shown in context, relative
+    // to the block's top-left corner (twips, y up): inside the block, shown
+    // or not. Empty when the question shows no answer in context.
+    const MIntRect& getAnswerBox() const { return answerBox; }
+    int minimumTrailingSpace() const override { return answerRoom; }
 
     // --- the question's own operations -------------------------------------------
     // Also moves the correct choice to a random shown position.
@@ -159,4 +164,7 @@ private:
     qint32 stillShowAnswerWithWorkShape = 0;
     qint32 correctIndex = 0;
     bool omitChoices = false;
+    // Layout state, not content: rewritten by every measurement.
+    MIntRect answerBox;
+    qint32 answerRoom = 0;
 };

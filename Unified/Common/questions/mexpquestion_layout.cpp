@@ -9,6 +9,13 @@
 // and painting run the same steps, so a painted block is exactly as large as
 // the measured one; the measured size is cached in the placement until a
 // change invalidates the layout.
+//
+// The answer shown in context never leaves its own block: it goes into the
+// blank below the question when that holds it, beside the first line when
+// it fits there, and otherwise below with the blank raised to hold it (and
+// the block widened to its width). The block is measured that way whether
+// the answer is shown or not, so that the student's pages and the answer
+// pages share one layout and the student has the answer's room to work in.
 
 #include "mexpquestion.h"
 
@@ -54,6 +61,10 @@ constexpr int kEntryPadding = 360;
 // Trailing space beyond this (only a damaged file holds such a value) is laid
 // out as this much, so that the block's arithmetic cannot overflow.
 constexpr int kMaxLaidOutTrailingSpace = 144000;
+
+// An answer that the blank below cannot hold gets this many fraction
+// shifts of room beyond its height (a third above it, the rest below).
+constexpr int kAnswerRoomShifts = 1;
 
 const QColor kAnswerInk(255, 10, 10, 255);
 
@@ -227,7 +238,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     const int minWidth = minimumBlockWidth();
     const QFont font = defaultFont();
     const int f = fractionShift(font);
-    const int trailing = qBound(0, int(trailingSpace), kMaxLaidOutTrailingSpace);
+    const int laidOutTrailing = qBound(0, int(trailingSpace), kMaxLaidOutTrailingSpace);
     const int x0 = position.x;
     int right = x0;
     int y = position.y;
@@ -277,6 +288,8 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     }
 
     const bool showWorkShape = workShape && (!multipleChoice || (alwaysShowWorkShape && !multipleChoiceShape));
+    const bool figures = (!multipleChoice && (graph || numberLine)) || showWorkShape
+        || (multipleChoice && multipleChoiceShape);
     if (showWorkShape) {
         const QSize size = combinedShapeSize(workShape, answerShape);
         if (!measureOnly) {
@@ -303,22 +316,38 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         right = qMax(right, x0 + size.width());
     }
 
-    // The answer in context: in the blank below when it fits there, else on
-    // the first line after the question. It never enlarges the block.
-    const bool answerInContext = !measureOnly && questionType == kQuestionFreeResponse && revealed && counted
-        && !graphAnswer && !numberLineAnswer && !(workShape && answerShape && !stillShowAnswerWithWorkShape);
+    // The answer in context (see the file's opening lines); it takes its
+    // room whether it is painted or not.
+    int trailing = laidOutTrailing;
+    answerBox = MIntRect();
+    answerRoom = 0;
+    const bool answerInContext = questionType == kQuestionFreeResponse && counted && !graphAnswer
+        && !numberLineAnswer && !(workShape && answerShape && !stillShowAnswerWithWorkShape);
     if (answerInContext) {
-        MScopedPainterPen pen(painter, QPen(kAnswerInk));
         MMathList answer = getAnswer();
         const MTextExtent extent = answer.measure(painter);
+        const int blockRight = x0 + qMax(right - x0 + kRightPadding, minWidth);
+        // Beside the first line only within it, so that the block's height
+        // follows its blank alike for every blank.
+        const bool fitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
+            && x0 + line.width() + f + extent.width() <= blockRight;
+        if (!fitsBeside)
+            answerRoom = extent.height() + kAnswerRoomShifts * f;
         MIntPoint at;
-        if (extent.height() < trailing) {
+        if (extent.height() < trailing || !fitsBeside) {
+            trailing = qMax(trailing, answerRoom);
             const int gap = qMin((trailing - extent.height()) / 3, f);
             at = MIntPoint(x0 + 3 * f, y - gap - line.depth() - extent.ascent());
+            right = qMax(right, at.x + extent.width());
         } else {
             at = MIntPoint(x0 + line.width() + f, y);
         }
-        answer.draw(painter, at, 0);
+        answerBox = MIntRect(at.x - x0, at.y + extent.ascent() - position.y, at.x - x0 + extent.width(),
+                             at.y - extent.depth() - position.y);
+        if (!measureOnly && revealed) {
+            MScopedPainterPen pen(painter, QPen(kAnswerInk));
+            answer.draw(painter, at, 0);
+        }
     }
     y -= line.depth();
 

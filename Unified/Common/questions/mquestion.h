@@ -87,6 +87,10 @@ public:
     bool setTrailingSpace(qint32 twips);
     // A negative sum becomes 0.
     void addTrailingSpace(qint32 delta);
+    // The least blank below the question that its block follows, as the last
+    // measurement found it: a smaller trailing space is laid out as this
+    // much (the room the answer shown in context needs). 0 for most questions.
+    virtual int minimumTrailingSpace() const { return 0; }
     bool setNumber(qint32 n);
     bool setQuestionType(qint32 code);
     bool setNumChoices(qint32 n);
