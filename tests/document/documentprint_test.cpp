@@ -22,7 +22,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -50,7 +50,7 @@
 #include <map>
 #include <memory>
 #include <random>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <QImage>
 
 #include <gtest/gtest.h>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

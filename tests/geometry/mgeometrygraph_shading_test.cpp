@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

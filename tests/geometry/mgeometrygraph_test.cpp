@@ -27,7 +27,7 @@
 #include <limits>
 #include <memory>
 #include <random>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <cmath>
 
 #include <gtest/gtest.h>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

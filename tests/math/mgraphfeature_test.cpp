@@ -15,7 +15,7 @@
 
 #include <cmath>
 #include <memory>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "../ui/referenceimage.h"
 #include "../util/paintingtesting.h"
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 QString sourceTreePath(const char* relative)
 {

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 // A widget painted into a 96-dpi image at its current size, over the ground.
 inline QImage renderWidget(QWidget& widget, const QColor& ground = Qt::transparent)

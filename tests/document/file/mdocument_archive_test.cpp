@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgGenerator>
-#include "sourcetree.h"
+#include "support/sourcetree.h"
 
 namespace {
 
