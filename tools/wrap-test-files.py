@@ -63,6 +63,10 @@ def wrap(path):
         while end > 0 and not lines[end - 1].strip():
             end -= 1
     body = lines[last_include + 1:end]
+    if any(line.startswith("#include") for line in body):
+        # An include in the body would land inside the namespace.
+        print("%s: an #include after the code starts; move it up" % path)
+        return False
     out = lines[:last_include + 1] + ["", "namespace %s {" % name] + body + ["", "}  // namespace %s" % name]
     if tail:
         out += [""] + tail

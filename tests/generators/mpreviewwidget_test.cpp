@@ -90,6 +90,44 @@ TEST(PreviewWidgetTest, SizeForCount)
         EXPECT_EQ(stack.preview.sizeForCount(c.n), c.size) << c.n;
 }
 
+// Samples that do not all fit are scaled alike: every view takes the zoom
+// of the widest question, so that the samples compare at one size; when
+// that question goes, the others grow back.
+TEST(PreviewWidgetTest, QuestionsTooWideAreScaledAlikeWithTheOthers)
+{
+    // Ink of 181, 81 and 121 pixels at 100 %; the views get 120 of the 140.
+    Stack stack({ QSize(3000, 1500), QSize(1500, 900), QSize(2100, 1125) });
+    stack.showAll();
+    stack.preview.setFitWidth(140);
+    const auto zooms = [&stack] {
+        QList<int> shown;
+        for (const MQuestionWidget* view : stack.preview.questionWidgets())
+            shown << view->shownZoom();
+        return shown;
+    };
+    const int common = stack.preview.questionWidgets().at(0)->shownZoom();
+    EXPECT_LT(common, 100);
+    EXPECT_EQ(zooms(), QList<int>({ common, common, common }));
+    for (const MQuestionWidget* view : stack.preview.questionWidgets())
+        EXPECT_LE(view->sizeHint().width(), 120);
+    EXPECT_GT(stack.preview.questionWidgets().at(0)->sizeHint().width(), 110) << "as large as still fits";
+
+    // The widest question replaced by a narrow one: the third is the widest now.
+    MFixedQuestion narrow(1200, 900, 150);
+    stack.preview.setQuestion(0, &narrow);
+    const int third = stack.preview.questionWidgets().at(2)->shownZoom();
+    EXPECT_GT(third, common);
+    EXPECT_LT(third, 100);
+    EXPECT_EQ(zooms(), QList<int>({ third, third, third }));
+
+    // Without the questions that need it, nothing is scaled.
+    stack.preview.setQuestion(2, nullptr);
+    EXPECT_EQ(zooms(), QList<int>({ 100, 100, 100 }));
+    stack.preview.setQuestion(2, stack.questions[2].get());
+    stack.preview.setFitWidth(0);
+    EXPECT_EQ(zooms(), QList<int>({ 100, 100, 100 }));
+}
+
 TEST(PreviewWidgetTest, PaintsTheStackOnWhite)
 {
     Stack stack({ QSize(3000, 1500), QSize(1500, 900), QSize(2100, 1125) });

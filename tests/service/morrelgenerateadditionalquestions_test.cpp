@@ -10,6 +10,7 @@
 #include "fixturetopic.h"
 #include "support/scriptedinteraction.h"
 
+#include "net/mnetworkshell.h"
 #include "questions/mquestion.h"
 #include "ui/translation.h"
 
@@ -70,8 +71,6 @@ protected:
 };
 
 } // namespace
-
-#include "net/mnetworkshell.h"
 
 int AdditionalQuestionsTest::networkShellRun(QDialog& dialog)
 {

@@ -4,6 +4,8 @@
 
 #include "ui_mgraphquadraticoptions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr qint32 kTransformationalForm = 2;
@@ -21,6 +23,13 @@ MGraphQuadraticOptions::MGraphQuadraticOptions(QWidget* parent)
 MGraphQuadraticOptions::~MGraphQuadraticOptions()
 {
     delete m_ui;
+}
+
+void MGraphQuadraticOptions::setInequalityMode(bool inequality)
+{
+    m_bInequality = inequality ? 1 : 0;
+    setWindowTitle(inequality ? QCoreApplication::translate("MGraphQuadraticOptions", "Graphing Quadratic Inequalities")
+                              : QCoreApplication::translate("MGraphQuadraticOptions", "Graphing Quadratic Functions"));
 }
 
 void MGraphQuadraticOptions::dataExchange(MExchangeContext& context)

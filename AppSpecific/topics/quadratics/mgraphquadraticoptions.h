@@ -25,7 +25,8 @@ public:
 
     Ui::MGraphQuadraticOptions* form() const { return m_ui; }
     // Inequality sets have no notation to choose.
-    void setInequalityMode(bool inequality = true) { m_bInequality = inequality ? 1 : 0; }
+    // Also titles the dialog after the kind of graph its samples show.
+    void setInequalityMode(bool inequality = true);
 
     qint32 m_bInequality = 0;
 

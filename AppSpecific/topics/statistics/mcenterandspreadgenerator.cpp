@@ -467,6 +467,11 @@ bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
 MQuestion* MCenterAndSpreadGenerator::makeQuestion()
 {
     m_current = effectiveFields(*options());
+    // The texts follow the options the question is made from: the options
+    // dialog shows the directions of its samples, also after a preset
+    // changed them, and the set takes its own when the dialog is accepted.
+    directions = directionsFor(m_current);
+    description = descriptionFor(m_current);
     m_nRepresentation = chooseRepresentation();
     m_bodySize = QSize(0, 0);
 

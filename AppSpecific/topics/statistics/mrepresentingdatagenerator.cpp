@@ -332,6 +332,11 @@ bool MRepresentingDataGenerator::makeWrongChart(int plotType, MMathList& chart)
 MQuestion* MRepresentingDataGenerator::makeQuestion()
 {
     const MRepresentingDataFields o = effectiveFields(*options());
+    // The texts follow the options the question is made from: the options
+    // dialog shows the directions of its samples, also after a preset
+    // changed them, and the set takes its own when the dialog is accepted.
+    directions = directionsFor(o);
+    description = titleFor(o);
     MMathList body;
     MMathList answer;
     int answerHeight = 0;

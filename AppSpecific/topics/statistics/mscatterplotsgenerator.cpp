@@ -377,6 +377,11 @@ bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMa
 MQuestion* MScatterPlotsGenerator::makeQuestion()
 {
     m_current = effectiveFields(*options());
+    // The texts follow the options the question is made from: the options
+    // dialog shows the directions of its samples, also after a preset
+    // changed them, and the set takes its own when the dialog is accepted.
+    directions = directionsFor(m_current);
+    description = descriptionFor(m_current);
     MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
     m_points.randomizeSettings();
     drawCorrelationAndModel();

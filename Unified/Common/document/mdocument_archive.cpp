@@ -53,10 +53,12 @@ const char kBadMagicText[] = QT_TRANSLATE_NOOP(
     "MDocument",
     "The assignment you are trying to open does not appear to be a valid assignment file.  It may also be from a "
     "newer version of the software.  Please try updating your software and trying again.");
+// Damage says so: a newer version is told by the version words, which have
+// messages of their own, so updating would not help here.
 const char kCorruptedText[] = QT_TRANSLATE_NOOP(
     "MDocument",
-    "The assignment you are trying to open has been corrupted.  It may also be from a newer version of the "
-    "software.  Please update your software and try again.");
+    "The assignment you are trying to open is damaged and cannot be opened.  If you have another copy of it, "
+    "please open that copy instead.");
 const char kNewerText[] = QT_TRANSLATE_NOOP(
     "MDocument",
     "The assignment you are trying to open was saved with a newer version of our software.  Please update your "

@@ -39,6 +39,32 @@ void MPreviewWidget::setFitWidth(int width)
     const QMargins margins = m_previewLayout->contentsMargins();
     for (MQuestionWidget* view : qAsConst(m_questionWidgets))
         view->setFitWidth(m_fitWidth > 0 ? qMax(1, m_fitWidth - margins.left() - margins.right()) : 0);
+    matchZooms();
+}
+
+void MPreviewWidget::matchZooms()
+{
+    int common = 0;
+    for (const MQuestionWidget* view : qAsConst(m_questionWidgets)) {
+        if (view->question())
+            common = common > 0 ? qMin(common, view->fittingZoom()) : view->fittingZoom();
+    }
+    limitZooms(common);
+    // Ink is not quite proportional to the zoom: a view may have stepped
+    // below the common zoom to fit, and the others follow it there.
+    int shown = common;
+    for (const MQuestionWidget* view : qAsConst(m_questionWidgets)) {
+        if (view->question())
+            shown = qMin(shown, view->shownZoom());
+    }
+    if (shown < common)
+        limitZooms(shown);
+}
+
+void MPreviewWidget::limitZooms(int zoom)
+{
+    for (MQuestionWidget* view : qAsConst(m_questionWidgets))
+        view->setZoomLimit(zoom);
 }
 
 void MPreviewWidget::addWidget(MQuestionWidget* pWidget)
@@ -55,5 +81,14 @@ void MPreviewWidget::setQuestion(int index, MQuestion* pQuestion)
 {
     if (index < 0 || index >= m_questionWidgets.size())
         return;
-    m_questionWidgets.at(index)->setQuestion(pQuestion);
+    MQuestionWidget* view = m_questionWidgets.at(index);
+    if (pQuestion == view->question())
+        return;
+    // A new question is measured without the others' limit, which it may
+    // not need or may lower; the old one is let go first, so that lifting
+    // the limit does not render it again.
+    view->setQuestion(nullptr);
+    view->setZoomLimit(0);
+    view->setQuestion(pQuestion);
+    matchZooms();
 }

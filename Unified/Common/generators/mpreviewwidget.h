@@ -2,7 +2,9 @@
 
 // A stack of question views, top to bottom on white, as the options dialogs
 // show their sample questions. The views become the stack's children; the
-// questions they show are not owned.
+// questions they show are not owned. The questions shown share one zoom,
+// the largest at which each fits, so that samples of one topic compare at
+// the same size.
 
 #include <QList>
 #include <QWidget>
@@ -29,8 +31,8 @@ public:
     // the margins; the bottom margin counts only when n takes all views.
     QSize sizeForCount(int n) const;
     // Every view shows its question whole within this width, margins
-    // included, scaled down where needed; 0 or less lets them be as wide as
-    // their questions.
+    // included, all scaled down alike where one needs it; 0 or less lets
+    // them be as wide as their questions.
     void setFitWidth(int width);
     int fitWidth() const { return m_fitWidth; }
 
@@ -41,6 +43,10 @@ public slots:
     void setQuestion(int index, MQuestion* pQuestion);
 
 private:
+    // Gives every view the smallest zoom that any question shown needs.
+    void matchZooms();
+    void limitZooms(int zoom);
+
     QVBoxLayout* m_previewLayout;
     QList<MQuestionWidget*> m_questionWidgets;
     int m_fitWidth = 0;

@@ -74,6 +74,27 @@ void MQuestionWidget::setFitWidth(int width)
     update();
 }
 
+void MQuestionWidget::setZoomLimit(int zoom)
+{
+    zoom = qMax(zoom, 0);
+    if (zoom == m_zoomLimit)
+        return;
+    m_zoomLimit = zoom;
+    if (!m_question)
+        return;
+    fitInk();
+    updateGeometry();
+    update();
+}
+
+int MQuestionWidget::fittingZoom() const
+{
+    const int natural = inkWidth(m_zoomInkRect);
+    if (!m_question || m_fitWidth <= 0 || natural <= m_fitWidth)
+        return m_zoom;
+    return qMax(1, int(qint64(m_zoom) * m_fitWidth / natural));
+}
+
 // The question is measured and painted in this file only: the ink here, the
 // drawing in paintEvent, both through the question's own entry points.
 void MQuestionWidget::updateInk()
@@ -88,10 +109,9 @@ void MQuestionWidget::updateInk()
 
 void MQuestionWidget::fitInk()
 {
-    const int natural = inkWidth(m_zoomInkRect);
-    int zoom = m_zoom;
-    if (m_fitWidth > 0 && natural > m_fitWidth)
-        zoom = qMax(1, int(qint64(m_zoom) * m_fitWidth / natural));
+    int zoom = fittingZoom();
+    if (m_zoomLimit > 0)
+        zoom = qMin(zoom, m_zoomLimit);
     if (zoom == m_shownZoom)
         return;
     m_shownZoom = zoom;

@@ -10,7 +10,8 @@
 // object is seen only after setQuestion with another question.
 //
 // With a fit width, a question whose ink is wider is shown at the largest
-// smaller zoom at which it fits, so that it shows whole.
+// smaller zoom at which it fits, so that it shows whole. A zoom limit caps
+// the shown zoom further, so that views side by side can share one zoom.
 
 #include "foundation/mintgeometry.h"
 
@@ -30,6 +31,11 @@ public:
     // The zoom the question is drawn at: the zoom, or less to fit.
     int shownZoom() const { return m_shownZoom; }
     int fitWidth() const { return m_fitWidth; }
+    int zoomLimit() const { return m_zoomLimit; }
+    // The zoom at which the question would show whole within the fit width,
+    // from its ink at the zoom (the zoom itself without a question or when
+    // it fits); the ink is not rendered again for it.
+    int fittingZoom() const;
     // Device pixels at the zoom, relative to the question's top-left corner.
     const MIntRect& inkRect() const { return m_inkRect; }
 
@@ -42,6 +48,8 @@ public slots:
     void setZoom(int zoom);
     // Pixels; 0 or less shows every question at the zoom.
     void setFitWidth(int width);
+    // The largest zoom shown; 0 or less sets no limit.
+    void setZoomLimit(int zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +62,7 @@ private:
     MIntRect m_inkRect;
     MQuestion* m_question;
     int m_fitWidth = 0;
+    int m_zoomLimit = 0;
     int m_shownZoom;
     // The ink at the zoom itself, kept for going back from a fitted zoom.
     MIntRect m_zoomInkRect;

@@ -7,6 +7,7 @@
 #include "mainwindowform.h"
 #include "mapplication.h"
 #include "minteraction.h"
+#include "mpromptdialogs.h"
 #include "mscreenassignment.h"
 
 #include "document/mdocument.h"
@@ -182,12 +183,7 @@ bool MainWindow::saveDocumentAs(const QString& requestedPath)
                         .arg(withoutLineBreaks(extension)),
                     QMessageBox::Ok);
         }
-        // The file dialog asked about the name the user typed, not this one.
-        if (QFileInfo::exists(path)
-            && askUser(this, QMessageBox::Warning, tr("Confirm Save As"),
-                       tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                       QMessageBox::Yes | QMessageBox::No)
-                != QMessageBox::Yes)
+        if (!confirmReplacingFile(this, path))
             return false;
     }
 

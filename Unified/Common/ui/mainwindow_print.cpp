@@ -12,6 +12,7 @@
 #include "mapplication.h"
 #include "minteraction.h"
 #include "mprintoptionsdlg.h"
+#include "mpromptdialogs.h"
 
 #include "document/mdocument.h"
 #include "questions/mdocumentshell.h"
@@ -39,6 +40,14 @@ constexpr int kLandscape = 1;
 const QString& productName()
 {
     return MApplication::instance()->programInfo().productName();
+}
+
+const QString kPdfSuffix = QStringLiteral(".pdf");
+
+// The title a printed or written job carries.
+QString documentTitle(const MDocument& document)
+{
+    return productName() + QStringLiteral(" - ") + document.heading().title2.toQString();
 }
 
 QPageSize documentPageSize(const MDocument& document)
@@ -211,6 +220,10 @@ void MainWindow::on_actionPrint_triggered()
     MDocument& document = MApplication::instance()->document();
     QPrinter printer(QPrinter::HighResolution);
     applyDocumentPaper(printer, document);
+    // The job's name in the printer queue, and the title of a PDF that the
+    // print dialog writes.
+    printer.setDocName(documentTitle(document));
+    printer.setCreator(productName());
 
     // Every version prints whole, so a range is offered for one version only.
     MPrintPageRange range;
@@ -231,15 +244,22 @@ void MainWindow::on_actionPrint_to_PDF_triggered()
     const QString name = sanitizeFileName();
     if (!name.isEmpty())
         proposed = QDir(proposed).filePath(name + QStringLiteral(".pdf"));
-    const QString path = interaction().saveFileName(this, tr("Print to PDF"), proposed, tr("PDF (*.pdf)"));
+    QString path = interaction().saveFileName(this, tr("Print to PDF"), proposed, tr("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
+    // A bare name gets the suffix, as the assignment's own save gives its
+    // own; a name with another suffix keeps it ("Quiz 3.2" is a name).
+    if (!path.endsWith(kPdfSuffix, Qt::CaseInsensitive)) {
+        path += kPdfSuffix;
+        if (!confirmReplacingFile(this, path))
+            return;
+    }
 
     MDocument& document = MApplication::instance()->document();
     QPdfWriter writer(path);
     applyDocumentPaper(writer, document);
     writer.setCreator(productName());
-    writer.setTitle(productName() + QStringLiteral(" - ") + document.heading().title2.toQString());
+    writer.setTitle(documentTitle(document));
     printDocument(&writer, options, 1,
                   document.countPrintPages(options.getPrintMode(), options.includesAssignment()));
 }

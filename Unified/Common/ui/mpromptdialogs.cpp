@@ -1,6 +1,7 @@
 #include "mpromptdialogs.h"
 
 #include "mapplication.h"
+#include "minteraction.h"
 #include "mpreferences.h"
 
 #include "ui_mjustaheadingdlg.h"
@@ -9,6 +10,8 @@
 #include "ui_mquerynumquestionsdlg.h"
 #include "ui_mreadonlygeneratorwarningdlg.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QIntValidator>
 #include <QPushButton>
 
@@ -192,4 +195,15 @@ MReadOnlyGeneratorWarningDlg::~MReadOnlyGeneratorWarningDlg()
 void MReadOnlyGeneratorWarningDlg::on_MReadOnlyGeneratorWarningDlg_accepted()
 {
     storeNoticeChoice(&MPreferences::showReadOnlyNotice, !m_ui->dontShowAgain->isChecked());
+}
+
+bool confirmReplacingFile(QWidget* parent, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    // The window's file commands ask this; their texts belong to it.
+    const QString title = QCoreApplication::translate("MainWindow", "Confirm Save As");
+    const QString text = QCoreApplication::translate("MainWindow", "%1 already exists.\nDo you want to replace it?")
+                             .arg(QFileInfo(path).fileName());
+    return askUser(parent, QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

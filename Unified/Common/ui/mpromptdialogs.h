@@ -2,12 +2,15 @@
 
 // The five small prompts through which the document and the main window ask
 // the user one question each. Callers make them on the stack, run them
-// through the interaction layer (runModal) and read the result.
+// through the interaction layer (runModal) and read the result. And one
+// question in a message box, which two file commands share.
 
 #include "net/mfixedsizedialog.h"
 
 class QAbstractButton;
 class QIntValidator;
+class QString;
+class QWidget;
 
 namespace Ui {
 class MQueryNumQuestionsDlg;
@@ -120,3 +123,8 @@ private slots:
 private:
     Ui::MReadOnlyGeneratorWarningDlg* m_ui;
 };
+
+// "Confirm Save As" for a path that the file dialog did not ask about (its
+// name was corrected after the dialog): true when nothing is there or the
+// user agrees to replace it.
+bool confirmReplacingFile(QWidget* parent, const QString& path);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -27,6 +28,9 @@ constexpr int kSuggestedOrder = 1;
 // A row keeps the class name it was made with, so that a topic whose class
 // this build lacks is told apart from a heading.
 constexpr int kClassNameRole = Qt::UserRole + 1;
+// More base classes than any topic has: a registry whose names run in a
+// circle cannot hold the walk up.
+constexpr int kMaxClassDepth = 32;
 
 const QColor kMatchTint(245, 245, 255);
 const QColor kNoMatchTint(255, 245, 245);
@@ -45,13 +49,37 @@ bool matchesAll(const QString& text, const QStringList& words)
 
 // A row of the index is read with its keyword, as the teacher sees it:
 // "One-step" under "Equations" is found by "one-step equations". The rows of
-// the chapters name their topics in full and are matched alone.
+// the chapters are found by their own text or by any one index line that
+// leads to their topic.
 bool topicMatchesAll(const QString& text, const QString& heading, const QStringList& words)
 {
     return std::all_of(words.begin(), words.end(), [&](const QString& word) {
         return text.contains(word, Qt::CaseInsensitive) || heading.contains(word, Qt::CaseInsensitive);
     });
 }
+
+// Rows wrap at the list's width, so that a long topic name shows whole in a
+// narrow dock instead of running under a horizontal scroll bar. The view
+// itself measures rows without a width; this gives them the viewport's.
+class MWrappingRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit MWrappingRowDelegate(QListView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem wrapped(option);
+        wrapped.rect = QRect(0, 0, qMax(1, m_view->viewport()->width()), 1);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QListView* m_view;
+};
 
 bool isReadOnlySet(const CObject* object)
 {
@@ -74,6 +102,13 @@ MTopicList::MTopicList(QLineEdit* searchFilter, QComboBox* listOrder, QListWidge
     , m_listOrder(listOrder)
     , m_listWidget(listWidget)
 {
+    if (m_listWidget) {
+        m_listWidget->setWordWrap(true);
+        m_listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Rows are measured again whenever the list's width changes.
+        m_listWidget->setResizeMode(QListView::Adjust);
+        m_listWidget->setItemDelegate(new MWrappingRowDelegate(m_listWidget));
+    }
 }
 
 MTopicList::~MTopicList()
@@ -129,6 +164,7 @@ void MTopicList::fillTopicList(const MTopicCatalogue& catalogue)
     m_filled = true;
     buildIndexOrderRows(catalogue);
     catalogue.buildChapterCatalogue(*this);
+    attachIndexLines();
 
     const CString customClass(kCustomQuestionClass);
     const QString ownQuestion = translated(QT_TRANSLATE_NOOP("MainWindow", "Enter your own question"));
@@ -169,10 +205,48 @@ void MTopicList::buildIndexOrderRows(const MTopicCatalogue& catalogue)
     for (MTopicGroup* group : qAsConst(groups)) {
         group->sortTopics();
         m_indexOrderRows.append(makeTopicItem(group->title, group->className));
-        for (const MTopicEntry* entry : qAsConst(group->topics))
+        if (!group->className.isEmpty())
+            m_indexLinesByClass[group->className.toQString()].append({ group->title, QString() });
+        for (const MTopicEntry* entry : qAsConst(group->topics)) {
             m_indexOrderRows.append(makeIndentedTopicItem(entry->title, entry->className));
+            if (!entry->className.isEmpty())
+                m_indexLinesByClass[entry->className.toQString()].append({ group->title, entry->title });
+        }
     }
     qDeleteAll(groups);
+}
+
+void MTopicList::attachIndexLines()
+{
+    // The chapters list the base topics only; a variant (a preset of a
+    // listed topic) is found through the nearest listed class it derives from.
+    QHash<QString, const QListWidgetItem*> listed;
+    for (const QListWidgetItem* row : qAsConst(m_suggestedOrderRows)) {
+        const QString className = row->data(kClassNameRole).toString();
+        if (row->text().startsWith(QLatin1Char(' ')) && !className.isEmpty() && !listed.contains(className))
+            listed.insert(className, row);
+    }
+    for (auto it = m_indexLinesByClass.cbegin(); it != m_indexLinesByClass.cend(); ++it) {
+        const QListWidgetItem* row = listed.value(it.key());
+        const CRuntimeClass* record = findRuntimeClass(CString(it.key()));
+        for (int depth = 0; !row && record && depth < kMaxClassDepth; ++depth) {
+            record = findRuntimeClass(record->getBaseClassName());
+            if (record)
+                row = listed.value(record->className().toQString());
+        }
+        if (row)
+            m_suggestedIndexLines[row].append(it.value());
+    }
+    m_indexLinesByClass.clear();
+}
+
+bool MTopicList::suggestedRowMatches(const QListWidgetItem* row, const QStringList& words) const
+{
+    if (matchesAll(row->text(), words))
+        return true;
+    const QList<IndexLine> lines = m_suggestedIndexLines.value(row);
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const IndexLine& line) { return topicMatchesAll(line.entry, line.keyword, words); });
 }
 
 void MTopicList::updateTopicList()
@@ -212,7 +286,7 @@ void MTopicList::updateTopicList()
         } else if (headingMatched) {
             showRow(row);
             sinceBlank = false;
-        } else if (order == kSuggestedOrder ? matchesAll(text, words)
+        } else if (order == kSuggestedOrder ? suggestedRowMatches(row, words)
                                             : topicMatchesAll(text, lastHeading ? lastHeading->text() : QString(),
                                                               words)) {
             if (!headingShown && lastHeading) {

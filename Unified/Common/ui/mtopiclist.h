@@ -17,6 +17,7 @@
 #include "foundation/cstring.h"
 #include "generators/mtopiccatalogue.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,10 @@ private:
     void addPlainRow(const QString& title, const CString& className) override;
     void addIndentedRow(const QString& title, const CString& className) override;
     void buildIndexOrderRows(const MTopicCatalogue& catalogue);
+    // Hands each suggested-order topic row the index lines of its class and
+    // of the unlisted variants that derive from it.
+    void attachIndexLines();
+    bool suggestedRowMatches(const QListWidgetItem* row, const QStringList& words) const;
     void takeAllRows();
     void showRow(QListWidgetItem* row);
     void removeLastShownRow();
@@ -88,6 +93,17 @@ private:
     QList<QListWidgetItem*> m_trailingRows;
     QList<QListWidgetItem*> m_indexOrderRows;
     QList<QListWidgetItem*> m_suggestedOrderRows;
+    // An index line: a keyword and one of its entries (empty for a keyword
+    // that is a topic itself).
+    struct IndexLine
+    {
+        QString keyword;
+        QString entry;
+    };
+    // The index lines by the class name they lead to, while the rows are
+    // built; then the lines each suggested-order topic row is found by.
+    QHash<QString, QList<IndexLine>> m_indexLinesByClass;
+    QHash<const QListWidgetItem*, QList<IndexLine>> m_suggestedIndexLines;
     // The rows in the list widget now, in order; a widget that goes first
     // deletes these itself.
     QList<QListWidgetItem*> m_shownRows;

@@ -140,8 +140,9 @@ TEST_F(DocumentFileTest, RoundTripKeepsSetsHeadingAndPageSettings)
 
 TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithTheirMessagesAndChangeNothing)
 {
-    const char* corrupted = "The assignment you are trying to open has been corrupted.  It may also be from a newer "
-                            "version of the software.  Please update your software and try again.";
+    // Damage is told as damage: the advice to update belongs to a newer version.
+    const char* corrupted = "The assignment you are trying to open is damaged and cannot be opened.  If you have "
+                            "another copy of it, please open that copy instead.";
     const char* notAnAssignment = "The assignment you are trying to open does not appear to be a valid assignment "
                                   "file.  It may also be from a newer version of the software.  Please try updating "
                                   "your software and trying again.";

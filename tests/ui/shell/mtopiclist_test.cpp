@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTranslator>
 
@@ -115,6 +116,39 @@ public:
     void buildKeywordIndex(QList<MTopicGroup*>& groups) const override
     {
         groups.append(new MTopicGroup(QStringLiteral("Keyword"), CString("MTopicListTestGenerator")));
+    }
+};
+
+// A chapter topic with a variant of its own that only the index names, as
+// the box-and-whisker preset of "Visualizing data"; and a class whose base
+// names itself, which no walk up the bases may follow for ever.
+class VariantCatalogue : public MTopicCatalogue
+{
+public:
+    VariantCatalogue()
+    {
+        TestObject::record();
+        static CRuntimeClass variant("MTopicListTestVariant", "MTopicListTestGenerator", nullptr, 1);
+        static CRuntimeClass loop("MTopicListTestLoop", "MTopicListTestLoop", nullptr, 1);
+    }
+    void buildChapterCatalogue(MTopicRowFactory& rows) const override
+    {
+        rows.addPlainRow(QStringLiteral("Statistics"), CString());
+        rows.addIndentedRow(QStringLiteral("Visualizing data"), CString("MTopicListTestGenerator"));
+        rows.addPlainRow(QString(), CString());
+        rows.addPlainRow(QStringLiteral("Other"), CString());
+        rows.addIndentedRow(QStringLiteral("Unrelated topic"), CString("MTopicListNoSuchGenerator"));
+    }
+    void buildKeywordIndex(QList<MTopicGroup*>& groups) const override
+    {
+        auto* box = new MTopicGroup(QStringLiteral("Box-and-whisker plots"), CString());
+        box->addTopic(QStringLiteral("Drawing"), CString("MTopicListTestVariant"));
+        auto* trend = new MTopicGroup(QStringLiteral("Trend lines"), CString());
+        trend->addTopic(QStringLiteral("Using"), CString("MTopicListTestGenerator"));
+        auto* loop = new MTopicGroup(QStringLiteral("Loop"), CString());
+        loop->addTopic(QStringLiteral("Round"), CString("MTopicListTestLoop"));
+        groups << box << trend << loop
+               << new MTopicGroup(QStringLiteral("Charts"), CString("MTopicListTestGenerator"));
     }
 };
 
@@ -351,6 +385,47 @@ TEST_F(TopicListTest, ATopicIsFoundByItsFullName)
     }
 }
 
+// The suggested order finds a topic by every index line that leads to it,
+// or to a variant of it that the chapters do not list; the words of one
+// search must all come from one line, as in the index.
+TEST_F(TopicListTest, TheSuggestedOrderFindsATopicByItsIndexKeywords)
+{
+    fill(VariantCatalogue());
+    showSuggestedOrder();
+    const QStringList found = QStringList({ "Statistics", "   Visualizing data" }) + trailingTexts();
+    const QStringList nothing({ "No topics match your search terms", "Enter your own question" });
+    struct Case
+    {
+        const char* search;
+        bool found;
+    };
+    const Case cases[] = {
+        { "box plot", true },       // the variant's keyword
+        { "whisker drawing", true }, // its keyword and entry together
+        { "trend using", true },    // a line that leads to the topic itself
+        { "charts", true },         // a keyword that is the topic
+        { "visualizing", true },    // the row's own text
+        { "box using", false },     // words of two lines
+        { "round", false },         // a class that leads nowhere
+        { "box plot unrelated", false },
+    };
+    for (const Case& c : cases) {
+        m_search.setText(QString::fromLatin1(c.search));
+        EXPECT_EQ(shownTexts(), c.found ? found : nothing) << c.search;
+    }
+}
+
+// The edition's own index reaches its chapter rows by class name alone.
+TEST_F(TopicListTest, TheEditionsSuggestedOrderFindsTopicsByTheirIndexKeywords)
+{
+    fillEdition();
+    showSuggestedOrder();
+    m_search.setText(QStringLiteral("combining like terms"));
+    EXPECT_EQ(shownTexts().mid(0, 2), QStringList({ "Beginning Algebra", "   The Distributive Property" }));
+    m_search.setText(QStringLiteral("trend lines using"));
+    EXPECT_EQ(shownTexts().mid(0, 2), QStringList({ "Statistics", "   Using statistical models" }));
+}
+
 TEST_F(TopicListTest, TheIndexFollowsTheTranslatedOrderWhileChaptersKeepTheirs)
 {
     RenamingTranslator translator;
@@ -367,6 +442,35 @@ TEST_F(TopicListTest, TheIndexFollowsTheTranslatedOrderWhileChaptersKeepTheirs)
     EXPECT_EQ(keywords.last(), "Zz absolute value");
     showSuggestedOrder();
     EXPECT_EQ(shownTexts().first(), "Zz beginning algebra");
+}
+
+// A long topic name wraps in a narrow dock: no horizontal scroll bar, the
+// row as wide as the list and taller than a row of one line.
+TEST_F(TopicListTest, LongTopicNamesWrapInsteadOfScrolling)
+{
+    fillEdition();
+    m_widget.resize(170, 600);
+    m_widget.show();
+    m_widget.doItemsLayout();
+    const QListWidgetItem* longest = nullptr;
+    const QListWidgetItem* shortest = nullptr;
+    for (int i = 0; i < m_widget.count(); ++i) {
+        const QListWidgetItem* row = m_widget.item(i);
+        if (row->text().trimmed().isEmpty())
+            continue;
+        if (!longest || row->text().size() > longest->text().size())
+            longest = row;
+        if (!shortest || row->text().size() < shortest->text().size())
+            shortest = row;
+    }
+    ASSERT_TRUE(longest && shortest);
+    ASSERT_GT(m_widget.fontMetrics().horizontalAdvance(longest->text()), m_widget.viewport()->width())
+        << "the test needs a name wider than the list";
+    EXPECT_EQ(m_widget.horizontalScrollBar()->maximum(), 0) << "nothing to scroll to the side";
+    const QRect tall = m_widget.visualItemRect(longest);
+    EXPECT_LE(tall.width(), m_widget.viewport()->width());
+    EXPECT_GE(tall.height(), 2 * m_widget.visualItemRect(shortest).height() - 2) << longest->text().toStdString();
+    EXPECT_EQ(longest->toolTip(), longest->text().trimmed()) << "and the tool tip names it whole";
 }
 
 TEST_F(TopicListTest, RowsSurviveTheListWidgetGoingFirst)

@@ -281,6 +281,59 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
     }
 }
 
+// A name typed without the suffix gets it; a name with a suffix of its own
+// keeps it and gets ".pdf" after it. A corrected name that is taken is
+// replaced only when the user agrees, since the file dialog did not ask.
+TEST_F(PrintTest, APdfNamedWithoutItsSuffixGetsIt)
+{
+    makeTwoPageAssignment();
+    struct Case
+    {
+        const char* typed;
+        const char* written;
+    };
+    const Case cases[] = {
+        { "bare", "bare.pdf" },
+        { "Capitals.PDF", "Capitals.PDF" },
+        { "Quiz 3.2", "Quiz 3.2.pdf" },
+        { "notes.txt", "notes.txt.pdf" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MScriptedInteraction script;
+        printToPdf(script, { kJustAssignment, kSheet }, QString::fromLatin1(c.typed));
+        EXPECT_EQ(pdfPageCount(tempPath(QString::fromLatin1(c.written))), assignmentPages());
+        if (qstrcmp(c.typed, c.written) != 0) {
+            EXPECT_FALSE(QFileInfo::exists(tempPath(QString::fromLatin1(c.typed))));
+        }
+        EXPECT_TRUE(script.allStepsUsed());
+        EXPECT_TRUE(script.unexpected().isEmpty()) << script.unexpected().join(", ").toStdString();
+    }
+
+    const QString taken = tempPath(QStringLiteral("taken.pdf"));
+    const QByteArray before("not a PDF yet");
+    {
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    {
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::No);
+        printToPdf(script, { kJustAssignment, kSheet }, QStringLiteral("taken"));
+        EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print to PDF", "Confirm Save As" }));
+        EXPECT_EQ(script.messageTexts(), QStringList({ "taken.pdf already exists.\nDo you want to replace it?" }));
+        QFile file(taken);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before) << "kept when the user says no";
+    }
+    MScriptedInteraction script;
+    script.answerMessage(QMessageBox::Yes);
+    printToPdf(script, { kJustAssignment, kSheet }, QStringLiteral("taken"));
+    EXPECT_EQ(pdfPageCount(taken), assignmentPages());
+    EXPECT_TRUE(script.allStepsUsed());
+}
+
 // Ranges count the job's own pages; a first page below 1 starts at the
 // first, a last page below 1 or beyond the job runs to its end.
 TEST_F(PrintTest, PageRangesClampToTheJob)
@@ -513,6 +566,8 @@ TEST_F(PrintTest, PrintingGoesThroughThePrintDialog)
         });
         m_window->on_actionPrint_triggered();
         EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print" }));
+        EXPECT_EQ(pdfInfoField(pdf, QStringLiteral("Title")), "Omnaro Algebra 1 - Assignment")
+            << "a PDF printed through the dialog carries the title Print to PDF gives";
         ASSERT_EQ(script.offeredRanges().size(), 1);
         EXPECT_EQ(script.offeredRanges().at(0).offered, c.rangeOffered);
         if (c.rangeOffered) {

@@ -208,6 +208,9 @@ TEST(GraphQuadraticGenerator, NotationIsHiddenForInequalitiesAndDisabledForTheTr
     for (int kind : kKinds) {
         SetPtr<G> set = newSet(kind);
         MGraphQuadraticOptions& dialog = *set->options();
+        // The dialog is titled after the graphs its samples show.
+        EXPECT_EQ(dialog.windowTitle(), kind == G::kKindFunction ? "Graphing Quadratic Functions"
+                                                                  : "Graphing Quadratic Inequalities");
         dialog.updateData(false);
         dialog.optionsChanged();
         EXPECT_EQ(dialog.form()->groupBox_Notation->isVisibleTo(&dialog), kind == G::kKindFunction);

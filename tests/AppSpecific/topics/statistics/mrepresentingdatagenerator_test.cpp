@@ -12,6 +12,13 @@
 
 #include "ui_mrepresentingdataoptions.h"
 
+#include "catalogue/malgebra1catalogue.h"
+#include "document/mdocument.h"
+#include "support/preferencesguard.h"
+#include "support/scriptedinteraction.h"
+#include "ui/mtopiclist.h"
+#include "ui/topicsets.h"
+
 #include "foundation/carchive.h"
 #include "foundation/cobject.h"
 #include "geometry/mshape.h"
@@ -22,9 +29,16 @@
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace mrepresentingdatagenerator_test {
@@ -334,6 +348,59 @@ TEST(VisualizingVariants, AreMadeByNameWithTheirChartAndReloadAsThemselves)
     }
 }
 
-#include <cstdio>
+// From the topic list to an added set: "box plot" in the suggested order
+// finds the topic through its variant's keyword, each preset that changes
+// the chart puts that chart's directions into the dialog (not as custom
+// directions), and the set added carries the directions shown.
+TEST(VisualizingDataFromTheTopicList, FoundByBoxPlotWithDirectionsThatFollowThePresets)
+{
+    registerAlgebra1Topics();
+    MDocument document;
+    QLineEdit search;
+    QComboBox order;
+    order.addItems({ QStringLiteral("Index Order"), QStringLiteral("Suggested Order") });
+    QListWidget list;
+    MPreferencesGuard preferences;
+    MTopicList topics(&search, &order, &list);
+    topics.fillTopicList(MAlgebra1Catalogue());
+    topics.setTopicHandler([&document](CObject* created) {
+        addTopicSets(dynamic_cast<MGenerator*>(created), document);
+    });
+    order.setCurrentIndex(1);
+    search.setText(QStringLiteral("box plot"));
+    ASSERT_GE(list.count(), 2);
+    EXPECT_EQ(list.item(0)->text(), "Statistics");
+    ASSERT_EQ(list.item(1)->text(), "   Visualizing data");
+
+    const char* const box = "Draw a box-and-whisker plot for each data set.";
+    const char* const dot = "Draw a dot plot for each data set.";
+    const char* const histogram = "Draw a histogram for each data set.";
+    QStringList shown;
+    QStringList tints;
+    MScriptedInteraction script;
+    script.onDialog([&](QDialog& dialog) {
+        auto* directions = dialog.findChild<QLineEdit*>(QStringLiteral("directions"));
+        ASSERT_NE(directions, nullptr);
+        for (const char* preset : { "medium", "easy", "hard", "medium" }) {
+            dialog.findChild<QPushButton*>(QLatin1String(preset))->click();
+            shown << directions->text();
+            tints << directions->styleSheet();
+        }
+        dialog.findChild<QLineEdit*>(QStringLiteral("quantity"))->setText(QStringLiteral("3"));
+        dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    });
+    script.onDialog([](QDialog& progress) { progress.exec(); });
+    topics.activateItem(list.item(1));
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_EQ(shown, QStringList({ box, dot, histogram, box }));
+    EXPECT_EQ(tints, QStringList({ "", "", "", "" })) << "the chart's own directions are not custom";
+    ASSERT_EQ(document.getSetCount(), 1);
+    EXPECT_EQ(document.getSetAt(0)->getEffectiveDirections(), box);
+    EXPECT_FALSE(document.getSetAt(0)->usesCustomDirections());
+    EXPECT_EQ(document.getSetAt(0)->getQuestionCount(), 3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The order chosen was saved with the preferences.
+    QSettings().remove(QStringLiteral("Defaults"));
+}
 
 }  // namespace mrepresentingdatagenerator_test
