@@ -4,8 +4,8 @@
 
 #include "equationtopics.h"
 
-#include "topics/equations/mequationtopichelpers.h"
-#include "topics/equations/mmultistepbuilders.h"
+#include "topicsupport/mequationtopichelpers.h"
+#include "topicsupport/mmultistepbuilders.h"
 #include "topics/equations/mmultistepequationsgenerator.h"
 #include "topics/equations/mmultistepequationsoptions.h"
 

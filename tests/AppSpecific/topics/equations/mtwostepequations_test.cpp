@@ -4,7 +4,7 @@
 
 #include "equationtopics.h"
 
-#include "topics/equations/mtwostepbuilders.h"
+#include "topicsupport/mtwostepbuilders.h"
 #include "topics/equations/mtwostepequationsgenerator.h"
 #include "topics/equations/mtwostepequationsoptions.h"
 

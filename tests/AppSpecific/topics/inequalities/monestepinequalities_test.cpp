@@ -8,7 +8,7 @@
 #include "topics/inequalities/inequalitynumberlines.h"
 #include "topics/inequalities/monestepinequalitiesgenerator.h"
 #include "topics/inequalities/monestepinequalitiesoptions.h"
-#include "topics/equations/monestepsides.h"
+#include "topicsupport/monestepsides.h"
 
 #include "ui_monestepinequalitiesoptions.h"
 
