@@ -23,11 +23,11 @@
 
 #include <memory>
 
-namespace generatorvariants_test {
-
 // The base topics as their chapters' kits describe them.
 MTopicKitTopic sciNotOperationsTopic();
 MTopicKitTopic graphInequalitiesTopic();
+
+namespace generatorvariants_test {
 
 namespace {
 
