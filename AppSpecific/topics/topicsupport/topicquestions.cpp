@@ -52,6 +52,48 @@ bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
     return true;
 }
 
+qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields)
+{
+    if (ar.isStoring()) {
+        ar.writeInt32(version);
+        for (const MOptionField& field : fields) {
+            if (field.boolField)
+                ar.writeBool(*field.boolField);
+            else
+                ar.writeInt32(*field.intField);
+        }
+        return version;
+    }
+    qint32 stored = 0;
+    ar.readInt32(stored);
+    if (stored > version)
+        throwLoadingFutureVersion();
+    // Read into a copy, so that a short record changes nothing.
+    std::vector<qint32> loaded;
+    loaded.reserve(fields.size());
+    for (const MOptionField& field : fields) {
+        qint32 value = field.whenAbsent;
+        if (field.since <= stored) {
+            if (field.boolField) {
+                bool flag = false;
+                ar.readBool(flag);
+                value = flag;
+            } else {
+                ar.readInt32(value);
+            }
+        }
+        loaded.push_back(value);
+    }
+    auto value = loaded.cbegin();
+    for (const MOptionField& field : fields) {
+        if (field.boolField)
+            *field.boolField = *value++ != 0;
+        else
+            *field.intField = *value++;
+    }
+    return stored;
+}
+
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)
 {
     if (ar.isStoring()) {

@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <functional>
+#include <initializer_list>
 
 class CArchive;
 class MExpQuestion;
@@ -30,8 +31,32 @@ void markRejected(MMathList& body);
 bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
                        const std::function<MMathObject(int position, int& key)>& next);
 
-// fields lists the option ints in stored order. Returns the version read
-// (or written).
+// One option in a topic's settings record: an int or a bool field (a bool
+// is stored as a bool), the record version that added it, and the value it
+// takes when an older record does not hold it.
+struct MOptionField
+{
+    MOptionField(qint32& field, qint32 sinceVersion = 1, qint32 absent = 0)
+        : intField(&field), since(sinceVersion), whenAbsent(absent)
+    {
+    }
+    MOptionField(bool& field, qint32 sinceVersion = 1, bool absent = false)
+        : boolField(&field), since(sinceVersion), whenAbsent(absent)
+    {
+    }
+
+    qint32* intField = nullptr;
+    bool* boolField = nullptr;
+    qint32 since = 1;
+    qint32 whenAbsent = 0;
+};
+
+// The topic's settings record: version, then the fields in stored order
+// (each field only from the version that added it on). Returns the version
+// read (or written).
+qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields);
+
+// fields lists the option ints in stored order, all there since version 1.
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count);
 
 template <int N>
