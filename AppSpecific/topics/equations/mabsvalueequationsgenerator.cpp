@@ -105,7 +105,7 @@ bool decimalsFit(MSolutionSet& set, bool decimals, int places)
 } // namespace
 
 MAbsValueEquationsGenerator::MAbsValueEquationsGenerator()
-    : MEquationTopicGenerator(kDirections, kDescription)
+    : MAbsValueEquationsGeneratorBase(kDirections, kDescription)
 {
 }
 

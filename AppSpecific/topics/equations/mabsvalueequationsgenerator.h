@@ -14,13 +14,16 @@
 
 #include "mabsvalueequationsfields.h"
 #include "mabsvalueequationsoptions.h"
-#include "mequationtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MAttemptBudget;
 class MEquation;
 class MExpression;
 
-class MAbsValueEquationsGenerator : public MEquationTopicGenerator<MAbsValueEquationsFields, MAbsValueEquationsOptions>
+using MAbsValueEquationsGeneratorBase =
+    MTopicGenerator<MAbsValueEquationsFields, MAbsValueEquationsOptions, &MAbsValueEquationsFields::m_bMultipleChoice>;
+
+class MAbsValueEquationsGenerator : public MAbsValueEquationsGeneratorBase
 {
     M_DECLARE_SERIAL(MAbsValueEquationsGenerator)
 

@@ -71,7 +71,7 @@ bool answerFits(const MSolutionSet& answer, bool identities)
 // --- construction ------------------------------------------------------------------
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator()
-    : MEquationTopicGenerator(kDirections, kDescription)
+    : MMultiStepEquationsGeneratorBase(kDirections, kDescription)
 {
 }
 

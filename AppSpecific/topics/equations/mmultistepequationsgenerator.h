@@ -14,14 +14,18 @@
 
 #include "mmultistepequationsfields.h"
 
-#include "mequationtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 #include "mmultistepequationsoptions.h"
 
 class MAttemptBudget;
 class MEquation;
 class MExpression;
 
-class MMultiStepEquationsGenerator : public MEquationTopicGenerator<MMultiStepEquationsFields, MMultiStepEquationsOptions>
+using MMultiStepEquationsGeneratorBase =
+    MTopicGenerator<MMultiStepEquationsFields, MMultiStepEquationsOptions,
+                    &MMultiStepEquationsFields::m_bMultipleChoice>;
+
+class MMultiStepEquationsGenerator : public MMultiStepEquationsGeneratorBase
 {
     M_DECLARE_SERIAL(MMultiStepEquationsGenerator)
 

@@ -64,7 +64,7 @@ Effective effectiveOptions(const MTwoStepEquationsFields& o)
 // --- construction ------------------------------------------------------------------
 
 MTwoStepEquationsGenerator::MTwoStepEquationsGenerator()
-    : MEquationTopicGenerator(kDirections, kDescription)
+    : MTwoStepEquationsGeneratorBase(kDirections, kDescription)
 {
 }
 

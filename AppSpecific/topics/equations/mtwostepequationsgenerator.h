@@ -16,12 +16,15 @@
 
 #include "mtwostepequationsfields.h"
 
-#include "mequationtopicgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 #include "mtwostepequationsoptions.h"
 
 class MEquation;
 
-class MTwoStepEquationsGenerator : public MEquationTopicGenerator<MTwoStepEquationsFields, MTwoStepEquationsOptions>
+using MTwoStepEquationsGeneratorBase =
+    MTopicGenerator<MTwoStepEquationsFields, MTwoStepEquationsOptions, &MTwoStepEquationsFields::m_bMultipleChoice>;
+
+class MTwoStepEquationsGenerator : public MTwoStepEquationsGeneratorBase
 {
     M_DECLARE_SERIAL(MTwoStepEquationsGenerator)
 

@@ -9,45 +9,79 @@
 //
 // Fields is the topic's fields struct, Dialog its options dialog (which
 // derives from MQueryOptions and Fields), MultipleChoice the field of the
-// multiple-choice flag. Only the constructor and options() need the
-// dialog's class complete.
+// multiple-choice flag. Base is the question set the topic stands on:
+// MGenerator for a topic that makes a question in one piece, the restartable
+// base for one that builds it in hooks. That base keeps the flag itself
+// (MultipleChoice is then null) and its dialog shows it as the question
+// format. Only the constructor and options() need the dialog's class
+// complete.
 
 #include "questions/mquestion.h"
 #include "generators/mgenerator.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mqueryoptions.h"
+#include "generators/mstandardgenerator.h"
+#include "generators/mstandardqueryoptions.h"
 #include "topicsupport/settopicquestiontype.h"
 
-template <class Fields, class Dialog, qint32 Fields::*MultipleChoice>
-class MTopicGenerator : public MGenerator, public Fields
+#include <type_traits>
+
+// The one root of every topic generator, whatever its fields and base: the
+// hook a topic gives when it does more than copy its options.
+class MTopicGeneratorRoot
 {
+public:
+    virtual ~MTopicGeneratorRoot() = default;
+
+protected:
+    // A topic whose directions or title follow its options writes them here
+    // (and from its own constructor), so that the set shows them before any
+    // question is made.
+    virtual void writeOptionTexts() {}
+};
+
+template <class Fields, class Dialog, qint32 Fields::*MultipleChoice, class Base = MGenerator>
+class MTopicGenerator : public Base, public Fields, public MTopicGeneratorRoot
+{
+    static_assert(std::is_base_of<MGenerator, Base>::value, "a topic stands on a question set");
+    // The restartable base keeps the flag in the set and its dialog a format.
+    static constexpr bool kBaseKeepsFlag = std::is_base_of<MStandardGenerator, Base>::value;
+    static_assert(kBaseKeepsFlag == (MultipleChoice == nullptr), "the flag is kept once");
+
 public:
     ~MTopicGenerator() override
     {
-        if (optionsDialog) {
+        if (this->optionsDialog) {
             // A refresh still queued in the dialog must not reach this set.
-            optionsDialog->m_pGenerator = nullptr;
-            optionsDialog->deleteLater();
+            this->optionsDialog->m_pGenerator = nullptr;
+            this->optionsDialog->deleteLater();
         }
     }
 
-    Dialog* options() const { return static_cast<Dialog*>(optionsDialog.data()); }
+    Dialog* options() const { return static_cast<Dialog*>(this->optionsDialog.data()); }
 
     void settingsToDialog() override
     {
         *m_dialogFields = *this;
+        if constexpr (kBaseKeepsFlag)
+            options()->m_nQuestionFormat = this->m_bMultipleChoice;
         writeOptionTexts();
     }
     void dialogToSettings() override
     {
         static_cast<Fields&>(*this) = *m_dialogFields;
+        if constexpr (kBaseKeepsFlag)
+            this->m_bMultipleChoice = options()->m_nQuestionFormat;
         writeOptionTexts();
     }
 
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
     {
-        setTopicQuestionType(*this, code, this->*MultipleChoice);
+        if constexpr (kBaseKeepsFlag)
+            Base::setQuestionType(code);
+        else
+            setTopicQuestionType(*this, code, this->*MultipleChoice);
     }
 
 protected:
@@ -55,17 +89,12 @@ protected:
     {
         auto* dialog = new Dialog(generatorDialogParent());
         dialog->m_pGenerator = this;
-        optionsDialog = dialog;
+        this->optionsDialog = dialog;
         m_dialogFields = dialog;
-        directions = directionsText;
-        description = descriptionText;
+        this->directions = directionsText;
+        this->description = descriptionText;
         settingsToDialog();
     }
-
-    // A topic whose directions or title follow its options writes them here
-    // (and from its own constructor), so that the set shows them before any
-    // question is made.
-    virtual void writeOptionTexts() {}
 
 private:
     // The dialog's working copy, which lives as long as the set.
