@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed)
@@ -52,8 +53,39 @@ bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
     return true;
 }
 
+namespace {
+
+thread_local MOptionRecordWatch* tCurrentWatch = nullptr;
+
+} // namespace
+
+MOptionRecordWatch::MOptionRecordWatch()
+    : m_outer(tCurrentWatch)
+{
+    tCurrentWatch = this;
+}
+
+MOptionRecordWatch::~MOptionRecordWatch()
+{
+    tCurrentWatch = m_outer;
+}
+
+void MOptionRecordWatch::noteRecord()
+{
+    if (tCurrentWatch)
+        ++tCurrentWatch->m_records;
+}
+
+bool MOptionField::heldBy(qint32 version) const
+{
+    if (lackingVersion != 0)
+        return version != lackingVersion;
+    return since <= std::max<qint32>(version, 1);
+}
+
 qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields)
 {
+    MOptionRecordWatch::noteRecord();
     if (ar.isStoring()) {
         ar.writeInt32(version);
         for (const MOptionField& field : fields) {
@@ -73,7 +105,7 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<M
     loaded.reserve(fields.size());
     for (const MOptionField& field : fields) {
         qint32 value = field.whenAbsent;
-        if (field.since <= stored) {
+        if (field.heldBy(stored)) {
             if (field.boolField) {
                 bool flag = false;
                 ar.readBool(flag);
@@ -96,6 +128,7 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<M
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)
 {
+    MOptionRecordWatch::noteRecord();
     if (ar.isStoring()) {
         ar.writeInt32(version);
         for (int i = 0; i < count; ++i)

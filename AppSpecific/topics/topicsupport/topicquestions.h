@@ -33,7 +33,8 @@ bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
 
 // One option in a topic's settings record: an int or a bool field (a bool
 // is stored as a bool), the record version that added it, and the value it
-// takes when an older record does not hold it.
+// takes when an older record does not hold it. A record below version 1
+// (written before the versions were counted) holds the fields of version 1.
 struct MOptionField
 {
     MOptionField(qint32& field, qint32 sinceVersion = 1, qint32 absent = 0)
@@ -45,10 +46,23 @@ struct MOptionField
     {
     }
 
+    // A field that one version alone lacks: the versions before and after it
+    // hold it.
+    static MOptionField lackedOnlyBy(qint32& field, qint32 version, qint32 absent = 0)
+    {
+        MOptionField option(field, 1, absent);
+        option.lackingVersion = version;
+        return option;
+    }
+
+    bool heldBy(qint32 version) const;
+
     qint32* intField = nullptr;
     bool* boolField = nullptr;
     qint32 since = 1;
     qint32 whenAbsent = 0;
+    // The one version without the field; 0 when none.
+    qint32 lackingVersion = 0;
 };
 
 // The topic's settings record: version, then the fields in stored order
@@ -64,3 +78,22 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const (&fields)
 {
     return serializeOptionInts(ar, version, fields, N);
 }
+
+// Counts the settings records that serializeOptionInts writes or reads on
+// this thread while it lives (the innermost watch counts), so that a check
+// can tell that a topic's record is this one and not one of its own.
+class MOptionRecordWatch
+{
+public:
+    MOptionRecordWatch();
+    ~MOptionRecordWatch();
+    MOptionRecordWatch(const MOptionRecordWatch&) = delete;
+    MOptionRecordWatch& operator=(const MOptionRecordWatch&) = delete;
+
+    int records() const { return m_records; }
+    static void noteRecord();
+
+private:
+    MOptionRecordWatch* m_outer;
+    int m_records = 0;
+};
