@@ -17,7 +17,6 @@
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
@@ -25,11 +24,10 @@
 #include "math/mnumber.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
-#include "topicsupport/settopicquestiontype.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 #include <cmath>
 
@@ -141,30 +139,13 @@ MMathObject singleSolution(MExpression value, const MChoiceForm& form)
 // --- construction ------------------------------------------------------------------
 
 MOneStepEquationsGenerator::MOneStepEquationsGenerator()
+    : MOneStepEquationsGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MOneStepEquationsOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = kDirections;
-    description = kDescription;
-    settingsToDialog();
 }
 
-MOneStepEquationsGenerator::~MOneStepEquationsGenerator()
-{
-    if (optionsDialog) {
-        // A refresh still queued in the dialog must not reach this set.
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
+MOneStepEquationsGenerator::~MOneStepEquationsGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MOneStepEquationsOptions* MOneStepEquationsGenerator::options() const
-{
-    return static_cast<MOneStepEquationsOptions*>(optionsDialog.data());
-}
 
 int MOneStepEquationsGenerator::largestNumberOfIndex(int index)
 {
@@ -312,52 +293,17 @@ void MOneStepEquationsGenerator::writeDescription(int complexity, int numberForm
     }
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MOneStepEquationsGenerator::settingsToDialog()
-{
-    static_cast<MOneStepEquationsFields&>(*options()) = *this;
-}
-
-void MOneStepEquationsGenerator::dialogToSettings()
-{
-    static_cast<MOneStepEquationsFields&>(*this) = *options();
-}
-
-void MOneStepEquationsGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, m_bMultipleChoice);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MOneStepEquationsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat, &m_nVariableSide,
-                               &m_nComplexity,     &m_bSubVar,     &m_bNegPlusVar,   &m_bSubNeg,
-                               &m_bAddNeg,         &m_bNegInParen, &m_bAllPositive };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    qint32 loaded[fieldCount];
-    for (int i = 0; i < fieldCount - 1; ++i)
-        ar.readInt32(loaded[i]);
-    // "Use only positive numbers" came with version 2.
-    if (version == 1)
-        loaded[fieldCount - 1] = 0;
-    else
-        ar.readInt32(loaded[fieldCount - 1]);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    // "Use only positive numbers" came with version 2; the unnumbered first
+    // records hold it too.
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nVariableSide, m_nComplexity, m_bSubVar,
+                          m_bNegPlusVar, m_bSubNeg, m_bAddNeg, m_bNegInParen,
+                          MOptionField::lackedOnlyBy(m_bAllPositive, 1) });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -10,19 +10,25 @@
 //
 // The options live twice (monestepequationsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.
+// The shared topic base (topicsupport/mtopicgenerator.h) owns the dialog,
+// passes the options between the two and records the question type; this
+// class holds only what is the topic's own.
 //
 // Every redraw loop is bounded; a question that reaches a bound holds an
 // invalid expression and so rejects itself, and generation moves on.
 
 #include "monestepequationsfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MEquation;
 class MExpression;
 class MOneStepEquationsOptions;
 
-class MOneStepEquationsGenerator : public MGenerator, public MOneStepEquationsFields
+using MOneStepEquationsGeneratorBase =
+    MTopicGenerator<MOneStepEquationsFields, MOneStepEquationsOptions, &MOneStepEquationsFields::m_bMultipleChoice>;
+
+class MOneStepEquationsGenerator : public MOneStepEquationsGeneratorBase
 {
     M_DECLARE_SERIAL(MOneStepEquationsGenerator)
 
@@ -40,13 +46,8 @@ public:
     ~MOneStepEquationsGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MOneStepEquationsOptions* options() const;
     // The largest number of the dialog's size-of-numbers index.
     int largestNumber() const;
     // 0 -> 5, 1 -> 10, 2 -> 15, 3 -> 20, 4 -> 30, 5 -> 40, 6 -> 50, 7 -> 100,
