@@ -19,14 +19,12 @@
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
-#include "topicsupport/settopicquestiontype.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 
@@ -99,25 +97,11 @@ bool isUnit(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MFactorCommonFactorGenerator::MFactorCommonFactorGenerator()
+    : MFactorCommonFactorGeneratorBase("", "")
 {
-    auto* dialog = new MFactorCommonFactorOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    settingsToDialog();
 }
 
-MFactorCommonFactorGenerator::~MFactorCommonFactorGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MFactorCommonFactorOptions* MFactorCommonFactorGenerator::options() const
-{
-    return static_cast<MFactorCommonFactorOptions*>(optionsDialog.data());
-}
+MFactorCommonFactorGenerator::~MFactorCommonFactorGenerator() = default;
 
 int MFactorCommonFactorGenerator::largestNumberOfIndex(int index)
 {
@@ -371,46 +355,13 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion()
     return question;
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MFactorCommonFactorGenerator::settingsToDialog()
-{
-    static_cast<MFactorCommonFactorFields&>(*options()) = *this;
-}
-
-void MFactorCommonFactorGenerator::dialogToSettings()
-{
-    static_cast<MFactorCommonFactorFields&>(*this) = *options();
-}
-
-void MFactorCommonFactorGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MFactorCommonFactorGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,        &p_nNumVariables,
-                               &p_nNumTerms,       &p_bCanFactorFurther, &p_bAllowNoCommonFactor };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    qint32 loaded[fieldCount];
-    for (qint32& value : loaded)
-        ar.readInt32(value);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nNumVariables, p_nNumTerms,
+                                              p_bCanFactorFurther, p_bAllowNoCommonFactor });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -12,14 +12,18 @@
 
 #include "mfactorcommonfactorfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 #include "math/mexpression.h"
 
 class MFactorCommonFactorOptions;
 class MExpQuestion;
 class MMathList;
 
-class MFactorCommonFactorGenerator : public MGenerator, public MFactorCommonFactorFields
+using MFactorCommonFactorGeneratorBase =
+    MTopicGenerator<MFactorCommonFactorFields, MFactorCommonFactorOptions,
+                   &MFactorCommonFactorFields::p_bMultipleChoice>;
+
+class MFactorCommonFactorGenerator : public MFactorCommonFactorGeneratorBase
 {
     M_DECLARE_SERIAL(MFactorCommonFactorGenerator)
 
@@ -33,12 +37,8 @@ public:
     ~MFactorCommonFactorGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MFactorCommonFactorOptions* options() const;
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
     // 8 -> 100, 9 -> 250; any other position -> 13.
     static int largestNumberOfIndex(int index);

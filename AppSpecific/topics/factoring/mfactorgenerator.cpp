@@ -11,16 +11,14 @@
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
-#include "topicsupport/settopicquestiontype.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 #include <climits>
 
@@ -89,30 +87,15 @@ MExpression invalidExpression()
 } // namespace
 
 MFactorGenerator::MFactorGenerator()
+    : MFactorGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MFactorOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
     // The set's own defaults; its dialog starts with these two off.
     p_nCommonFactor = 1;
     p_bCanBeBinomial = 1;
-    directions = kDirections;
-    description = kDescription;
     settingsToDialog();
 }
 
-MFactorGenerator::~MFactorGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MFactorOptions* MFactorGenerator::options() const
-{
-    return static_cast<MFactorOptions*>(optionsDialog.data());
-}
+MFactorGenerator::~MFactorGenerator() = default;
 
 int MFactorGenerator::largestNumberOfIndex(int index)
 {
@@ -282,42 +265,13 @@ MQuestion* MFactorGenerator::makeQuestion()
     return question;
 }
 
-void MFactorGenerator::settingsToDialog()
-{
-    static_cast<MFactorFields&>(*options()) = *this;
-}
-
-void MFactorGenerator::dialogToSettings()
-{
-    static_cast<MFactorFields&>(*this) = *options();
-}
-
-void MFactorGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
-}
-
 void MFactorGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,   &p_nCommonFactor,  &p_bIncludeDiffSquares,
-                               &p_bIncludePerfectSquares, &p_bLeadCoefNeg, &p_nComplexity, &p_bCanBeBinomial,
-                               &p_bTwoVariables,   &p_bCanBeUnfactorable };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    qint32 loaded[fieldCount];
-    for (qint32& value : loaded)
-        ar.readInt32(value);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nCommonFactor,
+                                              p_bIncludeDiffSquares, p_bIncludePerfectSquares, p_bLeadCoefNeg,
+                                              p_nComplexity, p_bCanBeBinomial, p_bTwoVariables,
+                                              p_bCanBeUnfactorable });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -12,11 +12,13 @@
 
 #include "mfactorfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MFactorOptions;
 
-class MFactorGenerator : public MGenerator, public MFactorFields
+using MFactorGeneratorBase = MTopicGenerator<MFactorFields, MFactorOptions, &MFactorFields::p_bMultipleChoice>;
+
+class MFactorGenerator : public MFactorGeneratorBase
 {
     M_DECLARE_SERIAL(MFactorGenerator)
 
@@ -39,12 +41,8 @@ public:
     ~MFactorGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MFactorOptions* options() const;
     // 0 -> 5, 1 -> 7, 2 -> 10, 3 -> 12, 4 -> 14, 5 -> 16, 6 -> 20, 7 -> 50;
     // any other position -> 10.
     static int largestNumberOfIndex(int index);
