@@ -21,13 +21,12 @@
 
 #include "meqsystemchoices.h"
 #include "meqsystemeliminationoptions.h"
-#include "systemsoptionrecord.h"
 
 #include "questions/mexpquestion.h"
-#include "generators/mgeneratorshell.h"
+#include "foundation/carchive.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 #include <cstdlib>
 #include <utility>
@@ -61,27 +60,12 @@ bool neitherDivides(int a, int b)
 // --- construction ------------------------------------------------------------------
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator()
+    : MEqSystemEliminationGeneratorBase("DIRECTIONS NOT SET", "Solving Systems of Equations by Elimination")
 {
-    auto* dialog = new MEqSystemEliminationOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = "DIRECTIONS NOT SET";
-    description = "Solving Systems of Equations by Elimination";
-    settingsToDialog();
+    writeOptionTexts();
 }
 
-MEqSystemEliminationGenerator::~MEqSystemEliminationGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MEqSystemEliminationOptions* MEqSystemEliminationGenerator::options() const
-{
-    return static_cast<MEqSystemEliminationOptions*>(optionsDialog.data());
-}
+MEqSystemEliminationGenerator::~MEqSystemEliminationGenerator() = default;
 
 int MEqSystemEliminationGenerator::rangeFromSize() const
 {
@@ -233,28 +217,11 @@ MQuestion* MEqSystemEliminationGenerator::makeQuestion()
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemEliminationGenerator::settingsToDialog()
-{
-    static_cast<MEqSystemEliminationFields&>(*options()) = *this;
-    writeDirections();
-}
-
-void MEqSystemEliminationGenerator::dialogToSettings()
-{
-    static_cast<MEqSystemEliminationFields&>(*this) = *options();
-    writeDirections();
-}
-
-void MEqSystemEliminationGenerator::writeDirections()
+void MEqSystemEliminationGenerator::writeOptionTexts()
 {
     // The questions are made on copies of the set, so its own directions
     // follow its options (the placeholder would print as the directions).
     directions = p_bXOnly ? kTexts.directionsXOnly : kTexts.directions;
-}
-
-void MEqSystemEliminationGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------
@@ -262,8 +229,8 @@ void MEqSystemEliminationGenerator::setQuestionType(int code)
 void MEqSystemEliminationGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (serializeOptionFields(ar, kStoredVersion,
-                              { &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
-                                &p_bIncludeSpecialCases, &p_bArrangeTerms }))
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nComplexity, p_nNumberSize, p_bXOnly,
+                                              p_bIncludeSpecialCases, p_bArrangeTerms });
+    if (!ar.isStoring())
         settingsToDialog();
 }

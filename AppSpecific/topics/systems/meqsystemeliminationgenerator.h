@@ -13,12 +13,16 @@
 
 #include "meqsystemeliminationfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MEqSystemEliminationOptions;
 struct MSystemContent;
 
-class MEqSystemEliminationGenerator : public MGenerator, public MEqSystemEliminationFields
+using MEqSystemEliminationGeneratorBase =
+    MTopicGenerator<MEqSystemEliminationFields, MEqSystemEliminationOptions,
+                   &MEqSystemEliminationFields::p_bMultipleChoice>;
+
+class MEqSystemEliminationGenerator : public MEqSystemEliminationGeneratorBase
 {
     M_DECLARE_SERIAL(MEqSystemEliminationGenerator)
 
@@ -30,12 +34,8 @@ public:
     ~MEqSystemEliminationGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MEqSystemEliminationOptions* options() const;
     // R of the dialog's size of numbers (systemRangeFromSize).
     int rangeFromSize() const;
 
@@ -50,6 +50,8 @@ public:
     bool chooseCoefficients(Coefficients& out) const;
     MSystemContent makeSystemContent() const;
 
-private:
-    void writeDirections();
+protected:
+    // The questions are made on copies of the set, so its own directions
+    // follow its options.
+    void writeOptionTexts() override;
 };

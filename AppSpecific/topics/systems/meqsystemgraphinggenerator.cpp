@@ -20,10 +20,9 @@
 
 #include "meqsystemchoices.h"
 #include "meqsystemgraphingoptions.h"
-#include "systemsoptionrecord.h"
 
 #include "questions/mexpquestion.h"
-#include "generators/mgeneratorshell.h"
+#include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
 #include "geometry/mlabel.h"
 #include "geometry/mpointelement.h"
@@ -31,7 +30,7 @@
 #include "math/mmathlist.h"
 #include "math/mpoint.h"
 #include "math/mrandomlines.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 M_IMPLEMENT_SERIAL(MEqSystemGraphingGenerator, CObject, 1)
 
@@ -92,30 +91,15 @@ int integerOf(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator()
+    : MEqSystemGraphingGeneratorBase("SET DIRECTIONS BASED ON p_bXOnly", "Solving Systems of Equations by Graphing")
 {
-    auto* dialog = new MEqSystemGraphingOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    // Placeholders until the options write the texts, which settingsToDialog does.
-    directions = "SET DIRECTIONS BASED ON p_bXOnly";
-    description = "Solving Systems of Equations by Graphing";
-    settingsToDialog();
+    // Placeholders until the options write the texts.
+    writeOptionTexts();
 }
 
-MEqSystemGraphingGenerator::~MEqSystemGraphingGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
+MEqSystemGraphingGenerator::~MEqSystemGraphingGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
-
-MEqSystemGraphingOptions* MEqSystemGraphingGenerator::options() const
-{
-    return static_cast<MEqSystemGraphingOptions*>(optionsDialog.data());
-}
 
 int MEqSystemGraphingGenerator::answerRange() const
 {
@@ -201,19 +185,7 @@ void MEqSystemGraphingGenerator::addGraphs(MExpQuestion& question, int range, co
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemGraphingGenerator::settingsToDialog()
-{
-    static_cast<MEqSystemGraphingFields&>(*options()) = *this;
-    writeTexts();
-}
-
-void MEqSystemGraphingGenerator::dialogToSettings()
-{
-    static_cast<MEqSystemGraphingFields&>(*this) = *options();
-    writeTexts();
-}
-
-void MEqSystemGraphingGenerator::writeTexts()
+void MEqSystemGraphingGenerator::writeOptionTexts()
 {
     // The questions are made on copies of the set, so its own texts follow
     // its options (a placeholder would print as the set's directions).
@@ -221,18 +193,13 @@ void MEqSystemGraphingGenerator::writeTexts()
     description = kDescriptions[p_nEquationForm >= 0 && p_nEquationForm < kFormCount ? p_nEquationForm : 0];
 }
 
-void MEqSystemGraphingGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MEqSystemGraphingGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (serializeOptionFields(ar, kStoredVersion,
-                              { &p_bMultipleChoice, &p_nAnswerRange, &p_bProvideGraph, &p_bIncludeSpecialCases,
-                                &p_bXOnly, &p_nEquationForm }))
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nAnswerRange, p_bProvideGraph,
+                                              p_bIncludeSpecialCases, p_bXOnly, p_nEquationForm });
+    if (!ar.isStoring())
         settingsToDialog();
 }

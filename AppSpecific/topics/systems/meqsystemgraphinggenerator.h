@@ -14,14 +14,17 @@
 
 #include "meqsystemgraphingfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MEqSystemGraphingOptions;
 class MExpQuestion;
 class MMathObject;
 struct MSystemContent;
 
-class MEqSystemGraphingGenerator : public MGenerator, public MEqSystemGraphingFields
+using MEqSystemGraphingGeneratorBase =
+    MTopicGenerator<MEqSystemGraphingFields, MEqSystemGraphingOptions, &MEqSystemGraphingFields::p_bMultipleChoice>;
+
+class MEqSystemGraphingGenerator : public MEqSystemGraphingGeneratorBase
 {
     M_DECLARE_SERIAL(MEqSystemGraphingGenerator)
 
@@ -33,12 +36,8 @@ public:
     ~MEqSystemGraphingGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MEqSystemGraphingOptions* options() const;
     // 5, 10 or 20 by the dialog's answer range; any other index counts as 0.
     int answerRange() const;
     // The dialog's equation form, any other index counting as 0.
@@ -46,8 +45,10 @@ public:
     // Graph paper side in twips for the range.
     static double graphSizeOfRange(int range);
 
-private:
+protected:
     // The directions and title of the set's own options.
-    void writeTexts();
+    void writeOptionTexts() override;
+
+private:
     void addGraphs(MExpQuestion& question, int range, const MSystemContent& system, const MMathObject& answer) const;
 };

@@ -20,13 +20,12 @@
 
 #include "meqsystemchoices.h"
 #include "meqsystemsubstitutionoptions.h"
-#include "systemsoptionrecord.h"
 
 #include "questions/mexpquestion.h"
-#include "generators/mgeneratorshell.h"
+#include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "util/mrandom.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 #include <cstdlib>
 #include <utility>
@@ -55,27 +54,12 @@ const MSystemTexts kTexts = { MEqSystemSubstitutionGenerator::kSignatureCode, "S
 // --- construction ------------------------------------------------------------------
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator()
+    : MEqSystemSubstitutionGeneratorBase("DIRECTIONS NOT SET", "Solving Systems of Equations by Substitution")
 {
-    auto* dialog = new MEqSystemSubstitutionOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = "DIRECTIONS NOT SET";
-    description = "Solving Systems of Equations by Substitution";
-    settingsToDialog();
+    writeOptionTexts();
 }
 
-MEqSystemSubstitutionGenerator::~MEqSystemSubstitutionGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MEqSystemSubstitutionOptions* MEqSystemSubstitutionGenerator::options() const
-{
-    return static_cast<MEqSystemSubstitutionOptions*>(optionsDialog.data());
-}
+MEqSystemSubstitutionGenerator::~MEqSystemSubstitutionGenerator() = default;
 
 int MEqSystemSubstitutionGenerator::rangeFromSize() const
 {
@@ -207,28 +191,11 @@ MQuestion* MEqSystemSubstitutionGenerator::makeQuestion()
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemSubstitutionGenerator::settingsToDialog()
-{
-    static_cast<MEqSystemSubstitutionFields&>(*options()) = *this;
-    writeDirections();
-}
-
-void MEqSystemSubstitutionGenerator::dialogToSettings()
-{
-    static_cast<MEqSystemSubstitutionFields&>(*this) = *options();
-    writeDirections();
-}
-
-void MEqSystemSubstitutionGenerator::writeDirections()
+void MEqSystemSubstitutionGenerator::writeOptionTexts()
 {
     // The questions are made on copies of the set, so its own directions
     // follow its options (the placeholder would print as the directions).
     directions = p_bXOnly ? kTexts.directionsXOnly : kTexts.directions;
-}
-
-void MEqSystemSubstitutionGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
 }
 
 // --- archive --------------------------------------------------------------------------------
@@ -236,8 +203,8 @@ void MEqSystemSubstitutionGenerator::setQuestionType(int code)
 void MEqSystemSubstitutionGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (serializeOptionFields(ar, kStoredVersion,
-                              { &p_bMultipleChoice, &p_nComplexity, &p_nNumberSize, &p_bXOnly,
-                                &p_bIncludeSpecialCases, &p_bHorizontalLines }))
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nComplexity, p_nNumberSize, p_bXOnly,
+                                              p_bIncludeSpecialCases, p_bHorizontalLines });
+    if (!ar.isStoring())
         settingsToDialog();
 }

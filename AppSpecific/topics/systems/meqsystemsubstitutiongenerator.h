@@ -12,12 +12,16 @@
 
 #include "meqsystemsubstitutionfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MEqSystemSubstitutionOptions;
 struct MSystemContent;
 
-class MEqSystemSubstitutionGenerator : public MGenerator, public MEqSystemSubstitutionFields
+using MEqSystemSubstitutionGeneratorBase =
+    MTopicGenerator<MEqSystemSubstitutionFields, MEqSystemSubstitutionOptions,
+                   &MEqSystemSubstitutionFields::p_bMultipleChoice>;
+
+class MEqSystemSubstitutionGenerator : public MEqSystemSubstitutionGeneratorBase
 {
     M_DECLARE_SERIAL(MEqSystemSubstitutionGenerator)
 
@@ -29,12 +33,8 @@ public:
     ~MEqSystemSubstitutionGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MEqSystemSubstitutionOptions* options() const;
     // R of the dialog's size of numbers (systemRangeFromSize).
     int rangeFromSize() const;
 
@@ -48,6 +48,8 @@ public:
     bool chooseCoefficients(Coefficients& out) const;
     MSystemContent makeSystemContent() const;
 
-private:
-    void writeDirections();
+protected:
+    // The questions are made on copies of the set, so its own directions
+    // follow its options.
+    void writeOptionTexts() override;
 };

@@ -17,20 +17,19 @@
 
 #include "meqsystemchoices.h"
 #include "meqsystemwordsoptions.h"
-#include "systemsoptionrecord.h"
 
 #include "questions/mdocumentcontext.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
-#include "generators/mgeneratorshell.h"
+#include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
-#include "topicsupport/settopicquestiontype.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,27 +108,11 @@ CString valueText(double value, int money, const CString& unit)
 // --- construction ------------------------------------------------------------------
 
 MEqSystemWordsGenerator::MEqSystemWordsGenerator()
+    : MEqSystemWordsGeneratorBase("", kDescription)
 {
-    auto* dialog = new MEqSystemWordsOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = "";
-    description = kDescription;
-    settingsToDialog();
 }
 
-MEqSystemWordsGenerator::~MEqSystemWordsGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MEqSystemWordsOptions* MEqSystemWordsGenerator::options() const
-{
-    return static_cast<MEqSystemWordsOptions*>(optionsDialog.data());
-}
+MEqSystemWordsGenerator::~MEqSystemWordsGenerator() = default;
 
 int MEqSystemWordsGenerator::sizeLimitOfPosition(int position)
 {
@@ -366,31 +349,14 @@ MQuestion* MEqSystemWordsGenerator::makeQuestion()
     return question;
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MEqSystemWordsGenerator::settingsToDialog()
-{
-    static_cast<MEqSystemWordsFields&>(*options()) = *this;
-}
-
-void MEqSystemWordsGenerator::dialogToSettings()
-{
-    static_cast<MEqSystemWordsFields&>(*this) = *options();
-}
-
-void MEqSystemWordsGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MEqSystemWordsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (serializeOptionFields(ar, kStoredVersion,
-                              { &p_bMultipleChoice, &p_nNumberSize, &p_nNumberFormat, &p_nComplexity, &p_bXOnly,
-                                &p_bScenario1, &p_bScenario2, &p_bScenario3, &p_bScenario4, &p_bScenario5,
-                                &p_bScenario6, &p_bScenario7, &p_bScenario8 }))
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nNumberFormat, p_nComplexity,
+                                              p_bXOnly, p_bScenario1, p_bScenario2, p_bScenario3, p_bScenario4,
+                                              p_bScenario5, p_bScenario6, p_bScenario7, p_bScenario8 });
+    if (!ar.isStoring())
         settingsToDialog();
 }

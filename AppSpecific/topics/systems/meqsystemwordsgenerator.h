@@ -18,12 +18,15 @@
 
 #include "meqsystemwordsfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MEqSystemWordsOptions;
 class MMathList;
 
-class MEqSystemWordsGenerator : public MGenerator, public MEqSystemWordsFields
+using MEqSystemWordsGeneratorBase =
+    MTopicGenerator<MEqSystemWordsFields, MEqSystemWordsOptions, &MEqSystemWordsFields::p_bMultipleChoice>;
+
+class MEqSystemWordsGenerator : public MEqSystemWordsGeneratorBase
 {
     M_DECLARE_SERIAL(MEqSystemWordsGenerator)
 
@@ -35,12 +38,8 @@ public:
     ~MEqSystemWordsGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MEqSystemWordsOptions* options() const;
     // N of the dialog's size of numbers.
     int sizeLimit() const;
     // 6, 8, 10, 12, 14, 16, 18, 20, 50, 100; any other position 13.

@@ -18,17 +18,16 @@
 
 #include "meqsystemchoices.h"
 #include "minequalitysystemsoptions.h"
-#include "systemsoptionrecord.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
-#include "generators/mgeneratorshell.h"
+#include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"
 #include "math/mrandomlines.h"
 #include "math/mverticallist.h"
 #include "util/mrandom.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 M_IMPLEMENT_SERIAL(MInequalitySystemsGenerator, CObject, 1)
 
@@ -72,28 +71,12 @@ MMathObject choiceGraph(int range, const MLinearInequality& first, const MLinear
 // --- construction ------------------------------------------------------------------
 
 MInequalitySystemsGenerator::MInequalitySystemsGenerator()
+    : MInequalitySystemsGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MInequalitySystemsOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = kDirections;
-    description = kDescription;
     m_nSpaceTrailing = kSpaceWithoutGraph;
-    settingsToDialog();
 }
 
-MInequalitySystemsGenerator::~MInequalitySystemsGenerator()
-{
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MInequalitySystemsOptions* MInequalitySystemsGenerator::options() const
-{
-    return static_cast<MInequalitySystemsOptions*>(optionsDialog.data());
-}
+MInequalitySystemsGenerator::~MInequalitySystemsGenerator() = default;
 
 int MInequalitySystemsGenerator::answerRange() const
 {
@@ -206,30 +189,13 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion()
     return question;
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MInequalitySystemsGenerator::settingsToDialog()
-{
-    static_cast<MInequalitySystemsFields&>(*options()) = *this;
-}
-
-void MInequalitySystemsGenerator::dialogToSettings()
-{
-    static_cast<MInequalitySystemsFields&>(*this) = *options();
-}
-
-void MInequalitySystemsGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, p_bMultipleChoice);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MInequalitySystemsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (serializeOptionFields(ar, kStoredVersion,
-                              { &p_bMultipleChoice, &p_nAnswerRange, &p_nInequalityForm, &p_bProvideGraph,
-                                &p_bIncludeSpecialCases }))
+    serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nAnswerRange, p_nInequalityForm, p_bProvideGraph,
+                                              p_bIncludeSpecialCases });
+    if (!ar.isStoring())
         settingsToDialog();
 }

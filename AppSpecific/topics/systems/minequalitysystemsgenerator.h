@@ -15,7 +15,7 @@
 
 #include "minequalitysystemsfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 #include "math/mlinearequation.h"
 
@@ -23,7 +23,10 @@ class MInequalitySystemsOptions;
 class MGeometryGraph;
 class MMathList;
 
-class MInequalitySystemsGenerator : public MGenerator, public MInequalitySystemsFields
+using MInequalitySystemsGeneratorBase =
+    MTopicGenerator<MInequalitySystemsFields, MInequalitySystemsOptions, &MInequalitySystemsFields::p_bMultipleChoice>;
+
+class MInequalitySystemsGenerator : public MInequalitySystemsGeneratorBase
 {
     M_DECLARE_SERIAL(MInequalitySystemsGenerator)
 
@@ -37,12 +40,8 @@ public:
     ~MInequalitySystemsGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MInequalitySystemsOptions* options() const;
     // 5 or 10 by the dialog's answer range; any other index counts as 0.
     int answerRange() const;
 
