@@ -18,7 +18,6 @@
 #include "mrighttrianglefigure.h"
 
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "geometry/mlabel.h"
 #include "geometry/mtriangle.h"
 #include "math/mexpression.h"
@@ -26,13 +25,12 @@
 #include "math/mmathobject.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
-#include "topicsupport/settopicquestiontype.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 #include <cmath>
 
@@ -76,28 +74,11 @@ MExpression invalidExpression()
 // --- construction ------------------------------------------------------------------
 
 MFindSideTrigGenerator::MFindSideTrigGenerator()
+    : MFindSideTrigGeneratorBase(kDirections, kDescription)
 {
-    auto* dialog = new MFindSideTrigOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = kDirections;
-    description = kDescription;
-    settingsToDialog();
 }
 
-MFindSideTrigGenerator::~MFindSideTrigGenerator()
-{
-    if (optionsDialog) {
-        // A refresh still queued in the dialog must not reach this set.
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MFindSideTrigOptions* MFindSideTrigGenerator::options() const
-{
-    return static_cast<MFindSideTrigOptions*>(optionsDialog.data());
-}
+MFindSideTrigGenerator::~MFindSideTrigGenerator() = default;
 
 int MFindSideTrigGenerator::largestSideOfPosition(int position)
 {
@@ -224,47 +205,14 @@ MQuestion* MFindSideTrigGenerator::makeQuestion()
     return question;
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MFindSideTrigGenerator::settingsToDialog()
-{
-    static_cast<MFindSideTrigFields&>(*options()) = *this;
-}
-
-void MFindSideTrigGenerator::dialogToSettings()
-{
-    static_cast<MFindSideTrigFields&>(*this) = *options();
-}
-
-void MFindSideTrigGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, m_nQuestionType);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MFindSideTrigGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
     // The assignment file's order.
-    qint32* const fields[] = { &m_nQuestionType, &m_nSideSize,   &m_nUseSine,
-                               &m_nUseCosine,    &m_nUseTangent, &m_nSimpleOrientation };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    qint32 loaded[fieldCount];
-    for (int i = 0; i < fieldCount; ++i)
-        ar.readInt32(loaded[i]);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nSideSize, m_nUseSine, m_nUseCosine, m_nUseTangent,
+                                              m_nSimpleOrientation });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

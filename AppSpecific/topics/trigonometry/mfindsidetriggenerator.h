@@ -11,11 +11,14 @@
 
 #include "mfindsidetrigfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MFindSideTrigOptions;
 
-class MFindSideTrigGenerator : public MGenerator, public MFindSideTrigFields
+using MFindSideTrigGeneratorBase =
+    MTopicGenerator<MFindSideTrigFields, MFindSideTrigOptions, &MFindSideTrigFields::m_nQuestionType>;
+
+class MFindSideTrigGenerator : public MFindSideTrigGeneratorBase
 {
     M_DECLARE_SERIAL(MFindSideTrigGenerator)
 
@@ -29,12 +32,8 @@ public:
     ~MFindSideTrigGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MFindSideTrigOptions* options() const;
     // The largest given length at the dialog's slider position.
     int largestSide() const;
     // 0 -> 8, 1 -> 12, 2 -> 16, 3 -> 20, 4 -> 30, 5 -> 40, 6 -> 50, 7 -> 80,

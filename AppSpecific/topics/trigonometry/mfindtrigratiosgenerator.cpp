@@ -15,7 +15,6 @@
 #include "mrighttrianglefigure.h"
 
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "geometry/mtriangle.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
@@ -24,11 +23,10 @@
 #include "math/mverticallist.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/wronganswers.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 #include <cmath>
 
@@ -99,28 +97,11 @@ void labelSideWithLength(MTriangle& t, int side, int length)
 // --- construction ------------------------------------------------------------------
 
 MFindTrigRatiosGenerator::MFindTrigRatiosGenerator()
+    : MFindTrigRatiosGeneratorBase("DIRECTIONS NOT SET", kDescription)
 {
-    auto* dialog = new MFindTrigRatiosOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = "DIRECTIONS NOT SET";
-    description = kDescription;
-    settingsToDialog();
 }
 
-MFindTrigRatiosGenerator::~MFindTrigRatiosGenerator()
-{
-    if (optionsDialog) {
-        // A refresh still queued in the dialog must not reach this set.
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MFindTrigRatiosOptions* MFindTrigRatiosGenerator::options() const
-{
-    return static_cast<MFindTrigRatiosOptions*>(optionsDialog.data());
-}
+MFindTrigRatiosGenerator::~MFindTrigRatiosGenerator() = default;
 
 // --- making questions -------------------------------------------------------------------
 
@@ -241,47 +222,14 @@ bool MFindTrigRatiosGenerator::makeWrongChoice(MMathList& choice) const
     return true;
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MFindTrigRatiosGenerator::settingsToDialog()
-{
-    static_cast<MFindTrigRatiosFields&>(*options()) = *this;
-}
-
-void MFindTrigRatiosGenerator::dialogToSettings()
-{
-    static_cast<MFindTrigRatiosFields&>(*this) = *options();
-}
-
-void MFindTrigRatiosGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, m_nQuestionType);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MFindTrigRatiosGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
     // The assignment file's order.
-    qint32* const fields[] = { &m_nQuestionType, &m_nAccuracy,   &m_nUseSine,          &m_nUseCosine,
-                               &m_nUseTangent,   &m_nComplexity, &m_nSimpleOrientation };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    qint32 loaded[fieldCount];
-    for (int i = 0; i < fieldCount; ++i)
-        ar.readInt32(loaded[i]);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nAccuracy, m_nUseSine, m_nUseCosine, m_nUseTangent,
+                                              m_nComplexity, m_nSimpleOrientation });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

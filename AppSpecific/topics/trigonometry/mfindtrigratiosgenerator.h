@@ -13,12 +13,15 @@
 
 #include "mfindtrigratiosfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MFindTrigRatiosOptions;
 class MMathList;
 
-class MFindTrigRatiosGenerator : public MGenerator, public MFindTrigRatiosFields
+using MFindTrigRatiosGeneratorBase =
+    MTopicGenerator<MFindTrigRatiosFields, MFindTrigRatiosOptions, &MFindTrigRatiosFields::m_nQuestionType>;
+
+class MFindTrigRatiosGenerator : public MFindTrigRatiosGeneratorBase
 {
     M_DECLARE_SERIAL(MFindTrigRatiosGenerator)
 
@@ -31,13 +34,8 @@ public:
     ~MFindTrigRatiosGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    // 8 or 9 only: also records the question type and hands it to the dialog.
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MFindTrigRatiosOptions* options() const;
 
 private:
     // One wrong choice for the current question; false when the value drawn

@@ -13,7 +13,6 @@
 #include "mrighttrianglefigure.h"
 
 #include "foundation/carchive.h"
-#include "generators/mgeneratorshell.h"
 #include "geometry/mlabel.h"
 #include "geometry/mtriangle.h"
 #include "math/mexpression.h"
@@ -21,12 +20,11 @@
 #include "math/mmathobject.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/planegeometry.h"
 #include "util/wronganswers.h"
-#include "topicsupport/settopicquestiontype.h"
+#include "topicsupport/topicquestions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,28 +85,11 @@ CString degreesText(const char* format, double value)
 // --- construction ------------------------------------------------------------------
 
 MInverseTrigGenerator::MInverseTrigGenerator()
+    : MInverseTrigGeneratorBase("DIRECTIONS NOT SET", kDescription)
 {
-    auto* dialog = new MInverseTrigOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
-    directions = "DIRECTIONS NOT SET";
-    description = kDescription;
-    settingsToDialog();
 }
 
-MInverseTrigGenerator::~MInverseTrigGenerator()
-{
-    if (optionsDialog) {
-        // A refresh still queued in the dialog must not reach this set.
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
-    }
-}
-
-MInverseTrigOptions* MInverseTrigGenerator::options() const
-{
-    return static_cast<MInverseTrigOptions*>(optionsDialog.data());
-}
+MInverseTrigGenerator::~MInverseTrigGenerator() = default;
 
 // --- making questions -------------------------------------------------------------------
 
@@ -318,47 +299,14 @@ double MInverseTrigGenerator::triangleWrongChoice() const
     return wholeDegrees(radians);
 }
 
-// --- options ------------------------------------------------------------------------------
-
-void MInverseTrigGenerator::settingsToDialog()
-{
-    static_cast<MInverseTrigFields&>(*options()) = *this;
-}
-
-void MInverseTrigGenerator::dialogToSettings()
-{
-    static_cast<MInverseTrigFields&>(*this) = *options();
-}
-
-void MInverseTrigGenerator::setQuestionType(int code)
-{
-    setTopicQuestionType(*this, code, m_nQuestionType);
-}
-
 // --- archive --------------------------------------------------------------------------------
 
 void MInverseTrigGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
     // The assignment file's order.
-    qint32* const fields[] = { &m_nQuestionType, &m_nSidesGiven,        &m_nUseSine,   &m_nUseCosine,
-                               &m_nUseTangent,   &m_nSimpleOrientation, &m_nComplexity };
-    const int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        for (qint32* field : fields)
-            ar.writeInt32(*field);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    qint32 loaded[fieldCount];
-    for (int i = 0; i < fieldCount; ++i)
-        ar.readInt32(loaded[i]);
-    for (int i = 0; i < fieldCount; ++i)
-        *fields[i] = loaded[i];
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nSidesGiven, m_nUseSine, m_nUseCosine, m_nUseTangent,
+                                              m_nSimpleOrientation, m_nComplexity });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

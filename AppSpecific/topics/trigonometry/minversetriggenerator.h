@@ -12,12 +12,15 @@
 
 #include "minversetrigfields.h"
 
-#include "generators/mgenerator.h"
+#include "topicsupport/mtopicgenerator.h"
 
 class MInverseTrigOptions;
 class MMathList;
 
-class MInverseTrigGenerator : public MGenerator, public MInverseTrigFields
+using MInverseTrigGeneratorBase =
+    MTopicGenerator<MInverseTrigFields, MInverseTrigOptions, &MInverseTrigFields::m_nQuestionType>;
+
+class MInverseTrigGenerator : public MInverseTrigGeneratorBase
 {
     M_DECLARE_SERIAL(MInverseTrigGenerator)
 
@@ -30,12 +33,8 @@ public:
     ~MInverseTrigGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void setQuestionType(int code) override;
     MQuestion* makeQuestion() override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
-    MInverseTrigOptions* options() const;
 
 private:
     // The sides of a triangle question; false when a redraw reached its cap.
