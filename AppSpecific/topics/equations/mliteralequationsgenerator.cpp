@@ -26,8 +26,8 @@
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
+#include "topicsupport/topicquestions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,14 +178,12 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
 
 // --- construction ------------------------------------------------------------------
 
+// Each question sets the texts again; these are a new set's.
 MLiteralEquationsGenerator::MLiteralEquationsGenerator()
+    : MLiteralEquationsGeneratorBase(kDirections, kDescription)
 {
-    // Each question sets them again; these are a new set's texts.
-    directions = kDirections;
-    description = kDescription;
     topicCode = kSignatureCode;
     wrongChoiceSource = kWrongFromHook;
-    settingsToDialog();
 }
 
 MLiteralEquationsGenerator::~MLiteralEquationsGenerator() = default;
@@ -604,45 +602,14 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
     return new MMathList(MMathObject(MEquation(m_expVariable, w)));
 }
 
-// --- options and archive -----------------------------------------------------------------------
-
-void MLiteralEquationsGenerator::settingsToDialog()
-{
-    options()->m_nQuestionFormat = m_bMultipleChoice;
-    static_cast<MLiteralEquationsFields&>(*options()) = *this;
-}
-
-void MLiteralEquationsGenerator::dialogToSettings()
-{
-    m_bMultipleChoice = options()->m_nQuestionFormat;
-    static_cast<MLiteralEquationsFields&>(*this) = *options();
-}
+// --- archive ------------------------------------------------------------------------------------
 
 void MLiteralEquationsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(m_bMultipleChoice);
-        ar.writeBool(m_bNoNumbers);
-        ar.writeBool(m_bVarOneSide);
-        ar.writeInt32(m_nNumVariables);
-        ar.writeInt32(m_nComplexity);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into copies, so that a short record changes nothing.
-    qint32 multipleChoice = 0;
-    MLiteralEquationsFields loaded;
-    ar.readInt32(multipleChoice);
-    ar.readBool(loaded.m_bNoNumbers);
-    ar.readBool(loaded.m_bVarOneSide);
-    ar.readInt32(loaded.m_nNumVariables);
-    ar.readInt32(loaded.m_nComplexity);
-    m_bMultipleChoice = multipleChoice;
-    static_cast<MLiteralEquationsFields&>(*this) = loaded;
-    settingsToDialog();
+    // The two flags are stored as one-byte bools.
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_bMultipleChoice, m_bNoNumbers, m_bVarOneSide, m_nNumVariables, m_nComplexity });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -11,19 +11,24 @@
 // the solved form (signs dropped, numerator and denominator swapped or
 // joined).
 //
-// The set sits on the restartable base: a build that fails a check (too few
-// distinct letters, numbers above 32, a trivial answer, an equation the
-// engine cannot solve for the letter) rejects itself and is made again, within
-// the base's attempt budget.
+// The set is a topic generator on the restartable base, which keeps the
+// multiple-choice flag (the dialog shows it as its question format): a build
+// that fails a check (too few distinct letters, numbers above 32, a trivial
+// answer, an equation the engine cannot solve for the letter) rejects itself
+// and is made again, within the base's attempt budget.
 
 #include "mliteralequationsfields.h"
 #include "mliteralequationsoptions.h"
 
-#include "generators/mmoderngenerator.h"
+#include "generators/mrestartgenerator.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
+#include "topicsupport/mtopicgenerator.h"
 
-class MLiteralEquationsGenerator : public MModernGenerator<MLiteralEquationsOptions>, public MLiteralEquationsFields
+using MLiteralEquationsGeneratorBase =
+    MTopicGenerator<MLiteralEquationsFields, MLiteralEquationsOptions, nullptr, MRestartGenerator>;
+
+class MLiteralEquationsGenerator : public MLiteralEquationsGeneratorBase
 {
     M_DECLARE_SERIAL(MLiteralEquationsGenerator)
 
@@ -38,8 +43,6 @@ public:
     ~MLiteralEquationsGenerator() override;
 
     void Serialize(CArchive& ar) override;
-    void settingsToDialog() override;
-    void dialogToSettings() override;
 
     // The dialog's "Number of variables", 1 when a damaged file holds another value.
     int numVariables() const;
