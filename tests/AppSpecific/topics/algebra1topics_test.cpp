@@ -1,14 +1,18 @@
 // The topics' one declaration against everything that names topics: the
 // class table that stored files depend on, the registry, the chapter
 // catalogue and the keyword index. A topic missing from one of them fails
-// here with its name, not at run time.
+// here with its name, not at run time. Every topic stands on the one topic
+// base and stores its options through the shared settings record.
 
 #include "topics/algebra1topics.h"
 
 #include "catalogue/malgebra1catalogue.h"
 #include "foundation/cobject.h"
 #include "generators/mgenerator.h"
+#include "support/archivetesting.h"
 #include "topickit.h"
+#include "topicsupport/mtopicgenerator.h"
+#include "topicsupport/topicquestions.h"
 #include "ui/staticsetup.h"
 
 #include <QSet>
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace algebra1topics_test {
@@ -53,6 +58,19 @@ public:
     QStringList chapters;
 };
 
+// A new object of each declared topic's class, by its name.
+void forEachDeclaredTopic(const std::function<void(const QString&, CObject&)>& check)
+{
+    registerAlgebra1Topics();
+    for (const QString& name : declaredTopics()) {
+        CRuntimeClass* record = findRuntimeClass(CString(name));
+        ASSERT_NE(record, nullptr) << name.toStdString();
+        std::unique_ptr<CObject> made(record->CreateObject());
+        check(name, *made);
+    }
+    flushDeferredDeletes();
+}
+
 } // namespace
 
 TEST(Algebra1TopicsTest, EveryStoredTopicIsDeclaredOnceAndEveryDeclaredTopicIsStored)
@@ -78,6 +96,24 @@ TEST(Algebra1TopicsTest, EveryDeclaredTopicIsRegisteredAsAQuestionSet)
         EXPECT_EQ(set->getClassName(), CString(name));
     }
     flushDeferredDeletes();
+}
+
+TEST(Algebra1TopicsTest, EveryDeclaredTopicStandsOnTheTopicBase)
+{
+    forEachDeclaredTopic([](const QString& name, CObject& topic) {
+        EXPECT_NE(dynamic_cast<MTopicGeneratorRoot*>(&topic), nullptr)
+            << name.toStdString() << " does not derive from MTopicGenerator";
+    });
+}
+
+TEST(Algebra1TopicsTest, EveryDeclaredTopicStoresItsOptionsAsTheSharedRecord)
+{
+    forEachDeclaredTopic([](const QString& name, CObject& topic) {
+        MOptionRecordWatch watch;
+        storeWith([&](CArchive& ar) { topic.Serialize(ar); });
+        EXPECT_EQ(watch.records(), 1) << name.toStdString()
+                                      << " writes a settings record of its own, not one of serializeOptionInts";
+    });
 }
 
 TEST(Algebra1TopicsTest, TheCatalogueReachesEveryDeclaredTopicAndNoOther)
