@@ -93,7 +93,7 @@ int integerOf(const MExpression& e)
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator()
     : MEqSystemGraphingGeneratorBase("SET DIRECTIONS BASED ON p_bXOnly", "Solving Systems of Equations by Graphing")
 {
-    // Placeholders until the options write the texts.
+    // The texts given to the base are placeholders; the options write the real ones.
     writeOptionTexts();
 }
 
