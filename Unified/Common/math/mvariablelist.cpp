@@ -35,11 +35,14 @@ bool dividesExponent(int e, int n)
 
 // ---- construction ----------------------------------------------------------
 
-MVariableList::MVariableList() : m_capacity(0), m_count(0), m_entries(nullptr), m_normalized(1) {}
+MVariableList::MVariableList()
+    : m_capacity(kInlineCapacity), m_count(0), m_entries(m_inline), m_normalized(1)
+{
+}
 
 MVariableList::MVariableList(const MVariableList& other)
-    : m_capacity(other.m_count), m_count(other.m_count),
-      m_entries(other.m_count ? new MVariable[other.m_count] : nullptr),
+    : m_capacity(qMax(int(kInlineCapacity), other.m_count)), m_count(other.m_count),
+      m_entries(other.m_count > kInlineCapacity ? new MVariable[other.m_count] : m_inline),
       m_normalized(other.m_normalized)
 {
     for (int k = 0; k < m_count; ++k)
@@ -47,40 +50,67 @@ MVariableList::MVariableList(const MVariableList& other)
 }
 
 MVariableList::MVariableList(MVariableList&& other) noexcept
-    : m_capacity(other.m_capacity), m_count(other.m_count), m_entries(other.m_entries),
-      m_normalized(other.m_normalized)
+    : m_capacity(kInlineCapacity), m_count(0), m_entries(m_inline), m_normalized(1)
 {
-    other.m_entries = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
-    other.m_normalized = 1;
+    takeFrom(other);
 }
 
 MVariableList& MVariableList::operator=(const MVariableList& other)
 {
-    if (this != &other) {
+    if (this == &other)
+        return *this;
+    if (other.m_count > m_capacity) {
         MVariableList copy(other);
         takeFrom(copy);
+        return *this;
     }
+    // The entries fit: assign in place, without a new array.
+    for (int k = 0; k < other.m_count; ++k)
+        m_entries[k] = other.m_entries[k];
+    for (int k = other.m_count; k < m_count; ++k)
+        m_entries[k] = MVariable();
+    m_count = other.m_count;
+    m_normalized = other.m_normalized;
     return *this;
 }
 
 MVariableList::~MVariableList()
 {
-    delete[] m_entries;
+    if (!isInline())
+        delete[] m_entries;
 }
 
 void MVariableList::takeFrom(MVariableList& other)
 {
     if (this == &other)
         return;
-    delete[] m_entries;
-    m_entries = other.m_entries;
-    m_capacity = other.m_capacity;
+    if (other.isInline()) {
+        // Entries inside the other list are copied over, then emptied there.
+        if (!isInline() && m_capacity < other.m_count) {
+            delete[] m_entries;
+            m_entries = m_inline;
+            m_capacity = kInlineCapacity;
+        }
+        for (int k = 0; k < other.m_count; ++k) {
+            m_entries[k] = other.m_entries[k];
+            other.m_entries[k] = MVariable();
+        }
+        for (int k = other.m_count; k < m_count; ++k)
+            m_entries[k] = MVariable();
+    } else {
+        if (isInline()) {
+            for (int k = 0; k < m_count; ++k)
+                m_inline[k] = MVariable();
+        } else {
+            delete[] m_entries;
+        }
+        m_entries = other.m_entries;
+        m_capacity = other.m_capacity;
+        other.m_entries = other.m_inline;
+        other.m_capacity = kInlineCapacity;
+    }
     m_count = other.m_count;
     m_normalized = other.m_normalized;
-    other.m_entries = nullptr;
-    other.m_capacity = 0;
     other.m_count = 0;
     other.m_normalized = 1;
 }
@@ -101,7 +131,12 @@ void MVariableList::growBy(int n)
     auto* grown = new MVariable[m_capacity + n];
     for (int k = 0; k < m_capacity; ++k)
         grown[k] = m_entries[k];
-    delete[] m_entries;
+    if (isInline()) {
+        for (int k = 0; k < m_count; ++k)
+            m_inline[k] = MVariable();
+    } else {
+        delete[] m_entries;
+    }
     m_entries = grown;
     m_capacity += n;
 }
