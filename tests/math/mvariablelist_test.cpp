@@ -198,6 +198,58 @@ TEST(MVariableListTest, ReadsTheEarliestFormAndRefusesNewerOnes)
     EXPECT_THROW(load("FF FF FF FF"), MArchiveException);
 }
 
+// Lists of every size on both sides of the room kept inside the list: a
+// copy, a move or an assignment keeps the entries (subscripts deep-copied),
+// and a list moved from is empty and usable again.
+TEST(MVariableListTest, CopiesMovesAndAssignmentsKeepEveryEntry)
+{
+    const auto make = [](int n) {
+        MVariableList l;
+        for (int k = 0; k < n; ++k)
+            l.append(k % 2 ? subscripted(char('a' + k), k + 1, "2") : var(char('a' + k), k + 1));
+        return l;
+    };
+    const auto raw = [](const MVariableList& l) {
+        CString s;
+        for (int k = 0; k < l.count(); ++k) {
+            CString e;
+            e.format("%c%d%s ", l.at(k).code(), l.at(k).exponent(), l.at(k).hasSubscript() ? "_" : "");
+            s += e;
+        }
+        return s;
+    };
+    for (const int n : { 0, 1, 2, 3, 5 }) {
+        SCOPED_TRACE(n);
+        const MVariableList source = make(n);
+        const CString expected = raw(source);
+        EXPECT_EQ(raw(MVariableList(source)), expected);
+        for (const int m : { 0, 1, 2, 3, 6 }) {
+            SCOPED_TRACE(m);
+            MVariableList assigned = make(m);
+            assigned = source;
+            EXPECT_EQ(raw(assigned), expected);
+            if (n > 1)
+                EXPECT_NE(assigned.at(1).subscript(), source.at(1).subscript());
+            MVariableList taken = make(m);
+            MVariableList moving(source);
+            taken.takeFrom(moving);
+            EXPECT_EQ(raw(taken), expected);
+            EXPECT_EQ(moving.count(), 0);
+            moving.append(var('z', 1));
+            EXPECT_EQ(raw(moving), "z1 ");
+        }
+        MVariableList moving(source);
+        const MVariableList moved(std::move(moving));
+        EXPECT_EQ(raw(moved), expected);
+        EXPECT_EQ(moving.count(), 0);
+        MVariableList grown(source);
+        grown.append(var('y', 7));
+        EXPECT_EQ(raw(grown), expected + "y7 ");
+        grown.clear();
+        EXPECT_EQ(raw(grown), "");
+    }
+}
+
 TEST(MVariableTest, OwnsAndComparesItsSubscript)
 {
     MVariable a = subscripted('x', 1, "1");

@@ -252,6 +252,9 @@ void MExpression::deleteChildren()
 
 void MExpression::deletePayloads()
 {
+    // Most nodes hold no payload at all.
+    if (!m_matrix && !m_summation && !m_evaluation && !m_integral && !m_vectorVariable && !m_vector2D && !m_vector3D)
+        return;
     replacePayload(m_matrix, static_cast<MMatrix*>(nullptr));
     replacePayload(m_summation, static_cast<MSummation*>(nullptr));
     replacePayload(m_evaluation, static_cast<MEvaluation*>(nullptr));

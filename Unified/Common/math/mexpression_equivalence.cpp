@@ -173,18 +173,21 @@ bool MExpression::isEquivalentTo(const MExpression& other) const
 
     if (m_status != kStatusSimplified || other.m_status != kStatusSimplified) {
         // Simplified copies have status 851, so the second round cannot
-        // come back here.
-        MExpression a(*this);
-        MExpression b(other);
-        if (a.m_status != kStatusSimplified) {
-            a.simplifyNode(nullptr);
-            a.m_status = kStatusSimplified;
-        }
-        if (b.m_status != kStatusSimplified) {
-            b.simplifyNode(nullptr);
-            b.m_status = kStatusSimplified;
-        }
-        return a.isEquivalentTo(b);
+        // come back here. A side that is simplified already is compared
+        // where it is; this side is simplified first, as the order of the
+        // two simplifications can matter to the work budget.
+        const auto simplifiedCopy = [](const MExpression& e) {
+            MExpression copy(e);
+            copy.simplifyNode(nullptr);
+            copy.m_status = kStatusSimplified;
+            return copy;
+        };
+        if (m_status == kStatusSimplified)
+            return isEquivalentTo(simplifiedCopy(other));
+        const MExpression a = simplifiedCopy(*this);
+        if (other.m_status == kStatusSimplified)
+            return a.isEquivalentTo(other);
+        return a.isEquivalentTo(simplifiedCopy(other));
     }
 
     if (equivalentStandardForms(*this, other))

@@ -49,6 +49,9 @@ bool integerOf(const MExpression& e, int& out)
 bool isEquivalentToInteger(const MExpression& e, int n)
 {
     if (e.kind() == kExpressionTerm) {
+        // A simplified term is read where it is.
+        if (e.term().isSimplified())
+            return e.term().equalsInteger(n);
         MTerm t(e.term());
         t.simplify(MTerm::kTermMode);
         return t.equalsInteger(n);

@@ -9,6 +9,7 @@
 #include "math/msimplifyoptions.h"
 
 #include <cstdlib>
+#include <optional>
 
 using namespace factorpasses;
 
@@ -270,8 +271,15 @@ int MExpression::combineProductPowers(MSimplifyOptions* options)
     for (int round = 0; again && round < kMaxRounds; ++round) {
         again = false;
         for (int n = 0; n < childCount() && !again; ++n) {
-            const MExpression base(baseOf(child(n)));
-            MExpression sum = isPower(child(n)) ? MExpression(child(n).child(1)) : MExpression(1);
+            // The base is read in place: the loop changes and removes only
+            // the other factors. The exponent sum is made at the first merge.
+            const MExpression& base = baseOf(child(n));
+            std::optional<MExpression> sum;
+            const auto addToExponent = [&](const MExpression& part) {
+                if (!sum)
+                    sum.emplace(isPower(child(n)) ? MExpression(child(n).child(1)) : MExpression(1));
+                appendExponent(*sum, part);
+            };
             int merges = 0;
             for (int i = 0; i < childCount();) {
                 if (i == n) {
@@ -281,10 +289,10 @@ int MExpression::combineProductPowers(MSimplifyOptions* options)
                 MExpression& f = child(i);
                 bool removed = false;
                 if (isPower(f) && f.child(0).isEquivalentTo(base)) {
-                    appendExponent(sum, f.child(1));
+                    addToExponent(f.child(1));
                     removed = true;
                 } else if (f.isEquivalentTo(base)) {
-                    appendExponent(sum, kExpressionOne);
+                    addToExponent(kExpressionOne);
                     removed = true;
                 } else if (canDivideByTermBase(base, f)) {
                     for (int step = 0; step < kMaxRounds && termDividesEvenly(f.term(), base.term()); ++step) {
@@ -292,7 +300,7 @@ int MExpression::combineProductPowers(MSimplifyOptions* options)
                         if (!divideTerms(f.term(), base.term(), quotient))
                             break;
                         f.setTerm(quotient);
-                        appendExponent(sum, kExpressionOne);
+                        addToExponent(kExpressionOne);
                         ++merges;
                     }
                 }
@@ -307,10 +315,10 @@ int MExpression::combineProductPowers(MSimplifyOptions* options)
             }
             if (merges >= 1) {
                 if (options && options->exponentMode != 0)
-                    sum.simplifyWithOptions(options->exponentMode, nullptr);
+                    sum->simplifyWithOptions(options->exponentMode, nullptr);
                 else
-                    sum.normalizeStructure();
-                MExpression* power = base.buildPower(sum);
+                    sum->normalizeStructure();
+                MExpression* power = base.buildPower(*sum);
                 child(n).moveFrom(*power);
                 delete power;
                 markChanged();

@@ -86,11 +86,6 @@ void MExpressionChildList::assign(const MExpressionChildList& source)
     m_count = source.m_count;
 }
 
-MExpression* MExpressionChildList::at(int index) const
-{
-    return index >= 0 && index < m_count ? m_entries[index] : nullptr;
-}
-
 int MExpressionChildList::indexOf(const MExpression* child) const
 {
     for (int k = 0; k < m_count; ++k) {

@@ -32,8 +32,9 @@ public:
     int capacity() const { return m_capacity; }
     bool isEmpty() const { return m_count == 0; }
     bool isInline() const { return m_entries == m_inline; }
-    // Null for an index out of range.
-    MExpression* at(int index) const;
+    // Null for an index out of range. Inline: every walk over a tree reads
+    // its children through here.
+    MExpression* at(int index) const { return index >= 0 && index < m_count ? m_entries[index] : nullptr; }
     MExpression* operator[](int index) const { return at(index); }
     MExpression* first() const { return at(0); }
     MExpression* last() const { return at(m_count - 1); }

@@ -35,11 +35,15 @@ bool dividesExponent(int e, int n)
 
 // ---- construction ----------------------------------------------------------
 
-MVariableList::MVariableList() : m_capacity(0), m_count(0), m_entries(nullptr), m_normalized(1) {}
+// The capacity counts as if every entry were allocated, as the stored form
+// and the callers know it; only while it is at most kInlineCapacity do the
+// entries live inside the list.
+
+MVariableList::MVariableList() : m_capacity(0), m_count(0), m_entries(m_inline), m_normalized(1) {}
 
 MVariableList::MVariableList(const MVariableList& other)
     : m_capacity(other.m_count), m_count(other.m_count),
-      m_entries(other.m_count ? new MVariable[other.m_count] : nullptr),
+      m_entries(other.m_count > kInlineCapacity ? new MVariable[other.m_count] : m_inline),
       m_normalized(other.m_normalized)
 {
     for (int k = 0; k < m_count; ++k)
@@ -47,39 +51,69 @@ MVariableList::MVariableList(const MVariableList& other)
 }
 
 MVariableList::MVariableList(MVariableList&& other) noexcept
-    : m_capacity(other.m_capacity), m_count(other.m_count), m_entries(other.m_entries),
-      m_normalized(other.m_normalized)
+    : m_capacity(0), m_count(0), m_entries(m_inline), m_normalized(1)
 {
-    other.m_entries = nullptr;
-    other.m_capacity = 0;
-    other.m_count = 0;
-    other.m_normalized = 1;
+    takeFrom(other);
 }
 
 MVariableList& MVariableList::operator=(const MVariableList& other)
 {
-    if (this != &other) {
+    if (this == &other)
+        return *this;
+    if (other.m_count > kInlineCapacity) {
         MVariableList copy(other);
         takeFrom(copy);
+        return *this;
     }
+    // Few entries: they are assigned into the room inside the list, and the
+    // capacity is the source's count, as a fresh copy's would be.
+    if (!isInline()) {
+        delete[] m_entries;
+        m_entries = m_inline;
+        m_count = 0;
+    }
+    for (int k = 0; k < other.m_count; ++k)
+        m_entries[k] = other.m_entries[k];
+    for (int k = other.m_count; k < m_count; ++k)
+        m_entries[k] = MVariable();
+    m_capacity = other.m_count;
+    m_count = other.m_count;
+    m_normalized = other.m_normalized;
     return *this;
 }
 
 MVariableList::~MVariableList()
 {
-    delete[] m_entries;
+    if (!isInline())
+        delete[] m_entries;
 }
 
 void MVariableList::takeFrom(MVariableList& other)
 {
     if (this == &other)
         return;
-    delete[] m_entries;
-    m_entries = other.m_entries;
+    if (!isInline()) {
+        delete[] m_entries;
+        m_entries = m_inline;
+        m_count = 0;
+    }
+    if (other.isInline()) {
+        // Entries inside the other list are copied over, then emptied there.
+        for (int k = 0; k < other.m_count; ++k) {
+            m_entries[k] = other.m_entries[k];
+            other.m_entries[k] = MVariable();
+        }
+        for (int k = other.m_count; k < m_count; ++k)
+            m_entries[k] = MVariable();
+    } else {
+        for (int k = 0; k < m_count; ++k)
+            m_inline[k] = MVariable();
+        m_entries = other.m_entries;
+        other.m_entries = other.m_inline;
+    }
     m_capacity = other.m_capacity;
     m_count = other.m_count;
     m_normalized = other.m_normalized;
-    other.m_entries = nullptr;
     other.m_capacity = 0;
     other.m_count = 0;
     other.m_normalized = 1;
@@ -98,10 +132,20 @@ void MVariableList::growBy(int n)
 {
     if (n <= 0)
         return;
+    // A capacity that the room inside the list holds needs no array.
+    if (isInline() && m_capacity + n <= kInlineCapacity) {
+        m_capacity += n;
+        return;
+    }
     auto* grown = new MVariable[m_capacity + n];
     for (int k = 0; k < m_capacity; ++k)
         grown[k] = m_entries[k];
-    delete[] m_entries;
+    if (isInline()) {
+        for (int k = 0; k < m_count; ++k)
+            m_inline[k] = MVariable();
+    } else {
+        delete[] m_entries;
+    }
     m_entries = grown;
     m_capacity += n;
 }

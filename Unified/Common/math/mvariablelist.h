@@ -93,8 +93,16 @@ private:
     // Entries that the normalised form leaves out (a plain e, a plain pi).
     static bool isSkipped(const MVariable& v, bool skipE, bool skipPi);
 
+    bool isInline() const { return m_entries == m_inline; }
+
+    // Most terms have one or two letters, so that many entries live inside
+    // the list and copying a term allocates nothing. Entries past the count
+    // are always empty.
+    static constexpr int kInlineCapacity = 2;
+
     int m_capacity;
     int m_count;
     MVariable* m_entries;
     int m_normalized;
+    MVariable m_inline[kInlineCapacity];
 };
