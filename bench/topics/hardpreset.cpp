@@ -14,8 +14,15 @@ namespace {
 
 // The first questions of every run are stored and their bytes hashed: the
 // same seed must give the same questions, so the counter stays put while the
-// making gets faster.
+// making gets faster. OMNARO_BENCH_HASHED_QUESTIONS hashes more of them, to
+// compare two builds over a long run (with OMNARO_BENCH_ITERATIONS).
 constexpr int kFingerprintQuestions = 10;
+
+int fingerprintQuestions()
+{
+    const int asked = qEnvironmentVariableIntValue("OMNARO_BENCH_HASHED_QUESTIONS");
+    return asked > 0 ? asked : kFingerprintQuestions;
+}
 
 quint32 addToFingerprint(quint32 hash, const MQuestion* question)
 {
@@ -46,10 +53,11 @@ void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)
     threadSrand(2026);
     quint32 fingerprint = 2166136261u;
     int made = 0;
+    const int hashed = fingerprintQuestions();
     for (auto _ : state) {
         std::unique_ptr<MQuestion> question(set.makeValidQuestion());
         benchmark::DoNotOptimize(question.get());
-        if (made < kFingerprintQuestions && question) {
+        if (made < hashed && question) {
             state.PauseTiming();
             fingerprint = addToFingerprint(fingerprint, question.get());
             ++made;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace mpointlistelements_test {
 
@@ -145,6 +146,64 @@ TEST(MSimplePolyLineTest, RemoveStraightPointsKeepsCornersAndEnds)
     MSimplePolyLine run = polyLineOf({ MPoint(0, 0), MPoint(1, 1), MPoint(2, 2), MPoint(3, 3) });
     run.removeStraightPoints(179);
     EXPECT_EQ(run.rawPointCount(), 2);
+}
+
+// The points that removing straight points one at a time keeps: each point
+// against the last one kept and the next one.
+std::vector<MPoint> keptOneAtATime(std::vector<MPoint> points, double limit)
+{
+    size_t i = 1;
+    while (i + 1 < points.size()) {
+        if (angleBetween(points[i - 1], points[i], points[i + 1]) > limit)
+            points.erase(points.begin() + long(i));
+        else
+            ++i;
+    }
+    return points;
+}
+
+// Shading edges and curves: nearly straight runs with bends close to the
+// limit, repeated points, corners and huge and tiny coordinates.
+TEST(MSimplePolyLineTest, RemoveStraightPointsKeepsWhatTheOneByOneRuleKeeps)
+{
+    std::vector<std::vector<MPoint>> corpus;
+    for (int run = 0; run < 40; ++run) {
+        std::vector<MPoint> points;
+        double x = 0, y = 0;
+        double heading = run * 0.37;
+        for (int i = 0; i < 200; ++i) {
+            points.emplace_back(x, y);
+            // Bends of a few tenths of a degree around the usual limit of 179.5.
+            heading += ((i * 7919 + run * 104729) % 21 - 10) * 0.0009;
+            if (i % 53 == 0)
+                heading += 1.2;
+            const double step = run % 5 == 0 ? 1e-9 : (run % 7 == 0 ? 1e9 : 0.01 * (1 + i % 3));
+            x += step * std::cos(heading);
+            y += step * std::sin(heading);
+            if (i % 31 == 0)
+                points.emplace_back(x, y);
+        }
+        corpus.push_back(points);
+    }
+    corpus.push_back({ MPoint(0, 0), MPoint(0, 0), MPoint(0, 0) });
+    corpus.push_back({ MPoint(0, 0), MPoint(1, 0) });
+    for (double limit : { 179.5, 179.0, 179.99, 90.0, 0.0, 180.0, -5.0, 200.0 }) {
+        for (size_t c = 0; c < corpus.size(); ++c) {
+            SCOPED_TRACE(testing::Message() << "run " << c << ", limit " << limit);
+            MSimplePolyLine line;
+            for (const MPoint& p : corpus[c])
+                line.addPoint(p);
+            line.removeStraightPoints(limit);
+            const std::vector<MPoint> expected = keptOneAtATime(corpus[c], limit);
+            ASSERT_EQ(line.rawPointCount(), int(expected.size()));
+            for (size_t i = 0; i < expected.size(); ++i) {
+                MPoint p;
+                line.pointAt(int(i), p);
+                EXPECT_EQ(p.x, expected[i].x);
+                EXPECT_EQ(p.y, expected[i].y);
+            }
+        }
+    }
 }
 
 TEST(MSimplePolyLineTest, ListOperations)

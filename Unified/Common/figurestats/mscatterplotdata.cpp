@@ -50,6 +50,44 @@ double valueAt(const MExpression& f, double x, bool* ok)
     return y;
 }
 
+// The curve's values at a growing list of x values, as
+// mapDataThroughExpression gives them (a value that cannot be worked out is
+// left out), each worked out once: the point placement asks again after
+// every point it adds, and the earlier x values stay as they were.
+class CurveValues
+{
+public:
+    explicit CurveValues(const MExpression& f) : m_f(f)
+    {
+        const int variables = m_f.countVariables(true, true);
+        m_usable = variables <= 1;
+        m_letter = variables == 1 ? static_cast<unsigned char>(m_f.getSingleVariable()) : 0;
+    }
+
+    QList<double> at(const QList<double>& xs)
+    {
+        QList<double> mapped;
+        if (!m_usable)
+            return mapped;
+        for (int i = int(m_values.size()); i < xs.size(); ++i) {
+            double value = 0;
+            const bool ok = m_f.evaluate(&value, m_letter, xs.at(i)) != 0;
+            m_values.emplace_back(ok, value);
+        }
+        for (int i = 0; i < xs.size(); ++i) {
+            if (m_values[size_t(i)].first)
+                mapped.append(m_values[size_t(i)].second);
+        }
+        return mapped;
+    }
+
+private:
+    const MExpression& m_f;
+    bool m_usable = false;
+    int m_letter = 0;
+    std::vector<std::pair<bool, double>> m_values;
+};
+
 } // namespace
 
 MScatterPlotData::MScatterPlotData()
@@ -160,20 +198,21 @@ void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int
     for (int anchor : { randomInt(2000, 8000), randomInt(22000, 32000), randomInt(60000, 70000),
                         randomInt(92000, 98000) })
         xValues << anchor;
+    CurveValues curve(f);
     while (xValues.size() < pointCount) {
-        yValues = mapDataThroughExpression(xValues, f);
-        std::unique_ptr<MRegression> curve;
+        yValues = curve.at(xValues);
+        std::unique_ptr<MRegression> fitted;
         std::unique_ptr<MRegression> simpler;
         if (modelCode == 1) {
-            curve.reset(new MQuadraticRegression(&yValues, &xValues));
-            if (curve->isFitted())
+            fitted.reset(new MQuadraticRegression(&yValues, &xValues));
+            if (fitted->isFitted())
                 simpler.reset(new MLinearRegression(&yValues, &xValues));
         } else {
-            curve.reset(new MExponentialRegression(&yValues, &xValues));
-            if (curve->isFitted())
+            fitted.reset(new MExponentialRegression(&yValues, &xValues));
+            if (fitted->isFitted())
                 simpler.reset(new MQuadraticRegression(&yValues, &xValues));
         }
-        if (!curve->isFitted() || !simpler) {
+        if (!fitted->isFitted() || !simpler) {
             xValues << randomInt(5000, 95000);
             continue;
         }
@@ -182,7 +221,7 @@ void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int
         std::vector<double> gaps(cells);
         for (int k = 1; k <= cells; ++k) {
             const double x = cellWidth * k;
-            const double gap = std::fabs(curve->evaluate(x) - simpler->evaluate(x));
+            const double gap = std::fabs(fitted->evaluate(x) - simpler->evaluate(x));
             gaps[k - 1] = std::isfinite(gap) ? std::trunc(gap) : 0;
         }
         double sum = std::accumulate(gaps.begin(), gaps.end(), 0.0);

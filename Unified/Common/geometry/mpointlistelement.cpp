@@ -9,8 +9,10 @@
 #include "math/ownedobjectlist.h"
 #include "math/pointgeometry.h"
 #include "util/numerichelpers.h"
+#include "util/planegeometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 MPointListElement::MPointListElement(const CString& name) : MGeometryElement(name) {}
 
@@ -48,15 +50,64 @@ bool MPointListElement::lastPoint(MPoint& out) const
     return pointAt(m_points.size() - 1, out);
 }
 
+namespace {
+
+// How far the cosine of a bend must be from the limit's cosine before it
+// decides alone: many orders above the rounding of either computation, so
+// only bends within a hair of the limit take the arc tangents.
+constexpr double kBendCosineMargin = 1e-9;
+constexpr double kBendLengthFloor = 1e-150;
+constexpr double kBendLengthCeiling = 1e150;
+
+// The same answer as angleBetween(a, b, c) > limit, for a limit from 0 to
+// 180 degrees. A shading edge has thousands of nearly straight bends, and the
+// cosine from a dot product settles them without two arc tangents each.
+bool bendIsStraighterThan(const MPoint& a, const MPoint& b, const MPoint& c, double limit, double cosLimit)
+{
+    const double ux = a.x - b.x;
+    const double uy = a.y - b.y;
+    const double wx = c.x - b.x;
+    const double wy = c.y - b.y;
+    const double uu = ux * ux + uy * uy;
+    const double ww = wx * wx + wy * wy;
+    if (uu > kBendLengthFloor && ww > kBendLengthFloor && uu < kBendLengthCeiling && ww < kBendLengthCeiling) {
+        const double cosine = (ux * wx + uy * wy) / std::sqrt(uu * ww);
+        if (cosine < cosLimit - kBendCosineMargin)
+            return true;
+        if (cosine > cosLimit + kBendCosineMargin)
+            return false;
+    }
+    return angleBetween(a, b, c) > limit;
+}
+
+} // namespace
+
+// One pass that keeps the points it does not drop: each point is tested
+// against the last point kept and the next one, as removing them one at a
+// time in order would, without shifting the list at every removal.
 void MPointListElement::removeStraightPoints(double limit)
 {
-    int i = 1;
-    while (i + 1 < m_points.size()) {
-        if (angleBetween(*m_points.at(i - 1), *m_points.at(i), *m_points.at(i + 1)) > limit)
-            delete m_points.takeAt(i);
+    const int n = m_points.size();
+    if (n < 3)
+        return;
+    const bool quickTest = limit >= 0 && limit <= 180;
+    const double cosLimit = std::cos(degreesToRadians(limit));
+    QList<MPoint*> kept;
+    kept.reserve(n);
+    kept.append(m_points.at(0));
+    for (int i = 1; i + 1 < n; ++i) {
+        MPoint* point = m_points.at(i);
+        const MPoint& previous = *kept.last();
+        const MPoint& next = *m_points.at(i + 1);
+        const bool straight = quickTest ? bendIsStraighterThan(previous, *point, next, limit, cosLimit)
+                                        : angleBetween(previous, *point, next) > limit;
+        if (straight)
+            delete point;
         else
-            ++i;
+            kept.append(point);
     }
+    kept.append(m_points.at(n - 1));
+    m_points.swap(kept);
 }
 
 void MPointListElement::movePointsTo(MPointListElement& other, bool reversed)

@@ -16,6 +16,8 @@
 
 #include "util/numerichelpers.h"
 
+#include <QVector>
+
 #include <algorithm>
 
 namespace {
@@ -284,12 +286,45 @@ bool MShape::matchesLeaf(const MGeometryElement& leaf) const
     return containsEquivalentElement(leaf);
 }
 
+namespace {
+
+QVector<const MGeometryElement*> leavesInOrder(const MShape& shape)
+{
+    QVector<const MGeometryElement*> leaves;
+    anyLeaf(shape, [&leaves](MGeometryElement* e) {
+        leaves.append(e);
+        return false;
+    });
+    return leaves;
+}
+
+// Whether each leaf of the first list has an equal leaf in the second. The
+// leaf at the same place is tried first: figures built alike hold their
+// equal leaves in the same order, and which equal leaf is found does not
+// change the answer.
+bool everyLeafMatched(const QVector<const MGeometryElement*>& leaves, const QVector<const MGeometryElement*>& among)
+{
+    for (int i = 0; i < leaves.size(); ++i) {
+        const MGeometryElement& leaf = *leaves.at(i);
+        if (i < among.size() && leavesMatch(*among.at(i), leaf))
+            continue;
+        const bool found = std::any_of(among.begin(), among.end(),
+                                       [&leaf](const MGeometryElement* e) { return leavesMatch(*e, leaf); });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool MShape::isEquivalent(const MShape& other) const
 {
-    if (leafElementCount() != other.leafElementCount())
+    const QVector<const MGeometryElement*> mine = leavesInOrder(*this);
+    const QVector<const MGeometryElement*> theirs = leavesInOrder(other);
+    if (mine.size() != theirs.size())
         return false;
-    const bool thisInOther = !anyLeaf(*this, [&other](MGeometryElement* e) { return !other.matchesLeaf(*e); });
-    return thisInOther && !anyLeaf(other, [this](MGeometryElement* e) { return !matchesLeaf(*e); });
+    return everyLeafMatched(mine, theirs) && everyLeafMatched(theirs, mine);
 }
 
 bool MShape::differsFrom(const MShape& other) const

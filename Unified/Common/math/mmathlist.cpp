@@ -17,7 +17,6 @@
 #include "util/textrun.h"
 #include "util/twipspainter.h"
 
-#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -416,55 +415,6 @@ MTextExtent MMathList::measure(QPainter* painter)
     // An image, not a pixmap: lists are measured on worker threads too.
     MScratchTwipsPainter scratch;
     return draw(scratch.painter(), origin, 1);
-}
-
-namespace {
-
-// The blank rows and columns around what the list paints at the scale, on a
-// white image with a 50-pixel border; e is the list's measured extent.
-struct InkMargins
-{
-    int top = 0;
-    int bottom = 0;
-    int left = 0;
-    int right = 0;
-};
-
-constexpr int kInkBorder = 50;
-
-InkMargins inkMargins(MMathList& list, const MTextExtent& e, double scale)
-{
-    QImage image(e.width() + 2 * kInkBorder, e.height() + 2 * kInkBorder, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        setUpTwipsPainter(&painter, 0, scale);
-        const QRect viewport = painter.viewport();
-        painter.setWindow(0, 0, viewport.width(), -viewport.height() - 2);
-        MIntPoint origin(kInkBorder, -e.ascent() - kInkBorder);
-        list.draw(&painter, origin, 0);
-    }
-    InkMargins m;
-    findContentBounds(image, m.top, m.bottom, m.left, m.right, 0xFFFFFFFFu);
-    return m;
-}
-
-} // namespace
-
-MTextExtent MMathList::measureTightExtent()
-{
-    MTextExtent e = measure(nullptr);
-    const InkMargins m = inkMargins(*this, e, 1.0);
-    e.grow(kInkBorder - m.right, 2 * kInkBorder - m.top - m.bottom, kInkBorder - m.bottom);
-    return e;
-}
-
-MIntRect MMathList::measureTightExtent2(double scale)
-{
-    const MTextExtent e = measure(nullptr);
-    const InkMargins m = inkMargins(*this, e, scale);
-    return MIntRect(m.left - kInkBorder, e.ascent() + kInkBorder - m.top, e.width() + kInkBorder - m.right,
-                    m.bottom - e.depth() - kInkBorder);
 }
 
 // ---- line breaking ---------------------------------------------------------

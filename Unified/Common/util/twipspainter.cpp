@@ -2,6 +2,7 @@
 
 #include "numerichelpers.h"
 
+#include <QList>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -122,8 +123,51 @@ QImage transparentScratchImage(int width, int height)
     return image;
 }
 
-MScratchTwipsPainter::MScratchTwipsPainter(double scale) : m_image(transparentScratchImage(kScratchSize, kScratchSize))
+namespace {
+
+// The scratch images of one thread that no painter is using. Measuring
+// nests (a list measures its rows), so each painter takes its own.
+class SpareScratchImages
 {
-    m_painter.begin(&m_image);
+public:
+    SpareScratchImages() = default;
+    ~SpareScratchImages() { qDeleteAll(m_images); }
+    SpareScratchImages(const SpareScratchImages&) = delete;
+    SpareScratchImages& operator=(const SpareScratchImages&) = delete;
+
+    QImage* take()
+    {
+        if (m_images.isEmpty())
+            return new QImage(transparentScratchImage(kScratchSize, kScratchSize));
+        QImage* image = m_images.takeLast();
+        // As blank as a new one: what a measure painted stays out of the next.
+        image->fill(QColor(0, 0, 0, 0));
+        return image;
+    }
+
+    void giveBack(QImage* image) { m_images.append(image); }
+
+private:
+    QList<QImage*> m_images;
+};
+
+SpareScratchImages& spareScratchImages()
+{
+    thread_local SpareScratchImages images;
+    return images;
+}
+
+} // namespace
+
+MScratchTwipsPainter::MScratchTwipsPainter(double scale) : m_image(spareScratchImages().take())
+{
+    m_painter.begin(m_image);
     setUpTwipsPainter(&m_painter, 0, scale);
+}
+
+MScratchTwipsPainter::~MScratchTwipsPainter()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    spareScratchImages().giveBack(m_image);
 }

@@ -42,12 +42,15 @@ class MScratchTwipsPainter
 {
 public:
     explicit MScratchTwipsPainter(double scale = 1.0);
+    ~MScratchTwipsPainter();
     MScratchTwipsPainter(const MScratchTwipsPainter&) = delete;
     MScratchTwipsPainter& operator=(const MScratchTwipsPainter&) = delete;
 
     QPainter* painter() { return &m_painter; }
 
 private:
-    QImage m_image;
+    // One of the thread's spare scratch images, given back at the end: an
+    // image keeps its paint engine, the dear part of starting a painter.
+    QImage* m_image;
     QPainter m_painter;
 };
