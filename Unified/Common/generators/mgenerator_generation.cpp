@@ -64,7 +64,9 @@ public:
         , m_directions(set.directions)
         , m_customDirections(set.p_strCustomDirections)
     {
-        set.moveQuestionsTo(m_questions);
+        // Aside and back unchanged: the set's revision stays.
+        m_questions.addTail(set.questionList);
+        set.questionList.removeAll();
         if (scope != kQuestions)
             set.startNum = 0;
         if (scope == kAllSettings) {

@@ -265,6 +265,10 @@ TEST(UndoRevisionsTest, LayingOutAndStoringMoveNoRevision)
     doc->toExportBytes();
     doc->getSetAt(1)->getQuestionAt(0)->addTrailingSpace(10);
     const MDocumentSnapshot second = doc->toSnapshot(&first);
+    // Kept by revision, not stored again and found equal.
+    EXPECT_EQ(second.revisions.at(0), first.revisions.at(0));
+    EXPECT_EQ(second.revisions.at(2), first.revisions.at(2));
+    EXPECT_NE(second.revisions.at(1), first.revisions.at(1));
     EXPECT_EQ(second.sets.at(0).constData(), first.sets.at(0).constData());
     EXPECT_NE(second.sets.at(1), first.sets.at(1));
     EXPECT_EQ(second.sets.at(2).constData(), first.sets.at(2).constData());
