@@ -167,6 +167,26 @@ TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
     }
 }
 
+// Counting the pages with the answer sheet after a change measures again only
+// the entries of the questions that changed, and sees their new size.
+TEST_F(DocumentLayoutTest, AnswerEntriesAreMeasuredAgainOnlyWhenTheirQuestionChanged)
+{
+    addSet(4, kThirdOfPage);
+    const double before = doc().countPages(true, false);
+    const int unchanged = question(0, 1)->entriesMeasured;
+    const int changed = question(0, 2)->entriesMeasured;
+    EXPECT_EQ(doc().countPages(true, false), before);
+    EXPECT_EQ(question(0, 1)->entriesMeasured, unchanged);
+
+    // An entry taller than a page's content pushes the sheet onto more pages.
+    question(0, 2)->setEntrySize(QSize(2592, 2 * kThirdOfPage + 1000));
+    EXPECT_GT(doc().countPages(true, false), before);
+    EXPECT_EQ(question(0, 1)->entriesMeasured, unchanged);
+    EXPECT_EQ(question(0, 2)->entriesMeasured, changed + 1);
+    // Without the answer sheet the count is the assignment's own.
+    EXPECT_LT(doc().countPages(false, false), before);
+}
+
 TEST_F(DocumentLayoutTest, TheAnswerSheetStartsOnAPageOfItsOwn)
 {
     // Four questions: the fourth at the top of page 2, so answers on page 3.

@@ -43,10 +43,19 @@ public:
     {
         if (!measureOnly)
             entriesPaintedAt.append(position);
+        else
+            ++entriesMeasured;
         return m_entry;
+    }
+    // A new look of the answer-sheet entry, as a change of the answer gives.
+    void setEntrySize(const QSize& size)
+    {
+        m_entry = size;
+        markContentChanged();
     }
 
     int measured = 0;
+    int entriesMeasured = 0;
     int painted = 0;
     QList<MIntPoint> paintedAt;
     QList<MIntPoint> entriesPaintedAt;

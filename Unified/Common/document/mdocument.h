@@ -209,9 +209,12 @@ public:
     QByteArray toSnapshotBytes(int compressionLevel);
     bool fromBytes(const QByteArray& bytes, bool showMessages);
     // The same payload in pieces, as undo keeps it: the payload without its
-    // sets, and each set's stored form on its own, uncompressed. A piece
-    // equal to the one the previous snapshot holds at that place is that
-    // one, shared, so a snapshot costs memory only for the sets that changed.
+    // sets, and each set's stored form on its own, uncompressed. A set
+    // whose revisions (mcontentrevision.h) are those beside a piece of the
+    // previous snapshot keeps that piece without being stored again; a piece
+    // stored anew that equals the one the previous snapshot holds at that
+    // place is that one, shared. So a snapshot costs time and memory only for
+    // the sets that changed.
     // Empty pieces when the payload could not be written whole.
     MDocumentSnapshot toSnapshot(const MDocumentSnapshot* previous);
     // Reads a snapshot as fromBytes reads a payload.
@@ -319,6 +322,8 @@ private:
     void adoptLoadedSets(const QList<MGenerator*>& sets);
     // One set's stored form, alone; empty when it could not be written whole.
     static QByteArray storeSetPiece(MGenerator* set, int expectedSize);
+    // The set's revision followed by its questions', in order.
+    static QVector<quint64> contentRevisions(const MGenerator& set);
     QByteArray compressedPayload(StoredSets form, int compressionLevel);
     void warnIf(bool show, const QString& title, const QString& text) const;
 

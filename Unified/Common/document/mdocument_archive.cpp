@@ -15,6 +15,7 @@
 #include "questions/mdocumentlog.h"
 #include "questions/mdocumentshell.h"
 #include "questions/mheading.h"
+#include "questions/mquestion.h"
 #include "questions/mserializehelper.h"
 
 #include "foundation/carchive.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 
 #include <limits>
@@ -268,14 +270,37 @@ MDocumentSnapshot MDocument::toSnapshot(const MDocumentSnapshot* previous)
     snapshot.frame = storePayloadOf(StoredSets::kThemselves, &none, &complete);
     if (!complete)
         return MDocumentSnapshot();
+    // The previous pieces by their set's revision, which no other set
+    // shares: a set keeps its piece wherever it moved in the list.
+    QHash<quint64, int> previousBySet;
+    const bool withRevisions = previous && previous->revisions.size() == previous->sets.size();
+    if (withRevisions) {
+        previousBySet.reserve(previous->revisions.size());
+        for (int i = 0; i < previous->revisions.size(); ++i) {
+            if (!previous->revisions.at(i).isEmpty())
+                previousBySet.insert(previous->revisions.at(i).first(), i);
+        }
+    }
     snapshot.sets.reserve(m_sets.getCount());
+    snapshot.revisions.reserve(m_sets.getCount());
     for (POSITION pos = m_sets.getHeadPosition(); pos;) {
+        auto* set = static_cast<MGenerator*>(m_sets.getNext(pos));
         const int index = snapshot.sets.size();
+        QVector<quint64> revisions = contentRevisions(*set);
+        const int unchanged = previousBySet.value(revisions.first(), -1);
+        if (unchanged >= 0 && previous->revisions.at(unchanged) == revisions) {
+            snapshot.sets.append(previous->sets.at(unchanged));
+            snapshot.revisions.append(previous->revisions.at(unchanged));
+            continue;
+        }
         const int expected = previous && index < previous->sets.size() ? previous->sets.at(index).size() : 0;
-        QByteArray piece = storeSetPiece(static_cast<MGenerator*>(m_sets.getNext(pos)), expected + kPieceSlack);
+        QByteArray piece = storeSetPiece(set, expected + kPieceSlack);
         if (piece.isEmpty())
             return MDocumentSnapshot();
-        // The same place, or one along for a set inserted or removed before it.
+        // A set that changed back, or one read anew from a snapshot (an undo
+        // makes new sets), may still store what the previous snapshot holds
+        // at the same place, or one along for a set inserted or removed
+        // before it.
         for (const int candidate : { index, index + 1, index - 1 }) {
             if (previous && candidate >= 0 && candidate < previous->sets.size()
                 && previous->sets.at(candidate) == piece) {
@@ -284,8 +309,20 @@ MDocumentSnapshot MDocument::toSnapshot(const MDocumentSnapshot* previous)
             }
         }
         snapshot.sets.append(piece);
+        snapshot.revisions.append(std::move(revisions));
     }
     return snapshot;
+}
+
+QVector<quint64> MDocument::contentRevisions(const MGenerator& set)
+{
+    QVector<quint64> revisions;
+    revisions.reserve(set.getQuestionCount() + 1);
+    revisions.append(set.getContentRevision());
+    const CObList& questions = set.getQuestionList();
+    for (POSITION pos = questions.getHeadPosition(); pos;)
+        revisions.append(static_cast<const MQuestion*>(questions.getNext(pos))->getContentRevision());
+    return revisions;
 }
 
 bool MDocument::fromSnapshot(const MDocumentSnapshot& snapshot, bool showMessages)

@@ -147,12 +147,25 @@ void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, i
     sheet.titleAt = MIntPoint(centredX(cursor, extent.width()), placed.y - extent.ascent());
     QSize gap(0, extent.height() / 2);
     cursor.placeBlock(gap, placed, 1);
+    // As each set lays out its entries, with the sizes measured before for
+    // the questions that did not change since.
+    MAnswerEntrySizes& sizes = m_layoutRecord->answerEntrySizes();
     for (POSITION pos = m_sets.getHeadPosition(); pos;) {
         if (cursor.currentPage() > page)
             break;
-        static_cast<MGenerator*>(m_sets.getNext(pos))
-            ->layoutQuestions(painter, cursor, page, oddAnswersOnly, &sheet.entries);
+        auto* set = static_cast<MGenerator*>(m_sets.getNext(pos));
+        const CObList& questions = set->getQuestionList();
+        for (POSITION q = questions.getHeadPosition(); q;) {
+            auto* question = static_cast<MQuestion*>(questions.getNext(q));
+            QSize size = sizes.sizeOf(painter, question);
+            if (oddAnswersOnly && question->getNumber() % 2 == 0)
+                continue;
+            MIntPoint position;
+            cursor.placeBlock(size, position, 0);
+            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), 0 });
+        }
     }
+    sizes.dropUnseen();
     sheet.end = cursor;
 }
 
@@ -192,7 +205,8 @@ double MDocument::countPages(bool includeAnswerSheet, bool oddAnswersOnly)
     // away from the GUI thread.
     MScratchPainter scratch;
     MPageCursor cursor = makePageCursor();
-    paintPage(scratch.painter(), kCountingPage, oddAnswersOnly, includeAnswerSheet, &cursor, false);
+    // The notice lines at the foot take no place in the layout.
+    paintPage(scratch.painter(), kCountingPage, oddAnswersOnly, includeAnswerSheet, &cursor, true);
     const double pages = cursor.fractionalPages();
     if (!includeAnswerSheet)
         m_pageCount = ceilToInt(pages);

@@ -64,6 +64,39 @@ MPageLayoutRecord::Key MPageLayoutRecord::keyFor(const MDocument& document, QPai
     return key;
 }
 
+QSize MAnswerEntrySizes::sizeOf(QPainter* painter, MQuestion* question)
+{
+    Entry& entry = m_entries[question];
+    const quint64 revision = question->getContentRevision();
+    if (entry.revision != revision || entry.size.isEmpty()) {
+        entry.size = question->printNumbered(painter, MIntPoint(0, 0), true);
+        entry.revision = revision;
+    }
+    entry.seen = true;
+    return entry.size;
+}
+
+void MAnswerEntrySizes::dropUnseen()
+{
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!it->seen) {
+            it = m_entries.erase(it);
+        } else {
+            it->seen = false;
+            ++it;
+        }
+    }
+}
+
+MAnswerEntrySizes& MPageLayoutRecord::answerEntrySizes()
+{
+    if (!(m_entryKey == m_key)) {
+        m_entrySizes.clear();
+        m_entryKey = m_key;
+    }
+    return m_entrySizes;
+}
+
 void MPageLayoutRecord::clear()
 {
     m_document = nullptr;

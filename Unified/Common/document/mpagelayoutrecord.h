@@ -25,6 +25,7 @@
 #include "foundation/cstring.h"
 #include "generators/mgenerator.h"
 
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -53,6 +54,30 @@ struct MAnswerSheetLayout
     MPageCursor end;
 };
 
+// The measured sizes of answer-sheet entries, so that laying the sheet out
+// again after a change measures only the questions that changed: each size
+// holds while its question's content revision (mcontentrevision.h) is the one
+// it was measured at, under the record's key (resolution and fonts); a
+// change of look elsewhere (preferences, columns) invalidates the questions'
+// layouts, which moves their revisions too.
+class MAnswerEntrySizes
+{
+public:
+    QSize sizeOf(QPainter* painter, MQuestion* question);
+    // Forgets the questions not asked about since the last call.
+    void dropUnseen();
+    void clear() { m_entries.clear(); }
+
+private:
+    struct Entry
+    {
+        quint64 revision = 0;
+        QSize size;
+        bool seen = false;
+    };
+    QHash<const MQuestion*, Entry> m_entries;
+};
+
 class MPageLayoutRecord
 {
 public:
@@ -66,6 +91,8 @@ public:
     // After the last block laid out.
     const MPageCursor& cursor() const { return m_cursor; }
     void clear();
+    // The answer-sheet entry sizes measured under the key of the last prepare.
+    MAnswerEntrySizes& answerEntrySizes();
 
 private:
     struct LaidOutQuestion
@@ -117,4 +144,6 @@ private:
     QVector<LaidOutQuestion> m_questions;
     // In layout order, so their pages never decrease.
     QVector<MPlacedBlock> m_blocks;
+    MAnswerEntrySizes m_entrySizes;
+    Key m_entryKey;
 };

@@ -2,6 +2,7 @@
 
 #include "mqueryoptions.h"
 
+#include "questions/mcontentrevision.h"
 #include "questions/mdocumentcontext.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -41,7 +42,10 @@ MChoiceLetters lettersForNumber(const CString& text, int n)
 
 } // namespace
 
-MGenerator::MGenerator() = default;
+MGenerator::MGenerator()
+    : m_contentRevision(nextContentRevision())
+{
+}
 
 MGenerator::~MGenerator()
 {
@@ -99,6 +103,7 @@ bool MGenerator::removeQuestion(MQuestion* question)
     POSITION pos = question ? questionList.find(question) : nullptr;
     if (!pos)
         return false;
+    markContentChanged();
     questionList.removeAt(pos);
     delete question;
     renumberQuestions();
@@ -109,6 +114,7 @@ bool MGenerator::removeLastQuestion()
 {
     if (questionList.isEmpty())
         return false;
+    markContentChanged();
     delete questionList.removeTail();
     return true;
 }
@@ -120,6 +126,7 @@ bool MGenerator::replaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion)
     POSITION pos = oldQuestion ? questionList.find(oldQuestion) : nullptr;
     if (!pos || oldQuestion == newQuestion)
         return false;
+    markContentChanged();
     questionList.setAt(pos, newQuestion);
     delete oldQuestion;
     return true;
@@ -131,6 +138,7 @@ bool MGenerator::swapQuestions(MQuestion* a, MQuestion* b)
     POSITION pb = b ? questionList.find(b) : nullptr;
     if (!pa || !pb)
         return false;
+    markContentChanged();
     questionList.setAt(pa, b);
     questionList.setAt(pb, a);
     return true;
@@ -142,6 +150,7 @@ bool MGenerator::moveQuestion(MQuestion* moved, MQuestion* target)
     POSITION to = target ? questionList.find(target) : nullptr;
     if (!from || !to)
         return false;
+    markContentChanged();
     // Successive exchanges with the neighbours carry the question along, so
     // the ones in between shift one place towards where it was.
     const bool forward = moved->getNumber() < target->getNumber();
@@ -158,6 +167,7 @@ bool MGenerator::moveQuestion(MQuestion* moved, MQuestion* target)
 
 void MGenerator::moveQuestionsTo(CObList& list)
 {
+    markContentChanged();
     list.addTail(questionList);
     questionList.removeAll();
 }
@@ -191,12 +201,14 @@ void MGenerator::takeQuestionsFrom(CObList& list)
         list.removeAll();
         throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
     }
+    markContentChanged();
     questionList.addTail(list);
     list.removeAll();
 }
 
 void MGenerator::adoptQuestionList(const CObList* oldList)
 {
+    markContentChanged();
     POSITION oldPos = oldList ? oldList->getHeadPosition() : nullptr;
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
@@ -215,6 +227,7 @@ void MGenerator::copyFrom(const MGenerator& other)
 {
     if (&other == this)
         return;
+    markContentChanged();
     deleteAllQuestions();
     for (POSITION pos = other.questionList.getHeadPosition(); pos;) {
         // Every question is a math-object question.
@@ -232,22 +245,31 @@ void MGenerator::copyFrom(const MGenerator& other)
 
 void MGenerator::copyTextsFrom(const MGenerator& other)
 {
+    markContentChanged();
     directions = other.directions;
     description = other.description;
 }
 
 void MGenerator::deleteAllQuestions()
 {
+    markContentChanged();
     while (!questionList.isEmpty())
         delete questionList.removeHead();
 }
 
 // --- numbering and appearance ----------------------------------------------------
 
+void MGenerator::markContentChanged()
+{
+    m_contentRevision = nextContentRevision();
+}
+
 void MGenerator::setQuestionType(int code)
 {
     if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse)
         return;
+    // A topic's override records the type in its own options after this.
+    markContentChanged();
     for (POSITION pos = questionList.getHeadPosition(); pos;)
         static_cast<MQuestion*>(questionList.getNext(pos))->setQuestionType(code);
 }
@@ -271,6 +293,8 @@ bool MGenerator::setStartNumber(int n)
 {
     if (n <= 0)
         return false;
+    if (n != startNum)
+        markContentChanged();
     startNum = n;
     renumberQuestions();
     return true;
@@ -293,6 +317,8 @@ void MGenerator::renumberQuestions()
 
 void MGenerator::setAnswersRevealed(bool revealed)
 {
+    if (answersRevealed != (revealed ? 1 : 0))
+        markContentChanged();
     answersRevealed = revealed ? 1 : 0;
     for (POSITION pos = questionList.getHeadPosition(); pos;)
         static_cast<MQuestion*>(questionList.getNext(pos))->setAnswerRevealed(revealed);
@@ -300,6 +326,7 @@ void MGenerator::setAnswersRevealed(bool revealed)
 
 void MGenerator::setTrailingSpace(int twips)
 {
+    markContentChanged();
     m_nSpaceTrailing = twips;
     for (POSITION pos = questionList.getHeadPosition(); pos;)
         static_cast<MQuestion*>(questionList.getNext(pos))->setTrailingSpace(twips);
@@ -307,6 +334,7 @@ void MGenerator::setTrailingSpace(int twips)
 
 void MGenerator::addTrailingSpace(int delta)
 {
+    markContentChanged();
     m_nSpaceTrailing = qMax(0, m_nSpaceTrailing + delta);
     for (POSITION pos = questionList.getHeadPosition(); pos;)
         static_cast<MQuestion*>(questionList.getNext(pos))->addTrailingSpace(delta);
@@ -329,6 +357,8 @@ bool MGenerator::allQuestionsOfType(int code) const
 
 void MGenerator::invalidateLayout()
 {
+    // A look that changes may come from a stored field changed in place.
+    markContentChanged();
     for (POSITION pos = questionList.getHeadPosition(); pos;)
         static_cast<MQuestion*>(questionList.getNext(pos))->invalidateLayout();
 }
@@ -338,6 +368,7 @@ bool MGenerator::scrambleQuestions()
     const int n = questionList.getCount();
     if (n <= 1)
         return false;
+    markContentChanged();
     // Each pick is among the questions not moved yet, which stay at the
     // head, so every order is equally likely.
     bool changed = false;
@@ -371,6 +402,7 @@ CString MGenerator::getEffectiveDirections() const
 
 void MGenerator::setCustomDirections(const CString& text)
 {
+    markContentChanged();
     if (text == directions) {
         p_bUseCustomDirections = 0;
         p_strCustomDirections = CString();
@@ -421,6 +453,7 @@ void MGenerator::Serialize(CArchive& ar)
         return;
     }
 
+    markContentChanged();
     qint32 version = 0;
     ar.readInt32(version);
     if (version > kStoredVersion)

@@ -205,6 +205,15 @@ public:
     bool directionsContain(int page, const MIntPoint& point, MIntRect& rect) const;
     bool findQuestionAt(int page, const MIntPoint& point, MIntRect& rect, MQuestion** question = nullptr) const;
 
+    // --- revision ------------------------------------------------------------------------
+    // Moves on with every change of the set's own stored fields and of its
+    // list of questions; each question has a revision of its own for its
+    // content (mcontentrevision.h). Placing and painting move neither.
+    quint64 getContentRevision() const { return m_contentRevision; }
+    // Every operation that changes a stored field calls this; so must a
+    // subclass's own (its options are stored too).
+    void markContentChanged();
+
     // Capitalises every word but a fixed list of small words and keeps a
     // fixed list of phrases as listed. Safe to call from several threads.
     static CString normalizeTitleCase(const CString& text);
@@ -224,6 +233,8 @@ protected:
     QPointer<MQueryOptions> optionsDialog;
 
 private:
+    quint64 m_contentRevision;
+
     // The fields that the fingerprint blanks; restored when it is destroyed.
     class BlankedSettings;
 

@@ -64,7 +64,9 @@ public:
         , m_directions(set.directions)
         , m_customDirections(set.p_strCustomDirections)
     {
-        set.moveQuestionsTo(m_questions);
+        // Aside and back unchanged: the set's revision stays.
+        m_questions.addTail(set.questionList);
+        set.questionList.removeAll();
         if (scope != kQuestions)
             set.startNum = 0;
         if (scope == kAllSettings) {
@@ -108,6 +110,7 @@ MQuestion* MGenerator::makeValidQuestion()
     // normalised after every call. A simplification that ran out of work
     // left its expression unsimplified, so such a question is invalid
     // however it looks.
+    markContentChanged();
     const auto makeOne = [this]() {
         const quint64 outOfWorkBefore = MSimplifyWork::spentCalls();
         MQuestion* made = makeQuestion();
@@ -156,6 +159,7 @@ bool MGenerator::acceptQuestion(MQuestion* question)
         return false;
     if (question->isCounted())
         question->setNumber(startNum + countCountedQuestions());
+    markContentChanged();
     questionList.addTail(question);
     return true;
 }
@@ -165,6 +169,8 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
     POSITION pos = question ? questionList.find(question) : nullptr;
     if (!pos)
         return question;
+    // The question maker may rewrite the directions and the title.
+    markContentChanged();
     // The question maker reads its options from the dialog.
     settingsToDialog();
     for (int i = 0; i < kRegenerationCandidates; ++i) {
@@ -218,6 +224,7 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
         p_bUseCustomDirections = optionsDialog->m_bUseCustomDirections;
         directionsPlacement.clear();
         dialogToSettings();
+        markContentChanged();
         // The job replaces the old questions; a reset layout gives the new
         // ones the set's own spacing and types.
         MRegenerateThreadController controller(resetLayout == 0);
@@ -229,6 +236,7 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
     settingsToDialog();
     description = savedDescription;
     directions = savedDirections;
+    markContentChanged();
     return 0;
 }
 

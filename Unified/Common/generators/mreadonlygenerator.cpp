@@ -139,8 +139,10 @@ MReadOnlyGenerator* MGenerator::makeReadOnlyCopy()
     // The carried set is written without its questions: the wrapper has them.
     QByteArray bytes;
     {
+        // Aside and back unchanged: the set's revision stays.
         CObList questions;
-        moveQuestionsTo(questions);
+        questions.addTail(questionList);
+        questionList.removeAll();
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadWrite);
         try {

@@ -131,6 +131,7 @@ void MExpQuestion::reset()
 
 void MExpQuestion::resetChoices()
 {
+    markContentChanged();
     for (MMathList& choice : choices)
         choice = zeroList();
     correctIndex = 0;
@@ -141,6 +142,7 @@ void MExpQuestion::resetChoices()
 
 bool MExpQuestion::setQuestion(const MMathList& list)
 {
+    markContentChanged();
     body = list;
     layoutValid = 0;
     return true;
@@ -170,6 +172,7 @@ bool MExpQuestion::setChoiceChecked(int position, const MMathList& list, bool co
         if (byHash ? choices[i].getHash() == hash : choices[i].isEqual(list))
             return false;
     }
+    markContentChanged();
     choices[position] = list;
     if (correct)
         correctIndex = position;
@@ -193,6 +196,7 @@ MShape* MExpQuestion::setAnswerShape(const MShape& shape)
 
 void MExpQuestion::adoptWorkShape(MShape* shape)
 {
+    markContentChanged();
     if (shape == workShape)
         return;
     delete workShape;
@@ -202,6 +206,7 @@ void MExpQuestion::adoptWorkShape(MShape* shape)
 
 void MExpQuestion::adoptAnswerShape(MShape* shape)
 {
+    markContentChanged();
     if (shape == answerShape)
         return;
     delete answerShape;
@@ -211,24 +216,28 @@ void MExpQuestion::adoptAnswerShape(MShape* shape)
 
 void MExpQuestion::setAlwaysShowWorkShape(int show)
 {
+    markContentChanged();
     alwaysShowWorkShape = show;
     layoutValid = 0;
 }
 
 void MExpQuestion::setInstructionText(const char* utf8)
 {
+    markContentChanged();
     instructionText = CString(utf8 ? utf8 : "");
     layoutValid = 0;
 }
 
 void MExpQuestion::setSpecialFreeResponseAnswer(const MMathList& list)
 {
+    markContentChanged();
     specialFreeResponseAnswer = list;
     layoutValid = 0;
 }
 
 void MExpQuestion::setStillShowAnswerWithWorkShape(int show)
 {
+    markContentChanged();
     stillShowAnswerWithWorkShape = show;
 }
 
@@ -319,6 +328,7 @@ int MExpQuestion::setNumChoicesShown(int n)
 
 void MExpQuestion::swapChoices(int a, int b)
 {
+    markContentChanged();
     if (a == b)
         return;
     MMathList held;
@@ -329,6 +339,7 @@ void MExpQuestion::swapChoices(int a, int b)
 
 void MExpQuestion::shuffleChoices(bool firstShuffle)
 {
+    markContentChanged();
     const int remembered = correctIndex;
     const bool mustMove = !firstShuffle && documentPreferences().scrambleAlwaysChangesAnswer()
         && numChoicesShown >= 2 && remembered < numChoicesShown;
@@ -363,6 +374,7 @@ void MExpQuestion::shuffleChoices(bool firstShuffle)
 
 void MExpQuestion::fitChoicesOnPage()
 {
+    markContentChanged();
     if (hasPictureAttachments())
         return;
     const MDocumentContext* document = currentDocumentContext();
@@ -438,6 +450,7 @@ bool MExpQuestion::containsShape() const
 
 void MExpQuestion::invalidateLayout()
 {
+    markContentChanged();
     body.invalidateLayout(1);
     for (MMathList& choice : choices)
         choice.invalidateLayout(1);

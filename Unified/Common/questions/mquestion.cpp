@@ -1,5 +1,6 @@
 #include "mquestion.h"
 
+#include "mcontentrevision.h"
 #include "mscratchpainter.h"
 #include "mserializehelper.h"
 
@@ -40,15 +41,23 @@ MQuestion::MQuestion(const MQuestion& other)
 
 MQuestion& MQuestion::operator=(const MQuestion& other)
 {
-    if (this != &other)
+    if (this != &other) {
         copyBaseFields(other);
+        markContentChanged();
+    }
     return *this;
 }
 
 MQuestion::~MQuestion() = default;
 
+void MQuestion::markContentChanged()
+{
+    contentRevision = nextContentRevision();
+}
+
 void MQuestion::reset()
 {
+    markContentChanged();
     trailingSpace = kDefaultTrailingSpace;
     number = 0;
     questionType = kQuestionNoType;
@@ -98,6 +107,7 @@ void MQuestion::copyBaseFields(const MQuestion& other)
 
 int MQuestion::setNumChoicesShown(int n)
 {
+    markContentChanged();
     if (n < 2 || n > kMaxChoices)
         return 0;
     numChoicesShown = qMin(n, numChoices);
@@ -108,12 +118,14 @@ int MQuestion::setNumChoicesShown(int n)
 
 void MQuestion::keepNoneOfTheseShown()
 {
+    markContentChanged();
     if (choiceIsNoneOfThese >= numChoicesShown)
         choiceIsNoneOfThese = -1;
 }
 
 void MQuestion::invalidateLayout()
 {
+    markContentChanged();
     layoutValid = 0;
 }
 
@@ -131,6 +143,8 @@ bool MQuestion::containsShape() const
 
 bool MQuestion::setTrailingSpace(qint32 twips)
 {
+    if (twips != trailingSpace)
+        markContentChanged();
     trailingSpace = twips;
     layoutValid = 0;
     return true;
@@ -138,6 +152,7 @@ bool MQuestion::setTrailingSpace(qint32 twips)
 
 void MQuestion::addTrailingSpace(qint32 delta)
 {
+    markContentChanged();
     const qint64 sum = qint64(trailingSpace) + delta;
     trailingSpace = sum < 0 ? 0 : qint32(qMin<qint64>(sum, INT32_MAX));
     layoutValid = 0;
@@ -147,8 +162,11 @@ bool MQuestion::setNumber(qint32 n)
 {
     if (n <= 0)
         return false;
-    if (n != number)
+    // Renumbering passes every question; only a new number is a change.
+    if (n != number) {
         layoutValid = 0;
+        markContentChanged();
+    }
     number = n;
     return true;
 }
@@ -157,14 +175,17 @@ bool MQuestion::setQuestionType(qint32 code)
 {
     if (code != kQuestionMultipleChoice && code != kQuestionFreeResponse && code != kQuestionNoType)
         return false;
-    if (code != questionType)
+    if (code != questionType) {
         layoutValid = 0;
+        markContentChanged();
+    }
     questionType = code;
     return true;
 }
 
 bool MQuestion::setNumChoices(qint32 n)
 {
+    markContentChanged();
     if (n < 2 || n > kMaxChoices)
         return false;
     numChoices = n;
@@ -178,18 +199,24 @@ bool MQuestion::setSignature(qint32 topicCode, qint32 v1, qint32 v2, qint32 v3, 
 
 bool MQuestion::setSignature(const MQuestionSignature& values)
 {
+    if (values != signature)
+        markContentChanged();
     signature = values;
     return true;
 }
 
 bool MQuestion::setChoiceLetters(const MChoiceLetters& letters)
 {
+    // Renumbering gives every question its letters again.
+    if (letters != choiceLetters)
+        markContentChanged();
     choiceLetters = letters;
     return true;
 }
 
 bool MQuestion::setLastModified(const QDateTime& when)
 {
+    markContentChanged();
     lastModifiedDateTime = when;
     modificationStatus = kModifiedByUser;
     return true;
@@ -197,19 +224,24 @@ bool MQuestion::setLastModified(const QDateTime& when)
 
 void MQuestion::setCounted(bool isCounted)
 {
-    if (counted != (isCounted ? 1 : 0))
+    if (counted != (isCounted ? 1 : 0)) {
         layoutValid = 0;
+        markContentChanged();
+    }
     counted = isCounted ? 1 : 0;
 }
 
 void MQuestion::setAnswerRevealed(bool revealed)
 {
     // The answer is drawn into the space the question already takes.
+    if (answerRevealed != (revealed ? 1 : 0))
+        markContentChanged();
     answerRevealed = revealed ? 1 : 0;
 }
 
 void MQuestion::setInstruction(const CString& text, bool show)
 {
+    markContentChanged();
     instructionText = text;
     showInstruction = show ? 1 : 0;
     layoutValid = 0;
@@ -217,6 +249,7 @@ void MQuestion::setInstruction(const CString& text, bool show)
 
 void MQuestion::setAllowChoiceIsNoneOfThese(bool allow)
 {
+    markContentChanged();
     allowChoiceIsNoneOfThese = allow ? 1 : 0;
 }
 
@@ -229,6 +262,7 @@ bool MQuestion::hasSameSignature(const MQuestion& other) const
 
 void MQuestion::pickNoneOfTheseChoice()
 {
+    markContentChanged();
     if (!allowChoiceIsNoneOfThese || numChoices <= 2)
         return;
     choiceIsNoneOfThese = randomInt(0, numChoicesShown - 1);
@@ -326,6 +360,7 @@ void MQuestion::Serialize(CArchive& ar)
         return;
     }
 
+    markContentChanged();
     qint32 version = 0;
     ar.readInt32(version);
     if (version > kStoredVersion)

@@ -124,6 +124,9 @@ public:
     const QDateTime& getLastModifiedDateTime() const { return lastModifiedDateTime; }
     const MQuestionSignature& getSignature() const { return signature; }
     bool hasSameSignature(const MQuestion& other) const;
+    // Moves on with every change of what the stored form holds (never with
+    // placing or measuring); a copy has a revision of its own.
+    quint64 getContentRevision() const { return contentRevision; }
 
     // Places "None of these" on a random shown choice, when allowed and more
     // than two choices were made.
@@ -148,6 +151,9 @@ protected:
     void copyBaseFields(const MQuestion& other);
     // Gives choices at and above the shown count up to "None of these".
     void keepNoneOfTheseShown();
+    // Every operation that changes a stored field calls this; so must a
+    // subclass's.
+    void markContentChanged();
 
     qint32 trailingSpace;
     qint32 number;
@@ -166,4 +172,5 @@ protected:
     qint32 modificationStatus;
     QDateTime lastModifiedDateTime;
     MQuestionSignature signature;
+    quint64 contentRevision = 0;
 };
