@@ -26,7 +26,8 @@ inline bool answerIsAloneInItsForm(const MExpQuestion& q)
 }
 
 // The share (0 ... 1) of count questions of the options, made on the seed,
-// whose answer is alone in its form; lonely receives the first such answer's form.
+// whose answer is alone in its form; lonely receives the first such
+// question's choices.
 inline double loneAnswerFormShare(const MTopicKitTopic& topic, const MTopicOptions& options, int count,
                                   QString* lonely = nullptr, unsigned seed = 3)
 {
@@ -43,8 +44,13 @@ inline double loneAnswerFormShare(const MTopicKitTopic& topic, const MTopicOptio
         ++made;
         if (!answerIsAloneInItsForm(q))
             return;
-        if (lonely && alone == 0)
-            *lonely = choiceforms::printedForm(q.choiceAt(q.getCorrectIndex()));
+        if (lonely && alone == 0) {
+            // The first such question's choices, the answer starred.
+            for (int i = 0; i < q.getNumChoices(); ++i) {
+                *lonely += q.getChoiceText(i).toQString() + (i == q.getCorrectIndex() ? "*" : "");
+                *lonely += QStringLiteral(" | ");
+            }
+        }
         ++alone;
     });
     return made == 0 ? 0 : double(alone) / made;

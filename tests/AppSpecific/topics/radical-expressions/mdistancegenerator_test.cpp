@@ -3,6 +3,7 @@
 // rules, the graph and the number limits of the questions.
 
 #include "radicaltopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdistancegenerator.h"
 #include "topics/radical-expressions/mdistanceoptions.h"
@@ -260,5 +261,16 @@ TEST(DistanceGenerator, TheFillerFormatMakesIntegerQuestions)
     EXPECT_EQ(set->numberFormat, 0);
     EXPECT_EQ(set->options()->numberFormat, 0);
 }
+
+TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A whole distance was the only choice without a root.
+    for (const MTopicOptions& options : distanceCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(distanceTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace mdistancegenerator_test
