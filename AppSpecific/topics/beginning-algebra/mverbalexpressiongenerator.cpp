@@ -599,7 +599,10 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     int number = -1;
     attachRelation(text, words, e, answer, relation, number);
 
-    question->setSignature(kSignatureCode, code, kind, A.value, B.value, relation, 0);
+    // A phrase with a fixed second operand ("6 squared") prints no B: a B
+    // that became a variable must not tell two equal questions apart.
+    const int fixedSecond = code >= 0 && code < kPhraseCount ? kPhrases[code].fixedSecond : 0;
+    question->setSignature(kSignatureCode, code, kind, A.value, fixedSecond ? fixedSecond : B.value, relation, 0);
 
     MMathObject correct;
     switch (kind) {

@@ -77,6 +77,16 @@ MExpression factored(int k, int p, int q, int r, int s, const MExpression& v1, c
     return e;
 }
 
+// The signature of k(pV1 + qV2)(rV1 + sV2): the polynomial the student
+// sees, kV1² + ... multiplied out, so that (x + 6)(x + 1) and (x + 1)(x + 6)
+// are one question, and so are 5(2a − 3b)(4a) and 10(2a − 3b)(2a), which a
+// binomial with its inner factor makes alike. The last value tells it from
+// the unfactorable branch's signature.
+MQuestionSignature factoredSignature(qint32 code, const MFactorGenerator::Factors& f)
+{
+    return { code, f.k * f.p * f.r, f.k * (f.p * f.s + f.q * f.r), f.k * f.q * f.s, 0, 0, 1 };
+}
+
 MExpression invalidExpression()
 {
     MExpression e;
@@ -206,7 +216,7 @@ MQuestion* MFactorGenerator::makeQuestion()
         const MExpression answer = factored(f.k, f.p, f.q, f.r, f.s, v1, v2);
         body = answer;
         body.simplify(kStandardMode, nullptr, 0);
-        question->setSignature(kSignatureCode, f.p, f.q, f.r, f.s, f.k, 0);
+        question->setSignature(factoredSignature(kSignatureCode, f));
         question->setChoiceObject(0, MMathObject(answer), true);
     }
 

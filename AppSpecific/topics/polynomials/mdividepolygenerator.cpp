@@ -9,7 +9,8 @@
 // it. The answer over a monomial is the engine's term-by-term division;
 // over a binomial it is the drawn quotient plus the remainder over the
 // divisor, and a wrong choice's dividend, grown by k times the divisor and
-// c, has the quotient + k and the remainder + c.
+// c, has the quotient + k and the remainder + c (c is 0 for the first wrong
+// choice of an exact quotient, so that another choice is exact too).
 //
 // The redraws share one attempt budget per question; at its end, or when a
 // wrong choice cannot be placed within kRandomRedrawCap, the question
@@ -229,13 +230,19 @@ MQuestion* MDividePolyGenerator::makeQuestion()
     MMathList body{ MMathObject(shown) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
+    // An exact quotient must not be the only choice without a remainder: the
+    // first wrong one then grows by the divisor's multiple alone.
+    bool exactWrongChoice = kind != kByMonomial && d.remainder == 0;
     sound = sound && fillWrongChoices(*question, [&](int) {
         if (kind == kByMonomial) {
             d = makeDivision(x, budget);
         } else {
             // The dividend grows by k times the divisor and a number; the changes add up.
             const int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
-            const int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
+            int c = randomInt(-kGrowthNumber, kGrowthNumber, true);
+            if (exactWrongChoice)
+                c = 0;
+            exactWrongChoice = false;
             d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
             d.dividend.simplify(kStandardMode, nullptr, 0);
             d.quotient.back() += k;

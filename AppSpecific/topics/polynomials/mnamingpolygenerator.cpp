@@ -4,8 +4,8 @@
 // by d and integer coefficients -10 ... 10 other than 0, in standard form or
 // with the leading term at a random place. The answer is the name of d and
 // t. A wrong name is drawn in one of four ways (random degree, random count,
-// the two exchanged, both random) until it differs from the names already
-// offered; the draws are bounded, and at the bound the question rejects
+// the two exchanged, both random) until it names at least one term and
+// differs from the names already offered; the draws are bounded, and at the bound the question rejects
 // itself.
 
 #include "mnamingpolygenerator.h"
@@ -102,7 +102,7 @@ MQuestion* MNamingPolyGenerator::makeQuestion()
                 terms = randomInt(1, kWrongCountMax);
                 break;
             case 2:
-                // Degree and count exchanged; a constant gives "linear polynomial with 0 terms".
+                // Degree and count exchanged.
                 degree = t;
                 terms = d;
                 break;
@@ -111,6 +111,10 @@ MQuestion* MNamingPolyGenerator::makeQuestion()
                 terms = randomInt(1, kWrongCountMax);
                 break;
             }
+            // A constant's exchange would name "linear polynomial with 0 terms":
+            // no polynomial has no terms, so another rule is drawn.
+            if (terms < 1)
+                continue;
             placed = question->setChoiceObject(position, MMathObject(polynomialName(degree, terms, quartic, quintic)),
                                                false);
         }

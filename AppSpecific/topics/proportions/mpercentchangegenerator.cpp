@@ -25,6 +25,8 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QString>
+
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MPercentChangeGenerator, CObject, 1)
@@ -49,6 +51,22 @@ constexpr int kApproxFactor = 4;
 constexpr double kBoundSlack = 1e-12;
 constexpr int kLastWrongChoice = 15;
 constexpr int kRandomRateLimit = 999;
+
+const char kDecreaseSuffix[] = "% decrease";
+constexpr double kWholeQuantityPercent = 100;
+
+// A decrease of 100 % or more would take a positive quantity to nothing or
+// below it: no student would pick it, so it is never offered.
+bool isWholeOrMoreDecrease(const CString& text)
+{
+    const QString t = QString::fromLatin1(text.constData());
+    const QString suffix = QString::fromLatin1(kDecreaseSuffix);
+    if (!t.endsWith(suffix))
+        return false;
+    bool ok = false;
+    const double percent = t.left(t.size() - suffix.size()).toDouble(&ok);
+    return ok && percent >= kWholeQuantityPercent;
+}
 
 double randomValue(int top)
 {
@@ -91,13 +109,13 @@ double MPercentChangeGenerator::roundedPercent(double p) const
 
 CString MPercentChangeGenerator::rateText(double x, bool increase) const
 {
-    return formatPlainNumber(roundedPercent(x * 100)) + CString(increase ? "% increase" : "% decrease");
+    return formatPlainNumber(roundedPercent(x * 100)) + CString(increase ? "% increase" : kDecreaseSuffix);
 }
 
 CString MPercentChangeGenerator::changeText(double a, double b) const
 {
     return formatPlainNumber(roundedPercent(std::fabs(b - a) * 100 / a))
-        + CString(b > a ? "% increase" : "% decrease");
+        + CString(b > a ? "% increase" : kDecreaseSuffix);
 }
 
 // --- problems -------------------------------------------------------------------------
@@ -110,7 +128,11 @@ bool MPercentChangeGenerator::pairSuits(double a, double b) const
         return false;
     if (!o->m_bBelow2 && change < kSmallChange - kBoundSlack)
         return false;
-    return change <= kLargestChange && !isApproxEqual(a, b, kApproxFactor) && roundedPercent(change * 100) > 0;
+    // A decrease that rounds to 100 % would read as the quantity gone.
+    const double percent = roundedPercent(change * 100);
+    if (b < a && percent >= kWholeQuantityPercent)
+        return false;
+    return change <= kLargestChange && !isApproxEqual(a, b, kApproxFactor) && percent > 0;
 }
 
 bool MPercentChangeGenerator::makeChangeProblem(Problem& p, MAttemptBudget& budget) const
@@ -188,7 +210,8 @@ MQuestion* MPercentChangeGenerator::makeQuestion()
         // One formatter writes every text: equal texts are equal answers.
         sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
             const CString text = wrongChoiceText(problem, randomInt(0, kLastWrongChoice));
-            key = percentChoiceKey(text);
+            // Skipped like the answer itself, so another rule is drawn.
+            key = isWholeOrMoreDecrease(text) ? percentChoiceKey(problem.answer) : percentChoiceKey(text);
             return MMathObject(text);
         });
     }

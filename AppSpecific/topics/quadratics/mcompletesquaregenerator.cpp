@@ -5,13 +5,15 @@
 // fourth. The linear term brings its fraction out as the coefficient.
 //
 // Wrong choices are keyed by their values, so none is the answer (b/2 = 1
-// for b = 2, a new b' = -b) and none repeats another.
+// for b = 2, a new b' = -b) and none repeats another; the first is looked
+// for in the answer's printed form (whole or fraction).
 
 #include "mcompletesquaregenerator.h"
 
 #include "mcompletesquareoptions.h"
 #include "quadraticsolving.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -140,7 +142,17 @@ MQuestion* MCompleteSquareGenerator::makeQuestion()
         key = quadsolve::valueKey(wrong);
         return MMathObject(wrong);
     };
-    const bool offered = offerWrongChoices(*question, quadsolve::valueKey(answer), false, candidate);
+    // A whole answer among fractions (or a fraction among whole numbers) gave
+    // itself away: the first wrong choice is looked for in the answer's form.
+    const auto formOf = [](const MMathObject& choice) {
+        return choice.type() == kMathObjectExpression
+            ? choiceforms::printedNumberForm(*static_cast<const MExpression*>(choice.getObject()))
+            : QString();
+    };
+    const int answerKey = quadsolve::valueKey(answer);
+    const bool offered = offerWrongChoices(
+        *question, answerKey, false,
+        choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedNumberForm(answer), formOf));
     if (!sound || !offered || !drawn)
         markRejected(body);
     question->setQuestion(body);

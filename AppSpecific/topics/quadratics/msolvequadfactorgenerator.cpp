@@ -15,6 +15,7 @@
 #include "msolvequadfactoroptions.h"
 #include "quadraticsolving.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -189,14 +190,21 @@ MQuestion* MSolveQuadFactorGenerator::makeQuestion()
     answer.addSolution(root(f.a2, f.b2, false), 1);
 
     MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, f.a1 * kReportScale, f.b1 * kReportScale, f.a2 * kReportScale,
-                           f.b2 * kReportScale, f.k, 0);
+    // The factors in a fixed order: (x + 3)(x - 2) and (x - 2)(x + 3) are one question.
+    const bool swapFactors = f.a2 < f.a1 || (f.a2 == f.a1 && f.b2 < f.b1);
+    const int firstA = swapFactors ? f.a2 : f.a1;
+    const int firstB = swapFactors ? f.b2 : f.b1;
+    const int secondA = swapFactors ? f.a1 : f.a2;
+    const int secondB = swapFactors ? f.b1 : f.b2;
+    question->setSignature(kSignatureCode, firstA * kReportScale, firstB * kReportScale, secondA * kReportScale,
+                           secondB * kReportScale, f.k, 0);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
+    const bool doubleRoot = answer.count() == 1;
     bool drawn = true;
-    auto candidate = [&](int, int& key) -> MMathObject {
+    const choiceforms::MCandidateMaker candidate = [&](int, int& key) -> MMathObject {
         const int rule = randomInt(0, kLastWrongRule);
         Factors fresh;
         if (rule != 2 && !makeFactoredQuadratic(fresh, x, budget)) {
@@ -225,10 +233,21 @@ MQuestion* MSolveQuadFactorGenerator::makeQuestion()
             set.addSolution(root(fresh.a2, fresh.b2, false), 1);
             break;
         }
+        // A double root is a one-value set: its wrong choices keep that form.
+        if (doubleRoot && !quadsolve::oneValueBesideDoubleRoot(set, answer)) {
+            key = quadsolve::solutionSetKey(answer);
+            return MMathObject();
+        }
         key = quadsolve::solutionSetKey(set);
         return MMathObject(set);
     };
-    const bool offered = offerWrongChoices(*question, quadsolve::solutionSetKey(answer), false, candidate);
+    // The first wrong choice is looked for in the answer's printed form
+    // (whole roots among fractions, or fractions among whole roots).
+    const int answerKey = quadsolve::solutionSetKey(answer);
+    const bool offered = offerWrongChoices(
+        *question, answerKey, false,
+        choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedForm(MMathObject(answer)),
+                                      [](const MMathObject& choice) { return choiceforms::printedForm(choice); }));
     if (!sound || !offered || !drawn || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);

@@ -4,6 +4,7 @@
 
 #include "quadraticsolving.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -124,6 +125,24 @@ int solutionSetKey(const MSolutionSet& set)
     return int(key & 0x3fffffff);
 }
 
+bool oneValueBesideDoubleRoot(MSolutionSet& set, const MSolutionSet& answer)
+{
+    if (set.count() <= 1)
+        return true;
+    MExpression root;
+    const int rootKey = answer.solutionAt(0, root) ? valueKey(root) : kNoValueKey;
+    MExpression value;
+    for (int i = 0; i < set.count(); ++i) {
+        if (set.solutionAt(i, value) && valueKey(value) != rootKey) {
+            MSolutionSet single;
+            single.addSolution(value, 1);
+            set = single;
+            return true;
+        }
+    }
+    return false;
+}
+
 MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
                                   const std::function<bool(MSolutionSet&)>& wrongSet)
 {
@@ -138,18 +157,32 @@ MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttem
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
+    // The first wrong choice is looked for among the rules' draws in the
+    // answer's printed form (rational roots among irrational ones, a double
+    // root among pairs). "No solution" has no second of its form: there the
+    // wrong choices state values as they come.
+    const int answerKey = solutionSetKey(answer);
     bool drawn = true;
-    auto candidate = [&](int, int& key) -> MMathObject {
+    const choiceforms::MCandidateMaker drawnSet = [&](int, int& key) -> MMathObject {
         MSolutionSet set;
         if (!wrongSet(set)) {
             drawn = false;
-            key = solutionSetKey(answer);
+            key = answerKey;
+            return MMathObject();
+        }
+        // A double root is one value: its wrong choices state one value too.
+        if (answer.count() == 1 && !oneValueBesideDoubleRoot(set, answer)) {
+            key = answerKey;
             return MMathObject();
         }
         key = solutionSetKey(set);
         return MMathObject(set);
     };
-    const bool offered = offerWrongChoices(*question, solutionSetKey(answer), false, candidate);
+    const choiceforms::MCandidateMaker candidate = answer.count() > 0
+        ? choiceforms::preferAnswerForm(drawnSet, answerKey, choiceforms::printedForm(MMathObject(answer)),
+                                        [](const MMathObject& choice) { return choiceforms::printedForm(choice); })
+        : drawnSet;
+    const bool offered = offerWrongChoices(*question, answerKey, false, candidate);
     if (!settings.sound || !offered || !drawn || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);

@@ -69,6 +69,11 @@ int valueKey(const MExpression& value);
 int solutionSetKey(const MSolutionSet& set);
 constexpr int kNoValueKey = 0x7fff0001;
 
+// A wrong choice beside a double root, in its one-value form: the first of
+// set's values that is not the answer's, alone; false when set has none.
+// A set of one value or none is kept as it is.
+bool oneValueBesideDoubleRoot(MSolutionSet& set, const MSolutionSet& answer);
+
 // A question of the formula topics: a quadratic's equation as the body and
 // its formula solution set as the answer.
 struct MFormulaQuestion

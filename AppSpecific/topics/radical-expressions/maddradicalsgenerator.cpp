@@ -7,7 +7,8 @@
 // to h other than 0 and 1 (so always -1 when h is 1). The terms are moved
 // about by the complexity, and the first two, three or four are summed.
 // The answer is the sum's standard form. The wrong choices are running
-// sums: the answer plus a random simplified term, plus another, ... A sum
+// sums: the answer plus a random simplified term, plus another, ... (for an
+// answer without a root, one of them with its radical dropped). A sum
 // with the value of the answer or of an earlier choice is not offered (the
 // sum keeps moving); the draws are bounded, and at the bound the question
 // rejects itself.
@@ -27,6 +28,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <cmath>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MAddRadicalsGenerator, CObject, 1)
@@ -42,11 +44,27 @@ constexpr int kThreeTermMoveChance = 66;
 constexpr int kFourTermMoveChance = 75;
 constexpr int kFourTermSecondLastChance = 33;
 constexpr int kHalfChance = 50;
+constexpr double kWholeTolerance = 1e-9;
 
 // A complexity no control offers counts as the default, so that every term exists.
 int effectiveComplexity(qint32 complexity)
 {
     return complexity >= 0 && complexity <= kLargestComplexity ? complexity : MAddRadicalsFields().complexity;
+}
+
+// The whole number c of a running sum c·root(r) of one radical; false for
+// any other sum, and for c = 0.
+bool radicalCoefficient(const MExpression& sum, int& c)
+{
+    MExpression radical;
+    double value = 0;
+    double root = 0;
+    if (!sum.findKind(kExpressionRoot, radical, false) || !sum.evaluate(&value) || !radical.evaluate(&root)
+        || root == 0)
+        return false;
+    const double ratio = value / root;
+    c = int(std::lround(ratio));
+    return c != 0 && std::fabs(ratio - c) < kWholeTolerance;
 }
 
 } // namespace
@@ -149,9 +167,18 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
             term.simplify(radicals::kStandardMode);
         const int used = effectiveComplexity(o->complexity) + 2;
         MExpression running = answer;
+        // A sum that cancels to a number has a root in every running sum: one
+        // wrong choice is a running sum's coefficient with its radical
+        // dropped, so that the number is not the only choice without a root.
+        bool numberWanted = !answer.hasNodeOfKind(kExpressionRoot);
         sound = radicals::offerWrongRadicals(*question, answer, [&]() {
             running.addInPlace(m_terms[randomInt(1, used) - 1]);
             running.simplify(radicals::kStandardMode);
+            int coefficient = 0;
+            if (numberWanted && radicalCoefficient(running, coefficient)) {
+                numberWanted = false;
+                return MExpression(coefficient);
+            }
             return running;
         });
     }

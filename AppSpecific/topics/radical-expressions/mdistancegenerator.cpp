@@ -256,6 +256,14 @@ MQuestion* MDistanceGenerator::makeQuestion()
     }
 
     MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    // The distance from P to Q is the distance from Q to P: the two points of
+    // whole or decimal coordinates sign in one order.
+    const bool pointsSwapped = m_current.numberFormat != kFormatRadicals
+        && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
+    if (pointsSwapped) {
+        std::swap(record[0], record[2]);
+        std::swap(record[1], record[3]);
+    }
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
     question->setInstruction(CString(kInstruction), true);
     MMathList body;

@@ -30,6 +30,7 @@
 #include <QList>
 
 #include <cmath>
+#include <utility>
 
 using namespace expressionshorthands;
 
@@ -170,6 +171,14 @@ MQuestion* MMidpointGenerator::makeQuestion()
     qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
     makePoints(body, answer, first, second, record);
 
+    // The midpoint of P and Q is the midpoint of Q and P: the endpoints sign
+    // in one order. An endpoint question's two points have roles of their own.
+    const bool pointsSwapped = m_current.findEndpoint != 1
+        && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
+    if (pointsSwapped) {
+        std::swap(record[0], record[2]);
+        std::swap(record[1], record[3]);
+    }
     MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
     question->setInstruction(CString(m_current.findEndpoint == 1 ? kEndpointInstruction : kMidpointInstruction),

@@ -1,5 +1,7 @@
 #include "radicaltopics.h"
 
+#include "topicsupport/choiceforms.h"
+
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
@@ -120,17 +122,31 @@ bool sameForPositiveValues(const MExpression& a, const MExpression& b)
 bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const std::function<MExpression()>& next)
 {
     QList<MExpression> offered{ answer };
+    // The first wrong choice is looked for in the answer's printed form (a
+    // whole distance among roots, a root-free quotient); the candidates
+    // passed over wait for the later places, so every rule still has its turn.
+    const QString answerForm = choiceforms::printedNumberForm(answer);
+    QList<MExpression> postponed;
+    int formDraws = 0;
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
             return false;
-        const MExpression candidate = next();
+        const MExpression candidate = position > 1 && !postponed.isEmpty() ? postponed.takeFirst() : next();
         if (!candidate.isValid() || !candidate.isComplete())
             continue;
         bool repeats = false;
         for (const MExpression& earlier : offered)
             repeats = repeats || sameForPositiveValues(candidate, earlier);
-        if (repeats || !question.setChoiceObject(position, MMathObject(candidate), false))
+        if (repeats)
+            continue;
+        if (position == 1 && formDraws < choiceforms::kSameFormDraws
+            && choiceforms::printedNumberForm(candidate) != answerForm) {
+            ++formDraws;
+            postponed << candidate;
+            continue;
+        }
+        if (!question.setChoiceObject(position, MMathObject(candidate), false))
             continue;
         offered << candidate;
         ++position;

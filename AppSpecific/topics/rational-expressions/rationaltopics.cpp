@@ -1,5 +1,6 @@
 #include "rationaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -176,17 +177,35 @@ bool sameChoice(const MMathList& a, const MMathList& b)
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next)
 {
     QList<MMathList> offered{ answer };
+    // The first wrong choice is looked for in the answer's printed form (a
+    // product that cancels to a polynomial, a whole solution); those passed
+    // over wait for the later places, so every rule still has its turn.
+    const QString answerForm = choiceforms::printedForm(answer);
+    QList<MMathList> postponed;
+    int formDraws = 0;
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
             return false;
         MMathList candidate;
-        if (!next(candidate) || candidate.count() == 0 || candidate.hasError())
+        if (position > 1 && !postponed.isEmpty())
+            candidate = postponed.takeFirst();
+        else if (!next(candidate))
+            continue;
+        if (candidate.count() == 0 || candidate.hasError())
             continue;
         bool repeats = false;
         for (const MMathList& earlier : offered)
             repeats = repeats || sameChoice(candidate, earlier);
-        if (repeats || !question.setChoice(position, candidate, false))
+        if (repeats)
+            continue;
+        if (position == 1 && formDraws < choiceforms::kSameFormDraws
+            && choiceforms::printedForm(candidate) != answerForm) {
+            ++formDraws;
+            postponed << candidate;
+            continue;
+        }
+        if (!question.setChoice(position, candidate, false))
             continue;
         offered << candidate;
         ++position;

@@ -18,6 +18,8 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -414,6 +416,31 @@ TEST(VerbalExpressionsGenerator, InWordsTheBodyIsTheAlgebraAndTheChoicesArePhras
             EXPECT_EQ(q.choiceAt(i).at(0)->type(), kMathObjectText);
     });
     EXPECT_EQ(set->getDirections(), "Write each as a verbal expression.");
+}
+
+TEST(VerbalExpressionsGenerator, EqualPhrasesShareOneSignature)
+{
+    // "6 squared" came twice in a set when its unprinted operand B had
+    // become a variable: questions that read alike are one question.
+    SetPtr<G> set = newSet([](G& g) {
+        clearVocabulary(g);
+        g.m_bSquared = g.m_bCubed = g.m_bTwice = g.m_bHalf = 1;
+        g.m_bSum = 1;
+    });
+    QHash<QString, MQuestionSignature> seen;
+    int twins = 0;
+    forEachQuestion(*set, 2000, [&](const MExpQuestion& q) {
+        const QString body = textOf(*q.bodyList().at(0));
+        ASSERT_FALSE(body.isEmpty());
+        const auto found = seen.constFind(body);
+        if (found == seen.constEnd()) {
+            seen.insert(body, q.getSignature());
+            return;
+        }
+        ++twins;
+        EXPECT_EQ(found.value(), q.getSignature()) << body.toStdString();
+    });
+    EXPECT_GT(twins, 0);
 }
 
 }  // namespace mverbalexpressiongenerator_test

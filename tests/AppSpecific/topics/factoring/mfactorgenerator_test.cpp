@@ -10,6 +10,8 @@
 
 #include "ui_mfactoroptions.h"
 
+#include "printedtext.h"
+
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
@@ -17,6 +19,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QSlider>
 
@@ -31,6 +34,25 @@ using G = MFactorGenerator;
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
     return newTopicSet<G>(options);
+}
+
+// The printed body with its letters renamed a, b, ... in order of first use,
+// so that two bodies that differ only in their letters read alike.
+QString bodyUpToLetters(const MExpQuestion& q)
+{
+    MMathList body = q.bodyList();
+    const QString text = printedText(body).simplified();
+    QHash<QChar, QChar> names;
+    QString renamed;
+    for (QChar c : text) {
+        if (c.isLetter()) {
+            if (!names.contains(c))
+                names.insert(c, QChar('a' + names.size()));
+            c = names.value(c);
+        }
+        renamed += c;
+    }
+    return renamed;
 }
 
 } // namespace
@@ -163,6 +185,36 @@ TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
         negative = negative || f.k < 0;
     }
     EXPECT_TRUE(negative);
+}
+
+TEST(FactorQuadraticGenerator, TwinsInFactorOrderOrLetterShareOneSignature)
+{
+    // (x + 6)(x + 1) beside (x + 1)(x + 6), and 3m² - 9m - 54 beside
+    // 3k² - 9k - 54: one question for a student, so one signature.
+    for (const MTopicOptions& options : quadraticFactorCases()) {
+        MTopicSetPtr set = newTopicSet("MFactorGenerator", options);
+        ASSERT_TRUE(set);
+        QHash<QString, MQuestionSignature> seen;
+        int twins = 0;
+        threadSrand(17);
+        for (int i = 0; i < 4000; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            const auto* q = static_cast<const MExpQuestion*>(made.get());
+            if (q->isRejected())
+                continue;
+            const QString body = bodyUpToLetters(*q);
+            const auto found = seen.constFind(body);
+            if (found == seen.constEnd()) {
+                seen.insert(body, q->getSignature());
+                continue;
+            }
+            ++twins;
+            EXPECT_EQ(found.value(), q->getSignature()) << options.name.toStdString() << ": " << body.toStdString();
+        }
+        // Sizes up to 50 seldom repeat a body; the smaller ones always do.
+        if (!options.name.contains("50"))
+            EXPECT_GT(twins, 0) << options.name.toStdString();
+    }
 }
 
 }  // namespace mfactorgenerator_test

@@ -169,4 +169,40 @@ TEST(DividePolyGenerator, WithNoRemainderEveryBinomialDivisionIsExact)
     }
 }
 
+TEST(DividePolyGenerator, AnExactQuotientIsNotTheOnlyChoiceWithoutARemainder)
+{
+    // With no remainder every wrong quotient once had one, so the exact
+    // answer gave itself away; another exact choice now stands beside it.
+    for (int noRemainder : { 0, 1 }) {
+        for (int kind : { 1, 2 }) {
+            SetPtr<G> set = newSet([&](G& g) {
+                g.p_nDivisionKind = kind;
+                g.p_bNoRemainder = noRemainder;
+                g.p_bMultipleChoice = 1;
+            });
+            threadSrand(19);
+            int exactAnswers = 0;
+            for (int i = 0; i < 400; ++i) {
+                const auto made = question(*set);
+                ASSERT_FALSE(made->isRejected());
+                int exact = 0;
+                bool answerExact = false;
+                for (int c = 0; c < made->getNumChoices(); ++c) {
+                    const MExpression* choice = onlyExpression(made->choiceAt(c));
+                    ASSERT_NE(choice, nullptr);
+                    const bool isExact = !choice->containsKind(kExpressionQuotient);
+                    exact += isExact ? 1 : 0;
+                    if (c == made->getCorrectIndex())
+                        answerExact = isExact;
+                }
+                if (!answerExact)
+                    continue;
+                ++exactAnswers;
+                EXPECT_GE(exact, 2) << "kind " << kind << ", question " << i;
+            }
+            EXPECT_GT(exactAnswers, 0) << "kind " << kind;
+        }
+    }
+}
+
 }  // namespace mdividepolygenerator_test

@@ -201,20 +201,20 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
     EXPECT_EQ(G::polynomialName(2, 2, true, true), "quadratic binomial");
     EXPECT_EQ(G::polynomialName(4, 3, false, true), "fourth degree trinomial");
     EXPECT_EQ(G::polynomialName(1, 0, true, true), "linear polynomial with 0 terms");
-    // Constants are monomials, and their swapped name is among the wrong ones.
+    // Constants are monomials; the exchange of degree and count would name
+    // "linear polynomial with 0 terms", which no choice may offer.
     SetPtr<G> constants = newSet([](G& g) {
         g.p_nMaxDegree = 0;
         g.p_bMultipleChoice = 1;
     });
     threadSrand(3);
-    bool swapped = false;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const auto made = question(*constants);
+        ASSERT_FALSE(made->isRejected());
         EXPECT_EQ(nameOf(made->choiceAt(made->getCorrectIndex())), "constant monomial");
         for (int c = 0; c < made->getNumChoices(); ++c)
-            swapped = swapped || nameOf(made->choiceAt(c)) == "linear polynomial with 0 terms";
+            EXPECT_FALSE(nameOf(made->choiceAt(c)).contains(QStringLiteral("0 terms"))) << nameOf(made->choiceAt(c)).toStdString();
     }
-    EXPECT_TRUE(swapped);
     // Without "quartic" degree 4 is "fourth degree" in the answer and the choices.
     SetPtr<G> quartics = newSet([](G& g) {
         g.p_bQuartic = 0;

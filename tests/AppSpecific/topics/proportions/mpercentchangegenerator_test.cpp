@@ -120,4 +120,23 @@ TEST(PercentChangeGenerator, IsMadeByClassNameAndStoresTheRoundingLast)
     EXPECT_EQ(set->options()->m_bUseUnits, 1);
 }
 
+TEST(PercentChangeGenerator, NoChoiceDecreasesAPositiveQuantityByItsWholeOrMore)
+{
+    // "From 84 to 4" once offered "2000% decrease" beside the answer.
+    for (const MTopicOptions& options : percentChangeCases()) {
+        int decreases = 0;
+        forEachTopicQuestion(percentChangeTopic(), options, 3, 600, [&](const MExpQuestion& q) {
+            for (int i = 0; i < q.getNumChoices(); ++i) {
+                const QString text = q.getChoiceText(i).toQString();
+                if (!text.endsWith(QLatin1String("% decrease")))
+                    continue;
+                ++decreases;
+                const double percent = text.left(text.indexOf(QLatin1Char('%'))).toDouble();
+                EXPECT_LT(percent, 100) << options.name.toStdString() << ": " << text.toStdString();
+            }
+        }, true);
+        EXPECT_GT(decreases, 0) << options.name.toStdString();
+    }
+}
+
 }  // namespace mpercentchangegenerator_test

@@ -3,6 +3,7 @@
 // stored form and texts, the even b without fractions, b = -5 with them.
 
 #include "quadraticequationtopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/mcompletesquaregenerator.h"
 #include "topics/quadratics/mcompletesquareoptions.h"
@@ -94,5 +95,16 @@ TEST(CompleteSquareGenerator, FractionsRequiredAnswerMinusFiveWithTwentyFiveQuar
     EXPECT_GT(odd, 1300);
     EXPECT_LT(odd, 1700);
 }
+
+TEST(CompleteSquareGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A whole c among fractions, or a fraction among whole numbers.
+    for (const MTopicOptions& options : completeSquareCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(completeSquareTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace mcompletesquaregenerator_test

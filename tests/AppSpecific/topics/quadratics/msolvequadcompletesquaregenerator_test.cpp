@@ -4,6 +4,7 @@
 // parity of b by the fractions option, and the smallest numbers.
 
 #include "quadraticequationtopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadcompletesquaregenerator.h"
 #include "topics/quadratics/msolvequadcompletesquareoptions.h"
@@ -113,5 +114,16 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
         EXPECT_LT(none, 120);
     }
 }
+
+TEST(SolveQuadCompleteSquareGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // Rational roots stood alone among roots.
+    for (const MTopicOptions& options : completingTheSquareCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(completingTheSquareTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace msolvequadcompletesquaregenerator_test

@@ -4,6 +4,7 @@
 // dialog's factored form, and the factor rules.
 
 #include "quadraticequationtopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadfactorgenerator.h"
 #include "topics/quadratics/msolvequadfactoroptions.h"
@@ -23,6 +24,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -43,6 +45,13 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return makeQuadraticQuestion(set);
+}
+
+int solutionCount(const MMathList& choice)
+{
+    if (choice.count() != 1 || choice.at(0)->type() != kMathObjectSolutionSet)
+        return -1;
+    return static_cast<const MSolutionSet*>(choice.at(0)->getObject())->count();
 }
 
 } // namespace
@@ -119,7 +128,8 @@ TEST(SolveQuadFactorGenerator, TheWorkedExampleAnswersMinusThreeAndTwo)
         for (int i = 0; i < 20 && !found; ++i) {
             const std::unique_ptr<MExpQuestion> q = make(*set);
             const MQuestionSignature s = q->getSignature();
-            if (s[0] != 113 || s[1] != 1000 || s[2] != 3000 || s[3] != 1000 || s[4] != -2000 || s[5] != 1 || s[6] != 0)
+            // The factors stand in the signature in a fixed order: X - 2 first.
+            if (s[0] != 113 || s[1] != 1000 || s[2] != -2000 || s[3] != 1000 || s[4] != 3000 || s[5] != 1 || s[6] != 0)
                 continue;
             found = true;
             MMathList body = q->bodyList();
@@ -181,5 +191,69 @@ TEST(SolveQuadFactorGenerator, FactorsArePrimitiveAndFollowTheOptions)
         EXPECT_EQ(lone, c.noLinearTerm != 0) << c.complexity;
     }
 }
+
+TEST(SolveQuadFactorGenerator, MirroredOrRelabelledEquationsShareOneSignature)
+{
+    // x² + x - 6 = 0 comes from (x + 3)(x - 2) and from (x - 2)(x + 3), and
+    // m² + m - 6 = 0 is the same question again: one signature for all.
+    for (int complexity : { 1, 2 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.complexity = complexity;
+            g.equationForm = 0;
+            g.numberSize = 1;
+        });
+        QHash<QString, MQuestionSignature> seen;
+        int twins = 0;
+        threadSrand(29);
+        for (int i = 0; i < 3000; ++i) {
+            const std::unique_ptr<MExpQuestion> q = make(*set);
+            if (q->isRejected())
+                continue;
+            MMathList body = q->bodyList();
+            QString text = printedText(body).simplified();
+            // One letter in the body: every letter reads as x.
+            for (QChar& c : text) {
+                if (c.isLetter())
+                    c = QLatin1Char('x');
+            }
+            const auto found = seen.constFind(text);
+            if (found == seen.constEnd()) {
+                seen.insert(text, q->getSignature());
+                continue;
+            }
+            ++twins;
+            EXPECT_EQ(found.value(), q->getSignature()) << text.toStdString();
+        }
+        EXPECT_GT(twins, 0) << complexity;
+    }
+}
+
+TEST(SolveQuadFactorGenerator, ADoubleRootIsNotTheOnlyOneValueChoice)
+{
+    // (x - 3)² = 0 answers {3}; its wrong choices are one-value sets too.
+    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    threadSrand(41);
+    int doubles = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const std::unique_ptr<MExpQuestion> q = make(*set);
+        if (q->isRejected() || solutionCount(q->choiceAt(q->getCorrectIndex())) != 1)
+            continue;
+        ++doubles;
+        for (int c = 0; c < q->getNumChoices(); ++c)
+            EXPECT_EQ(solutionCount(q->choiceAt(c)), 1) << "choice " << c;
+    }
+    EXPECT_GT(doubles, 0);
+}
+
+TEST(SolveQuadFactorGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A double root was the only one-value set.
+    for (const MTopicOptions& options : factoringCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(factoringTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace msolvequadfactorgenerator_test

@@ -4,6 +4,7 @@
 // the empty set for D < 0, and the smallest rational equations.
 
 #include "quadraticequationtopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadformulagenerator.h"
 #include "topics/quadratics/msolvequadformulaoptions.h"
@@ -155,5 +156,16 @@ TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
     }
     EXPECT_TRUE(negative && noLinear);
 }
+
+TEST(SolveQuadFormulaGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // Rational roots printed as integers among decimals and roots.
+    for (const MTopicOptions& options : formulaCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(formulaTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace msolvequadformulagenerator_test

@@ -3,6 +3,7 @@
 // smallest size and the running sums of the wrong choices.
 
 #include "radicaltopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/maddradicalsgenerator.h"
 #include "topics/radical-expressions/maddradicalsoptions.h"
@@ -170,14 +171,24 @@ TEST(AddRadicalsGenerator, WrongChoicesAreTheAnswerPlusQuestionTerms)
         const MExpression& body = expressionIn(made->bodyList());
         std::vector<double> terms;
         collectTerms(body, terms);
-        const double answer = valueOf(expressionIn(made->choiceAt(made->getCorrectIndex())));
+        const MExpression& answerExpression = expressionIn(made->choiceAt(made->getCorrectIndex()));
+        const double answer = valueOf(answerExpression);
+        // A sum that cancels to a number has one wrong number beside it: a
+        // running sum with its radical dropped.
+        const bool numberAnswer = !answerExpression.hasNodeOfKind(kExpressionRoot);
+        int numbers = 0;
         for (int c = 0; c < made->getNumChoices(); ++c) {
             if (c == made->getCorrectIndex())
                 continue;
+            if (numberAnswer && !expressionIn(made->choiceAt(c)).hasNodeOfKind(kExpressionRoot)) {
+                ++numbers;
+                continue;
+            }
             EXPECT_TRUE(isRunningSum(valueOf(expressionIn(made->choiceAt(c))) - answer, terms, 12))
                 << made->getQuestionText().toQString().toStdString() << " : "
                 << made->getChoiceText(c).toQString().toStdString();
         }
+        EXPECT_LE(numbers, 1) << made->getQuestionText().toQString().toStdString();
     }
 }
 
@@ -195,5 +206,16 @@ TEST(AddRadicalsGenerator, TwoRadicalsShareTheirBaseRadicand)
         EXPECT_NE(answer.kind(), kExpressionSum) << made->getChoiceText(made->getCorrectIndex()).toQString().toStdString();
     }
 }
+
+TEST(AddRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A sum whose radicals cancelled was the only choice without a root.
+    for (const MTopicOptions& options : addRadicalsCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(addRadicalsTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace maddradicalsgenerator_test

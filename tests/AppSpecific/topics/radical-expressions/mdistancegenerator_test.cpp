@@ -3,6 +3,7 @@
 // rules, the graph and the number limits of the questions.
 
 #include "radicaltopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdistancegenerator.h"
 #include "topics/radical-expressions/mdistanceoptions.h"
@@ -22,8 +23,10 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 
 #include <cmath>
 #include <memory>
@@ -259,6 +262,51 @@ TEST(DistanceGenerator, TheFillerFormatMakesIntegerQuestions)
     }
     EXPECT_EQ(set->numberFormat, 0);
     EXPECT_EQ(set->options()->numberFormat, 0);
+}
+
+TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A whole distance was the only choice without a root.
+    for (const MTopicOptions& options : distanceCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(distanceTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
+
+TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
+{
+    // (-3, 2) to (-2, 3) and (-2, 3) to (-3, 2) are one question.
+    for (int format : { 0, 2 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.numberFormat = format;
+            g.numberSize = 0;
+        });
+        threadSrand(13);
+        QHash<QString, MQuestionSignature> seen;
+        int twins = 0;
+        for (int i = 0; i < 3000; ++i) {
+            const auto made = question(*set);
+            MExpression x1;
+            MExpression y1;
+            MExpression x2;
+            MExpression y2;
+            ASSERT_TRUE(bodyPairs(*made, x1, y1, x2, y2));
+            QStringList points{ QStringLiteral("%1 %2").arg(valueOf(x1)).arg(valueOf(y1)),
+                                QStringLiteral("%1 %2").arg(valueOf(x2)).arg(valueOf(y2)) };
+            points.sort();
+            const QString key = points.join(QLatin1String(" / "));
+            const auto found = seen.constFind(key);
+            if (found == seen.constEnd()) {
+                seen.insert(key, made->getSignature());
+                continue;
+            }
+            ++twins;
+            EXPECT_EQ(found.value(), made->getSignature()) << key.toStdString();
+        }
+        EXPECT_GT(twins, 0) << format;
+    }
 }
 
 }  // namespace mdistancegenerator_test

@@ -3,6 +3,7 @@
 // rules and the shapes of the quotients and their wrong choices.
 
 #include "radicaltopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
 #include "topics/radical-expressions/mdivideradicalsoptions.h"
@@ -217,5 +218,16 @@ TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
         EXPECT_FALSE(bottom.isEquivalentTo(MExpression(0))) << printedText(made->bodyList()).toStdString();
     }
 }
+
+TEST(DivideRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A root-free or whole quotient stood alone among the others.
+    for (const MTopicOptions& options : divideRadicalsCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(divideRadicalsTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace mdivideradicalsgenerator_test

@@ -18,8 +18,10 @@
 #include "support/archivetesting.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStringList>
 
 #include <memory>
 
@@ -143,6 +145,34 @@ TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
         EXPECT_NEAR(valueOf(answer.first()), 2.5, 1e-12);
         EXPECT_NEAR(valueOf(answer.second()), -1.5, 1e-12);
     }
+}
+
+TEST(MidpointGenerator, EndpointsInEitherOrderShareOneSignature)
+{
+    // (-9, -6) and (9, 7) have the midpoint of (9, 7) and (-9, -6): one question.
+    SetPtr<G> set = newSet([](G& g) {
+        g.findEndpoint = 0;
+        g.numberSize = 0;
+    });
+    threadSrand(11);
+    QHash<QString, MQuestionSignature> seen;
+    int twins = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const auto made = question(*set);
+        const MMathList& body = made->bodyList();
+        ASSERT_EQ(body.count(), 3);
+        QStringList points{ printedText(MMathList{ *body.at(0) }), printedText(MMathList{ *body.at(2) }) };
+        points.sort();
+        const QString key = points.join(QLatin1String(" / "));
+        const auto found = seen.constFind(key);
+        if (found == seen.constEnd()) {
+            seen.insert(key, made->getSignature());
+            continue;
+        }
+        ++twins;
+        EXPECT_EQ(found.value(), made->getSignature()) << key.toStdString();
+    }
+    EXPECT_GT(twins, 0);
 }
 
 }  // namespace mmidpointgenerator_test

@@ -3,6 +3,7 @@
 // questions of the smallest sizes.
 
 #include "radicaltopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 #include "topics/radical-expressions/msimplifyradicaloptions.h"
@@ -253,5 +254,16 @@ TEST(SimplifyRadicalGenerator, LargeRadicandsWrapInsteadOfSharingOneSignature)
         signatures << question(*set)->getSignature()[1];
     EXPECT_GT(signatures.size(), 90);
 }
+
+TEST(SimplifyRadicalGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A perfect square simplified to the only choice without a root.
+    for (const MTopicOptions& options : simplifyRadicalCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(simplifyRadicalTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace msimplifyradicalgenerator_test

@@ -4,6 +4,7 @@
 // class name and preset through storing.
 
 #include "rationalkit.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mdividerationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
@@ -190,5 +191,20 @@ TEST(DivideRationalVariant, PassesTheKitOnItsDefaults)
 {
     expectSweepPasses(multiplyRationalTopic("MDivideRationalExpGenerator"), topicPreset(MTopicPreset::kDefaults), 400);
 }
+
+TEST(MultRationalExpGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A product or quotient that cancelled to a polynomial was the only
+    // choice without a denominator.
+    for (const char* className : { "MMultRationalExpGenerator", "MDivideRationalExpGenerator" }) {
+        for (const MTopicOptions& options : multiplyRationalCases()) {
+            QString lonely;
+            const double share = loneAnswerFormShare(multiplyRationalTopic(className), options, 1000, &lonely);
+            EXPECT_LE(share, kLoneAnswerFormLimit)
+                << className << ", " << options.name.toStdString() << ": " << lonely.toStdString();
+        }
+    }
+}
+
 
 }  // namespace mmultrationalexpgenerator_test

@@ -3,6 +3,7 @@
 // and the questions' texts and sets.
 
 #include "rationalkit.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mrationalequationsgenerator.h"
 #include "topics/rational-expressions/mrationalequationsoptions.h"
@@ -110,5 +111,16 @@ TEST(RationalEquationsOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
     }
 }
+
+TEST(RationalEquationsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
+{
+    // A whole or fractional solution stood alone among the others.
+    for (const MTopicOptions& options : rationalEquationsCases()) {
+        QString lonely;
+        const double share = loneAnswerFormShare(rationalEquationsTopic(), options, 1000, &lonely);
+        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
+    }
+}
+
 
 }  // namespace mrationalequationsgenerator_test

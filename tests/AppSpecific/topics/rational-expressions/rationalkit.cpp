@@ -23,6 +23,7 @@
 namespace {
 
 constexpr double kSamples[] = { 1.4142, -2.7183, 3.1416, -0.5772, 6.0221, 0.3010, -4.6692 };
+constexpr double kLooseTolerance = 1e-7;
 constexpr qint32 kBadSize = 99;
 constexpr qint32 kBadRadio = 7;
 constexpr qint32 kBadFlag = 5;
@@ -104,7 +105,9 @@ QString simplifyRule(const MExpQuestion& q)
     const MSolutionSet* zeros = firstSolutionSet(answer);
     const QString text = q.getChoiceText(q.getCorrectIndex()).toQString();
     if (reduced) {
-        if (!sameRationalValue(*reduced, body))
+        // Near a zero of a denominator (6.0221 in (a - 6)/(a² - 12a + 36)) the
+        // unreduced body loses digits: it agrees with the answer more loosely.
+        if (!sameRationalValue(*reduced, body, kLooseTolerance))
             return QStringLiteral("the answer %1 is not the body's value").arg(text);
         if (!inLowestTerms(*reduced))
             return QStringLiteral("the answer %1 is not in lowest terms").arg(text);
@@ -217,7 +220,7 @@ QString oneFractionRule(const MExpQuestion& q)
     if (!body || !answer || q.choiceAt(q.getCorrectIndex()).count() != 1)
         return QStringLiteral("the body or the answer is not one expression");
     const QString text = q.getChoiceText(q.getCorrectIndex()).toQString();
-    if (!sameRationalValue(*answer, *body))
+    if (!sameRationalValue(*answer, *body, kLooseTolerance))
         return QStringLiteral("the answer %1 is not the body's value").arg(text);
     MExpression n;
     MExpression d;
@@ -260,7 +263,7 @@ QString printedText(const MMathList& list)
     return list.getMarkup(kMarkupAsciiMath).toQString();
 }
 
-bool sameRationalValue(const MExpression& a, const MExpression& b)
+bool sameRationalValue(const MExpression& a, const MExpression& b, double tolerance)
 {
     int shared = 0;
     for (double x : kSamples) {
@@ -268,7 +271,7 @@ bool sameRationalValue(const MExpression& a, const MExpression& b)
         double v = 0;
         if (!valueAt(a, x, u) || !valueAt(b, x, v))
             continue;
-        if (!closeEnough(u, v))
+        if (std::fabs(u - v) > tolerance * std::max({ 1.0, std::fabs(u), std::fabs(v) }))
             return false;
         ++shared;
     }

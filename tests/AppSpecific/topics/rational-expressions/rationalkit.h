@@ -44,7 +44,8 @@ const MSolutionSet* firstSolutionSet(const MMathList& list);
 // The list as it prints (its AsciiMath markup).
 QString printedText(const MMathList& list);
 // Both have one value at sample points where both are defined (at least two).
-bool sameRationalValue(const MExpression& a, const MExpression& b);
+// tolerance is relative; the default is the kit's strict one.
+bool sameRationalValue(const MExpression& a, const MExpression& b, double tolerance = 1e-11);
 // Numerator and denominator (1 for a polynomial); false for anything else.
 bool splitFraction(const MExpression& e, MExpression& numerator, MExpression& denominator);
 // Numerator and denominator share no factor with the letter.

@@ -1,0 +1,60 @@
+#pragma once
+
+// How often a topic's answer is the only choice of its printed form (the
+// only whole number among fractions, the only one without a root, the only
+// one-value set), so that a student could pick it by its look. The forms
+// are the ones the topics themselves look for (choiceforms.h).
+
+#include "topickit.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mmathlist.h"
+#include "topicsupport/choiceforms.h"
+
+#include <QString>
+
+// Whether the question's answer is the only one of its printed form.
+inline bool answerIsAloneInItsForm(const MExpQuestion& q)
+{
+    const int correct = q.getCorrectIndex();
+    const QString form = choiceforms::printedForm(q.choiceAt(correct));
+    for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (i != correct && choiceforms::printedForm(q.choiceAt(i)) == form)
+            return false;
+    }
+    return true;
+}
+
+// The share (0 ... 1) of count questions of the options, made on the seed,
+// whose answer is alone in its form; lonely receives the first such
+// question's choices.
+inline double loneAnswerFormShare(const MTopicKitTopic& topic, const MTopicOptions& options, int count,
+                                  QString* lonely = nullptr, unsigned seed = 3)
+{
+    int made = 0;
+    int alone = 0;
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (q.isRejected())
+            return;
+        // "No solution" has no second of its form: two empty sets would be
+        // one choice. Empty sets stand among other questions' wrong choices.
+        const MMathList& answer = q.choiceAt(q.getCorrectIndex());
+        if (answer.count() == 1 && choiceforms::printedForm(answer).startsWith(QLatin1String("0 values")))
+            return;
+        ++made;
+        if (!answerIsAloneInItsForm(q))
+            return;
+        if (lonely && alone == 0) {
+            // The first such question's choices, the answer starred.
+            for (int i = 0; i < q.getNumChoices(); ++i) {
+                *lonely += q.getChoiceText(i).toQString() + (i == q.getCorrectIndex() ? "*" : "");
+                *lonely += QStringLiteral(" | ");
+            }
+        }
+        ++alone;
+    });
+    return made == 0 ? 0 : double(alone) / made;
+}
+
+// The bound the kit holds every topic to.
+constexpr double kLoneAnswerFormLimit = 0.02;
