@@ -39,7 +39,6 @@
 #include "questions/mdocumentcontext.h"
 #include "questions/mexpquestion.h"
 #include "stats/datameasures.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -47,7 +46,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MApplyingStatModelsGenerator, CObject, 1)
@@ -526,28 +524,11 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestion()
 void MApplyingStatModelsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    const auto flagsOf = [](MApplyingStatModelsFields& f) {
-        return std::array<bool*, 10>{ &f.linear,       &f.quadratic,         &f.exponential, &f.provideData,
-                                      &f.provideScatterPlot, &f.explainSlope, &f.explainYIntercept,
-                                      &f.interpolate,  &f.extrapolate,       &f.approximateXGivenY };
-    };
     MApplyingStatModelsFields& f = *this;
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(f.m_bMultipleChoice);
-        for (bool* flag : flagsOf(f))
-            ar.writeBool(*flag);
-        return;
-    }
-    // Read into a copy, so that a newer or short record changes nothing.
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    MApplyingStatModelsFields loaded;
-    ar.readInt32(loaded.m_bMultipleChoice);
-    for (bool* flag : flagsOf(loaded))
-        ar.readBool(*flag);
-    f = loaded;
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion,
+                        { f.m_bMultipleChoice, f.linear, f.quadratic, f.exponential, f.provideData,
+                          f.provideScatterPlot, f.explainSlope, f.explainYIntercept, f.interpolate, f.extrapolate,
+                          f.approximateXGivenY });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <vector>
 
 MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed)
@@ -54,11 +55,18 @@ bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields)
 {
+    return serializeOptionInts(ar, version, std::vector<MOptionField>(fields));
+}
+
+qint32 serializeOptionInts(CArchive& ar, qint32 version, const std::vector<MOptionField>& fields)
+{
     if (ar.isStoring()) {
         ar.writeInt32(version);
         for (const MOptionField& field : fields) {
             if (field.boolField)
                 ar.writeBool(*field.boolField);
+            else if (field.asBool)
+                ar.writeBool(*field.intField != 0);
             else
                 ar.writeInt32(*field.intField);
         }
@@ -73,8 +81,8 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<M
     loaded.reserve(fields.size());
     for (const MOptionField& field : fields) {
         qint32 value = field.whenAbsent;
-        if (field.since <= stored) {
-            if (field.boolField) {
+        if (field.since <= std::max(stored, qint32(1))) {
+            if (field.boolField || field.asBool) {
                 bool flag = false;
                 ar.readBool(flag);
                 value = flag;
