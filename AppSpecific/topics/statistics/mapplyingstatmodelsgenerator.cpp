@@ -380,8 +380,9 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(int size)
         if (copy.size() == 2 && randomChance(kChangeChance))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
-        // order, is no wrong answer.
-        if (hasRepeatedValue(copy))
+        // order, is no wrong answer; nor is a value the question rules out.
+        if (hasRepeatedValue(copy)
+            || !std::all_of(copy.begin(), copy.end(), [this](double x) { return m_dataSet.admitsInverseAnswer(x); }))
             continue;
         const bool known = std::any_of(m_findXChoices.begin(), m_findXChoices.end(),
                                        [&copy](const QList<double>& xs) { return sameValues(xs, copy); });
