@@ -497,7 +497,7 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     made->setTrailingSpace(trailingSpaceFor(m_current));
     CString list = measureList(m_current);
     insertFinalConjunction(list, CString("and"));
-    made->setInstruction(CString("Find the ") + list + ".", false);
+    made->setInstruction(CString("Find the ") + list + ".", true);
     made->setChoice(0, answer, true);
 
     // Wrong choices: the same set drawn again; the stem-and-leaf plot's

@@ -48,7 +48,7 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     question->setAnswerRevealed(parts.answersRevealed);
     const int* s = parts.signature;
     question->setSignature(parts.topicCode, s[0], s[1], s[2], s[3], s[4], s[5]);
-    question->setInstruction(CString(parts.instruction), false);
+    question->setInstruction(CString(parts.instruction), true);
     MMathList body(MMathObject(parts.problem));
     question->setChoiceObject(0, MMathObject(parts.answer), true);
     double answerValue = 0;
