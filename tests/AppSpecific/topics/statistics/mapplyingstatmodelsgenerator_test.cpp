@@ -275,8 +275,9 @@ TEST(StatModelsGenerator, WrongSolutionsStayWhereTheQuestionLooksForAnswers)
             const QString choice = choiceLines(q->choiceAt(c)).join(' ');
             for (double x : numbersIn(choice)) {
                 EXPECT_TRUE(data.admitsInverseAnswer(x)) << data.dataSetId << ": " << choice.toStdString();
-                if (licences)
+                if (licences) {
                     EXPECT_GE(x, 1990) << choice.toStdString();
+                }
             }
         }
     }
