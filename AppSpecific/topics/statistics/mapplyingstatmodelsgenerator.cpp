@@ -147,9 +147,9 @@ bool hasRepeatedValue(const QList<double>& xs)
     return false;
 }
 
-double nearbyValue(double value, double step)
+double nearbyValue(double value, double step, double lower = kNearbyLower, double upper = kNearbyUpper)
 {
-    return randomNearbyValue(value, kNearbySpreadSteps * step, step, kNearbyRange, kNearbyLower, kNearbyUpper, 0,
+    return randomNearbyValue(value, kNearbySpreadSteps * step, step, kNearbyRange, lower, upper, 0,
                              kNearbyCandidates);
 }
 
@@ -368,15 +368,19 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(int size)
 {
     const QList<double>& correct = m_dataSet.inverseAnswers;
     const double step = m_dataSet.inverseAnswerStep;
+    // Wrong solutions are drawn where the question looks for its answers.
+    const MSimpleInterval range = m_dataSet.inverseAnswerRange();
+    const double lower = std::max(kNearbyLower, range.low);
+    const double upper = std::min(kNearbyUpper, range.high);
     m_findXChoices = { correct };
     for (int attempt = 0; m_findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
         if (copy.size() == 1 || randomChance(kChangeChance))
-            copy[0] = roundToMultiple(nearbyValue(copy.at(0), step), step);
+            copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
         if (copy.size() > 1 && randomChance(kChangeChance))
-            copy[1] = roundToMultiple(nearbyValue(copy.at(1), step), step);
+            copy[1] = roundToMultiple(nearbyValue(copy.at(1), step, lower, upper), step);
         if (copy.size() == 2 && randomChance(kChangeChance))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another

@@ -534,9 +534,19 @@ bool MRealWorldScatterPlotData::loadDataSet(int points, int kind, int id)
     return false;
 }
 
+MSimpleInterval MRealWorldScatterPlotData::inverseAnswerRange() const
+{
+    MSimpleInterval range = inverseRange;
+    if (dataSetId == 303) {
+        range.low += kCalendarYearOffset;
+        range.high += kCalendarYearOffset;
+    }
+    return range;
+}
+
 bool MRealWorldScatterPlotData::admitsInverseAnswer(double x) const
 {
-    return inverseRange.contains(dataSetId == 303 ? x - kCalendarYearOffset : x);
+    return inverseAnswerRange().contains(x);
 }
 
 // The values stand in the answers' sentences beside texts and amounts
