@@ -119,8 +119,10 @@ TEST(StemAndLeafPlotTest, NegativeValuesHaveStemsOfTheirOwnAndEmptyStemsKeepThei
     const QList<QStringList> rows = rowsOf(plot);
     // Stems -1, -0, 0, 1, 2, 3, 4 (1 to 3 without leaves).
     ASSERT_EQ(rows.size(), 8);
-    const QString minusZero = QString::fromUtf8("\xE2\x88\x92" "0");
-    EXPECT_EQ(rows.at(2).at(0), minusZero);
+    // The small negative leaves head their row with the sign of the other
+    // negative stems.
+    EXPECT_EQ(rows.at(2).at(0), QString("-0"));
+    EXPECT_EQ(rows.at(1).at(0), QString("-1"));
     EXPECT_EQ(rows.at(2).value(1).simplified(), QString("3"));
     EXPECT_EQ(rows.at(3).at(0), QString("0"));
     EXPECT_EQ(rows.at(3).value(1).simplified(), QString("3 5"));

@@ -10,6 +10,7 @@
 
 #include "maddrationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
 #include "foundation/carchive.h"
 
@@ -192,12 +193,11 @@ MQuestion* MAddRationalGenerator::makeQuestion()
 
 void MAddRationalGenerator::Serialize(CArchive& ar)
 {
-    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,       &m_nNumberFormat,
-                               &m_nOperations,     &m_bNegInParen,       &m_nComplexity,
-                               &m_bAvoidAllPositive, &m_bCanUseZero,     &m_bAllPositive };
     MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
-    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nOperations, m_bNegInParen, m_nComplexity,
+                          m_bAvoidAllPositive, m_bCanUseZero, MOptionField(m_bAllPositive, 2) });
     if (!ar.isStoring())
         settingsToDialog();
 }

@@ -85,6 +85,8 @@ void MAddRationalOptions::on_IDC_AVOIDADDPOS_clicked()
 
 void MAddRationalOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MAddRationalGenerator::largestNumberOfIndex(m_nNumberSize));
     updateExamples();

@@ -121,7 +121,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
-    question->setInstruction(CString(kInstruction), false);
+    question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(problem) };
     question->setChoiceObject(0, MMathObject(answer), true);
 

@@ -67,6 +67,8 @@ void MDistributivePropOptions::dataExchange(MExchangeContext& context)
 
 void MDistributivePropOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(
         plusMinusLabel(MDistributivePropGenerator::largestNumberOfIndex(m_nNumberSize)));

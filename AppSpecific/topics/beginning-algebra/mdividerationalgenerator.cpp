@@ -20,6 +20,7 @@
 
 #include "mdividerationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -278,9 +279,10 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
 void MDivideRationalGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,       &m_nNumberFormat, &m_nDivisionStyle,
-                               &m_bAvoidAllPositive, &m_bCanUseZero, &m_bAllPositive };
-    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    // "Use all positive numbers" came with version 2.
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nDivisionStyle, m_bAvoidAllPositive,
+                          m_bCanUseZero, MOptionField(m_bAllPositive, 2) });
     if (!ar.isStoring())
         settingsToDialog();
 }

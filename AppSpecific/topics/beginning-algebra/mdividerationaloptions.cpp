@@ -79,6 +79,8 @@ void MDivideRationalOptions::on_IDC_AVOIDDIVPOS_clicked()
 
 void MDivideRationalOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MDivideRationalGenerator::largestNumberOfIndex(m_nNumberSize));
     updateExamples();

@@ -9,6 +9,7 @@
 
 #include "mmultiplyrationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
@@ -207,11 +208,11 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion()
 
 void MMultiplyRationalGenerator::Serialize(CArchive& ar)
 {
-    qint32* const fields[] = { &m_bMultipleChoice,   &m_nNumberSize, &m_nNumberFormat, &m_nMultiplicationStyle,
-                               &m_bAvoidAllPositive, &m_bCanUseZero, &m_nComplexity,   &m_bAllPositive };
     MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
-    serializeRationalOptions(ar, fields, int(sizeof(fields) / sizeof(fields[0])));
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nMultiplicationStyle,
+                          m_bAvoidAllPositive, m_bCanUseZero, m_nComplexity, MOptionField(m_bAllPositive, 2) });
     if (!ar.isStoring())
         settingsToDialog();
 }

@@ -82,6 +82,8 @@ void MMultiplyRationalOptions::on_IDC_AVOIDMULTPOS_clicked()
 
 void MMultiplyRationalOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MMultiplyRationalGenerator::largestNumberOfIndex(m_nNumberSize));
     updateExamples();

@@ -198,7 +198,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
     question->setSignature(kSignatureCode, truncated(answerValue), E.getKind(), E.getFirstNonTermKind(),
                            E.getFirstNonTermChildKind(), sixth, 0);
     writeTexts(mode, format);
-    question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), false);
+    question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), true);
     question->setChoiceObject(0, MMathObject(A), true);
 
     for (int position = 1; sound && position < kChoicesMade; ++position) {

@@ -98,6 +98,24 @@ MExpression powerOf(const MExpression& a, int exponent)
     return take(a.buildPower(MExpression(exponent)));
 }
 
+// A difference puts the factor -1 before a power or a group it subtracts;
+// that factor is the difference's own sign ("x - z²", "-(x - y)"), so its
+// product leaves the 1 out: no parentheses for it, and a product sign in
+// place of juxtaposition, which would lose the sign of a leading -1.
+void leaveOutUnitFactors(MExpression& e)
+{
+    for (int i = 0; i < e.childCount(); ++i)
+        leaveOutUnitFactors(e.child(i));
+    if (e.kind() != kExpressionProduct || e.childCount() < 2)
+        return;
+    const MExpression& first = e.child(0);
+    if (first.kind() != kExpressionTerm || !first.term().equalsInteger(-1))
+        return;
+    e.setOption(kNoNegativeParens, true);
+    if (e.productSign() == kProductJuxtaposition)
+        e.setOption(kProductTimes, true);
+}
+
 MExpression absoluteValueOf(const MExpression& a)
 {
     MExpression result;
@@ -435,4 +453,5 @@ void MOrderOfOpGenerator::applyDisplayOptions(MExpression& e) const
     }
     if (o->m_bParenthesizeNegatives)
         e.setOption(kNegativeParens, false);
+    leaveOutUnitFactors(e);
 }

@@ -75,6 +75,8 @@ void MOrderOfOpOptions::dataExchange(MExchangeContext& context)
 
 void MOrderOfOpOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const bool avoid = m_bAvoidNegatives != 0;
     if (avoid) {

@@ -609,13 +609,13 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     case kToAlgebra:
         question->setQuestion(MMathList(MMathObject(text)));
         correct.assign(answer);
-        question->setInstruction(CString("Write as a algebraic expression: "), false);
+        question->setInstruction(CString("Write as a algebraic expression: "), true);
         directions = "Write each as an algebraic expression.";
         break;
     case kToWords:
         question->setQuestion(MMathList(answer));
         correct.assign(MMathObject(text));
-        question->setInstruction(CString("Write as a verbal expression: "), false);
+        question->setInstruction(CString("Write as a verbal expression: "), true);
         directions = "Write each as a verbal expression.";
         break;
     default: {
@@ -623,7 +623,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         value.simplify(kStandardMode, nullptr, 0);
         question->setQuestion(MMathList(MMathObject(text)));
         correct.assign(MMathObject(value));
-        question->setInstruction(CString("Evaluate: "), false);
+        question->setInstruction(CString("Evaluate: "), true);
         directions = "Evaluate each expression.";
         break;
     }

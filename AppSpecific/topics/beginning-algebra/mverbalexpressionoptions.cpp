@@ -88,6 +88,8 @@ void MVerbalExpressionOptions::dataExchange(MExchangeContext& context)
 
 void MVerbalExpressionOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     // A phrase of numbers to evaluate is never a sentence.
     const bool evaluate = m_nComplexity == MVerbalExpressionGenerator::kEvaluate;

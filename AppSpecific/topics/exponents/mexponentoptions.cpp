@@ -91,6 +91,8 @@ void MExponentOptions::updateControls()
 
 void MExponentOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -79,6 +79,8 @@ void MGraphExponentialOptions::updateControls()
 
 void MGraphExponentialOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

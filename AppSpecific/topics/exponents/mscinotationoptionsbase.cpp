@@ -46,6 +46,8 @@ void MSciNotationOptionsBase::dataExchange(MExchangeContext& context)
 
 void MSciNotationOptionsBase::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     if (m_controls.rangeLabel)
         m_controls.rangeLabel->setText(

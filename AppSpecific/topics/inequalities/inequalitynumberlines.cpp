@@ -119,7 +119,7 @@ MMathList solvedAnswerList(MExpQuestion& question, const MMathObject& answer, co
                            const MLineGraph& choiceLine, bool graph, bool giveGraph)
 {
     MMathList list(answer);
-    question.setInstruction(CString(graph ? kSolveAndGraphInstruction : kSolveOnlyInstruction), false);
+    question.setInstruction(CString(graph ? kSolveAndGraphInstruction : kSolveOnlyInstruction), true);
     if (!graph)
         return list;
     list.append(MMathObject(kGraphSeparator));

@@ -73,6 +73,8 @@ void MAbsValueInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MAbsValueInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest, 0, 10, QLatin1Char(' ')));

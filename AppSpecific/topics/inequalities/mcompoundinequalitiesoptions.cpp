@@ -76,6 +76,8 @@ void MCompoundInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MCompoundInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));

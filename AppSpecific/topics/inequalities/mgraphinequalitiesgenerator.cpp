@@ -146,7 +146,7 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion()
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
     description = write ? kWriteDescription : kGraphDescription;
     directions = write ? kWriteDirections : kGraphDirections;
-    question->setInstruction(CString(write ? kWriteInstruction : kGraphInstruction), false);
+    question->setInstruction(CString(write ? kWriteInstruction : kGraphInstruction), true);
 
     MMathList body;
     if (write) {

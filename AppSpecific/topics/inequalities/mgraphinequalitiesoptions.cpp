@@ -56,6 +56,8 @@ void MGraphInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MGraphInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const bool graph = m_nComplexity != 1;
     for (QWidget* control : std::initializer_list<QWidget*>{

@@ -69,6 +69,8 @@ void MMultiStepInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MMultiStepInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = multiStepLargestNumber(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));

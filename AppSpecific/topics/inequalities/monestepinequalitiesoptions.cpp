@@ -78,6 +78,8 @@ void MOneStepInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MOneStepInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = MOneStepInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));

@@ -66,6 +66,8 @@ void MTwoStepInequalitiesOptions::dataExchange(MExchangeContext& context)
 
 void MTwoStepInequalitiesOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = twoStepLargestNumber(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));

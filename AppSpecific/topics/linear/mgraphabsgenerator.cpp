@@ -221,6 +221,9 @@ MQuestion* MGraphAbsGenerator::makeQuestion()
 
 // --- archive --------------------------------------------------------------------------------
 
+// This record packs the question type into its version int (version times
+// kVersionFactor plus the type), which the shared options record cannot
+// express, so it keeps its own reading.
 void MGraphAbsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);

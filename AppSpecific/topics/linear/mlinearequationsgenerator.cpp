@@ -276,6 +276,10 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
     Given g;
     g.body = &body;
     bool sound = buildLineQuestion(g, kind, form, budget);
+    // A vertical line has neither a slope-intercept nor a point-slope form:
+    // "x = -2" would answer a question worded for one. It is drawn again.
+    while (sound && form != kStandard && !g.line.slope().isValid())
+        sound = budget.spend() && buildLineQuestion(g, kind, form, budget);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     // The line is built from pieces; it prints like every topic's instruction.

@@ -62,6 +62,8 @@ void MLinearEquationsOptions::updateControls()
 
 void MLinearEquationsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -57,6 +57,8 @@ void MMakeSlopeOptions::dataExchange(MExchangeContext& context)
 
 void MMakeSlopeOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     // A plain format, without parentheses.
     m_ui->rangeLabel->setText(QString::asprintf("\u00b1%i", MMakeSlopeGenerator::largestNumber(m_nNumberSize)));

@@ -45,6 +45,8 @@ void MSlopeOptions::updateControls()
 
 void MSlopeOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -97,6 +97,8 @@ void MAddPolynomialOptions::updateTermChoices()
 
 void MAddPolynomialOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
     updateTermChoices();

@@ -65,6 +65,8 @@ void MDividePolyOptions::dataExchange(MExchangeContext& context)
 
 void MDividePolyOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
     updateExamples();

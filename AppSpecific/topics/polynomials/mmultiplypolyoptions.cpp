@@ -69,6 +69,8 @@ void MMultiplyPolyOptions::dataExchange(MExchangeContext& context)
 
 void MMultiplyPolyOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
     updateExamples();

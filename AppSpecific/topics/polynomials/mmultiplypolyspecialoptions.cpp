@@ -69,6 +69,8 @@ void MMultiplyPolySpecialOptions::dataExchange(MExchangeContext& context)
 
 void MMultiplyPolySpecialOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
     updateExamples();

@@ -203,7 +203,7 @@ MQuestion* MPercentChangeGenerator::makeQuestion()
     MExpQuestion* question = newTopicQuestion(options()->m_nQuestionType != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, truncToInt(problem.from * 1000), truncToInt(problem.to * 1000), 0, 0, 0,
                            0);
-    question->setInstruction(CString(kInstruction), false);
+    question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(problem.question) };
     question->setChoiceObject(0, MMathObject(problem.answer), true);
     if (sound) {

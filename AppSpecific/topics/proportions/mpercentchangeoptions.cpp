@@ -58,6 +58,8 @@ void MPercentChangeOptions::dataExchange(MExchangeContext& context)
 
 void MPercentChangeOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(
         QStringLiteral("0 to %1").arg(MPercentChangeGenerator::largestQuantityOfIndex(m_nNumberSize)));

@@ -3,7 +3,8 @@
 //    would be 1 % or less without such percents, or above 800 %), the
 //    percent part x 100 / whole rounded to tenths above 2, else hundredths;
 //  - find the part: a random percent and a whole, the part rounded as
-//    roundPercentAnswer rounds with the problem's unit;
+//    roundPercentAnswer rounds with the problem's unit (drawn again while
+//    that rounds the part to 0);
 //  - find the whole: a random percent and a part, likewise.
 // The unit is chosen once, by the first quantity written, and kept for every
 // quantity of the problem and its wrong choices. Numbers print through
@@ -163,10 +164,16 @@ bool MPercentGenerator::makePercentProblem(Problem& p, MAttemptBudget& budget) c
         p.answer = percentText(p.percent);
         break;
     case kFindPart:
-        p.percent = randomPercent();
-        p.whole = randomQuantity(wholeText, p.unit);
-        p.part = p.percent * p.whole / 100;
-        roundPercentAnswer(p.part, p.unit);
+        // A part that rounds to 0 ("0.2% of 1 is what?") asks for nothing
+        // the answer can show: drawn again.
+        do {
+            if (!budget.spend())
+                return false;
+            p.percent = randomPercent();
+            p.whole = randomQuantity(wholeText, p.unit);
+            p.part = p.percent * p.whole / 100;
+            roundPercentAnswer(p.part, p.unit);
+        } while (p.part == 0);
         p.question = randomChance(kHalfChance) ? filled("What is %s of %s?", percentText(p.percent), wholeText)
                                                : filled("%s of %s is what?", percentText(p.percent), wholeText);
         p.answer = quantityText(p.part, p.unit);

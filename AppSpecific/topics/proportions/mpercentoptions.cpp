@@ -60,6 +60,8 @@ void MPercentOptions::dataExchange(MExchangeContext& context)
 
 void MPercentOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(QStringLiteral("0 to %1").arg(MPercentGenerator::largestQuantityOfIndex(m_nNumberSize)));
     updateExamples();

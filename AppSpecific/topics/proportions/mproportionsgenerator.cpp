@@ -233,7 +233,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
     MExpQuestion* question = newTopicQuestion(o->m_nQuestionType != 0, answersRevealed != 0);
     const qint32* p = made.parameters;
     question->setSignature(kSignatureCode, p[0], p[1], p[2], p[3], p[4], p[5]);
-    question->setInstruction(CString(kInstruction), false);
+    question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(made.equation) };
     question->setChoiceObject(0, MMathObject(made.answer), true);
 

@@ -78,6 +78,8 @@ void MProportionsOptions::updateControls()
 
 void MProportionsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

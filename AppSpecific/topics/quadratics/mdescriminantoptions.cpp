@@ -39,6 +39,8 @@ void MDescriminantOptions::dataExchange(MExchangeContext& context)
 
 void MDescriminantOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(QString::number(MDescriminantGenerator::largestNumberOfIndex(numberSize)));
     updateExamples();

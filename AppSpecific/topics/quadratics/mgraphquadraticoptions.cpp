@@ -47,6 +47,8 @@ void MGraphQuadraticOptions::dataExchange(MExchangeContext& context)
 
 void MGraphQuadraticOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const bool shown = m_bInequality == 0;
     m_ui->groupBox_Notation->setVisible(shown);

@@ -42,6 +42,8 @@ void MSolveQuadCompleteSquareOptions::dataExchange(MExchangeContext& context)
 
 void MSolveQuadCompleteSquareOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
     updateExamples();

@@ -43,6 +43,8 @@ void MSolveQuadFactorOptions::dataExchange(MExchangeContext& context)
 
 void MSolveQuadFactorOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     // A factored left side only reads as "... = 0".
     const bool factored = complexity == 0;

@@ -59,6 +59,8 @@ void MSolveQuadFormulaOptions::dataExchange(MExchangeContext& context)
 
 void MSolveQuadFormulaOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
     updateExamples();

@@ -41,6 +41,8 @@ void MSolveQuadWithRootsOptions::dataExchange(MExchangeContext& context)
 
 void MSolveQuadWithRootsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(MSolveQuadWithRootsGenerator::largestNumberOfIndex(p_nNumberSize)));
     updateExamples();

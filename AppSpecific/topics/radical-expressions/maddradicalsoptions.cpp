@@ -35,6 +35,8 @@ void MAddRadicalsOptions::dataExchange(MExchangeContext& context)
 
 void MAddRadicalsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MAddRadicalsGenerator::largestNumber(numberSize)));
     updateData(true);

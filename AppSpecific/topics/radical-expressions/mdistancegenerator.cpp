@@ -317,9 +317,9 @@ MQuestion* MDistanceGenerator::makeQuestion()
 void MDistanceGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &useMultipleChoice, &numberSize, &numberFormat, &roundAnswer, &useGraph };
-    // A first-version record ends before the complexity.
-    radicals::serializeVersionedOptions(ar, kStoredVersion, fields, 5, 4);
+    // A first-version record ends before the graph flag.
+    serializeOptionInts(ar, kStoredVersion,
+                        { useMultipleChoice, numberSize, numberFormat, roundAnswer, MOptionField(useGraph, 2) });
     if (ar.isStoring())
         return;
     // The size index keeps its fallback (13) and the filler format reads as

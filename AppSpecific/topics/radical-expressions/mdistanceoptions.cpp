@@ -65,6 +65,8 @@ void MDistanceOptions::updateControls()
 
 void MDistanceOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -348,10 +348,10 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
 void MDivideRadicalsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    qint32* const fields[] = { &useMultipleChoice, &numberSize,      &useVariables, &useAbsoluteValues,
-                               &complexity,        &coefficientMode, &mustMultiply };
     // A first-version record ends before "must multiply".
-    radicals::serializeVersionedOptions(ar, kStoredVersion, fields, 7, 6);
+    serializeOptionInts(ar, kStoredVersion,
+                        { useMultipleChoice, numberSize, useVariables, useAbsoluteValues, complexity, coefficientMode,
+                          MOptionField(mustMultiply, 2) });
     if (ar.isStoring())
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.

@@ -66,6 +66,8 @@ void MDivideRadicalsOptions::updateControls()
 
 void MDivideRadicalsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateExamples();
 }

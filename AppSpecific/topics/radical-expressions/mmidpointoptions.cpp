@@ -55,6 +55,8 @@ void MMidpointOptions::updateControls()
 
 void MMidpointOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -43,6 +43,8 @@ void MMultiplyRadicalsOptions::updateControls()
 
 void MMultiplyRadicalsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

@@ -62,6 +62,8 @@ void MRadicalEquationOptions::updateControls()
 
 void MRadicalEquationOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

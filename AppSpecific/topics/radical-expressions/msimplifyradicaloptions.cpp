@@ -36,6 +36,8 @@ void MSimplifyRadicalOptions::dataExchange(MExchangeContext& context)
 
 void MSimplifyRadicalOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MSimplifyRadicalGenerator::largestNumber(numberSize)));
     m_ui->IDC_USEABS->setEnabled(numVariables != 0);

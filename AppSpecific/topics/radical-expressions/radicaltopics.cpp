@@ -5,12 +5,9 @@
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "foundation/carchive.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include "topicsupport/sizetable.h"
-#include "topicsupport/topicquestions.h"
 
 #include <QList>
 
@@ -77,28 +74,6 @@ MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues)
         answer.simplify(kStandardMode);
     }
     return answer;
-}
-
-void serializeVersionedOptions(CArchive& ar, qint32 version, qint32* const* fields, int count, int olderCount)
-{
-    if (ar.isStoring()) {
-        serializeOptionInts(ar, version, fields, count);
-        return;
-    }
-    qint32 stored = 0;
-    ar.readInt32(stored);
-    if (stored > version)
-        throwLoadingFutureVersion();
-    QList<qint32> loaded;
-    const int present = stored == version ? count : olderCount;
-    for (int i = 0; i < count; ++i) {
-        qint32 value = 0;
-        if (i < present)
-            ar.readInt32(value);
-        loaded << value;
-    }
-    for (int i = 0; i < count; ++i)
-        *fields[i] = loaded.at(i);
 }
 
 qint32 radicandCode(qint64 n, qint64 extra)

@@ -10,7 +10,6 @@
 
 #include <functional>
 
-class CArchive;
 class MExpQuestion;
 class MExpression;
 
@@ -50,12 +49,6 @@ MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues);
 // 100000 n + extra in 32 bits, computed unsigned, so that large radicands
 // wrap instead of overflowing.
 qint32 radicandCode(qint64 n, qint64 extra = 0);
-
-// The topic's record of a version and its option ints, where a record older
-// than version ends after the first olderCount fields (the rest read as 0).
-// A newer record is refused with the future-version error before any field
-// changes.
-void serializeVersionedOptions(CArchive& ar, qint32 version, qint32* const* fields, int count, int olderCount);
 
 // True when both have one value at two sets of positive values of their
 // letters (the radicals' letters stand for positive numbers there).

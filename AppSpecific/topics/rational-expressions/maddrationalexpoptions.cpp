@@ -37,6 +37,8 @@ void MAddRationalExpOptions::dataExchange(MExchangeContext& context)
 
 void MAddRationalExpOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
     // A bare polynomial only goes with unlike denominators.

@@ -276,6 +276,11 @@ bool MMultRationalExpGenerator::makeProductProblem(const MExpression& x, MExpres
         if (rejected)
             continue;
         problem = buildProblem(divide, held);
+        // An opposite factor multiplied out with another factor can leave a
+        // denominator leading negative in either order ("-a² + 4a - 3"):
+        // such a problem is drawn again.
+        if (rational::leadsNegative(held.factor[kL1]) || rational::leadsNegative(held.factor[divide ? kU2 : kL2]))
+            continue;
         rational::coefficientSignature(held.factor[kU1], held.factor[kL1], signature);
         return problem.isValid();
     }

@@ -36,6 +36,8 @@ void MMultRationalExpOptions::dataExchange(MExchangeContext& context)
 
 void MMultRationalExpOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
     updateExamples();

@@ -34,6 +34,8 @@ void MRationalEquationsOptions::dataExchange(MExchangeContext& context)
 
 void MRationalEquationsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
     updateExamples();

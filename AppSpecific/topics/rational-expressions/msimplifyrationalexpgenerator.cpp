@@ -325,25 +325,34 @@ bool MSimplifyRationalExpGenerator::makeRationalExpression(const MExpression& x,
 {
     MExpression n;
     MExpression d;
-    bool made = false;
-    switch (options()->complexity) {
-    case 0:
-        made = makeMonomialQuotient(x, n, d, budget);
-        break;
-    case 1:
-        made = makeOneSideFactorable(x, n, d, budget);
-        break;
-    case 2:
-        made = makeBothSidesFactorable(x, n, d, false, budget);
-        break;
-    default:
-        made = makeMoreThanTwoFactors(x, n, d, budget);
-        break;
+    // An opposite factor multiplied out with another factor can leave the
+    // denominator leading negative in either order ("-a² + 4a - 3"): such a
+    // quotient is drawn again.
+    for (;;) {
+        bool made = false;
+        switch (options()->complexity) {
+        case 0:
+            made = makeMonomialQuotient(x, n, d, budget);
+            break;
+        case 1:
+            made = makeOneSideFactorable(x, n, d, budget);
+            break;
+        case 2:
+            made = makeBothSidesFactorable(x, n, d, false, budget);
+            break;
+        default:
+            made = makeMoreThanTwoFactors(x, n, d, budget);
+            break;
+        }
+        if (!made || !n.isValid() || !d.isValid())
+            return false;
+        intoStandardOrder(n);
+        intoStandardOrder(d);
+        if (!rational::leadsNegative(d))
+            break;
+        if (!budget.spend())
+            return false;
     }
-    if (!made || !n.isValid() || !d.isValid())
-        return false;
-    intoStandardOrder(n);
-    intoStandardOrder(d);
     quotient = topicexpr::quotient(n, d);
     rational::coefficientSignature(n, d, signature);
     return true;

@@ -36,6 +36,8 @@ void MSimplifyRationalExpOptions::dataExchange(MExchangeContext& context)
 
 void MSimplifyRationalExpOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
     updateExamples();

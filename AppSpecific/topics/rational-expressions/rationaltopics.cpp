@@ -213,6 +213,12 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
     return true;
 }
 
+bool leadsNegative(const MExpression& polynomial)
+{
+    const bool sum = polynomial.getKind() == kExpressionSum && polynomial.childCount() > 0;
+    return (sum ? polynomial.child(0) : polynomial).isNegative();
+}
+
 void serializeSevenOptions(CArchive& ar, qint32 version, qint32* const (&fields)[7])
 {
     serializeOptionInts(ar, version, fields);

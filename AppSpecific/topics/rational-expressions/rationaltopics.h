@@ -38,6 +38,11 @@ constexpr int kSumSizeCount = 11;
 int productLargestNumber(qint32 index);
 int sumLargestNumber(qint32 index);
 
+// Whether a polynomial in standard form, sorted with a positive lead where
+// one can lead, still leads with a negative term ("-a² + 4a - 3", where an
+// opposite factor was multiplied out with another factor).
+bool leadsNegative(const MExpression& polynomial);
+
 // A field outside lo ... hi becomes fallback (a stored value no control offers).
 void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
 

@@ -39,7 +39,6 @@
 #include "questions/mdocumentcontext.h"
 #include "questions/mexpquestion.h"
 #include "stats/datameasures.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -47,7 +46,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 M_IMPLEMENT_SERIAL(MApplyingStatModelsGenerator, CObject, 1)
@@ -149,9 +147,9 @@ bool hasRepeatedValue(const QList<double>& xs)
     return false;
 }
 
-double nearbyValue(double value, double step)
+double nearbyValue(double value, double step, double lower = kNearbyLower, double upper = kNearbyUpper)
 {
-    return randomNearbyValue(value, kNearbySpreadSteps * step, step, kNearbyRange, kNearbyLower, kNearbyUpper, 0,
+    return randomNearbyValue(value, kNearbySpreadSteps * step, step, kNearbyRange, lower, upper, 0,
                              kNearbyCandidates);
 }
 
@@ -370,20 +368,25 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(int size)
 {
     const QList<double>& correct = m_dataSet.inverseAnswers;
     const double step = m_dataSet.inverseAnswerStep;
+    // Wrong solutions are drawn where the question looks for its answers.
+    const MSimpleInterval range = m_dataSet.inverseAnswerRange();
+    const double lower = std::max(kNearbyLower, range.low);
+    const double upper = std::min(kNearbyUpper, range.high);
     m_findXChoices = { correct };
     for (int attempt = 0; m_findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
         if (copy.size() == 1 || randomChance(kChangeChance))
-            copy[0] = roundToMultiple(nearbyValue(copy.at(0), step), step);
+            copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
         if (copy.size() > 1 && randomChance(kChangeChance))
-            copy[1] = roundToMultiple(nearbyValue(copy.at(1), step), step);
+            copy[1] = roundToMultiple(nearbyValue(copy.at(1), step, lower, upper), step);
         if (copy.size() == 2 && randomChance(kChangeChance))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
-        // order, is no wrong answer.
-        if (hasRepeatedValue(copy))
+        // order, is no wrong answer; nor is a value the question rules out.
+        if (hasRepeatedValue(copy)
+            || !std::all_of(copy.begin(), copy.end(), [this](double x) { return m_dataSet.admitsInverseAnswer(x); }))
             continue;
         const bool known = std::any_of(m_findXChoices.begin(), m_findXChoices.end(),
                                        [&copy](const QList<double>& xs) { return sameValues(xs, copy); });
@@ -526,28 +529,11 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestion()
 void MApplyingStatModelsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    const auto flagsOf = [](MApplyingStatModelsFields& f) {
-        return std::array<bool*, 10>{ &f.linear,       &f.quadratic,         &f.exponential, &f.provideData,
-                                      &f.provideScatterPlot, &f.explainSlope, &f.explainYIntercept,
-                                      &f.interpolate,  &f.extrapolate,       &f.approximateXGivenY };
-    };
     MApplyingStatModelsFields& f = *this;
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(f.m_bMultipleChoice);
-        for (bool* flag : flagsOf(f))
-            ar.writeBool(*flag);
-        return;
-    }
-    // Read into a copy, so that a newer or short record changes nothing.
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    MApplyingStatModelsFields loaded;
-    ar.readInt32(loaded.m_bMultipleChoice);
-    for (bool* flag : flagsOf(loaded))
-        ar.readBool(*flag);
-    f = loaded;
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion,
+                        { f.m_bMultipleChoice, f.linear, f.quadratic, f.exponential, f.provideData,
+                          f.provideScatterPlot, f.explainSlope, f.explainYIntercept, f.interpolate, f.extrapolate,
+                          f.approximateXGivenY });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

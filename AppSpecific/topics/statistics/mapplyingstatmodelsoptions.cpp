@@ -85,6 +85,8 @@ bool MApplyingStatModelsOptions::settleFields(MApplyingStatModelsFields& f)
 
 void MApplyingStatModelsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     if (settleFields(*this)) {
         m_ui->linear->setChecked(linear);

@@ -34,7 +34,6 @@
 #include "math/mterm.h"
 #include "math/mverticallist.h"
 #include "stats/datameasures.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -42,6 +41,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <vector>
 
 M_IMPLEMENT_SERIAL(MCenterAndSpreadGenerator, CObject, 1)
 
@@ -497,7 +497,7 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     made->setTrailingSpace(trailingSpaceFor(m_current));
     CString list = measureList(m_current);
     insertFinalConjunction(list, CString("and"));
-    made->setInstruction(CString("Find the ") + list + ".", false);
+    made->setInstruction(CString("Find the ") + list + ".", true);
     made->setChoice(0, answer, true);
 
     // Wrong choices: the same set drawn again; the stem-and-leaf plot's
@@ -533,36 +533,13 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
 void MCenterAndSpreadGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(m_bMultipleChoice);
-        ar.writeInt32(m_nDataSize);
-        ar.writeBool(m_bSortValues != 0);
-        for (qint32 flag : m_given)
-            ar.writeBool(flag != 0);
-        for (qint32 flag : m_find)
-            ar.writeBool(flag != 0);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    MCenterAndSpreadFields loaded;
-    ar.readInt32(loaded.m_bMultipleChoice);
-    ar.readInt32(loaded.m_nDataSize);
-    bool flag = false;
-    ar.readBool(flag);
-    loaded.m_bSortValues = flag ? 1 : 0;
-    for (qint32& given : loaded.m_given) {
-        ar.readBool(flag);
-        given = flag ? 1 : 0;
-    }
-    for (qint32& find : loaded.m_find) {
-        ar.readBool(flag);
-        find = flag ? 1 : 0;
-    }
-    static_cast<MCenterAndSpreadFields&>(*this) = loaded;
-    settingsToDialog();
+    // The sort and representation flags are stored as bools.
+    std::vector<MOptionField> fields{ m_bMultipleChoice, m_nDataSize, MOptionField::storedAsBool(m_bSortValues) };
+    for (qint32& given : m_given)
+        fields.push_back(MOptionField::storedAsBool(given));
+    for (qint32& find : m_find)
+        fields.push_back(MOptionField::storedAsBool(find));
+    serializeOptionInts(ar, kStoredVersion, fields);
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -74,6 +74,8 @@ void MCenterAndSpreadOptions::dataExchange(MExchangeContext& context)
 
 void MCenterAndSpreadOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     bool changed = false;
     if (std::none_of(std::begin(m_given), std::end(m_given), [](qint32 f) { return f != 0; })) {

@@ -29,7 +29,6 @@
 #include "questions/mexpquestion.h"
 #include "stats/datameasures.h"
 #include "stats/datasamples.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/twipspainter.h"
@@ -189,16 +188,6 @@ bool sameContent(const QList<double>& a, const QList<double>& b)
             return false;
     }
     return true;
-}
-
-void storeOptions(CArchive& ar, const MRepresentingDataFields& f)
-{
-    ar.writeInt32(G::kStoredVersion);
-    ar.writeInt32(f.m_nQuestionType);
-    ar.writeInt32(f.m_nDataSize);
-    ar.writeBool(f.m_bSortData);
-    ar.writeInt32(f.m_nPlotType);
-    ar.writeInt32(f.m_nPresentation);
 }
 
 } // namespace
@@ -382,21 +371,8 @@ MQuestion* MRepresentingDataGenerator::makeQuestion()
 void MRepresentingDataGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
-    if (ar.isStoring()) {
-        storeOptions(ar, *this);
-        return;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    // Read into a copy, so that a short record changes nothing.
-    MRepresentingDataFields loaded;
-    ar.readInt32(loaded.m_nQuestionType);
-    ar.readInt32(loaded.m_nDataSize);
-    ar.readBool(loaded.m_bSortData);
-    ar.readInt32(loaded.m_nPlotType);
-    ar.readInt32(loaded.m_nPresentation);
-    static_cast<MRepresentingDataFields&>(*this) = loaded;
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion,
+                        { m_nQuestionType, m_nDataSize, m_bSortData, m_nPlotType, m_nPresentation });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

@@ -36,7 +36,6 @@
 #include "math/mmathobject.h"
 #include "stats/datameasures.h"
 #include "stats/mregression.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -444,31 +443,9 @@ void MScatterPlotsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
     MScatterPlotsFields& f = *this;
-    bool* const tasks[] = { &f.construct, &f.describeCorrelation, &f.stateModelType, &f.fitLine, &f.findRSquared };
-    if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion);
-        ar.writeInt32(f.m_bMultipleChoice);
-        for (bool* flag : tasks)
-            ar.writeBool(*flag);
-        ar.writeInt32(f.m_nDataSize);
-        ar.writeBool(f.provideGraph);
-        ar.writeBool(f.sortData);
-        return;
-    }
-    // Read into a copy, so that a newer or short record changes nothing.
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kStoredVersion)
-        throwLoadingFutureVersion();
-    MScatterPlotsFields loaded;
-    bool* const loadedTasks[] = { &loaded.construct, &loaded.describeCorrelation, &loaded.stateModelType,
-                                  &loaded.fitLine, &loaded.findRSquared };
-    ar.readInt32(loaded.m_bMultipleChoice);
-    for (bool* flag : loadedTasks)
-        ar.readBool(*flag);
-    ar.readInt32(loaded.m_nDataSize);
-    ar.readBool(loaded.provideGraph);
-    ar.readBool(loaded.sortData);
-    f = loaded;
-    settingsToDialog();
+    serializeOptionInts(ar, kStoredVersion,
+                        { f.m_bMultipleChoice, f.construct, f.describeCorrelation, f.stateModelType, f.fitLine,
+                          f.findRSquared, f.m_nDataSize, f.provideGraph, f.sortData });
+    if (!ar.isStoring())
+        settingsToDialog();
 }

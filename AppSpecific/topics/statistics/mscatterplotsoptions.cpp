@@ -90,6 +90,8 @@ void MScatterPlotsOptions::updateControls()
 
 void MScatterPlotsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControls();
     updateData(true);
     updateExamples();

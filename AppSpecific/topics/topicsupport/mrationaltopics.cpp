@@ -7,7 +7,6 @@
 
 #include "mrationaltopics.h"
 
-#include "foundation/carchive.h"
 #include "generators/mqueryoptions.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -16,23 +15,18 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
 constexpr int kChoicesMade = 5;
 // Candidates tried for one choice before the question gives up.
 constexpr int kMaxChoiceDraws = 200;
-constexpr qint32 kRationalStoredVersion = 2;
-// The version that lacks "Use all positive numbers".
-constexpr qint32 kVersionWithoutAllPositive = 1;
 
 } // namespace
 
@@ -54,7 +48,7 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     question->setAnswerRevealed(parts.answersRevealed);
     const int* s = parts.signature;
     question->setSignature(parts.topicCode, s[0], s[1], s[2], s[3], s[4], s[5]);
-    question->setInstruction(CString(parts.instruction), false);
+    question->setInstruction(CString(parts.instruction), true);
     MMathList body(MMathObject(parts.problem));
     question->setChoiceObject(0, MMathObject(parts.answer), true);
     double answerValue = 0;
@@ -86,27 +80,6 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     question->setQuestion(body);
     question->shuffleChoices(true);
     return question;
-}
-
-qint32 serializeRationalOptions(CArchive& ar, qint32* const* fields, int count)
-{
-    if (ar.isStoring()) {
-        ar.writeInt32(kRationalStoredVersion);
-        for (int i = 0; i < count; ++i)
-            ar.writeInt32(*fields[i]);
-        return kRationalStoredVersion;
-    }
-    qint32 version = 0;
-    ar.readInt32(version);
-    if (version > kRationalStoredVersion)
-        throwLoadingFutureVersion();
-    std::vector<qint32> loaded(size_t(count), 0);
-    const int stored = version == kVersionWithoutAllPositive ? count - 1 : count;
-    for (int i = 0; i < stored; ++i)
-        ar.readInt32(loaded[size_t(i)]);
-    for (int i = 0; i < count; ++i)
-        *fields[i] = loaded[size_t(i)];
-    return version;
 }
 
 void detachExclusiveBoxes(MQueryOptions& dialog, QAbstractButton* allPositive, QAbstractButton* avoid)

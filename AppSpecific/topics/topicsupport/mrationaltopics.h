@@ -4,8 +4,7 @@
 // dividing) share: the number draw of their options, the making of a
 // question from a problem and its answer, with wrong choices drawn until
 // each is accepted (within a bound) and refused while negative when all
-// numbers are positive, their stored form, and the dialogs' two exclusive
-// boxes and size label.
+// numbers are positive, and the dialogs' two exclusive boxes and size label.
 
 #include "math/mexpression.h"
 
@@ -13,7 +12,6 @@
 
 #include <functional>
 
-class CArchive;
 class MExpQuestion;
 class MQueryOptions;
 class QAbstractButton;
@@ -51,13 +49,6 @@ struct MRationalQuestionParts
 // The question; it rejects itself when a wrong choice found no candidate
 // within the bound, or when sound is false.
 MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool sound);
-
-// The stored form of the three topics (after MGenerator's part): version 2,
-// then the option ints in the topic's stored order, "Use all positive
-// numbers" last. A version-1 record lacks that last field, which then loads
-// as 0; a later version raises the future-version error before any field
-// changes. Returns the version read (or written).
-qint32 serializeRationalOptions(CArchive& ar, qint32* const* fields, int count);
 
 // The dialogs' "Use all positive numbers" and avoid boxes refresh the
 // samples through the topic's own slots, which clear the other box first.

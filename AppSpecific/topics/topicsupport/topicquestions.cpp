@@ -85,12 +85,19 @@ bool MOptionField::heldBy(qint32 version) const
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields)
 {
+    return serializeOptionInts(ar, version, std::vector<MOptionField>(fields));
+}
+
+qint32 serializeOptionInts(CArchive& ar, qint32 version, const std::vector<MOptionField>& fields)
+{
     MOptionRecordWatch::noteRecord();
     if (ar.isStoring()) {
         ar.writeInt32(version);
         for (const MOptionField& field : fields) {
             if (field.boolField)
                 ar.writeBool(*field.boolField);
+            else if (field.asBool)
+                ar.writeBool(*field.intField != 0);
             else
                 ar.writeInt32(*field.intField);
         }
@@ -106,7 +113,7 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<M
     for (const MOptionField& field : fields) {
         qint32 value = field.whenAbsent;
         if (field.heldBy(stored)) {
-            if (field.boolField) {
+            if (field.boolField || field.asBool) {
                 bool flag = false;
                 ar.readBool(flag);
                 value = flag;

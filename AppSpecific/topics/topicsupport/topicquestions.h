@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 class CArchive;
 class MExpQuestion;
@@ -57,8 +58,18 @@ struct MOptionField
 
     bool heldBy(qint32 version) const;
 
+
+    // An int field that the record holds as a bool (0 or 1 when read).
+    static MOptionField storedAsBool(qint32& field, qint32 sinceVersion = 1, bool absent = false)
+    {
+        MOptionField option(field, sinceVersion, absent);
+        option.asBool = true;
+        return option;
+    }
+
     qint32* intField = nullptr;
     bool* boolField = nullptr;
+    bool asBool = false;
     qint32 since = 1;
     qint32 whenAbsent = 0;
     // The one version without the field; 0 when none.
@@ -66,9 +77,12 @@ struct MOptionField
 };
 
 // The topic's settings record: version, then the fields in stored order
-// (each field only from the version that added it on). Returns the version
+// (each field only from the version that added it on; a record that says a
+// version below 1 holds the first version's fields). Returns the version
 // read (or written).
 qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<MOptionField> fields);
+// The same for a list of fields built at run time (one per array element, say).
+qint32 serializeOptionInts(CArchive& ar, qint32 version, const std::vector<MOptionField>& fields);
 
 // fields lists the option ints in stored order, all there since version 1.
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count);

@@ -102,6 +102,9 @@ CString question(const char* format, double value)
     return formatCString(format, value);
 }
 
+// Set 303 counts its years from 1900 and shows calendar years.
+constexpr double kCalendarYearOffset = 1900;
+
 struct Scenario
 {
     int id;
@@ -441,10 +444,10 @@ void MRealWorldScatterPlotData::fillScenario()
     }
     if (dataSetId == 303) {
         // Calendar years in the questions and answers.
-        predictionX += 1900;
-        extrapolationX += 1900;
+        predictionX += kCalendarYearOffset;
+        extrapolationX += kCalendarYearOffset;
         for (double& answer : inverseAnswers)
-            answer += 1900;
+            answer += kCalendarYearOffset;
     }
     fillTexts(country, person, subject, possessive);
 }
@@ -531,10 +534,27 @@ bool MRealWorldScatterPlotData::loadDataSet(int points, int kind, int id)
     return false;
 }
 
+MSimpleInterval MRealWorldScatterPlotData::inverseAnswerRange() const
+{
+    MSimpleInterval range = inverseRange;
+    if (dataSetId == 303) {
+        range.low += kCalendarYearOffset;
+        range.high += kCalendarYearOffset;
+    }
+    return range;
+}
+
+bool MRealWorldScatterPlotData::admitsInverseAnswer(double x) const
+{
+    return inverseAnswerRange().contains(x);
+}
+
+// The values stand in the answers' sentences beside texts and amounts
+// ("$1235"), so every number is written in the text font, in its plain form.
 MMathList MRealWorldScatterPlotData::formatXValue(double value) const
 {
     MMathList list;
-    const auto number = [&]() { list.append(MMathObject(MExpression(value))); };
+    const auto number = [&]() { list.append(textRun(plainNumber(value))); };
     const auto text = [&](const char* words) { list.append(textRun(CString(words))); };
     switch (dataSetId) {
     case 101:
@@ -586,7 +606,7 @@ MMathList MRealWorldScatterPlotData::formatXValue(double value) const
 MMathList MRealWorldScatterPlotData::formatYValue(double value) const
 {
     MMathList list;
-    const auto number = [&]() { list.append(MMathObject(MExpression(value))); };
+    const auto number = [&]() { list.append(textRun(plainNumber(value))); };
     const auto text = [&](const char* words) { list.append(textRun(CString(words))); };
     const auto wholeText = [&]() { list.append(textRun(plainNumber(roundToInt(value)))); };
     switch (dataSetId) {
@@ -616,7 +636,7 @@ MMathList MRealWorldScatterPlotData::formatYValue(double value) const
         break;
     case 107:
     case 205:
-        list.append(textRun(plainNumber(value)));
+        number();
         text(" kg/ha");
         break;
     case 108:
@@ -645,7 +665,7 @@ MMathList MRealWorldScatterPlotData::formatYValue(double value) const
         text(" metric tons");
         break;
     case 304:
-        list.append(textRun(plainNumber(value)));
+        number();
         break;
     default:
         number();

@@ -39,6 +39,10 @@ public:
     // Draws the points, fits the model and computes the question values.
     void generateData();
 
+    // Whether x lies where the find-x question looks for its answers (a
+    // question may say "Disregard years before 1990"), in the answers' units.
+    bool admitsInverseAnswer(double x) const;
+    MSimpleInterval inverseAnswerRange() const;
     // The value with its unit, as the scenario shows it.
     MMathList formatXValue(double value) const;
     MMathList formatYValue(double value) const;

@@ -83,11 +83,12 @@ MMathList integerList(int value)
 }
 
 // What a stem row shows: the stem over the divisor, and "-0" for the row
-// of the small negative leaves.
+// of the small negative leaves, with the sign the other negative stems
+// write ("-1").
 MMathList stemList(qint64 key, double divisor)
 {
     if (key == -1)
-        return textList(CString("\xE2\x88\x92" "0"));
+        return textList(CString("-0"));
     const double magnitude = key >= 0 ? double(key) : double(-(key + 1));
     return numberList((key >= 0 ? magnitude : -magnitude) / divisor);
 }

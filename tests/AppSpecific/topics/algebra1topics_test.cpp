@@ -10,10 +10,12 @@
 #include "foundation/cobject.h"
 #include "generators/mgenerator.h"
 #include "support/archivetesting.h"
+#include "questions/mquestion.h"
 #include "topickit.h"
 #include "topicsupport/mtopicgenerator.h"
 #include "topicsupport/topicquestions.h"
 #include "ui/staticsetup.h"
+#include "util/mrandom.h"
 
 #include <QSet>
 #include <QStringList>
@@ -70,6 +72,13 @@ void forEachDeclaredTopic(const std::function<void(const QString&, CObject&)>& c
     }
     flushDeferredDeletes();
 }
+
+// Topics whose questions still keep their instruction hidden; the list only shrinks.
+const char* const kInstructionStillHidden[] = {
+    "MOneStepEquationsGenerator", "MTwoStepEquationsGenerator", "MMultiStepEquationsGenerator",
+    "MAbsValueEquationsGenerator", "MLiteralEquationsGenerator", "MInverseTrigGenerator",
+    "MFindTrigRatiosGenerator",
+};
 
 } // namespace
 
@@ -145,6 +154,28 @@ TEST(Algebra1TopicsTest, AWorkerCopyOfEveryTopicPrintsItsSetsTexts)
     registerAlgebra1Topics();
     for (const QString& name : declaredTopics())
         expectWorkerCopiesPrintTheSetTexts(name.toLatin1().constData());
+}
+
+TEST(Algebra1TopicsTest, AQuestionWithAnInstructionPrintsIt)
+{
+    // "Find the quotient: " stored with a question but never printed tells
+    // the student nothing.
+    registerAlgebra1Topics();
+    QSet<QString> stillHidden;
+    for (const char* name : kInstructionStillHidden)
+        stillHidden.insert(QString::fromLatin1(name));
+    threadSrand(7);
+    for (const QString& name : declaredTopics()) {
+        const MTopicSetPtr set = newTopicSet(name.toLatin1().constData());
+        ASSERT_TRUE(set) << name.toStdString();
+        bool hidden = false;
+        for (int i = 0; i < 6; ++i) {
+            std::unique_ptr<MQuestion> q(set->makeQuestion());
+            if (q && !q->getInstructionText().isEmpty() && !q->getShowInstruction())
+                hidden = true;
+        }
+        EXPECT_EQ(hidden, stillHidden.contains(name)) << name.toStdString();
+    }
 }
 
 }  // namespace algebra1topics_test

@@ -3,6 +3,7 @@
 // questions it writes.
 
 #include "chapterkit.h"
+#include "printedtext.h"
 #include "orderofoptopic.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
@@ -16,6 +17,8 @@
 #include "topics/algebra1topics.h"
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstring>
@@ -245,6 +248,37 @@ TEST(OrderOfOperationsGenerator, SubstitutionNamesTheValuesOfTheLettersItHolds)
     EXPECT_GT(withoutY, 0);
     EXPECT_EQ(set->getDescription(), "Evaluating Expressions with Integers");
     EXPECT_EQ(set->getDirections(), "Evaluate each using the values given.");
+}
+
+TEST(OrderOfOperationsGenerator, ASubtractedPowerOrGroupPrintsNoUnitFactor)
+{
+    // A difference once printed its factor -1 as "x - 1z²" and "- 1(x - y)".
+    struct Case
+    {
+        qint32 complexity;
+        qint32 style;
+        qint32 parenthesize;
+    };
+    const Case kCases[] = { { 1, 0, 1 }, { 1, 1, 1 }, { 1, 2, 0 }, { 1, 1, 0 }, { 0, 0, 1 }, { 0, 1, 1 } };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.complexity * 100 + c.style * 10 + c.parenthesize);
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nComplexity = c.complexity;
+            g.m_nMultiplicationStyle = c.style;
+            g.m_bParenthesizeNegatives = c.parenthesize;
+            g.m_bAvoidNegatives = 0;
+            g.m_bUseAbsoluteValue = 1;
+            g.m_nNumOperationsIndex = 3;
+        });
+        int groups = 0;
+        forEachQuestion(*set, 300, [&](const MExpQuestion& q) {
+            MMathList body = q.bodyList();
+            const QString printed = printedText(body);
+            EXPECT_EQ(unitCoefficients(printed), QStringList()) << printed.toStdString();
+            groups += printed.contains(QRegularExpression(QStringLiteral("[-\u2212] ?\\("))) ? 1 : 0;
+        });
+        EXPECT_GT(groups, 0) << "a subtracted group reads -(...)";
+    }
 }
 
 TEST(OrderOfOperationsGenerator, DecimalAnswersAreDecimalsOfFewPlaces)

@@ -126,9 +126,6 @@ MTopicKitTopic orderOfOpTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MOrderOfOpGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means the range up to 10; a format, a
     // complexity and an operation count that no control offers read as the

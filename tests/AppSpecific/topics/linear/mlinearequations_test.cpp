@@ -159,7 +159,8 @@ TEST(LinearEquationsGenerator, KindsShowTheirSpecialLinesAsTheySay)
     int undefinedSlopes = 0;
     int perpToXZero = 0;
     int parallelToXZero = 0;
-    for (const Case& c : { Case{ 1, 0 }, Case{ 6, 1 }, Case{ 8, 1 }, Case{ 9, 1 } }) {
+    // Vertical lines are asked for in standard form only.
+    for (const Case& c : { Case{ 1, 0 }, Case{ 6, 0 }, Case{ 8, 0 }, Case{ 9, 1 } }) {
         SetPtr<G> set = newLinearSet<G>([&c](G& g) {
             g.m_nGiven = c.given;
             g.m_nWriteForm = c.form;
@@ -188,6 +189,32 @@ TEST(LinearEquationsGenerator, KindsShowTheirSpecialLinesAsTheySay)
     EXPECT_GT(undefinedSlopes, 5);
     EXPECT_GT(parallelToXZero, 5);
     EXPECT_GT(perpToXZero, 5);
+}
+
+TEST(LinearEquationsGenerator, SlopeFormsAreNeverAskedOfAVerticalLine)
+{
+    // A graph of x = -2 asked for in slope-intercept form once answered "x = -2".
+    const int kinds[] = { 0, 2, 4, 5, 6, 7, 8, 9 };
+    for (int form : { 1, 2 }) {
+        for (int kind : kinds) {
+            SCOPED_TRACE(kind * 10 + form);
+            SetPtr<G> set = newLinearSet<G>([&](G& g) {
+                g.m_nGiven = kind;
+                g.m_nWriteForm = form;
+            });
+            threadSrand(41 + unsigned(kind));
+            for (int i = 0; i < 150; ++i) {
+                const std::unique_ptr<MExpQuestion> q = make(*set);
+                ASSERT_FALSE(q->isRejected());
+                if (q->getSignature()[1] != kind)
+                    continue; // the dialog's rules moved the pair
+                const QString answer = q->getChoiceText(q->getCorrectIndex()).toQString();
+                EXPECT_NE(q->getSignature()[3], 0) << answer.toStdString();
+                EXPECT_FALSE(answer.startsWith(QLatin1String("x ="))) << answer.toStdString();
+                EXPECT_FALSE(answer.startsWith(QLatin1String("0 ="))) << answer.toStdString();
+            }
+        }
+    }
 }
 
 TEST(LinearEquationsGenerator, PointSlopeAnswerGoesThroughThePointShownFirst)

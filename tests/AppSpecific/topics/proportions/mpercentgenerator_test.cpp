@@ -15,6 +15,7 @@
 #include "util/mrandom.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -109,6 +110,29 @@ TEST(PercentGenerator, AnyGivesEachKindAndTheLimitsHold)
     }
     for (int k : kinds)
         EXPECT_GT(k, 150);
+}
+
+TEST(PercentGenerator, FindThePartNeverAnswersZero)
+{
+    // Small percents of small wholes ("0.2% of 1") once rounded the part to 0.
+    for (int units = 0; units < 2; ++units) {
+        SCOPED_TRACE(units);
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nComplexity = 1;
+            g.m_nNumberSize = 0;
+            g.m_bBelow1 = 1;
+            g.m_bUseUnits = units;
+        });
+        threadSrand(3);
+        for (int i = 0; i < 1500; ++i) {
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->makeQuestion()));
+            ASSERT_FALSE(q->isRejected());
+            const QString answer = q->getChoiceText(q->getCorrectIndex()).toQString();
+            EXPECT_NE(q->getSignature()[2], 0) << answer.toStdString();
+            const QString digits = QString(answer).remove(QRegularExpression(QStringLiteral("[^0-9.]")));
+            EXPECT_NE(digits.toDouble(), 0) << answer.toStdString();
+        }
+    }
 }
 
 TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)

@@ -206,5 +206,16 @@ TEST(MultRationalExpGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
+TEST(MultiplyRationalGenerator, OppositeFactorsLeaveNoDenominatorLeadingNegative)
+{
+    // The opposite of a common factor, multiplied out with a second factor,
+    // once printed the denominator -a^2 + 4a - 3.
+    expectDenominatorsLeadPositive("MMultRationalExpGenerator", [](MGenerator& set, qint32 complexity) {
+        auto& g = static_cast<G&>(set);
+        g.complexity = complexity;
+        g.includeOppositeFactors = 1;
+        g.operation = 2;
+    });
+}
 
 }  // namespace mmultrationalexpgenerator_test

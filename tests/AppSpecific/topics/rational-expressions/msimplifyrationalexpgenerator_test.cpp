@@ -176,4 +176,15 @@ TEST(SimplifyRationalOptions, PresetsKeepTheDirectionsAndTheLabelFollowsTheSlide
     }
 }
 
+TEST(SimplifyRationalGenerator, OppositeFactorsLeaveNoDenominatorLeadingNegative)
+{
+    // The opposite of a common factor, multiplied out with a second factor,
+    // once printed the denominator -a^2 + 4a - 3.
+    expectDenominatorsLeadPositive("MSimplifyRationalExpGenerator", [](MGenerator& set, qint32 complexity) {
+        auto& g = static_cast<G&>(set);
+        g.complexity = complexity;
+        g.includeOppositeFactors = 1;
+    });
+}
+
 }  // namespace msimplifyrationalexpgenerator_test

@@ -14,6 +14,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/msolutionset.h"
+#include "util/mrandom.h"
 
 #include <gtest/gtest.h>
 
@@ -285,6 +286,44 @@ bool splitFraction(const MExpression& e, MExpression& numerator, MExpression& de
     numerator = e;
     denominator = MExpression(1);
     return e.isPolynomial();
+}
+
+QStringList negativeLeadDenominators(const MExpression& e)
+{
+    QStringList found;
+    // A divisor that is itself a fraction is no denominator; its own is.
+    if (e.getKind() == kExpressionQuotient && e.childCount() == 2 && e.child(1).getKind() != kExpressionQuotient) {
+        const MExpression& d = e.child(1);
+        const MExpression& lead = d.getKind() == kExpressionSum && d.childCount() > 0 ? d.child(0) : d;
+        if (lead.isNegative())
+            found << d.toText().toQString();
+    }
+    if (e.getKind() != kExpressionTerm) {
+        for (int i = 0; i < e.childCount(); ++i)
+            found << negativeLeadDenominators(e.child(i));
+    }
+    return found;
+}
+
+void expectDenominatorsLeadPositive(const char* className,
+                                    const std::function<void(MGenerator&, qint32 complexity)>& options)
+{
+    for (qint32 complexity : { 2, 3 }) {
+        SCOPED_TRACE(complexity);
+        const MTopicSetPtr set = newTopicSet(className, { QString(), [&](MGenerator& g) {
+                                                             options(g, complexity);
+                                                             g.settingsToDialog();
+                                                         } });
+        ASSERT_TRUE(set);
+        threadSrand(9);
+        for (int i = 0; i < 400; ++i) {
+            std::unique_ptr<MExpQuestion> q = makeOneQuestion(*set);
+            ASSERT_FALSE(q->isRejected());
+            const MExpression* body = firstExpression(q->bodyList());
+            ASSERT_NE(body, nullptr);
+            EXPECT_EQ(negativeLeadDenominators(*body), QStringList()) << printedText(q->bodyList()).toStdString();
+        }
+    }
 }
 
 bool inLowestTerms(const MExpression& e)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 // The topics of the chapter "Rational Expressions" as the topic kit sees
 // them: each one's class name, its answer rule, its out-of-range values and
 // the option cases beyond the presets that its checks cover; and the
@@ -52,6 +54,12 @@ bool splitFraction(const MExpression& e, MExpression& numerator, MExpression& de
 bool inLowestTerms(const MExpression& e);
 // Every value of the set zeroes e.
 bool everyValueZeroes(const MSolutionSet& set, const MExpression& e);
+// The denominators below e that lead with a negative term ("-a^2 + 4a - 3"), as printed.
+QStringList negativeLeadDenominators(const MExpression& e);
+// Over questions of the set at complexities 2 and 3 with opposite factors
+// (options sets those two fields), no body's denominator leads negative.
+void expectDenominatorsLeadPositive(const char* className,
+                                    const std::function<void(MGenerator&, qint32 complexity)>& options);
 
 // The class is registered by name and its new set has these texts and
 // questions with this trailing space.

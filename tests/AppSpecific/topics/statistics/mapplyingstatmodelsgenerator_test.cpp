@@ -249,6 +249,63 @@ TEST(StatModelsGenerator, TwoSolutionsReadWithAndAndAWrongChoiceMayDropOne)
     EXPECT_GE(fewer, 1);
 }
 
+TEST(StatModelsGenerator, WrongSolutionsStayWhereTheQuestionLooksForAnswers)
+{
+    // The marriage-licence question says "Disregard years before 1990": a
+    // wrong year before it would be ruled out by the question itself.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        allowModels(g, true, true, true);
+        ask(g, false, false, false, false, true);
+    });
+    threadSrand(8);
+    int years = 0;
+    int rejected = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto q = question(*set);
+        // A question whose pools cannot be filled is remade by the set.
+        if (q->isRejected()) {
+            ++rejected;
+            continue;
+        }
+        const MRealWorldScatterPlotData& data = set->dataSet();
+        const bool licences = data.dataSetId == 104 || data.dataSetId == 204;
+        years += licences ? 1 : 0;
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            const QString choice = choiceLines(q->choiceAt(c)).join(' ');
+            for (double x : numbersIn(choice)) {
+                EXPECT_TRUE(data.admitsInverseAnswer(x)) << data.dataSetId << ": " << choice.toStdString();
+                if (licences) {
+                    EXPECT_GE(x, 1990) << choice.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(years, 0);
+    EXPECT_LT(rejected, 40);
+}
+
+TEST(StatModelsGenerator, ValuesAndAmountsOfOneAnswerShareTheTextFont)
+{
+    // "6.8 years, $1235": a number in the math font beside an amount in the
+    // text font would print in two faces on one line.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        allowModels(g, true, true, true);
+        ask(g, false, false, true, true, true);
+    });
+    threadSrand(21);
+    for (int i = 0; i < 60; ++i) {
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        for (int c = 0; c < q->getNumChoices(); ++c) {
+            const MMathList choice = q->choiceAt(c);
+            EXPECT_FALSE(choice.containsMath()) << set->dataSet().dataSetId << ": "
+                                                << choiceLines(choice).join(' ').toStdString();
+        }
+    }
+}
+
 TEST(StatModelsGenerator, PresentationsPutTheDataInTheBodyOrTheWorkTable)
 {
     struct Case

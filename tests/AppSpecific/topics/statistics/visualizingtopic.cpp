@@ -262,7 +262,7 @@ QString stemLeafProblem(const MShape& chart, const QList<double>& values)
         const QString stemText = textOf(*row.first());
         if (stemText == QLatin1String("Stem"))
             continue;
-        // The row of small negative values is headed by the text "−0".
+        // The row of small negative values is headed by the text "-0".
         const bool negative = stemText.startsWith(QLatin1Char('-')) || stemText.startsWith(QChar(0x2212));
         bool ok = false;
         const double stem = negative ? stemText.mid(1).toDouble(&ok) : stemText.toDouble(&ok);
