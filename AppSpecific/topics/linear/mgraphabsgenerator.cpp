@@ -29,7 +29,6 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QSet>
@@ -221,28 +220,22 @@ MQuestion* MGraphAbsGenerator::makeQuestion()
 
 // --- archive --------------------------------------------------------------------------------
 
-// This record packs the question type into its version int (version times
-// kVersionFactor plus the type), which the shared options record cannot
-// express, so it keeps its own reading.
 void MGraphAbsGenerator::Serialize(CArchive& ar)
 {
     MGenerator::Serialize(ar);
+    // The record's version int carries the question type too: version ×
+    // kVersionFactor + type. A version above ours is refused before any field is read.
     if (ar.isStoring()) {
-        ar.writeInt32(kStoredVersion * kVersionFactor + m_nQuestionType);
-        for (qint32 v : { m_nNumberFormat, m_nAbsShape, m_nShiftAxes, m_bProvideGraph })
-            ar.writeInt32(v);
+        serializeOptionInts(ar, kStoredVersion * kVersionFactor + m_nQuestionType,
+                            { m_nNumberFormat, m_nAbsShape, m_nShiftAxes, m_bProvideGraph });
         return;
     }
-    qint32 packed = 0;
-    ar.readInt32(packed);
-    if (packed / kVersionFactor > kStoredVersion)
-        throwLoadingFutureVersion();
+    qint32 loaded[4] = {};
+    const qint32 packed = serializeOptionInts(ar, (kStoredVersion + 1) * kVersionFactor - 1,
+                                              { loaded[0], loaded[1], loaded[2], loaded[3] });
     // Versions 1 and 2 with either question type are all that was ever stored.
     if (packed != 1000 && packed != 1001 && packed != 2000 && packed != 2001)
         throw MArchiveException(QStringLiteral("A stored absolute-value graphing set of form %1").arg(packed));
-    qint32 loaded[4] = {};
-    for (qint32& v : loaded)
-        ar.readInt32(v);
     m_nQuestionType = packed % kVersionFactor;
     m_nNumberFormat = loaded[0];
     m_nAbsShape = loaded[1];
