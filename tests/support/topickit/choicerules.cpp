@@ -186,10 +186,13 @@ QString objectForm(const MMathObject& object)
 
 // The value each letter takes at a point: away from small integers and
 // from each other, so that different expressions rarely meet.
+// Values near 1 keep high powers from drowning the lower terms (x^16 + 81
+// against x^16 - 81), at which the comparison would see no difference.
 double letterValue(char letter, int point)
 {
+    static const double kBase[kPoints] = { 0.61, 0.83, 1.27 };
     const int index = (letter >= 'a' && letter <= 'z') ? letter - 'a' : 26 + ((letter - 'A') & 31);
-    return 0.731 + 0.2873 * index + 1.1719 * point + 0.0137 * index * point;
+    return kBase[point] + 0.0173 * index + 0.0011 * index * index;
 }
 
 bool valueAt(const MExpression& e, int point, double& out)
@@ -282,7 +285,7 @@ bool comparable(const MMathList& list, QString& shape, std::vector<const MExpres
 
 bool sameNumber(double a, double b)
 {
-    return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+    return a == b || std::fabs(a - b) <= 1e-11 * std::max(std::fabs(a), std::fabs(b));
 }
 
 // --- canonical questions ----------------------------------------------------------------
@@ -402,8 +405,8 @@ void canonicalParts(const MMathList& list, QStringList& mathParts, QStringList& 
 }
 
 // Letters renamed in order of first appearance: every letter of a math
-// part but the words of three letters or more (function names), and the
-// letters that stand alone in a text.
+// part but the words of three letters or more (function names). Texts keep
+// theirs: "x-intercept" and "y-intercept" are words.
 QString renameLetters(const QString& mathPart, const QString& textPart, QHash<QChar, QChar>& names)
 {
     auto rename = [&names](QChar c) {
@@ -425,7 +428,7 @@ QString renameLetters(const QString& mathPart, const QString& textPart, QHash<QC
         while (end < s.size() && s.at(end).isLetter() && s.at(end).unicode() <= 0x7f)
             ++end;
         const int run = end - i;
-        if ((math && run < 3) || (!math && run == 1)) {
+        if (math && run < 3) {
             for (int k = i; k < end; ++k)
                 out += rename(s.at(k));
         } else {
@@ -577,7 +580,8 @@ QString canonicalQuestion(const MExpQuestion& question)
     for (const QString& part : answerText)
         out << renameLetters(QString(), part, names);
     // A figure is not in the text: such questions are told apart by their signature.
-    if (question.hasGraph() || question.hasNumberLine() || question.getWorkShape()) {
+    if (question.hasGraph() || question.hasNumberLine() || question.getWorkShape()
+        || !question.bodyList().isTextRepresentable(1)) {
         QStringList values;
         for (int k = 0; k < 7; ++k)
             values << QString::number(question.getSignature()[k]);

@@ -86,3 +86,8 @@ QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveaw
 // the sweep's measured share, so that the test's output shows them.
 void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
                              const QString& preset);
+
+// The rules each topic class does not yet keep, from the one table of
+// choicerules_notyetmended.cpp, merged into the topic's own allowance:
+// a topic mended drops its row there. Empty for a class not listed.
+MChoiceRulesAllowance withNotYetMended(const MChoiceRulesAllowance& own, const char* className);

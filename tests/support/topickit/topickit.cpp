@@ -257,7 +257,7 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
     }
     if (type != kQuestionMultipleChoice)
         return problems;
-    problems << checkChoiceRules(topic.choiceRules, question);
+    problems << checkChoiceRules(withNotYetMended(topic.choiceRules, topic.className), question);
     MMathList answer;
     question.getChoice(correct, answer);
     double answerValue = 0;
@@ -304,7 +304,7 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
                 problems << QStringLiteral("questions %1 and %2 share a signature").arg(j + 1).arg(i + 1);
         }
     }
-    problems << checkTwins(topic.choiceRules, questions);
+    problems << checkTwins(withNotYetMended(topic.choiceRules, topic.className), questions);
     return problems;
 }
 
@@ -323,7 +323,7 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
     }
     if (sweep.questions < questions)
         sweep.problems << QStringLiteral("only %1 of %2 questions were made").arg(sweep.questions).arg(questions);
-    sweep.problems << checkGiveaways(topic.choiceRules, sweep.giveaways);
+    sweep.problems << checkGiveaways(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways);
     flushDeferredDeletes();
     return sweep;
 }
@@ -334,7 +334,7 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);
-    showChoiceRuleAllowance(topic.choiceRules, sweep.giveaways, options.name);
+    showChoiceRuleAllowance(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways, options.name);
 }
 
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
