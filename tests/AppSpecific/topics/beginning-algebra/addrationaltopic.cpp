@@ -11,9 +11,6 @@ MTopicKitTopic addRationalTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MAddRationalGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means 13; a format, an operation and a
     // complexity that no control offers read as integers and the defaults.

@@ -91,9 +91,6 @@ MTopicKitTopic distributivePropTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MDistributivePropGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkDistributed;
     // A size outside the slider means 13, a complexity no control offers
     // like terms, and a format outside the group decimals.

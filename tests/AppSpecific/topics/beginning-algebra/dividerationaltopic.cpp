@@ -11,9 +11,6 @@ MTopicKitTopic divideRationalTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MDivideRationalGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means 13 and a format outside the group
     // means decimals; a style no control offers writes a fraction line.

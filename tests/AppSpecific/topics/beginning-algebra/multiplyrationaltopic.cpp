@@ -11,9 +11,6 @@ MTopicKitTopic multiplyRationalTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MMultiplyRationalGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
     // A size outside the slider means 13; a format and a complexity that no
     // control offers read as integers and the default.

@@ -77,9 +77,6 @@ MTopicKitTopic numberSetsTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MNumberSetsGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkAnswer;
     // Flags of 5 mean set; the topic has nothing to clamp.
     topic.writeOutOfRange = [](MGenerator& set) {

@@ -250,9 +250,6 @@ MTopicKitTopic verbalTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MVerbalExpressionGenerator";
-    // The chapter prints a subtracted power or group as "− 1x²" (its
-    // order-of-operations topic); the printed-coefficient check waits for that mend.
-    topic.checkUnitCoefficients = false;
     topic.checkAnswer = checkAnswer;
     // Vocabulary flags of 5 admit their phrases; a question kind and a
     // variable form that no control offers read as the defaults.
