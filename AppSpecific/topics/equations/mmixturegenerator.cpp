@@ -172,6 +172,12 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
                     x1 = randomInt(1, 4);
                 if (m_dAnswer1 <= 2)
                     x1 = randomInt(1, 6);
+            } else if (approx(m_dAnswer1, roundToInt(m_dAnswer1))) {
+                // A whole answer among tenths would give itself away: the
+                // wrong amounts are whole as well.
+                x1 = roundToInt(x1);
+                if (x1 <= 0)
+                    x1 = randomInt(1, 4);
             } else {
                 x1 = roundToFraction(x1, 10);
                 if (x1 <= 0)
@@ -205,8 +211,10 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
     switch (m_nProblemKind) {
     case 0:
     case 2:
+        // Money always with its cents: a whole "$2/kg" among "$2.40/kg"
+        // would give itself away.
         if (cost)
-            s.format("%s/%s", formatMoney(x1).constData(), m_strUnit.constData());
+            s.format("$%.2f/%s", x1, m_strUnit.constData());
         else
             s.format("%g%%", x1 * 100);
         break;
