@@ -469,11 +469,16 @@ bool answerGivesItselfAway(const MExpQuestion& question)
         if (i == correct)
             answerForm = form;
     }
-    // Where every choice has a form of its own, none stands out.
+    // The answer stands out when it is alone in its form while most of the
+    // choices share another one; where the forms are scattered (numbers in
+    // standard notation, each with its own places) none stands out.
     int made = 0;
-    for (int n : counts)
+    int largest = 0;
+    for (int n : counts) {
         made += n;
-    return counts.value(answerForm) == 1 && counts.size() < made;
+        largest = std::max(largest, n);
+    }
+    return counts.value(answerForm) == 1 && 2 * largest >= made;
 }
 
 bool equivalentChoices(const MMathList& a, const MMathList& b)

@@ -53,7 +53,8 @@ constexpr double kGiveawayShare = 0.02;
 // it out. Two choices of one form are alike to the eye.
 QString printedForm(const MMathList& choice);
 // Whether the question's answer is the only choice of its printed form
-// (while some other choices share a form, so that it stands out).
+// while at least half of the choices share another one, so that it stands
+// out.
 bool answerGivesItselfAway(const MExpQuestion& question);
 // Whether two choices stand for the same thing: the same kinds of objects,
 // relations and texts, and the same values with the letters at fixed points.

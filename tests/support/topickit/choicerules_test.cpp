@@ -168,6 +168,8 @@ TEST(ChoiceRules, AnAnswerAloneInItsFormGivesItselfAway)
         { "all to two places", { 6.25, 4.77, 5.12, 7.31, 3.08 }, false },
         { "a decimal beside another of its places", { 6.5, 4.77, 5.12, 7.31, 3.8 }, false },
         { "every choice a form of its own", { 6, 4.7, 5.12, 7.315, 3.0811 }, false },
+        { "places scattered as in standard notation", { 1.42, 14.2, 0.142, 142, 1420 }, false },
+        { "a decimal among integers", { 6.5, 4, 5, 7, 3 }, true },
     };
     for (const Case& c : cases) {
         MExpQuestion question = questionOf(MMathList(expression("x")), MMathList(MMathObject(MExpression(MNumber(c.choices.first())))));
