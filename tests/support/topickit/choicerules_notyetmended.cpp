@@ -141,10 +141,10 @@ const NotYetMended kNotYetMended[] = {
     { "MScatterPlotsGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MSciNotOperationsGenerator", kChoiceRuleGiveaway,
-      "wrong choices are now in scientific notation; the answer\'s mantissa is rounded to three decimals "
+      "wrong choices are now in scientific notation; the answer's mantissa is rounded to three decimals "
       "while a slip of the exponent keeps the places of the one before" },
     { "MSciNotPowersGenerator", kChoiceRuleGiveaway,
-      "wrong choices are now in scientific notation; the answer\'s mantissa is rounded to three decimals "
+      "wrong choices are now in scientific notation; the answer's mantissa is rounded to three decimals "
       "while a slip of the exponent keeps the places of the one before" },
     { "MScientificNotationGenerator", kChoiceRuleGiveaway,
       "wrong choices are now in scientific notation; in standard notation each choice's places follow its "
