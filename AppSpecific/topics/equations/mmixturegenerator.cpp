@@ -161,23 +161,20 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
     const double total = m_dAnswer1 + m_dAnswer2;
     const bool decimals = m_current.m_nNumberFormat == 1;
     const bool amounts = m_nProblemKind == 1 || m_nProblemKind == 3;
+    // A whole answer among tenths would give itself away: beside a whole
+    // answer the wrong amounts are drawn as for integers.
+    const bool whole = !decimals || approx(m_dAnswer1, roundToInt(m_dAnswer1));
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
         const int g = randomInt(kLeastWrongShift, kMostWrongShift);
         const int s = randomInt(-1, 1, true);
         x1 = (s * g / 100.0 + 1) * m_dAnswer1;
         if (amounts) {
-            if (!decimals) {
+            if (whole) {
                 x1 = roundToInt(x1);
                 if (x1 <= 0)
                     x1 = randomInt(1, 4);
                 if (m_dAnswer1 <= 2)
                     x1 = randomInt(1, 6);
-            } else if (approx(m_dAnswer1, roundToInt(m_dAnswer1))) {
-                // A whole answer among tenths would give itself away: the
-                // wrong amounts are whole as well.
-                x1 = roundToInt(x1);
-                if (x1 <= 0)
-                    x1 = randomInt(1, 4);
             } else {
                 x1 = roundToFraction(x1, 10);
                 if (x1 <= 0)
@@ -191,7 +188,7 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
             if (isConcentration(m_nScenario) && x1 >= 1)
                 x1 = randomInt(80, 95) / 100.0;
         }
-        if (!(m_nProblemKind == 3 && !decimals && x1 >= total && total > 5))
+        if (!(m_nProblemKind == 3 && whole && x1 >= total && total > 5))
             break;
         if (draw + 1 == kRandomRedrawCap)
             return false;

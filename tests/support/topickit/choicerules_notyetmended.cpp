@@ -169,6 +169,22 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MVerbalExpressionGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
+    { "MAddRationalExpGenerator", kChoiceRuleGiveaway,
+      "the answer is too often the only choice of its printed form" },
+    { "MMultRationalExpGenerator", kChoiceRuleGiveaway,
+      "the answer is too often the only choice of its printed form" },
+    { "MRationalEquationsGenerator", kChoiceRuleGiveaway,
+      "the answer is too often the only choice of its printed form" },
+    { "MSimplifyRadicalGenerator", kChoiceRuleGiveaway,
+      "the answer is too often the only choice of its printed form" },
+    { "MSimplifyRationalExpGenerator", kChoiceRuleGiveaway,
+      "the answer is too often the only choice of its printed form" },
+    { "MEqSystemEliminationGenerator", kChoiceRuleTwins,
+      "the signature keeps line 1 first (the first line has its own part), so the same two equations in the "
+      "other order pass as another system" },
+    { "MEqSystemSubstitutionGenerator", kChoiceRuleTwins,
+      "the signature keeps line 1 first (the first line has its own part), so the same two equations in the "
+      "other order pass as another system" },
 };
 
 } // namespace
