@@ -13,6 +13,11 @@
 // (-4..4 for a sum or difference, 2..5 or -5..-2 for a product or
 // quotient), as in 3x - 4 or -5/(2x).
 //
+// Wrong choices are the slips of makeWrongChoice; one equivalent to an
+// earlier one is drawn again, and the last one keeps the answer's form (a
+// quotient or none) when no earlier one has it, so that the answer is never
+// the only quotient among sums and products.
+//
 // Every build starts from cleared sides, and a build whose draw has no form
 // (the some-variables factoring draw 2) rejects itself, so that the two
 // factoring families come out equally often.
@@ -40,6 +45,9 @@ constexpr int kStandardMode = 600;
 constexpr int kAlternativeMode = 601;
 constexpr int kSplitQuotientMode = 603;
 constexpr int kSmallestMode = 604;
+// Wrong choices per question, and draws of one before the question gives up.
+constexpr int kLiteralWrongChoices = 4;
+constexpr int kLiteralWrongRedraws = 50;
 constexpr int kNormaliseMode = 610;
 
 constexpr int kSwapChance = 40;
@@ -414,6 +422,7 @@ bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
 void MLiteralEquationsGenerator::buildQuestionContent(bool)
 {
     const MLiteralEquationsOptions* o = options();
+    m_wrongMade.clear();
     m_bCurNoNumbers = o->m_bNoNumbers;
     m_bCurFactoring = o->m_nComplexity == 1;
     m_expLeft = MExpression();
@@ -555,14 +564,18 @@ void MLiteralEquationsGenerator::setQuestionTexts()
         currentQuestion->setInstruction(CString(kInstruction), false);
 }
 
-MMathList* MLiteralEquationsGenerator::makeWrongChoice()
+MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) const
 {
+    // answersForm: the last wrong choice, when no earlier one has the answer's
+    // form (a quotient or none), takes a slip that keeps that form.
+    const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
     MExpression w;
     if (numVariables() == 0 && m_bCurNoNumbers && !m_bCurFactoring) {
         // Every equation is g = x op c: the slips are built from c and g alone.
         const MExpression& c = m_expLetters[0];
         const MExpression& g = m_expLetters[3];
-        switch (randomInt(1, 4)) {
+        const int slip = !answersForm ? randomInt(1, 4) : quotientAnswer ? randomInt(1, 2) : randomInt(3, 4);
+        switch (slip) {
         case 1:
             w = quotient(c, g);
             break;
@@ -581,9 +594,10 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
         w = m_expSolution;
         MExpression n;
         MExpression d;
-        if (w.getNumerator(n) && w.getDenominator(d) && randomChance(70)) {
+        const bool split = w.getNumerator(n) && w.getDenominator(d);
+        if (split && (answersForm ? quotientAnswer : randomChance(70))) {
             negateRandomTerms(randomChance(50) ? d : n, 50);
-            if (randomChance(40))
+            if (answersForm || randomChance(40))
                 w = quotient(d, n);
             else if (randomChance(50))
                 w = product({ n, d });
@@ -596,9 +610,35 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
         }
     }
     w.simplify(kSmallestMode);
+    return w;
+}
+
+MMathList* MLiteralEquationsGenerator::makeWrongChoice()
+{
+    const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
+    bool formShared = false;
+    for (const MExpression& made : m_wrongMade)
+        formShared = formShared || made.containsKind(kExpressionQuotient) == quotientAnswer;
+    const bool answersForm = !formShared && m_wrongMade.size() == kLiteralWrongChoices - 1;
+    MExpression w;
+    // A slip equivalent to an earlier one (x = -k/(w - v) beside
+    // x = k/(-w + v)) would be the same choice twice: drawn again.
+    for (int attempt = 0;; ++attempt) {
+        w = drawWrongSolution(answersForm);
+        bool repeated = false;
+        for (const MExpression& made : m_wrongMade)
+            repeated = repeated || w.isEquivalentTo(made) || agreeAtPoints(w, made);
+        if (!repeated)
+            break;
+        if (attempt + 1 >= kLiteralWrongRedraws) {
+            questionRejected = true;
+            break;
+        }
+    }
     // A slip that gives the answer back drops the whole question.
     if (w.isEquivalentTo(m_expSolution) || agreeAtPoints(w, m_expSolution))
         questionRejected = true;
+    m_wrongMade.append(w);
     return new MMathList(MMathObject(MEquation(m_expVariable, w)));
 }
 

@@ -25,6 +25,8 @@
 #include "math/mexpression.h"
 #include "topicsupport/mtopicgenerator.h"
 
+#include <QList>
+
 using MLiteralEquationsGeneratorBase =
     MTopicGenerator<MLiteralEquationsFields, MLiteralEquationsOptions, nullptr, MRestartGenerator>;
 
@@ -77,6 +79,8 @@ private:
     // reject flag when the answer is unusable.
     MMathList makeAnswer();
     static void negateBoth(MExpression& numerator, MExpression& denominator);
+    // One slip of the solved form; answersForm keeps the answer's form.
+    MExpression drawWrongSolution(bool answersForm) const;
     // A form is two-sided unless "One variable always isolated to one side"
     // is on or a 33 % draw says one-sided.
     bool twoSidedForm() const;
@@ -92,4 +96,6 @@ private:
     MExpression m_expVariable;
     MExpression m_expSolution;
     MEquation m_eqQuestion;
+    // The wrong choices made for the question being built.
+    QList<MExpression> m_wrongMade;
 };

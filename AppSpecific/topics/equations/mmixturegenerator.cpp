@@ -161,12 +161,15 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
     const double total = m_dAnswer1 + m_dAnswer2;
     const bool decimals = m_current.m_nNumberFormat == 1;
     const bool amounts = m_nProblemKind == 1 || m_nProblemKind == 3;
+    // A whole answer among tenths would give itself away: beside a whole
+    // answer the wrong amounts are drawn as for integers.
+    const bool whole = !decimals || approx(m_dAnswer1, roundToInt(m_dAnswer1));
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
         const int g = randomInt(kLeastWrongShift, kMostWrongShift);
         const int s = randomInt(-1, 1, true);
         x1 = (s * g / 100.0 + 1) * m_dAnswer1;
         if (amounts) {
-            if (!decimals) {
+            if (whole) {
                 x1 = roundToInt(x1);
                 if (x1 <= 0)
                     x1 = randomInt(1, 4);
@@ -185,7 +188,7 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
             if (isConcentration(m_nScenario) && x1 >= 1)
                 x1 = randomInt(80, 95) / 100.0;
         }
-        if (!(m_nProblemKind == 3 && !decimals && x1 >= total && total > 5))
+        if (!(m_nProblemKind == 3 && whole && x1 >= total && total > 5))
             break;
         if (draw + 1 == kRandomRedrawCap)
             return false;
@@ -205,8 +208,10 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
     switch (m_nProblemKind) {
     case 0:
     case 2:
+        // Money always with its cents: a whole "$2/kg" among "$2.40/kg"
+        // would give itself away.
         if (cost)
-            s.format("%s/%s", formatMoney(x1).constData(), m_strUnit.constData());
+            s.format("$%.2f/%s", x1, m_strUnit.constData());
         else
             s.format("%g%%", x1 * 100);
         break;

@@ -18,6 +18,8 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/wordvocabulary.h"
+
+#include <cmath>
 #include "util/wronganswers.h"
 
 #include <algorithm>
@@ -104,6 +106,8 @@ constexpr int kFirstQuestionChance = 33;
 constexpr double kHundredth = 0.01;
 constexpr double kWrongSpread = 0.3;
 constexpr int kWrongSteps = 4;
+// How near a time must be to a whole number of units or tenths to be written so.
+constexpr double kPlacesTolerance = 1e-6;
 constexpr double kNoUpperBound = 9999999;
 
 bool approx(double a, double b)
@@ -155,11 +159,13 @@ int MWorkGenerator::largestNumber() const
 
 // --- one question ----------------------------------------------------------------------
 
-CString MWorkGenerator::formatDuration(double value) const
+CString MWorkGenerator::formatDuration(double value, int places) const
 {
     CString s;
-    if (approx(value, 1))
+    if (approx(value, 1) && places <= 0)
         s.format("1 %s", m_strUnit.constData());
+    else if (places >= 0)
+        s.format("%.*f %ss", places, value, m_strUnit.constData());
     else
         s.format("%g %ss", value, m_strUnit.constData());
     return s;
@@ -300,15 +306,21 @@ MQuestion* MWorkGenerator::makeQuestion()
     qint32 signature[6] = {};
     const bool sound = buildQuestion(body, answer, signature);
     const auto key = [](double value) { return roundToInt(value * 100); };
+    // Wrong times are written to the answer's places: a whole "6 hours"
+    // among "4.77 hours" would give itself away.
+    const int answerPlaces = std::fabs(m_dAnswer - std::round(m_dAnswer)) < kPlacesTolerance ? 0
+        : std::fabs(m_dAnswer * 10 - std::round(m_dAnswer * 10)) < kPlacesTolerance          ? 1
+                                                                                              : 2;
+    const double answerStep = answerPlaces == 0 ? 1.0 : answerPlaces == 1 ? 0.1 : kHundredth;
     return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
                                   body, answer, sound, key(m_dAnswer), [&](int& k, bool& drawn) {
                                       bool exhausted = false;
-                                      const double x = randomWrongAnswer(m_dAnswer, kHundredth, kWrongSpread,
+                                      const double x = randomWrongAnswer(m_dAnswer, answerStep, kWrongSpread,
                                                                          m_dAnswerMin, m_dAnswerMax, false, 0.0,
                                                                          kWrongSteps, &exhausted);
                                       drawn = !exhausted;
                                       k = key(x);
-                                      return answerText(formatDuration(x));
+                                      return answerText(formatDuration(x, answerPlaces));
                                   });
 }
 

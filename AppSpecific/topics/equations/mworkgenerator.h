@@ -68,8 +68,9 @@ public:
     // One story into the working state, the body, the answer and the
     // signature; false when a bound was reached.
     bool buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
-    // The duration text: "1 hour", "2.45 hours".
-    CString formatDuration(double value) const;
+    // The duration text: "1 hour", "2.45 hours"; with places >= 0 written to
+    // that many decimals ("6.00 hours" beside an answer of "4.77 hours").
+    CString formatDuration(double value, int places = -1) const;
     // The unit, as for formatDuration.
     void setUnit(const CString& unit) { m_strUnit = unit; }
 

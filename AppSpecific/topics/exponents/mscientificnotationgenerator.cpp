@@ -6,8 +6,9 @@
 //   direction 1: the question is N as drawn; the answer is the decimal text
 //                of a normalised copy (the same value, every digit shown).
 // Wrong choices: N moves by makeDistractor again and again, the changes
-// adding up; each state is offered in the answer's form (written from a
-// normalised copy in direction 1). A state whose value one of the choices
+// adding up; each state is offered in the answer's form, written from a
+// normalised copy: a wrong choice whose mantissa left 1 ... 10 would give
+// the answer away as the only one in scientific notation. A state whose value one of the choices
 // already has is skipped, so every wrong choice is wrong and no two agree.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
@@ -99,7 +100,7 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
     const bool sound = offerWrongChoices(*question, n.hashKey(), false, [&](int, int& key) {
         n.makeDistractor();
         key = n.hashKey();
-        return toStandard ? standardForm(n) : MMathObject(n.toExpression());
+        return toStandard ? standardForm(n) : MMathObject(n.normalized().toExpression());
     });
     if (!sound)
         markRejected(body);

@@ -147,7 +147,7 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
         else
             w.setMantissa(a.mantissa());
         key = w.hashKey();
-        return MMathObject(w.toExpression());
+        return MMathObject(w.normalized().toExpression());
     });
     if (!sound)
         markRejected(body);

@@ -14,7 +14,8 @@
 // with a 30 % chance, and after each compound (the question's own first)
 // its parts solved alone, an "and" read as "or", and with 20 % chances each
 // no solution and all real numbers. A choice whose set of numbers was shown
-// before (the answer's included) is not offered. Every loop shares one
+// before (the answer's included) is not offered. A compound answer keeps
+// the last place for a wrong compound, so that it is never the only one. Every loop shares one
 // attempt budget; at its end the question rejects itself.
 
 #include "mcompoundinequalitiesgenerator.h"
@@ -99,12 +100,18 @@ public:
     bool full() const { return m_next >= kChoicesMade; }
     // The answer's set, never offered again.
     void shown(const MLineGraph& line) { m_shown.add(line); }
+    // A compound answer keeps the last place for a wrong compound until one
+    // came: among simple inequalities alone it would give itself away.
+    void answerIs(const MMathObject& solution) { m_wantCompound = isCompound(solution); }
 
     // Offers the solution with its line at the next index; with chance
     // only in that many percent of the calls.
     void offer(MMathObject solution, MLineGraph line, int chance = 100)
     {
         if (full() || !randomChance(chance))
+            return;
+        const bool compound = isCompound(solution);
+        if (m_wantCompound && !m_haveCompound && !compound && m_next == kChoicesMade - 1)
             return;
         if (m_decimals) {
             const int places = placesLimit();
@@ -121,8 +128,10 @@ public:
             choice.append(MMathObject(kGraphSeparator));
             choice.append(numberLinePicture(line));
         }
-        if (m_question.setChoice(m_next, choice, false))
+        if (m_question.setChoice(m_next, choice, false)) {
             ++m_next;
+            m_haveCompound = m_haveCompound || compound;
+        }
     }
 
     // The compound's parts solved alone, an "and" read as "or", and now and
@@ -162,11 +171,15 @@ public:
     }
 
 private:
+    static bool isCompound(const MMathObject& solution) { return solution.type() == kMathObjectCompoundInequality; }
+
     MExpQuestion& m_question;
     bool m_graph;
     bool m_decimals;
     MShownSolutions m_shown;
     int m_next = 1;
+    bool m_wantCompound = false;
+    bool m_haveCompound = false;
 };
 
 } // namespace
@@ -433,6 +446,7 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
 
     ChoiceOffers offers(*question, graph, decimals);
     offers.shown(line);
+    offers.answerIs(solution);
     if (sound)
         offers.offerParts(given);
     while (sound && !offers.full()) {

@@ -15,6 +15,7 @@
 #include "util/mrandom.h"
 #include "topicsupport/sizetable.h"
 
+#include <array>
 #include <utility>
 
 const char* const kNoSolutionText = "No solution";
@@ -74,8 +75,25 @@ MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly)
     return systemAnswerObject(kSystemOneSolution, seed.x, seed.y, xOnly);
 }
 
+namespace {
+
+// The text beside the answer: the other text beside a text, either beside a pair.
+const char* specialTextChoice(int kind)
+{
+    switch (kind) {
+    case kSystemNoSolution:
+        return kInfiniteSolutionsText;
+    case kSystemInfinite:
+        return kNoSolutionText;
+    default:
+        return randomChance(kNoSolutionTextChance) ? kNoSolutionText : kInfiniteSolutionsText;
+    }
+}
+
+} // namespace
+
 bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int range, bool xOnly,
-                         const MLinearEquation& line1, const MLinearEquation& line2)
+                         const MLinearEquation& line1, const MLinearEquation& line2, bool specialCases)
 {
     MSystemSeed seed;
     if (kind == kSystemOneSolution) {
@@ -85,7 +103,12 @@ bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int r
         seed.x = randomInt(-range, range, true);
         seed.y = randomInt(-range, range, true);
     }
-    for (int index = kFirstWrongChoice; index < kChoicesMade; ++index) {
+    int first = kFirstWrongChoice;
+    if (kind != kSystemOneSolution || specialCases) {
+        if (question.setChoiceObject(first, MMathObject(specialTextChoice(kind)), false))
+            ++first;
+    }
+    for (int index = first; index < kChoicesMade; ++index) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
             const MMathObject choice = makeWrongPairChoice(seed, range, xOnly);
@@ -135,7 +158,11 @@ MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTex
     question->setAnswerRevealed(answersRevealed);
     const MLinearEquation& l1 = content.line1;
     const MLinearEquation& l2 = content.line2;
-    question->setSignature(texts.signatureCode, l1.a(), l1.b(), l1.c(), l2.a(), l2.b(), l2.c());
+    std::array<qint32, 3> first{ l1.a(), l1.b(), l1.c() };
+    std::array<qint32, 3> second{ l2.a(), l2.b(), l2.c() };
+    if (content.linesInEitherOrder && second < first)
+        std::swap(first, second);
+    question->setSignature(texts.signatureCode, first[0], first[1], first[2], second[0], second[1], second[2]);
     if (content.sound && addShapes)
         addShapes(*question, answer);
 
@@ -143,7 +170,8 @@ MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTex
     body.append(stackedEquations(content.shown1, content.shown2));
     question->setChoiceObject(0, answer, true);
     const bool sound = content.sound
-        && addWrongPairChoices(*question, content.kind, content.x0, content.y0, range, xOnly, l1, l2);
+        && addWrongPairChoices(*question, content.kind, content.x0, content.y0, range, xOnly, l1, l2,
+                               content.specialCases);
     if (!sound)
         body.append(rejectingObject());
     question->setQuestion(body);

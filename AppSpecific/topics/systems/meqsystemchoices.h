@@ -41,9 +41,12 @@ MMathObject makeWrongPairChoice(MSystemSeed& seed, int range, bool xOnly);
 // Choices 1 to 4 of a system question: the seed is the solution for kind 25,
 // two random non-zero integers in [-range, range] otherwise. Each index is
 // offered until the question accepts it, at most kRandomRedrawCap times;
-// false when an index never came.
+// false when an index never came. Where the set can have special systems
+// (specialCases), or the answer is one of the two texts, choice 1 is a
+// text: the other one beside a text answer, either beside a pair, so that
+// neither form stands out as the answer.
 bool addWrongPairChoices(MExpQuestion& question, int kind, int x0, int y0, int range, bool xOnly,
-                         const MLinearEquation& line1, const MLinearEquation& line2);
+                         const MLinearEquation& line1, const MLinearEquation& line2, bool specialCases);
 
 // 0 -> 4, 1 -> 6, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
 // 8 -> 100; any other position -> 13.
@@ -68,6 +71,12 @@ struct MSystemContent
     int x0 = 0;
     int y0 = 0;
     bool sound = true;
+    // Whether the set's options let a system have no solution or infinitely many.
+    bool specialCases = false;
+    // Whether the two lines play the same part (graphing both), so that the
+    // same two lines in the other order are the same question: the
+    // signature then holds them in one order.
+    bool linesInEitherOrder = false;
 };
 
 // The texts and code that tell the three system topics apart.

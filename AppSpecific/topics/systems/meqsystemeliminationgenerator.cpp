@@ -193,6 +193,8 @@ MSystemContent MEqSystemEliminationGenerator::makeSystemContent() const
     MSystemContent system;
     Coefficients s;
     system.sound = chooseCoefficients(s);
+    const int complexity = options()->p_nComplexity;
+    system.specialCases = complexity >= 0 && complexity <= 3 && options()->p_bIncludeSpecialCases != 0;
     system.line1 = MLinearEquation(s.a1, s.b1, s.c1, 0);
     system.line2 = MLinearEquation(s.a2, s.b2, s.c2, 0);
     if (options()->p_bArrangeTerms) {

@@ -145,6 +145,8 @@ MQuestion* MEqSystemGraphingGenerator::makeQuestion()
     system.y0 = integerOf(solution.second());
     system.shown1 = writeInForm(system.line1, form);
     system.shown2 = writeInForm(system.line2, form);
+    system.specialCases = o->p_bIncludeSpecialCases != 0;
+    system.linesInEitherOrder = true;
 
     description = kDescriptions[form];
     const bool graphs = o->p_bProvideGraph != 0;

@@ -135,6 +135,7 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent() const
     system.sound = system.sound && within;
 
     s.kind = kSystemOneSolution;
+    system.specialCases = o->p_bIncludeSpecialCases && o->p_nComplexity != 0;
     const bool horizontalFirst = s.a1 == 0 && s.b1 == 1;
     if (o->p_bIncludeSpecialCases && o->p_nComplexity != 0 && !horizontalFirst && randomChance(kSpecialChance)) {
         int h = 1;

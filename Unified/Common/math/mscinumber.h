@@ -35,6 +35,13 @@ public:
     // mantissa is normalised by its size and keeps its sign; 0, not-a-number
     // and the infinities have no normal form and stay as they are.
     void normalize();
+    // A normalised copy.
+    MSciNumber normalized() const
+    {
+        MSciNumber copy(*this);
+        copy.normalize();
+        return copy;
+    }
     // The product, quotient or n-th power, normalised, rounded to three
     // decimals (half up, halves judged on the exact value) and normalised again.
     MSciNumber multiply(const MSciNumber& other) const;

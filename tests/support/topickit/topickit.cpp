@@ -113,8 +113,12 @@ void reportProblems(const QString& what, const QStringList& problems)
 {
     if (problems.isEmpty())
         return;
+    // TOPICKIT_PROBLEMS_SHOWN shows more, for a survey of every topic's problems.
+    bool set = false;
+    const int wanted = qEnvironmentVariableIntValue("TOPICKIT_PROBLEMS_SHOWN", &set);
+    const int limit = set && wanted > 0 ? wanted : kProblemsShown;
     QString shown;
-    for (int i = 0; i < problems.size() && i < kProblemsShown; ++i)
+    for (int i = 0; i < problems.size() && i < limit; ++i)
         shown += QStringLiteral("\n  ") + problems.at(i);
     ADD_FAILURE() << what.toStdString() << ": " << problems.size() << " problem(s):" << shown.toStdString();
 }
@@ -137,6 +141,10 @@ void sweepOneSet(const MTopicKitTopic& topic, const MTopicOptions& options, unsi
         sweep.problems << where + QStringLiteral("the set reached %1 of %2 questions").arg(joined).arg(perSet);
     for (const QString& problem : checkTopicSet(topic, *set, type))
         sweep.problems << where + problem;
+    for (int i = 0; i < set->getQuestionCount(); ++i) {
+        if (const auto* question = dynamic_cast<const MExpQuestion*>(set->getQuestionAt(i)))
+            sweep.giveaways.count(*question);
+    }
     sweep.questions += set->getQuestionCount();
     ++sweep.sets;
 }
@@ -249,6 +257,7 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
     }
     if (type != kQuestionMultipleChoice)
         return problems;
+    problems << checkChoiceRules(withNotYetMended(topic.choiceRules, topic.className), question);
     MMathList answer;
     question.getChoice(correct, answer);
     double answerValue = 0;
@@ -276,12 +285,14 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
 {
     QStringList problems;
     const int count = set.getQuestionCount();
+    QList<const MExpQuestion*> questions;
     for (int i = 0; i < count; ++i) {
         const auto* question = dynamic_cast<const MExpQuestion*>(set.getQuestionAt(i));
         if (!question) {
             problems << QStringLiteral("question %1 is not a question of math objects").arg(i + 1);
             continue;
         }
+        questions << question;
         problems << checkTopicQuestion(topic, *question, expectedType);
         const qint32 code = question->getSignature()[0];
         if (code == 0)
@@ -293,6 +304,7 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
                 problems << QStringLiteral("questions %1 and %2 share a signature").arg(j + 1).arg(i + 1);
         }
     }
+    problems << checkTwins(withNotYetMended(topic.choiceRules, topic.className), questions);
     return problems;
 }
 
@@ -311,6 +323,7 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
     }
     if (sweep.questions < questions)
         sweep.problems << QStringLiteral("only %1 of %2 questions were made").arg(sweep.questions).arg(questions);
+    sweep.problems << checkGiveaways(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways);
     flushDeferredDeletes();
     return sweep;
 }
@@ -321,6 +334,7 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);
+    showChoiceRuleAllowance(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways, options.name);
 }
 
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,

@@ -14,7 +14,9 @@
 //    answer's form (fractions, mixed numbers or decimals; integers go with
 //    any); neither the body nor the answer, as drawn on the page,
 //    prints a coefficient 1; no two questions of a set share a signature,
-//    and every set reaches its size.
+//    and every set reaches its size. The rules of choicerules.h hold too:
+//    no two equivalent choices, no absurd choice, no twins in a set, and
+//    few answers that are the only choice of their printed form.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is
@@ -39,6 +41,7 @@
 // one CMake call, omnaro_topic_sympy_check. Plotted graphs and number lines
 // are read back in graph units with figurereadback.h.
 
+#include "choicerules.h"
 #include "generatortesting.h"
 
 #include <QList>
@@ -61,6 +64,8 @@ struct MTopicKitTopic
     // Whether the sweep checks that neither the body nor the answer prints a
     // coefficient 1 ("1x", "− 1x"); off only for a topic known to break it.
     bool checkUnitCoefficients = true;
+    // What the choice rules of choicerules.h let the topic break, and why.
+    MChoiceRulesAllowance choiceRules;
     // Puts out-of-range values into the set's own option fields.
     std::function<void(MGenerator&)> writeOutOfRange;
     // Empty when a set loaded from those values holds what the topic makes
@@ -111,6 +116,8 @@ struct MTopicSweep
     // the sweep reports them as problems).
     int rejected = 0;
     QStringList problems;
+    // The answers that give themselves away by their printed form.
+    MGiveawayCount giveaways;
 };
 
 // Sets of perSet questions, one per seed from firstSeed on, until at least

@@ -4,6 +4,7 @@
 // dialog's rule for "One variable always isolated to one side".
 
 #include "equationtopics.h"
+#include "choicerules.h"
 
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mliteralequationsoptions.h"
@@ -155,6 +156,41 @@ TEST(LiteralEquationsGenerator, CombiningWithoutAQuotientAndWithConstants)
         EXPECT_FALSE(result.hasVariable('c')) << result.toText().constData();
     }
     EXPECT_EQ(ops, (QSet<int>{ 1, 2, 3 }));
+}
+
+// Two wrong choices were the same answer twice (x = -k/(w - v) beside
+// x = k/(-w + v)), and a quotient answer stood alone among sums and
+// products; both for every number of letters, with and without factoring.
+TEST(LiteralEquationsGenerator, WrongChoicesAreDistinctAndShareTheAnswersForm)
+{
+    for (int variables = 0; variables < 3; ++variables) {
+        for (int complexity = 0; complexity < 2; ++complexity) {
+            SetPtr<G> set = newSet([&](G& g) {
+                g.m_nNumVariables = variables;
+                g.m_nComplexity = complexity;
+                g.setQuestionType(kQuestionMultipleChoice);
+            });
+            threadSrand(80 + variables * 2 + complexity);
+            for (int i = 0; i < 200; ++i) {
+                std::unique_ptr<MQuestion> made(set->makeQuestion());
+                const auto& q = static_cast<const MExpQuestion&>(*made);
+                ASSERT_FALSE(q.isRejected());
+                const auto quotient = [&q](int k) {
+                    return static_cast<const MEquation*>(q.choiceAt(k).at(0)->getObject())->right().containsKind(
+                        kExpressionQuotient);
+                };
+                int sameForm = 0;
+                for (int k = 0; k < q.getNumChoices(); ++k) {
+                    if (k != q.getCorrectIndex())
+                        sameForm += quotient(k) == quotient(q.getCorrectIndex());
+                    for (int j = 0; j < k; ++j)
+                        EXPECT_FALSE(equivalentChoices(q.choiceAt(j), q.choiceAt(k)))
+                            << q.getChoiceText(j).constData() << " and " << q.getChoiceText(k).constData();
+                }
+                EXPECT_GE(sameForm, 1) << q.getChoiceText(q.getCorrectIndex()).constData();
+            }
+        }
+    }
 }
 
 TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)

@@ -302,6 +302,9 @@ TEST(MixtureGenerator, AnswerTexts)
     g.m_nScenario = G::kUnitCost;
     g.m_strUnit = "lb";
     EXPECT_EQ(g.formatAnswer(6.5, 0), "$6.50/lb");
+    // A whole-dollar cost keeps its cents: "$2/kg" stood alone among wrong
+    // choices with cents in 25 of 31 cost questions.
+    EXPECT_EQ(g.formatAnswer(2, 0), "$2.00/lb");
     g.m_nProblemKind = 1;
     EXPECT_EQ(g.formatAnswer(3, 0), "3 lbs");
     EXPECT_EQ(g.formatAnswer(1, 0), "1 lb");

@@ -5,6 +5,7 @@
 // dialog's presets and range label.
 
 #include "equationtopicchecks.h"
+#include "choicerules.h"
 #include "wordproblemchecks.h"
 
 #include "topics/equations/mworkgenerator.h"
@@ -19,6 +20,7 @@
 #include "util/wordvocabulary.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <gtest/gtest.h>
@@ -183,6 +185,35 @@ TEST(WorkGenerator, EveryStorySolvesToItsAnswer)
                 ADD_FAILURE() << g.m_strQuestion.constData() << " -> " << q.getChoiceText(q.getCorrectIndex()).constData()
                               << ": " << (why.isEmpty() ? "a time outside [n/2, n]" : why.toStdString());
             }
+        }
+    }
+}
+
+// The decimal places of the first number of a text ("4.77 hours": 2).
+int decimalPlaces(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.(\\d+))?"));
+    return number.match(text).captured(1).size();
+}
+
+// A whole "6 hours" stood among "4.77 hours": every wrong time is now
+// written to the answer's places, and no answer is alone in its form.
+TEST(WorkGenerator, WrongTimesHaveTheAnswersPlaces)
+{
+    for (const MTopicOptions& options : workCases()) {
+        SCOPED_TRACE(options.name.toStdString());
+        registerAlgebra1Topics();
+        MTopicSetPtr made = newTopicSet("MWorkGenerator", options);
+        made->setQuestionType(kQuestionMultipleChoice);
+        threadSrand(78);
+        for (int i = 0; i < 200; ++i) {
+            std::unique_ptr<MQuestion> question(made->makeQuestion());
+            const auto& q = static_cast<const MExpQuestion&>(*question);
+            const int places = decimalPlaces(q.getChoiceText(q.getCorrectIndex()).toQString());
+            for (int k = 0; k < q.getNumChoices(); ++k)
+                EXPECT_EQ(decimalPlaces(q.getChoiceText(k).toQString()), places)
+                    << q.getChoiceText(k).constData() << " beside " << q.getChoiceText(q.getCorrectIndex()).constData();
+            EXPECT_FALSE(answerGivesItselfAway(q)) << q.getChoiceText(q.getCorrectIndex()).constData();
         }
     }
 }

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <cmath>
 #include <memory>
 
 namespace mscientificnotation_test {
@@ -221,6 +222,42 @@ TEST(SciNotOperationsGenerator, AnyOperationMixesAboutEvenly)
     EXPECT_NEAR(counts[1], 0.34 * n, 0.04 * n);
     EXPECT_NEAR(counts[2], 0.33 * n, 0.04 * n);
     EXPECT_NEAR(counts[3], 0.33 * n, 0.04 * n);
+}
+
+// The answer was the only mantissa in 1 ... 10 in 70 of 300 questions
+// writing scientific notation (and 10, 8 and 14 of 300 multiplying, dividing
+// and raising to powers): every wrong choice is now written in scientific
+// notation too, whatever slip made it.
+TEST(ScientificNotationChoices, EveryChoiceIsWrittenInScientificNotation)
+{
+    const auto expectNormalChoices = [](MExpQuestion& made, const char* what) {
+        for (int i = 0; i < made.getNumChoices(); ++i) {
+            const MMathList& choice = made.choiceAt(i);
+            double m = 0;
+            int e = 0;
+            ASSERT_EQ(choice.count(), 1) << what;
+            ASSERT_TRUE(readSciNumber(*static_cast<const MExpression*>(choice.at(0)->getObject()), m, e))
+                << what << ": " << made.getChoiceText(i).constData();
+            EXPECT_TRUE(std::fabs(m) >= 1 && std::fabs(m) < 10) << what << ": " << made.getChoiceText(i).constData();
+        }
+    };
+    SetPtr<W> writing = newSet<W>([](W& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nDirection = 0;
+        g.m_bUnsimplified = 1;
+    });
+    threadSrand(80);
+    for (int i = 0; i < 300; ++i)
+        expectNormalChoices(*question(*writing), "writing");
+    for (qint32 operation : { O::kMultiply, O::kDivide, O::kPower }) {
+        SetPtr<O> operating = newSet<O>([&](O& g) {
+            g.m_bMultipleChoice = 1;
+            g.m_nOperation = operation;
+            g.m_bUnsimplified = 1;
+        });
+        for (int i = 0; i < 300; ++i)
+            expectNormalChoices(*question(*operating), "an operation");
+    }
 }
 
 TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)

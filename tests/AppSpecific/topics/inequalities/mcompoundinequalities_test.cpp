@@ -133,6 +133,29 @@ TEST(CompoundInequalitiesGenerator, ProperCompoundsAreIntervalsOrDisjointRays)
     EXPECT_GT(chains, 20);
 }
 
+// An "or" answer was the only compound among simple inequalities in 61 of
+// 148 questions: a compound answer now always has a wrong compound beside it.
+TEST(CompoundInequalitiesGenerator, ACompoundAnswerIsNeverTheOnlyCompound)
+{
+    for (qint32 junction : { 0, 1, 2 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nQuestionType = 1;
+            g.m_nJunctionType = junction;
+        });
+        threadSrand(80 + junction);
+        for (int i = 0; i < 200; ++i) {
+            const auto q = question(*set);
+            ASSERT_FALSE(q->isRejected());
+            if (q->choiceAt(q->getCorrectIndex()).at(0)->type() != kMathObjectCompoundInequality)
+                continue;
+            int compounds = 0;
+            for (int k = 0; k < q->getNumChoices(); ++k)
+                compounds += k != q->getCorrectIndex() && q->choiceAt(k).at(0)->type() == kMathObjectCompoundInequality;
+            EXPECT_GE(compounds, 1) << q->getChoiceText(q->getCorrectIndex()).constData();
+        }
+    }
+}
+
 TEST(CompoundInequalitiesGenerator, DoubleInequalitiesPointOneWayMostlyLessThan)
 {
     SetPtr<G> set = newSet([](G& g) {

@@ -1,0 +1,703 @@
+// The rules of choicerules.h.
+//
+// A printed form is read from the objects, not from the page: each number
+// of an expression says whether it is an integer, a fraction, a mixed
+// number or a decimal with how many places; a root or a quotient of more
+// than two integers shows; a text is "text" unless it holds numbers, whose
+// places and surrounding words (units, "$") then are its form. Equivalence
+// sets each letter to the same fixed values in both choices and compares
+// every expression's value at three such points; texts and relations must
+// match as they are. The canonical question is built from the objects' text
+// forms, so that it needs no drawing.
+
+#include "choicerules.h"
+
+#include "questions/mexpquestion.h"
+#include "math/mcompoundinequality.h"
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/minequality.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/morderedpair.h"
+#include "math/msolutionset.h"
+#include "math/mterm.h"
+#include "math/mverticallist.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Giveaway examples kept for the failure message.
+constexpr int kExamplesKept = 3;
+// The fixed points at which choices are compared.
+constexpr int kPoints = 3;
+
+QString text(const CString& s)
+{
+    return s.toQString();
+}
+
+// Whether a choice holds something: a choice never made holds nothing or an empty object.
+bool madeChoice(const MMathList& list)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list.at(i);
+        if (!object || object->type() == kMathObjectEmpty)
+            continue;
+        if (object->type() == kMathObjectExpression
+            && static_cast<const MExpression*>(object->getObject())->kind() == kExpressionEmpty)
+            continue;
+        return true;
+    }
+    return false;
+}
+
+// --- printed forms ----------------------------------------------------------------------
+
+void addNumberForm(const MNumber& n, QSet<QString>& forms)
+{
+    switch (n.kind()) {
+    case kNumberDecimal:
+        forms << QStringLiteral("dec%1").arg(n.getDecimalPlaces());
+        break;
+    case kNumberFraction:
+        forms << QStringLiteral("frac");
+        break;
+    case kNumberMixed:
+        forms << QStringLiteral("mixed");
+        break;
+    default:
+        break;
+    }
+}
+
+void addExpressionForms(const MExpression& e, QSet<QString>& forms)
+{
+    switch (e.kind()) {
+    case kExpressionTerm:
+        addNumberForm(e.term().coefficient(), forms);
+        return;
+    case kExpressionRoot:
+        forms << QStringLiteral("root");
+        break;
+    case kExpressionQuotient: {
+        int top = 0;
+        int bottom = 0;
+        if (e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom))
+            forms << QStringLiteral("frac");
+        else
+            forms << QStringLiteral("quot");
+        break;
+    }
+    default:
+        break;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        addExpressionForms(e.child(k), forms);
+}
+
+QString formOf(const QSet<QString>& forms)
+{
+    QStringList sorted(forms.begin(), forms.end());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted.isEmpty() ? QStringLiteral("int") : sorted.join(QLatin1Char('+'));
+}
+
+QString expressionForm(const MExpression& e)
+{
+    QSet<QString> forms;
+    addExpressionForms(e, forms);
+    return formOf(forms);
+}
+
+// A text's numbers by their places, its words as they are; a text without
+// numbers is just a text.
+QString textForm(const QString& s)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));
+    if (!s.contains(number))
+        return QStringLiteral("text");
+    QString form;
+    int from = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(s);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        form += s.mid(from, m.capturedStart() - from).trimmed();
+        form += m.captured(1).isEmpty() ? QStringLiteral("#") : QStringLiteral("#.%1").arg(m.captured(1).size());
+        from = m.capturedEnd();
+    }
+    return form + s.mid(from).trimmed();
+}
+
+QString relationForm(const MBinaryRelation& r)
+{
+    return expressionForm(r.left()) + QLatin1Char(',') + expressionForm(r.right());
+}
+
+QString objectForm(const MMathObject& object)
+{
+    const void* held = object.getObject();
+    switch (object.type()) {
+    case kMathObjectExpression:
+        return QStringLiteral("e(") + expressionForm(*static_cast<const MExpression*>(held)) + QLatin1Char(')');
+    case kMathObjectEquation:
+        return QStringLiteral("eq(") + relationForm(*static_cast<const MEquation*>(held)) + QLatin1Char(')');
+    case kMathObjectInequality:
+        return QStringLiteral("ineq(") + relationForm(*static_cast<const MInequality*>(held)) + QLatin1Char(')');
+    case kMathObjectCompoundInequality: {
+        const auto* c = static_cast<const MCompoundInequality*>(held);
+        return QStringLiteral("compound(") + relationForm(c->first()) + QLatin1Char(';') + relationForm(c->second())
+            + QLatin1Char(')');
+    }
+    case kMathObjectSolutionSet: {
+        const auto* set = static_cast<const MSolutionSet*>(held);
+        QSet<QString> forms;
+        MExpression value;
+        for (int k = 0; k < set->count(); ++k) {
+            if (set->solutionAt(k, value))
+                addExpressionForms(value, forms);
+        }
+        return QStringLiteral("set%1:%2(").arg(set->kind()).arg(set->count()) + formOf(forms) + QLatin1Char(')');
+    }
+    case kMathObjectOrderedPair: {
+        const auto* pair = static_cast<const MOrderedPair*>(held);
+        return QStringLiteral("pair(") + expressionForm(pair->first()) + QLatin1Char(',')
+            + expressionForm(pair->second()) + QLatin1Char(')');
+    }
+    case kMathObjectText:
+        return textForm(text(*static_cast<const CString*>(held)));
+    case kMathObjectFancyText:
+        return textForm(text(object.toText()));
+    default:
+        return QString::fromLatin1(mathObjectTypeName(object.type()));
+    }
+}
+
+// --- values at fixed points -------------------------------------------------------------
+
+// The value each letter takes at a point: away from small integers and
+// from each other, so that different expressions rarely meet.
+// Values near 1 keep high powers from drowning the lower terms (x^16 + 81
+// against x^16 - 81), at which the comparison would see no difference.
+double letterValue(char letter, int point)
+{
+    static const double kBase[kPoints] = { 0.61, 0.83, 1.27 };
+    const int index = (letter >= 'a' && letter <= 'z') ? letter - 'a' : 26 + ((letter - 'A') & 31);
+    return kBase[point] + 0.0173 * index + 0.0011 * index * index;
+}
+
+bool valueAt(const MExpression& e, int point, double& out)
+{
+    MExpression bound(e);
+    const QByteArray letters = text(e.listVariableLetters(false)).toLatin1();
+    for (char letter : letters)
+        bound.substituteVariable(letter, MExpression(MNumber(letterValue(letter, point))), 0);
+    return bound.evaluate(&out) != 0 && std::isfinite(out);
+}
+
+// What must match as it is (kinds, relations, texts) and the expressions
+// whose values must match, of one choice. False when some object cannot be
+// compared by value.
+bool comparable(const MMathList& list, QString& shape, std::vector<const MExpression*>& values,
+                std::vector<MExpression>& owned)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list.at(i);
+        if (!object)
+            continue;
+        const void* held = object->getObject();
+        shape += QString::number(object->type()) + QLatin1Char(':');
+        switch (object->type()) {
+        case kMathObjectExpression:
+            values.push_back(static_cast<const MExpression*>(held));
+            break;
+        case kMathObjectEquation: {
+            const auto* r = static_cast<const MEquation*>(held);
+            values.push_back(&r->left());
+            values.push_back(&r->right());
+            break;
+        }
+        case kMathObjectInequality: {
+            const auto* r = static_cast<const MInequality*>(held);
+            shape += QString::number(r->relation());
+            values.push_back(&r->left());
+            values.push_back(&r->right());
+            break;
+        }
+        case kMathObjectCompoundInequality: {
+            const auto* c = static_cast<const MCompoundInequality*>(held);
+            shape += QStringLiteral("%1,%2,%3").arg(c->connector()).arg(c->first().relation()).arg(c->second().relation());
+            for (const MInequality* r : { &c->first(), &c->second() }) {
+                values.push_back(&r->left());
+                values.push_back(&r->right());
+            }
+            break;
+        }
+        case kMathObjectOrderedPair: {
+            const auto* pair = static_cast<const MOrderedPair*>(held);
+            values.push_back(&pair->first());
+            values.push_back(&pair->second());
+            break;
+        }
+        case kMathObjectSolutionSet: {
+            // Compared in the order of their values at the first point.
+            const auto* set = static_cast<const MSolutionSet*>(held);
+            shape += QStringLiteral("%1,%2").arg(set->kind()).arg(set->count());
+            std::vector<std::pair<double, int>> order;
+            const size_t first = owned.size();
+            for (int k = 0; k < set->count(); ++k) {
+                MExpression value;
+                if (!set->solutionAt(k, value))
+                    return false;
+                double v = 0;
+                order.push_back({ valueAt(value, 0, v) ? v : 0.0, k });
+                owned.push_back(value);
+            }
+            std::sort(order.begin(), order.end());
+            shape += QLatin1Char('[');
+            for (const auto& entry : order)
+                shape += QString::number(first + size_t(entry.second)) + QLatin1Char(' ');
+            shape += QLatin1Char(']');
+            break;
+        }
+        case kMathObjectText:
+            shape += text(*static_cast<const CString*>(held));
+            break;
+        case kMathObjectFancyText:
+            shape += text(object->toText());
+            break;
+        default:
+            return false;
+        }
+        shape += QLatin1Char('|');
+    }
+    return true;
+}
+
+bool sameNumber(double a, double b)
+{
+    return a == b || std::fabs(a - b) <= 1e-11 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// --- canonical questions ----------------------------------------------------------------
+
+// Sorts the parenthesised factors of a product written as text ("(x + 6)(x + 1)"),
+// leaving a leading coefficient in front.
+QString sortedFactors(const QString& side)
+{
+    const QString s = side.trimmed();
+    QStringList groups;
+    int depth = 0;
+    int start = -1;
+    int firstGroup = -1;
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (depth == 0 && start >= 0 && i == start && c.isSpace()) {
+            ++start; // the blank a product leaves between its factors
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            if (depth == 0) {
+                if (start >= 0 && i != start)
+                    return s; // something between two groups: not a plain product
+                if (firstGroup < 0)
+                    firstGroup = i;
+                start = i;
+            }
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            if (--depth == 0) {
+                groups << s.mid(start, i - start + 1);
+                start = i + 1;
+            }
+        } else if (depth == 0 && firstGroup >= 0) {
+            // An exponent written after a group belongs to it.
+            if (!groups.isEmpty() && (c == QLatin1Char('^') || c.isDigit() || c == QChar(0x00B2) || c == QChar(0x00B3))
+                && start == i) {
+                groups.last() += c;
+                start = i + 1;
+                continue;
+            }
+            return s;
+        }
+    }
+    if (groups.size() < 2 || depth != 0)
+        return s;
+    std::sort(groups.begin(), groups.end());
+    return s.left(firstGroup) + groups.join(QString());
+}
+
+QString sortedRelation(const QString& t)
+{
+    static const QRegularExpression relation(QStringLiteral("\\s*(=|<|>|≤|≥|<=|>=)\\s*"));
+    QStringList sides;
+    QStringList relations;
+    int from = 0;
+    QRegularExpressionMatchIterator it = relation.globalMatch(t);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        sides << sortedFactors(t.mid(from, m.capturedStart() - from));
+        relations << m.captured(1);
+        from = m.capturedEnd();
+    }
+    sides << sortedFactors(t.mid(from));
+    QString joined = sides.first();
+    for (int i = 0; i < relations.size(); ++i)
+        joined += QLatin1Char(' ') + relations.at(i) + QLatin1Char(' ') + sides.at(i + 1);
+    return joined;
+}
+
+// A solution set's members in one order: "{3, -2}" and "{-2, 3}" alike.
+QString sortedMembers(const QString& t)
+{
+    const int open = t.indexOf(QLatin1Char('{'));
+    const int close = t.lastIndexOf(QLatin1Char('}'));
+    if (open < 0 || close < open)
+        return t;
+    QStringList members = t.mid(open + 1, close - open - 1).split(QLatin1Char(','));
+    for (QString& m : members)
+        m = m.trimmed();
+    std::sort(members.begin(), members.end());
+    return t.left(open + 1) + members.join(QStringLiteral(", ")) + t.mid(close);
+}
+
+// The text forms of a list's objects, each in one order; math rows of a
+// vertical list (a system's equations) become separate parts.
+void canonicalParts(const MMathList& list, QStringList& mathParts, QStringList& textParts)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        const MMathObject* object = list.at(i);
+        if (!object)
+            continue;
+        switch (object->type()) {
+        case kMathObjectText:
+        case kMathObjectFancyText:
+            textParts << text(object->toText()).simplified();
+            break;
+        case kMathObjectVerticalList: {
+            auto* rows = static_cast<MVerticalList*>(object->getObject());
+            for (int r = 0; r < rows->count(); ++r) {
+                if (const MMathList* row = rows->rowAt(r, 0))
+                    canonicalParts(*row, mathParts, textParts);
+            }
+            break;
+        }
+        case kMathObjectSolutionSet:
+            mathParts << sortedMembers(text(object->toText()));
+            break;
+        default:
+            if (object->isTextRepresentable())
+                mathParts << sortedRelation(text(object->toText()));
+            else
+                mathParts << QStringLiteral("#%1:%2").arg(object->type()).arg(object->getHash());
+            break;
+        }
+    }
+}
+
+// Letters renamed in order of first appearance: every letter of a math
+// part but the words of three letters or more (function names). Texts keep
+// theirs: "x-intercept" and "y-intercept" are words.
+QString renameLetters(const QString& mathPart, const QString& textPart, QHash<QChar, QChar>& names)
+{
+    auto rename = [&names](QChar c) {
+        auto it = names.find(c);
+        if (it == names.end())
+            it = names.insert(c, QChar(0x03B1 + names.size()));
+        return *it;
+    };
+    QString out;
+    const QString& s = mathPart.isNull() ? textPart : mathPart;
+    const bool math = !mathPart.isNull();
+    for (int i = 0; i < s.size(); ++i) {
+        const QChar c = s.at(i);
+        if (!c.isLetter() || c.unicode() > 0x7f) {
+            out += c;
+            continue;
+        }
+        int end = i;
+        while (end < s.size() && s.at(end).isLetter() && s.at(end).unicode() <= 0x7f)
+            ++end;
+        const int run = end - i;
+        if (math && run < 3) {
+            for (int k = i; k < end; ++k)
+                out += rename(s.at(k));
+        } else {
+            out += s.mid(i, run);
+        }
+        i = end - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+// --- printed forms ----------------------------------------------------------------------------
+
+QString printedForm(const MMathList& choice)
+{
+    QStringList parts;
+    for (int i = 0; i < choice.count(); ++i) {
+        if (const MMathObject* object = choice.at(i))
+            parts << objectForm(*object);
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+bool answerGivesItselfAway(const MExpQuestion& question)
+{
+    const int choices = question.getNumChoices();
+    const int correct = question.getCorrectIndex();
+    if (choices < 2 || correct < 0 || correct >= choices)
+        return false;
+    QHash<QString, int> counts;
+    QString answerForm;
+    for (int i = 0; i < choices; ++i) {
+        if (!madeChoice(question.choiceAt(i)))
+            continue;
+        const QString form = printedForm(question.choiceAt(i));
+        ++counts[form];
+        if (i == correct)
+            answerForm = form;
+    }
+    // The answer stands out when it is alone in its form while most of the
+    // choices share another one; where the forms are scattered (numbers in
+    // standard notation, each with its own places) none stands out.
+    int made = 0;
+    int largest = 0;
+    for (int n : counts) {
+        made += n;
+        largest = std::max(largest, n);
+    }
+    return counts.value(answerForm) == 1 && 2 * largest >= made;
+}
+
+bool equivalentChoices(const MMathList& a, const MMathList& b)
+{
+    // A choice never made is nothing to compare.
+    if (!madeChoice(a) || !madeChoice(b))
+        return false;
+    QString shapeA;
+    QString shapeB;
+    std::vector<const MExpression*> valuesA;
+    std::vector<const MExpression*> valuesB;
+    std::vector<MExpression> ownedA;
+    std::vector<MExpression> ownedB;
+    ownedA.reserve(64);
+    ownedB.reserve(64);
+    if (!comparable(a, shapeA, valuesA, ownedA) || !comparable(b, shapeB, valuesB, ownedB))
+        return a.isEqual(b);
+    // Solution values are compared in the order the shape names them.
+    static const QRegularExpression order(QStringLiteral("\\[([0-9 ]*)\\]"));
+    if (QString(shapeA).replace(order, QString()) != QString(shapeB).replace(order, QString()))
+        return false;
+    auto sortedSolutions = [](const QString& shape, const std::vector<MExpression>& owned) {
+        std::vector<const MExpression*> out;
+        QRegularExpressionMatchIterator it = order.globalMatch(shape);
+        while (it.hasNext()) {
+            for (const QString& index : it.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                out.push_back(&owned.at(size_t(index.toInt())));
+        }
+        return out;
+    };
+    std::vector<const MExpression*> allA = valuesA;
+    std::vector<const MExpression*> allB = valuesB;
+    for (const MExpression* e : sortedSolutions(shapeA, ownedA))
+        allA.push_back(e);
+    for (const MExpression* e : sortedSolutions(shapeB, ownedB))
+        allB.push_back(e);
+    if (allA.size() != allB.size())
+        return false;
+    if (allA.empty())
+        return shapeA == shapeB;
+    int compared = 0;
+    for (int point = 0; point < kPoints; ++point) {
+        bool defined = true;
+        for (size_t k = 0; k < allA.size(); ++k) {
+            double va = 0;
+            double vb = 0;
+            const bool hasA = valueAt(*allA[k], point, va);
+            const bool hasB = valueAt(*allB[k], point, vb);
+            if (hasA != hasB)
+                return false;
+            if (!hasA) {
+                defined = false;
+                break;
+            }
+            if (!sameNumber(va, vb))
+                return false;
+        }
+        if (defined)
+            ++compared;
+    }
+    return compared > 0;
+}
+
+QString absurdChoice(const MMathList& choice)
+{
+    static const QRegularExpression decrease(QStringLiteral("(\\d+(?:\\.\\d+)?)\\s*%\\s*decrease"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression noTerms(QStringLiteral("\\bwith 0 terms\\b|\\b0 terms\\b"));
+    QString t;
+    for (int i = 0; i < choice.count(); ++i) {
+        if (const MMathObject* object = choice.at(i))
+            t += text(object->toText());
+    }
+    const QRegularExpressionMatch m = decrease.match(t);
+    if (m.hasMatch() && m.captured(1).toDouble() >= 100)
+        return QStringLiteral("a decrease of %1 %").arg(m.captured(1));
+    if (t.contains(noTerms))
+        return QStringLiteral("a polynomial of 0 terms");
+    return QString();
+}
+
+QString canonicalQuestion(const MExpQuestion& question)
+{
+    QStringList mathParts;
+    QStringList textParts;
+    canonicalParts(question.bodyList(), mathParts, textParts);
+    // Equations of a system, or several expressions, in one order.
+    std::sort(mathParts.begin(), mathParts.end());
+    QStringList answerMath;
+    QStringList answerText;
+    const int correct = question.getCorrectIndex();
+    if (correct >= 0 && correct < question.getNumChoices())
+        canonicalParts(question.choiceAt(correct), answerMath, answerText);
+    QHash<QChar, QChar> names;
+    QStringList out;
+    out << renameLetters(QString(), text(question.getInstructionText()).simplified(), names);
+    for (const QString& part : mathParts)
+        out << renameLetters(part, QString(), names);
+    for (const QString& part : textParts)
+        out << renameLetters(QString(), part, names);
+    out << QStringLiteral("=>");
+    for (const QString& part : answerMath)
+        out << renameLetters(part, QString(), names);
+    for (const QString& part : answerText)
+        out << renameLetters(QString(), part, names);
+    // A figure is not in the text: such questions are told apart by their signature.
+    if (question.hasGraph() || question.hasNumberLine() || question.getWorkShape()
+        || !question.bodyList().isTextRepresentable(1)) {
+        QStringList values;
+        for (int k = 0; k < 7; ++k)
+            values << QString::number(question.getSignature()[k]);
+        out << values.join(QLatin1Char(','));
+    }
+    return out.join(QStringLiteral(" ¦ "));
+}
+
+QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQuestion& question)
+{
+    QStringList problems;
+    if (question.getQuestionType() != kQuestionMultipleChoice)
+        return problems;
+    const QString body = text(question.getQuestionText());
+    const int choices = question.getNumChoices();
+    if (!(allowance.notYetMended & kChoiceRuleAbsurd)) {
+        for (int i = 0; i < choices; ++i) {
+            const QString why = absurdChoice(question.choiceAt(i));
+            if (!why.isEmpty())
+                problems << QStringLiteral("%1: the choice %2 (%3) is absurd: %4")
+                                .arg(body)
+                                .arg(i)
+                                .arg(text(question.getChoiceText(i)), why);
+        }
+    }
+    if (!(allowance.notYetMended & kChoiceRuleEquivalent)) {
+        for (int i = 0; i < choices; ++i) {
+            for (int j = 0; j < i; ++j) {
+                // Equal choices are never both made (the question refuses a
+                // repeat): they are the blanks of choices not made.
+                if (question.choiceAt(i).isEqual(question.choiceAt(j)))
+                    continue;
+                if (equivalentChoices(question.choiceAt(i), question.choiceAt(j)))
+                    problems << QStringLiteral("%1: the choices %2 (%3) and %4 (%5) are equivalent")
+                                    .arg(body)
+                                    .arg(j)
+                                    .arg(text(question.getChoiceText(j)))
+                                    .arg(i)
+                                    .arg(text(question.getChoiceText(i)));
+            }
+        }
+    }
+    return problems;
+}
+
+QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const MExpQuestion*>& questions)
+{
+    QStringList problems;
+    if (allowance.notYetMended & kChoiceRuleTwins)
+        return problems;
+    QHash<QString, int> seen;
+    for (int i = 0; i < questions.size(); ++i) {
+        const QString key = canonicalQuestion(*questions.at(i));
+        const auto it = seen.constFind(key);
+        if (it != seen.constEnd())
+            problems << QStringLiteral("questions %1 and %2 are twins: %3 / %4")
+                            .arg(*it + 1)
+                            .arg(i + 1)
+                            .arg(text(questions.at(*it)->getQuestionText()), text(questions.at(i)->getQuestionText()));
+        else
+            seen.insert(key, i);
+    }
+    return problems;
+}
+
+void MGiveawayCount::count(const MExpQuestion& question)
+{
+    if (question.getQuestionType() != kQuestionMultipleChoice)
+        return;
+    ++multipleChoice;
+    if (!answerGivesItselfAway(question))
+        return;
+    ++giveaways;
+    if (examples.size() < kExamplesKept) {
+        QStringList choices;
+        for (int i = 0; i < question.getNumChoices(); ++i)
+            choices << (i == question.getCorrectIndex() ? QStringLiteral("*") : QString())
+                    + text(question.getChoiceText(i));
+        examples << QStringLiteral("%1 [%2]").arg(text(question.getQuestionText()), choices.join(QStringLiteral("; ")));
+    }
+}
+
+QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count)
+{
+    // One giveaway in a small sweep says little of the share.
+    if (count.giveaways <= std::max(1.0, kGiveawayShare * count.multipleChoice))
+        return {};
+    if (!allowance.giveawayReason.isEmpty() || (allowance.notYetMended & kChoiceRuleGiveaway))
+        return {};
+    return { QStringLiteral("the answer is the only choice of its printed form in %1 of %2 multiple-choice "
+                            "questions (above %3 %), e.g. %4")
+                 .arg(count.giveaways)
+                 .arg(count.multipleChoice)
+                 .arg(kGiveawayShare * 100)
+                 .arg(count.examples.join(QStringLiteral(" | "))) };
+}
+
+void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
+                             const QString& preset)
+{
+    if (allowance.giveawayReason.isEmpty() && allowance.notYetMended == 0)
+        return;
+    const double share = count.multipleChoice ? 100.0 * count.giveaways / count.multipleChoice : 0.0;
+    QString line = QStringLiteral("[ choices  ] %1: the answer is the only choice of its form in %2 of %3 (%4 %)")
+                       .arg(preset)
+                       .arg(count.giveaways)
+                       .arg(count.multipleChoice)
+                       .arg(share, 0, 'f', 1);
+    if (!allowance.giveawayReason.isEmpty())
+        line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
+    if (allowance.notYetMended)
+        line += QStringLiteral("; NOT YET MENDED (rules %1): %2").arg(allowance.notYetMended).arg(allowance.notYetMendedWhy);
+    std::printf("%s\n", line.toUtf8().constData());
+}

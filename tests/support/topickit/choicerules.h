@@ -1,0 +1,94 @@
+#pragma once
+
+// The kit's rules on what a student sees of a multiple-choice set, beyond
+// right and wrong answers:
+//
+//  - giveaways: the answer is the only choice of its printed form (an
+//    integer among fractions, a decimal with other places, a root among
+//    root-free numbers, a text among pairs, a compound among simple
+//    inequalities, a unit or an amount of money written otherwise). One
+//    question in a while may be so; the sweep fails a topic where more than
+//    kGiveawayShare of its multiple-choice questions are, unless the topic
+//    states why it cannot be otherwise.
+//  - equivalent choices: two choices that stand for the same thing, compared
+//    by value with every letter set to the same fixed numbers.
+//  - absurd choices: a decrease of 100 % or more, a polynomial of 0 terms.
+//  - twins: two questions of one set that are the same question for a
+//    student: the same instruction, body and answer once the order of
+//    factors, roots and the equations of a system and the letters used are
+//    set aside.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MExpQuestion;
+class MMathList;
+
+// The rules a topic still breaks, as bits.
+enum MChoiceRule : unsigned {
+    kChoiceRuleGiveaway = 1u,
+    kChoiceRuleEquivalent = 2u,
+    kChoiceRuleAbsurd = 4u,
+    kChoiceRuleTwins = 8u,
+};
+
+// What a topic is allowed to break, and why. Empty: nothing.
+struct MChoiceRulesAllowance
+{
+    // Why the answer may be the only choice of its printed form more often
+    // than kGiveawayShare: the reason its wrong-choice step leaves no other
+    // sound choice. The sweep shows it with the measured share.
+    QString giveawayReason;
+    // Rules (MChoiceRule bits) the topic breaks today and what is left to
+    // mend; the sweep skips them and says so.
+    unsigned notYetMended = 0;
+    QString notYetMendedWhy;
+};
+
+// The share of multiple-choice questions whose answer may give itself away.
+constexpr double kGiveawayShare = 0.02;
+
+// The printed form of a choice: what a student sees of it without working
+// it out. Two choices of one form are alike to the eye.
+QString printedForm(const MMathList& choice);
+// Whether the question's answer is the only choice of its printed form
+// while at least half of the choices share another one, so that it stands
+// out.
+bool answerGivesItselfAway(const MExpQuestion& question);
+// Whether two choices stand for the same thing: the same kinds of objects,
+// relations and texts, and the same values with the letters at fixed points.
+bool equivalentChoices(const MMathList& a, const MMathList& b);
+// Why a choice is absurd, or empty.
+QString absurdChoice(const MMathList& choice);
+// The question as a student meets it, with the letters renamed in order of
+// appearance and factors, roots and equations of a system put in one order.
+QString canonicalQuestion(const MExpQuestion& question);
+
+// The equivalent and absurd choices of one question.
+QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQuestion& question);
+// The twins among the questions of one set.
+QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const MExpQuestion*>& questions);
+
+// The giveaways of a sweep: counted over its multiple-choice questions.
+struct MGiveawayCount
+{
+    int multipleChoice = 0;
+    int giveaways = 0;
+    QStringList examples;
+
+    void count(const MExpQuestion& question);
+};
+// The sweep's problem when the share is above kGiveawayShare and the topic
+// gives no reason; a stated reason or a not-yet-mended allowance is printed
+// with the share instead.
+QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count);
+// Prints a topic's stated giveaway reason and its not-yet-mended rules with
+// the sweep's measured share, so that the test's output shows them.
+void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
+                             const QString& preset);
+
+// The rules each topic class does not yet keep, from the one table of
+// choicerules_notyetmended.cpp, merged into the topic's own allowance:
+// a topic mended drops its row there. Empty for a class not listed.
+MChoiceRulesAllowance withNotYetMended(const MChoiceRulesAllowance& own, const char* className);
