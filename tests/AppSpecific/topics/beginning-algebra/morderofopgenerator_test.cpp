@@ -2,8 +2,7 @@
 // registration, the stored form, the builders and the rules of the
 // questions it writes.
 
-#include "chapterkit.h"
-#include "orderofoptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
 #include "topics/beginning-algebra/morderofopoptions.h"

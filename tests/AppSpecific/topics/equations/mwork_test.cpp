@@ -4,8 +4,7 @@
 // sentence tables, the duration texts, the wrong choices' bounds and the
 // dialog's presets and range label.
 
-#include "equationtopicchecks.h"
-#include "wordproblemchecks.h"
+#include "equationstopics.h"
 
 #include "topics/equations/mworkgenerator.h"
 #include "topics/equations/mworkoptions.h"

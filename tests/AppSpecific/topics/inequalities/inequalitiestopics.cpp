@@ -1,4 +1,4 @@
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"

@@ -2,7 +2,7 @@
 // case, the registration, the stored record, the dialog's rules and the
 // questions of the smallest sizes.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 #include "topics/radical-expressions/msimplifyradicaloptions.h"
@@ -96,6 +96,7 @@ TEST(SimplifyRadicalKit, SizeZeroWithoutCoefficientsOrVariablesIsExhausted)
 
 TEST(SimplifyRadicalGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MSimplifyRadicalGenerator", "Simplify.", "Simplifying Radicals", "Simplifying Radicals", 680);
 }
 
