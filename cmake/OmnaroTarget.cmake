@@ -80,9 +80,8 @@ function(omnaro_test_code target)
     target_precompile_headers(${target} REUSE_FROM testpch)
   endif()
   target_link_libraries(${target} PRIVATE GTest::gtest)
-  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>")
   # In a unity batch the compiler takes a test file for a header and warns
   # that its tests derive from fixtures in an anonymous namespace; in a test
   # program that is what is meant.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-O1;-g1>" -Wno-subobject-linkage)
 endfunction()

@@ -174,8 +174,9 @@ TEST_F(ProtectedSecretTest, FoldersAndFilesAreNarrowedToTheirOwner)
     for (const auto& c : cases) {
         const bool made = c.folder ? makePrivateFolder(c.path) : makePrivateFile(c.path);
         EXPECT_EQ(made, c.made) << c.name;
-        if (c.mode != -2)
+        if (c.mode != -2) {
             EXPECT_EQ(modeOf(c.path), c.mode) << c.name;
+        }
     }
     EXPECT_EQ(modeOf(linkedFile), 0644);
     QFile kept(file);
