@@ -139,22 +139,26 @@ class Unreadable(Exception):
     pass
 
 
-# The writer gives a double's seventeen digits (Float('1.6000000000000001'));
-# the question shows a decimal of a few places, which is what is meant.
+# The writer gives a double's seventeen digits (Float('1.6000000000000001')),
+# and a value worked out in doubles carries the error of every step
+# (Float('-0.80000000000000071')); the question shows a decimal of a few
+# places, which is what is meant. Twelve significant digits keep every decimal
+# a question shows and drop that tail.
 FLOAT_CALL = re.compile(r"Float\('([^']*)'\)")
+SHOWN_DIGITS = ".12g"
 
 
 def shown_decimal(match):
     value = float(match.group(1))
     if not math.isfinite(value):
         return match.group(0)
-    return "Rational('%s')" % format(value, ".15g")
+    return "Rational('%s')" % format(value, SHOWN_DIGITS)
 
 
 def shown_decimals(text):
-    """The text with each Float('...') as the decimal it shows (fifteen digits): the
-    rational reading would otherwise keep a binary value's tail. Every rule reads its
-    texts through parse, which does this once for all of them."""
+    """The text with each Float('...') as the decimal it shows: the rational reading
+    would otherwise keep a binary value's tail. Every rule reads its texts through
+    parse, which does this once for all of them."""
     return FLOAT_CALL.sub(shown_decimal, text)
 
 

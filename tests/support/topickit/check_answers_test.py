@@ -278,6 +278,8 @@ class SeventeenDigitDecimals(unittest.TestCase):
             ("Float('-0.011000000000000001')*x**2", "-11*x**2/1000"),
             ("FiniteSet(Float('5699.9300000000003'), Float('0.30000000000000004'))", "FiniteSet(569993/100, 3/10)"),
             ("Float('0.5')", "1/2"),
+            # A value worked out in doubles, with the error of its steps.
+            ("Float('-0.80000000000000071')", "-4/5"),
             ("Float('1e400')", "10**400"),
         ]
         for text, value in cases:
