@@ -69,11 +69,11 @@ QByteArray topicRecord(MGenerator& set)
     return whole.startsWith(base) ? whole.mid(base.size()) : QByteArray("the set's record does not lead");
 }
 
-void expectFutureVersionRefused(const QByteArray& bytes, MGenerator& fresh, qint32 version)
+void expectFutureVersionRefused(MGenerator& stored, const QByteArray& bytes, MGenerator& fresh, qint32 version)
 {
-    // The version is the first value after the MGenerator part, which a new
-    // set stores with the length of any set's.
-    const int versionAt = storeWith([&](CArchive& ar) { fresh.MGenerator::Serialize(ar); }).size();
+    // The version is the first value after the stored set's MGenerator part,
+    // whose length follows its texts (a description that names an option).
+    const int versionAt = storeWith([&](CArchive& ar) { stored.MGenerator::Serialize(ar); }).size();
     ASSERT_LT(versionAt, bytes.size()) << "the bytes end before the record";
     QByteArray later = bytes;
     later[versionAt] = char(version);

@@ -99,10 +99,10 @@ QByteArray storedInts(const qint32 (&values)[N])
 QByteArray storedSet(MGenerator& set, const QByteArray& record);
 // The bytes a set stores after the record of its MGenerator part.
 QByteArray topicRecord(MGenerator& set);
-// Loading bytes (a set stored whole) into fresh, with the version that
-// follows fresh's MGenerator part made version, is refused with the
-// future-version error.
-void expectFutureVersionRefused(const QByteArray& bytes, MGenerator& fresh, qint32 version);
+// Loading bytes (the set stored whole, its own record or one of the test's
+// after its MGenerator part) into fresh, with the version that follows the
+// MGenerator part made version, is refused with the future-version error.
+void expectFutureVersionRefused(MGenerator& stored, const QByteArray& bytes, MGenerator& fresh, qint32 version);
 
 // A new set of the topic G (the caller registers the topics and makes it)
 // and its options dialog, the controls loaded from the fields.

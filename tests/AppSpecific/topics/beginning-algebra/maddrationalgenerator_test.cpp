@@ -91,7 +91,7 @@ TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTw
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> fresh = newSet();
-    expectFutureVersionRefused(bytes, *fresh, 3);
+    expectFutureVersionRefused(*old, bytes, *fresh, 3);
 }
 
 TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)

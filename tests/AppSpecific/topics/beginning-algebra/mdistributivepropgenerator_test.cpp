@@ -104,7 +104,7 @@ TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsI
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
     SetPtr<G> fresh = newSet();
-    expectFutureVersionRefused(bytes, *fresh, 2);
+    expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nNumberSize, 3);
 }
 

@@ -152,7 +152,7 @@ TEST(DivideRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersio
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> fresh = newSet([](G& g) { g.m_nNumberSize = 7; });
-    expectFutureVersionRefused(bytes, *fresh, 3);
+    expectFutureVersionRefused(*old, bytes, *fresh, 3);
     EXPECT_EQ(fresh->m_nNumberSize, 7);
 }
 

@@ -162,7 +162,7 @@ TEST(VerbalExpressionsGenerator, StoresVersionOneAndTheTwentyFourFieldsInOrder)
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MVerbalExpressionFields*>(loaded->options()), values, sizeof(values)), 0);
     SetPtr<G> fresh = newSet();
-    expectFutureVersionRefused(bytes, *fresh, 2);
+    expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nComplexity, 0);
 }
 

@@ -114,7 +114,7 @@ TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
     EXPECT_EQ(loaded->options()->useGraph, 0);
 
     SetPtr<G> fresh = newSet();
-    expectFutureVersionRefused(bytes, *fresh, 3);
+    expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
 TEST(DistanceGenerator, NumberRangeOfEachSize)

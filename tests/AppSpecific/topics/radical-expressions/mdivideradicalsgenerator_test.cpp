@@ -86,7 +86,7 @@ TEST(DivideRadicalsGenerator, StoresVersionTwoAndLoadsVersionOneWithoutMultiplyi
     EXPECT_EQ(loaded->options()->mustMultiply, 0);
 
     SetPtr<G> fresh = newSet();
-    expectFutureVersionRefused(bytes, *fresh, 3);
+    expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
 TEST(DivideRadicalsGenerator, LargestNumbersAndExponentLimits)

@@ -251,7 +251,7 @@ TEST(CenterAndSpreadGenerator, AShortRecordChangesNoOptionAndANewerOneIsRefused)
     EXPECT_EQ(set->m_given[kGivenFrequencyTable], 0);
 
     // The version follows the generator's own part: raise it by one.
-    expectFutureVersionRefused(bytes, *set, 2);
+    expectFutureVersionRefused(*stored, bytes, *set, 2);
     EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
 }
 
