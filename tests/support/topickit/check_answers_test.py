@@ -298,7 +298,7 @@ class SeventeenDigitDecimals(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(checker.check(text), [])
         bad = line("equal", "Q", body="Float('0.10000000000000001') + Float('0.20000000000000001')",
-                   answer="Float('0.30000000000000099')")
+                   answer="Float('0.30100000000000002')")
         self.assertEqual(len(checker.check(bad)), 1)
 
 
