@@ -5,12 +5,15 @@
 // then the options are set on the set's fields and handed to its dialog.
 // question: the question the set makes, owned by the caller.
 
+#include "topicchecks.h"
+
 #include "generators/generatortesting.h"
 #include "questions/mexpquestion.h"
 #include "topics/algebra1topics.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 template <class T>
 SetPtr<T> newTopicSet(const std::function<void(T&)>& options = nullptr)
@@ -22,6 +25,27 @@ SetPtr<T> newTopicSet(const std::function<void(T&)>& options = nullptr)
     set->settingsToDialog();
     return set;
 }
+
+// The topic as the kit sees it (topicKitTopic), the topics registered first.
+template <class G>
+MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
+                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsTheTopicSays,
+                        const char* otherwise = "the out-of-range values did not load as stored")
+{
+    registerAlgebra1Topics();
+    return topicKitTopic<G>(className, std::move(rule), std::move(outOfRange), std::move(loadedAsTheTopicSays),
+                            otherwise);
+}
+
+// A new set of T and its options dialog, the controls loaded from the fields.
+template <class T>
+struct MTopicSetDialog : MTopicDialogFixture<T>
+{
+    MTopicSetDialog()
+        : MTopicDialogFixture<T>((registerAlgebra1Topics(), new T))
+    {
+    }
+};
 
 template <class T>
 std::unique_ptr<MExpQuestion> question(T& set)

@@ -104,6 +104,7 @@ one or when the program wrote nothing.
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
 import functools
+import math
 import pathlib
 import re
 import string
@@ -138,6 +139,29 @@ class Unreadable(Exception):
     pass
 
 
+# The writer gives a double's seventeen digits (Float('1.6000000000000001')),
+# and a value worked out in doubles carries the error of every step
+# (Float('-0.80000000000000071')); the question shows a decimal of a few
+# places, which is what is meant. Twelve significant digits keep every decimal
+# a question shows and drop that tail.
+FLOAT_CALL = re.compile(r"Float\('([^']*)'\)")
+SHOWN_DIGITS = ".12g"
+
+
+def shown_decimal(match):
+    value = float(match.group(1))
+    if not math.isfinite(value):
+        return match.group(0)
+    return "Rational('%s')" % format(value, SHOWN_DIGITS)
+
+
+def shown_decimals(text):
+    """The text with each Float('...') as the decimal it shows: the rational reading
+    would otherwise keep a binary value's tail. Every rule reads its texts through
+    parse, which does this once for all of them."""
+    return FLOAT_CALL.sub(shown_decimal, text)
+
+
 def exact(expression):
     """Decimals as the exact rationals they show."""
     floats = expression.atoms(sympy.Float)
@@ -151,7 +175,7 @@ def exact(expression):
 @functools.lru_cache(maxsize=8192)
 def parse(text, evaluate=True):
     try:
-        read = read_text(text, NAMES, rational=True, evaluate=evaluate)
+        read = read_text(shown_decimals(text), NAMES, rational=True, evaluate=evaluate)
         # A bracketed list of values reads as a Python tuple.
         return exact(sympy.Tuple(*read) if isinstance(read, tuple) else read)
     except Exception as error:  # noqa: BLE001 - any reading failure is reported as such
@@ -437,22 +461,8 @@ def written_terms(tree):
     return [tree]
 
 
-FLOAT_CALL = re.compile(r"Float\('([^']*)'\)")
-
-
-def shown_decimals(text):
-    """The text with each Float('...') as the decimal it shows (fifteen digits): sympify's
-    rational reading would otherwise keep a binary value's tail."""
-    return FLOAT_CALL.sub(lambda m: "Rational('%s')" % format(float(m.group(1)), ".15g"), text)
-
-
-def shown_body(line, key):
-    return line.once(("shown", key), lambda: parse(shown_decimals(line.one(key))).subs(line.givens()))
-
-
 def rule_collected(line, text):
-    text = shown_decimals(text)
-    body = line.once("expanded body", lambda: sympy.expand(shown_body(line, "body")))
+    body = line.once("expanded body", lambda: sympy.expand(line.expression("body")))
     stated = parse(text)
     if not is_zero(sympy.expand(stated) - body):
         return Later("it is not the body's value; SymPy expands the body to %s", body)
@@ -473,9 +483,8 @@ def rule_collected(line, text):
 
 def rule_quotient(line, text):
     x = line.letter()
-    dividend = sympy.expand(shown_body(line, "body"))
-    divisor = sympy.expand(shown_body(line, "divisor"))
-    text = shown_decimals(text)
+    dividend = sympy.expand(line.expression("body"))
+    divisor = sympy.expand(line.expression("divisor"))
     stated = parse(text)
     if len(sympy.Add.make_args(divisor)) == 1:
         if not is_zero(sympy.cancel(stated - dividend / divisor)):

@@ -269,6 +269,39 @@ class RuleTables(unittest.TestCase):
         self.assertEqual({r for r, _, _ in BAD}, set(checker.RULES))
 
 
+class SeventeenDigitDecimals(unittest.TestCase):
+    """The writer gives a double's seventeen digits; every rule reads the decimal shown."""
+
+    def test_parse_reads_the_decimal_a_double_shows(self):
+        cases = [
+            ("Float('1.6000000000000001')", "8/5"),
+            ("Float('-0.011000000000000001')*x**2", "-11*x**2/1000"),
+            ("FiniteSet(Float('5699.9300000000003'), Float('0.30000000000000004'))", "FiniteSet(569993/100, 3/10)"),
+            ("Float('0.5')", "1/2"),
+            # A value worked out in doubles, with the error of its steps.
+            ("Float('-0.80000000000000071')", "-4/5"),
+            ("Float('1e400')", "10**400"),
+        ]
+        for text, value in cases:
+            with self.subTest(text=text):
+                self.assertEqual(checker.parse(text), checker.parse(value))
+
+    def test_rules_compare_the_decimals_shown(self):
+        good = [
+            ("equal", dict(body="Float('0.10000000000000001') + Float('0.20000000000000001')",
+                           answer="Float('0.30000000000000004')")),
+            ("inequality", dict(inequality="(Float('1.6000000000000001'))*x < 4", letter="x",
+                                answer="x < Float('2.5')")),
+        ]
+        for rule, fields in good:
+            text = line(rule, "Q", **fields)
+            with self.subTest(text=text):
+                self.assertEqual(checker.check(text), [])
+        bad = line("equal", "Q", body="Float('0.10000000000000001') + Float('0.20000000000000001')",
+                   answer="Float('0.30100000000000002')")
+        self.assertEqual(len(checker.check(bad)), 1)
+
+
 class WrongFixture(unittest.TestCase):
     def test_every_fifth_question_is_named(self):
         if WRONG_FIXTURE is None:

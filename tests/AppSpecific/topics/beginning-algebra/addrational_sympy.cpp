@@ -2,10 +2,9 @@
 // questions on a fixed seed over the presets and option cases, each an
 // "equal" line of its chain and its choices (exact rationals).
 
-#include "addrationaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "sympyline.h"
-#include "chapterkit.h"
 
 #include "questions/mexpquestion.h"
 

@@ -3,10 +3,9 @@
 // expression and its choices: the answer is the body expanded, with no
 // number times a sum left, and no wrong choice is.
 
-#include "distributiveproptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "sympyline.h"
-#include "chapterkit.h"
 
 #include "questions/mexpquestion.h"
 

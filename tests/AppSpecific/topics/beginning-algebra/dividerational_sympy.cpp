@@ -2,10 +2,9 @@
 // seed over the presets and option cases, each an "equal" line of its
 // quotient and its choices (exact rationals).
 
-#include "dividerationaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "sympyline.h"
-#include "chapterkit.h"
 
 #include "questions/mexpquestion.h"
 

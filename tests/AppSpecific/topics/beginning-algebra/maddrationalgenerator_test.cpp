@@ -2,8 +2,7 @@
 // and option case, the stored form, the signatures, the positive-only rule
 // and the dialog's exclusive boxes and label.
 
-#include "addrationaltopic.h"
-#include "chapterkit.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/maddrationalgenerator.h"
 #include "topics/beginning-algebra/maddrationaloptions.h"
@@ -14,7 +13,6 @@
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QCheckBox>
@@ -83,30 +81,17 @@ TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTw
 {
     SetPtr<G> old = newSet();
     const qint32 eight[] = { 1, 4, 2, 0, 0, 2, 0, 1 };
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        old->MGenerator::Serialize(ar);
-        ar.writeInt32(1);
-        for (qint32 v : eight)
-            ar.writeInt32(v);
-    });
+    const QByteArray bytes = storedSet(*old, storedInts({ 1 }) + storedInts(eight));
     SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
     loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(set.get()), eight, sizeof(eight)), 0);
     EXPECT_EQ(set->m_bAllPositive, 0);
     EXPECT_EQ(set->options()->m_bAllPositive, 0);
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(2);
-        for (qint32 v : eight)
-            ar.writeInt32(v);
-        ar.writeInt32(0);
-    });
+    const QByteArray expected = storedInts({ 2 }) + storedInts(eight) + storedInts({ 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    QByteArray later = bytes;
-    const int versionAt = storeWith([&](CArchive& ar) { old->MGenerator::Serialize(ar); }).size();
-    later[versionAt] = 3;
     SetPtr<G> fresh = newSet();
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*old, bytes, *fresh, 3);
 }
 
 TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)

@@ -1,8 +1,7 @@
 // "The Distributive Property": the topic kit for every preset and option
 // case, the stored form, the factors distributed, and the dialog's label.
 
-#include "chapterkit.h"
-#include "distributiveproptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropoptions.h"
@@ -14,7 +13,6 @@
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QLabel>
@@ -102,15 +100,11 @@ TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsI
     set->m_bDistVar = 1;
     set->m_bLeftOnly = 0;
     set->m_bNeg = 1;
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 6, 2, 3, 1, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 6, 2, 3, 1, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
-    QByteArray later = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    later[later.size() - expected.size()] = 2;
+    const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
     SetPtr<G> fresh = newSet();
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nNumberSize, 3);
 }
 

@@ -2,8 +2,7 @@
 // case, the stored form, the numbers drawn, the decimal and avoid rules, the
 // written forms and the dialog's exclusive boxes and label.
 
-#include "chapterkit.h"
-#include "dividerationaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mdividerationalgenerator.h"
 #include "topics/beginning-algebra/mdividerationaloptions.h"
@@ -15,7 +14,6 @@
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QCheckBox>
@@ -135,10 +133,7 @@ TEST(DivideRationalGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsInO
     set->m_bAllPositive = 1;
     set->settingsToDialog();
     EXPECT_EQ(set->getDescription(), "Dividing Fractions");
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 2, 0, 5, 1, 1, 0, 1, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 2, 0, 5, 1, 1, 0, 1, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
@@ -146,31 +141,18 @@ TEST(DivideRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersio
 {
     SetPtr<G> old = newSet();
     const qint32 six[] = { 1, 4, 2, 1, 1, 1 };
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        old->MGenerator::Serialize(ar);
-        ar.writeInt32(1);
-        for (qint32 v : six)
-            ar.writeInt32(v);
-    });
+    const QByteArray bytes = storedSet(*old, storedInts({ 1 }) + storedInts(six));
     SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
     loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRationalFields*>(set.get()), six, sizeof(six)), 0);
     EXPECT_EQ(set->m_bAllPositive, 0);
     EXPECT_EQ(set->options()->m_bAllPositive, 0);
     EXPECT_EQ(set->options()->m_nNumberSize, 4);
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(2);
-        for (qint32 v : six)
-            ar.writeInt32(v);
-        ar.writeInt32(0);
-    });
+    const QByteArray expected = storedInts({ 2 }) + storedInts(six) + storedInts({ 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    QByteArray later = bytes;
-    const int versionAt = storeWith([&](CArchive& ar) { old->MGenerator::Serialize(ar); }).size();
-    later[versionAt] = 3;
     SetPtr<G> fresh = newSet([](G& g) { g.m_nNumberSize = 7; });
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*old, bytes, *fresh, 3);
     EXPECT_EQ(fresh->m_nNumberSize, 7);
 }
 

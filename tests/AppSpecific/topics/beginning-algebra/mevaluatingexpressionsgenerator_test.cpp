@@ -2,7 +2,7 @@
 // with the algebraic complexity in set and dialog, kept with a changed
 // complexity through storing, and passing the order-of-operations kit.
 
-#include "orderofoptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/algebra1topics.h"
 #include "topics/beginning-algebra/mevaluatingexpressionsgenerator.h"

@@ -1,8 +1,7 @@
 // "Multiplying rational numbers": the topic kit for every preset and option
 // case, the stored form, the factors, and the dialog's label.
 
-#include "chapterkit.h"
-#include "multiplyrationaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mmultiplyrationalgenerator.h"
 #include "topics/beginning-algebra/mmultiplyrationaloptions.h"

@@ -1,8 +1,7 @@
 // "Sets of numbers": the topic kit for every preset and option case, the
 // registration, the stored form, the number classes and the dialog.
 
-#include "chapterkit.h"
-#include "numbersetstopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mnumbersetsgenerator.h"
 #include "topics/beginning-algebra/mnumbersetsoptions.h"

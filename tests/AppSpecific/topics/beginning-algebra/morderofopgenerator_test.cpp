@@ -2,9 +2,8 @@
 // registration, the stored form, the builders and the rules of the
 // questions it writes.
 
-#include "chapterkit.h"
+#include "beginningalgebratopics.h"
 #include "printedtext.h"
-#include "orderofoptopic.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
 #include "topics/beginning-algebra/morderofopoptions.h"

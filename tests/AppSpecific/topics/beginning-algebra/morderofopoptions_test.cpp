@@ -2,7 +2,7 @@
 // the rule that no negatives leaves no absolute values nor parentheses, and
 // the presets.
 
-#include "orderofoptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
 #include "topics/beginning-algebra/morderofopoptions.h"
@@ -26,31 +26,7 @@ namespace {
 
 using G = MOrderOfOpGenerator;
 
-struct DialogFixture
-{
-    DialogFixture()
-        : set((registerAlgebra1Topics(), new G))
-        , dialog(*set->options())
-        , ui(*dialog.form())
-    {
-        dialog.updateData(false);
-    }
-
-    SetPtr<G> set;
-    MOrderOfOpOptions& dialog;
-    Ui::MOrderOfOpOptions& ui;
-};
-
-QString textOf(QObject* object)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(object))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(object))
-        return label->text();
-    if (auto* group = qobject_cast<QGroupBox*>(object))
-        return group->title();
-    return QString();
-}
+using DialogFixture = MTopicSetDialog<G>;
 
 } // namespace
 
@@ -83,11 +59,7 @@ TEST(OrderOfOperationsOptions, FormHoldsTheTopicsControlsWithTheirTexts)
         { "IDC_NUMOP2", "2" },
         { "IDC_NUMOP7", "7" },
     };
-    for (const auto& control : controls) {
-        QObject* object = f.dialog.findChild<QObject*>(QString::fromLatin1(control[0]));
-        ASSERT_NE(object, nullptr) << control[0];
-        EXPECT_EQ(textOf(object), QString::fromUtf8(control[1])) << control[0];
-    }
+    expectControlTexts(f.dialog, controls);
     EXPECT_EQ(f.ui.numRange->minimum(), 0);
     EXPECT_EQ(f.ui.numRange->maximum(), 5);
     const QList<QList<QAbstractButton*>> groups = {
@@ -98,10 +70,7 @@ TEST(OrderOfOperationsOptions, FormHoldsTheTopicsControlsWithTheirTexts)
         { f.ui.IDC_NUMERIC, f.ui.IDC_ALGEBRAIC },
         { f.ui.IDC_NUMOP2, f.ui.IDC_NUMOP3, f.ui.IDC_NUMOP4, f.ui.IDC_NUMOP5, f.ui.IDC_NUMOP6, f.ui.IDC_NUMOP7 },
     };
-    for (const QList<QAbstractButton*>& group : groups) {
-        ASSERT_NE(group.first()->group(), nullptr);
-        EXPECT_EQ(group.first()->group()->buttons(), group);
-    }
+    expectButtonGroups(groups);
 }
 
 TEST(OrderOfOperationsOptions, RangeLabelFollowsTheSliderAndAvoidingNegatives)
@@ -146,23 +115,21 @@ TEST(OrderOfOperationsOptions, PresetsSetTheirValuesAndLeaveTheQuestionType)
 {
     struct Case
     {
-        void (MQueryOptions::*click)();
+        const char* button;
         qint32 fields[10];
         bool barsEnabled;
     };
     const Case cases[] = {
-        { &MQueryOptions::onEasyClicked, { 1, 0, 0, 1, 1, 0, 0, 0, 1, 0 }, false },
-        { &MQueryOptions::onMediumClicked, { 1, 0, 0, 0, 0, 0, 0, 1, 2, 1 }, true },
-        { &MQueryOptions::onHardClicked, { 1, 0, 0, 0, 0, 1, 1, 2, 2, 0 }, true },
+        { "easy", { 1, 0, 0, 1, 1, 0, 0, 0, 1, 0 }, false },
+        { "medium", { 1, 0, 0, 0, 0, 0, 0, 1, 2, 1 }, true },
+        { "hard", { 1, 0, 0, 0, 0, 1, 1, 2, 2, 0 }, true },
     };
     for (const Case& c : cases) {
         DialogFixture f;
-        f.dialog.m_bMultipleChoice = 1;
-        f.dialog.updateData(false);
-        (f.dialog.*c.click)();
-        EXPECT_EQ(std::memcmp(static_cast<const MOrderOfOpFields*>(&f.dialog), c.fields, sizeof(c.fields)), 0);
-        EXPECT_EQ(f.ui.IDC_USEABS->isEnabled(), c.barsEnabled);
-        EXPECT_TRUE(f.ui.multipleChoice->isChecked());
+        clickPresetOnMultipleChoice(f.dialog, c.button, [&] { f.dialog.m_bMultipleChoice = 1; });
+        EXPECT_EQ(std::memcmp(static_cast<const MOrderOfOpFields*>(&f.dialog), c.fields, sizeof(c.fields)), 0)
+            << c.button;
+        EXPECT_EQ(f.ui.IDC_USEABS->isEnabled(), c.barsEnabled) << c.button;
     }
 }
 

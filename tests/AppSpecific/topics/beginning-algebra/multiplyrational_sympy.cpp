@@ -2,10 +2,9 @@
 // fixed seed over the presets and option cases, each an "equal" line of its
 // product and its choices (exact rationals).
 
-#include "multiplyrationaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "sympyline.h"
-#include "chapterkit.h"
 
 #include "questions/mexpquestion.h"
 

@@ -2,8 +2,7 @@
 // registration, the stored form, the phrase table and the rules of the
 // questions it writes.
 
-#include "chapterkit.h"
-#include "verbaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"
@@ -15,7 +14,6 @@
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QHash>
@@ -157,11 +155,7 @@ TEST(VerbalExpressionsGenerator, StoresVersionOneAndTheTwentyFourFieldsInOrder)
     values[19] = 1;
     values[23] = 2;
     SetPtr<G> set = newSet([&](G& g) { std::memcpy(static_cast<MVerbalExpressionFields*>(&g), values, sizeof(values)); });
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(1);
-        for (qint32 v : values)
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1 }) + storedInts(values);
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     // Loading hands the fields to the dialog; a later version is refused and changes nothing.
@@ -169,12 +163,8 @@ TEST(VerbalExpressionsGenerator, StoresVersionOneAndTheTwentyFourFieldsInOrder)
     SetPtr<G> loaded = newSet();
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MVerbalExpressionFields*>(loaded->options()), values, sizeof(values)), 0);
-    QByteArray later = bytes;
-    SetPtr<G> base = newSet();
-    const int versionAt = storeWith([&](CArchive& ar) { base->MGenerator::Serialize(ar); }).size();
-    later[versionAt] = 2;
     SetPtr<G> fresh = newSet();
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nComplexity, 0);
 }
 

@@ -1,7 +1,7 @@
 // The options dialog of "Verbal expressions": its form, the rules that keep
 // the kinds of phrase consistent with the question kind, and the presets.
 
-#include "verbaltopic.h"
+#include "beginningalgebratopics.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"
@@ -21,29 +21,7 @@ namespace {
 
 using G = MVerbalExpressionGenerator;
 
-struct DialogFixture
-{
-    DialogFixture()
-        : set((registerAlgebra1Topics(), new G))
-        , dialog(*set->options())
-        , ui(*dialog.form())
-    {
-        dialog.updateData(false);
-    }
-
-    SetPtr<G> set;
-    MVerbalExpressionOptions& dialog;
-    Ui::MVerbalExpressionOptions& ui;
-};
-
-QString textOf(QObject* object)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(object))
-        return button->text();
-    if (auto* group = qobject_cast<QGroupBox*>(object))
-        return group->title();
-    return QString();
-}
+using DialogFixture = MTopicSetDialog<G>;
 
 } // namespace
 
@@ -84,21 +62,14 @@ TEST(VerbalExpressionsOptions, FormHoldsTheTopicsControlsWithTheirTexts)
         { "IDC_ALGEBRATOVERBAL", "Write an algebraic expression with words" },
         { "IDC_VERBALTONUMBER", "Evaluate a verbal expression of numbers" },
     };
-    for (const auto& control : controls) {
-        QObject* object = f.dialog.findChild<QObject*>(QString::fromLatin1(control[0]));
-        ASSERT_NE(object, nullptr) << control[0];
-        EXPECT_EQ(textOf(object), QString::fromUtf8(control[1])) << control[0];
-    }
+    expectControlTexts(f.dialog, controls);
     EXPECT_EQ(f.ui.IDC_LESSTHAN->focusPolicy(), Qt::NoFocus);
     const QList<QList<QAbstractButton*>> groups = {
         { f.ui.freeResponse, f.ui.multipleChoice },
         { f.ui.IDC_VERBALTOALGEBRA, f.ui.IDC_ALGEBRATOVERBAL, f.ui.IDC_VERBALTONUMBER },
         { f.ui.IDC_VARLETTER, f.ui.IDC_VARTEXT, f.ui.IDC_VARBOTH },
     };
-    for (const QList<QAbstractButton*>& group : groups) {
-        ASSERT_NE(group.first()->group(), nullptr);
-        EXPECT_EQ(group.first()->group()->buttons(), group);
-    }
+    expectButtonGroups(groups);
 }
 
 TEST(VerbalExpressionsOptions, EvaluatingLeavesOnlyBareExpressions)
@@ -133,22 +104,22 @@ TEST(VerbalExpressionsOptions, PresetsSetTheirValuesAndLeaveTheQuestionType)
 {
     struct Case
     {
-        void (MQueryOptions::*click)();
+        const char* button;
         qint32 vocabulary[18];
         qint32 complexity, equation, inequality, expression, variableForm;
     };
     const Case cases[] = {
-        { &MQueryOptions::onEasyClicked, { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 }, 2, 0, 0, 1, 1 },
-        { &MQueryOptions::onMediumClicked, { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }, 1, 1, 0, 1, 2 },
-        { &MQueryOptions::onHardClicked, { 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1 }, 0, 1, 1, 0, 2 },
+        { "easy", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 }, 2, 0, 0, 1, 1 },
+        { "medium", { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }, 1, 1, 0, 1, 2 },
+        { "hard", { 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1 }, 0, 1, 1, 0, 2 },
     };
     for (const Case& c : cases) {
         DialogFixture f;
-        f.dialog.m_bMultipleChoice = 1;
-        // Easy leaves the way of writing variables as it was.
-        f.dialog.m_nVariableForm = 1;
-        f.dialog.updateData(false);
-        (f.dialog.*c.click)();
+        clickPresetOnMultipleChoice(f.dialog, c.button, [&] {
+            f.dialog.m_bMultipleChoice = 1;
+            // Easy leaves the way of writing variables as it was.
+            f.dialog.m_nVariableForm = 1;
+        });
         const MVerbalExpressionOptions& o = f.dialog;
         const qint32 vocabulary[18] = { o.m_bSum,         o.m_bMoreThan, o.m_bIncreasedBy, o.m_bPlus,    o.m_bQuotient,
                                         o.m_bDividedBy,   o.m_bHalf,     o.m_bDifference,  o.m_bLessThan,
@@ -162,7 +133,6 @@ TEST(VerbalExpressionsOptions, PresetsSetTheirValuesAndLeaveTheQuestionType)
         EXPECT_EQ(o.m_bCanBeExpression, c.expression);
         EXPECT_EQ(o.m_nVariableForm, c.variableForm);
         EXPECT_EQ(o.m_bMultipleChoice, 1);
-        EXPECT_TRUE(f.ui.multipleChoice->isChecked());
     }
 }
 

@@ -2,10 +2,9 @@
 // over the presets and option cases, each an "equal" line of its body (with
 // the letters' values given) and its choices.
 
-#include "orderofoptopic.h"
+#include "beginningalgebratopics.h"
 
 #include "sympyline.h"
-#include "chapterkit.h"
 
 #include "math/mequation.h"
 #include "math/mmathobject.h"

@@ -4,7 +4,7 @@
 // questions on a fixed seed over the presets and every combination of the
 // options.
 
-#include "equationtopics.h"
+#include "equationstopics.h"
 
 #include "sympyline.h"
 

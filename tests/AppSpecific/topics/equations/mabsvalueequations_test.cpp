@@ -2,7 +2,7 @@
 // preset and on each count of operations inside and outside with the
 // special cases, the stored form, the answers and the dialog.
 
-#include "equationtopics.h"
+#include "equationstopics.h"
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"

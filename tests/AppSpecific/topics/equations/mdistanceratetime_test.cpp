@@ -6,8 +6,7 @@
 // rules of equal distances, the version-1 record and the dialog's presets,
 // labels and scenario rule.
 
-#include "equationtopicchecks.h"
-#include "wordproblemchecks.h"
+#include "equationstopics.h"
 
 #include "topics/equations/mdistanceratetimegenerator.h"
 #include "topics/equations/mdistanceratetimeoptions.h"

@@ -3,7 +3,7 @@
 // random points, the combination step, the stored form, the letters and the
 // dialog's rule for "One variable always isolated to one side".
 
-#include "equationtopics.h"
+#include "equationstopics.h"
 #include "choicerules.h"
 
 #include "topics/equations/mliteralequationsgenerator.h"

@@ -5,8 +5,7 @@
 // two-amount rules, the bronze row, the pure-substance option and the
 // dialog's presets and selection rules.
 
-#include "equationtopicchecks.h"
-#include "wordproblemchecks.h"
+#include "equationstopics.h"
 
 #include "topics/equations/mmixturegenerator.h"
 #include "topics/equations/mmixtureoptions.h"

@@ -2,7 +2,7 @@
 // and on each side, distribution level and the identity option, the stored
 // form, the answers and wrong choices, and the dialog.
 
-#include "equationtopics.h"
+#include "equationstopics.h"
 
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"

@@ -1,7 +1,7 @@
 // "One-step equations": the topic kit for every preset and option case, the
 // registration, the stored form, and the rules of the equations it writes.
 
-#include "onesteptopic.h"
+#include "equationstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "catalogue/malgebra1catalogue.h"

@@ -3,7 +3,7 @@
 // rule that keeps "Use only positive numbers" apart from the problems that
 // need negative numbers.
 
-#include "onesteptopic.h"
+#include "equationstopics.h"
 
 #include "topics/equations/monestepequationsgenerator.h"
 #include "topics/equations/monestepequationsoptions.h"
@@ -34,31 +34,7 @@ namespace {
 
 using G = MOneStepEquationsGenerator;
 
-struct DialogFixture
-{
-    DialogFixture()
-        : set((registerAlgebra1Topics(), new G))
-        , dialog(*set->options())
-        , ui(*dialog.form())
-    {
-        dialog.updateData(false);
-    }
-
-    SetPtr<G> set;
-    MOneStepEquationsOptions& dialog;
-    Ui::MOneStepEquationsOptions& ui;
-};
-
-QString textOf(QObject* object)
-{
-    if (auto* button = qobject_cast<QAbstractButton*>(object))
-        return button->text();
-    if (auto* label = qobject_cast<QLabel*>(object))
-        return label->text();
-    if (auto* group = qobject_cast<QGroupBox*>(object))
-        return group->title();
-    return QString();
-}
+using DialogFixture = MTopicSetDialog<G>;
 
 } // namespace
 
@@ -89,11 +65,7 @@ TEST(OneStepEquationsOptions, FormHoldsTheTopicsControlsWithTheirTexts)
         { "IDC_MULTDIV", "Solve by multiplying or dividing" },
         { "IDC_ANY", "Any" },
     };
-    for (const auto& control : controls) {
-        QObject* object = f.dialog.findChild<QObject*>(QString::fromLatin1(control[0]));
-        ASSERT_NE(object, nullptr) << control[0];
-        EXPECT_EQ(textOf(object), QString::fromUtf8(control[1])) << control[0];
-    }
+    expectControlTexts(f.dialog, controls);
     // The common controls and layouts every topic form has.
     for (const char* name : { "numQuestionsLabel", "quantity", "ok", "addContinue", "cancel", "presetsGroup", "easy",
                               "medium", "hard", "typeGroup", "freeResponse", "multipleChoice", "moreExamples",
@@ -111,10 +83,7 @@ TEST(OneStepEquationsOptions, FormHoldsTheTopicsControlsWithTheirTexts)
         { f.ui.IDC_LEFT, f.ui.IDC_RIGHT, f.ui.IDC_EITHER },
         { f.ui.IDC_ADDORSUB, f.ui.IDC_MULTDIV, f.ui.IDC_ANY },
     };
-    for (const QList<QAbstractButton*>& group : groups) {
-        ASSERT_NE(group.first()->group(), nullptr);
-        EXPECT_EQ(group.first()->group()->buttons(), group);
-    }
+    expectButtonGroups(groups);
 }
 
 TEST(OneStepEquationsOptions, ExchangeBindsEachFieldToItsControl)
@@ -227,13 +196,13 @@ TEST(OneStepEquationsOptions, PresetsSetTheirValuesAndLeaveTypeAndPositiveOnly)
     for (const Case& c : cases) {
         DialogFixture f;
         MOneStepEquationsOptions& o = f.dialog;
-        o.m_bMultipleChoice = 1;
-        o.m_nNumberFormat = 2;
-        o.m_nComplexity = 0;
-        o.m_bAllPositive = c.allPositive ? 1 : 0;
-        o.m_bNegInParen = 0;
-        o.updateData(false);
-        o.findChild<QPushButton*>(QString::fromLatin1(c.button))->click();
+        clickPresetOnMultipleChoice(o, c.button, [&] {
+            o.m_bMultipleChoice = 1;
+            o.m_nNumberFormat = 2;
+            o.m_nComplexity = 0;
+            o.m_bAllPositive = c.allPositive ? 1 : 0;
+            o.m_bNegInParen = 0;
+        });
         const qint32 fields[] = { o.m_nNumberSize, o.m_nNumberFormat, o.m_nVariableSide,
                                   o.m_nComplexity, o.m_bSubVar,       o.m_bNegPlusVar,
                                   o.m_bSubNeg,     o.m_bAddNeg,       o.m_bNegInParen };
@@ -245,7 +214,6 @@ TEST(OneStepEquationsOptions, PresetsSetTheirValuesAndLeaveTypeAndPositiveOnly)
         EXPECT_EQ(f.ui.numRange->value(), c.values[0]) << c.button;
         EXPECT_EQ(f.ui.IDC_ALLPOS->isChecked(), c.allPositive) << c.button;
         EXPECT_EQ(f.ui.IDC_SUBNEG->isChecked(), c.values[6] != 0) << c.button;
-        EXPECT_TRUE(f.ui.multipleChoice->isChecked()) << c.button;
     }
 }
 

@@ -2,7 +2,7 @@
 // topic kit on every preset and option case, the stored form, the dialog
 // and the rules of the equations it writes.
 
-#include "equationtopics.h"
+#include "equationstopics.h"
 
 #include "topicsupport/mtwostepbuilders.h"
 #include "topics/equations/mtwostepequationsgenerator.h"

@@ -4,9 +4,8 @@
 // sentence tables, the duration texts, the wrong choices' bounds and the
 // dialog's presets and range label.
 
-#include "equationtopicchecks.h"
+#include "equationstopics.h"
 #include "choicerules.h"
-#include "wordproblemchecks.h"
 
 #include "topics/equations/mworkgenerator.h"
 #include "topics/equations/mworkoptions.h"

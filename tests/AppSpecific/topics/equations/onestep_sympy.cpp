@@ -2,7 +2,7 @@
 // SymPy's solutions: 2,000 questions on a fixed seed over the topic's
 // presets and option cases.
 
-#include "onesteptopic.h"
+#include "equationstopics.h"
 
 #include "equationanswers.h"
 

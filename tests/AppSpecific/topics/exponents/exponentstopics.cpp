@@ -1,5 +1,7 @@
 #include "exponentstopics.h"
 
+#include "AppSpecific/topics/topicsets.h"
+
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mgraphexponentialgenerator.h"
 #include "topics/exponents/mscientificnotationgenerator.h"
@@ -364,27 +366,6 @@ QString operationAnswer(const MExpQuestion& q)
     return wrongChoicesProblem(q, m * std::pow(10.0L, e), false);
 }
 
-template <class G>
-MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
-                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsStored)
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = std::move(rule);
-    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
-        outOfRange(static_cast<G&>(set));
-        set.settingsToDialog();
-    };
-    // The fields keep what was stored; the question maker reads radio
-    // indexes outside their groups as the defaults and sizes as the fallback.
-    topic.checkLoadedOutOfRange = [loadedAsStored](const MGenerator& set) {
-        return loadedAsStored(static_cast<const G&>(set)) ? QString()
-                                                          : QStringLiteral("the out-of-range values did not load as stored");
-    };
-    return topic;
-}
-
 } // namespace
 
 // --- readers ------------------------------------------------------------------------------------
@@ -446,6 +427,10 @@ QList<double> asymptoteLevels(const MShape& shape, const MGeometryGraph& plane)
 }
 
 // --- the topics -----------------------------------------------------------------------------------
+
+// Out-of-range values: the fields keep what was stored; the question maker
+// reads radio indexes outside their groups as the defaults and sizes as the
+// fallback.
 
 MTopicKitTopic exponentTopic()
 {

@@ -7,6 +7,7 @@
 // back in graph units).
 
 #include "topickit.h"
+#include "topicchecks.h"
 
 #include <QList>
 #include <QPointF>
@@ -20,17 +21,6 @@ MTopicKitTopic exponentTopic();
 MTopicKitTopic graphExponentialTopic();
 MTopicKitTopic scientificNotationTopic();
 MTopicKitTopic sciNotOperationsTopic();
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // The presets, then the option cases of each topic.
 QList<MTopicOptions> exponentCases();

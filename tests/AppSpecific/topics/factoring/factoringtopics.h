@@ -5,6 +5,7 @@
 // the option cases beyond the presets that the checks cover.
 
 #include "topickit.h"
+#include "topicchecks.h"
 
 #include "generators/mgenerator.h"
 
@@ -14,17 +15,6 @@ class MFactorByGroupingGenerator;
 class MFactorCommonFactorGenerator;
 class MFactorGenerator;
 class MFactorSpecialGenerator;
-
-// Options set on a new set of the topic G, then handed to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // The "factored" rule's lines of a topic whose only text choice is "Not factorable".
 void writeFactoredLines(MSympyRun& run, const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);

@@ -5,7 +5,7 @@
 // line is the input and the answer is the stated inequality. Every wrong
 // choice must be off the set.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 
 #include "sympyline.h"
 

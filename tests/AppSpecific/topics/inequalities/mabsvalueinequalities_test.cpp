@@ -2,7 +2,7 @@
 // case, the stored record, the compound answer of a problem, the special
 // right sides and the dialog's rules.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"

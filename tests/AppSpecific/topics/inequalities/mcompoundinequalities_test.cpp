@@ -1,7 +1,7 @@
 // "Compound inequalities": the topic kit for every preset and option case,
 // the stored record, the forms of the compounds and the dialog's rules.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"

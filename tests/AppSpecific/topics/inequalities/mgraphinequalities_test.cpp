@@ -2,7 +2,7 @@
 // and option case, the question-type setter the topics share, the stored
 // record, the dialog's write-mode rule and the shapes of the questions.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"

@@ -2,7 +2,7 @@
 // the stored record, the constant inequalities' answers and lines, the
 // special questions and the dialog's rules.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"

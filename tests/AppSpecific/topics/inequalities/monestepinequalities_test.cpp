@@ -2,7 +2,7 @@
 // the shared number lines of a solved inequality, the stored record, the
 // set titles and the dialog's rules.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"

@@ -2,7 +2,7 @@
 // the stored record, the forms and ranges of the questions and the dialog's
 // rules.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mtwostepinequalitiesgenerator.h"

@@ -5,7 +5,7 @@
 // and graph, the set read back from its line, all of which must be SymPy's
 // set. A wrong choice must leave one of its parts off it.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 
 #include "sympyline.h"
 

@@ -4,7 +4,7 @@
 // set read back from its line, both of which must be SymPy's set. A wrong
 // choice must leave one of its parts off it.
 
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 
 #include "sympyline.h"
 

@@ -1,5 +1,7 @@
 #include "lineartopics.h"
 
+#include "AppSpecific/topics/topicsets.h"
+
 #include "topics/linear/mgraphabsgenerator.h"
 #include "topics/linear/mgraphlinearinequalitygenerator.h"
 #include "topics/linear/mgraphlinegenerator.h"
@@ -319,25 +321,6 @@ QString absAnswer(const MExpQuestion& q)
             return QStringLiteral("the wrong choice %1 shows the curve too").arg(i);
     }
     return QString();
-}
-
-template <class G>
-MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
-                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsStored)
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = std::move(rule);
-    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
-        outOfRange(static_cast<G&>(set));
-        set.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [loadedAsStored](const MGenerator& set) {
-        return loadedAsStored(static_cast<const G&>(set)) ? QString()
-                                                          : QStringLiteral("the out-of-range values did not load as stored");
-    };
-    return topic;
 }
 
 } // namespace
@@ -673,13 +656,13 @@ QList<MTopicOptions> slopeCases()
 {
     using G = MSlopeGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << linearCase<G>("two points", [](G& g) { g.m_nComplexity = 1; })
-          << linearCase<G>("parallel, standard form", [](G& g) {
+    cases << topicCase<G>("two points", [](G& g) { g.m_nComplexity = 1; })
+          << topicCase<G>("parallel, standard form", [](G& g) {
                  g.m_nComplexity = 3;
                  g.m_nEquationForm = 0;
              })
-          << linearCase<G>("perpendicular, slope-intercept form", [](G& g) { g.m_nComplexity = 4; })
-          << linearCase<G>("the line, any form", [](G& g) {
+          << topicCase<G>("perpendicular, slope-intercept form", [](G& g) { g.m_nComplexity = 4; })
+          << topicCase<G>("the line, any form", [](G& g) {
                  g.m_nComplexity = 2;
                  g.m_nEquationForm = 2;
              });
@@ -721,7 +704,7 @@ QList<MTopicOptions> linearEquationsCases()
     for (const Pair& p : pairs) {
         const qint32 given = p.given;
         const qint32 form = p.form;
-        cases << linearCase<G>(p.name, [given, form](G& g) {
+        cases << topicCase<G>(p.name, [given, form](G& g) {
             g.m_nGiven = given;
             g.m_nWriteForm = form;
         });
@@ -745,10 +728,10 @@ QList<MTopicOptions> graphLineCases()
 {
     using G = MGraphLineGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << linearCase<G>("intercepts without a graph", [](G& g) {
+    cases << topicCase<G>("intercepts without a graph", [](G& g) {
         g.m_nComplexity = 0;
         g.m_bGiveGraph = 0;
-    }) << linearCase<G>("any form without a graph", [](G& g) {
+    }) << topicCase<G>("any form without a graph", [](G& g) {
         g.m_nComplexity = 3;
         g.m_bGiveGraph = 0;
     });
@@ -794,10 +777,10 @@ QList<MTopicOptions> makeSlopeCases()
 {
     using G = MMakeSlopeGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << linearCase<G>("x missing, special cases, up to 100", [](G& g) {
+    cases << topicCase<G>("x missing, special cases, up to 100", [](G& g) {
         g.m_nMissingVariable = 0;
         g.m_nNumberSize = 8;
-    }) << linearCase<G>("y missing, fractions", [](G& g) {
+    }) << topicCase<G>("y missing, fractions", [](G& g) {
         g.m_nMissingVariable = 1;
         g.m_nNumberFormat = 1;
         g.m_nNumberSize = 4;
@@ -821,7 +804,7 @@ QList<MTopicOptions> graphLinearInequalityCases()
 {
     using G = MGraphLinearInequalityGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << linearCase<G>("standard form without a graph", [](G& g) {
+    cases << topicCase<G>("standard form without a graph", [](G& g) {
         g.m_nInequalityForm = 0;
         g.m_bProvideGraph = 0;
     });
@@ -848,12 +831,12 @@ QList<MTopicOptions> graphAbsCases()
 {
     using G = MGraphAbsGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << linearCase<G>("fractions, both axes, either form, no graph", [](G& g) {
+    cases << topicCase<G>("fractions, both axes, either form, no graph", [](G& g) {
         g.m_nNumberFormat = 1;
         g.m_nShiftAxes = 1;
         g.m_nAbsShape = 2;
         g.m_bProvideGraph = 0;
-    }) << linearCase<G>("decimals, y = -|x|", [](G& g) {
+    }) << topicCase<G>("decimals, y = -|x|", [](G& g) {
         g.m_nNumberFormat = 2;
         g.m_nAbsShape = 1;
     });

@@ -7,6 +7,7 @@
 // cases; and the readers the rules and the SymPy checks share.
 
 #include "topickit.h"
+#include "topicchecks.h"
 
 #include "topics/algebra1topics.h"
 
@@ -39,17 +40,6 @@ QList<MTopicOptions> graphAbsCases();
 // input: (y2 - y1) = m (x2 - x1), or x2 - x1 = 0 for an undefined slope;
 // the letter in letter. False when the body does not read.
 bool makeSlopeEquation(const MExpQuestion& question, std::string& equation, char& letter);
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions linearCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // A new set of the topic class with the fields set (and handed to its dialog).
 template <typename G>

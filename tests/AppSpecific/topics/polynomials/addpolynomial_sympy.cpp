@@ -3,7 +3,7 @@
 // choice fails. 2,000 questions on a fixed seed over the presets and
 // option cases.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 
 #include "sympyline.h"
 

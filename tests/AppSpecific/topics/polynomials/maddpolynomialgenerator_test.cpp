@@ -3,7 +3,7 @@
 // newer version), the directions of each operations value, the dialog's
 // four-term rule, and the variable parts the terms share.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"

@@ -2,7 +2,7 @@
 // the stored record, the range label as the dialog is shown, the trailing
 // space, the monomial divisor's coefficients and exact binomial divisions.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mdividepolygenerator.h"

@@ -3,7 +3,7 @@
 // "difference of two squares", squares written as powers, the signature
 // slots and the trailing space.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"

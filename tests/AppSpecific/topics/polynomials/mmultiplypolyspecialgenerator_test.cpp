@@ -3,7 +3,7 @@
 // conjugates' answer (which the first fixed wrong choice repeats) and the
 // size and lead options.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"

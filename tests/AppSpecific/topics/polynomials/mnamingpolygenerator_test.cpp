@@ -37,10 +37,7 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 
 MTopicOptions namingCase(const char* name, const std::function<void(G&)>& set)
 {
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                set(static_cast<G&>(g));
-                g.settingsToDialog();
-            } };
+    return topicCase(name, set);
 }
 
 QString nameOf(const MMathList& list)

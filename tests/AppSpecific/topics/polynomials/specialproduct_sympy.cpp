@@ -2,7 +2,7 @@
 // expansion, already expanded, with no two like terms; every wrong choice
 // fails. 2,000 questions on a fixed seed over the presets and option cases.
 
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 
 #include "sympyline.h"
 

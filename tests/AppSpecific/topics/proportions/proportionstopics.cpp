@@ -295,31 +295,9 @@ QString percentChangeProblem(const MExpQuestion& q, int rounding)
     return QString();
 }
 
-namespace {
-
-template <class G>
-MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
-                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsStored)
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = std::move(rule);
-    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
-        outOfRange(static_cast<G&>(set));
-        set.settingsToDialog();
-    };
-    // The fields keep what was stored; sizes outside the table make 13.
-    topic.checkLoadedOutOfRange = [loadedAsStored](const MGenerator& set) {
-        return loadedAsStored(static_cast<const G&>(set)) ? QString()
-                                                          : QStringLiteral("the out-of-range values did not load as stored");
-    };
-    return topic;
-}
-
-} // namespace
-
 // --- the topics -----------------------------------------------------------------------------------
+
+// Out-of-range values: the fields keep what was stored; sizes outside the table make 13.
 
 MTopicKitTopic proportionsTopic()
 {

@@ -6,6 +6,7 @@
 // re-computation of the two percent topics from their sentences.
 
 #include "topickit.h"
+#include "topicchecks.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/algebra1topics.h"
@@ -16,17 +17,6 @@
 MTopicKitTopic proportionsTopic();
 MTopicKitTopic percentTopic();
 MTopicKitTopic percentChangeTopic();
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // The kit's checks beyond the sweep: the cases' options stored and loaded,
 // out-of-range values loaded and still making questions, and sets of every

@@ -2,7 +2,7 @@
 // stated c makes the body a perfect square (its discriminant is 0), and no
 // wrong choice does. 2,000 questions on a fixed seed over the presets.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "sympyline.h"
 

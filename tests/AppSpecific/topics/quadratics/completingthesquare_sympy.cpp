@@ -2,7 +2,7 @@
 // set is solveset's over the reals (decimals within 0.0005) and every wrong
 // choice differs from it, on a fixed seed over the presets and option cases.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "equationanswers.h"
 

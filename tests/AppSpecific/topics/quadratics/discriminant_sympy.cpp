@@ -3,7 +3,7 @@
 // real solutions, or both with the type); no wrong choice does. 2,000
 // questions on a fixed seed over the presets and option cases.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "sympyline.h"
 

@@ -2,7 +2,7 @@
 // solveset's over the reals and every wrong choice differs from it. 2,000
 // questions on a fixed seed over the presets and option cases.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "equationanswers.h"
 

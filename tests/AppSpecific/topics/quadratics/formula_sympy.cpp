@@ -3,7 +3,7 @@
 // choice differs from it. 2,000 questions on a fixed seed over the presets
 // and option cases.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "equationanswers.h"
 

@@ -2,7 +2,7 @@
 // preset, with every choice checked against the body's own trinomial; the
 // stored form and texts, the even b without fractions, b = -5 with them.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/mcompletesquaregenerator.h"

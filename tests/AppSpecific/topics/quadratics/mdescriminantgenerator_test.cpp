@@ -4,7 +4,7 @@
 // fixed choices of "state the number", and the type texts with and without
 // telling rational from irrational.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 
 #include "topics/quadratics/mdescriminantgenerator.h"
 #include "topics/quadratics/mdescriminantoptions.h"

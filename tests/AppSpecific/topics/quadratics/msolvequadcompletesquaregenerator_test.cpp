@@ -3,7 +3,7 @@
 // roots; the stored order and texts, the fractions button, D never 0, the
 // parity of b by the fractions option, and the smallest numbers.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadcompletesquaregenerator.h"

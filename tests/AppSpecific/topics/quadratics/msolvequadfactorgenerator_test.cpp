@@ -3,7 +3,7 @@
 // stored order (the size last), the factors of the worked example, the
 // dialog's factored form, and the factor rules.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadfactorgenerator.h"

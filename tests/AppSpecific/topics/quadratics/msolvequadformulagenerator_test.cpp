@@ -3,7 +3,7 @@
 // roots; the stored order and texts, decimal answers (rational roots too),
 // the empty set for D < 0, and the smallest rational equations.
 
-#include "quadraticequationtopics.h"
+#include "quadraticstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/quadratics/msolvequadformulagenerator.h"

@@ -2,7 +2,7 @@
 // a fixed seed over its presets and option cases, each through the kit's
 // rule equal (the answer and every wrong choice against the body).
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "sympyline.h"
 

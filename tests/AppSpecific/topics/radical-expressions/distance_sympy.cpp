@@ -4,7 +4,7 @@
 // shows (its pairs, or its graph's two points) and compares every choice,
 // rounded cases to tenths.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "sympyline.h"
 

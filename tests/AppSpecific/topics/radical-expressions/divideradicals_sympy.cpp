@@ -3,7 +3,7 @@
 // rule equal-positive (the answer and every wrong choice against the body,
 // its letters positive).
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "sympyline.h"
 

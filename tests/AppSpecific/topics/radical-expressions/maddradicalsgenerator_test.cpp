@@ -2,7 +2,7 @@
 // option case, the registration, the stored record, the dialog, the
 // smallest size and the running sums of the wrong choices.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/maddradicalsgenerator.h"
@@ -91,6 +91,7 @@ TEST(AddRadicalsKit, TwoRadicalsOfTheSmallestSizeAreExhausted)
 
 TEST(AddRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MAddRadicalsGenerator", "Simplify.", "Adding and Subtracting Radicals", "Adding and Subtracting Radicals", 680);
 }
 

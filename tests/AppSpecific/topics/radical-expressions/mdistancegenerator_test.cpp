@@ -2,7 +2,7 @@
 // the registration, the stored record of both versions, the dialog's
 // rules, the graph and the number limits of the questions.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdistancegenerator.h"
@@ -20,7 +20,6 @@
 #include "math/answerhelpers.h"
 #include "math/morderedpair.h"
 #include "support/archivetesting.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QHash>
@@ -74,6 +73,7 @@ TEST(DistanceKit, NoChoiceIsAboveTenTimesTheRange)
 
 TEST(DistanceGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MDistanceGenerator", "Find the distance between each pair of points.",
                      "Using The Distance Formula with Integers", "Using the Distance Formula", 480);
 }
@@ -102,18 +102,11 @@ TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
         g.roundAnswer = 1;
         g.useGraph = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 2, 1, 7, 3, 1, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 2, 1, 7, 3, 1, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     // Version 1: four fields; its filler format reads as integers.
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        set->MGenerator::Serialize(ar);
-        for (qint32 v : { 1, 1, 4, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray bytes = storedSet(*set, storedInts({ 1, 1, 4, 1, 0 }));
     SetPtr<G> loaded = newSet([](G& g) { g.useGraph = 1; });
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(loaded->useMultipleChoice, 1);
@@ -123,11 +116,8 @@ TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
     EXPECT_EQ(loaded->useGraph, 0);
     EXPECT_EQ(loaded->options()->useGraph, 0);
 
-    QByteArray later = bytes;
-    const int versionAt = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); }).size();
-    later[versionAt] = 3;
     SetPtr<G> fresh = newSet();
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
 TEST(DistanceGenerator, NumberRangeOfEachSize)

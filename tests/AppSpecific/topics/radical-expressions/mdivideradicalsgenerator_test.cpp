@@ -2,7 +2,7 @@
 // case, the registration, the stored record of both versions, the dialog's
 // rules and the shapes of the quotients and their wrong choices.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mdivideradicalsgenerator.h"
@@ -15,7 +15,6 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QCheckBox>
@@ -61,6 +60,7 @@ TEST(DivideRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
 
 TEST(DivideRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MDivideRadicalsGenerator", "Simplify.", "Dividing Radical Expressions",
                      "Dividing Radical Expressions", 480);
 }
@@ -75,30 +75,19 @@ TEST(DivideRadicalsGenerator, StoresVersionTwoAndLoadsVersionOneWithoutMultiplyi
         g.coefficientMode = 2;
         g.mustMultiply = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 2, 1, 6, 1, 0, 1, 2, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 2, 1, 6, 1, 0, 1, 2, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     const qint32 six[] = { 1, 3, 1, 1, 0, 0 };
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        set->MGenerator::Serialize(ar);
-        ar.writeInt32(1);
-        for (qint32 v : six)
-            ar.writeInt32(v);
-    });
+    const QByteArray bytes = storedSet(*set, storedInts({ 1 }) + storedInts(six));
     SetPtr<G> loaded = newSet([](G& g) { g.mustMultiply = 1; });
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRadicalsFields*>(loaded.get()), six, sizeof(six)), 0);
     EXPECT_EQ(loaded->mustMultiply, 0);
     EXPECT_EQ(loaded->options()->mustMultiply, 0);
 
-    QByteArray later = bytes;
-    const int versionAt = storeWith([&](CArchive& ar) { set->MGenerator::Serialize(ar); }).size();
-    later[versionAt] = 3;
     SetPtr<G> fresh = newSet();
-    EXPECT_THROW(loadWith(later, [&](CArchive& ar) { fresh->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
 TEST(DivideRadicalsGenerator, LargestNumbersAndExponentLimits)

@@ -3,7 +3,7 @@
 // midpoint: SymPy works out the midpoint (or the other endpoint) of the
 // pairs the question shows and compares every choice.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "sympyline.h"
 

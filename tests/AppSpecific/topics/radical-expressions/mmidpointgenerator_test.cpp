@@ -2,7 +2,7 @@
 // the registration, the stored record, the dialog's rules and the answers
 // of the two kinds of question.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "topics/radical-expressions/mmidpointgenerator.h"
 #include "topics/radical-expressions/mmidpointoptions.h"
@@ -54,6 +54,7 @@ TEST(MidpointKit, SweepsStoresLoadsAndFillsOnThreads)
 
 TEST(MidpointGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MMidpointGenerator", "Find the midpoint of the line segment with the given endpoints.",
                      "Using The Midpoint Formula", "Using the Midpoint Formula", 900);
     SetPtr<G> set = newSet([](G& g) { g.findEndpoint = 1; });

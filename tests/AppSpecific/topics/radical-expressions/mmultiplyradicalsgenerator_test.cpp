@@ -2,7 +2,7 @@
 // option case, the registration, the stored record, the dialog, and the
 // shapes of the products and of their wrong choices.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsoptions.h"
@@ -67,6 +67,7 @@ TEST(MultiplyRadicalsKit, WithoutAbsoluteValuesNoChoiceHoldsOne)
 
 TEST(MultiplyRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MMultiplyRadicalsGenerator", "Simplify.", "Multiplying Radical Expressions", "Multiplying Radical Expressions", 800);
 }
 

@@ -2,7 +2,7 @@
 // registration, the stored record, the dialog's rules and the answers of
 // the worked examples, extraneous roots and "No solution.".
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/mradicalequationoptions.h"
@@ -111,6 +111,7 @@ TEST(RadicalEquationKit, RadicalEqualsVariableOfTheSmallestSizeIsExhausted)
 
 TEST(RadicalEquationGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MRadicalEquationGenerator", "Solve each equation.  Remember to check for extraneous solutions.",
                      "Solving Radical Equations", "Radical Equations", 480);
     SetPtr<G> set = newSet([](G& g) { g.complexity = 3; });

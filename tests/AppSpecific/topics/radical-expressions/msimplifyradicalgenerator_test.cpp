@@ -2,7 +2,7 @@
 // case, the registration, the stored record, the dialog's rules and the
 // questions of the smallest sizes.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
@@ -97,6 +97,7 @@ TEST(SimplifyRadicalKit, SizeZeroWithoutCoefficientsOrVariablesIsExhausted)
 
 TEST(SimplifyRadicalGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MSimplifyRadicalGenerator", "Simplify.", "Simplifying Radicals", "Simplifying Radicals", 680);
 }
 

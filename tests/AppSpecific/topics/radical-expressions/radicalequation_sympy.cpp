@@ -4,7 +4,7 @@
 // extraneous root listed, or a root left out, fails), and every wrong
 // choice is another set.
 
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "equationanswers.h"
 

@@ -2,7 +2,7 @@
 // case, the registration, the stored record, the dialog's presets and
 // no-denominator box, and the questions' shape.
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/maddrationalexpoptions.h"
@@ -42,6 +42,7 @@ TEST(AddRationalKit, EveryPresetAndCasePassesTheKit)
 
 TEST(AddRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MAddRationalExpGenerator", "Simplify each expression.",
                      "Adding and Subtracting Rational Expressions", "Adding and Subtracting Rational Expressions", 800);
 }

@@ -3,7 +3,7 @@
 // dialog's presets, the shape of dividing questions and the variant's
 // class name and preset through storing.
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mdividerationalexpgenerator.h"
@@ -55,6 +55,7 @@ TEST(MultiplyRationalKit, EveryPresetAndCasePassesTheKit)
 
 TEST(MultiplyRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MMultRationalExpGenerator", "Simplify each expression.",
                      "Multiplying and Dividing Rational Expressions", "Multiplying and Dividing Rational Expressions",
                      480);

@@ -2,7 +2,7 @@
 // option case, the registration, the stored record, the dialog's presets
 // and the questions' texts and sets.
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mrationalequationsgenerator.h"
@@ -41,6 +41,7 @@ TEST(RationalEquationsKit, EveryPresetAndCasePassesTheKit)
 
 TEST(RationalEquationsGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MRationalEquationsGenerator", "Solve each equation.  Remember to check for extraneous solutions.",
                      "Solving Rational Equations", "Solving Rational Equations", 480);
 }

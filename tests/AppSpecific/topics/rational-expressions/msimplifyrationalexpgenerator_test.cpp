@@ -2,7 +2,7 @@
 // option case, the registration, the stored record, the dialog's rules and
 // the answers of each directions kind.
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpoptions.h"
@@ -40,6 +40,7 @@ TEST(SimplifyRationalKit, EveryPresetAndCasePassesTheKit)
 
 TEST(SimplifyRationalGenerator, IsMadeByClassNameWithItsTexts)
 {
+    registerAlgebra1Topics();
     expectMadeByName("MSimplifyRationalExpGenerator", "Simplify each and state the excluded values.",
                      "Simplifying Rational Expressions", "Simplifying Rational Expressions", 800);
 }

@@ -2,7 +2,7 @@
 // over its presets and option cases, each through the kit's rule lowest
 // (the answer is cancel(body) in lowest terms; no wrong choice is).
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "sympyline.h"
 

@@ -2,7 +2,7 @@
 // its presets and option cases, each through the kit's rule equation (the
 // answer is the real solution set; no wrong choice is).
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "sympyline.h"
 

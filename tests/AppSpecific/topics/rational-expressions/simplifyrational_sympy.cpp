@@ -4,7 +4,7 @@
 // lowest terms; the excluded values are exactly the zeros of the shown
 // denominator).
 
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "sympyline.h"
 

@@ -8,7 +8,7 @@
 //
 // Usage: centerandspread_answers [seed] [count]
 
-#include "centerandspreadtopic.h"
+#include "statisticstopics.h"
 
 #include "topics/algebra1topics.h"
 #include "topics/statistics/mcenterandspreadgenerator.h"

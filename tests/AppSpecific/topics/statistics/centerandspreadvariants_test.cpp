@@ -2,7 +2,7 @@
 // name with its preset in set and dialog, stores and reloads under its name
 // with the stored options winning over the preset, and passes the kit.
 
-#include "centerandspreadtopic.h"
+#include "statisticstopics.h"
 
 #include "topics/algebra1topics.h"
 #include "topics/statistics/mcenterandspreadgenerator.h"

@@ -4,7 +4,7 @@
 // question kinds in force, the letters and answer labels, the wrong-choice
 // pools, and the dialog's rules.
 
-#include "statmodelstopic.h"
+#include "statisticstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "printedtext.h"

@@ -3,7 +3,7 @@
 // measures asked, the stored form, the data drawn per representation, and
 // the options dialog's rules.
 
-#include "centerandspreadtopic.h"
+#include "statisticstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/statistics/mcenterandspreadgenerator.h"
@@ -17,7 +17,6 @@
 #include "questions/mexpquestion.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
-#include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
 #include <QCheckBox>
@@ -252,10 +251,7 @@ TEST(CenterAndSpreadGenerator, AShortRecordChangesNoOptionAndANewerOneIsRefused)
     EXPECT_EQ(set->m_given[kGivenFrequencyTable], 0);
 
     // The version follows the generator's own part: raise it by one.
-    QByteArray newer = bytes;
-    const int version = bytes.size() - 28;
-    newer[version] = char(2);
-    EXPECT_THROW(loadWith(newer, [&](CArchive& ar) { set->Serialize(ar); }), MLoadingFutureVersionException);
+    expectFutureVersionRefused(*stored, bytes, *set, 2);
     EXPECT_EQ(set->m_nDataSize, before.m_nDataSize);
 }
 

@@ -3,7 +3,7 @@
 // failing that reading), the stored form, texts, space, data-set choice
 // and the variants made and stored by their own names.
 
-#include "visualizingtopic.h"
+#include "statisticstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/statistics/mrepresentingdatagenerator.h"

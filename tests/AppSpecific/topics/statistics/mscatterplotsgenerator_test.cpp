@@ -4,7 +4,7 @@
 // registration and the stored record, the directions and titles, the fixed
 // choices, the figures of the body and the answer, and the dialog's rules.
 
-#include "scatterplotstopic.h"
+#include "statisticstopics.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "printedtext.h"

@@ -3,7 +3,7 @@
 // table (or, for the correlation alone, the centres of the plotted dots,
 // whose trend has the sign of the data's).
 
-#include "scatterplotstopic.h"
+#include "statisticstopics.h"
 
 #include "expressioncorpus.h"
 #include "questions/mexpquestion.h"

@@ -8,7 +8,7 @@
 // The sets are made here rather than through the kit's visit, so that the
 // scenario's domain of x, which the question does not print, can be read.
 
-#include "statmodelstopic.h"
+#include "statisticstopics.h"
 
 #include "topics/statistics/mapplyingstatmodelsgenerator.h"
 
@@ -18,7 +18,6 @@
 #include "sympyline.h"
 #include "util/mrandom.h"
 
-#include <QRegularExpression>
 
 #include <cstdio>
 #include <memory>
@@ -29,19 +28,6 @@ namespace {
 std::string number(double v)
 {
     return QString::number(v, 'g', 12).toStdString();
-}
-
-// The model as SymPy input with its decimals as the question prints them:
-// the expression writer gives seventeen digits ("0.011000000000000001").
-std::string modelText(const MExpression& model)
-{
-    static const QRegularExpression decimal(QStringLiteral("Float\\('([^']*)'\\)"));
-    QString text = QString::fromStdString(toSympy(model));
-    QRegularExpressionMatch m;
-    while ((m = decimal.match(text)).hasMatch())
-        text.replace(m.capturedStart(), m.capturedLength(),
-                     QStringLiteral("(%1)").arg(QString::fromStdString(number(m.captured(1).toDouble()))));
-    return text.toStdString();
 }
 
 // The numbers of a choice's value line, as the rule reads them: one part
@@ -89,7 +75,7 @@ void writeTopicSympyLines(MSympyRun& run)
             }
             const MRealWorldScatterPlotData& data = set->dataSet();
             MSympyLine line("model", *q, c.options.name);
-            line.field("model", modelText(r.model))
+            line.field("model", toSympy(r.model))
                 .field("offset", number(r.xOffset))
                 .field("domain", "(" + number(data.inverseRange.low) + ", " + number(data.inverseRange.high) + ")");
             // The value prompts follow the meaning prompts in the order

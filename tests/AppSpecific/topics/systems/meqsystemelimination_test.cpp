@@ -36,13 +36,13 @@ QList<MTopicOptions> eliminationCases()
 {
     QList<MTopicOptions> cases = topicPresets();
     for (qint32 complexity = 0; complexity < 4; ++complexity) {
-        cases << systemsCase<E>(qPrintable(QStringLiteral("complexity %1, smallest numbers").arg(complexity)),
+        cases << topicCase<E>(qPrintable(QStringLiteral("complexity %1, smallest numbers").arg(complexity)),
                                 [complexity](E& g) {
                                     g.p_nComplexity = complexity;
                                     g.p_nNumberSize = 0;
                                 });
     }
-    cases << systemsCase<E>("arranged, x only, largest numbers", [](E& g) {
+    cases << topicCase<E>("arranged, x only, largest numbers", [](E& g) {
         g.p_bArrangeTerms = 1;
         g.p_bXOnly = 1;
         g.p_nNumberSize = 8;
@@ -54,10 +54,10 @@ QList<MTopicOptions> substitutionCases()
 {
     QList<MTopicOptions> cases = topicPresets();
     for (qint32 complexity = 0; complexity < 4; ++complexity) {
-        cases << systemsCase<S>(qPrintable(QStringLiteral("complexity %1").arg(complexity)),
+        cases << topicCase<S>(qPrintable(QStringLiteral("complexity %1").arg(complexity)),
                                 [complexity](S& g) { g.p_nComplexity = complexity; });
     }
-    cases << systemsCase<S>("x only, no y = c, size 6", [](S& g) {
+    cases << topicCase<S>("x only, no y = c, size 6", [](S& g) {
         g.p_bXOnly = 1;
         g.p_bHorizontalLines = 0;
         g.p_nNumberSize = 6;
@@ -196,7 +196,7 @@ TEST(EqSystemSubstitutionKit, OptionsRoundTripOutOfRangeThreadsAndIndependentChe
 TEST(EqSystemSubstitutionKit, TooFewDistinctSystemsReportExhaustion)
 {
     // Both lines y = a x + c with a in [-4, 4] and small solutions: a few thousand systems.
-    expectExhaustionReported(substitutionTopic(), systemsCase<S>("both solved for y, smallest numbers", [](S& g) {
+    expectExhaustionReported(substitutionTopic(), topicCase<S>("both solved for y, smallest numbers", [](S& g) {
                                  g.p_nComplexity = 0;
                                  g.p_nNumberSize = 0;
                                  g.p_bHorizontalLines = 0;

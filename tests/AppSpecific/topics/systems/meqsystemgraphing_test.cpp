@@ -31,14 +31,14 @@ using G = MEqSystemGraphingGenerator;
 QList<MTopicOptions> graphingCases()
 {
     QList<MTopicOptions> cases = topicPresets();
-    cases << systemsCase<G>("standard form with graphs", [](G& g) {
+    cases << topicCase<G>("standard form with graphs", [](G& g) {
         g.p_nEquationForm = 0;
         g.p_bProvideGraph = 1;
-    }) << systemsCase<G>("any form, x only, within 20", [](G& g) {
+    }) << topicCase<G>("any form, x only, within 20", [](G& g) {
         g.p_nEquationForm = 2;
         g.p_bXOnly = 1;
         g.p_nAnswerRange = 2;
-    }) << systemsCase<G>("slope-intercept without special cases", [](G& g) {
+    }) << topicCase<G>("slope-intercept without special cases", [](G& g) {
         g.p_bIncludeSpecialCases = 0;
         g.p_nAnswerRange = 1;
     });

@@ -29,7 +29,7 @@ using G = MEqSystemWordsGenerator;
 
 MTopicOptions onlyScenario(int scenario, qint32 complexity, qint32 format = 0)
 {
-    return systemsCase<G>(qPrintable(QStringLiteral("scenario %1, complexity %2, format %3")
+    return topicCase<G>(qPrintable(QStringLiteral("scenario %1, complexity %2, format %3")
                                          .arg(scenario)
                                          .arg(complexity)
                                          .arg(format)),
@@ -44,11 +44,11 @@ MTopicOptions onlyScenario(int scenario, qint32 complexity, qint32 format = 0)
 QList<MTopicOptions> wordsCases()
 {
     QList<MTopicOptions> cases = topicPresets();
-    cases << systemsCase<G>("decimals, any complexity, one value", [](G& g) {
+    cases << topicCase<G>("decimals, any complexity, one value", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_nComplexity = 3;
         g.p_bXOnly = 1;
-    }) << systemsCase<G>("largest numbers, multiply both", [](G& g) {
+    }) << topicCase<G>("largest numbers, multiply both", [](G& g) {
         g.p_nNumberSize = 9;
         g.p_nComplexity = 2;
     });

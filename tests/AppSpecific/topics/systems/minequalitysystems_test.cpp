@@ -30,7 +30,7 @@ constexpr int kSweepQuestions = 200;
 QList<MTopicOptions> inequalityCases()
 {
     QList<MTopicOptions> cases = topicPresets();
-    cases << systemsCase<G>("standard form within 10, no graph", [](G& g) {
+    cases << topicCase<G>("standard form within 10, no graph", [](G& g) {
         g.p_nInequalityForm = 0;
         g.p_nAnswerRange = 1;
         g.p_bProvideGraph = 0;

@@ -8,6 +8,7 @@
 // word problem's numbers read back from its text and solved.
 
 #include "topickit.h"
+#include "topicchecks.h"
 
 #include "topics/algebra1topics.h"
 
@@ -21,17 +22,6 @@ MTopicKitTopic eliminationTopic();
 MTopicKitTopic substitutionTopic();
 MTopicKitTopic inequalitySystemsTopic();
 MTopicKitTopic wordsTopic();
-
-// A case that sets fields of the set (and hands them to its dialog).
-template <typename G>
-MTopicOptions systemsCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // A new set of the topic class with the fields set (and handed to its dialog).
 template <typename G>

@@ -2,8 +2,7 @@
 // times or over the sine, cosine or tangent of the shown angle, to the
 // nearest tenth.
 
-#include "findsidetopic.h"
-#include "trigratiostopic.h"
+#include "trigonometrytopics.h"
 
 #include "questions/mexpquestion.h"
 #include "sympyline.h"

@@ -2,7 +2,7 @@
 // of the shown value, or of the labelled sides' quotient, in degrees and
 // rounded to a whole number.
 
-#include "inversetrigtopic.h"
+#include "trigonometrytopics.h"
 
 #include "questions/mexpquestion.h"
 #include "sympyline.h"

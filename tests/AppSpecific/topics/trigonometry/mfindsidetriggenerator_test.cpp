@@ -2,9 +2,8 @@
 // option case, the stored form, the slider's lengths, the refused slip at
 // 45°, the simple orientation and the options dialog.
 
-#include "findsidetopic.h"
+#include "trigonometrytopics.h"
 #include "AppSpecific/topics/topicsets.h"
-#include "trigfigure.h"
 
 #include "topics/trigonometry/mfindsidetriggenerator.h"
 #include "topics/trigonometry/mfindsidetrigoptions.h"

@@ -2,9 +2,8 @@
 // case, the registration, the stored form, named answers, the triangles'
 // simple orientation, and the options dialog's rules.
 
-#include "trigfigure.h"
+#include "trigonometrytopics.h"
 #include "AppSpecific/topics/topicsets.h"
-#include "trigratiostopic.h"
 
 #include "catalogue/malgebra1catalogue.h"
 

@@ -2,9 +2,8 @@
 // stored form, named answers and wrong choices, the angle range of whole
 // triangles, and the options dialog's rules.
 
-#include "inversetrigtopic.h"
+#include "trigonometrytopics.h"
 #include "AppSpecific/topics/topicsets.h"
-#include "trigfigure.h"
 
 #include "topics/trigonometry/minversetriggenerator.h"
 #include "topics/trigonometry/minversetrigoptions.h"

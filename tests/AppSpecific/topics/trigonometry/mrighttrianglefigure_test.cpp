@@ -1,7 +1,7 @@
 // The right-triangle figure of the trigonometry topics: its size, its right
 // angle and mark, and its orientations, simple and random.
 
-#include "trigfigure.h"
+#include "trigonometrytopics.h"
 
 #include "topics/trigonometry/mrighttrianglefigure.h"
 

@@ -2,8 +2,7 @@
 // four places from sin(37*pi/180) and the like; a triangle's from the
 // quotient of the labelled sides read off the figure, exact or rounded.
 
-#include "trigfigure.h"
-#include "trigratiostopic.h"
+#include "trigonometrytopics.h"
 
 #include "geometry/mtriangle.h"
 #include "math/mmathlist.h"

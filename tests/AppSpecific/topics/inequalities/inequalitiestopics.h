@@ -10,6 +10,7 @@
 #include "figurereadback.h"
 #include "sympyline.h"
 #include "topickit.h"
+#include "topicchecks.h"
 
 #include <QList>
 #include <QString>
@@ -58,17 +59,6 @@ std::string choicePartsToSympy(const MMathList& choice);
 MSympyLine givenInequalityLine(const QString& caseName, const MExpQuestion& question);
 // The same for a compound body: both parts as inequality= and the connector as join=.
 MSympyLine givenCompoundLine(const QString& caseName, const MExpQuestion& question);
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 MTopicKitTopic graphInequalitiesTopic();
 // The presets, then the topic's option cases.

@@ -1,4 +1,4 @@
-#include "radicaltopics.h"
+#include "radicalexpressionstopics.h"
 
 #include "topics/radical-expressions/maddradicalsgenerator.h"
 #include "topics/radical-expressions/mdistancegenerator.h"
@@ -37,6 +37,9 @@ namespace {
 
 // Values no control of the dialogs offers.
 constexpr qint32 kBadSize = 99;
+// What a set loaded from the out-of-range values holds when it is not what
+// the topic makes of them.
+constexpr char kOutOfRangeAsTheTopicSays[] = "the out-of-range values did not load as the topic says";
 constexpr qint32 kBadRadio = 7;
 constexpr qint32 kBadFlag = 5;
 constexpr int kValueSamples = 3;
@@ -130,25 +133,6 @@ QString formProblem(const MExpression& e, bool absoluteAllowed, bool rootsInDeno
             return why;
     }
     return QString();
-}
-
-template <class G>
-MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
-                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsDefaults)
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = std::move(rule);
-    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
-        outOfRange(static_cast<G&>(set));
-        set.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [loadedAsDefaults](const MGenerator& set) {
-        return loadedAsDefaults(static_cast<const G&>(set)) ? QString()
-                                                            : QStringLiteral("the out-of-range values did not load as the topic says");
-    };
-    return topic;
 }
 
 // The rule of the topics that simplify one expression: the answer has the
@@ -340,22 +324,6 @@ double valueOf(const MExpression& e)
     return v;
 }
 
-void expectMadeByName(const char* className, const char* directions, const char* description,
-                      const char* dialogTitle, int trailingSpace)
-{
-    registerAlgebra1Topics();
-    CRuntimeClass* record = findRuntimeClass(className);
-    ASSERT_NE(record, nullptr);
-    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->getClassName(), CString(className));
-    EXPECT_EQ(made->getDirections(), directions);
-    EXPECT_EQ(made->getDescription(), description);
-    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), QString::fromUtf8(dialogTitle));
-    std::unique_ptr<MQuestion> q(made->makeQuestion());
-    EXPECT_EQ(q->getTrailingSpace(), trailingSpace);
-}
-
 void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                             const std::function<bool(const QString&)>& keepsThem)
 {
@@ -368,17 +336,6 @@ void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptio
                     << options.name.toStdString() << ": " << printedText(q.choiceAt(i)).toStdString();
         });
     }
-}
-
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    for (const MTopicOptions& options : cases) {
-        expectSweepPasses(topic, options, 1000);
-        expectOptionsRoundTrip(topic, options);
-    }
-    expectOutOfRangeLoadsCleanly(topic);
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
 }
 
 bool samePositiveValue(const MExpression& a, const MExpression& b)
@@ -422,7 +379,8 @@ MTopicKitTopic simplifyRadicalTopic()
             return g.numberSize == kBadSize && g.numVariables == d.numVariables
                 && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
                 && g.includeUnsimplified == d.includeUnsimplified && g.useAbsoluteValues == d.useAbsoluteValues;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> simplifyRadicalCases()
@@ -461,7 +419,8 @@ MTopicKitTopic addRadicalsTopic()
             return g.numberSize == -kBadSize && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
                 && g.alreadyLike == d.alreadyLike;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> addRadicalsCases()
@@ -498,7 +457,8 @@ MTopicKitTopic multiplyRadicalsTopic()
             return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
                 && g.useAbsoluteValues == d.useAbsoluteValues;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> multiplyRadicalsCases()
@@ -540,7 +500,8 @@ MTopicKitTopic divideRadicalsTopic()
             return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
                 && g.useAbsoluteValues == d.useAbsoluteValues && g.mustMultiply == d.mustMultiply;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> divideRadicalsCases()
@@ -589,7 +550,8 @@ MTopicKitTopic distanceTopic()
             const MDistanceFields d;
             return g.numberSize == kBadSize && g.numberFormat == d.numberFormat && g.roundAnswer == d.roundAnswer
                 && g.useGraph == d.useGraph && g.useMultipleChoice == d.useMultipleChoice;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> distanceCases()
@@ -634,7 +596,8 @@ MTopicKitTopic midpointTopic()
             // A format above 2 keeps its decimal meaning.
             return g.numberSize == kBadSize && g.numberFormat == kBadRadio && g.decimalAnswer == d.decimalAnswer
                 && g.findEndpoint == d.findEndpoint && g.useMultipleChoice == d.useMultipleChoice;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> midpointCases()
@@ -957,7 +920,8 @@ MTopicKitTopic radicalEquationTopic()
             const MRadicalEquationFields d;
             return g.numberSize == kBadSize && g.moreSteps == d.moreSteps && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.alwaysIsolated == d.alwaysIsolated;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> radicalEquationCases()

@@ -6,6 +6,7 @@
 // values, and the option cases beyond the presets that the checks cover.
 
 #include "topickit.h"
+#include "topicchecks.h"
 
 class MAddPolynomialGenerator;
 class MDividePolyGenerator;

@@ -6,6 +6,7 @@
 // readers the rules share.
 
 #include "topickit.h"
+#include "topicchecks.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
@@ -31,16 +32,10 @@ const MExpression& expressionIn(const MMathList& list);
 // Its value (a test failure when it has none).
 double valueOf(const MExpression& e);
 
-// The class is registered by name and its new set has these texts and
-// questions with this trailing space.
-void expectMadeByName(const char* className, const char* directions, const char* description,
-                      const char* dialogTitle, int trailingSpace);
 // No choice of 200 questions of each case holds an absolute value, except in
 // the cases whose name keepsThem accepts.
 void expectNoAbsoluteValues(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                             const std::function<bool(const QString&)>& keepsThem);
-// The kit's sweep, stored options, out-of-range load and threaded sets.
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 MTopicKitTopic simplifyRadicalTopic();
 MTopicKitTopic addRadicalsTopic();
@@ -49,17 +44,6 @@ MTopicKitTopic divideRadicalsTopic();
 MTopicKitTopic distanceTopic();
 MTopicKitTopic midpointTopic();
 MTopicKitTopic radicalEquationTopic();
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
-}
 
 // The presets, then the option cases of each topic.
 QList<MTopicOptions> simplifyRadicalCases();

@@ -1,4 +1,4 @@
-#include "polynomialtopics.h"
+#include "polynomialstopics.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
 #include "topics/polynomials/mdividepolygenerator.h"
@@ -52,16 +52,6 @@ QString checkSameValue(const MExpQuestion& question)
             return fault;
     }
     return QString();
-}
-
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
 }
 
 } // namespace

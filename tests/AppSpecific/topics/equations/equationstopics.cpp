@@ -1,21 +1,30 @@
-#include "equationtopics.h"
+#include "equationstopics.h"
 
 #include "topics/equations/mtwostepequationsgenerator.h"
 #include "topics/equations/mmultistepequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mliteralequationsgenerator.h"
-
 #include "questions/mexpquestion.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "math/mverticallist.h"
 #include "topics/algebra1topics.h"
+#include "foundation/carchive.h"
+#include "generators/mgenerator.h"
+#include "math/msolutionset.h"
+#include "support/archivetesting.h"
+#include "topics/equations/monestepequationsgenerator.h"
+#include "topics/equations/mwordproblemtext.h"
+#include "util/mrandom.h"
 
 #include <QHash>
-
 #include <cmath>
 #include <random>
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <limits>
+#include <memory>
 
 // --- MTwoStepEquationsGenerator ---
 
@@ -326,3 +335,301 @@ QList<MTopicOptions> literalCases()
     return cases;
 }
 
+namespace {
+
+// Points at which an identity must hold and a no-solution equation must not.
+const double kProbes[] = { -7.25, -3, -1.5, -0.4, 0, 0.6, 1, 2.75, 5, 11.5 };
+
+bool sidesAt(const MEquation& equation, char letter, double x, double& left, double& right)
+{
+    return equation.left().evaluate(&left, letter, x) && equation.right().evaluate(&right, letter, x)
+        && std::isfinite(left) && std::isfinite(right);
+}
+
+bool close(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+} // namespace
+
+const MEquation* bodyEquation(const MExpQuestion& question)
+{
+    const MMathList& body = question.bodyList();
+    for (int i = 0; i < body.count(); ++i) {
+        const MMathObject* object = body.at(i);
+        if (object && object->type() == kMathObjectEquation)
+            return static_cast<const MEquation*>(object->getObject());
+    }
+    return nullptr;
+}
+
+const MSolutionSet* answerSet(const MExpQuestion& question)
+{
+    const MMathList& answer = question.choiceAt(question.getCorrectIndex());
+    const MMathObject* stated = answer.count() == 1 ? answer.at(0) : nullptr;
+    if (!stated || stated->type() != kMathObjectSolutionSet)
+        return nullptr;
+    return static_cast<const MSolutionSet*>(stated->getObject());
+}
+
+char equationLetter(const MEquation& equation)
+{
+    if (equation.countVariables(true, true) != 1)
+        return 0;
+    const char left = equation.left().getSingleVariable();
+    return left ? left : equation.right().getSingleVariable();
+}
+
+QString checkSolutionSetAnswer(const MExpQuestion& question)
+{
+    const MEquation* equation = bodyEquation(question);
+    if (!equation)
+        return QStringLiteral("the body holds no equation");
+    const char letter = equationLetter(*equation);
+    if (!letter)
+        return QStringLiteral("the equation has not one variable");
+    const MSolutionSet* set = answerSet(question);
+    if (!set)
+        return QStringLiteral("the answer is not a solution set");
+    double left = 0;
+    double right = 0;
+    if (set->kind() == kSolutionAllReals) {
+        for (double x : kProbes) {
+            if (sidesAt(*equation, letter, x, left, right) && !close(left, right))
+                return QStringLiteral("all real numbers, but at %1 the sides are %2 and %3").arg(x).arg(left).arg(right);
+        }
+        return QString();
+    }
+    if (set->kind() != kSolutionList)
+        return QStringLiteral("an answer set of kind %1").arg(set->kind());
+    if (set->count() == 0) {
+        // A linear L - R without solution is one non-zero constant.
+        double first = 0;
+        bool seen = false;
+        for (double x : kProbes) {
+            if (!sidesAt(*equation, letter, x, left, right))
+                continue;
+            if (close(left, right))
+                return QStringLiteral("no solution, but %1 solves it").arg(x);
+            if (!equation->left().containsKind(kExpressionAbsoluteValue)
+                && !equation->right().containsKind(kExpressionAbsoluteValue)) {
+                if (seen && !close(left - right, first))
+                    return QStringLiteral("no solution, but L - R is not constant");
+                first = left - right;
+                seen = true;
+            }
+        }
+        return QString();
+    }
+    for (int i = 0; i < set->count(); ++i) {
+        MExpression solution;
+        double x = 0;
+        if (!set->solutionAt(i, solution) || !solution.evaluate(&x))
+            return QStringLiteral("solution %1 has no value").arg(i);
+        if (!sidesAt(*equation, letter, x, left, right))
+            return QStringLiteral("a side has no value at %1").arg(x);
+        // Decimal answers are rounded to the places shown.
+        const double tolerance = 1e-6 * std::max(1.0, std::max(std::fabs(left), std::fabs(right)));
+        if (std::fabs(left - right) > tolerance)
+            return QStringLiteral("at %1 the sides are %2 and %3").arg(x).arg(left).arg(right);
+    }
+    return QString();
+}
+
+void expectCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int questions)
+{
+    for (const MTopicOptions& options : cases)
+        expectSweepPasses(topic, options, questions);
+}
+
+void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
+{
+    for (const MTopicOptions& options : cases)
+        expectOptionsRoundTrip(topic, options);
+}
+
+void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic)
+{
+    const MTopicSweep sweep = loadOutOfRange(topic);
+    EXPECT_EQ(sweep.questions, 200);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+void expectPresetsThreaded(const MTopicKitTopic& topic, int count)
+{
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(topic, options, count);
+}
+
+namespace {
+
+// Values no control of the dialog offers.
+struct OutOfRange
+{
+    qint32 numberSize = 99;
+    qint32 numberFormat = 7;
+    qint32 variableSide = -3;
+    qint32 complexity = 42;
+    qint32 flag = 5;
+};
+
+QString checkAnswer(const MExpQuestion& question)
+{
+    const MMathList& body = question.bodyList();
+    const MMathObject* object = body.count() == 1 ? body.at(0) : nullptr;
+    if (!object || object->type() != kMathObjectEquation)
+        return QStringLiteral("the body is not one equation");
+    const auto& equation = *static_cast<const MEquation*>(object->getObject());
+    const char letter = equation.left().getSingleVariable() ? equation.left().getSingleVariable()
+                                                             : equation.right().getSingleVariable();
+    if (!letter || equation.countVariables(true, true) != 1)
+        return QStringLiteral("the equation has not one variable");
+    if (equation.left().hasVariable(letter) == equation.right().hasVariable(letter))
+        return QStringLiteral("the variable is not on one side only");
+    const MMathList& answer = question.choiceAt(question.getCorrectIndex());
+    const MMathObject* stated = answer.count() == 1 ? answer.at(0) : nullptr;
+    if (!stated || stated->type() != kMathObjectSolutionSet)
+        return QStringLiteral("the answer is not a solution set");
+    const auto& set = *static_cast<const MSolutionSet*>(stated->getObject());
+    MExpression solution;
+    double x = 0;
+    if (set.kind() != kSolutionList || set.count() != 1 || !set.solutionAt(0, solution) || !solution.evaluate(&x))
+        return QStringLiteral("the answer is not one number");
+    double left = 0;
+    double right = 0;
+    if (!equation.left().evaluate(&left, letter, x) || !equation.right().evaluate(&right, letter, x))
+        return QStringLiteral("a side has no value at the answer");
+    if (std::fabs(left - right) > 1e-9 * std::max(1.0, std::max(std::fabs(left), std::fabs(right))))
+        return QStringLiteral("at %1 the sides are %2 and %3").arg(x).arg(left).arg(right);
+    return QString();
+}
+
+} // namespace
+
+MTopicKitTopic oneStepTopic()
+{
+    registerAlgebra1Topics();
+    MTopicKitTopic topic;
+    topic.className = "MOneStepEquationsGenerator";
+    topic.checkAnswer = checkAnswer;
+    topic.writeOutOfRange = [](MGenerator& set) {
+        auto& g = static_cast<MOneStepEquationsGenerator&>(set);
+        const OutOfRange v;
+        g.m_bMultipleChoice = v.flag;
+        g.m_nNumberSize = v.numberSize;
+        g.m_nNumberFormat = v.numberFormat;
+        g.m_nVariableSide = v.variableSide;
+        g.m_nComplexity = v.complexity;
+        g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = g.m_bNegInParen = g.m_bAllPositive = v.flag;
+        g.settingsToDialog();
+    };
+    // The topic has no clamp: every value outside the dialog's has a meaning
+    // of its own (largest number 13, decimals, the variable on the right, the
+    // additions), so a set keeps what it was stored with.
+    topic.checkLoadedOutOfRange = [](const MGenerator& set) {
+        const auto& g = static_cast<const MOneStepEquationsGenerator&>(set);
+        const OutOfRange v;
+        const qint32 flags[] = { g.m_bMultipleChoice, g.m_bSubVar, g.m_bNegPlusVar, g.m_bSubNeg,
+                                 g.m_bAddNeg,        g.m_bNegInParen, g.m_bAllPositive };
+        bool same = g.m_nNumberSize == v.numberSize && g.m_nNumberFormat == v.numberFormat
+            && g.m_nVariableSide == v.variableSide && g.m_nComplexity == v.complexity;
+        for (qint32 flag : flags)
+            same = same && flag == v.flag;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+    };
+    return topic;
+}
+
+MTopicOptions oneStepCase(const char* name, const std::function<void(MOneStepEquationsGenerator&)>& set)
+{
+    return topicCase(name, set);
+}
+
+QList<MTopicOptions> oneStepCases()
+{
+    using G = MOneStepEquationsGenerator;
+    QList<MTopicOptions> cases = topicPresets();
+    cases << oneStepCase("fractions", [](G& g) { g.m_nNumberFormat = 1; })
+          << oneStepCase("decimals", [](G& g) { g.m_nNumberFormat = 2; })
+          << oneStepCase("hard fractions", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_nNumberSize = 7;
+                 g.m_bSubVar = g.m_bSubNeg = g.m_bAddNeg = 1;
+             })
+          << oneStepCase("decimals up to 1000", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nNumberSize = 8;
+             })
+          << oneStepCase("positive fractions", [](G& g) {
+                 g.m_nNumberFormat = 1;
+                 g.m_bAllPositive = 1;
+                 g.m_bNegPlusVar = 0;
+             })
+          << oneStepCase("positive decimals, multiplying and dividing", [](G& g) {
+                 g.m_nNumberFormat = 2;
+                 g.m_nComplexity = 1;
+                 g.m_bAllPositive = 1;
+                 g.m_bNegPlusVar = 0;
+             })
+          << oneStepCase("smallest positive integers", [](G& g) {
+                 g.m_nNumberSize = 0;
+                 g.m_bAllPositive = 1;
+                 g.m_bNegPlusVar = 0;
+             });
+    return cases;
+}
+
+QString templateDirectives(const char* text)
+{
+    QString kinds;
+    for (const char* p = text; *p; ++p) {
+        if (*p != '%')
+            continue;
+        ++p;
+        if (*p == '%')
+            continue;
+        if (*p == 's' || *p == 'g' || *p == 'i')
+            kinds += QLatin1Char(*p);
+        else
+            kinds += QLatin1Char('?');
+        if (!*p)
+            break;
+    }
+    return kinds;
+}
+
+QString checkSentenceTable(const MStorySentence* table, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (templateDirectives(table[i].text) != QLatin1String(table[i].fills))
+            return QStringLiteral("template %1 \"%2\" has the directives %3, filled with %4")
+                .arg(i)
+                .arg(QString::fromUtf8(table[i].text), templateDirectives(table[i].text),
+                     QString::fromLatin1(table[i].fills));
+    }
+    return QString();
+}
+
+double leadingNumber(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\$?(-?[0-9]*\\.?[0-9]+(e[-+]?[0-9]+)?)"));
+    const QRegularExpressionMatch m = number.match(text);
+    return m.hasMatch() ? m.captured(1).toDouble() : std::numeric_limits<double>::quiet_NaN();
+}
+
+void forEachWordProblem(const char* className, const MTopicOptions& options, int count, unsigned seed,
+                        const std::function<void(const MGenerator&, const MExpQuestion&)>& visit)
+{
+    registerAlgebra1Topics();
+    MTopicSetPtr made = newTopicSet(className, options);
+    ASSERT_TRUE(made) << className;
+    made->setQuestionType(kQuestionMultipleChoice);
+    threadSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> question(made->makeQuestion());
+        const auto& q = static_cast<const MExpQuestion&>(*question);
+        ASSERT_FALSE(q.isRejected()) << q.getQuestionText().constData();
+        visit(*made, q);
+    }
+}

@@ -1,4 +1,4 @@
-#include "inequalitytopics.h"
+#include "inequalitiestopics.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"
@@ -450,22 +450,6 @@ std::string rationalText(double v)
     return "nan";
 }
 
-// The expression writer gives a double's 17 digits (Float('1.6000000000000001'));
-// a question shows the decimal of at most a few places, which is what is meant.
-std::string shownDecimals(const std::string& sympy)
-{
-    static const QRegularExpression literal(QStringLiteral("Float\\('([^']*)'\\)"));
-    QString text = QString::fromStdString(sympy);
-    QRegularExpressionMatch match;
-    int from = 0;
-    while ((match = literal.match(text, from)).hasMatch()) {
-        const QString shown = QString::number(match.captured(1).toDouble(), 'g', 12);
-        text.replace(match.capturedStart(), match.capturedLength(), shown);
-        from = match.capturedStart() + shown.size();
-    }
-    return text.toStdString();
-}
-
 } // namespace
 
 // --- sets of numbers ----------------------------------------------------------------------
@@ -677,8 +661,7 @@ std::string inequalityToSympy(const MInequality& inequality)
     case kRelationGreaterOrEqual: index = 3; break;
     default: return "?";
     }
-    return "(" + shownDecimals(toSympy(inequality.left())) + ") " + kSigns[index] + " ("
-        + shownDecimals(toSympy(inequality.right())) + ")";
+    return "(" + toSympy(inequality.left()) + ") " + kSigns[index] + " (" + toSympy(inequality.right()) + ")";
 }
 
 std::string choicePartsToSympy(const MMathList& choice)

@@ -8,6 +8,7 @@
 // readers the rules share.
 
 #include "topickit.h"
+#include "topicchecks.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "questions/mexpquestion.h"
@@ -27,17 +28,6 @@ template <class G>
 std::unique_ptr<MExpQuestion> makeOneQuestion(G& set)
 {
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
-}
-
-// A case that sets fields of the set (of class G) and hands them to its dialog.
-template <class G>
-MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
-{
-    return { QString::fromLatin1(name), [set](MGenerator& g) {
-                auto& topic = static_cast<G&>(g);
-                set(topic);
-                topic.settingsToDialog();
-            } };
 }
 
 // The first expression / solution set of a list (null when none).
@@ -61,12 +51,6 @@ QStringList negativeLeadDenominators(const MExpression& e);
 void expectDenominatorsLeadPositive(const char* className,
                                     const std::function<void(MGenerator&, qint32 complexity)>& options);
 
-// The class is registered by name and its new set has these texts and
-// questions with this trailing space.
-void expectMadeByName(const char* className, const char* directions, const char* description,
-                      const char* dialogTitle, int trailingSpace);
-// The kit's sweep (on each case), stored options, out-of-range load and threaded sets.
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 
 MTopicKitTopic simplifyRationalTopic();
 QList<MTopicOptions> simplifyRationalCases();

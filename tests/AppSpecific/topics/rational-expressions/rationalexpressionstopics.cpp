@@ -1,4 +1,4 @@
-#include "rationalkit.h"
+#include "rationalexpressionstopics.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/mmultrationalexpgenerator.h"
@@ -26,6 +26,9 @@ namespace {
 constexpr double kSamples[] = { 1.4142, -2.7183, 3.1416, -0.5772, 6.0221, 0.3010, -4.6692 };
 constexpr double kLooseTolerance = 1e-7;
 constexpr qint32 kBadSize = 99;
+// What a set loaded from the out-of-range values holds when it is not what
+// the topic makes of them.
+constexpr char kOutOfRangeAsTheTopicSays[] = "the out-of-range values did not load as the topic says";
 constexpr qint32 kBadRadio = 7;
 constexpr qint32 kBadFlag = 5;
 
@@ -58,26 +61,6 @@ bool holdsText(const MMathList& list, const char* text)
             return true;
     }
     return false;
-}
-
-template <class G>
-MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
-                        std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsTopicSays)
-{
-    registerAlgebra1Topics();
-    MTopicKitTopic topic;
-    topic.className = className;
-    topic.checkAnswer = std::move(rule);
-    topic.writeOutOfRange = [outOfRange](MGenerator& set) {
-        outOfRange(static_cast<G&>(set));
-        set.settingsToDialog();
-    };
-    topic.checkLoadedOutOfRange = [loadedAsTopicSays](const MGenerator& set) {
-        return loadedAsTopicSays(static_cast<const G&>(set))
-            ? QString()
-            : QStringLiteral("the out-of-range values did not load as the topic says");
-    };
-    return topic;
 }
 
 // The body's one quotient and its shown denominator.
@@ -350,36 +333,6 @@ bool everyValueZeroes(const MSolutionSet& set, const MExpression& e)
     return true;
 }
 
-void expectMadeByName(const char* className, const char* directions, const char* description,
-                      const char* dialogTitle, int trailingSpace)
-{
-    registerAlgebra1Topics();
-    CRuntimeClass* record = findRuntimeClass(className);
-    ASSERT_NE(record, nullptr);
-    SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->getClassName(), CString(className));
-    EXPECT_EQ(made->getDirections(), directions);
-    EXPECT_EQ(made->getDescription(), description);
-    EXPECT_EQ(made->getOptionsDialog()->windowTitle(), QString::fromUtf8(dialogTitle));
-    std::unique_ptr<MQuestion> q(made->makeQuestion());
-    EXPECT_EQ(q->getTrailingSpace(), trailingSpace);
-}
-
-void expectKitChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)
-{
-    for (const MTopicOptions& options : cases) {
-        const MTopicSweep sweep = sweepTopic(topic, options, 1000, 20);
-        EXPECT_GE(sweep.questions, 1000) << options.name.toStdString();
-        EXPECT_TRUE(sweep.problems.isEmpty())
-            << options.name.toStdString() << ": " << sweep.problems.mid(0, 8).join(QLatin1Char('\n')).toStdString();
-        expectOptionsRoundTrip(topic, options);
-    }
-    expectOutOfRangeLoadsCleanly(topic);
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 50);
-}
-
 // --- Simplifying and excluded values ----------------------------------------------------
 
 MTopicKitTopic simplifyRationalTopic()
@@ -401,7 +354,8 @@ MTopicKitTopic simplifyRationalTopic()
                 && g.includeOppositeFactors == d.includeOppositeFactors
                 && g.includeUnsimplifiable == d.includeUnsimplifiable && g.hardFactoring == d.hardFactoring
                 && g.complexity == kBadRadio;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> simplifyRationalCases()
@@ -458,7 +412,8 @@ MTopicKitTopic multiplyRationalTopic(const char* className)
             return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
                 && g.includeOppositeFactors == d.includeOppositeFactors
                 && g.includeNoDenominator == d.includeNoDenominator && g.complexity == d.complexity;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> multiplyRationalCases()
@@ -509,7 +464,8 @@ MTopicKitTopic addRationalTopic()
             return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
                 && g.includeNoDenominator == d.includeNoDenominator && g.alreadyFactored == d.alreadyFactored
                 && g.complexity == d.complexity && g.denominatorKind == d.denominatorKind;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> addRationalCases()
@@ -559,7 +515,8 @@ MTopicKitTopic rationalEquationsTopic()
             const MRationalEquationsFields d;
             return g.numberSize == kBadSize && g.requireQuadratic == d.requireQuadratic
                 && g.denominatorContent == d.denominatorContent && g.includeNoDenominator == d.includeNoDenominator;
-        });
+        },
+        kOutOfRangeAsTheTopicSays);
 }
 
 QList<MTopicOptions> rationalEquationsCases()

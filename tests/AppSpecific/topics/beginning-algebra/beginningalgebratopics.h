@@ -1,0 +1,149 @@
+#pragma once
+
+// The kit checks of this chapter's topics, one call each: the presets with
+// the kit's full sweep and each further option case with a shorter one (so
+// that the suite stays quick while every case is covered), the stored
+// options of every case, the out-of-range load, and sets filled on worker
+// threads; and a new set of a topic class with options of the test's own.
+
+#include "topickit.h"
+#include "topicchecks.h"
+#include "AppSpecific/topics/topicsets.h"
+#include "topics/algebra1topics.h"
+
+#include <QString>
+
+class MExpQuestion;
+
+// cases starts with topicPresets().
+void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
+// The presets and the further cases, 50 questions each.
+void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+
+// What the body or a choice of the question prints wrongly (by its markup,
+// which writes what the page shows): a coefficient or unit factor 1 ("1x",
+// "1(...)"), "+ -", or "-0"; empty when nothing.
+QString printedFormProblem(const MExpQuestion& question);
+
+// The cases without decimals, for the SymPy checks: a decimal answer is a
+// double, whose binary value SymPy reads exactly and finds off by about
+// 1e-16 from the decimals of the body.
+QList<MTopicOptions> exactCases(const QList<MTopicOptions>& cases);
+
+// "Verbal expressions" as the topic kit sees it: its class name, its answer
+// rule (a phrase reader of the test's own reads each phrase, and its meaning
+// must be the algebra's: the same value at a test value of the variable, the
+// same relation and number), its out-of-range values, and the option cases
+// beyond the presets that its checks cover.
+
+class MVerbalExpressionGenerator;
+
+// What a phrase (with its relation words, if any) says.
+struct MReadPhrase
+{
+    bool read = false;
+    int code = -1;
+    // The value of the phrase with its variable (if any) put at kTestValue.
+    double value = 0;
+    bool hasVariable = false;
+    // 1 "is" / "is equal to", 2 <, 3 >, 4 <=, 5 >=, 6 none.
+    int relation = 6;
+    int number = 0;
+};
+
+// The value every variable stands for when meanings are compared.
+constexpr double kVerbalTestValue = 1.37;
+
+MReadPhrase readVerbalPhrase(const QString& text);
+
+MTopicKitTopic verbalTopic();
+QList<MTopicOptions> verbalCases();
+MTopicOptions verbalCase(const char* name, const std::function<void(MVerbalExpressionGenerator&)>& set);
+
+// "Order of operations" as the topic kit sees it: its class name, its answer
+// rule (the body, with the values it names put for its letters, evaluates to
+// the answer by the test's own walk of the expression), its out-of-range
+// values, and the option cases beyond the presets that its checks cover.
+
+class MExpression;
+class MExpQuestion;
+class MOrderOfOpGenerator;
+
+// The test's own value of an expression: sums, products, quotients, powers
+// and absolute values worked out node by node, numbers read from the terms.
+bool recomputeValue(const MExpression& e, double& value);
+// The body's expression with the values of "; use x = 2, ..." put for its
+// letters; false when the body is not of that shape.
+bool bodyWithValues(const MExpQuestion& question, MExpression& out, QString& why);
+
+// The answer rule of the topics whose body is a number expression to work
+// out (with "; use x = 2, ..." values, if any): the body's value is the answer's.
+QString checkBodyEvaluatesToAnswer(const MExpQuestion& question);
+
+MTopicKitTopic orderOfOpTopic();
+QList<MTopicOptions> orderOfOpCases();
+MTopicOptions orderOfOpCase(const char* name, const std::function<void(MOrderOfOpGenerator&)>& set);
+
+// "Sets of numbers" as the topic kit sees it: its class name, its answer rule
+// (the test classifies the number's value itself: natural, zero, negative
+// integer, a fraction, or irrational when the body holds a root of a
+// non-square, pi or e, and the stated list must be that class's), and the
+// option cases beyond the presets that its checks cover.
+
+class MExpression;
+class MNumberSetsGenerator;
+
+// The list of number sets of an expression by the test's own reading;
+// empty when the expression is none the topic makes.
+QString classifyNumber(const MExpression& e);
+
+MTopicKitTopic numberSetsTopic();
+QList<MTopicOptions> numberSetsCases();
+MTopicOptions numberSetsCase(const char* name, const std::function<void(MNumberSetsGenerator&)>& set);
+
+// "Adding and subtracting rational numbers" as the topic kit sees it: its
+// class name, its answer rule (the body, worked out by the test's own walk
+// of the expression, is the answer), its out-of-range values, and the
+// option cases beyond the presets that its checks cover.
+
+class MAddRationalGenerator;
+
+MTopicKitTopic addRationalTopic();
+QList<MTopicOptions> addRationalCases();
+MTopicOptions addRationalCase(const char* name, const std::function<void(MAddRationalGenerator&)>& set);
+
+// "Multiplying rational numbers" as the topic kit sees it: its class name,
+// its answer rule (the body, worked out by the test's own walk of the
+// expression, is the answer), its out-of-range values, and the option cases
+// beyond the presets that its checks cover.
+
+class MMultiplyRationalGenerator;
+
+MTopicKitTopic multiplyRationalTopic();
+QList<MTopicOptions> multiplyRationalCases();
+MTopicOptions multiplyRationalCase(const char* name, const std::function<void(MMultiplyRationalGenerator&)>& set);
+
+// "Dividing rational numbers" as the topic kit sees it: its class name, its
+// answer rule (the body, worked out by the test's own walk of the
+// expression, is the answer), its out-of-range values, and the option cases
+// beyond the presets that its checks cover.
+
+class MDivideRationalGenerator;
+
+MTopicKitTopic divideRationalTopic();
+QList<MTopicOptions> divideRationalCases();
+MTopicOptions divideRationalCase(const char* name, const std::function<void(MDivideRationalGenerator&)>& set);
+
+// "The Distributive Property" as the topic kit sees it: its class name, its
+// answer rule (the answer has the body's value wherever the variable is put
+// in, by the test's own sampling, and no number times a sum is left; no
+// wrong choice has the body's values; nothing prints a unit coefficient),
+// its out-of-range values, and the option cases beyond the presets that its
+// checks cover.
+
+class MDistributivePropGenerator;
+
+MTopicKitTopic distributivePropTopic();
+QList<MTopicOptions> distributivePropCases();
+MTopicOptions distributivePropCase(const char* name, const std::function<void(MDistributivePropGenerator&)>& set);
