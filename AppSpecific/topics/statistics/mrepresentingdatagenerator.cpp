@@ -53,9 +53,10 @@ constexpr int kCategoricalPercent[3] = { 0, 100, 50 };
 // The suitability test lays a dot plot out at this length (inches).
 constexpr double kDotTestLength = 7.0;
 // The data list's width (inches), and the wider layout used when it would
-// be taller than kListMaxHeight page units.
+// be taller than kListMaxHeight page units. The wider one leaves room for the
+// question's number beside it: at a full 7 inches the list ran off the page.
 constexpr double kListWidth = 2.75;
-constexpr double kWideListWidth = 7.0;
+constexpr double kWideListWidth = 6.25;
 constexpr int kListMaxHeight = 3600;
 constexpr int kListPoints = 10;
 // A dot plot: no data set spanning more than this; its length limit, and

@@ -307,7 +307,7 @@ TEST_F(AssignmentLengthTest, AnUnreachableLengthIsRefusedWithTheShortestThatHold
     addTopics(kSevenTopics, int(sizeof kSevenTopics / sizeof kSevenTopics[0]));
     const double asMade = doc().countPages(false, false);
     EXPECT_GT(asMade, 6.8);
-    EXPECT_LT(asMade, 7.8);
+    EXPECT_LT(asMade, 9.0);
 
     QString text;
     MScriptedInteraction script;
