@@ -84,6 +84,8 @@ void MDistanceRateTimeOptions::updateComplexityLabels()
 
 void MDistanceRateTimeOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateComplexityLabels();
     updateData(true);
     updateExamples();

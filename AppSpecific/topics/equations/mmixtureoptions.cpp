@@ -85,6 +85,8 @@ void MMixtureOptions::ensureSelections()
 
 void MMixtureOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     ensureSelections();
     updateData(true);
     updateExamples();

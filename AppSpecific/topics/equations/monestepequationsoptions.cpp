@@ -98,6 +98,8 @@ void MOneStepEquationsOptions::clearAllPositive()
 
 void MOneStepEquationsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = MOneStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));

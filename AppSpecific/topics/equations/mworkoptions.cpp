@@ -64,6 +64,8 @@ void MWorkOptions::updateRangeLabel()
 
 void MWorkOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateRangeLabel();
     updateData(true);
     updateExamples();

@@ -67,6 +67,8 @@ void MFactorByGroupingOptions::dataExchange(MExchangeContext& context)
 
 void MFactorByGroupingOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const bool severalVariables = p_nComplexity != 0;
     for (QWidget* radio : { static_cast<QWidget*>(m_ui->IDC_TWO), static_cast<QWidget*>(m_ui->IDC_THREE),

@@ -62,6 +62,8 @@ void MFactorCommonFactorOptions::dataExchange(MExchangeContext& context)
 
 void MFactorCommonFactorOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(QString::number(MFactorCommonFactorGenerator::largestNumberOfIndex(p_nNumberSize)));
     updateData(true);

@@ -74,6 +74,8 @@ void MFactorOptions::dataExchange(MExchangeContext& context)
 
 void MFactorOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     const int largest = MFactorGenerator::largestNumberOfIndex(p_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest, 0, 10, QLatin1Char(' ')));

@@ -74,6 +74,8 @@ void MFactorSpecialOptions::dataExchange(MExchangeContext& context)
 
 void MFactorSpecialOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != 0);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(MFactorSpecialGenerator::maxNumberOfIndex(p_nNumberSize)));

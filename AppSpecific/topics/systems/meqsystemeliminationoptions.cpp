@@ -51,6 +51,8 @@ void MEqSystemEliminationOptions::updateRangeLabel()
 
 void MEqSystemEliminationOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateRangeLabel();
     updateData(true);
     updateExamples();

@@ -56,6 +56,8 @@ void MEqSystemSubstitutionOptions::updateRangeLabel()
 
 void MEqSystemSubstitutionOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateRangeLabel();
     updateData(true);
     updateExamples();

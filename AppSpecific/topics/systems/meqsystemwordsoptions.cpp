@@ -104,6 +104,8 @@ void MEqSystemWordsOptions::updateControlStates()
 
 void MEqSystemWordsOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateControlStates();
     updateData(true);
     updateExamples();

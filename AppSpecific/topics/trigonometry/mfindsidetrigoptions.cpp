@@ -58,6 +58,8 @@ void MFindSideTrigOptions::dataExchange(MExchangeContext& context)
 
 void MFindSideTrigOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     m_ui->rangeLabel->setText(QString::number(MFindSideTrigGenerator::largestSideOfPosition(m_nSideSize)));
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {

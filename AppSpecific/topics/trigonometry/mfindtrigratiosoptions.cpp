@@ -56,6 +56,8 @@ void MFindTrigRatiosOptions::dataExchange(MExchangeContext& context)
 
 void MFindTrigRatiosOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
         m_nUseSine = 1;

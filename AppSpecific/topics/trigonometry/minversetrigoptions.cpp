@@ -56,6 +56,8 @@ void MInverseTrigOptions::dataExchange(MExchangeContext& context)
 
 void MInverseTrigOptions::optionsChanged()
 {
+    if (loadingControls())
+        return;
     updateData(true);
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
         m_nUseSine = 1;
