@@ -135,21 +135,9 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, const std::vector<MOpti
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const* fields, int count)
 {
-    MOptionRecordWatch::noteRecord();
-    if (ar.isStoring()) {
-        ar.writeInt32(version);
-        for (int i = 0; i < count; ++i)
-            ar.writeInt32(*fields[i]);
-        return version;
-    }
-    qint32 stored = 0;
-    ar.readInt32(stored);
-    if (stored > version)
-        throwLoadingFutureVersion();
-    std::vector<qint32> loaded(size_t(count), 0);
-    for (qint32& value : loaded)
-        ar.readInt32(value);
+    std::vector<MOptionField> all;
+    all.reserve(size_t(count));
     for (int i = 0; i < count; ++i)
-        *fields[i] = loaded[size_t(i)];
-    return stored;
+        all.emplace_back(*fields[i]);
+    return serializeOptionInts(ar, version, all);
 }
