@@ -136,8 +136,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MReadingStemAndLeafPlotGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MRepresentingDataGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MScatterPlotsGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MSciNotOperationsGenerator", kChoiceRuleGiveaway,
