@@ -28,8 +28,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MAddRationalGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MCenterAndSpreadGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MCompleteSquareGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MCompoundInequalitiesGenerator", kChoiceRuleGiveaway,
