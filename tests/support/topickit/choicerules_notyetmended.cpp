@@ -77,8 +77,6 @@ const NotYetMended kNotYetMended[] = {
       "answers alone in their form is left from before the slip that keeps the answer's form" },
     { "MMakeSlopeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MMeanGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MMidpointGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMixtureGenerator", kChoiceRuleGiveaway,
