@@ -108,8 +108,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MRadicalEquationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MReadingFrequencyTableGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MSciNotOperationsGenerator", kChoiceRuleGiveaway,
       "wrong choices are now in scientific notation; the answer's mantissa is rounded to three decimals "
       "while a slip of the exponent keeps the places of the one before" },
