@@ -41,6 +41,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 M_IMPLEMENT_SERIAL(MCenterAndSpreadGenerator, CObject, 1)
@@ -54,8 +55,12 @@ constexpr int kDataDraws = 200;
 // the first kRecentAvoidDraws draws.
 constexpr int kRecentSets = 5;
 constexpr int kRecentAvoidDraws = 25;
-// Redraws of the same set for one wrong choice.
+// Redraws of the same set for one wrong choice; the first kAlikeReloads of
+// them must look like the answer (its places, its number of modes), the
+// rest may look otherwise, so that a set of few distinct draws still fills
+// its choices.
 constexpr int kWrongChoiceReloads = 50;
+constexpr int kAlikeReloads = 40;
 // Chance (percent) of a real-world categorical set, per representation.
 constexpr int kCategoricalChanceList = 0;
 constexpr int kCategoricalChanceTable = 100;
@@ -103,67 +108,110 @@ double hundredths(double value)
     return roundToFraction(value, kHundredths);
 }
 
-// The modes as "3", "3 and 7".
-CString modesText(const QList<double>& modes)
+// A value with exactly the places given, or as numberText writes it when
+// places is negative.
+CString placedText(double value, int places)
+{
+    if (places < 0)
+        return numberText(value);
+    const double scale = std::pow(10.0, places);
+    // Rounded first, so that a small negative value prints as 0, not -0.0.
+    const double rounded = std::round(value * scale) / scale + 0.0;
+    return CString(QByteArray::number(rounded, 'f', places).constData());
+}
+
+// The places numberText writes a value with.
+int placesOf(double value)
+{
+    const QByteArray text = QByteArray::number(value + 0.0, 'g', 12);
+    const int point = text.indexOf('.');
+    return point < 0 || text.contains('e') ? 0 : text.size() - point - 1;
+}
+
+// The modes as "3", "3 and 7", each with the places of the answer's mode
+// in its position (the row's places beyond them), or as it is.
+CString modesText(const QList<double>& modes, const MCenterAndSpreadGenerator::Places* places)
 {
     CString text;
     for (int i = 0; i < modes.size(); ++i) {
         if (i > 0)
             text += i == modes.size() - 1 ? " and " : ", ";
-        text += numberText(modes[i]);
+        const int p = places ? places->modes.value(i, places->byMeasure.value(kFindMode, -1)) : -1;
+        text += placedText(modes[i], p);
     }
     return text;
 }
 
-// The row of one measure: its label (when several are asked) and value.
-MMathList measureRow(int measure, const QList<double>& values, bool labelled, bool& refused)
+// The numbers a measure's row states: the modes, or the one value as the
+// answer rounds it.
+QList<double> measureNumbers(int measure, const QList<double>& values)
 {
+    switch (measure) {
+    case kFindMode:
+        return dataModes(values);
+    case kFindMedian:
+        return { dataMedian(values) };
+    case kFindMean:
+        return { hundredths(dataMean(values)) };
+    case kFindLowerQuartile:
+        return { dataQuartile(values, 1) };
+    case kFindUpperQuartile:
+        return { dataQuartile(values, 3) };
+    case kFindInterquartileRange:
+        return { dataInterquartileRange(values) };
+    case kFindSampleStandardDeviation:
+        return { hundredths(dataSampleStandardDeviation(values)) };
+    default:
+        return { hundredths(dataStandardDeviation(values)) };
+    }
+}
+
+// The row of one measure: its label (when several are asked) and value,
+// with the places given (none: as the value has them).
+MMathList measureRow(int measure, const QList<double>& values, bool labelled,
+                     const MCenterAndSpreadGenerator::Places* places, bool& refused)
+{
+    const QList<double> numbers = measureNumbers(measure, values);
     CString value;
     CString label;
     MMathList row;
     switch (measure) {
-    case kFindMode: {
-        const QList<double> modes = dataModes(values);
-        if (modes.size() > kMostModes)
+    case kFindMode:
+        if (numbers.size() > kMostModes)
             refused = true;
-        value = modesText(modes);
+        value = modesText(numbers, places);
         label = "Mode = ";
         break;
-    }
     case kFindMedian:
-        value = numberText(dataMedian(values));
         label = "Median = ";
         break;
     case kFindMean:
-        value = numberText(hundredths(dataMean(values)));
         label = "Mean = ";
         break;
     case kFindLowerQuartile:
     case kFindUpperQuartile: {
         const int q = measure == kFindLowerQuartile ? 1 : 3;
-        value = numberText(dataQuartile(values, q));
         if (labelled)
             row.append(MMathObject(MExpression('Q', MExpression(q), 1)));
         label = " = ";
         break;
     }
     case kFindInterquartileRange:
-        value = numberText(dataInterquartileRange(values));
         label = "IQR = ";
         break;
     case kFindSampleStandardDeviation:
-        value = numberText(hundredths(dataSampleStandardDeviation(values)));
         if (labelled)
             row.append(MMathObject(MExpression(MTerm('s', 1))));
         label = " = ";
         break;
     default:
-        value = numberText(hundredths(dataStandardDeviation(values)));
         if (labelled)
             row.append(MMathObject(MExpression(MTerm(kSymbolSigma, 1, 1))));
         label = " = ";
         break;
     }
+    if (measure != kFindMode)
+        value = placedText(numbers.value(0), places ? places->byMeasure.value(measure, -1) : -1);
     row.append(MMathObject(labelled ? label + value : value));
     return row;
 }
@@ -254,16 +302,35 @@ void MCenterAndSpreadGenerator::writeOptionTexts()
 // --- the answer -------------------------------------------------------------------
 
 MMathList MCenterAndSpreadGenerator::buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields,
-                                                 int width, bool& refused)
+                                                 int width, bool& refused, const Places* places)
 {
     const MCenterAndSpreadFields f = effectiveFields(fields);
     const bool labelled = countFound(f) > 1;
     MVerticalList rows;
     for (int i = 0; i < kFindCount; ++i) {
         if (f.m_find[i])
-            rows.appendList(measureRow(i, values, labelled, refused));
+            rows.appendList(measureRow(i, values, labelled, places, refused));
     }
     return MMathList::fromSeries(rows, std::max(width, kNarrowestAnswer));
+}
+
+MCenterAndSpreadGenerator::Places MCenterAndSpreadGenerator::answerPlaces(const QList<double>& values,
+                                                                          const MCenterAndSpreadFields& fields)
+{
+    const MCenterAndSpreadFields f = effectiveFields(fields);
+    Places places;
+    for (int i = 0; i < kFindCount; ++i) {
+        int most = 0;
+        if (f.m_find[i]) {
+            for (double v : measureNumbers(i, values)) {
+                most = std::max(most, placesOf(v));
+                if (i == kFindMode)
+                    places.modes.append(placesOf(v));
+            }
+        }
+        places.byMeasure.append(most);
+    }
+    return places;
 }
 
 // --- the data and its chart --------------------------------------------------------
@@ -503,7 +570,13 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     // Wrong choices: the same set drawn again; the stem-and-leaf plot's
     // values are rounded to the new set's leaf unit, as its plot would show
     // them. No other rounding is intended: a dot plot's wrong choices come
-    // from values that are not whole numbers.
+    // from values that are not whole numbers. Each row prints with the
+    // answer's places, and a draw with another number of modes than the
+    // answer is not taken, so that the answer is not the one choice of its
+    // look (the one whole median among halves, the one pair of modes);
+    // only the last draws of a position may look otherwise.
+    const Places places = answerPlaces(m_values, m_current);
+    const int answerModes = m_current.m_find[kFindMode] ? dataModes(m_values).size() : 0;
     MRealWorldData other = m_data;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
@@ -515,8 +588,12 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
                 unit = MStemAndLeafPlot(other).chooseStemUnit();
             const QList<double> values = unit > 0 ? valuesAsShown(other.values(), kGivenStemAndLeafPlot, unit)
                                                   : other.values();
+            const bool alike = reload < kAlikeReloads;
+            if (alike && answerModes > 0 && dataModes(values).size() != answerModes)
+                continue;
             bool wrongRefused = false;
-            const MMathList wrong = buildAnswer(values, m_current, m_bodySize.width(), wrongRefused);
+            const MMathList wrong = buildAnswer(values, m_current, m_bodySize.width(), wrongRefused,
+                                                alike ? &places : nullptr);
             placed = !wrongRefused && made->setChoice(position, wrong, false);
         }
         sound = placed;

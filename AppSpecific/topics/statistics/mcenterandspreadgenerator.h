@@ -51,11 +51,24 @@ public:
     const QList<double>& shownValues() const { return m_values; }
     int representation() const { return m_nRepresentation; }
 
+    // The decimal places a choice prints its numbers with: by measure, and
+    // for each mode in turn (a measure not asked or a mode beyond the list
+    // takes the most of its row).
+    struct Places
+    {
+        QList<int> byMeasure;
+        QList<int> modes;
+    };
+
     // The answer for the values under the options: one row per measure
     // asked, labelled when more than one is. refused is set when the mode is
-    // asked and the values have more than two modes.
+    // asked and the values have more than two modes. With places, a row's
+    // numbers print with those places (a wrong choice takes the answer's, so
+    // that no choice stands out by its places); without, as they are.
     static MMathList buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields, int width,
-                                 bool& refused);
+                                 bool& refused, const Places* places = nullptr);
+    // The places of the answer's numbers for the values.
+    static Places answerPlaces(const QList<double>& values, const MCenterAndSpreadFields& fields);
     // "mode, median, and mean" for the measures asked ("median and mean" for two).
     static CString measureList(const MCenterAndSpreadFields& fields);
     static CString directionsFor(const MCenterAndSpreadFields& fields);

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -169,6 +170,89 @@ TEST(CenterAndSpreadAnswer, TwoModesReadWithAndThreeRefuseTheQuestion)
         const auto q = question(*set);
         if (!q->isRejected())
             EXPECT_FALSE(q->getChoiceText(q->getCorrectIndex()).toQString().contains(QLatin1Char(',')));
+    }
+}
+
+TEST(CenterAndSpreadAnswer, WrongChoicesPrintWithTheAnswersPlaces)
+{
+    auto text = [](const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find,
+                   const G::Places* places) {
+        MCenterAndSpreadFields fields;
+        fields.setFind(find);
+        bool refused = false;
+        MExpQuestion q;
+        q.setChoice(0, G::buildAnswer(values, fields, 0, refused, places), true);
+        return q.getChoiceText(0).toQString().simplified();
+    };
+    MCenterAndSpreadFields both;
+    both.setFind({ kFindMedian, kFindMean });
+    // The answer for kEight: median 7.5, mean 8.13. A whole median and mean
+    // of another draw read 9.0 and 9.00, not as the one whole pair.
+    const G::Places places = G::answerPlaces(kEight, both);
+    EXPECT_EQ(places.byMeasure.value(kFindMedian), 1);
+    EXPECT_EQ(places.byMeasure.value(kFindMean), 2);
+    EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }, &places),
+              "Median = 9.0 and Mean = 9.00");
+    // A whole answer rounds the wrong values: 2.75 prints 3.
+    const G::Places whole = G::answerPlaces({ 2, 4, 6, 8, 10, 12, 14, 16 }, both);
+    EXPECT_EQ(text({ 1, 2, 2.5, 3, 4.5 }, { kFindMedian, kFindMean }, &whole), "Median = 3 and Mean = 3");
+    // Modes take the places of the answer's mode in their position.
+    MCenterAndSpreadFields modes;
+    modes.setFind({ kFindMode });
+    const G::Places modePlaces = G::answerPlaces({ 1, 1, 2.5, 2.5, 3 }, modes);
+    EXPECT_EQ(text({ 3, 3, 4, 4, 5 }, { kFindMode }, &modePlaces), "3 and 4.0");
+    // Without places every number prints as it is, as the answer does.
+    EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }, nullptr), "Median = 9 and Mean = 9");
+}
+
+TEST(CenterAndSpreadAnswer, ADotPlotsWrongChoicesKeepTheWholeNumbersOfItsAnswer)
+{
+    // The dot plot's answer is of whole numbers while its wrong choices come
+    // from values that are not: the answer was the one choice with a whole
+    // median among medians of two places ("Median = 2" beside "2.12").
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        g.setOnlyGiven(kGivenDotPlot);
+        g.setFind({ kFindMedian, kFindMean });
+    });
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.(\\d+))?"));
+    auto places = [](const QString& choice) {
+        QStringList out;
+        QRegularExpressionMatchIterator it = number.globalMatch(choice);
+        while (it.hasNext())
+            out << QString::number(it.next().captured(1).size());
+        return out.join(QLatin1Char(','));
+    };
+    threadSrand(11);
+    for (int i = 0; i < 20; ++i) {
+        const auto q = question(*set);
+        if (q->isRejected())
+            continue;
+        const QString answer = places(q->getChoiceText(q->getCorrectIndex()).toQString());
+        for (int c = 0; c < q->getNumChoices(); ++c)
+            EXPECT_EQ(places(q->getChoiceText(c).toQString()), answer) << q->getChoiceText(c).toQString().toStdString();
+    }
+}
+
+TEST(CenterAndSpreadAnswer, TheAnswersNumberOfModesIsNeverAlone)
+{
+    // The answer was often the one pair among single modes ("16 and 17"
+    // beside "17", "18") or the one single mode among pairs.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_bMultipleChoice = 1;
+        g.setFind({ kFindMode });
+    });
+    auto modes = [](const QString& choice) { return choice.count(QStringLiteral(" and ")) + 1; };
+    threadSrand(5);
+    for (int i = 0; i < 60; ++i) {
+        const auto q = question(*set);
+        if (q->isRejected())
+            continue;
+        const QString answer = q->getChoiceText(q->getCorrectIndex()).toQString();
+        int alike = 0;
+        for (int c = 0; c < q->getNumChoices(); ++c)
+            alike += c != q->getCorrectIndex() && modes(q->getChoiceText(c).toQString()) == modes(answer);
+        EXPECT_GT(alike, 0) << answer.toStdString();
     }
 }
 
