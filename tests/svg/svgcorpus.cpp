@@ -33,20 +33,6 @@ constexpr int kTwipsPerPixel = 15;
 // Room around the measured box for ink that overhangs it.
 constexpr int kOverhangPixels = 12;
 
-const char* const kTopicClasses[] = {
-    "MVerbalExpressionGenerator",   "MOrderOfOpGenerator",           "MNumberSetsGenerator",
-    "MAddRationalGenerator",        "MMultiplyRationalGenerator",    "MOneStepEquationsGenerator",
-    "MExponentGenerator",           "MGraphExponentialGenerator",    "MScientificNotationGenerator",
-    "MSciNotOperationsGenerator",   "MNamingPolyGenerator",          "MTwoStepEquationsGenerator",
-    "MMultiStepEquationsGenerator", "MAbsValueEquationsGenerator",   "MLiteralEquationsGenerator",
-    "MEqSystemGraphingGenerator",   "MEqSystemEliminationGenerator", "MEqSystemSubstitutionGenerator",
-    "MInequalitySystemsGenerator",  "MEqSystemWordsGenerator",       "MFindTrigRatiosGenerator",
-    "MInverseTrigGenerator",        "MFindSideTrigGenerator",        "MFactorCommonFactorGenerator",
-    "MFactorGenerator",             "MDistributivePropGenerator",    "MDivideRationalGenerator",
-    "MAddPolynomialGenerator",      "MMultiplyPolyGenerator",        "MMultiplyPolySpecialGenerator",
-    "MDividePolyGenerator",
-};
-
 void addFixture(QList<SvgCorpusPicture>& corpus, MPrintable& printable, const QString& name)
 {
     corpus << paintPrintableSvg(printable, name);
@@ -132,7 +118,9 @@ QList<SvgCorpusPicture> buildSvgCorpus(int questionsPerTopic)
     const bool unicode = useUnicodeSymbols();
     setUseUnicodeSymbols(true);
     QList<SvgCorpusPicture> corpus;
-    for (const char* className : kTopicClasses) {
+    // Every declared topic, variants included, in the order of the declarations.
+    for (int i = 0; i < algebra1TopicCount(); ++i) {
+        const char* className = algebra1TopicClassName(i);
         MTopicKitTopic topic;
         topic.className = className;
         int made = 0;
