@@ -59,38 +59,6 @@ bool isTooDeep(const QByteArray& svg, QString* error)
     return false;
 }
 
-// Renderers collapse runs of blanks that the painter drew on purpose, and
-// trim a blank at the start: that one becomes a no-break space, and no two
-// blanks are left side by side. Within a run, the blank next to the
-// character that follows stays a blank: fonts kern some letters against the
-// blank before them (the serif face's blank and "W"), and a no-break space
-// has no kerning pairs, so it would move the rest of the line. A run that
-// ends the text has no such neighbour and alternates from its start.
-QString withKeptBlanks(QString value)
-{
-    const QChar blank(QLatin1Char(' '));
-    for (int start = 0; start < value.size();) {
-        if (value.at(start) != blank) {
-            ++start;
-            continue;
-        }
-        if (start == 0)
-            value[start++] = kNoBreakSpace;
-        int end = start;
-        while (end < value.size() && value.at(end) == blank)
-            ++end;
-        if (end == value.size()) {
-            for (int i = start + 1; i < end; i += 2)
-                value[i] = kNoBreakSpace;
-        } else {
-            for (int i = end - 2; i >= start; i -= 2)
-                value[i] = kNoBreakSpace;
-        }
-        start = end;
-    }
-    return value;
-}
-
 } // namespace
 
 MSvgSimplifier::MSvgSimplifier(const QByteArray& svg)
@@ -124,6 +92,7 @@ void MSvgSimplifier::prepare()
 {
     if (!m_parsed)
         return;
+    // Renderers collapse runs of blanks that the painter drew on purpose.
     for (QDomElement text : elementsNamed(root(), QStringLiteral("text"))) {
         if (!text.hasChildNodes()) {
             text.parentNode().removeChild(text);
@@ -132,7 +101,16 @@ void MSvgSimplifier::prepare()
         QDomNode first = text.firstChild();
         if (!first.isText())
             continue;
-        first.setNodeValue(withKeptBlanks(first.nodeValue()));
+        QString value = first.nodeValue();
+        if (value.startsWith(QLatin1Char(' ')))
+            value[0] = kNoBreakSpace;
+        for (int i = 0; i + 1 < value.size(); ++i) {
+            if (value.at(i) == QLatin1Char(' ') && value.at(i + 1) == QLatin1Char(' ')) {
+                value[i + 1] = kNoBreakSpace;
+                ++i;
+            }
+        }
+        first.setNodeValue(value);
     }
 
     QDomElement group = firstRootGroup();
