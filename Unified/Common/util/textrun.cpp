@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -175,22 +176,29 @@ bool drawsGlyphRuns(QPainter* painter)
     return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
 }
 
+// The run of the key, which holds the painter's font and device, measured
+// when it is new.
+RunData* runDataFor(QPainter* painter, RunKey& key)
+{
+    QHash<RunKey, RunData>& runs = runCache();
+    const auto found = runs.find(key);
+    if (found != runs.end())
+        return &*found;
+    RunData data;
+    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
+    if (runs.size() >= kMaxCachedRuns)
+        runs.clear();
+    return &*runs.insert(key, data);
+}
+
 // Null without a device to measure on.
 RunData* runData(QPainter* painter, const QString& glyphs)
 {
     const QPaintDevice* device = painter->device();
     if (!device)
         return nullptr;
-    QHash<RunKey, RunData>& runs = runCache();
     RunKey key(painter->font(), *device, glyphs);
-    const auto found = runs.find(key);
-    if (found != runs.end())
-        return &*found;
-    RunData data;
-    data.width = painter->fontMetrics().horizontalAdvance(glyphs);
-    if (runs.size() >= kMaxCachedRuns)
-        runs.clear();
-    return &*runs.insert(std::move(key), data);
+    return runDataFor(painter, key);
 }
 
 int runWidth(QPainter* painter, const QString& glyphs)
@@ -221,6 +229,21 @@ void shape(QPainter* painter, const QString& glyphs, RunData& data)
         run.setPositions(positions);
     }
     data.drawnAsGlyphs = true;
+}
+
+// Draws a run, its data looked up already, with its baseline at the point
+// of a painter that is turned upright already.
+void drawUprightRun(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
+                    bool glyphRuns)
+{
+    if (data && !data->shaped)
+        shape(painter, glyphs, *data);
+    if (data && data->drawnAsGlyphs && glyphRuns) {
+        for (const QGlyphRun& run : qAsConst(data->glyphs))
+            painter->drawGlyphRun(baseline, run);
+    } else {
+        painter->drawText(baseline, glyphs);
+    }
 }
 
 } // namespace
@@ -255,14 +278,7 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
         const QPoint baseline(position.x, -position.y);
         RunData* data = runData(painter, glyphs);
-        if (data && !data->shaped)
-            shape(painter, glyphs, *data);
-        if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
-            for (const QGlyphRun& run : qAsConst(data->glyphs))
-                painter->drawGlyphRun(baseline, run);
-        } else {
-            painter->drawText(baseline, glyphs);
-        }
+        drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
         painter->setWorldTransform(upward);
         // The width, kept beside the glyphs, is the same for either transform.
         const int width = data ? data->width : runWidth(painter, glyphs);
@@ -273,6 +289,44 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
     if (!measureOnly)
         position.x += width;
     return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+}
+
+MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,
+                           MIntPoint& position, bool leftward)
+{
+    MTextExtent extent;
+    if (pieces.isEmpty())
+        return extent;
+    const MScopedPainterFont scope(painter, glyphFontFor(font));
+    const MTextExtent piece(0, textRunHeight(font), textRunDepth(font));
+    const QPaintDevice* device = painter->device();
+    // One key for all the pieces: only its text changes from piece to piece.
+    std::unique_ptr<RunKey> key;
+    if (device)
+        key = std::make_unique<RunKey>(painter->font(), *device, QString());
+    const QTransform upward = painter->worldTransform();
+    painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
+    const bool glyphRuns = drawsGlyphRuns(painter);
+    for (const MTextPiece& each : pieces) {
+        const QString glyphs = glyphTextFor(font, each.text);
+        RunData* data = nullptr;
+        if (key) {
+            key->glyphs = glyphs;
+            data = runDataFor(painter, *key);
+        }
+        const int width = data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
+        if (leftward)
+            position.x -= width;
+        if (!glyphs.isEmpty()) {
+            painter->setPen(each.colour);
+            drawUprightRun(painter, glyphs, data, QPoint(position.x, -position.y), glyphRuns);
+        }
+        if (!leftward)
+            position.x += width;
+        extent += MTextExtent(width, piece.height(), piece.depth());
+    }
+    painter->setWorldTransform(upward);
+    return extent;
 }
 
 int spaceWidth(QPainter* painter, const QFont& font)
