@@ -124,7 +124,9 @@ bool isElectronicOutput(QPainter* painter)
 MTextExtent drawInterleavedText(QPainter* painter, const QFont& font, const QString& text,
                                 MIntPoint& position, const QColor& textColour, const QColor& fillerColour)
 {
-    MScopedPainterState keepState(painter);
+    // Only the pen changes (the pieces put font and transform back); a whole
+    // saved state would make a PDF writer write all of it again.
+    MScopedPainterPen keepPen(painter, painter->pen());
     return drawTextPieces(painter, font, interleavedPieces(text, textColour, fillerColour, false), position, false);
 }
 
@@ -132,6 +134,8 @@ MTextExtent drawInterleavedTextRightAligned(QPainter* painter, const QFont& font
                                             MIntPoint& position, const QColor& textColour,
                                             const QColor& fillerColour)
 {
-    MScopedPainterState keepState(painter);
+    // Only the pen changes (the pieces put font and transform back); a whole
+    // saved state would make a PDF writer write all of it again.
+    MScopedPainterPen keepPen(painter, painter->pen());
     return drawTextPieces(painter, font, interleavedPieces(text, textColour, fillerColour, true), position, true);
 }
