@@ -231,6 +231,41 @@ void shape(QPainter* painter, const QString& glyphs, RunData& data)
     data.drawnAsGlyphs = true;
 }
 
+int runDepth(int pixelSize, bool symbol)
+{
+    return symbol ? kSymbolDepthPer240 * pixelSize / 240 : kTextDepthPer120 * pixelSize / 120;
+}
+
+int runHeight(int pixelSize, bool symbol)
+{
+    return runDepth(pixelSize, symbol) + (symbol ? pixelSize : 9 * pixelSize / 10);
+}
+
+// What a run of the font draws and its extent but for the width: the Symbol
+// test and the pixel size are read once for the run.
+struct RunFont
+{
+    explicit RunFont(const QFont& font)
+        : symbol(isSymbolFont(font))
+        , pixelSize(fontPixelSize(font))
+        , glyphFont(symbol ? glyphFontFor(font) : font)
+    {
+    }
+    // The font is the one the run was made for (the glyph font has another family).
+    QString glyphsOf(const QFont& font, const QString& text) const
+    {
+        return symbol ? glyphTextFor(font, text) : text;
+    }
+    MTextExtent extent(int width) const
+    {
+        return MTextExtent(width, runHeight(pixelSize, symbol), runDepth(pixelSize, symbol));
+    }
+
+    bool symbol;
+    int pixelSize;
+    QFont glyphFont;
+};
+
 // Draws a run, its data looked up already, with its baseline at the point
 // of a painter that is turned upright already.
 void drawUprightRun(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
@@ -255,21 +290,20 @@ int boundedFontPixelSize(qint64 size)
 
 int textRunDepth(const QFont& font)
 {
-    const int p = fontPixelSize(font);
-    return isSymbolFont(font) ? kSymbolDepthPer240 * p / 240 : kTextDepthPer120 * p / 120;
+    return runDepth(fontPixelSize(font), isSymbolFont(font));
 }
 
 int textRunHeight(const QFont& font)
 {
-    const int p = fontPixelSize(font);
-    return textRunDepth(font) + (isSymbolFont(font) ? p : 9 * p / 10);
+    return runHeight(fontPixelSize(font), isSymbolFont(font));
 }
 
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly)
 {
-    const MScopedPainterFont scope(painter, glyphFontFor(font));
-    const QString glyphs = glyphTextFor(font, text);
+    const RunFont run(font);
+    const MScopedPainterFont scope(painter, run.glyphFont);
+    const QString glyphs = run.glyphsOf(font, text);
     if (!measureOnly && !glyphs.isEmpty()) {
         // Text is drawn upright on the page's upward y; only the transform
         // changes, and it alone is put back (a whole saved state costs a
@@ -283,12 +317,12 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         // The width, kept beside the glyphs, is the same for either transform.
         const int width = data ? data->width : runWidth(painter, glyphs);
         position.x += width;
-        return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+        return run.extent(width);
     }
     const int width = runWidth(painter, glyphs);
     if (!measureOnly)
         position.x += width;
-    return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+    return run.extent(width);
 }
 
 MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,
@@ -297,8 +331,8 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
     MTextExtent extent;
     if (pieces.isEmpty())
         return extent;
-    const MScopedPainterFont scope(painter, glyphFontFor(font));
-    const MTextExtent piece(0, textRunHeight(font), textRunDepth(font));
+    const RunFont run(font);
+    const MScopedPainterFont scope(painter, run.glyphFont);
     const QPaintDevice* device = painter->device();
     // One key for all the pieces: only its text changes from piece to piece.
     std::unique_ptr<RunKey> key;
@@ -308,7 +342,7 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
     painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
     const bool glyphRuns = drawsGlyphRuns(painter);
     for (const MTextPiece& each : pieces) {
-        const QString glyphs = glyphTextFor(font, each.text);
+        const QString glyphs = run.glyphsOf(font, each.text);
         RunData* data = nullptr;
         if (key) {
             key->glyphs = glyphs;
@@ -323,7 +357,7 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
         }
         if (!leftward)
             position.x += width;
-        extent += MTextExtent(width, piece.height(), piece.depth());
+        extent += run.extent(width);
     }
     painter->setWorldTransform(upward);
     return extent;
