@@ -11,6 +11,9 @@
 #include "questions/mscratchpainter.h"
 #include "util/paintingtesting.h"
 
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
 namespace mdocument_layout_test {
 
 namespace {
@@ -339,6 +342,41 @@ TEST_F(DocumentLayoutTest, PrintingNeedsAPagedDevice)
     TwipsCanvas canvas(20, 20);
     doc().printPages(canvas.get(), 1, 2, false, true);
     EXPECT_EQ(question(0, 0)->painted, 0) << "an image is not a paged device";
+}
+
+// A print job after counting its pages, and the next job, measure the answer
+// entries of the printer once, not again after each count on the scratch
+// image; a changed question is measured again on both. Every page of a job
+// draws from the one layout of its first page.
+TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
+{
+    for (int i = 0; i < 6; ++i)
+        addSet(1, kThirdOfPage);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto printJob = [&] {
+        const int pages = doc().countPrintPages(0, true);
+        QPdfWriter writer(folder.filePath(QStringLiteral("job.pdf")));
+        QPainter painter(&writer);
+        setUpTwipsPainter(&painter, 0, 1.0);
+        doc().printPages(&painter, 1, pages, false, true);
+        return pages;
+    };
+    const int pages = printJob();
+    EXPECT_EQ(pages, 3);
+    const int entries = question(0, 0)->entriesMeasured;
+    EXPECT_EQ(entries, 2) << "once for the count, once for the printer";
+    EXPECT_EQ(printJob(), pages);
+    EXPECT_EQ(question(0, 0)->entriesMeasured, entries);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(question(i, 0)->painted, 2) << i;
+        EXPECT_EQ(question(i, 0)->getPlacement().page, i / 3 + 1) << i;
+    }
+
+    question(0, 0)->setEntrySize(QSize(2592, 600));
+    EXPECT_EQ(printJob(), pages);
+    EXPECT_EQ(question(0, 0)->entriesMeasured, entries + 2);
+    EXPECT_EQ(question(1, 0)->entriesMeasured, entries);
 }
 
 }  // namespace mdocument_layout_test

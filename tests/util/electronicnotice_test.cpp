@@ -7,6 +7,8 @@
 
 #include "foundation/mlogfile.h"
 
+#include "support/pdftools.h"
+
 #include <QFile>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -77,6 +79,62 @@ int darkPixels(const QImage& image)
             n += qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
         }
     return n;
+}
+
+// The notice drawn a piece at a time, each piece a run of its own after
+// setting its ink: how the pages drew it before the pieces were drawn in
+// one go, kept here as the reference that the pages look as they did.
+MTextExtent drawPieceByPiece(QPainter* painter, const QFont& font, const QString& text, MIntPoint& position,
+                             const QColor& ink, const QColor& filler, bool leftward)
+{
+    MScopedPainterState keep(painter);
+    MTextExtent extent;
+    auto draw = [&](const QString& piece, const QColor& colour) {
+        if (leftward) {
+            MIntPoint probe = position;
+            position.x -= drawTextRun(painter, font, piece, probe, 1).width();
+        }
+        const int x = position.x;
+        painter->setPen(colour);
+        extent += drawTextRun(painter, font, piece, position, 0);
+        if (leftward)
+            position.x = x;
+    };
+    const int last = text.size() - 1;
+    for (int k = 0; k <= last; ++k) {
+        if (k > 0)
+            draw(QString(QChar('A' + threadRand() % 58)), filler);
+        draw(text.mid(leftward ? last - k : k, 1), ink);
+    }
+    return extent;
+}
+
+// A notice line as both ways draw it, from one seed: the one of the
+// program, or the reference.
+using NoticeDrawing = MTextExtent (*)(QPainter*, const QFont&, const QString&, MIntPoint&, const QColor&,
+                                      const QColor&, bool);
+
+MTextExtent drawAsTheProgramDoes(QPainter* painter, const QFont& font, const QString& text, MIntPoint& position,
+                                 const QColor& ink, const QColor& filler, bool leftward)
+{
+    return leftward ? drawInterleavedTextRightAligned(painter, font, text, position, ink, filler)
+                    : drawInterleavedText(painter, font, text, position, ink, filler);
+}
+
+const QString kNoticeLine = QStringLiteral("Copyright (c) 2026 Teacher's tools. Made with care; jfy!");
+
+// Both lines of a foot, one drawn rightward and one leftward, with a filler
+// ink that shows; the positions they end at, appended to ends.
+void drawFoot(QPainter* painter, NoticeDrawing drawing, QVector<int>& ends)
+{
+    const QFont font = defaultFont();
+    threadSrand(17);
+    MIntPoint at(200, -600);
+    const MTextExtent first = drawing(painter, font, kNoticeLine, at, Qt::black, Qt::red, false);
+    MIntPoint right(11000, -1200);
+    const MTextExtent second = drawing(painter, font, kNoticeLine, right, Qt::blue, Qt::green, true);
+    ends << at.x << right.x << first.width() << first.height() << second.width() << second.depth()
+         << threadRand();
 }
 
 } // namespace
@@ -224,6 +282,52 @@ TEST(ElectronicNoticeTest, FillersAreDrawnFromTheThreadGenerator)
     MIntPoint right(8000, -3000);
     EXPECT_EQ(drawInterleavedTextRightAligned(painter, font, text, right, Qt::black, Qt::red).width(), widths[0]);
     EXPECT_EQ(threadRand(), next);
+}
+
+// The pieces drawn in one go look exactly as when each was a run of its own,
+// on an image and in a PDF file (its picture and its text), and leave the
+// same positions, extents and generator behind.
+TEST(ElectronicNoticeTest, PiecesDrawnInOneGoLookAsDrawnOneByOne)
+{
+    const NoticeDrawing drawings[] = { drawAsTheProgramDoes, drawPieceByPiece };
+    QImage images[2];
+    QVector<int> ends[2];
+    for (int i = 0; i < 2; ++i) {
+        TwipsCanvas canvas(800, 120);
+        drawFoot(canvas.get(), drawings[i], ends[i]);
+        images[i] = canvas.finish();
+    }
+    EXPECT_EQ(ends[0], ends[1]);
+    EXPECT_TRUE(images[0] == images[1]);
+    EXPECT_GT(reddishPixels(images[0]), 0);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QString pictures[2];
+    QString texts[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString pdf = folder.filePath(QStringLiteral("foot%1.pdf").arg(i));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            QPainter painter(&writer);
+            setUpTwipsPainter(&painter, 0, 1.0);
+            QVector<int> pdfEnds;
+            drawFoot(&painter, drawings[i], pdfEnds);
+            EXPECT_EQ(pdfEnds, ends[0]);
+        }
+        texts[i] = runPdfTool(QStringLiteral("pdftotext"), { QStringLiteral("-raw"), pdf, QStringLiteral("-") });
+        const QString stem = folder.filePath(QStringLiteral("foot%1").arg(i));
+        runPdfTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf, stem });
+        pictures[i] = stem + QStringLiteral(".png");
+    }
+    EXPECT_FALSE(texts[0].trimmed().isEmpty());
+    EXPECT_EQ(texts[0].toStdString(), texts[1].toStdString());
+    const QImage first(pictures[0]);
+    const QImage second(pictures[1]);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_TRUE(first == second);
 }
 
 }  // namespace electronicnotice_test

@@ -356,4 +356,8 @@ private:
                            MAnswerSheetLayout& sheet);
     std::unique_ptr<MAnswerSheetLayout> m_heldAnswerSheet;
     bool m_holdingAnswerSheet = false;
+    // The foot notice's text, made at a job's first page and drawn on all
+    // its pages (reading the date costs more than drawing it).
+    QString pageNotice();
+    QString m_heldNotice;
 };

@@ -184,11 +184,17 @@ void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool 
     // out once for all of them, and let go of however the job ends.
     struct HeldForTheJob
     {
-        explicit HeldForTheJob(MDocument& d) : document(d) { document.m_holdingAnswerSheet = true; }
+        explicit HeldForTheJob(MDocument& d) : document(d)
+        {
+            document.m_holdingAnswerSheet = true;
+            document.m_layoutRecord->holdForJob(true);
+        }
         ~HeldForTheJob()
         {
             document.m_holdingAnswerSheet = false;
             document.m_heldAnswerSheet.reset();
+            document.m_heldNotice.clear();
+            document.m_layoutRecord->holdForJob(false);
         }
         MDocument& document;
     } held(*this);
@@ -256,6 +262,18 @@ bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rec
     return true;
 }
 
+QString MDocument::pageNotice()
+{
+    if (m_holdingAnswerSheet && !m_heldNotice.isEmpty())
+        return m_heldNotice;
+    const QString notice = QStringLiteral(OMNARO_PAGE_NOTICE)
+                               .arg(QDate::currentDate().year())
+                               .arg(QCoreApplication::applicationName());
+    if (m_holdingAnswerSheet)
+        m_heldNotice = notice;
+    return notice;
+}
+
 void MDocument::paintFurniture(QPainter* painter)
 {
     QFont font = defaultFont();
@@ -274,9 +292,7 @@ void MDocument::paintFurniture(QPainter* painter)
     const int frameRight = paper.width() - right;
     const int frameBottom = qAbs(bottom) - paper.height();
 
-    const QString notice = QStringLiteral(OMNARO_PAGE_NOTICE)
-                               .arg(QDate::currentDate().year())
-                               .arg(QCoreApplication::applicationName());
+    const QString notice = pageNotice();
     const MTextExtent first = measureRun(painter, font, notice);
     const int baseline = frameBottom + first.depth();
     MIntPoint at(frameLeft, baseline);

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -90,11 +91,28 @@ void MAnswerEntrySizes::dropUnseen()
 
 MAnswerEntrySizes& MPageLayoutRecord::answerEntrySizes()
 {
-    if (!(m_entryKey == m_key)) {
-        m_entrySizes.clear();
-        m_entryKey = m_key;
+    int found = 0;
+    while (found < kKeptEntryKeys && !(m_entryKeyUsed[found] && m_entryKeys[found] == m_key))
+        ++found;
+    if (found == kKeptEntryKeys) {
+        // The oldest goes; the new key starts empty in its place.
+        found = kKeptEntryKeys - 1;
+        m_entrySizes[found].clear();
+        m_entryKeys[found] = m_key;
+        m_entryKeyUsed[found] = true;
     }
-    return m_entrySizes;
+    for (int i = found; i > 0; --i) {
+        std::swap(m_entrySizes[i], m_entrySizes[i - 1]);
+        std::swap(m_entryKeys[i], m_entryKeys[i - 1]);
+        std::swap(m_entryKeyUsed[i], m_entryKeyUsed[i - 1]);
+    }
+    return m_entrySizes[0];
+}
+
+void MPageLayoutRecord::holdForJob(bool held)
+{
+    m_held = held;
+    m_checkedWhileHeld = false;
 }
 
 void MPageLayoutRecord::clear()
@@ -123,10 +141,14 @@ void MPageLayoutRecord::startAfresh(const Key& key)
 void MPageLayoutRecord::prepare(MDocument& document, QPainter* painter, const MPageCursor& start)
 {
     const Key key = keyFor(document, painter, start);
-    if (m_started && m_document == &document && key == m_key && setsAreAsLaidOut())
+    const bool same = m_started && m_document == &document && key == m_key;
+    if (same && ((m_held && m_checkedWhileHeld) || setsAreAsLaidOut())) {
+        m_checkedWhileHeld = m_held;
         return;
+    }
     m_document = &document;
     startAfresh(key);
+    m_checkedWhileHeld = m_held;
 }
 
 bool MPageLayoutRecord::setsAreAsLaidOut()

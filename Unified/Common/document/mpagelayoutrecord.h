@@ -93,6 +93,10 @@ public:
     void clear();
     // The answer-sheet entry sizes measured under the key of the last prepare.
     MAnswerEntrySizes& answerEntrySizes();
+    // While a print job paints its pages nothing that decides the places
+    // changes, so the record checked at the job's first page serves the
+    // others without walking every set and question again.
+    void holdForJob(bool held);
 
 private:
     struct LaidOutQuestion
@@ -144,6 +148,13 @@ private:
     QVector<LaidOutQuestion> m_questions;
     // In layout order, so their pages never decrease.
     QVector<MPlacedBlock> m_blocks;
-    MAnswerEntrySizes m_entrySizes;
-    Key m_entryKey;
+    bool m_held = false;
+    bool m_checkedWhileHeld = false;
+    // Counting pages measures on a scratch image and printing on the
+    // printer, at another resolution: the sizes of the last two keys are
+    // kept, the latest first, so that neither measures every answer again.
+    static constexpr int kKeptEntryKeys = 2;
+    MAnswerEntrySizes m_entrySizes[kKeptEntryKeys];
+    Key m_entryKeys[kKeptEntryKeys];
+    bool m_entryKeyUsed[kKeptEntryKeys] = {};
 };

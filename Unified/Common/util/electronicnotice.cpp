@@ -18,8 +18,6 @@ constexpr double kElectronicMarginInches = 0.05;
 // Filler letters: the 58 byte values from 'A' to 'z'.
 constexpr int kFillerFirst = 65;
 constexpr int kFillerCount = 58;
-constexpr int kMeasureOnly = 1;
-constexpr int kDraw = 0;
 
 const char* const kCopyrightMarks[] = {
     "COPYRIGHT", "\xC2\xA9",
@@ -46,24 +44,22 @@ QString fillerCharacter()
     return QString(QChar(kFillerFirst + threadRand() % kFillerCount));
 }
 
-MTextExtent drawPiece(QPainter* painter, const QFont& font, const QString& piece, MIntPoint& position,
-                      const QColor& colour)
+// The notice's characters with a filler before every one but the first, in
+// the order they are drawn; the fillers are drawn from the generator in
+// that order too.
+QVector<MTextPiece> interleavedPieces(const QString& text, const QColor& textColour, const QColor& fillerColour,
+                                      bool fromTheEnd)
 {
-    painter->setPen(colour);
-    return drawTextRun(painter, font, piece, position, kDraw);
-}
-
-// Draws the piece so that it ends at the position and leaves the position at
-// its left end.
-MTextExtent drawPieceLeftward(QPainter* painter, const QFont& font, const QString& piece,
-                              MIntPoint& position, const QColor& colour)
-{
-    MIntPoint probe = position;
-    const int width = drawTextRun(painter, font, piece, probe, kMeasureOnly).width();
-    position.x -= width;
-    const MTextExtent extent = drawPiece(painter, font, piece, position, colour);
-    position.x -= width;
-    return extent;
+    QVector<MTextPiece> pieces;
+    pieces.reserve(2 * text.size());
+    const int last = text.size() - 1;
+    for (int k = 0; k <= last; ++k) {
+        const int i = fromTheEnd ? last - k : k;
+        if (k > 0)
+            pieces.append(MTextPiece{ fillerCharacter(), fillerColour });
+        pieces.append(MTextPiece{ text.mid(i, 1), textColour });
+    }
+    return pieces;
 }
 
 } // namespace
@@ -128,27 +124,18 @@ bool isElectronicOutput(QPainter* painter)
 MTextExtent drawInterleavedText(QPainter* painter, const QFont& font, const QString& text,
                                 MIntPoint& position, const QColor& textColour, const QColor& fillerColour)
 {
-    MScopedPainterState keepState(painter);
-    MTextExtent extent;
-    for (int i = 0; i < text.size(); ++i) {
-        if (i > 0)
-            extent += drawPiece(painter, font, fillerCharacter(), position, fillerColour);
-        extent += drawPiece(painter, font, text.mid(i, 1), position, textColour);
-    }
-    return extent;
+    // Only the pen changes (the pieces put font and transform back); a whole
+    // saved state would make a PDF writer write all of it again.
+    MScopedPainterPen keepPen(painter, painter->pen());
+    return drawTextPieces(painter, font, interleavedPieces(text, textColour, fillerColour, false), position, false);
 }
 
 MTextExtent drawInterleavedTextRightAligned(QPainter* painter, const QFont& font, const QString& text,
                                             MIntPoint& position, const QColor& textColour,
                                             const QColor& fillerColour)
 {
-    MScopedPainterState keepState(painter);
-    MTextExtent extent;
-    const int last = text.size() - 1;
-    for (int i = last; i >= 0; --i) {
-        if (i != last)
-            extent += drawPieceLeftward(painter, font, fillerCharacter(), position, fillerColour);
-        extent += drawPieceLeftward(painter, font, text.mid(i, 1), position, textColour);
-    }
-    return extent;
+    // Only the pen changes (the pieces put font and transform back); a whole
+    // saved state would make a PDF writer write all of it again.
+    MScopedPainterPen keepPen(painter, painter->pen());
+    return drawTextPieces(painter, font, interleavedPieces(text, textColour, fillerColour, true), position, true);
 }

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include <cstring>
+#include <memory>
 #include <tuple>
 
 namespace {
@@ -175,22 +176,29 @@ bool drawsGlyphRuns(QPainter* painter)
     return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
 }
 
+// The run of the key, which holds the painter's font and device, measured
+// when it is new.
+RunData* runDataFor(QPainter* painter, RunKey& key)
+{
+    QHash<RunKey, RunData>& runs = runCache();
+    const auto found = runs.find(key);
+    if (found != runs.end())
+        return &*found;
+    RunData data;
+    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
+    if (runs.size() >= kMaxCachedRuns)
+        runs.clear();
+    return &*runs.insert(key, data);
+}
+
 // Null without a device to measure on.
 RunData* runData(QPainter* painter, const QString& glyphs)
 {
     const QPaintDevice* device = painter->device();
     if (!device)
         return nullptr;
-    QHash<RunKey, RunData>& runs = runCache();
     RunKey key(painter->font(), *device, glyphs);
-    const auto found = runs.find(key);
-    if (found != runs.end())
-        return &*found;
-    RunData data;
-    data.width = painter->fontMetrics().horizontalAdvance(glyphs);
-    if (runs.size() >= kMaxCachedRuns)
-        runs.clear();
-    return &*runs.insert(std::move(key), data);
+    return runDataFor(painter, key);
 }
 
 int runWidth(QPainter* painter, const QString& glyphs)
@@ -223,6 +231,56 @@ void shape(QPainter* painter, const QString& glyphs, RunData& data)
     data.drawnAsGlyphs = true;
 }
 
+int runDepth(int pixelSize, bool symbol)
+{
+    return symbol ? kSymbolDepthPer240 * pixelSize / 240 : kTextDepthPer120 * pixelSize / 120;
+}
+
+int runHeight(int pixelSize, bool symbol)
+{
+    return runDepth(pixelSize, symbol) + (symbol ? pixelSize : 9 * pixelSize / 10);
+}
+
+// What a run of the font draws and its extent but for the width: the Symbol
+// test and the pixel size are read once for the run.
+struct RunFont
+{
+    explicit RunFont(const QFont& font)
+        : symbol(isSymbolFont(font))
+        , pixelSize(fontPixelSize(font))
+        , glyphFont(symbol ? glyphFontFor(font) : font)
+    {
+    }
+    // The font is the one the run was made for (the glyph font has another family).
+    QString glyphsOf(const QFont& font, const QString& text) const
+    {
+        return symbol ? glyphTextFor(font, text) : text;
+    }
+    MTextExtent extent(int width) const
+    {
+        return MTextExtent(width, runHeight(pixelSize, symbol), runDepth(pixelSize, symbol));
+    }
+
+    bool symbol;
+    int pixelSize;
+    QFont glyphFont;
+};
+
+// Draws a run, its data looked up already, with its baseline at the point
+// of a painter that is turned upright already.
+void drawUprightRun(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
+                    bool glyphRuns)
+{
+    if (data && !data->shaped)
+        shape(painter, glyphs, *data);
+    if (data && data->drawnAsGlyphs && glyphRuns) {
+        for (const QGlyphRun& run : qAsConst(data->glyphs))
+            painter->drawGlyphRun(baseline, run);
+    } else {
+        painter->drawText(baseline, glyphs);
+    }
+}
+
 } // namespace
 
 int boundedFontPixelSize(qint64 size)
@@ -232,21 +290,20 @@ int boundedFontPixelSize(qint64 size)
 
 int textRunDepth(const QFont& font)
 {
-    const int p = fontPixelSize(font);
-    return isSymbolFont(font) ? kSymbolDepthPer240 * p / 240 : kTextDepthPer120 * p / 120;
+    return runDepth(fontPixelSize(font), isSymbolFont(font));
 }
 
 int textRunHeight(const QFont& font)
 {
-    const int p = fontPixelSize(font);
-    return textRunDepth(font) + (isSymbolFont(font) ? p : 9 * p / 10);
+    return runHeight(fontPixelSize(font), isSymbolFont(font));
 }
 
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly)
 {
-    const MScopedPainterFont scope(painter, glyphFontFor(font));
-    const QString glyphs = glyphTextFor(font, text);
+    const RunFont run(font);
+    const MScopedPainterFont scope(painter, run.glyphFont);
+    const QString glyphs = run.glyphsOf(font, text);
     if (!measureOnly && !glyphs.isEmpty()) {
         // Text is drawn upright on the page's upward y; only the transform
         // changes, and it alone is put back (a whole saved state costs a
@@ -255,24 +312,55 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
         const QPoint baseline(position.x, -position.y);
         RunData* data = runData(painter, glyphs);
-        if (data && !data->shaped)
-            shape(painter, glyphs, *data);
-        if (data && data->drawnAsGlyphs && drawsGlyphRuns(painter)) {
-            for (const QGlyphRun& run : qAsConst(data->glyphs))
-                painter->drawGlyphRun(baseline, run);
-        } else {
-            painter->drawText(baseline, glyphs);
-        }
+        drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
         painter->setWorldTransform(upward);
         // The width, kept beside the glyphs, is the same for either transform.
         const int width = data ? data->width : runWidth(painter, glyphs);
         position.x += width;
-        return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+        return run.extent(width);
     }
     const int width = runWidth(painter, glyphs);
     if (!measureOnly)
         position.x += width;
-    return MTextExtent(width, textRunHeight(font), textRunDepth(font));
+    return run.extent(width);
+}
+
+MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,
+                           MIntPoint& position, bool leftward)
+{
+    MTextExtent extent;
+    if (pieces.isEmpty())
+        return extent;
+    const RunFont run(font);
+    const MScopedPainterFont scope(painter, run.glyphFont);
+    const QPaintDevice* device = painter->device();
+    // One key for all the pieces: only its text changes from piece to piece.
+    std::unique_ptr<RunKey> key;
+    if (device)
+        key = std::make_unique<RunKey>(painter->font(), *device, QString());
+    const QTransform upward = painter->worldTransform();
+    painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
+    const bool glyphRuns = drawsGlyphRuns(painter);
+    for (const MTextPiece& each : pieces) {
+        const QString glyphs = run.glyphsOf(font, each.text);
+        RunData* data = nullptr;
+        if (key) {
+            key->glyphs = glyphs;
+            data = runDataFor(painter, *key);
+        }
+        const int width = data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
+        if (leftward)
+            position.x -= width;
+        if (!glyphs.isEmpty()) {
+            painter->setPen(each.colour);
+            drawUprightRun(painter, glyphs, data, QPoint(position.x, -position.y), glyphRuns);
+        }
+        if (!leftward)
+            position.x += width;
+        extent += run.extent(width);
+    }
+    painter->setWorldTransform(upward);
+    return extent;
 }
 
 int spaceWidth(QPainter* painter, const QFont& font)

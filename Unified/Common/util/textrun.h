@@ -12,9 +12,11 @@
 #include "foundation/mintgeometry.h"
 #include "foundation/mtextextent.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPen>
+#include <QVector>
 
 class QImage;
 
@@ -73,6 +75,21 @@ private:
 // baseline at position.y and moves position.x right by its width.
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly);
+// One piece of a sequence of runs: its text and its ink.
+struct MTextPiece
+{
+    QString text;
+    QColor colour;
+};
+// Draws the pieces in order, one after another on position's baseline, each
+// in its ink: to the right, moving position.x right past each piece, or, with
+// leftward set, each piece ending at position.x and leaving it at the piece's
+// left end. The same as a drawTextRun a piece after setting its ink, but the
+// painter is turned upright once for all of them (a PDF writer writes its
+// graphics state anew at each turn). The pen is left at the last piece's
+// ink. Returns the extent of all the pieces.
+MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<MTextPiece>& pieces,
+                           MIntPoint& position, bool leftward);
 // The largest pixel size text is laid out in (20 inches); sizes read from a
 // damaged file stop here, so that the layout's arithmetic stays in range.
 constexpr int kMaxFontPixelSize = 28800;
