@@ -208,7 +208,7 @@ void MScatterPlotData::generateUnrelated()
         appendRoundedNormalValues(yValues, pointCount, 50000, 24000, 1);
     scaleXValues();
     scaleYValues();
-    failed = failed || dataMinimum(yValues) <= 0 || !isNoModel();
+    failed = failed || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::generateLinear()
@@ -233,8 +233,7 @@ void MScatterPlotData::generateLinear()
     }
     scaleXValues();
     scaleYValues();
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isLinearModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::jitterXValues()
@@ -317,8 +316,7 @@ void MScatterPlotData::generateQuadratic()
     placeCurvePoints(f, 1, 10, 10000);
     scaleXValues();
     scaleYValues();
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isQuadraticModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::generateExponential()
@@ -342,8 +340,20 @@ void MScatterPlotData::generateExponential()
         if (y <= 0)
             y = floorValue;
     }
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isExponentialModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
+}
+
+// The model test draws nothing, so it runs last, after the checks that cost
+// a few comparisons: most rejected sets then never reach the fits.
+bool MScatterPlotData::passesModelTest() const
+{
+    if (association == 0)
+        return isNoModel();
+    if (modelKind == 0)
+        return isLinearModel();
+    if (modelKind == 1)
+        return isQuadraticModel();
+    return isExponentialModel();
 }
 
 // Each test fits its own model first and the rivals only when that one
@@ -436,7 +446,7 @@ bool MScatterPlotData::generate()
             continue;
         const double maxY = dataMaximum(yValues);
         if (dataMinimum(xValues) <= 0 || dataMinimum(yValues) / maxY > 0.3 || maxY > 21000000
-            || (maxY > 0 && maxY < 0.5) || countRepeatedPoints() > 2)
+            || (maxY > 0 && maxY < 0.5) || countRepeatedPoints() > 2 || !passesModelTest())
             continue;
         return true;
     }
