@@ -285,15 +285,18 @@ MMathList MScatterPlotsGenerator::buildAnswer() const
         plot.xValues = m_points.xValues;
         plot.yValues = m_points.yValues;
     }
-    MShape answer;
+    // The answer goes into the list as it is, not as a copy.
+    std::unique_ptr<MShape> answer(new MShape);
     if (lines.count() > 0) {
         lines.setFontSize(kAnswerTextSize);
-        answer.addElement(new MLabel(lines, MPoint(plot.xMax + kInfoGap, (plot.yMin + plot.yMax) / 2.0),
-                                     kAnchorLeft | kAnchorCentreY, CString(kInfoName)));
+        answer->addElement(new MLabel(lines, MPoint(plot.xMax + kInfoGap, (plot.yMin + plot.yMax) / 2.0),
+                                      kAnchorLeft | kAnchorCentreY, CString(kInfoName)));
     }
-    answer.insertElementAt(0, new MShape(*plot.shape));
-    answer.alignToTextLine(kAnswerLinePixelSize);
-    return shapeLine(answer);
+    answer->insertElementAt(0, new MShape(*plot.shape));
+    answer->alignToTextLine(kAnswerLinePixelSize);
+    MMathList list;
+    list.appendShape(answer.release());
+    return list;
 }
 
 MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
