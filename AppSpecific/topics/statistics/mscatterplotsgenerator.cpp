@@ -110,6 +110,15 @@ CString asciiLower(const CString& text)
     return CString(bytes);
 }
 
+// A line of one figure, copied once: the list's own copy of an object would
+// copy the figure a second time.
+MMathList shapeLine(const MShape& shape)
+{
+    MMathList line;
+    line.appendOwned(new MMathObject(shape));
+    return line;
+}
+
 std::unique_ptr<MScatterPlot> builtPlot(const MScatterPlotData& points, double inches)
 {
     std::unique_ptr<MScatterPlot> plot(new MScatterPlot(points.xValues, points.yValues, QColor(Qt::blue)));
@@ -265,20 +274,29 @@ MMathList MScatterPlotsGenerator::buildAnswer() const
     MMathList lines = answerTextLines(m_correlation, m_model);
     if (!m_current.construct)
         return lines;
-    std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kSmallPlotInches);
-    if (!plot)
-        return MMathList();
-    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    plot->getBounds(0, 0, xMin, xMax, yMin, yMax, 1);
-    MShape answer;
+    AnswerPlot& plot = m_answerPlot;
+    if (!plot.shape || plot.xValues != m_points.xValues || plot.yValues != m_points.yValues) {
+        plot.shape.reset();
+        std::unique_ptr<MScatterPlot> built = builtPlot(m_points, kSmallPlotInches);
+        if (!built)
+            return MMathList();
+        built->getBounds(0, 0, plot.xMin, plot.xMax, plot.yMin, plot.yMax, 1);
+        plot.shape.reset(new MShape(*built));
+        plot.xValues = m_points.xValues;
+        plot.yValues = m_points.yValues;
+    }
+    // The answer goes into the list as it is, not as a copy.
+    std::unique_ptr<MShape> answer(new MShape);
     if (lines.count() > 0) {
         lines.setFontSize(kAnswerTextSize);
-        answer.addElement(new MLabel(lines, MPoint(xMax + kInfoGap, (yMin + yMax) / 2.0),
-                                     kAnchorLeft | kAnchorCentreY, CString(kInfoName)));
+        answer->addElement(new MLabel(lines, MPoint(plot.xMax + kInfoGap, (plot.yMin + plot.yMax) / 2.0),
+                                      kAnchorLeft | kAnchorCentreY, CString(kInfoName)));
     }
-    answer.insertElementAt(0, new MShape(*plot));
-    answer.alignToTextLine(kAnswerLinePixelSize);
-    return MMathList(MMathObject(answer));
+    answer->insertElementAt(0, new MShape(*plot.shape));
+    answer->alignToTextLine(kAnswerLinePixelSize);
+    MMathList list;
+    list.appendShape(answer.release());
+    return list;
 }
 
 MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
@@ -293,7 +311,7 @@ MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
         table.nameAlignment = kRightAligned;
         table.valueAlignment = kRightAligned;
         table.build(kTableWidthInches);
-        body.appendLine(MMathList(MMathObject(static_cast<const MShape&>(table))));
+        body.appendLine(shapeLine(table));
     }
     if (!o.construct && (!o.fitLine || o.provideGraph)) {
         if (body.count() > 0)
@@ -301,7 +319,7 @@ MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
         std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kSmallPlotInches);
         if (!plot)
             return MMathList();
-        body.appendLine(MMathList(MMathObject(static_cast<const MShape&>(*plot))));
+        body.appendLine(shapeLine(*plot));
     }
     if (o.construct && o.provideGraph) {
         std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kBlankGraphInches);

@@ -24,6 +24,10 @@
 
 #include "figurestats/mscatterplotdata.h"
 
+#include <QList>
+
+#include <memory>
+
 class MExpQuestion;
 class MMathList;
 class MScatterPlotsOptions;
@@ -86,4 +90,19 @@ private:
     MScatterPlotData m_points;
     int m_correlation = 1;
     int m_model = 0;
+
+    // The answer's plot for the points it was last built from, as the answer
+    // holds it, with its bounds: a wrong answer keeps the question's points
+    // half of the time, and the plot is the dearest part of an answer.
+    struct AnswerPlot
+    {
+        QList<double> xValues;
+        QList<double> yValues;
+        std::unique_ptr<MShape> shape;
+        int xMin = 0;
+        int xMax = 0;
+        int yMin = 0;
+        int yMax = 0;
+    };
+    mutable AnswerPlot m_answerPlot;
 };

@@ -2,16 +2,19 @@
 
 #include "stats/datameasures.h"
 #include "stats/datasamples.h"
+#include "stats/mnumericmatrix.h"
 #include "stats/mregression.h"
 
 #include "geometry/mconicparabola.h"
 #include "math/mexpression.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
+#include "math/mvariable.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -20,6 +23,8 @@ namespace {
 constexpr double kRawTop = 100000;
 // Largest sum of placement weights handed to the weighted draw.
 constexpr double kWeightSumLimit = 2000000000.0;
+// The most cells a curve's points are placed in.
+constexpr int kMaxCells = 20;
 
 bool fittedWith(const MRegression& model, double& r2)
 {
@@ -88,6 +93,60 @@ private:
     std::vector<std::pair<bool, double>> m_values;
 };
 
+// The parabola with vertex (h, v) through (0, p) as y = a x^2 + b x + c.
+// The parabola's own equation is simplified symbolically, which cost more
+// than the rest of an attempt; for these vertices and points (every
+// coefficient nonzero) it is the sum of the three terms with the
+// coefficients of its Cramer's rule, bit for bit, so that sum is built
+// directly and the symbolic route is kept for any other case.
+bool parabolaThrough(int h, int v, int p, MExpression& f)
+{
+    const double x1 = h, x2 = 0, x3 = 2.0 * h;
+    const double y1 = v, y2 = p, y3 = p;
+    const double det = determinant3x3(x1 * x1, x1, 1, x2 * x2, x2, 1, x3 * x3, x3, 1);
+    const double a = determinant3x3(y1, x1, 1, y2, x2, 1, y3, x3, 1) / det;
+    const double b = determinant3x3(x1 * x1, y1, 1, x2 * x2, y2, 1, x3 * x3, y3, 1) / det;
+    const double c = determinant3x3(x1 * x1, x1, y1, x2 * x2, x2, y2, x3 * x3, x3, y3) / det;
+    const bool plain = std::isfinite(det) && !isApproxEqual(det, 0, 4) && std::isfinite(a) && std::isfinite(b)
+                    && std::isfinite(c) && !isApproxEqual(a, 0, 4) && !isApproxEqual(b, 0, 4)
+                    && !isApproxEqual(c, 0, 4);
+    if (plain) {
+        f = MExpression(kExpressionSum, nullptr, nullptr);
+        f.appendChild(new MExpression(MTerm(MNumber(a), MVariable('x', 2))));
+        f.appendChild(new MExpression(MTerm(MNumber(b), MVariable('x', 1))));
+        f.appendChild(new MExpression(MTerm(MNumber(c))));
+        return true;
+    }
+    MParabola parabola;
+    if (!parabola.setFromVertexAndPoint(MPoint(h, v), MPoint(0, p)))
+        return false;
+    f = parabola.getFunctionEquation().right();
+    return true;
+}
+
+// A cell drawn with weights the gaps between the two fits at the cells'
+// right ends; -1 when the simpler model was not fitted.
+int widestGapCell(const MRegression& fitted, const MRegression& simpler, int cells, double cellWidth)
+{
+    if (!simpler.isFitted())
+        return -1;
+    // The differences can pass any integer range at the curve's far end;
+    // they are scaled in double, proportions kept, below the limit.
+    double gaps[kMaxCells];
+    cells = std::min(cells, kMaxCells);
+    for (int k = 1; k <= cells; ++k) {
+        const double x = cellWidth * k;
+        const double gap = std::fabs(fitted.evaluate(x) - simpler.evaluate(x));
+        gaps[k - 1] = std::isfinite(gap) ? std::trunc(gap) : 0;
+    }
+    const double sum = std::accumulate(gaps, gaps + cells, 0.0);
+    const double factor = sum > kWeightSumLimit ? kWeightSumLimit / (sum * 1.0000001) : 1.0;
+    unsigned weights[kMaxCells];
+    for (int k = 0; k < cells; ++k)
+        weights[k] = unsigned(std::trunc(gaps[k] * factor));
+    return weightedRandomIndex(weights, cells);
+}
+
 } // namespace
 
 MScatterPlotData::MScatterPlotData()
@@ -149,7 +208,7 @@ void MScatterPlotData::generateUnrelated()
         appendRoundedNormalValues(yValues, pointCount, 50000, 24000, 1);
     scaleXValues();
     scaleYValues();
-    failed = failed || dataMinimum(yValues) <= 0 || !isNoModel();
+    failed = failed || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::generateLinear()
@@ -174,8 +233,7 @@ void MScatterPlotData::generateLinear()
     }
     scaleXValues();
     scaleYValues();
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isLinearModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::jitterXValues()
@@ -201,36 +259,22 @@ void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int
     CurveValues curve(f);
     while (xValues.size() < pointCount) {
         yValues = curve.at(xValues);
-        std::unique_ptr<MRegression> fitted;
-        std::unique_ptr<MRegression> simpler;
+        // The rival fits stand on the stack: they are made for every point
+        // placed, and their heap blocks cost more than their sums.
+        int k = -1;
         if (modelCode == 1) {
-            fitted.reset(new MQuadraticRegression(&yValues, &xValues));
-            if (fitted->isFitted())
-                simpler.reset(new MLinearRegression(&yValues, &xValues));
+            const MQuadraticRegression fitted(&yValues, &xValues);
+            if (fitted.isFitted())
+                k = widestGapCell(fitted, MLinearRegression(&yValues, &xValues), cells, cellWidth);
         } else {
-            fitted.reset(new MExponentialRegression(&yValues, &xValues));
-            if (fitted->isFitted())
-                simpler.reset(new MQuadraticRegression(&yValues, &xValues));
+            const MExponentialRegression fitted(&yValues, &xValues);
+            if (fitted.isFitted())
+                k = widestGapCell(fitted, MQuadraticRegression(&yValues, &xValues), cells, cellWidth);
         }
-        if (!fitted->isFitted() || !simpler) {
+        if (k < 0)
             xValues << randomInt(5000, 95000);
-            continue;
-        }
-        // The differences can pass any integer range at the curve's far
-        // end; they are scaled in double, proportions kept, below the limit.
-        std::vector<double> gaps(cells);
-        for (int k = 1; k <= cells; ++k) {
-            const double x = cellWidth * k;
-            const double gap = std::fabs(fitted->evaluate(x) - simpler->evaluate(x));
-            gaps[k - 1] = std::isfinite(gap) ? std::trunc(gap) : 0;
-        }
-        double sum = std::accumulate(gaps.begin(), gaps.end(), 0.0);
-        const double factor = sum > kWeightSumLimit ? kWeightSumLimit / (sum * 1.0000001) : 1.0;
-        std::vector<unsigned> weights(cells);
-        for (int k = 0; k < cells; ++k)
-            weights[k] = unsigned(std::trunc(gaps[k] * factor));
-        const int k = weightedRandomIndex(weights.data(), cells);
-        xValues << (k + 1) * cellWidth;
+        else
+            xValues << (k + 1) * cellWidth;
     }
     jitterXValues();
     yValues = mapDataThroughExpression(xValues, f);
@@ -264,17 +308,15 @@ void MScatterPlotData::generateQuadratic()
         p = int(kRawTop) - p;
         v = int(kRawTop) - v;
     }
-    MParabola parabola;
-    if (!parabola.setFromVertexAndPoint(MPoint(h, v), MPoint(0, p))) {
+    MExpression f;
+    if (!parabolaThrough(h, v, p, f)) {
         failed = true;
         return;
     }
-    const MExpression f = parabola.getFunctionEquation().right();
     placeCurvePoints(f, 1, 10, 10000);
     scaleXValues();
     scaleYValues();
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isQuadraticModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
 }
 
 void MScatterPlotData::generateExponential()
@@ -298,8 +340,20 @@ void MScatterPlotData::generateExponential()
         if (y <= 0)
             y = floorValue;
     }
-    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0
-          || !isExponentialModel();
+    failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
+}
+
+// The model test draws nothing, so it runs last, after the checks that cost
+// a few comparisons: most rejected sets then never reach the fits.
+bool MScatterPlotData::passesModelTest() const
+{
+    if (association == 0)
+        return isNoModel();
+    if (modelKind == 0)
+        return isLinearModel();
+    if (modelKind == 1)
+        return isQuadraticModel();
+    return isExponentialModel();
 }
 
 // Each test fits its own model first and the rivals only when that one
@@ -392,7 +446,7 @@ bool MScatterPlotData::generate()
             continue;
         const double maxY = dataMaximum(yValues);
         if (dataMinimum(xValues) <= 0 || dataMinimum(yValues) / maxY > 0.3 || maxY > 21000000
-            || (maxY > 0 && maxY < 0.5) || countRepeatedPoints() > 2)
+            || (maxY > 0 && maxY < 0.5) || countRepeatedPoints() > 2 || !passesModelTest())
             continue;
         return true;
     }

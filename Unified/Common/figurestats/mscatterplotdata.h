@@ -57,6 +57,8 @@ public:
 
 private:
     bool isPossibleRequest() const;
+    // The test of the requested kind (none, linear, quadratic, exponential).
+    bool passesModelTest() const;
     void scaleXValues();
     void scaleYValues();
     void generateXValues();

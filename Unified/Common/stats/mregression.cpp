@@ -17,6 +17,7 @@
 #include "math/mvariable.h"
 #include "util/numerichelpers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -45,18 +46,29 @@ bool isApproxZero(double value)
 // The fit's matrices: the numeric matrix's arithmetic (numericmatrixops.h)
 // on one block of doubles each. The scatter-plot data fit several models to
 // every candidate point set, and the matrix of lists spent more on its
-// allocations than on the sums.
+// allocations than on the sums; the sizes those fits need (tens of points,
+// degree 2) stand in the matrix itself, and only larger ones take the heap.
 class FlatMatrix
 {
 public:
-    FlatMatrix(int rows, int columns) : m_rows(rows), m_columns(columns), m_values(size_t(rows) * size_t(columns), 0.0)
+    FlatMatrix(int rows, int columns) : m_rows(rows), m_columns(columns)
     {
+        const size_t size = size_t(rows) * size_t(columns);
+        if (size <= kInlineEntries) {
+            std::fill_n(m_inline, size, 0.0);
+            m_data = m_inline;
+        } else {
+            m_heap.assign(size, 0.0);
+            m_data = m_heap.data();
+        }
     }
+    FlatMatrix(const FlatMatrix&) = delete;
+    FlatMatrix& operator=(const FlatMatrix&) = delete;
 
     int rowCount() const { return m_rows; }
     int columnCount() const { return m_columns; }
-    double& entry(int i, int j) { return m_values[size_t(i) * size_t(m_columns) + size_t(j)]; }
-    double entry(int i, int j) const { return m_values[size_t(i) * size_t(m_columns) + size_t(j)]; }
+    double& entry(int i, int j) { return m_data[size_t(i) * size_t(m_columns) + size_t(j)]; }
+    double entry(int i, int j) const { return m_data[size_t(i) * size_t(m_columns) + size_t(j)]; }
     void swapRows(int i, int p)
     {
         for (int j = 0; j < m_columns; ++j)
@@ -74,9 +86,14 @@ public:
     }
 
 private:
+    // Enough for 32 points of a quadratic fit.
+    static constexpr size_t kInlineEntries = 96;
+
     int m_rows;
     int m_columns;
-    std::vector<double> m_values;
+    double m_inline[kInlineEntries];
+    std::vector<double> m_heap;
+    double* m_data = nullptr;
 };
 
 double reportValue(bool* ok, bool produced, double value)
