@@ -108,8 +108,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiplyRationalGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MNamingPolyGenerator", kChoiceRuleAbsurd,
-      "it can offer an absurd wrong choice" },
     { "MOneStepEquationsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,
