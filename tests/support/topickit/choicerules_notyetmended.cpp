@@ -32,8 +32,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MCenterAndSpreadGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MCompleteSquareGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MCompoundInequalitiesGenerator", kChoiceRuleGiveaway,
       "a compound answer keeps a wrong compound beside it; the numbers inside the parts (fractions, decimals) "
       "still differ between the answer and the wrong compounds" },
