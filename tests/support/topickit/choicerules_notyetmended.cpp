@@ -147,8 +147,6 @@ const NotYetMended kNotYetMended[] = {
       "exponent" },
     { "MSlopeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MSolveQuadFormulaGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MSolveQuadWithRootsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MStandardDeviationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
