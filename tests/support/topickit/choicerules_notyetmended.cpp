@@ -43,8 +43,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MDistributivePropGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MDividePolyGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MDivideRadicalsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDivideRationalExpGenerator", kChoiceRuleGiveaway,
