@@ -107,11 +107,30 @@ QList<MTopicOptions> commonFactorCases()
     return cases;
 }
 
+const char* const kNotFactorableReason =
+    "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so it stands "
+    "among factorizations";
+
+QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed,
+                                    int count)
+{
+    QString found;
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (!found.isEmpty() || q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
+            return;
+        if (q.getChoiceText(q.getCorrectIndex()).toQString() == QLatin1String("Not factorable"))
+            return;
+        found = q.getQuestionText().toQString();
+    }, true);
+    return found;
+}
+
 MTopicKitTopic quadraticFactorTopic()
 {
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kNotFactorableReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorGenerator&>(set);
@@ -164,6 +183,7 @@ MTopicKitTopic specialFactorTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorSpecialGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kNotFactorableReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorSpecialGenerator&>(set);
