@@ -55,8 +55,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MExponentGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MFactorSpecialGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MFindSideTrigGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MFindTrigRatiosGenerator", kChoiceRuleTwins,
