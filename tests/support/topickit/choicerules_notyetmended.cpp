@@ -141,8 +141,6 @@ const NotYetMended kNotYetMended[] = {
       "exponent" },
     { "MSlopeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MSolveQuadWithRootsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MStandardDeviationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MStemLeafPlotGenerator", kChoiceRuleTwins,

@@ -153,4 +153,25 @@ TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
     }
 }
 
+TEST(SolveQuadWithRootsGenerator, OnlyNoSolutionStandsAloneInItsForm)
+{
+    // Whole roots once stood alone among decimals (x² = 16 beside ±2.449)
+    // and roots among whole numbers; the first wrong choice now takes the
+    // answer's form, and only the empty set has no second of its form.
+    for (const MTopicOptions& options : squareRootsCases()) {
+        QString alone;
+        forEachTopicQuestion(squareRootsTopic(), options, 31, 120, [&](const MExpQuestion& q) {
+            if (!alone.isEmpty() || q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
+                return;
+            const MMathList& answer = q.choiceAt(q.getCorrectIndex());
+            const bool empty = answer.count() == 1 && answer.at(0)->type() == kMathObjectSolutionSet
+                && static_cast<const MSolutionSet*>(answer.at(0)->getObject())->isEmpty();
+            if (!empty)
+                alone = q.getQuestionText().toQString() + QStringLiteral(" => ")
+                    + q.getChoiceText(q.getCorrectIndex()).toQString();
+        }, true);
+        EXPECT_EQ(alone, QString()) << options.name.toStdString();
+    }
+}
+
 }  // namespace msolvequadwithrootsgenerator_test
