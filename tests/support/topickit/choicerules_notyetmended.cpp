@@ -22,8 +22,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MAbsValueInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MAddPolynomialGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MAddRadicalsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MAddRationalGenerator", kChoiceRuleGiveaway,

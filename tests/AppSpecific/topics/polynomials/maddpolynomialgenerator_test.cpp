@@ -225,4 +225,24 @@ TEST(AddPolynomialGenerator, PartCountsFollowTheAddendsAndStayWithinTheParts)
     }
 }
 
+TEST(AddPolynomialGenerator, ADecimalSumHasAWrongChoiceToTheSamePlaces)
+{
+    // A sum to two places (2.3x⁵y³ + ... + 4.54xy³) once stood alone among
+    // wrong choices that a change to three places had reached.
+    const MTopicKitTopic topic = addPolynomialTopic();
+    for (const MTopicOptions& options : addPolynomialCases()) {
+        if (!options.name.startsWith(QLatin1String("decimals")))
+            continue;
+        int giveaways = 0;
+        QString example;
+        forEachTopicQuestion(topic, options, 7, 160, [&](const MExpQuestion& q) {
+            if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
+                return;
+            ++giveaways;
+            example = q.getChoiceText(q.getCorrectIndex()).toQString();
+        }, true);
+        EXPECT_LE(giveaways, 1) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace maddpolynomialgenerator_test
