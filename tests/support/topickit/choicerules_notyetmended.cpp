@@ -133,8 +133,6 @@ const NotYetMended kNotYetMended[] = {
     { "MScientificNotationGenerator", kChoiceRuleGiveaway,
       "wrong choices are now in scientific notation; in standard notation each choice's places follow its "
       "exponent" },
-    { "MSlopeGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MStandardDeviationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MStemLeafPlotGenerator", kChoiceRuleTwins,

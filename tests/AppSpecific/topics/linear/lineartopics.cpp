@@ -640,7 +640,7 @@ std::string slopeToSympy(const MMathList& choice)
 MTopicKitTopic slopeTopic()
 {
     using G = MSlopeGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MSlopeGenerator", slopeAnswer,
         [](G& g) {
             g.m_nComplexity = kBadRadio;
@@ -650,6 +650,10 @@ MTopicKitTopic slopeTopic()
         [](const G& g) {
             return g.m_nComplexity == kBadRadio && g.m_nEquationForm == -kBadRadio && g.m_bDrawPoints == kBadFlag;
         });
+    topic.choiceRules.giveawayReason = QStringLiteral(
+        "a vertical line's slope is the word \"Undefined\", the one slope in words; a second worded choice could "
+        "only say the same");
+    return topic;
 }
 
 QList<MTopicOptions> slopeCases()
