@@ -59,8 +59,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MGraphExponentialGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MGraphLineGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MHistogramGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MInterquartileRangeGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
