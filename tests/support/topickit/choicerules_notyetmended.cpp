@@ -71,8 +71,6 @@ const NotYetMended kNotYetMended[] = {
       "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v), and "
       "a signature without the letters leaves too few questions for a set of 20 without numbers; the share of "
       "answers alone in their form is left from before the slip that keeps the answer's form" },
-    { "MMakeSlopeGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MMeanGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MMedianGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,

@@ -117,4 +117,21 @@ TEST(MakeSlopeGenerator, StoresItsFiveFieldsWithTheSpecialCasesBeforeTheLetter)
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
+TEST(MakeSlopeGenerator, AWholeCoordinateAmongFractionsKeepsAWholeWrongChoice)
+{
+    // With fractions a coordinate can come out whole (-1, 0, 2): it once
+    // stood alone among fractions in about one question of seven.
+    for (const MTopicOptions& options : makeSlopeCases()) {
+        int giveaways = 0;
+        QString example;
+        forEachTopicQuestion(makeSlopeTopic(), options, 13, 120, [&](const MExpQuestion& q) {
+            if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
+                return;
+            ++giveaways;
+            example = q.getQuestionText().toQString();
+        }, true);
+        EXPECT_LE(giveaways, 1) << options.name.toStdString() << ": " << example.toStdString();
+    }
+}
+
 }  // namespace mmakeslope_test
