@@ -65,8 +65,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MInverseTrigGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MLinearEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MLiteralEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v), and "
       "a signature without the letters leaves too few questions for a set of 20 without numbers; the share of "

@@ -676,7 +676,7 @@ QList<MTopicOptions> slopeCases()
 MTopicKitTopic linearEquationsTopic()
 {
     using G = MLinearEquationsGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MLinearEquationsGenerator", lineAnswer,
         [](G& g) {
             // A pair the dialog cannot make: point-slope form of a given point-slope equation.
@@ -685,6 +685,9 @@ MTopicKitTopic linearEquationsTopic()
             g.m_nQuestionType = kBadFlag;
         },
         [](const G& g) { return g.m_nGiven == 4 && g.m_nWriteForm == 2; });
+    // x and y name the axes: y = 3 and x = 3 are two lines.
+    topic.choiceRules.keptLetters = QStringLiteral("xy");
+    return topic;
 }
 
 QList<MTopicOptions> linearEquationsCases()
