@@ -71,17 +71,28 @@ int indexOrDefault(int index, int max, int fallback)
     return index >= 0 && index <= max ? index : fallback;
 }
 
+namespace {
+
+// Offers next(position) at the position until the question takes one;
+// false after kRandomRedrawCap offers or at an invalid candidate.
+bool placeWrongChoice(MExpQuestion& question, int position, const std::function<MExpression(int position)>& next)
+{
+    for (int offer = 0; offer < kRandomRedrawCap; ++offer) {
+        const MExpression candidate = next(position);
+        if (!candidate.isValid())
+            return false;
+        if (question.setChoiceObject(position, MMathObject(candidate), false))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next)
 {
     for (int position = 1; position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int offer = 0; !placed && offer < kRandomRedrawCap; ++offer) {
-            const MExpression candidate = next(position);
-            if (!candidate.isValid())
-                return false;
-            placed = question.setChoiceObject(position, MMathObject(candidate), false);
-        }
-        if (!placed)
+        if (!placeWrongChoice(question, position, next))
             return false;
     }
     return true;
@@ -151,13 +162,7 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
             placed = question.setChoiceObject(position, MMathObject(passedOver.front()), false);
             passedOver.pop_front();
         }
-        for (int offer = 0; !placed && offer < kRandomRedrawCap; ++offer) {
-            const MExpression candidate = next(position);
-            if (!candidate.isValid())
-                return false;
-            placed = question.setChoiceObject(position, MMathObject(candidate), false);
-        }
-        if (!placed)
+        if (!placed && !placeWrongChoice(question, position, next))
             return false;
     }
     return true;

@@ -7,6 +7,8 @@
 
 #include "sympyline.h"
 
+#include "AppSpecific/topics/kitchoicerules.h"
+
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
@@ -115,13 +117,9 @@ QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOpt
                                     int count)
 {
     QString found;
-    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
-        if (!found.isEmpty() || q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
-            return;
-        if (q.getChoiceText(q.getCorrectIndex()).toQString() == QLatin1String("Not factorable"))
-            return;
-        found = q.getQuestionText().toQString();
-    }, true);
+    kitGiveaways(topic, options, seed, count, &found, [](const MExpQuestion& q) {
+        return q.getChoiceText(q.getCorrectIndex()) == "Not factorable";
+    });
     return found;
 }
 

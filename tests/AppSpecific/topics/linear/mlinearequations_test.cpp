@@ -5,6 +5,7 @@
 // own rules.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mlinearequationsoptions.h"
@@ -250,15 +251,9 @@ TEST(LinearEquationsGenerator, TheAnswerKeepsAWrongChoiceOfItsPrintedForm)
     // y = (2/3)x + 4 once stood alone among whole slopes, and y = -1 among
     // fraction slopes, in about one question of sixteen.
     for (const MTopicOptions& options : linearEquationsCases()) {
-        int giveaways = 0;
         QString example;
-        forEachTopicQuestion(linearEquationsTopic(), options, 11, 100, [&](const MExpQuestion& q) {
-            if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
-                return;
-            ++giveaways;
-            example = q.getChoiceText(q.getCorrectIndex()).toQString();
-        }, true);
-        EXPECT_LE(giveaways, 1) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(kitGiveaways(linearEquationsTopic(), options, 11, 100, &example), 1)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // the missing letter, the sizes and their label, and the stored record.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mmakeslopegenerator.h"
 #include "topics/linear/mmakeslopeoptions.h"
@@ -122,15 +123,9 @@ TEST(MakeSlopeGenerator, AWholeCoordinateAmongFractionsKeepsAWholeWrongChoice)
     // With fractions a coordinate can come out whole (-1, 0, 2): it once
     // stood alone among fractions in about one question of seven.
     for (const MTopicOptions& options : makeSlopeCases()) {
-        int giveaways = 0;
         QString example;
-        forEachTopicQuestion(makeSlopeTopic(), options, 13, 120, [&](const MExpQuestion& q) {
-            if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
-                return;
-            ++giveaways;
-            example = q.getQuestionText().toQString();
-        }, true);
-        EXPECT_LE(giveaways, 1) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(kitGiveaways(makeSlopeTopic(), options, 13, 120, &example), 1)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 // dialog's control rules and presets, and the graph.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mslopegenerator.h"
 #include "topics/linear/mslopeoptions.h"
@@ -271,13 +272,13 @@ TEST(SlopeChoices, AWholeSlopeKeepsAWholeWrongChoice)
 TEST(SlopeChoices, OnlyUndefinedStandsAloneInItsForm)
 {
     for (const MTopicOptions& options : slopeCases()) {
-        QString alone;
-        forEachTopicQuestion(slopeTopic(), options, 9, 120, [&](const MExpQuestion& q) {
-            if (alone.isEmpty() && q.getQuestionType() == kQuestionMultipleChoice && answerGivesItselfAway(q)
-                && q.getChoiceText(q.getCorrectIndex()).toQString() != QLatin1String("Undefined"))
-                alone = q.getChoiceText(q.getCorrectIndex()).toQString();
-        }, true);
-        EXPECT_EQ(alone, QString()) << options.name.toStdString();
+        QString example;
+        EXPECT_EQ(kitGiveaways(slopeTopic(), options, 9, 120, &example,
+                               [](const MExpQuestion& q) {
+                                   return q.getChoiceText(q.getCorrectIndex()) == "Undefined";
+                               }),
+                  0)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

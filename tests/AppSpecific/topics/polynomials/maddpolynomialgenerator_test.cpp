@@ -4,6 +4,7 @@
 // four-term rule, and the variable parts the terms share.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
@@ -233,15 +234,9 @@ TEST(AddPolynomialGenerator, ADecimalSumHasAWrongChoiceToTheSamePlaces)
     for (const MTopicOptions& options : addPolynomialCases()) {
         if (!options.name.startsWith(QLatin1String("decimals")))
             continue;
-        int giveaways = 0;
         QString example;
-        forEachTopicQuestion(topic, options, 7, 160, [&](const MExpQuestion& q) {
-            if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
-                return;
-            ++giveaways;
-            example = q.getChoiceText(q.getCorrectIndex()).toQString();
-        }, true);
-        EXPECT_LE(giveaways, 1) << options.name.toStdString() << ": " << example.toStdString();
+        EXPECT_LE(kitGiveaways(topic, options, 7, 160, &example), 1) << options.name.toStdString() << ": "
+                                                                     << example.toStdString();
     }
 }
 

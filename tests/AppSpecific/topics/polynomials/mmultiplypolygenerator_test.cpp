@@ -4,6 +4,7 @@
 // slots and the trailing space.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"
@@ -18,7 +19,6 @@
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QSlider>
 
@@ -209,21 +209,7 @@ TEST(MultiplyPolyGenerator, AProductAndItsMirrorShareOneSignature)
         g.p_nFactor2 = 0;
     });
     threadSrand(43);
-    QHash<QString, MQuestionSignature> seen;
-    int mirrors = 0;
-    for (int i = 0; i < 300; ++i) {
-        const auto made = question(*set);
-        ASSERT_FALSE(made->isRejected());
-        const QString key = canonicalQuestion(*made);
-        const auto found = seen.constFind(key);
-        if (found == seen.constEnd()) {
-            seen.insert(key, made->getSignature());
-            continue;
-        }
-        ++mirrors;
-        EXPECT_EQ(found.value(), made->getSignature()) << made->getQuestionText().toQString().toStdString();
-    }
-    EXPECT_GT(mirrors, 0);
+    EXPECT_GT(expectTwinsShareASignature(*set, 300), 0);
 }
 
 }  // namespace mmultiplypolygenerator_test

@@ -4,6 +4,7 @@
 // size and lead options.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
@@ -23,7 +24,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <QHash>
 
 #include <memory>
 
@@ -208,21 +208,7 @@ TEST(SpecialProductGenerator, AProductAndItsMirrorShareOneSignature)
         g.p_bVariableLast = 0;
     });
     threadSrand(41);
-    QHash<QString, MQuestionSignature> seen;
-    int mirrors = 0;
-    for (int i = 0; i < 200; ++i) {
-        const auto made = question(*set);
-        ASSERT_FALSE(made->isRejected());
-        const QString key = canonicalQuestion(*made);
-        const auto found = seen.constFind(key);
-        if (found == seen.constEnd()) {
-            seen.insert(key, made->getSignature());
-            continue;
-        }
-        ++mirrors;
-        EXPECT_EQ(found.value(), made->getSignature()) << made->getQuestionText().toQString().toStdString();
-    }
-    EXPECT_GT(mirrors, 0);
+    EXPECT_GT(expectTwinsShareASignature(*set, 200), 0);
 }
 
 }  // namespace mmultiplypolyspecialgenerator_test

@@ -5,6 +5,7 @@
 // solutions.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
@@ -159,18 +160,14 @@ TEST(SolveQuadWithRootsGenerator, OnlyNoSolutionStandsAloneInItsForm)
     // and roots among whole numbers; the first wrong choice now takes the
     // answer's form, and only the empty set has no second of its form.
     for (const MTopicOptions& options : squareRootsCases()) {
-        QString alone;
-        forEachTopicQuestion(squareRootsTopic(), options, 31, 120, [&](const MExpQuestion& q) {
-            if (!alone.isEmpty() || q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q))
-                return;
+        const auto emptySet = [](const MExpQuestion& q) {
             const MMathList& answer = q.choiceAt(q.getCorrectIndex());
-            const bool empty = answer.count() == 1 && answer.at(0)->type() == kMathObjectSolutionSet
+            return answer.count() == 1 && answer.at(0)->type() == kMathObjectSolutionSet
                 && static_cast<const MSolutionSet*>(answer.at(0)->getObject())->isEmpty();
-            if (!empty)
-                alone = q.getQuestionText().toQString() + QStringLiteral(" => ")
-                    + q.getChoiceText(q.getCorrectIndex()).toQString();
-        }, true);
-        EXPECT_EQ(alone, QString()) << options.name.toStdString();
+        };
+        QString example;
+        EXPECT_EQ(kitGiveaways(squareRootsTopic(), options, 31, 120, &example, emptySet), 0)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 
