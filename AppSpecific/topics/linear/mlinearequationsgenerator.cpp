@@ -14,7 +14,8 @@
 //     exchanged, then each negated, by chance; back to S when it lands on
 //     T). A candidate whose line is the answer's line (a variant that came
 //     back, or a point-slope equation through another point of L) is
-//     refused, as is one equal to an earlier choice.
+//     refused, as is one equal to an earlier choice. The first wrong
+//     choice is looked for among the variants in the answer's printed form.
 //  Every redraw counts against one budget; at its end the question rejects
 //  itself.
 
@@ -22,6 +23,7 @@
 
 #include "mlinearequationsoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -43,6 +45,12 @@ M_IMPLEMENT_SERIAL(MLinearEquationsGenerator, CObject, 1)
 using namespace topicexpr;
 
 namespace {
+
+// The printed form of an equation's numbers, side by side.
+QString equationForm(const MEquation& e)
+{
+    return choiceforms::printedNumberForm(e.left()) + QLatin1Char('|') + choiceforms::printedNumberForm(e.right());
+}
 
 constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
@@ -295,26 +303,41 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
     const MLinearEquation answerLine = writtenLine(g.line, g.s, form);
     MLinearEquation line = g.line;
     MOrderedPair p = g.s;
+    // The first wrong choice is looked for among the variants in the
+    // answer's printed form (a fraction slope beside a fraction slope, whole
+    // numbers beside whole numbers), so that the answer does not stand out.
+    const QString answerForm = equationForm(writeInForm(g.line, g.s, form));
+    int sameFormDraws = choiceforms::kSameFormDraws;
     for (int i = 1; sound && i < kChoicesMade;) {
         if (!budget.spend()) {
             sound = false;
             break;
         }
-        line = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
+        MLinearEquation nextLine = line.makeDistractor(form == kSlopeIntercept ? 1 : 0);
+        MOrderedPair nextP = p;
         if (form == kPointSlope) {
             if (randomChance(kPointExchangeChance))
-                p = MOrderedPair(p.second(), p.first());
+                nextP = MOrderedPair(nextP.second(), nextP.first());
             if (randomChance(kPointNegateChance))
-                p.first() = negatedCopy(p.first());
+                nextP.first() = negatedCopy(nextP.first());
             if (randomChance(kPointNegateChance))
-                p.second() = negatedCopy(p.second());
-            if (p.isEqual(g.t))
-                p = g.s;
+                nextP.second() = negatedCopy(nextP.second());
+            if (nextP.isEqual(g.t))
+                nextP = g.s;
         }
         // Another point of the answer's line, or a variant come back to it,
         // would be a second right answer.
-        if (writtenLine(line, p, form).isSameLine(answerLine))
+        if (writtenLine(nextLine, nextP, form).isSameLine(answerLine)) {
+            line = nextLine;
+            p = nextP;
             continue;
+        }
+        if (i == 1 && sameFormDraws > 0 && equationForm(writeInForm(nextLine, nextP, form)) != answerForm) {
+            --sameFormDraws;
+            continue;
+        }
+        line = nextLine;
+        p = nextP;
         if (question->setChoiceObject(i, MMathObject(writeInForm(line, p, form)), false))
             ++i;
     }

@@ -11,7 +11,8 @@
 //     and the other's x is the answer.
 //  4. The body: (x1, y1) and (x2, y2); slope: m (0, or "undefined").
 //  5. The wrong choices are numbers of the kind in [-N, N], skipped when
-//     their value is the answer's or an earlier choice's.
+//     their value is the answer's or an earlier choice's; the first is
+//     looked for in the answer's printed form (whole or fraction).
 //  Every redraw counts against one budget; at its end the question rejects
 //  itself.
 
@@ -19,6 +20,7 @@
 
 #include "mmakeslopeoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -188,11 +190,19 @@ MQuestion* MMakeSlopeGenerator::makeQuestion()
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, MMathObject(answer), true);
-    sound = sound && offerWrongChoices(*question, keyOf(answer), false, [n, kind](int, int& key) {
-                const MExpression wrong = simplified(randomNumber(-n, n, kind), kStandardMode);
-                key = keyOf(wrong);
-                return MMathObject(wrong);
-            });
+    const choiceforms::MCandidateMaker drawn = [n, kind](int, int& key) {
+        const MExpression wrong = simplified(randomNumber(-n, n, kind), kStandardMode);
+        key = keyOf(wrong);
+        return MMathObject(wrong);
+    };
+    // A coordinate of the fraction kind can come out whole: the first wrong
+    // choice is looked for in the answer's printed form.
+    sound = sound
+        && offerWrongChoices(*question, keyOf(answer), false,
+                             choiceforms::preferAnswerForm(drawn, keyOf(answer), choiceforms::printedNumberForm(answer),
+                                                           [](const MMathObject& choice) {
+                                                               return choiceforms::printedForm(choice);
+                                                           }));
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -12,12 +12,14 @@
 //     question.
 //  4. The choices come from the answer alone (fillSlopeChoices): numbers
 //     are simplified before they are offered, so a value the question
-//     already holds is refused whatever its written form.
+//     already holds is refused whatever its written form. The first
+//     random slope is looked for in the answer's form (whole or fraction).
 
 #include "mslopegenerator.h"
 
 #include "mslopeoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -234,10 +236,20 @@ bool MSlopeGenerator::fillSlopeChoices(MExpQuestion& question, const MExpression
     } else {
         offer(MMathObject(MExpression(0)));
     }
+    // The first random slope is looked for in the answer's form (whole or a
+    // fraction): a slope of 0 beside "Undefined" and fractions alone was the
+    // only whole number.
+    int answerWhole = 0;
+    const bool wholeAnswer = answer.isValid() && answer.getInteger(answerWhole);
+    bool formSought = answer.isValid();
     for (int attempt = 0; i < kChoicesMade; ++attempt) {
         if (attempt >= kRandomRedrawCap)
             return false;
         const MExpression s = makeRandomSlope(0);
+        int whole = 0;
+        if (formSought && attempt < choiceforms::kSameFormDraws && s.getInteger(whole) != wholeAnswer)
+            continue;
+        formSought = false;
         offer(MMathObject(s));
         offer(MMathObject(negated(s)));
     }

@@ -323,12 +323,24 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
     question->setChoiceObject(0, MMathObject(answer), true);
 
     // Each wrong choice adds random terms on the parts to the previous one.
+    // The first is looked for among such changes in the answer's printed
+    // form (a decimal's places), so that the answer does not stand out.
     std::vector<MExactCoefficient> wrong = m_collected;
     const int parts = int(m_parts.size());
-    sound = sound && fillWrongChoices(*question, [&](int) {
-        MExactCoefficient& changed = wrong[size_t(randomInt(0, parts - 1))];
-        changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
-        return polynomialOf(wrong, s.kind);
+    const QString answerForm = printedNumberForms(answer);
+    sound = sound && fillWrongChoices(*question, [&](int position) {
+        std::vector<MExactCoefficient> changedWrong;
+        MExpression candidate;
+        for (int draw = 0; draw < (position == 1 ? kSameFormDraws : 1); ++draw) {
+            changedWrong = wrong;
+            MExactCoefficient& changed = changedWrong[size_t(randomInt(0, parts - 1))];
+            changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
+            candidate = polynomialOf(changedWrong, s.kind);
+            if (!candidate.isValid() || printedNumberForms(candidate) == answerForm)
+                break;
+        }
+        wrong = changedWrong;
+        return candidate;
     });
     if (!sound)
         markRejected(body);

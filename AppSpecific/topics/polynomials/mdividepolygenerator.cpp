@@ -10,7 +10,9 @@
 // over a binomial it is the drawn quotient plus the remainder over the
 // divisor, and a wrong choice's dividend, grown by k times the divisor and
 // c, has the quotient + k and the remainder + c (c is 0 for the first wrong
-// choice of an exact quotient, so that another choice is exact too).
+// choice of an exact quotient, so that another choice is exact too). Over
+// a monomial the first wrong choice is looked for in the answer's printed
+// form (fractions, letters below the bar), so that it does not stand out.
 //
 // The redraws share one attempt budget per question; at its end, or when a
 // wrong choice cannot be placed within kRandomRedrawCap, the question
@@ -233,7 +235,7 @@ MQuestion* MDividePolyGenerator::makeQuestion()
     // An exact quotient must not be the only choice without a remainder: the
     // first wrong one then grows by the divisor's multiple alone.
     bool exactWrongChoice = kind != kByMonomial && d.remainder == 0;
-    sound = sound && fillWrongChoices(*question, [&](int) {
+    const auto wrongChoice = [&](int) {
         if (kind == kByMonomial) {
             d = makeDivision(x, budget);
         } else {
@@ -254,7 +256,14 @@ MQuestion* MDividePolyGenerator::makeQuestion()
             return invalid;
         }
         return answerOf(d);
-    });
+    };
+    // Over a monomial each wrong choice is a new division, whose quotient may
+    // have fractions where the answer has none (or the reverse): the first
+    // one is looked for in the answer's printed form.
+    if (kind == kByMonomial)
+        sound = sound && fillWrongChoicesInAnswerForm(*question, answer, wrongChoice);
+    else
+        sound = sound && fillWrongChoices(*question, wrongChoice);
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -12,8 +12,11 @@
 // last products kept, or the sign of one factor's middle coefficient
 // changed, or the answer of a fresh product (whose coefficients the later
 // slips then use); for every other pair of kinds, fresh products only.
-// Redraws are capped at kRandomRedrawCap; at the cap the question rejects
-// itself.
+// The first wrong choice is looked for in the answer's printed form
+// (decimal places, fractions), and a wrong choice that writes the same
+// polynomial as an earlier choice is drawn again. The signature keeps two
+// factors of one kind in one order. Redraws are capped at
+// kRandomRedrawCap; at the cap the question rejects itself.
 
 #include "mmultiplypolygenerator.h"
 
@@ -30,6 +33,9 @@
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cstdlib>
 
 using namespace expressionshorthands;
@@ -241,13 +247,26 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion()
 
     MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
     const int* v = p.record;
-    question->setSignature(kSignatureCode, v[0], v[1], v[2], v[3], v[4], v[5]);
+    // Two factors of one kind in one order: (2x + 3)(4x - 4) and
+    // (4n - 4)(2n + 3) are one question for a student (the letter is not
+    // recorded either).
+    const bool sameKinds = p.first.kind == p.second.kind && p.first.kind != kMonomial;
+    const int second = p.first.kind == kTrinomial ? kSecondTrinomialSlot : kSecondBinomialSlot;
+    const int width = p.first.kind == kTrinomial ? 3 : 2;
+    const bool swapFactors
+        = sameKinds && std::lexicographical_compare(v + second, v + second + width, v, v + width);
+    int signature[6];
+    std::copy(std::begin(p.record), std::end(p.record), signature);
+    if (swapFactors)
+        std::swap_ranges(signature, signature + width, signature + second);
+    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
+                           signature[5]);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(p.shown) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
-    const bool slips = p.first.kind == p.second.kind && p.first.kind != kMonomial;
-    sound = sound && fillWrongChoices(*question, [&](int) {
+    const bool slips = sameKinds;
+    const auto draw = [&]() {
         const int r = randomInt(0, 4);
         if (slips && r < 4)
             return slip(p, r <= 1 ? 0 : r - 1).toExpression(m_x, m_y, s.kind);
@@ -261,6 +280,24 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion()
         p.first = fresh.first;
         p.second = fresh.second;
         return fresh.first.value.times(fresh.second.value).toExpression(m_x, m_y, s.kind);
+    };
+    // The exact coefficients write one polynomial one way, so a repeated
+    // text is a repeated choice; the question's own comparison can miss it
+    // where large fractions lose their value.
+    QSet<QString> offered{ answer.toText().toQString() };
+    sound = sound && fillWrongChoicesInAnswerForm(*question, answer, [&](int) {
+        for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
+            const MExpression candidate = draw();
+            if (!candidate.isValid())
+                return candidate;
+            if (!offered.contains(candidate.toText().toQString())) {
+                offered.insert(candidate.toText().toQString());
+                return candidate;
+            }
+        }
+        MExpression invalid;
+        invalid.clear();
+        return invalid;
     });
     if (!sound)
         markRejected(body);

@@ -12,7 +12,9 @@
 // conjugates it is the answer, and the question refuses it), then the sign
 // of the second factor's second term changed; after these, drawn slips
 // and fresh products on the question's bases. Redraws are capped at
-// kRandomRedrawCap; at the cap the question rejects itself.
+// kRandomRedrawCap; at the cap the question rejects itself. The signature
+// keeps the two factors in one order, so that a product and its mirror are
+// one question.
 
 #include "mmultiplypolyspecialgenerator.h"
 
@@ -181,7 +183,11 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
     bool sound = k.valid && answer.isValid();
 
     MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, k.p, k.q, k.p2, k.q2, x.shown.getDegree(true, true),
+    // The factors in one order: (x + 4)(x - 4) and (m - 4)(m + 4) are one
+    // question for a student (the letter is not recorded either).
+    const bool swapFactors = k.p2 < k.p || (k.p2 == k.p && k.q2 < k.q);
+    question->setSignature(kSignatureCode, swapFactors ? k.p2 : k.p, swapFactors ? k.q2 : k.q,
+                           swapFactors ? k.p : k.p2, swapFactors ? k.q : k.q2, x.shown.getDegree(true, true),
                            y.shown.getDegree(true, true));
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(k.shown) };

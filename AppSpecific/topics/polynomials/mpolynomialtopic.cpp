@@ -3,13 +3,18 @@
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <numeric>
 #include <vector>
 
@@ -66,17 +71,98 @@ int indexOrDefault(int index, int max, int fallback)
     return index >= 0 && index <= max ? index : fallback;
 }
 
+namespace {
+
+// Offers next(position) at the position until the question takes one;
+// false after kRandomRedrawCap offers or at an invalid candidate.
+bool placeWrongChoice(MExpQuestion& question, int position, const std::function<MExpression(int position)>& next)
+{
+    for (int offer = 0; offer < kRandomRedrawCap; ++offer) {
+        const MExpression candidate = next(position);
+        if (!candidate.isValid())
+            return false;
+        if (question.setChoiceObject(position, MMathObject(candidate), false))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next)
 {
     for (int position = 1; position < kChoicesMade; ++position) {
+        if (!placeWrongChoice(question, position, next))
+            return false;
+    }
+    return true;
+}
+
+namespace {
+
+void addNumberForms(const MExpression& e, QStringList& forms)
+{
+    switch (e.kind()) {
+    case kExpressionTerm: {
+        const MNumber& n = e.term().coefficient();
+        if (n.kind() == kNumberDecimal)
+            forms << QStringLiteral("decimal %1").arg(n.getDecimalPlaces());
+        else if (n.kind() == kNumberFraction)
+            forms << QStringLiteral("fraction");
+        else if (n.kind() == kNumberMixed)
+            forms << QStringLiteral("mixed");
+        return;
+    }
+    case kExpressionRoot:
+        forms << QStringLiteral("root");
+        break;
+    case kExpressionQuotient: {
+        int top = 0;
+        int bottom = 0;
+        const bool numeric = e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom);
+        forms << (numeric ? QStringLiteral("fraction") : QStringLiteral("quotient"));
+        break;
+    }
+    default:
+        break;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        addNumberForms(e.child(k), forms);
+}
+
+} // namespace
+
+QString printedNumberForms(const MExpression& e)
+{
+    QStringList forms;
+    addNumberForms(e, forms);
+    forms.removeDuplicates();
+    std::sort(forms.begin(), forms.end());
+    return forms.join(QLatin1Char(' '));
+}
+
+bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
+                                  const std::function<MExpression(int position)>& next)
+{
+    const QString answerForm = printedNumberForms(answer);
+    std::deque<MExpression> passedOver;
+    int position = 1;
+    for (int draw = 0; position == 1 && draw < kSameFormDraws; ++draw) {
+        const MExpression candidate = next(1);
+        if (!candidate.isValid())
+            return false;
+        if (printedNumberForms(candidate) == answerForm && question.setChoiceObject(1, MMathObject(candidate), false))
+            position = 2;
+        else
+            passedOver.push_back(candidate);
+    }
+    for (; position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int offer = 0; !placed && offer < kRandomRedrawCap; ++offer) {
-            const MExpression candidate = next(position);
-            if (!candidate.isValid())
-                return false;
-            placed = question.setChoiceObject(position, MMathObject(candidate), false);
+        while (!placed && !passedOver.empty()) {
+            placed = question.setChoiceObject(position, MMathObject(passedOver.front()), false);
+            passedOver.pop_front();
         }
-        if (!placed)
+        if (!placed && !placeWrongChoice(question, position, next))
             return false;
     }
     return true;

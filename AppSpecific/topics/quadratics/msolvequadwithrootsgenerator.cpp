@@ -9,7 +9,8 @@
 // negative a the three-step r is drawn from c + 1 ... c + 2|a|N. The
 // answer is ±√((r - c)/a) simplified, or as decimals to thousandths; wrong
 // choices are keyed by their values, so none has the answer's values and
-// none repeats another. Redraws spend the question's attempt budget; at
+// none repeats another, and the first is looked for in the answer's
+// printed form. Redraws spend the question's attempt budget; at
 // its end the question rejects itself.
 
 #include "msolvequadwithrootsgenerator.h"
@@ -17,6 +18,7 @@
 #include "msolvequadwithrootsoptions.h"
 #include "quadraticsolving.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -256,7 +258,15 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
         key = quadsolve::solutionSetKey(set);
         return MMathObject(set);
     };
-    if (!sound || !offerWrongChoices(*question, quadsolve::solutionSetKey(answer), false, candidate) || budget.exhausted())
+    // The first wrong choice is looked for in the answer's printed form
+    // (whole numbers, fractions, roots, decimals to the same places), so that
+    // the answer does not stand out among the rules' draws.
+    const int answerKey = quadsolve::solutionSetKey(answer);
+    const choiceforms::MCandidateMaker inAnswerForm = answer.count() > 0
+        ? choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedForm(MMathObject(answer)),
+                                        [](const MMathObject& choice) { return choiceforms::printedForm(choice); })
+        : choiceforms::MCandidateMaker(candidate);
+    if (!sound || !offerWrongChoices(*question, answerKey, false, inAnswerForm) || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);
     question->shuffleChoices(true);

@@ -374,14 +374,24 @@ QString sortedMembers(const QString& t)
 // vertical list (a system's equations) become separate parts.
 void canonicalParts(const MMathList& list, QStringList& mathParts, QStringList& textParts)
 {
+    // A text ending in "=" labels the value after it, with the letter or
+    // value just before it ("x" "-intercept = " "5"): the three are one part.
+    QString label;
+    bool afterMath = false;
     for (int i = 0; i < list.count(); ++i) {
         const MMathObject* object = list.at(i);
         if (!object)
             continue;
+        const QString labelled = label;
+        label.clear();
+        const bool previousWasMath = afterMath;
+        afterMath = false;
         switch (object->type()) {
         case kMathObjectText:
         case kMathObjectFancyText:
             textParts << text(object->toText()).simplified();
+            if (textParts.last().endsWith(QLatin1Char('=')))
+                label = (previousWasMath ? mathParts.takeLast() : QString()) + textParts.last() + QLatin1Char(' ');
             break;
         case kMathObjectVerticalList: {
             auto* rows = static_cast<MVerticalList*>(object->getObject());
@@ -395,8 +405,9 @@ void canonicalParts(const MMathList& list, QStringList& mathParts, QStringList& 
             mathParts << sortedMembers(text(object->toText()));
             break;
         default:
+            afterMath = true;
             if (object->isTextRepresentable())
-                mathParts << sortedRelation(text(object->toText()));
+                mathParts << labelled + sortedRelation(text(object->toText()));
             else
                 mathParts << QStringLiteral("#%1:%2").arg(object->type()).arg(object->getHash());
             break;
@@ -407,9 +418,12 @@ void canonicalParts(const MMathList& list, QStringList& mathParts, QStringList& 
 // Letters renamed in order of first appearance: every letter of a math
 // part but the words of three letters or more (function names). Texts keep
 // theirs: "x-intercept" and "y-intercept" are words.
-QString renameLetters(const QString& mathPart, const QString& textPart, QHash<QChar, QChar>& names)
+QString renameLetters(const QString& mathPart, const QString& textPart, QHash<QChar, QChar>& names,
+                      const QString& keptLetters)
 {
-    auto rename = [&names](QChar c) {
+    auto rename = [&names, &keptLetters](QChar c) {
+        if (keptLetters.contains(c))
+            return c;
         auto it = names.find(c);
         if (it == names.end())
             it = names.insert(c, QChar(0x03B1 + names.size()));
@@ -560,7 +574,7 @@ QString absurdChoice(const MMathList& choice)
     return QString();
 }
 
-QString canonicalQuestion(const MExpQuestion& question)
+QString canonicalQuestion(const MExpQuestion& question, const QString& keptLetters)
 {
     QStringList mathParts;
     QStringList textParts;
@@ -574,16 +588,16 @@ QString canonicalQuestion(const MExpQuestion& question)
         canonicalParts(question.choiceAt(correct), answerMath, answerText);
     QHash<QChar, QChar> names;
     QStringList out;
-    out << renameLetters(QString(), text(question.getInstructionText()).simplified(), names);
+    out << renameLetters(QString(), text(question.getInstructionText()).simplified(), names, keptLetters);
     for (const QString& part : mathParts)
-        out << renameLetters(part, QString(), names);
+        out << renameLetters(part, QString(), names, keptLetters);
     for (const QString& part : textParts)
-        out << renameLetters(QString(), part, names);
+        out << renameLetters(QString(), part, names, keptLetters);
     out << QStringLiteral("=>");
     for (const QString& part : answerMath)
-        out << renameLetters(part, QString(), names);
+        out << renameLetters(part, QString(), names, keptLetters);
     for (const QString& part : answerText)
-        out << renameLetters(QString(), part, names);
+        out << renameLetters(QString(), part, names, keptLetters);
     // A figure is not in the text: such questions are told apart by their signature.
     if (question.hasGraph() || question.hasNumberLine() || question.getWorkShape()
         || !question.bodyList().isTextRepresentable(1)) {
@@ -639,7 +653,7 @@ QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const
         return problems;
     QHash<QString, int> seen;
     for (int i = 0; i < questions.size(); ++i) {
-        const QString key = canonicalQuestion(*questions.at(i));
+        const QString key = canonicalQuestion(*questions.at(i), allowance.keptLetters);
         const auto it = seen.constFind(key);
         if (it != seen.constEnd())
             problems << QStringLiteral("questions %1 and %2 are twins: %3 / %4")

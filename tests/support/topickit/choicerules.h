@@ -44,6 +44,9 @@ struct MChoiceRulesAllowance
     // mend; the sweep skips them and says so.
     unsigned notYetMended = 0;
     QString notYetMendedWhy;
+    // Letters that keep their names when twins are looked for: x and y where
+    // they name the axes of the plane (y = 3 and x = 3 are two lines).
+    QString keptLetters;
 };
 
 // The share of multiple-choice questions whose answer may give itself away.
@@ -62,8 +65,10 @@ bool equivalentChoices(const MMathList& a, const MMathList& b);
 // Why a choice is absurd, or empty.
 QString absurdChoice(const MMathList& choice);
 // The question as a student meets it, with the letters renamed in order of
-// appearance and factors, roots and equations of a system put in one order.
-QString canonicalQuestion(const MExpQuestion& question);
+// appearance (but keptLetters) and factors, roots and equations of a system
+// put in one order; a value labelled by the text before it ("x-intercept =
+// 5") keeps its label.
+QString canonicalQuestion(const MExpQuestion& question, const QString& keptLetters = QString());
 
 // The equivalent and absurd choices of one question.
 QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQuestion& question);

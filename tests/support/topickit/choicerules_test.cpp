@@ -266,4 +266,31 @@ TEST(ChoiceRules, TwinsAreTheSameQuestionForAStudent)
     EXPECT_NE(canonicalQuestion(a), canonicalQuestion(b));
 }
 
+TEST(ChoiceRules, LabelledValuesAndAxisLettersKeepTheirPlaces)
+{
+    // "x-intercept = 5, y-intercept = 4" and "x-intercept = 4, y-intercept = 5" are two lines.
+    const auto intercepts = [](const char* p, const char* q) {
+        MMathList body(expression("x"));
+        body.append(words("-intercept = "));
+        body.append(expression(p));
+        body.append(words(", "));
+        body.append(expression("y"));
+        body.append(words("-intercept = "));
+        body.append(expression(q));
+        return questionOf(body, MMathList(expression("1")));
+    };
+    const MExpQuestion first = intercepts("5", "4");
+    const MExpQuestion swapped = intercepts("4", "5");
+    EXPECT_NE(canonicalQuestion(first), canonicalQuestion(swapped));
+    EXPECT_EQ(canonicalQuestion(first), canonicalQuestion(intercepts("5", "4")));
+    // y = 3 and x = 3: one question in another letter, unless x and y name the axes.
+    const MExpQuestion horizontal = questionOf(MMathList(equation("y", "3")), MMathList(equation("y", "3")));
+    const MExpQuestion vertical = questionOf(MMathList(equation("x", "3")), MMathList(equation("x", "3")));
+    EXPECT_EQ(canonicalQuestion(horizontal), canonicalQuestion(vertical));
+    EXPECT_NE(canonicalQuestion(horizontal, QStringLiteral("xy")), canonicalQuestion(vertical, QStringLiteral("xy")));
+    MChoiceRulesAllowance axes;
+    axes.keptLetters = QStringLiteral("xy");
+    EXPECT_EQ(checkTwins(axes, { &horizontal, &vertical }), QStringList());
+}
+
 }  // namespace choicerules_test

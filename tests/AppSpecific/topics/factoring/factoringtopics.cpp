@@ -7,6 +7,8 @@
 
 #include "sympyline.h"
 
+#include "AppSpecific/topics/kitchoicerules.h"
+
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
@@ -107,11 +109,26 @@ QList<MTopicOptions> commonFactorCases()
     return cases;
 }
 
+const char* const kNotFactorableReason =
+    "\"Not factorable\" is the one answer in words; a second worded choice could only say the same, so it stands "
+    "among factorizations";
+
+QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed,
+                                    int count)
+{
+    QString found;
+    kitGiveaways(topic, options, seed, count, &found, [](const MExpQuestion& q) {
+        return q.getChoiceText(q.getCorrectIndex()) == "Not factorable";
+    });
+    return found;
+}
+
 MTopicKitTopic quadraticFactorTopic()
 {
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kNotFactorableReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorGenerator&>(set);
@@ -164,6 +181,7 @@ MTopicKitTopic specialFactorTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MFactorSpecialGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kNotFactorableReason);
     topic.checkAnswer = checkMultipliesOut;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MFactorSpecialGenerator&>(set);

@@ -23,6 +23,14 @@ MTopicKitTopic commonFactorTopic();
 QList<MTopicOptions> commonFactorCases();
 MTopicOptions commonFactorCase(const char* name, const std::function<void(MFactorCommonFactorGenerator&)>& set);
 
+// Why "Not factorable" may stand alone among factorizations: it is the one
+// answer in words, and a second worded choice could only say the same.
+extern const char* const kNotFactorableReason;
+// The first multiple-choice question of count made on the seed whose answer
+// gives itself away by its form but is not "Not factorable"; empty when none.
+QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed,
+                                    int count);
+
 MTopicKitTopic quadraticFactorTopic();
 QList<MTopicOptions> quadraticFactorCases();
 MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set);

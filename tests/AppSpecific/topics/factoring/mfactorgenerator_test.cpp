@@ -217,4 +217,12 @@ TEST(FactorQuadraticGenerator, TwinsInFactorOrderOrLetterShareOneSignature)
     }
 }
 
+TEST(FactorQuadraticGenerator, OnlyNotFactorableStandsAloneInItsForm)
+{
+    // The allowance of the sweep holds for the worded answer alone: every
+    // factorization has a wrong choice of its form beside it.
+    for (const MTopicOptions& options : quadraticFactorCases())
+        EXPECT_EQ(giveawayBesideNotFactorable(quadraticFactorTopic(), options, 29, 120), QString()) << options.name.toStdString();
+}
+
 }  // namespace mfactorgenerator_test

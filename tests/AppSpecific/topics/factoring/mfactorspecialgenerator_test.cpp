@@ -196,4 +196,12 @@ TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
     }
 }
 
+TEST(FactorSpecialGenerator, OnlyNotFactorableStandsAloneInItsForm)
+{
+    // The allowance of the sweep holds for the worded answer alone: every
+    // factorization has a wrong choice of its form beside it.
+    for (const MTopicOptions& options : specialFactorCases())
+        EXPECT_EQ(giveawayBesideNotFactorable(specialFactorTopic(), options, 29, 120), QString()) << options.name.toStdString();
+}
+
 }  // namespace mfactorspecialgenerator_test

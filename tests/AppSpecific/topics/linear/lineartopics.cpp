@@ -640,7 +640,7 @@ std::string slopeToSympy(const MMathList& choice)
 MTopicKitTopic slopeTopic()
 {
     using G = MSlopeGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MSlopeGenerator", slopeAnswer,
         [](G& g) {
             g.m_nComplexity = kBadRadio;
@@ -650,6 +650,10 @@ MTopicKitTopic slopeTopic()
         [](const G& g) {
             return g.m_nComplexity == kBadRadio && g.m_nEquationForm == -kBadRadio && g.m_bDrawPoints == kBadFlag;
         });
+    topic.choiceRules.giveawayReason = QStringLiteral(
+        "a vertical line's slope is the word \"Undefined\", the one slope in words; a second worded choice could "
+        "only say the same");
+    return topic;
 }
 
 QList<MTopicOptions> slopeCases()
@@ -672,7 +676,7 @@ QList<MTopicOptions> slopeCases()
 MTopicKitTopic linearEquationsTopic()
 {
     using G = MLinearEquationsGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MLinearEquationsGenerator", lineAnswer,
         [](G& g) {
             // A pair the dialog cannot make: point-slope form of a given point-slope equation.
@@ -681,6 +685,9 @@ MTopicKitTopic linearEquationsTopic()
             g.m_nQuestionType = kBadFlag;
         },
         [](const G& g) { return g.m_nGiven == 4 && g.m_nWriteForm == 2; });
+    // x and y name the axes: y = 3 and x = 3 are two lines.
+    topic.choiceRules.keptLetters = QStringLiteral("xy");
+    return topic;
 }
 
 QList<MTopicOptions> linearEquationsCases()

@@ -5,6 +5,7 @@
 // own rules.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mlinearequationsoptions.h"
@@ -242,6 +243,17 @@ TEST(LinearEquationsGenerator, PointSlopeAnswerGoesThroughThePointShownFirst)
             EXPECT_TRUE(side->evaluate(&v));
             EXPECT_NEAR(v, 0, 1e-9) << answer.at(0)->toText().constData();
         }
+    }
+}
+
+TEST(LinearEquationsGenerator, TheAnswerKeepsAWrongChoiceOfItsPrintedForm)
+{
+    // y = (2/3)x + 4 once stood alone among whole slopes, and y = -1 among
+    // fraction slopes, in about one question of sixteen.
+    for (const MTopicOptions& options : linearEquationsCases()) {
+        QString example;
+        EXPECT_LE(kitGiveaways(linearEquationsTopic(), options, 11, 100, &example), 1)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

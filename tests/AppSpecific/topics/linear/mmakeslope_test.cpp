@@ -3,6 +3,7 @@
 // the missing letter, the sizes and their label, and the stored record.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mmakeslopegenerator.h"
 #include "topics/linear/mmakeslopeoptions.h"
@@ -115,6 +116,17 @@ TEST(MakeSlopeGenerator, StoresItsFiveFieldsWithTheSpecialCasesBeforeTheLetter)
             ar.writeInt32(v);
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+}
+
+TEST(MakeSlopeGenerator, AWholeCoordinateAmongFractionsKeepsAWholeWrongChoice)
+{
+    // With fractions a coordinate can come out whole (-1, 0, 2): it once
+    // stood alone among fractions in about one question of seven.
+    for (const MTopicOptions& options : makeSlopeCases()) {
+        QString example;
+        EXPECT_LE(kitGiveaways(makeSlopeTopic(), options, 13, 120, &example), 1)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
 }
 
 }  // namespace mmakeslope_test

@@ -4,6 +4,7 @@
 // dialog's control rules and presets, and the graph.
 
 #include "lineartopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/linear/mslopegenerator.h"
 #include "topics/linear/mslopeoptions.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -247,6 +249,37 @@ TEST(SlopeOptions, ControlsFollowTheKindAndPresetsSetTheirFields)
     EXPECT_EQ(dialog->m_nComplexity, 4);
     EXPECT_EQ(dialog->m_bDrawPoints, 0);
     EXPECT_EQ(dialog->m_nQuestionType, 1) << "no preset sets the question type";
+}
+
+TEST(SlopeChoices, AWholeSlopeKeepsAWholeWrongChoice)
+{
+    // A slope of 0 once stood as the only whole number beside "Undefined"
+    // and random fractions; the first random slope now takes its form.
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        for (int whole : { 0, 3 }) {
+            threadSrand(seed);
+            MExpQuestion q;
+            ASSERT_TRUE(G::fillSlopeChoices(q, MExpression(whole)));
+            static const QRegularExpression wholeNumber(QStringLiteral("^-?\\d+$"));
+            int wholeChoices = 0;
+            for (int i = 0; i < 5; ++i)
+                wholeChoices += wholeNumber.match(choiceText(q, i)).hasMatch() ? 1 : 0;
+            EXPECT_GE(wholeChoices, 2) << "slope " << whole << ", seed " << seed;
+        }
+    }
+}
+
+TEST(SlopeChoices, OnlyUndefinedStandsAloneInItsForm)
+{
+    for (const MTopicOptions& options : slopeCases()) {
+        QString example;
+        EXPECT_EQ(kitGiveaways(slopeTopic(), options, 9, 120, &example,
+                               [](const MExpQuestion& q) {
+                                   return q.getChoiceText(q.getCorrectIndex()) == "Undefined";
+                               }),
+                  0)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
 }
 
 }  // namespace mslope_test

@@ -4,6 +4,7 @@
 // four-term rule, and the variable parts the terms share.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/maddpolynomialgenerator.h"
@@ -222,6 +223,20 @@ TEST(AddPolynomialGenerator, PartCountsFollowTheAddendsAndStayWithinTheParts)
         const MExpression* answer = onlyExpression(made->choiceAt(made->getCorrectIndex()));
         ASSERT_NE(answer, nullptr);
         EXPECT_LE(answer->getDegree(true, true), 2);
+    }
+}
+
+TEST(AddPolynomialGenerator, ADecimalSumHasAWrongChoiceToTheSamePlaces)
+{
+    // A sum to two places (2.3x⁵y³ + ... + 4.54xy³) once stood alone among
+    // wrong choices that a change to three places had reached.
+    const MTopicKitTopic topic = addPolynomialTopic();
+    for (const MTopicOptions& options : addPolynomialCases()) {
+        if (!options.name.startsWith(QLatin1String("decimals")))
+            continue;
+        QString example;
+        EXPECT_LE(kitGiveaways(topic, options, 7, 160, &example), 1) << options.name.toStdString() << ": "
+                                                                     << example.toStdString();
     }
 }
 

@@ -205,4 +205,29 @@ TEST(DividePolyGenerator, AnExactQuotientIsNotTheOnlyChoiceWithoutARemainder)
     }
 }
 
+TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
+{
+    // Each wrong choice over a monomial is a new division: a whole quotient
+    // (x³ + 2x² + x) stood alone among quotients with fractions in about one
+    // question of ten, and a quotient with fractions among whole ones.
+    for (int size : { 3, 8 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.p_nDivisionKind = 0;
+            g.p_nNumberSize = size;
+            g.p_bMultipleChoice = 1;
+        });
+        threadSrand(23);
+        for (int i = 0; i < 60; ++i) {
+            const auto made = question(*set);
+            ASSERT_FALSE(made->isRejected());
+            const QString answerForm = printedForm(made->choiceAt(made->getCorrectIndex()));
+            int sameForm = 0;
+            for (int c = 0; c < made->getNumChoices(); ++c)
+                sameForm += printedForm(made->choiceAt(c)) == answerForm ? 1 : 0;
+            EXPECT_GE(sameForm, 2) << "size " << size << ", question " << i << ": "
+                                   << made->getQuestionText().toQString().toStdString();
+        }
+    }
+}
+
 }  // namespace mdividepolygenerator_test

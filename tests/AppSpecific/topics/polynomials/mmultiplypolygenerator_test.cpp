@@ -4,6 +4,7 @@
 // slots and the trailing space.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolygenerator.h"
@@ -176,6 +177,39 @@ TEST(MultiplyPolyGenerator, EqualBinomialsAreWrittenAsASquareAndFractionsGetMore
         EXPECT_NE(onlyExpression(question(*set)->bodyList())->kind(), kExpressionPower);
     set->options()->p_nNumberFormat = 1;
     EXPECT_EQ(question(*set)->getTrailingSpace(), 800);
+}
+
+TEST(MultiplyPolyGenerator, FractionAndDecimalChoicesNeitherRepeatNorStandOut)
+{
+    // Large fractions once let a wrong choice repeat the answer's text
+    // ((29268/775)p² + ... beside itself), and a decimal answer to three
+    // places stood among wrong choices to two.
+    const MTopicKitTopic topic = multiplyPolyTopic();
+    for (const MTopicOptions& options : multiplyPolyCases()) {
+        if (!options.name.startsWith(QLatin1String("fractions up to 100"))
+            && !options.name.startsWith(QLatin1String("decimals")))
+            continue;
+        int giveaways = 0;
+        forEachTopicQuestion(topic, options, 15, 120, [&](const MExpQuestion& q) {
+            if (q.getQuestionType() != kQuestionMultipleChoice)
+                return;
+            EXPECT_EQ(checkChoiceRules(MChoiceRulesAllowance(), q), QStringList()) << options.name.toStdString();
+            giveaways += answerGivesItselfAway(q) ? 1 : 0;
+        }, true);
+        EXPECT_LE(giveaways, 1) << options.name.toStdString();
+    }
+}
+
+TEST(MultiplyPolyGenerator, AProductAndItsMirrorShareOneSignature)
+{
+    // (2x + 3)(4x - 4) and (4n - 4)(2n + 3) once stood in one set as two questions.
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nNumberSize = 0;
+        g.p_nFactor1 = 1;
+        g.p_nFactor2 = 0;
+    });
+    threadSrand(43);
+    EXPECT_GT(expectTwinsShareASignature(*set, 300), 0);
 }
 
 }  // namespace mmultiplypolygenerator_test

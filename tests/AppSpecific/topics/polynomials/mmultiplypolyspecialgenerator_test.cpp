@@ -4,6 +4,7 @@
 // size and lead options.
 
 #include "polynomialstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mmultiplypolyspecialgenerator.h"
@@ -23,6 +24,7 @@
 
 #include <cmath>
 #include <cstdlib>
+
 #include <memory>
 
 namespace mmultiplypolyspecialgenerator_test {
@@ -30,6 +32,9 @@ namespace mmultiplypolyspecialgenerator_test {
 namespace {
 
 using G = MMultiplyPolySpecialGenerator;
+
+// The distinct questions of the Easy preset: five conjugate products and ten squares.
+constexpr int kEasyDistinctProducts = 15;
 
 SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 {
@@ -43,8 +48,17 @@ TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
     const MTopicKitTopic topic = specialProductTopic();
     // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
     const QList<MTopicOptions> cases = specialProductCases();
-    for (int i = 0; i < cases.size(); ++i)
-        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+    for (int i = 0; i < cases.size(); ++i) {
+        if (cases[i].name != topicPreset(MTopicPreset::kEasy).name) {
+            expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
+            continue;
+        }
+        // Easy's products, (x + q)(x - q) and (x + q)^2 with q up to 5, are
+        // fifteen questions once a product and its mirror count as one: its
+        // sets hold at most fifteen.
+        const MTopicSweep sweep = sweepTopic(topic, cases[i], 1000, kEasyDistinctProducts);
+        EXPECT_EQ(sweep.problems, QStringList()) << cases[i].name.toStdString();
+    }
 }
 
 TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
@@ -61,15 +75,14 @@ TEST(SpecialProductKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 
 TEST(SpecialProductKit, FillsSetsOnWorkerThreads)
 {
-    // Easy's products are (x + q)(x - q) and (x + q)^2 with q up to 5: twenty signatures in all.
     const MTopicKitTopic topic = specialProductTopic();
     for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, 20);
+        expectThreadedSet(topic, options, options.name == topicPreset(MTopicPreset::kEasy).name ? kEasyDistinctProducts : 20);
 }
 
 TEST(SpecialProductKit, TooFewDistinctQuestionsReportExhaustion)
 {
-    // (x + q)(x - q) with q up to 3: six signatures.
+    // (x + q)(x - q) with q up to 3: three questions.
     expectExhaustionReported(specialProductTopic(), specialProductCase("conjugates of x up to 3", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_bLeadCoefOne = 1;
@@ -184,6 +197,18 @@ TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
     }
     // (1 + 3x)(1 - 3x): the constant first.
     EXPECT_GT(traded, 0);
+}
+
+TEST(SpecialProductGenerator, AProductAndItsMirrorShareOneSignature)
+{
+    // (x + 4)(x - 4) and (m - 4)(m + 4) once stood in one set as two questions.
+    SetPtr<G> set = newSet([](G& g) {
+        g.p_nComplexity = 0;
+        g.p_nNumberSize = 1;
+        g.p_bVariableLast = 0;
+    });
+    threadSrand(41);
+    EXPECT_GT(expectTwinsShareASignature(*set, 200), 0);
 }
 
 }  // namespace mmultiplypolyspecialgenerator_test

@@ -5,6 +5,7 @@
 // solutions.
 
 #include "quadraticstopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/quadratics/msolvequadwithrootsgenerator.h"
@@ -150,6 +151,23 @@ TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
             }
         }
         EXPECT_GT(empty, 50);
+    }
+}
+
+TEST(SolveQuadWithRootsGenerator, OnlyNoSolutionStandsAloneInItsForm)
+{
+    // Whole roots once stood alone among decimals (x² = 16 beside ±2.449)
+    // and roots among whole numbers; the first wrong choice now takes the
+    // answer's form, and only the empty set has no second of its form.
+    for (const MTopicOptions& options : squareRootsCases()) {
+        const auto emptySet = [](const MExpQuestion& q) {
+            const MMathList& answer = q.choiceAt(q.getCorrectIndex());
+            return answer.count() == 1 && answer.at(0)->type() == kMathObjectSolutionSet
+                && static_cast<const MSolutionSet*>(answer.at(0)->getObject())->isEmpty();
+        };
+        QString example;
+        EXPECT_EQ(kitGiveaways(squareRootsTopic(), options, 31, 120, &example, emptySet), 0)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 

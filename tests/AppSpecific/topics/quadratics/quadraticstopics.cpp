@@ -312,6 +312,9 @@ MTopicKitTopic squareRootsTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadWithRootsGenerator";
+    topic.choiceRules.giveawayReason = QStringLiteral(
+        "\"No solution.\" is the one empty set: a second empty set would be the same choice, so it stands among "
+        "sets of values");
     topic.checkAnswer = checkRootsAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadWithRootsGenerator&>(set);

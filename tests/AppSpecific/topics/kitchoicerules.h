@@ -1,0 +1,60 @@
+#pragma once
+
+// The kit's choice rules (choicerules.h) on a few questions of one topic,
+// for the regression cases of its tests: how many answers give themselves
+// away, and whether twins by the kit's canonical form share a signature.
+
+#include "topickit.h"
+
+#include "generators/mgenerator.h"
+#include "questions/mexpquestion.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The multiple-choice questions among count made on the seed (both
+// question types in turn) whose answer gives itself away, but those
+// allowed; example receives the last one's body and answer.
+inline int kitGiveaways(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                        QString* example = nullptr,
+                        const std::function<bool(const MExpQuestion&)>& allowed = nullptr)
+{
+    int giveaways = 0;
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q) || (allowed && allowed(q)))
+            return;
+        ++giveaways;
+        if (example)
+            *example = q.getQuestionText().toQString() + QStringLiteral(" => ")
+                + q.getChoiceText(q.getCorrectIndex()).toQString();
+    }, true);
+    return giveaways;
+}
+
+// Makes count questions of the set and expects every two that are twins
+// for a student (one canonical question) to share a signature, so that the
+// set refuses the second; the number of twins met.
+inline int expectTwinsShareASignature(MGenerator& set, int count)
+{
+    QHash<QString, MQuestionSignature> seen;
+    int twins = 0;
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        const auto* q = static_cast<const MExpQuestion*>(made.get());
+        EXPECT_FALSE(q->isRejected());
+        const QString key = canonicalQuestion(*q);
+        const auto found = seen.constFind(key);
+        if (found == seen.constEnd()) {
+            seen.insert(key, q->getSignature());
+            continue;
+        }
+        ++twins;
+        EXPECT_EQ(found.value(), q->getSignature()) << q->getQuestionText().toQString().toStdString();
+    }
+    return twins;
+}
