@@ -160,6 +160,10 @@ QString objectForm(const MMathObject& object)
     }
     case kMathObjectSolutionSet: {
         const auto* set = static_cast<const MSolutionSet*>(held);
+        // "No solutions" and "All real numbers" are alike to the eye: two
+        // special texts.
+        if (set->count() == 0 && (set->kind() == kSolutionList || set->kind() == kSolutionAllReals))
+            return QStringLiteral("set(special)");
         QSet<QString> forms;
         MExpression value;
         for (int k = 0; k < set->count(); ++k) {

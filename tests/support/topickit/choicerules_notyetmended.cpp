@@ -34,9 +34,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MCompleteSquareGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MCompoundInequalitiesGenerator", kChoiceRuleGiveaway,
-      "a compound answer keeps a wrong compound beside it; the numbers inside the parts (fractions, decimals) "
-      "still differ between the answer and the wrong compounds" },
     { "MCorrelationGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MDistanceGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,

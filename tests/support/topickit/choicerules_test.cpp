@@ -136,6 +136,13 @@ TEST(ChoiceRules, PrintedFormsTellWhatTheEyeTellsApart)
           false },
         { "two special texts", [] { return words("No solution"); }, [] { return words("Infinite number of solutions"); },
           true },
+        { "no solutions and all real numbers", [] { return MMathObject(MSolutionSet()); },
+          [] {
+              MSolutionSet all;
+              all.setKind(kSolutionAllReals);
+              return MMathObject(all);
+          },
+          true },
         { "a text and a pair", [] { return words("No solution"); },
           [] { return MMathObject(MOrderedPair(MExpression("2"), MExpression("3"))); }, false },
         { "money without and with cents", [] { return words("$2/kg"); }, [] { return words("$2.40/kg"); }, false },
