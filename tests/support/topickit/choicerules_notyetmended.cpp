@@ -74,10 +74,10 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MLinearEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MLiteralEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v), and "
-      "a signature without the letters leaves too few questions for a set of 20 without numbers; the share of "
-      "answers alone in their form is left from before the slip that keeps the answer's form" },
+    { "MLiteralEquationsGenerator", kChoiceRuleTwins,
+      "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v); "
+      "with the letters renamed the hard preset (no numbers) has only about six distinct questions, too few "
+      "for a set of 20" },
     { "MMakeSlopeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MMeanGenerator", kChoiceRuleGiveaway,
