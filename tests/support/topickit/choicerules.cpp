@@ -13,6 +13,8 @@
 #include "choicerules.h"
 
 #include "questions/mexpquestion.h"
+#include "generators/mgenerator.h"
+#include "util/mrandom.h"
 #include "math/mcompoundinequality.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -704,4 +707,28 @@ void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGive
     if (allowance.notYetMended)
         line += QStringLiteral("; NOT YET MENDED (rules %1): %2").arg(allowance.notYetMended).arg(allowance.notYetMendedWhy);
     std::printf("%s\n", line.toUtf8().constData());
+}
+
+QStringList choiceFormAndTwinFaults(MGenerator& set, unsigned seed, int count)
+{
+    QStringList faults;
+    QHash<QString, MQuestionSignature> seen;
+    threadSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(made.get());
+        if (!question || question->isRejected())
+            continue;
+        const QString body = text(question->getQuestionText());
+        if (answerGivesItselfAway(*question))
+            faults << QStringLiteral("%1: the answer %2 is alone in its form")
+                          .arg(body, text(question->getChoiceText(question->getCorrectIndex())));
+        const QString key = canonicalQuestion(*question);
+        const auto it = seen.constFind(key);
+        if (it == seen.constEnd())
+            seen.insert(key, question->getSignature());
+        else if (*it != question->getSignature())
+            faults << QStringLiteral("%1: one question under two signatures").arg(body);
+    }
+    return faults;
 }

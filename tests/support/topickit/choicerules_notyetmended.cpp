@@ -102,8 +102,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MNamingPolyGenerator", kChoiceRuleAbsurd,
       "it can offer an absurd wrong choice" },
-    { "MOneStepEquationsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MOrderOfOpGenerator", kChoiceRuleGiveaway,
