@@ -153,8 +153,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MStemLeafPlotGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MTwoStepEquationsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MVerbalExpressionGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
