@@ -122,8 +122,15 @@ QString expressionForm(const MExpression& e)
     return formOf(forms);
 }
 
-// A text's numbers by their places, its words as they are; a text without
-// numbers is just a text.
+// A word's singular: "1 hour" and "2 hours" read alike.
+QString singular(QString words)
+{
+    static const QRegularExpression plural(QStringLiteral("(?<=[a-z])s\\b"));
+    return words.replace(plural, QString());
+}
+
+// A text's numbers by their places, its words as they are but for the
+// plural; a text without numbers is just a text.
 QString textForm(const QString& s)
 {
     static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));
@@ -134,11 +141,11 @@ QString textForm(const QString& s)
     QRegularExpressionMatchIterator it = number.globalMatch(s);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        form += s.mid(from, m.capturedStart() - from).trimmed();
+        form += singular(s.mid(from, m.capturedStart() - from).trimmed());
         form += m.captured(1).isEmpty() ? QStringLiteral("#") : QStringLiteral("#.%1").arg(m.captured(1).size());
         from = m.capturedEnd();
     }
-    return form + s.mid(from).trimmed();
+    return form + singular(s.mid(from).trimmed());
 }
 
 QString relationForm(const MBinaryRelation& r)

@@ -147,6 +147,7 @@ TEST(ChoiceRules, PrintedFormsTellWhatTheEyeTellsApart)
           [] { return MMathObject(MOrderedPair(MExpression("2"), MExpression("3"))); }, false },
         { "money without and with cents", [] { return words("$2/kg"); }, [] { return words("$2.40/kg"); }, false },
         { "money with cents", [] { return words("$2.00/kg"); }, [] { return words("$2.40/kg"); }, true },
+        { "one hour and two hours", [] { return words("1 hour"); }, [] { return words("2 hours"); }, true },
         { "hours to other places", [] { return words("6 hours"); }, [] { return words("4.77 hours"); }, false },
         { "a compound and a simple inequality", [] { return MMathObject(MCompoundInequality("x < -2 or x > 3")); },
           [] { return MMathObject(MInequality("x > 3")); }, false },
