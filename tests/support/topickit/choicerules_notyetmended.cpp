@@ -18,8 +18,9 @@ struct NotYetMended
 };
 
 const NotYetMended kNotYetMended[] = {
-    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
+    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway,
+      "a \"No solution\" answer is the only text among solution sets, and a one-value answer such as {0} "
+      "the only one-value set among pairs" },
     { "MAbsValueInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MAddPolynomialGenerator", kChoiceRuleGiveaway,
