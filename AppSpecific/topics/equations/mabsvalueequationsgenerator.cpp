@@ -27,6 +27,8 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -226,8 +228,12 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
     question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
     question->setNumChoicesShown(documentPreferences().shownChoiceCount());
     question->setAnswerRevealed(answersRevealed != 0);
-    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
-                           signature[5]);
+    // Two equations that differ only in their letter (|x/5| = 2 and
+    // |b/5| = 2) are one question for a student: the letter is set aside in
+    // the drawn values' place, which held it through their hashes.
+    QString text = equation.toText().toQString();
+    text.replace(QLatin1Char(x.getSingleVariable()), QLatin1Char('x'));
+    question->setSignature(kSignatureCode, qint32(qHash(text)), signature[4], builtCase, 0, 0, 0);
     question->setInstruction(CString(kInstruction), false);
 
     MMathList body{ MMathObject(equation) };

@@ -77,11 +77,18 @@ MDistanceRateTimeFields MDistanceRateTimeGenerator::effectiveFields(const MDista
 CString MDistanceRateTimeGenerator::answerText(double value) const
 {
     CString s;
+    // With tenths every choice is written to its tenths: a whole "6 hours"
+    // among "4.77 hours" or "28 km/h" among "22.9 km/h" would give itself away.
+    const bool tenths = answerStep(m_current) < 1;
     if (!m_bFindSpeed) {
-        if (isApproxEqual(value, 1, kApproxFactor))
+        if (tenths)
+            s.format("%.1f hours", value);
+        else if (isApproxEqual(value, 1, kApproxFactor))
             s = "1 hour";
         else
             s.format("%g hours", value);
+    } else if (tenths) {
+        s.format("%.1f %s", value, m_strSpeedUnit.constData());
     } else {
         s.format("%g %s", value, m_strSpeedUnit.constData());
     }

@@ -595,7 +595,19 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
         MExpression n;
         MExpression d;
         const bool split = w.getNumerator(n) && w.getDenominator(d);
-        if (split && (answersForm ? quotientAnswer : randomChance(70))) {
+        if (split && answersForm && quotientAnswer && !n.hasVariables(false)) {
+            // Turned over, a quotient of a lone number (1/(u + 2)) would be
+            // no quotient at all: the slip keeps the fraction and slips the
+            // signs of its denominator.
+            MExpression slipped = d;
+            negateRandomTerms(slipped, 50);
+            slipped.simplify(kSmallestMode);
+            if (slipped.isEquivalentTo(d)) {
+                slipped = d;
+                slipped.multiplyInPlace(MExpression(-1));
+            }
+            w = quotient(n, slipped);
+        } else if (split && (answersForm ? quotientAnswer : randomChance(70))) {
             negateRandomTerms(randomChance(50) ? d : n, 50);
             if (answersForm || randomChance(40))
                 w = quotient(d, n);

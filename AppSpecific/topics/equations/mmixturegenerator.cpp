@@ -205,6 +205,11 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
 {
     CString s;
     const bool cost = m_nScenario == kUnitCost;
+    // With decimals, where the answer's amounts have tenths every choice's
+    // amounts are written with their tenths: a whole "6 gal." among "2.7
+    // gal." would give itself away.
+    const bool tenths = m_current.m_nNumberFormat == 1
+        && (!isWhole(m_dAnswer1) || (m_nProblemKind == 3 && !isWhole(m_dAnswer2)));
     switch (m_nProblemKind) {
     case 0:
     case 2:
@@ -216,12 +221,18 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
             s.format("%g%%", x1 * 100);
         break;
     case 1:
-        s.format("%g %s", x1, m_strUnit.constData());
+        if (tenths)
+            s.format("%.1f %s", x1, m_strUnit.constData());
+        else
+            s.format("%g %s", x1, m_strUnit.constData());
         if (cost && !approx(x1, 1))
             s += "s";
         break;
     default:
-        s.format("%g %s, %g %s", x1, m_strUnit.constData(), x2, m_strLabel2.constData());
+        if (tenths)
+            s.format("%.1f %s, %.1f %s", x1, m_strUnit.constData(), x2, m_strLabel2.constData());
+        else
+            s.format("%g %s, %g %s", x1, m_strUnit.constData(), x2, m_strLabel2.constData());
         break;
     }
     return s;

@@ -100,6 +100,8 @@ public:
     CString m_strQuestion;
     // Whether the drawing ended with numbers of the required form.
     bool m_bNumbersWhole = false;
+    // The options the current question is made with (effectiveFields).
+    MMixtureFields m_current;
 
 private:
     bool drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate, double fixedRate2);
@@ -112,6 +114,5 @@ private:
     bool pickGoods(CString& item1, CString& item2, CString& mixture, bool plural[3]);
     bool drawPure();
 
-    MMixtureFields m_current;
     MAttemptBudget* m_budget = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "mmultistepequationsgenerator.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"
 
@@ -19,6 +20,10 @@
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
+
+#include <QHash>
+
+#include <utility>
 
 M_IMPLEMENT_SERIAL(MMultiStepEquationsGenerator, CObject, 1)
 
@@ -119,6 +124,22 @@ bool MMultiStepEquationsGenerator::makeEquation(const MExpression& x, MEquation&
         equation = MEquation(left, right);
     else
         equation = MEquation(right, left);
+    // One equation is one question, whatever draw made it and whatever its
+    // letter: two draws wrote "3(3x + 3) = 36" twice, or once in x and once
+    // in p. The signature holds the sides' texts, the letter set aside and
+    // the sides in one order (the side the variable stands on never told
+    // questions apart).
+    QString a = left.toText().toQString();
+    QString b = right.toText().toQString();
+    const QChar letter = QLatin1Char(x.getSingleVariable());
+    a.replace(letter, QLatin1Char('x'));
+    b.replace(letter, QLatin1Char('x'));
+    if (b < a)
+        std::swap(a, b);
+    for (int i = 0; i < 6; ++i)
+        signature[i] = 0;
+    signature[0] = qint32(qHash(a));
+    signature[1] = qint32(qHash(b));
     return true;
 }
 
@@ -168,10 +189,15 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     const bool answerHasValue = answer.kind() == kSolutionList && answer.solutionAt(0, solution)
         && solution.evaluate(&solutionValue);
 
+    // Beside a special answer the other special set always stands, so that
+    // the answer is not the only one of its kind.
+    const bool allRealsAnswer = answer.kind() == kSolutionAllReals;
+    const bool noSolutionAnswer = answer.kind() == kSolutionList && answer.count() == 0;
     int k = 1;
-    if (randomChance(kSpecialChoiceChance) && question->setChoiceObject(k, MMathObject(MSolutionSet()), false))
+    if ((allRealsAnswer || randomChance(kSpecialChoiceChance))
+        && question->setChoiceObject(k, MMathObject(MSolutionSet()), false))
         k = 2;
-    if (randomChance(kSpecialChoiceChance)) {
+    if (noSolutionAnswer || randomChance(kSpecialChoiceChance)) {
         MSolutionSet all;
         all.setKind(kSolutionAllReals);
         if (question->setChoiceObject(k, MMathObject(all), false))
@@ -180,8 +206,10 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     for (; sound && k < kChoicesMade; ++k) {
         bool placed = false;
         while (!placed && budget.spend()) {
-            MExpression w = randomNumber(-2 * n, 2 * n, kind);
-            // The answer's form: fractions as the solver writes them.
+            // The answer's form: an integer beside an integer, a decimal to
+            // its places, fractions as the solver writes them.
+            MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(solution, -2 * n, 2 * n, kind)
+                                           : randomNumber(-2 * n, 2 * n, kind);
             w.simplify(kStandardMode);
             double v = 0;
             if (!w.evaluate(&v) || (answerHasValue && v == solutionValue))

@@ -12,6 +12,7 @@
 #include "monestepequationsgenerator.h"
 
 #include "monestepequationsoptions.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/monestepsides.h"
 
 #include "questions/mdocumentpreferences.h"
@@ -248,12 +249,18 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
         if (question->setChoiceObject(position, singleSolution(candidate, form), false))
             ++position;
     }
-    // Then random numbers.
+    // Then random numbers, written as the answer is (an integer beside an
+    // integer, to its places beside a decimal), so that it never stands
+    // alone in its form.
+    MExpression answerValue;
+    const bool answerHasValue = answer.solutionAt(0, answerValue);
     for (; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw)
-            placed = question->setChoiceObject(position, singleSolution(randomNumber(low, top, kind, true), form),
-                                               false);
+        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+            const MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
+                                                 : randomNumber(low, top, kind, true);
+            placed = question->setChoiceObject(position, singleSolution(w, form), false);
+        }
         sound = placed;
     }
 

@@ -10,6 +10,7 @@
 
 #include "mtwostepequationsgenerator.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mtwostepbuilders.h"
 
@@ -142,8 +143,9 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion()
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         while (!placed && budget.spend()) {
-            MExpression w = randomNumber(-2 * top, 2 * top, kind, true);
-            // The answer's form: fractions as the solver writes them.
+            // The answer's form: an integer beside an integer, a decimal to
+            // its places, fractions as the solver writes them.
+            MExpression w = choiceforms::randomNumberInFormOf(solution, -2 * top, 2 * top, kind);
             w.simplify(kStandardMode);
             double v = 0;
             if (!w.evaluate(&v) || v == solutionValue)

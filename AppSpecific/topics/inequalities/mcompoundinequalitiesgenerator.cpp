@@ -32,6 +32,7 @@
 #include "geometry/minterval.h"
 #include "geometry/mlinegraph.h"
 #include "math/mcompoundinequality.h"
+#include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
@@ -40,6 +41,8 @@
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -85,6 +88,66 @@ bool solvedPart(const MInequality& part, MInequality& solved, double& value)
     return part.solve(solved) && solved.right().evaluate(&value) && std::isfinite(value);
 }
 
+// What a student sees of a choice without solving: its kind (inequality,
+// compound, equation, a special set) and each number's form in order
+// (whole, a fraction, a decimal of so many places).
+QString printedShape(const MMathObject& solution)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.(\\d+))?(\\s*/\\s*\\d+)?"));
+    if (solution.type() == kMathObjectSolutionSet
+        && static_cast<const MSolutionSet*>(solution.getObject())->count() == 0)
+        return QStringLiteral("special");
+    QString shape = QString::number(solution.type());
+    QRegularExpressionMatchIterator it = number.globalMatch(solution.toText().toQString());
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        shape += !m.captured(2).isEmpty() ? QStringLiteral(" frac")
+            : m.captured(1).isEmpty()     ? QStringLiteral(" int")
+                                          : QStringLiteral(" dec%1").arg(m.captured(1).size());
+    }
+    return shape;
+}
+
+// A wrong choice in the answer's own form, from the answer's numbers: a ray
+// or both rays of a compound turned (the relation reversed where it should
+// not be, or not where it should), a single value's sign slipped.
+bool answerFormSlip(const MMathObject& answer, MMathObject& slip, MLineGraph& line)
+{
+    line.deleteAllIntervals();
+    switch (answer.type()) {
+    case kMathObjectInequality: {
+        MInequality turned(*static_cast<const MInequality*>(answer.getObject()));
+        turned.reverseRelation();
+        line.addInterval(MInterval(turned));
+        slip = MMathObject(turned);
+        return true;
+    }
+    case kMathObjectCompoundInequality: {
+        MCompoundInequality turned(*static_cast<const MCompoundInequality*>(answer.getObject()));
+        turned.first().reverseRelation();
+        turned.second().reverseRelation();
+        MMathObject reduced;
+        if (!turned.makeNumberLine(line, reduced))
+            return false;
+        slip = MMathObject(turned);
+        return true;
+    }
+    case kMathObjectEquation: {
+        const auto* point = static_cast<const MEquation*>(answer.getObject());
+        MExpression negated = point->rightSide();
+        negated.multiplyInPlace(MExpression(-1));
+        negated.simplify(kStandardMode);
+        if (negated.isEquivalentTo(point->rightSide()))
+            return false;
+        const MCompoundInequality chain(negated, kRelationLessOrEqual, point->leftSide(), kRelationLessOrEqual,
+                                        negated);
+        return chain.makeNumberLine(line, slip) && slip.type() == kMathObjectEquation;
+    }
+    default:
+        return false;
+    }
+}
+
 // The wrong choices of one question: each offered set of numbers once.
 class ChoiceOffers
 {
@@ -101,8 +164,31 @@ public:
     // The answer's set, never offered again.
     void shown(const MLineGraph& line) { m_shown.add(line); }
     // A compound answer keeps the last place for a wrong compound until one
-    // came: among simple inequalities alone it would give itself away.
-    void answerIs(const MMathObject& solution) { m_wantCompound = isCompound(solution); }
+    // came: among simple inequalities alone it would give itself away. A
+    // special answer (no solution, all real numbers) gets the other special
+    // one beside it, for the same reason.
+    void answerIs(const MMathObject& solution)
+    {
+        m_wantCompound = isCompound(solution);
+        m_specialAnswer = specialKind(solution);
+        m_answer = solution;
+        m_answerShape = printedShape(solution);
+    }
+
+    // Where no wrong choice came in the answer's form, one slip of the
+    // answer's own numbers that has it: alone in its form the answer would
+    // give itself away.
+    void offerAnswerFormSlip()
+    {
+        m_slipTried = true;
+        if (m_haveAnswerShape || full())
+            return;
+        MMathObject slip;
+        MLineGraph line;
+        line.setLength(kAnswerLineInches);
+        if (answerFormSlip(m_answer, slip, line))
+            offer(slip, line);
+    }
 
     // Offers the solution with its line at the next index; with chance
     // only in that many percent of the calls.
@@ -113,6 +199,13 @@ public:
         const bool compound = isCompound(solution);
         if (m_wantCompound && !m_haveCompound && !compound && m_next == kChoicesMade - 1)
             return;
+        // The last place goes first to a slip in the answer's form where none came.
+        if (m_next == kChoicesMade - 1 && !m_haveAnswerShape && !m_slipTried) {
+            m_slipTried = true;
+            offerAnswerFormSlip();
+            if (full())
+                return;
+        }
         if (m_decimals) {
             const int places = placesLimit();
             solution.convertFractionsToDecimals();
@@ -131,6 +224,7 @@ public:
         if (m_question.setChoice(m_next, choice, false)) {
             ++m_next;
             m_haveCompound = m_haveCompound || compound;
+            m_haveAnswerShape = m_haveAnswerShape || printedShape(solution) == m_answerShape;
         }
     }
 
@@ -157,11 +251,11 @@ public:
                 offer(solution, line);
         }
         MSolutionSet none;
-        if (randomChance(kEmptyDecoyChance)) {
+        if (m_specialAnswer == kSolutionAllReals || randomChance(kEmptyDecoyChance)) {
             line.deleteAllIntervals();
             offer(MMathObject(none), line);
         }
-        if (randomChance(kAllRealsDecoyChance)) {
+        if (m_specialAnswer == kSolutionList || randomChance(kAllRealsDecoyChance)) {
             line.deleteAllIntervals();
             line.addInterval(MInterval(0, kIntervalUnboundedLow, kIntervalUnboundedHigh, 0));
             MSolutionSet all;
@@ -172,6 +266,16 @@ public:
 
 private:
     static bool isCompound(const MMathObject& solution) { return solution.type() == kMathObjectCompoundInequality; }
+    // kSolutionList for no solution, kSolutionAllReals for all real numbers, else 0.
+    static int specialKind(const MMathObject& solution)
+    {
+        if (solution.type() != kMathObjectSolutionSet)
+            return 0;
+        const auto* set = static_cast<const MSolutionSet*>(solution.getObject());
+        if (set->count() != 0)
+            return 0;
+        return set->kind() == kSolutionAllReals || set->kind() == kSolutionList ? set->kind() : 0;
+    }
 
     MExpQuestion& m_question;
     bool m_graph;
@@ -179,6 +283,11 @@ private:
     MShownSolutions m_shown;
     int m_next = 1;
     bool m_wantCompound = false;
+    int m_specialAnswer = 0;
+    MMathObject m_answer;
+    QString m_answerShape;
+    bool m_haveAnswerShape = false;
+    bool m_slipTried = false;
     bool m_haveCompound = false;
 };
 

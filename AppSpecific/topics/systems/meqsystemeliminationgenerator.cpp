@@ -204,6 +204,9 @@ MSystemContent MEqSystemEliminationGenerator::makeSystemContent() const
         system.shown1 = system.line1.toStandardEquation();
         system.shown2 = system.line2.toStandardEquation();
     }
+    // Both lines play the same part in elimination: the same two lines in
+    // the other order are the same system for a student.
+    system.linesInEitherOrder = true;
     system.kind = s.kind;
     system.x0 = s.x0;
     system.y0 = s.y0;

@@ -177,6 +177,10 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent() const
     }
     if (randomChance(kExchangeShownChance))
         std::swap(system.shown1, system.shown2);
+    // Where both lines are shown in one form (both solved for y, or both in
+    // standard form) the same two lines in the other order are the same
+    // system; under complexity 1 only the first is solved, so its order shows.
+    system.linesInEitherOrder = o->p_nComplexity != 1;
     system.kind = s.kind;
     system.x0 = s.x0;
     system.y0 = s.y0;

@@ -103,6 +103,26 @@ CString valueText(double value, int money, const CString& unit)
     return text;
 }
 
+// A value of a choice. Whole steps keep the plain form; with tenths or
+// hundredths every value is written to the step's places and money always
+// with its cents, so that no choice stands out by its form ("$5" or "2.5"
+// among "$5.30" and "2.35").
+CString choiceValueText(double value, int money, const CString& unit, double step)
+{
+    if (step >= 1)
+        return valueText(value, money, unit);
+    CString number;
+    if (money || approx(step, kHundredths))
+        number.format("%.2f", value);
+    else
+        number.format("%.1f", value);
+    if (money)
+        return CString("$") + number;
+    if (unit.isEmpty())
+        return number;
+    return number + " " + unit;
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -284,11 +304,11 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, i
 
 MMathList MEqSystemWordsGenerator::makeAnswerList(double first, double second) const
 {
-    CString text = valueText(first, m_bMoney1, m_strUnit1);
+    CString text = choiceValueText(first, m_bMoney1, m_strUnit1, m_dStep);
     if (!options()->p_bXOnly && m_nScenario != kDigitScenario) {
         if (!m_strLabel1.isEmpty())
             text = m_strLabel1 + " " + text;
-        CString secondText = valueText(second, m_bMoney2, m_strUnit2);
+        CString secondText = choiceValueText(second, m_bMoney2, m_strUnit2, m_dStep);
         if (!m_strLabel2.isEmpty())
             secondText = m_strLabel2 + " " + secondText;
         const bool bare = m_strUnit1.isEmpty() && m_strUnit2.isEmpty() && m_strLabel1.isEmpty()

@@ -7,7 +7,9 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
+#include "util/mrandom.h"
 
 #include <QList>
 #include <QPair>
@@ -125,6 +127,23 @@ MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, con
         }
         return candidate;
     };
+}
+
+MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind)
+{
+    if (answer.isExactInteger())
+        return randomNumber(low, top, kRandomInteger, true);
+    const int places = answer.getMaxDecimalPlaces();
+    if (places <= 0 || kind != kRandomDecimal)
+        return randomNumber(low, top, kind, true);
+    // A last digit 0 would drop a place: drawn again.
+    MExpression drawn;
+    for (int draw = 0; draw < kSameFormDraws; ++draw) {
+        drawn = randomNumber(low, top, kRandomDecimal, true, 0, 0, places);
+        if (drawn.getMaxDecimalPlaces() == places)
+            break;
+    }
+    return drawn;
 }
 
 } // namespace choiceforms

@@ -40,4 +40,10 @@ using MChoiceForm = std::function<QString(const MMathObject&)>;
 MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, const QString& answerForm,
                                  const MChoiceForm& form);
 
+// A random number of [low, top], not 0, written as the answer's value is:
+// an integer beside an integer, a decimal of as many places beside a
+// decimal, otherwise as the topic's kind draws it. Random wrong choices so
+// drawn never leave the answer alone in its form.
+MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind);
+
 } // namespace choiceforms

@@ -13,6 +13,8 @@
 #include "choicerules.h"
 
 #include "questions/mexpquestion.h"
+#include "generators/mgenerator.h"
+#include "util/mrandom.h"
 #include "math/mcompoundinequality.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -119,8 +122,15 @@ QString expressionForm(const MExpression& e)
     return formOf(forms);
 }
 
-// A text's numbers by their places, its words as they are; a text without
-// numbers is just a text.
+// A word's singular: "1 hour" and "2 hours" read alike.
+QString singular(QString words)
+{
+    static const QRegularExpression plural(QStringLiteral("(?<=[a-z])s\\b"));
+    return words.replace(plural, QString());
+}
+
+// A text's numbers by their places, its words as they are but for the
+// plural; a text without numbers is just a text.
 QString textForm(const QString& s)
 {
     static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));
@@ -131,11 +141,11 @@ QString textForm(const QString& s)
     QRegularExpressionMatchIterator it = number.globalMatch(s);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        form += s.mid(from, m.capturedStart() - from).trimmed();
+        form += singular(s.mid(from, m.capturedStart() - from).trimmed());
         form += m.captured(1).isEmpty() ? QStringLiteral("#") : QStringLiteral("#.%1").arg(m.captured(1).size());
         from = m.capturedEnd();
     }
-    return form + s.mid(from).trimmed();
+    return form + singular(s.mid(from).trimmed());
 }
 
 QString relationForm(const MBinaryRelation& r)
@@ -160,6 +170,10 @@ QString objectForm(const MMathObject& object)
     }
     case kMathObjectSolutionSet: {
         const auto* set = static_cast<const MSolutionSet*>(held);
+        // "No solutions" and "All real numbers" are alike to the eye: two
+        // special texts.
+        if (set->count() == 0 && (set->kind() == kSolutionList || set->kind() == kSolutionAllReals))
+            return QStringLiteral("set(special)");
         QSet<QString> forms;
         MExpression value;
         for (int k = 0; k < set->count(); ++k) {
@@ -714,4 +728,28 @@ void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGive
     if (allowance.notYetMended)
         line += QStringLiteral("; NOT YET MENDED (rules %1): %2").arg(allowance.notYetMended).arg(allowance.notYetMendedWhy);
     std::printf("%s\n", line.toUtf8().constData());
+}
+
+QStringList choiceFormAndTwinFaults(MGenerator& set, unsigned seed, int count)
+{
+    QStringList faults;
+    QHash<QString, MQuestionSignature> seen;
+    threadSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        std::unique_ptr<MQuestion> made(set.makeQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(made.get());
+        if (!question || question->isRejected())
+            continue;
+        const QString body = text(question->getQuestionText());
+        if (answerGivesItselfAway(*question))
+            faults << QStringLiteral("%1: the answer %2 is alone in its form")
+                          .arg(body, text(question->getChoiceText(question->getCorrectIndex())));
+        const QString key = canonicalQuestion(*question);
+        const auto it = seen.constFind(key);
+        if (it == seen.constEnd())
+            seen.insert(key, question->getSignature());
+        else if (*it != question->getSignature())
+            faults << QStringLiteral("%1: one question under two signatures").arg(body);
+    }
+    return faults;
 }

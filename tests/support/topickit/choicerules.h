@@ -97,3 +97,10 @@ void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGive
 // choicerules_notyetmended.cpp, merged into the topic's own allowance:
 // a topic mended drops its row there. Empty for a class not listed.
 MChoiceRulesAllowance withNotYetMended(const MChoiceRulesAllowance& own, const char* className);
+
+class MGenerator;
+// The faults of count questions that set makes on a fixed seed, for a
+// topic's regression cases: each answer alone in its printed form, and each
+// pair that is one question for a student (canonicalQuestion) under two
+// signatures, which a set would let through as twins.
+QStringList choiceFormAndTwinFaults(MGenerator& set, unsigned seed, int count);

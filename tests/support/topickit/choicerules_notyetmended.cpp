@@ -18,21 +18,17 @@ struct NotYetMended
 };
 
 const NotYetMended kNotYetMended[] = {
-    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
+    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway,
+      "a \"No solution\" answer is the only text among solution sets, and a one-value answer such as {0} "
+      "the only one-value set among pairs" },
     { "MAbsValueInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MAddRadicalsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MAddRationalGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MCompoundInequalitiesGenerator", kChoiceRuleGiveaway,
-      "a compound answer keeps a wrong compound beside it; the numbers inside the parts (fractions, decimals) "
-      "still differ between the answer and the wrong compounds" },
     { "MDistanceGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MDistanceRateTimeGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MDistributivePropGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDivideRadicalsGenerator", kChoiceRuleGiveaway,
@@ -40,8 +36,6 @@ const NotYetMended kNotYetMended[] = {
     { "MDivideRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDivideRationalGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
-    { "MEqSystemWordsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MEvaluatingExpressionsGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
@@ -55,16 +49,11 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MInverseTrigGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MLiteralEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v), and "
-      "a signature without the letters leaves too few questions for a set of 20 without numbers; the share of "
-      "answers alone in their form is left from before the slip that keeps the answer's form" },
+    { "MLiteralEquationsGenerator", kChoiceRuleTwins,
+      "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v); "
+      "with the letters renamed the hard preset (no numbers) has only about six distinct questions, too few "
+      "for a set of 20" },
     { "MMidpointGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MMixtureGenerator", kChoiceRuleGiveaway,
-      "costs now have cents and whole amounts whole wrong amounts; percents still get wrong values to other "
-      "places than the answer" },
-    { "MMultiStepEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiStepInequalitiesGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
@@ -72,8 +61,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiplyRationalGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MOneStepEquationsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MOrderOfOpGenerator", kChoiceRuleGiveaway,
@@ -95,8 +82,6 @@ const NotYetMended kNotYetMended[] = {
     { "MScientificNotationGenerator", kChoiceRuleGiveaway,
       "wrong choices are now in scientific notation; in standard notation each choice's places follow its "
       "exponent" },
-    { "MTwoStepEquationsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MVerbalExpressionGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
@@ -111,12 +96,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MSimplifyRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MEqSystemEliminationGenerator", kChoiceRuleTwins,
-      "the signature keeps line 1 first (the first line has its own part), so the same two equations in the "
-      "other order pass as another system" },
-    { "MEqSystemSubstitutionGenerator", kChoiceRuleTwins,
-      "the signature keeps line 1 first (the first line has its own part), so the same two equations in the "
-      "other order pass as another system" },
 };
 
 } // namespace

@@ -136,10 +136,18 @@ TEST(ChoiceRules, PrintedFormsTellWhatTheEyeTellsApart)
           false },
         { "two special texts", [] { return words("No solution"); }, [] { return words("Infinite number of solutions"); },
           true },
+        { "no solutions and all real numbers", [] { return MMathObject(MSolutionSet()); },
+          [] {
+              MSolutionSet all;
+              all.setKind(kSolutionAllReals);
+              return MMathObject(all);
+          },
+          true },
         { "a text and a pair", [] { return words("No solution"); },
           [] { return MMathObject(MOrderedPair(MExpression("2"), MExpression("3"))); }, false },
         { "money without and with cents", [] { return words("$2/kg"); }, [] { return words("$2.40/kg"); }, false },
         { "money with cents", [] { return words("$2.00/kg"); }, [] { return words("$2.40/kg"); }, true },
+        { "one hour and two hours", [] { return words("1 hour"); }, [] { return words("2 hours"); }, true },
         { "hours to other places", [] { return words("6 hours"); }, [] { return words("4.77 hours"); }, false },
         { "a compound and a simple inequality", [] { return MMathObject(MCompoundInequality("x < -2 or x > 3")); },
           [] { return MMathObject(MInequality("x > 3")); }, false },

@@ -3,6 +3,7 @@
 // special cases, the stored form, the answers and the dialog.
 
 #include "equationstopics.h"
+#include "choicerules.h"
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"
@@ -238,6 +239,15 @@ TEST(AbsValueEquationsOptions, LoadingTheControlsKeepsEveryField)
     EXPECT_EQ(dialog.m_nNumberSize, 9);
     EXPECT_EQ(dialog.m_nOpsInside, 1);
     EXPECT_EQ(dialog.m_nOpsOutside, 2);
+}
+
+TEST(AbsValueEquationsGenerator, EquationsThatDifferOnlyInTheirLetterShareASignature)
+{
+    // |x/5| = 2 and |b/5| = 2 came into one set of 20 as two questions.
+    SetPtr<MAbsValueEquationsGenerator> set = newTopicSet<MAbsValueEquationsGenerator>(
+        [](MAbsValueEquationsGenerator& g) { g.m_nOpsOutside = 0; });
+    const QStringList faults = choiceFormAndTwinFaults(*set, 44, 300).filter(QStringLiteral("two signatures"));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
 }
 
 }  // namespace mabsvalueequations_test

@@ -191,11 +191,12 @@ QString checkStory(const G& g, const MExpQuestion& q)
     const double answer = leadingNumber(answerText);
     if (!near(answer, solved))
         return QStringLiteral("answer %1, the story gives %2").arg(answerText).arg(solved);
+    const double step = g.m_current.m_nNumberFormat == 1 ? 0.1 : 1;
+    // "1 hour", but "1.0 hours" among tenths.
     const QString unit = speedAsked ? QString::fromUtf8(g.m_strSpeedUnit.constData())
-                                    : QString::fromLatin1(near(answer, 1) ? "hour" : "hours");
+                                    : QString::fromLatin1(near(answer, 1) && step == 1 ? "hour" : "hours");
     if (!answerText.endsWith(QLatin1Char(' ') + unit))
         return QStringLiteral("answer %1 is not in %2").arg(answerText, unit);
-    const double step = g.m_current.m_nNumberFormat == 1 ? 0.1 : 1;
     if (!near(answer / step, std::round(answer / step)))
         return QStringLiteral("answer %1 is off the step %2").arg(answerText).arg(step);
     for (int i = 0; i < q.getNumChoices(); ++i) {
@@ -453,6 +454,21 @@ TEST(DistanceRateTimeGenerator, AnswerTextsDirectionsAndRecord)
     EXPECT_EQ(set->getDirections(), "");
     EXPECT_EQ(set->getDescription(), "Distance, Rate, Time Word Problems");
     EXPECT_EQ(topicRecord(*set), storedInts({ 2, 0, 0, 2, 2, 1, 1, 1 }));
+}
+
+TEST(DistanceRateTimeGenerator, WithTenthsEveryChoiceIsWrittenToItsTenths)
+{
+    // A whole "6 hours" among "9.7 hours" or "28 km/h" among "22.9 km/h"
+    // stood alone in its form in about one question in four.
+    SetPtr<G> set = newTopicSet<G>();
+    set->m_current.m_nNumberFormat = 1;
+    set->m_bFindSpeed = 0;
+    EXPECT_EQ(set->answerText(6), "6.0 hours");
+    EXPECT_EQ(set->answerText(1), "1.0 hours");
+    EXPECT_EQ(set->answerText(4.6), "4.6 hours");
+    set->m_bFindSpeed = 1;
+    set->m_strSpeedUnit = "km/h";
+    EXPECT_EQ(set->answerText(28), "28.0 km/h");
 }
 
 TEST(DistanceRateTimeGenerator, AFirstVersionRecordAllowsAllScenarios)

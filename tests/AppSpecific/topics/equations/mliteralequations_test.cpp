@@ -193,6 +193,31 @@ TEST(LiteralEquationsGenerator, WrongChoicesAreDistinctAndShareTheAnswersForm)
     }
 }
 
+TEST(LiteralEquationsGenerator, AQuotientOfALoneNumberKeepsAWrongQuotientBesideIt)
+{
+    // Factoring with numbers solves u = (-2a + 1)/a to a = 1/(u + 2); the
+    // slip that turns it over gave u + 2, no quotient, so that the answer
+    // was the only quotient in about one question in ten.
+    for (bool oneSide : { false, true }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nNumVariables = 0;
+            g.m_bNoNumbers = false;
+            g.m_nComplexity = 1;
+            g.m_bVarOneSide = oneSide;
+            g.setQuestionType(kQuestionMultipleChoice);
+        });
+        threadSrand(14);
+        for (int i = 0; i < 100; ++i) {
+            std::unique_ptr<MQuestion> made(set->makeQuestion());
+            const auto& q = static_cast<const MExpQuestion&>(*made);
+            if (q.isRejected())
+                continue;
+            EXPECT_FALSE(answerGivesItselfAway(q)) << q.getQuestionText().constData() << " "
+                                                   << q.getChoiceText(q.getCorrectIndex()).constData();
+        }
+    }
+}
+
 TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)
 {
     SetPtr<G> set = newSet([](G& g) {

@@ -177,7 +177,10 @@ QString checkStory(const G& g, const MExpQuestion& q)
     const double answer = valueOf(g, answerText);
     if (!near(answer, solved))
         return QStringLiteral("answer %1, the story gives %2").arg(answerText).arg(solved);
-    if (g.m_nProblemKind == 3 && !answerText.contains(QStringLiteral(", %1 ").arg(second)))
+    // The second amount as written (with its tenths beside an answer that has them).
+    const int comma = answerText.indexOf(QStringLiteral(", "));
+    const double written = comma < 0 ? -1 : answerText.mid(comma + 2).section(QLatin1Char(' '), 0, 0).toDouble();
+    if (g.m_nProblemKind == 3 && !near(written, second))
         return QStringLiteral("answer %1, the second amount is %2").arg(answerText).arg(second);
     for (int i = 0; i < q.getNumChoices(); ++i) {
         if (i == q.getCorrectIndex())
@@ -309,6 +312,42 @@ TEST(MixtureGenerator, AnswerTexts)
     EXPECT_EQ(g.formatAnswer(1, 0), "1 lb");
     EXPECT_EQ(set->getDescription(), "Mixture Problems");
     EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1 }));
+}
+
+TEST(MixtureGenerator, DecimalAmountsAreWrittenWithTheirTenthsWhereTheAnswerHasThem)
+{
+    // "7.5 gal. fruit punch, 6 gal. grape juice" stood alone among wrong
+    // choices that all had tenths; a whole answer keeps whole amounts.
+    SetPtr<G> set = newTopicSet<G>();
+    G& g = *set;
+    g.m_current.m_nNumberFormat = 1;
+    g.m_nScenario = G::kJuices;
+    g.m_nProblemKind = 3;
+    g.m_strUnit = "gal. fruit punch";
+    g.m_strLabel2 = "gal. grape juice";
+    g.m_dAnswer1 = 7.5;
+    g.m_dAnswer2 = 6;
+    EXPECT_EQ(g.formatAnswer(7.5, 6), "7.5 gal. fruit punch, 6.0 gal. grape juice");
+    EXPECT_EQ(g.formatAnswer(10.8, 2.7), "10.8 gal. fruit punch, 2.7 gal. grape juice");
+    g.m_dAnswer1 = 7;
+    g.m_dAnswer2 = 6;
+    EXPECT_EQ(g.formatAnswer(8, 5), "8 gal. fruit punch, 5 gal. grape juice");
+    g.m_nProblemKind = 1;
+    g.m_strUnit = "gal.";
+    g.m_dAnswer1 = 2.5;
+    EXPECT_EQ(g.formatAnswer(3, 0), "3.0 gal.");
+}
+
+TEST(MixtureGenerator, TheSetHasNoDirectionsSoItPrintsNone)
+{
+    // The stories ask their own questions: the set has no directions, and a
+    // set without directions lays out no directions line at all.
+    SetPtr<G> set = newTopicSet<G>();
+    threadSrand(3);
+    std::unique_ptr<MQuestion> q(set->makeQuestion());
+    EXPECT_TRUE(set->getDirections().isEmpty());
+    EXPECT_FALSE(set->hasDirections());
+    EXPECT_TRUE(q->getInstructionText().isEmpty());
 }
 
 TEST(MixtureGenerator, TablesHoldThePhrasesWithMatchingDirectives)

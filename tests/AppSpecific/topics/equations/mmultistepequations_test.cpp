@@ -3,6 +3,7 @@
 // form, the answers and wrong choices, and the dialog.
 
 #include "equationstopics.h"
+#include "choicerules.h"
 
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"
@@ -256,6 +257,31 @@ TEST(MultiStepEquationsGenerator, AnAnswerThatDoesNotHoldIsCaught)
     two.addSolution(MExpression(2));
     EXPECT_FALSE(answerHolds(simple, two, true));
     EXPECT_FALSE(answerHolds(simple, MSolutionSet(), true));
+}
+
+TEST(MultiStepEquationsGenerator, OneEquationIsOneQuestionAndSpecialAnswersHaveCompany)
+{
+    // Two draws wrote "3 (3x + 3) = 36" twice, or in x and in p, under two
+    // signatures; "No solution" stood alone among numbers; decimal answers
+    // among wrong ones of other places.
+    using M = MMultiStepEquationsGenerator;
+    const std::function<void(M&)> cases[] = {
+        [](M& g) { g.m_nNumberSize = 0; },
+        [](M& g) {
+            g.m_nDistribute = 2;
+            g.m_bBothSides = 1;
+            g.m_bIdentityNoSolution = 1;
+        },
+        [](M& g) { g.m_nNumberFormat = 2; },
+    };
+    for (const auto& options : cases) {
+        SetPtr<M> set = newTopicSet<M>([&](M& g) {
+            options(g);
+            g.m_bMultipleChoice = 1;
+        });
+        const QStringList faults = choiceFormAndTwinFaults(*set, 43, 200);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
+    }
 }
 
 }  // namespace mmultistepequations_test

@@ -2,6 +2,7 @@
 // registration, the stored form, and the rules of the equations it writes.
 
 #include "equationstopics.h"
+#include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "catalogue/malgebra1catalogue.h"
@@ -720,6 +721,29 @@ TEST(OneStepEquationsGenerator, EveryChoiceSharesTheAnswersNumberForm)
             EXPECT_TRUE(all == 0 || all == kFormFraction || all == kFormMixed || all == kFormDecimal)
                 << question->getQuestionText().constData();
         }
+    }
+}
+
+TEST(OneStepEquationsGenerator, RandomWrongChoicesAreWrittenAsTheAnswerIs)
+{
+    // "6" among 6.2 and 3.8, -70.11 among tenths, -17 among fractions: the
+    // random wrong choices now take the answer's form.
+    const std::function<void(G&)> cases[] = {
+        [](G& g) { g.m_nNumberFormat = 1; },
+        [](G& g) { g.m_nNumberFormat = 2; },
+        [](G& g) {
+            g.m_nNumberFormat = 2;
+            g.m_nComplexity = 1;
+            g.m_bAllPositive = 1;
+        },
+    };
+    for (const auto& options : cases) {
+        SetPtr<G> set = newSet([&](G& g) {
+            options(g);
+            g.m_bMultipleChoice = 1;
+        });
+        const QStringList faults = choiceFormAndTwinFaults(*set, 41, 150);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 // and the rules of the equations it writes.
 
 #include "equationstopics.h"
+#include "choicerules.h"
 
 #include "topicsupport/mtwostepbuilders.h"
 #include "topics/equations/mtwostepequationsgenerator.h"
@@ -335,6 +336,19 @@ TEST(TwoStepEquationsOptions, PresetsAndTheSizeLabel)
     dialog.updateData(false);
     dialog.optionsChanged();
     EXPECT_EQ(ui.rangeLabel->text(), QStringLiteral("\u00b1100"));
+}
+
+TEST(TwoStepEquationsGenerator, RandomWrongChoicesAreWrittenAsTheAnswerIs)
+{
+    // An integer answer -2 among fractions, 18 or -0.036 among tenths.
+    for (qint32 format : { 1, 2 }) {
+        SetPtr<MTwoStepEquationsGenerator> set = newTopicSet<MTwoStepEquationsGenerator>([&](MTwoStepEquationsGenerator& g) {
+            g.m_nNumberFormat = format;
+            g.m_bMultipleChoice = 1;
+        });
+        const QStringList faults = choiceFormAndTwinFaults(*set, 42, 150);
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << ": " << faults.value(0).toStdString();
+    }
 }
 
 }  // namespace mtwostepequations_test

@@ -680,7 +680,11 @@ std::string choicePartsToSympy(const MMathList& choice)
         else if (const MCompoundInequality* compound = compoundOf(part))
             text = "(" + inequalityToSympy(compound->first()) + (compound->connector() == kConnectorAnd ? ") & (" : ") | (")
                 + inequalityToSympy(compound->second()) + ")";
-        else if (part->type() == kMathObjectText)
+        else if (part->type() == kMathObjectEquation) {
+            // A single value, as a point answer or its slip shows it.
+            const auto* point = static_cast<const MEquation*>(part->getObject());
+            text = "Eq(" + toSympy(point->left()) + ", " + toSympy(point->right()) + ")";
+        } else if (part->type() == kMathObjectText)
             continue;
         else
             text = "?";

@@ -2,6 +2,8 @@
 // the stored record, the forms of the compounds and the dialog's rules.
 
 #include "inequalitiestopics.h"
+
+#include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mcompoundinequalitiesgenerator.h"
@@ -152,6 +154,53 @@ TEST(CompoundInequalitiesGenerator, ACompoundAnswerIsNeverTheOnlyCompound)
             for (int k = 0; k < q->getNumChoices(); ++k)
                 compounds += k != q->getCorrectIndex() && q->choiceAt(k).at(0)->type() == kMathObjectCompoundInequality;
             EXPECT_GE(compounds, 1) << q->getChoiceText(q->getCorrectIndex()).constData();
+        }
+    }
+}
+
+TEST(CompoundInequalitiesGenerator, NoAnswerIsAloneInItsForm)
+{
+    // These two cases showed it: "No solution" or "All real numbers" as the
+    // only special set, a point "n = -5" among rays, a whole boundary or a
+    // compound of tenths among wrong ones of other places. A special answer
+    // has the other special set beside it.
+    struct Case
+    {
+        std::function<void(G&)> options;
+        unsigned seed;
+    };
+    const Case cases[] = {
+        { [](G& g) {
+             g.m_nJunctionType = 0;
+             g.m_nConjunctionFormat = 0;
+             g.m_bIncludeSpecialCases = 1;
+         },
+          5 },
+        { [](G& g) {
+             g.m_nNumberFormat = 2;
+             g.m_nComplexity = 2;
+             g.m_bIncludeSpecialCases = 1;
+             g.m_bGiveGraph = 0;
+         },
+          6 },
+    };
+    for (const Case& c : cases) {
+        SetPtr<G> set = newSet([&](G& g) {
+            c.options(g);
+            g.m_nQuestionType = 1;
+        });
+        threadSrand(c.seed);
+        for (int i = 0; i < 150; ++i) {
+            const auto q = question(*set);
+            ASSERT_FALSE(q->isRejected());
+            EXPECT_FALSE(answerGivesItselfAway(*q)) << q->getQuestionText().constData();
+            const MMathObject& answer = *q->choiceAt(q->getCorrectIndex()).at(0);
+            if (answer.type() != kMathObjectSolutionSet)
+                continue;
+            int special = 0;
+            for (int k = 0; k < q->getNumChoices(); ++k)
+                special += q->choiceAt(k).at(0)->type() == kMathObjectSolutionSet;
+            EXPECT_GE(special, 2) << q->getQuestionText().constData();
         }
     }
 }

@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <tuple>
 
 namespace meqsystemelimination_test {
 
@@ -178,6 +179,20 @@ TEST(EqSystemEliminationGenerator, StoredFormTextsAndRangeLabel)
     }
 }
 
+TEST(EqSystemEliminationGenerator, TheSameTwoLinesInTheOtherOrderAreOneSystem)
+{
+    // The lines exchange places with 50 %, so on this seed about half the
+    // systems drew their lines in the other order of a twin; the signature
+    // holds them in one order so that the set refuses the twin.
+    SetPtr<E> set = newSystemsSet<E>();
+    threadSrand(11);
+    for (int i = 0; i < 40; ++i) {
+        std::unique_ptr<MQuestion> q(set->makeQuestion());
+        const MQuestionSignature& s = q->getSignature();
+        EXPECT_LE(std::make_tuple(s[1], s[2], s[3]), std::make_tuple(s[4], s[5], s[6])) << i;
+    }
+}
+
 // --- substitution ---------------------------------------------------------------------------
 
 TEST(EqSystemSubstitutionKit, EveryPresetAndCaseSweepsCleanly)
@@ -221,7 +236,8 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
             const int solved = solvedForY(*rows->row(0)->at(0)) + solvedForY(*rows->row(1)->at(0));
             const MQuestionSignature& s = q->getSignature();
             EXPECT_EQ(s[0], 142);
-            const bool horizontalFirst = s[1] == 0 && s[2] == 1;
+            // The signature may hold the lines in either order (complexity 0, 2, 3).
+            const bool horizontalFirst = (s[1] == 0 && s[2] == 1) || (s[4] == 0 && s[5] == 1);
             special += statedAnswer(*q, q->getCorrectIndex()).kind >= MStatedAnswer::kNoSolution;
             if (complexity == 0) {
                 EXPECT_EQ(solved, 2);
@@ -231,9 +247,9 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
                 for (int k : { 1, 2, 4, 5 })
                     EXPECT_NE(s[k], 1) << "no coefficient +1";
             } else if (complexity == 2) {
-                EXPECT_TRUE(s[1] == 1 || s[2] == 1);
+                EXPECT_TRUE(s[1] == 1 || s[2] == 1 || s[4] == 1 || s[5] == 1);
             }
-            if (s[1] == 0 && s[2] == 1)
+            if (horizontalFirst)
                 EXPECT_EQ(statedAnswer(*q, q->getCorrectIndex()).kind == MStatedAnswer::kPair
                               || statedAnswer(*q, q->getCorrectIndex()).kind == MStatedAnswer::kX,
                           true)
@@ -244,6 +260,27 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
         } else {
             EXPECT_NEAR(special / 600.0, 0.13, 0.05) << complexity;
         }
+    }
+}
+
+TEST(EqSystemSubstitutionGenerator, LinesShownAlikeAreOneSystemInEitherOrder)
+{
+    // Where both lines are shown in one form, the same two lines in the
+    // other order are one system; under complexity 1 the first line alone
+    // is solved for y, so its order shows and the signature keeps it.
+    for (qint32 complexity = 0; complexity < 4; ++complexity) {
+        SetPtr<S> set = newSystemsSet<S>([complexity](S& g) { g.p_nComplexity = complexity; });
+        threadSrand(21 + unsigned(complexity));
+        int reversed = 0;
+        for (int i = 0; i < 40; ++i) {
+            std::unique_ptr<MQuestion> q(set->makeQuestion());
+            const MQuestionSignature& s = q->getSignature();
+            reversed += std::make_tuple(s[1], s[2], s[3]) > std::make_tuple(s[4], s[5], s[6]);
+        }
+        if (complexity == 1)
+            EXPECT_GT(reversed, 0);
+        else
+            EXPECT_EQ(reversed, 0) << complexity;
     }
 }
 

@@ -116,6 +116,31 @@ TEST(EqSystemWordsGenerator, AnswerTextsJoinBareValuesWithAnd)
     EXPECT_EQ(set->makeAnswerList(4.5, 12).at(0)->toText(), "$4.50");
 }
 
+TEST(EqSystemWordsGenerator, DecimalChoicesAreWrittenToTheStepsPlaces)
+{
+    // With tenths or hundredths a whole or shorter value is written to the
+    // step's places and money always with its cents: "$5" or "2.5 mph"
+    // beside "$5.30" and "2.35 mph" would give the answer away.
+    SetPtr<G> set = newSystemsSet<G>();
+    set->m_nScenario = 3;
+    set->m_strLabel1 = "cherry pie:";
+    set->m_strLabel2 = "apple pie:";
+    set->m_bMoney1 = set->m_bMoney2 = 1;
+    set->m_dStep = 0.1;
+    EXPECT_EQ(set->makeAnswerList(5, 12.3).at(0)->toText(), "cherry pie: $5.00, apple pie: $12.30");
+    set->m_nScenario = 2;
+    set->m_bMoney1 = set->m_bMoney2 = 0;
+    set->m_strLabel1 = "Boat:";
+    set->m_strLabel2 = "Current:";
+    set->m_strUnit1 = set->m_strUnit2 = "mph";
+    EXPECT_EQ(set->makeAnswerList(12, 3.5).at(0)->toText(), "Boat: 12.0 mph, Current: 3.5 mph");
+    set->m_dStep = 0.01;
+    EXPECT_EQ(set->makeAnswerList(12.5, 3.25).at(0)->toText(), "Boat: 12.50 mph, Current: 3.25 mph");
+    set->m_nScenario = 1;
+    set->m_strLabel1 = set->m_strLabel2 = set->m_strUnit1 = set->m_strUnit2 = CString();
+    EXPECT_EQ(set->makeAnswerList(7, 1.25).at(0)->toText(), "7.00 and 1.25");
+}
+
 TEST(EqSystemWordsGenerator, DigitReversalAnswersAreWholeAndTheirWrongOnesTwoDigit)
 {
     SetPtr<G> set = newSystemsSet<G>([](G& g) {
