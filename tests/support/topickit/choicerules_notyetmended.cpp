@@ -24,8 +24,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MAddPolynomialGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MAddRadicalsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MAddRationalGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MBoxWhiskersPlotGenerator", kChoiceRuleTwins,
