@@ -45,8 +45,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MDividePolyGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MDivideRadicalsGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MDivideRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDivideRationalGenerator", kChoiceRuleGiveaway,
