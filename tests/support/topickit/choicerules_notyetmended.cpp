@@ -171,8 +171,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MRationalEquationsGenerator", kChoiceRuleTwins,
       "its duplicate signature holds the drawn numbers, and two draws can write one equation in two letters" },
-    { "MSimplifyRadicalGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MSimplifyRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MEqSystemEliminationGenerator", kChoiceRuleTwins,
