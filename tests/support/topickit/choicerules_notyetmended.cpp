@@ -59,8 +59,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MFactorSpecialGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MFindTrigRatiosGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MGraphExponentialGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MGraphLineGenerator", kChoiceRuleTwins,
