@@ -67,8 +67,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MInterquartileRangeGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MInverseTrigGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MLinearEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MLiteralEquationsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
