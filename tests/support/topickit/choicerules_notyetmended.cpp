@@ -37,8 +37,6 @@ const NotYetMended kNotYetMended[] = {
       "still differ between the answer and the wrong compounds" },
     { "MCorrelationGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MDistanceGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MDistanceRateTimeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDistributivePropGenerator", kChoiceRuleGiveaway,
