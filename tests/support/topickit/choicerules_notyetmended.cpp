@@ -112,8 +112,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MQuartilesGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MRadicalEquationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MReadingBarGraphGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MReadingDotPlotGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
