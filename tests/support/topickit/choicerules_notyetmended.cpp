@@ -159,8 +159,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MMultRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MRationalEquationsGenerator", kChoiceRuleTwins,
-      "its duplicate signature holds the drawn numbers, and two draws can write one equation in two letters" },
     { "MSimplifyRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MEqSystemEliminationGenerator", kChoiceRuleTwins,

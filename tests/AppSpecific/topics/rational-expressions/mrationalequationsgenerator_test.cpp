@@ -17,7 +17,9 @@
 #include "support/archivetesting.h"
 #include "util/mrandom.h"
 
+#include <QHash>
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -123,5 +125,28 @@ TEST(RationalEquationsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
+TEST(RationalEquationsGenerator, OneEquationInTwoLettersIsOneQuestion)
+{
+    // "2/b² = 1/b − 1/b²" and "2/r² = 1/r − 1/r²" were two questions of one
+    // Easy set: two draws of other numbers wrote one equation.
+    SetPtr<G> set = newSet();
+    topicPreset(MTopicPreset::kEasy).apply(*set);
+    threadSrand(29);
+    QHash<QString, MQuestionSignature> seen;
+    int twins = 0;
+    for (int i = 0; i < 400; ++i) {
+        const auto q = makeOneQuestion(*set);
+        const QString key = printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
+                                                              QStringLiteral("x"));
+        const auto found = seen.constFind(key);
+        if (found == seen.constEnd()) {
+            seen.insert(key, q->getSignature());
+            continue;
+        }
+        ++twins;
+        EXPECT_EQ(found.value(), q->getSignature()) << key.toStdString();
+    }
+    EXPECT_GT(twins, 0);
+}
 
 }  // namespace mrationalequationsgenerator_test
