@@ -16,8 +16,14 @@ namespace {
 
 constexpr quint32 kFnvOffset = 2166136261u;
 constexpr quint32 kFnvPrime = 16777619u;
-// Runs of this many letters or more are words ("No solution", function names).
-constexpr int kWordLength = 3;
+// The words of the engine's texts, longest first where one starts another.
+// A letter written twice is a power ("xx"), so words cannot be told by length.
+const QLatin1String kWords[] = {
+    QLatin1String("arcsin"), QLatin1String("arccos"), QLatin1String("arctan"), QLatin1String("sqrt"),
+    QLatin1String("root"),   QLatin1String("sin"),    QLatin1String("cos"),    QLatin1String("tan"),
+    QLatin1String("sec"),    QLatin1String("csc"),    QLatin1String("cot"),    QLatin1String("log"),
+    QLatin1String("abs"),    QLatin1String("ln"),
+};
 constexpr QChar kPartSeparator = QChar(0x1F);
 
 bool isAsciiLetter(QChar c)
@@ -37,20 +43,19 @@ QString withLettersInOrder(const QString& text)
             out += text.at(i++);
             continue;
         }
-        int end = i;
-        while (end < text.size() && isAsciiLetter(text.at(end)))
-            ++end;
-        if (end - i >= kWordLength) {
-            out += text.mid(i, end - i);
-        } else {
-            for (int k = i; k < end; ++k) {
-                auto it = names.find(text.at(k));
-                if (it == names.end())
-                    it = names.insert(text.at(k), QChar('a' + names.size() % 26));
-                out += *it;
-            }
+        const QLatin1String* word = std::find_if(std::begin(kWords), std::end(kWords), [&](const QLatin1String& w) {
+            return QStringRef(&text, i, std::min(int(w.size()), text.size() - i)) == w;
+        });
+        if (word != std::end(kWords)) {
+            out += *word;
+            i += word->size();
+            continue;
         }
-        i = end;
+        auto it = names.find(text.at(i));
+        if (it == names.end())
+            it = names.insert(text.at(i), QChar('a' + names.size() % 26));
+        out += *it;
+        ++i;
     }
     return out;
 }

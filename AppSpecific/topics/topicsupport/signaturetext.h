@@ -12,8 +12,8 @@
 namespace signaturetext {
 
 // The text with its letters renamed in order of first appearance (a, b, c,
-// ...), so that "n = √(2 − n)" and "x = √(2 − x)" read alike. Runs of three
-// letters or more are words and stay.
+// ...), so that "n = √(2 − n)" and "x = √(2 − x)" read alike. The words of
+// the engine's texts (root, sqrt, sin, log, ...) stay.
 QString withLettersInOrder(const QString& text);
 // A code of a text that is the same in every run and on every machine: it
 // is stored with the question, so it cannot use the process's hash seed.

@@ -92,8 +92,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; two of its choices can be equivalent; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiplyPolySpecialGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MMultiplyRadicalsGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiplyRationalGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MNamingPolyGenerator", kChoiceRuleAbsurd,

@@ -20,7 +20,8 @@ TEST(SignatureText, LettersAreRenamedInOrderOfFirstAppearance)
         { "x = sqrt(2 - x)", "a = sqrt(2 - a)" },
         { "3m^2 - 9mk", "3a^2 - 9ab" },
         { "2/bb = 1/b - 1/bb", "2/aa = 1/a - 1/aa" },
-        // A run of three letters or more is a word.
+        // A letter written again is a power; the engine's words stay.
+        { "3 * root(2, 3bbb)", "3 * root(2, 3aaa)" },
         { "sqrt(y) + sin x", "sqrt(a) + sin b" },
         { "", "" },
     };
