@@ -3,6 +3,7 @@
 // no-denominator box, and the questions' shape.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/maddrationalexpoptions.h"
@@ -155,6 +156,23 @@ TEST(AddRationalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         EXPECT_EQ(f.alreadyFactored, row.factored);
         EXPECT_EQ(f.useMultipleChoice, 1);
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
+    }
+}
+
+TEST(AddRationalExpGenerator, AConstantAnswerStandsBesideItsSlip)
+{
+    // (x - y)/(18x²y²) - (x - y)/(18x²y²) = 0 and -2/3 stood alone among
+    // rational expressions; the first wrong choice is now the constant's slip.
+    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kEasy) };
+    for (const MTopicOptions& options : addRationalCases()) {
+        if (options.name == QLatin1String("like, monomials, subtract"))
+            cases << options;
+    }
+    ASSERT_EQ(cases.size(), 2);
+    for (const MTopicOptions& options : cases) {
+        QString example;
+        EXPECT_LE(kitGiveawayShare(addRationalTopic(), options, 300, &example, 1), kLoneAnswerFormLimit)
+            << options.name.toStdString() << ": " << example.toStdString();
     }
 }
 
