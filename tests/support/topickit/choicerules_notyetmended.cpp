@@ -151,8 +151,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MVerbalExpressionGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MSimplifyRationalExpGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MEqSystemEliminationGenerator", kChoiceRuleTwins,
       "the signature keeps line 1 first (the first line has its own part), so the same two equations in the "
       "other order pass as another system" },
