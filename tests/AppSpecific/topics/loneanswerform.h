@@ -11,7 +11,9 @@
 #include "math/mmathlist.h"
 #include "topicsupport/choiceforms.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // Whether the question's answer is the only one of its printed form.
 inline bool answerIsAloneInItsForm(const MExpQuestion& q)
@@ -81,4 +83,25 @@ inline double kitGiveawayShare(const MTopicKitTopic& topic, const MTopicOptions&
         ++giveaways;
     });
     return made == 0 ? 0 : double(giveaways) / made;
+}
+
+// For the presets and the named cases of the topic: the share of the kit's
+// giveaways among count questions on the seed is within the kit's bound.
+inline void expectFewKitGiveaways(const MTopicKitTopic& topic, QList<MTopicOptions> cases,
+                                  const QList<MTopicOptions>& topicCases, const QStringList& names, int count,
+                                  unsigned seed)
+{
+    int found = 0;
+    for (const MTopicOptions& options : topicCases) {
+        if (names.contains(options.name)) {
+            cases << options;
+            ++found;
+        }
+    }
+    ASSERT_EQ(found, names.size()) << "a named case is missing";
+    for (const MTopicOptions& options : cases) {
+        QString example;
+        EXPECT_LE(kitGiveawayShare(topic, options, count, &example, seed), kLoneAnswerFormLimit)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
 }

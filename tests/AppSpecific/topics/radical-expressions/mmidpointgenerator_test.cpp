@@ -181,17 +181,8 @@ TEST(MidpointGenerator, AnAnswerOfHalvesHasAChoiceWrittenAlike)
 {
     // (-5/2, -1/2) stood among whole pairs (Defaults), (86/5, 2/3) among
     // fractions of other shapes (Hard), (1.44, 1.929) among other places.
-    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kHard) };
-    for (const MTopicOptions& options : midpointCases()) {
-        if (options.name == QLatin1String("fractions, midpoint, decimal answers"))
-            cases << options;
-    }
-    ASSERT_EQ(cases.size(), 3);
-    for (const MTopicOptions& options : cases) {
-        QString example;
-        EXPECT_LE(kitGiveawayShare(midpointTopic(), options, 300, &example, 1), kLoneAnswerFormLimit)
-            << options.name.toStdString() << ": " << example.toStdString();
-    }
+    expectFewKitGiveaways(midpointTopic(), { topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kHard) },
+                          midpointCases(), { QStringLiteral("fractions, midpoint, decimal answers") }, 300, 1);
 }
 
 }  // namespace mmidpointgenerator_test

@@ -3,6 +3,7 @@
 // shapes of the products and of their wrong choices.
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsoptions.h"
@@ -18,7 +19,6 @@
 #include "util/mrandom.h"
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -198,8 +198,7 @@ TEST(MultiplyRadicalsGenerator, OneProductInEitherOrderIsOneQuestion)
             g.coefficientMode = complexity == 0 ? 2 : 0;
         });
         threadSrand(1);
-        QHash<QString, MQuestionSignature> seen;
-        int twins = 0;
+        MTwinSignatures seen;
         for (int i = 0; i < 400; ++i) {
             const auto made = question(*set);
             const MExpression& body = expressionIn(made->bodyList());
@@ -208,16 +207,9 @@ TEST(MultiplyRadicalsGenerator, OneProductInEitherOrderIsOneQuestion)
                 factors << body.child(k).toText().toQString().replace(QRegularExpression(QStringLiteral("[a-z]")),
                                                                      QStringLiteral("x"));
             factors.sort();
-            const QString key = factors.join(QLatin1Char('|'));
-            const auto found = seen.constFind(key);
-            if (found == seen.constEnd()) {
-                seen.insert(key, made->getSignature());
-                continue;
-            }
-            ++twins;
-            EXPECT_EQ(found.value(), made->getSignature()) << key.toStdString();
+            seen.add(factors.join(QLatin1Char('|')), *made);
         }
-        EXPECT_GT(twins, 0) << complexity;
+        EXPECT_GT(seen.twins(), 0) << complexity;
     }
 }
 

@@ -3,6 +3,7 @@
 // the worked examples, extraneous roots and "No solution.".
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/mradicalequationoptions.h"
@@ -22,7 +23,6 @@
 #include "util/mrandom.h"
 
 #include <QCheckBox>
-#include <QHash>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -303,20 +303,14 @@ TEST(RadicalEquationGenerator, OneEquationInTwoLettersIsOneQuestion)
         g.numberSize = 0;
     });
     threadSrand(1);
-    QHash<QString, MQuestionSignature> seen;
-    int twins = 0;
+    MTwinSignatures seen;
     for (int i = 0; i < 200; ++i) {
         const auto q = makeOneQuestion(*set);
-        const QString key = printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")), QStringLiteral("x"));
-        const auto found = seen.constFind(key);
-        if (found == seen.constEnd()) {
-            seen.insert(key, q->getSignature());
-            continue;
-        }
-        ++twins;
-        EXPECT_EQ(found.value(), q->getSignature()) << key.toStdString();
+        seen.add(printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
+                                                    QStringLiteral("x")),
+                 *q);
     }
-    EXPECT_GT(twins, 0);
+    EXPECT_GT(seen.twins(), 0);
 }
 
 TEST(RadicalEquationGenerator, OneRootAnswersStandBesideAOneRootWrongChoice)

@@ -163,17 +163,8 @@ TEST(AddRationalExpGenerator, AConstantAnswerStandsBesideItsSlip)
 {
     // (x - y)/(18x²y²) - (x - y)/(18x²y²) = 0 and -2/3 stood alone among
     // rational expressions; the first wrong choice is now the constant's slip.
-    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kEasy) };
-    for (const MTopicOptions& options : addRationalCases()) {
-        if (options.name == QLatin1String("like, monomials, subtract"))
-            cases << options;
-    }
-    ASSERT_EQ(cases.size(), 2);
-    for (const MTopicOptions& options : cases) {
-        QString example;
-        EXPECT_LE(kitGiveawayShare(addRationalTopic(), options, 300, &example, 1), kLoneAnswerFormLimit)
-            << options.name.toStdString() << ": " << example.toStdString();
-    }
+    expectFewKitGiveaways(addRationalTopic(), { topicPreset(MTopicPreset::kEasy) }, addRationalCases(),
+                          { QStringLiteral("like, monomials, subtract") }, 300, 1);
 }
 
 }  // namespace maddrationalexpgenerator_test

@@ -223,17 +223,9 @@ TEST(MultRationalExpGenerator, AConstantOrALetterFractionAnswerHasAChoiceOfItsFo
 {
     // 1/3 stood alone among rational expressions (Defaults), and 10a²/3 among
     // monomials and fractions of numbers (Easy, monomials divided).
-    QList<MTopicOptions> cases{ topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kEasy) };
-    for (const MTopicOptions& options : multiplyRationalCases()) {
-        if (options.name == QLatin1String("monomials, divide, bare"))
-            cases << options;
-    }
-    ASSERT_EQ(cases.size(), 3);
-    for (const MTopicOptions& options : cases) {
-        QString example;
-        EXPECT_LE(kitGiveawayShare(multiplyRationalTopic(), options, 300, &example, 1), kLoneAnswerFormLimit)
-            << options.name.toStdString() << ": " << example.toStdString();
-    }
+    expectFewKitGiveaways(multiplyRationalTopic(),
+                          { topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kEasy) },
+                          multiplyRationalCases(), { QStringLiteral("monomials, divide, bare") }, 300, 1);
 }
 
 }  // namespace mmultrationalexpgenerator_test

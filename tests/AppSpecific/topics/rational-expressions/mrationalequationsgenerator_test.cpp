@@ -3,6 +3,7 @@
 // and the questions' texts and sets.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mrationalequationsgenerator.h"
@@ -17,7 +18,6 @@
 #include "support/archivetesting.h"
 #include "util/mrandom.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -132,21 +132,14 @@ TEST(RationalEquationsGenerator, OneEquationInTwoLettersIsOneQuestion)
     SetPtr<G> set = newSet();
     topicPreset(MTopicPreset::kEasy).apply(*set);
     threadSrand(29);
-    QHash<QString, MQuestionSignature> seen;
-    int twins = 0;
+    MTwinSignatures seen;
     for (int i = 0; i < 400; ++i) {
         const auto q = makeOneQuestion(*set);
-        const QString key = printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
-                                                              QStringLiteral("x"));
-        const auto found = seen.constFind(key);
-        if (found == seen.constEnd()) {
-            seen.insert(key, q->getSignature());
-            continue;
-        }
-        ++twins;
-        EXPECT_EQ(found.value(), q->getSignature()) << key.toStdString();
+        seen.add(printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
+                                                    QStringLiteral("x")),
+                 *q);
     }
-    EXPECT_GT(twins, 0);
+    EXPECT_GT(seen.twins(), 0);
 }
 
 }  // namespace mrationalequationsgenerator_test
