@@ -21,6 +21,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -258,11 +259,20 @@ MQuestion* MDistanceGenerator::makeQuestion()
     MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
     // The distance from P to Q is the distance from Q to P: the two points of
     // whole or decimal coordinates sign in one order.
-    const bool pointsSwapped = m_current.numberFormat != kFormatRadicals
+    // Radical points sign by their printed text: their drawn codes leave out
+    // the second ordinate and the order of the points.
+    const bool radicalPoints = m_current.numberFormat == kFormatRadicals && m_current.useGraph != 1;
+    const bool pointsSwapped = !radicalPoints
         && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
     if (pointsSwapped) {
         std::swap(record[0], record[2]);
         std::swap(record[1], record[3]);
+    }
+    if (radicalPoints) {
+        const qint32 points = signaturetext::unorderedCode(
+            { MMathObject(first).toText().toQString(), MMathObject(second).toText().toQString() });
+        const qint32 values[6] = { points, 0, 0, 0, 0, 0 };
+        std::copy(values, values + 6, record);
     }
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
     question->setInstruction(CString(kInstruction), true);

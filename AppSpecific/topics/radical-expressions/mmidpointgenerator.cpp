@@ -5,7 +5,8 @@
 // thousandth. Wrong choices: endpoint mode the midpoint formula and the
 // endpoint and midpoint swapped; midpoint mode the endpoint formula,
 // differences instead of sums and each point's own coordinates added; then
-// random pairs. Every candidate takes the answer's form (so that all
+// random pairs, the first of them (while no choice looks like the answer)
+// the answer moved by whole steps in the answer's look. Every candidate takes the answer's form (so that all
 // choices write their numbers alike), and one with the answer's value or an
 // earlier choice's is not offered; the draws are bounded, and at the bound
 // the question rejects itself.
@@ -23,11 +24,14 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
 #include "math/morderedpair.h"
+#include "math/mterm.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
 #include <QList>
+#include <QString>
 
 #include <cmath>
 #include <utility>
@@ -48,10 +52,40 @@ const char kMidpointInstruction[] = "Find the midpoint: ";
 const char kEndpointInstruction[] = "Find the other endpoint: ";
 // Two pairs within this in both coordinates show the same point.
 constexpr double kSamePoint = 0.0005;
+// Draws of a random pair in the answer's look before any random pair will do.
+constexpr int kShiftedDraws = 60;
 
 MExpression half(const MExpression& e)
 {
     return MExpression(kExpressionQuotient, e, MExpression(2));
+}
+
+// A coordinate as a student sees it: whole, a proper fraction, a mixed
+// number or a decimal of so many places, for each number it writes.
+QString coordinateForm(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm) {
+        const MNumber& n = e.term().coefficient();
+        switch (n.kind()) {
+        case kNumberDecimal:
+            return QStringLiteral("d%1").arg(n.getDecimalPlaces());
+        case kNumberFraction:
+            return QStringLiteral("f");
+        case kNumberMixed:
+            return QStringLiteral("m");
+        default:
+            return QStringLiteral("i");
+        }
+    }
+    QString form = QString::number(e.kind()) + QLatin1Char('(');
+    for (int k = 0; k < e.childCount(); ++k)
+        form += coordinateForm(e.child(k)) + QLatin1Char(' ');
+    return form + QLatin1Char(')');
+}
+
+QString pairForm(const MOrderedPair& p)
+{
+    return coordinateForm(p.first()) + QLatin1Char(',') + coordinateForm(p.second());
 }
 
 bool samePoint(const MOrderedPair& p, const MOrderedPair& q)
@@ -143,18 +177,30 @@ bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrdered
     }
     const int r = numberRange(m_current.numberSize);
     const int kind = numberFormatToKind(m_current.numberFormat);
+    const QString answerLook = pairForm(answer);
+    bool lookOffered = false;
     QList<MOrderedPair> offered{ answer };
     int position = 1;
     for (int draw = 0; position < radicals::kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
             return false;
+        // Until a choice looks like the answer (halves, mixed numbers, the
+        // same places), a random pair is the answer moved by whole steps,
+        // which keeps how its numbers are written.
+        const bool shifted = slips.isEmpty() && !lookOffered && draw < kShiftedDraws;
         const MOrderedPair candidate = answerForm(
-            slips.isEmpty() ? MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)) : slips.takeFirst());
+            !slips.isEmpty() ? slips.takeFirst()
+            : shifted ? MOrderedPair(sum(answer.first(), MExpression(randomInt(-r, r))),
+                                     sum(answer.second(), MExpression(randomInt(-r, r))))
+                      : MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)));
+        if (shifted && pairForm(candidate) != answerLook)
+            continue;
         bool repeats = false;
         for (const MOrderedPair& earlier : offered)
             repeats = repeats || samePoint(candidate, earlier);
         if (repeats || !question.setChoiceObject(position, MMathObject(candidate), false))
             continue;
+        lookOffered = lookOffered || pairForm(candidate) == answerLook;
         offered << candidate;
         ++position;
     }

@@ -15,6 +15,7 @@
 //    (X2 + Y2) with X on r1 and Y integers (60 percent) or radicals on r2 or
 //    s; the square of the binomial when both factors agree.
 // The answer is the standard form, without absolute values unless asked.
+// The signature is the complexity and the factors' texts in any order.
 // Every redraw spends one question's budget; at its end the question
 // rejects itself, as it does when four distinct wrong choices take too long.
 
@@ -24,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -296,7 +298,18 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
     const bool made = makeProduct(product, answer, s, budget);
 
     MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
+    // The product signs by its factors' printed texts in any order: the drawn
+    // codes miss parts of the factors and keep them in draw order, so that
+    // (4√(3b²))(5√(3b)) and (5√(3b))(4√(3b²)) were two questions. The one
+    // letter is renamed in each factor alike.
+    QStringList factors;
+    if (product.kind() == kExpressionProduct) {
+        for (int k = 0; k < product.childCount(); ++k)
+            factors << signaturetext::withLettersInOrder(product.child(k).toText().toQString());
+    } else {
+        factors << signaturetext::withLettersInOrder(product.toText().toQString());
+    }
+    question->setSignature(kSignatureCode, s[0], signaturetext::unorderedCode(factors), 0, 0, 0, 0);
     question->setInstruction(CString(radicals::kSimplifyInstruction), true);
     MMathList body{ MMathObject(product) };
     question->setChoiceObject(0, MMathObject(answer), true);

@@ -14,8 +14,10 @@
 // whose answer must agree. Wrong choices: the two values are negated,
 // copied into each other or replaced, and offered as one or both values;
 // sets are keyed by their values, so none has the answer's values (an order
-// or a repeated root does not hide it) and none repeats another. Every
-// redraw is bounded; at the bound the question rejects itself.
+// or a repeated root does not hide it) and none repeats another; where the
+// answer holds one value the first wrong choice holds one too. The record
+// keeps two roots in one order, so that one equation never signs twice.
+// Every redraw is bounded; at the bound the question rejects itself.
 
 #include "mradicalequationgenerator.h"
 
@@ -140,7 +142,13 @@ bool solvedAs(const MEquation& equation, MSolutionSet& answer, int s)
         return false;
     MExpression value;
     qint64 v = 0;
-    return answer.solutionAt(0, value) && integerValue(value, v) && v == s;
+    if (!answer.solutionAt(0, value) || !integerValue(value, v) || v != s)
+        return false;
+    // The solver may leave the value as a quotient of powers; the answer
+    // prints the integer it is, as its wrong choices do.
+    answer.clear();
+    answer.addSolution(MExpression(s), 1);
+    return true;
 }
 
 } // namespace
@@ -273,8 +281,9 @@ bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, ME
         answer.addSolution(MExpression(r1), 1);
     m_firstValue = MExpression(r1);
     m_secondValue = MExpression(r2);
-    record[0] = r1;
-    record[1] = r2;
+    // The radicand is symmetric in the two roots: they sign in one order.
+    record[0] = std::min(r1, r2);
+    record[1] = std::max(r1, r2);
     record[2] = record[3] = record[4] = 0;
     return true;
 }
@@ -329,8 +338,8 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
         answer.addSolution(MExpression(r1), 1);
     m_firstValue = MExpression(r1);
     m_secondValue = MExpression(r2);
-    record[0] = r1;
-    record[1] = r2;
+    record[0] = std::min(r1, r2);
+    record[1] = std::max(r1, r2);
     record[2] = t;
     record[3] = record[4] = 0;
     return true;
@@ -363,7 +372,9 @@ bool MRadicalEquationGenerator::buildEquation(MEquation& equation, MSolutionSet&
     if (randomChance(kSwapChance))
         std::swap(left, right);
     equation = MEquation(left, right);
-    record[5] = m_stepCount;
+    // Radical = variable draws its roots by the step count but writes the
+    // same equation for either: the count would sign one equation twice.
+    record[5] = m_current.complexity == kRadicalVariable ? 0 : m_stepCount;
     if (m_current.complexity == kSingleRadical) {
         qint64 s = 0;
         return integerValue(m_firstValue, s) && solvedAs(equation, answer, int(s));
@@ -394,7 +405,7 @@ MQuestion* MRadicalEquationGenerator::makeQuestion()
     question->setChoiceObject(0, MMathObject(answer), true);
 
     const bool bothValues = m_current.complexity == kRadicalVariable || m_current.complexity == kRadicalBinomial;
-    auto candidate = [&](int, int& key) -> MMathObject {
+    auto candidate = [&](int position, int& key) -> MMathObject {
         const bool onFirst = randomChance(kHalfChance);
         MExpression& changed = onFirst ? m_firstValue : m_secondValue;
         switch (randomInt(1, 4)) {
@@ -411,7 +422,10 @@ MQuestion* MRadicalEquationGenerator::makeQuestion()
         m_firstValue.simplify(radicals::kStandardMode);
         m_secondValue.simplify(radicals::kStandardMode);
         MSolutionSet set;
-        if (bothValues || randomChance(kBothValuesChance)) {
+        // Where the answer keeps one value, the first wrong choice keeps one
+        // too, so that one value alone among pairs does not give it away.
+        const bool oneLikeTheAnswer = position == 1 && answer.count() == 1;
+        if (!oneLikeTheAnswer && (bothValues || randomChance(kBothValuesChance))) {
             set.addSolution(m_firstValue, 1);
             set.addSolution(m_secondValue, 1);
         } else {

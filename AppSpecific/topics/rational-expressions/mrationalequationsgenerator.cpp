@@ -14,7 +14,8 @@
 // fraction among the first two with a denominator above M. Wrong choices:
 // the first two solutions A and B (a missing one drawn), one of them
 // negated, copied into the other or replaced by a random number, as a set
-// of one (90 % without quadratics) or both. Every redraw shares one
+// of one (90 % without quadratics) or both. The signature is the
+// equation's text with its letter renamed. Every redraw shares one
 // budget; at its end the question rejects itself.
 
 #include "mrationalequationsgenerator.h"
@@ -23,6 +24,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -351,7 +353,11 @@ MQuestion* MRationalEquationsGenerator::makeQuestion()
     const bool made = makeEquation(equation, answer, values, budget);
 
     MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    // The equation signs by its text, its letter set aside: the drawn values
+    // simplify, so that two draws can write one equation, and they hold no letter.
+    const QString equationText = MMathObject(equation).toText().toQString();
+    question->setSignature(kSignatureCode, signaturetext::textCode(signaturetext::withLettersInOrder(equationText)),
+                           0, 0, 0, 0, 0);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);

@@ -12,6 +12,7 @@
 #include "util/mrandom.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -174,13 +175,76 @@ bool sameChoice(const MMathList& a, const MMathList& b)
     return true;
 }
 
+namespace {
+
+// The largest denominator a constant answer is read back with.
+constexpr qint64 kLargestConstantDenominator = 10000;
+constexpr double kIntegerTolerance = 1e-9;
+
+// A constant answer's slip: for a fraction p/q its reciprocal (q/p, the
+// fraction turned over) or, with p = ±1, its sign; for an integer its sign,
+// and 1 for 0. The first constant of the list is changed, the rest kept.
+// False when the answer holds a letter or no constant.
+bool constantSlip(const MMathList& answer, MMathList& slip)
+{
+    for (int i = 0; i < answer.count(); ++i) {
+        const MExpression* e = expressionOf(answer.at(i));
+        if (!e)
+            continue;
+        double v = 0;
+        if (!e->listVariableLetters(false).isEmpty() || !e->evaluate(&v) || !std::isfinite(v))
+            return false;
+        qint64 q = 1;
+        while (q <= kLargestConstantDenominator && std::fabs(v * q - std::round(v * q)) > kIntegerTolerance)
+            ++q;
+        const double top = std::round(v * q);
+        if (q > kLargestConstantDenominator || std::fabs(top) > 1e9)
+            return false;
+        const int p = int(top);
+        MExpression wrong;
+        if (q == 1)
+            wrong = MExpression(p == 0 ? 1 : -p);
+        else if (std::abs(p) > 1)
+            wrong = MExpression(kExpressionQuotient, MExpression(p < 0 ? -int(q) : int(q)), MExpression(std::abs(p)));
+        else
+            wrong = MExpression(kExpressionQuotient, MExpression(-p), MExpression(int(q)));
+        wrong.simplify(kAlternativeMode);
+        wrong.setOption(kStackedFraction, false);
+        for (int k = 0; k < answer.count(); ++k)
+            slip.append(k == i ? MMathObject(wrong) : *answer.at(k));
+        return true;
+    }
+    return false;
+}
+
+// The printed form as choiceforms reads it, with a fraction of numbers
+// told from a fraction with letters: 13/75 does not stand beside 19/(11k³).
+QString listForm(const MMathList& list)
+{
+    QStringList forms;
+    for (int i = 0; i < list.count(); ++i) {
+        QString form = choiceforms::printedForm(*list.at(i));
+        const MExpression* e = expressionOf(list.at(i));
+        if (e && form.contains(QLatin1String("fraction")) && e->listVariableLetters(false).isEmpty())
+            form += QLatin1String(" constant");
+        forms << form;
+    }
+    return forms.join(QLatin1String(" | "));
+}
+
+} // namespace
+
 bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std::function<bool(MMathList&)>& next)
 {
     QList<MMathList> offered{ answer };
+    // A constant answer (1/3 among rational expressions, 0 among sums) is
+    // offered first beside its slip, so that it is not the only constant.
+    MMathList slip;
+    bool slipWaits = constantSlip(answer, slip);
     // The first wrong choice is looked for in the answer's printed form (a
     // product that cancels to a polynomial, a whole solution); those passed
     // over wait for the later places, so every rule still has its turn.
-    const QString answerForm = choiceforms::printedForm(answer);
+    const QString answerForm = listForm(answer);
     QList<MMathList> postponed;
     int formDraws = 0;
     int position = 1;
@@ -188,10 +252,14 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         if (draw >= kRandomRedrawCap)
             return false;
         MMathList candidate;
-        if (position > 1 && !postponed.isEmpty())
+        if (slipWaits) {
+            candidate = slip;
+            slipWaits = false;
+        } else if (position > 1 && !postponed.isEmpty()) {
             candidate = postponed.takeFirst();
-        else if (!next(candidate))
+        } else if (!next(candidate)) {
             continue;
+        }
         if (candidate.count() == 0 || candidate.hasError())
             continue;
         bool repeats = false;
@@ -200,7 +268,7 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
         if (repeats)
             continue;
         if (position == 1 && formDraws < choiceforms::kSameFormDraws
-            && choiceforms::printedForm(candidate) != answerForm) {
+            && listForm(candidate) != answerForm) {
             ++formDraws;
             postponed << candidate;
             continue;

@@ -267,8 +267,9 @@ TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 
 TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
 {
-    // (-3, 2) to (-2, 3) and (-2, 3) to (-3, 2) are one question.
-    for (int format : { 0, 2 }) {
+    // (-3, 2) to (-2, 3) and (-2, 3) to (-3, 2) are one question; so are
+    // (√2, 0) to (-√2, 1) and (-√2, 1) to (√2, 0).
+    for (int format : { 0, 2, 3 }) {
         SetPtr<G> set = newSet([&](G& g) {
             g.numberFormat = format;
             g.numberSize = 0;

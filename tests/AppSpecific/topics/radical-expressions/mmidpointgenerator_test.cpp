@@ -3,6 +3,7 @@
 // of the two kinds of question.
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/radical-expressions/mmidpointgenerator.h"
 #include "topics/radical-expressions/mmidpointoptions.h"
@@ -174,6 +175,14 @@ TEST(MidpointGenerator, EndpointsInEitherOrderShareOneSignature)
         EXPECT_EQ(found.value(), made->getSignature()) << key.toStdString();
     }
     EXPECT_GT(twins, 0);
+}
+
+TEST(MidpointGenerator, AnAnswerOfHalvesHasAChoiceWrittenAlike)
+{
+    // (-5/2, -1/2) stood among whole pairs (Defaults), (86/5, 2/3) among
+    // fractions of other shapes (Hard), (1.44, 1.929) among other places.
+    expectFewKitGiveaways(midpointTopic(), { topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kHard) },
+                          midpointCases(), { QStringLiteral("fractions, midpoint, decimal answers") }, 300, 1);
 }
 
 }  // namespace mmidpointgenerator_test

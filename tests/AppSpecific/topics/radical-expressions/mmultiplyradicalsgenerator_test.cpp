@@ -3,6 +3,7 @@
 // shapes of the products and of their wrong choices.
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/mmultiplyradicalsoptions.h"
@@ -20,6 +21,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <memory>
@@ -181,6 +184,33 @@ TEST(MultiplyRadicalsGenerator, EqualBinomialsAreShownSquared)
         }
     }
     EXPECT_GT(squares, 0);
+}
+
+TEST(MultiplyRadicalsGenerator, OneProductInEitherOrderIsOneQuestion)
+{
+    // (4√(3b²))(5√(3b)) and (5√(3b))(4√(3b²)) were two questions of one set,
+    // and so were two draws of one √3(√3 + √2).
+    for (int complexity : { 0, 1 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.complexity = complexity;
+            g.numberSize = 0;
+            g.useVariables = complexity == 0 ? 1 : 0;
+            g.coefficientMode = complexity == 0 ? 2 : 0;
+        });
+        threadSrand(1);
+        MTwinSignatures seen;
+        for (int i = 0; i < 400; ++i) {
+            const auto made = question(*set);
+            const MExpression& body = expressionIn(made->bodyList());
+            QStringList factors;
+            for (int k = 0; k < body.childCount(); ++k)
+                factors << body.child(k).toText().toQString().replace(QRegularExpression(QStringLiteral("[a-z]")),
+                                                                     QStringLiteral("x"));
+            factors.sort();
+            seen.add(factors.join(QLatin1Char('|')), *made);
+        }
+        EXPECT_GT(seen.twins(), 0) << complexity;
+    }
 }
 
 TEST(MultiplyRadicalsGenerator, SizeZeroBinomialTermsAreOnTwoAndThree)

@@ -3,6 +3,7 @@
 // the worked examples, extraneous roots and "No solution.".
 
 #include "radicalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/mradicalequationoptions.h"
@@ -291,6 +292,50 @@ TEST(RadicalEquationGenerator, SingleRadicalsWithoutStepsAreSquaresOfTheirNumber
     }
     EXPECT_TRUE(plain);
     EXPECT_TRUE(zero);
+}
+
+TEST(RadicalEquationGenerator, OneEquationInTwoLettersIsOneQuestion)
+{
+    // "n = √(2 − n)" and "x = √(2 − x)" were two questions of one set: the
+    // roots signed in draw order, and with a step count the equation never shows.
+    SetPtr<G> set = newSet([](G& g) {
+        g.complexity = 2;
+        g.numberSize = 0;
+    });
+    threadSrand(1);
+    MTwinSignatures seen;
+    for (int i = 0; i < 200; ++i) {
+        const auto q = makeOneQuestion(*set);
+        seen.add(printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
+                                                    QStringLiteral("x")),
+                 *q);
+    }
+    EXPECT_GT(seen.twins(), 0);
+}
+
+TEST(RadicalEquationGenerator, OneRootAnswersStandBesideAOneRootWrongChoice)
+{
+    // {7} was the only one-value set among pairs in a third of the radical =
+    // binomial questions; a single radical's answer printed (74146²)/262.
+    for (int complexity : { 0, 3 }) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.complexity = complexity;
+            g.numberSize = complexity == 0 ? 10 : 3;
+            g.useMultipleChoice = 1;
+        });
+        threadSrand(16);
+        for (int i = 0; i < 200; ++i) {
+            const auto q = makeOneQuestion(*set);
+            const QString answer = q->getChoiceText(q->getCorrectIndex()).toQString();
+            EXPECT_FALSE(answer.contains(QLatin1Char('/'))) << answer.toStdString();
+            if (answer == QLatin1String("No solution.") || answer.contains(QLatin1Char(',')))
+                continue;
+            int single = 0;
+            for (int c = 0; c < q->getNumChoices(); ++c)
+                single += c != q->getCorrectIndex() && !q->getChoiceText(c).toQString().contains(QLatin1Char(','));
+            EXPECT_GT(single, 0) << printedText(q->bodyList()).toStdString();
+        }
+    }
 }
 
 }  // namespace mradicalequationgenerator_test

@@ -908,7 +908,7 @@ QString radicalEquationRule(const MExpQuestion& q)
 MTopicKitTopic radicalEquationTopic()
 {
     using G = MRadicalEquationGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MRadicalEquationGenerator", radicalEquationRule,
         [](G& g) {
             g.numberSize = kBadSize;
@@ -922,6 +922,10 @@ MTopicKitTopic radicalEquationTopic()
                 && g.useMultipleChoice == d.useMultipleChoice && g.alwaysIsolated == d.alwaysIsolated;
         },
         kOutOfRangeAsTheTopicSays);
+    topic.choiceRules.giveawayReason = QStringLiteral(
+        "when every root is extraneous the answer is \"No solution.\", and no second choice can be the empty set; "
+        "the other choices are the roots a student finds before checking them");
+    return topic;
 }
 
 QList<MTopicOptions> radicalEquationCases()

@@ -3,6 +3,7 @@
 // no-denominator box, and the questions' shape.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/maddrationalexpgenerator.h"
 #include "topics/rational-expressions/maddrationalexpoptions.h"
@@ -156,6 +157,14 @@ TEST(AddRationalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         EXPECT_EQ(f.useMultipleChoice, 1);
         EXPECT_EQ(dialog->form()->rangeLabel->text(), QString::fromUtf8(row.label));
     }
+}
+
+TEST(AddRationalExpGenerator, AConstantAnswerStandsBesideItsSlip)
+{
+    // (x - y)/(18x²y²) - (x - y)/(18x²y²) = 0 and -2/3 stood alone among
+    // rational expressions; the first wrong choice is now the constant's slip.
+    expectFewKitGiveaways(addRationalTopic(), { topicPreset(MTopicPreset::kEasy) }, addRationalCases(),
+                          { QStringLiteral("like, monomials, subtract") }, 300, 1);
 }
 
 }  // namespace maddrationalexpgenerator_test

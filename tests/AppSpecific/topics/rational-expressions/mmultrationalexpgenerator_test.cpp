@@ -219,4 +219,13 @@ TEST(MultiplyRationalGenerator, OppositeFactorsLeaveNoDenominatorLeadingNegative
     });
 }
 
+TEST(MultRationalExpGenerator, AConstantOrALetterFractionAnswerHasAChoiceOfItsForm)
+{
+    // 1/3 stood alone among rational expressions (Defaults), and 10a²/3 among
+    // monomials and fractions of numbers (Easy, monomials divided).
+    expectFewKitGiveaways(multiplyRationalTopic(),
+                          { topicPreset(MTopicPreset::kDefaults), topicPreset(MTopicPreset::kEasy) },
+                          multiplyRationalCases(), { QStringLiteral("monomials, divide, bare") }, 300, 1);
+}
+
 }  // namespace mmultrationalexpgenerator_test

@@ -3,6 +3,7 @@
 // and the questions' texts and sets.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/twinsignatures.h"
 #include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/mrationalequationsgenerator.h"
@@ -18,6 +19,7 @@
 #include "util/mrandom.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -123,5 +125,21 @@ TEST(RationalEquationsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
+TEST(RationalEquationsGenerator, OneEquationInTwoLettersIsOneQuestion)
+{
+    // "2/b² = 1/b − 1/b²" and "2/r² = 1/r − 1/r²" were two questions of one
+    // Easy set: two draws of other numbers wrote one equation.
+    SetPtr<G> set = newSet();
+    topicPreset(MTopicPreset::kEasy).apply(*set);
+    threadSrand(29);
+    MTwinSignatures seen;
+    for (int i = 0; i < 400; ++i) {
+        const auto q = makeOneQuestion(*set);
+        seen.add(printedText(q->bodyList()).replace(QRegularExpression(QStringLiteral("[a-z](?![a-z])")),
+                                                    QStringLiteral("x")),
+                 *q);
+    }
+    EXPECT_GT(seen.twins(), 0);
+}
 
 }  // namespace mrationalequationsgenerator_test

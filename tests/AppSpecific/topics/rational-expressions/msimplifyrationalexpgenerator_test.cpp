@@ -3,6 +3,7 @@
 // the answers of each directions kind.
 
 #include "rationalexpressionstopics.h"
+#include "AppSpecific/topics/loneanswerform.h"
 
 #include "topics/rational-expressions/msimplifyrationalexpgenerator.h"
 #include "topics/rational-expressions/msimplifyrationalexpoptions.h"
@@ -186,6 +187,28 @@ TEST(SimplifyRationalGenerator, OppositeFactorsLeaveNoDenominatorLeadingNegative
         g.complexity = complexity;
         g.includeOppositeFactors = 1;
     });
+}
+
+TEST(SimplifyRationalExpGenerator, AnAnswerOfOneStandsBesideMinusOne)
+{
+    // (p² - 14p + 40)/(p² - 14p + 40) = 1 was the only constant among
+    // rational expressions (Medium).
+    auto constant = [](const MMathList& choice) {
+        const MExpression* e = firstExpression(choice);
+        return e && e->listVariableLetters(false).isEmpty();
+    };
+    int constants = 0;
+    forEachTopicQuestion(simplifyRationalTopic(), topicPreset(MTopicPreset::kMedium), 1, 600,
+                         [&](const MExpQuestion& q) {
+                             if (!constant(q.choiceAt(q.getCorrectIndex())))
+                                 return;
+                             ++constants;
+                             int others = 0;
+                             for (int i = 0; i < q.getNumChoices(); ++i)
+                                 others += i != q.getCorrectIndex() && constant(q.choiceAt(i));
+                             EXPECT_GT(others, 0) << printedText(q.bodyList()).toStdString();
+                         });
+    EXPECT_GT(constants, 0);
 }
 
 }  // namespace msimplifyrationalexpgenerator_test
