@@ -116,8 +116,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MOrderOfOpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MPercentChangeGenerator", kChoiceRuleGiveaway | kChoiceRuleAbsurd,
-      "the answer is too often the only choice of its printed form; it can offer an absurd wrong choice" },
     { "MPercentGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MProportionsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
