@@ -27,6 +27,9 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QHash>
+#include <QString>
+
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MOrderOfOpGenerator, CObject, 1)
@@ -69,6 +72,39 @@ bool outsideBounds(double v, int lo, int hi)
 {
     return truncated(v) > kAnswerRangeFactor * hi || std::fabs(v) < kSmallestAnswer
         || truncated(v) < -kAnswerRangeFactor * std::abs(lo);
+}
+
+// A key of the body's text with its letters renamed in order of first
+// appearance, so that "x + y / 4; use x = 6, and y = 4" and the same with n
+// and p key alike. Words ("use", "and") keep their letters.
+int letterFreeBodyKey(const MMathList& body)
+{
+    const QString text = body.toSourceText().toQString();
+    auto isLetter = [](QChar c) { return c.unicode() <= 0x7f && c.isLetter(); };
+    QHash<QChar, QChar> names;
+    QString renamed;
+    renamed.reserve(text.size());
+    for (int i = 0; i < text.size();) {
+        if (!isLetter(text.at(i))) {
+            renamed += text.at(i++);
+            continue;
+        }
+        int end = i;
+        while (end < text.size() && isLetter(text.at(end)))
+            ++end;
+        if (end - i >= 3) {
+            renamed += text.mid(i, end - i);
+        } else {
+            for (int k = i; k < end; ++k) {
+                auto it = names.find(text.at(k));
+                if (it == names.end())
+                    it = names.insert(text.at(k), QChar(0x03B1 + names.size()));
+                renamed += *it;
+            }
+        }
+        i = end;
+    }
+    return int(qHash(renamed));
 }
 
 } // namespace
@@ -185,7 +221,9 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
             else if (remaining > 1)
                 body.append(MMathObject(", "));
         }
-        sixth = static_cast<signed char>(X.toText().getAt(0));
+        // The body with its letters named in order of appearance: two
+        // questions that differ only in their letters are one question.
+        sixth = letterFreeBodyKey(body);
     }
 
     auto* question = new MExpQuestion;

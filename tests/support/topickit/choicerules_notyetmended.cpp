@@ -55,8 +55,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MEqSystemWordsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MEvaluatingExpressionsGenerator", kChoiceRuleTwins,
-      "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MExponentGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MFactorGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
