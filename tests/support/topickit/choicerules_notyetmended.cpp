@@ -154,8 +154,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MVerbalExpressionGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MAddRationalExpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MMultRationalExpGenerator", kChoiceRuleGiveaway,
