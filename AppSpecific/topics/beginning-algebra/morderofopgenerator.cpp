@@ -14,6 +14,7 @@
 #include "morderofopgenerator.h"
 
 #include "morderofopoptions.h"
+#include "topicsupport/letterfreekey.h"
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
@@ -26,9 +27,6 @@
 #include "math/mnumber.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
-
-#include <QHash>
-#include <QString>
 
 #include <cmath>
 
@@ -72,39 +70,6 @@ bool outsideBounds(double v, int lo, int hi)
 {
     return truncated(v) > kAnswerRangeFactor * hi || std::fabs(v) < kSmallestAnswer
         || truncated(v) < -kAnswerRangeFactor * std::abs(lo);
-}
-
-// A key of the body's text with its letters renamed in order of first
-// appearance, so that "x + y / 4; use x = 6, and y = 4" and the same with n
-// and p key alike. Words ("use", "and") keep their letters.
-int letterFreeBodyKey(const MMathList& body)
-{
-    const QString text = body.toSourceText().toQString();
-    auto isLetter = [](QChar c) { return c.unicode() <= 0x7f && c.isLetter(); };
-    QHash<QChar, QChar> names;
-    QString renamed;
-    renamed.reserve(text.size());
-    for (int i = 0; i < text.size();) {
-        if (!isLetter(text.at(i))) {
-            renamed += text.at(i++);
-            continue;
-        }
-        int end = i;
-        while (end < text.size() && isLetter(text.at(end)))
-            ++end;
-        if (end - i >= 3) {
-            renamed += text.mid(i, end - i);
-        } else {
-            for (int k = i; k < end; ++k) {
-                auto it = names.find(text.at(k));
-                if (it == names.end())
-                    it = names.insert(text.at(k), QChar(0x03B1 + names.size()));
-                renamed += *it;
-            }
-        }
-        i = end;
-    }
-    return int(qHash(renamed));
 }
 
 } // namespace

@@ -114,8 +114,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MOrderOfOpGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MProportionsGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MQuartilesGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MRadicalEquationGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
