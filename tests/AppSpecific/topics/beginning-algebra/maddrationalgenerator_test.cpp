@@ -3,6 +3,7 @@
 // and the dialog's exclusive boxes and label.
 
 #include "beginningalgebratopics.h"
+#include "choicerules.h"
 
 #include "topics/beginning-algebra/maddrationalgenerator.h"
 #include "topics/beginning-algebra/maddrationaloptions.h"
@@ -196,6 +197,19 @@ TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShows
     dialog.onHardClicked();
     const qint32 hard[] = { 1, 6, 0, 2, 1, 2, 1, 0, 1 };
     EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(&dialog), hard, sizeof(hard)), 0);
+}
+
+TEST(AddRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // Decimal sums once answered with two places among wrong choices of one.
+    for (const MTopicOptions& options : addRationalCases()) {
+        if (!options.name.startsWith(QLatin1String("format")))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(addRationalTopic(), options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
+                             true);
+        EXPECT_EQ(alone, 0) << options.name.toStdString();
+    }
 }
 
 }  // namespace maddrationalgenerator_test
