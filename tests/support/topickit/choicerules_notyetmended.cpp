@@ -100,8 +100,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MMultiplyRadicalsGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MMultiplyRationalGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MNamingPolyGenerator", kChoiceRuleAbsurd,
       "it can offer an absurd wrong choice" },
     { "MOneStepEquationsGenerator", kChoiceRuleGiveaway,

@@ -2,6 +2,7 @@
 // case, the stored form, the factors, and the dialog's label.
 
 #include "beginningalgebratopics.h"
+#include "choicerules.h"
 
 #include "topics/beginning-algebra/mmultiplyrationalgenerator.h"
 #include "topics/beginning-algebra/mmultiplyrationaloptions.h"
@@ -52,9 +53,12 @@ TEST(MultiplyRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 
 TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
+    // Two whole factors of 2 to 10 make only 45 products in any order, fewer
+    // than the threaded set asks for: the next size leaves enough.
     expectThreadedSets(multiplyRationalTopic(), { multiplyRationalCase("both positive options", [](G& g) {
                                              g.m_bAllPositive = 1;
                                              g.m_bAvoidAllPositive = 1;
+                                             g.m_nNumberSize = 4;
                                          }) });
 }
 
@@ -132,6 +136,32 @@ TEST(MultiplyRationalOptions, TheLabelShowsTheLargestAndTheBoxesExcludeEachOther
     dialog.onMediumClicked();
     const qint32 medium[] = { 1, 6, 0, 1, 0, 1, 1, 0 };
     EXPECT_EQ(std::memcmp(static_cast<const MMultiplyRationalFields*>(&dialog), medium, sizeof(medium)), 0);
+}
+
+TEST(MultiplyRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // A whole product once stood among fractions of three factors.
+    for (const MTopicOptions& options : multiplyRationalCases()) {
+        if (!options.name.startsWith(QLatin1String("format")))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(multiplyRationalTopic(), options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
+                             true);
+        EXPECT_EQ(alone, 0) << options.name.toStdString();
+    }
+}
+
+TEST(MultiplyRationalChoices, AProductInAnotherOrderOfItsFactorsIsADuplicate)
+{
+    // This set once held "2 (1 / 2) (4 / 3)" twice, drawn as 2, 1/2, 4/3
+    // and as 1/2, 2, 4/3 (a whole factor moves in front of a fraction).
+    for (const MTopicOptions& options : multiplyRationalCases()) {
+        if (options.name != QLatin1String("format 1, all positive, three factors"))
+            continue;
+        const MTopicSweep sweep = sweepTopic(multiplyRationalTopic(), options, 20, 20, 6);
+        EXPECT_EQ(sweep.questions, 20);
+        EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace mmultiplyrationalgenerator_test
