@@ -14,6 +14,7 @@
 #include "mdistributivepropgenerator.h"
 
 #include "mdistributivepropoptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -24,6 +25,10 @@
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
 
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
 
@@ -64,6 +69,24 @@ bool printsWholeDecimal(const MExpression& e)
             return true;
     }
     return false;
+}
+
+// The printed form of a choice as a student reads it: whether it holds
+// fractions, and every count of decimal places among its numbers (1.4b -
+// 0.84b^2 shows one and two places; 3.7b - 0.84b^2 as well).
+QString distributiveChoiceForm(const MMathObject& choice)
+{
+    static const QRegularExpression decimal(QStringLiteral("\\d\\.(\\d+)"));
+    const QString text = choice.toText().toQString();
+    QStringList forms;
+    if (text.contains(QLatin1Char('/')))
+        forms << QStringLiteral("fraction");
+    QRegularExpressionMatchIterator it = decimal.globalMatch(text);
+    while (it.hasNext())
+        forms << QStringLiteral("decimal %1").arg(it.next().captured(1).size());
+    forms.removeDuplicates();
+    forms.sort();
+    return forms.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -130,12 +153,22 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     const bool slipConstant = !o->m_bDistVar && complexity() != 0;
     const int answerKey = answer.computeHash();
     bool sound = problem.isValid() && answer.isComplete() && !printsWholeDecimal(answer);
-    sound = sound && offerWrongChoices(*question, answerKey, false, [&](int, int& key) {
-        if (randomInt(0, 3) >= kFreshChoiceLeast) {
+    // The first wrong choice is looked for among candidates of the answer's
+    // printed form (whole coefficients, fractions, decimals of its places),
+    // so that the answer does not stand alone in its look.
+    bool slipped = false;
+    const bool answerWhole = distributiveChoiceForm(MMathObject(answer)).isEmpty();
+    const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
+        // The first candidate is a slip of the answer itself, which keeps
+        // most of its numbers and so its look.
+        if (randomInt(0, 3) >= kFreshChoiceLeast && !(position == 1 && !slipped)) {
             int unused[6] = {};
             candidate = makeExpression(x, unused);
         } else {
-            MExpression n = randomNumber(-largest, largest, kind, true);
+            slipped = true;
+            // An answer of whole numbers slips by a whole number: a decimal
+            // slip would stand apart from it.
+            MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
             if (!slipConstant || !randomChance(kConstantSlipChance))
                 n = taken(n.buildProduct(x));
             candidate.addInPlace(n);
@@ -144,7 +177,11 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
         // A draw that failed is skipped like a repeat of the answer.
         key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
         return MMathObject(candidate);
-    });
+    };
+    sound = sound
+        && offerWrongChoices(*question, answerKey, false,
+                             choiceforms::preferAnswerForm(drawn, answerKey, distributiveChoiceForm(MMathObject(answer)),
+                                                           distributiveChoiceForm));
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -41,8 +41,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MDistanceRateTimeGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MDistributivePropGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MDividePolyGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
     { "MDivideRadicalsGenerator", kChoiceRuleGiveaway,

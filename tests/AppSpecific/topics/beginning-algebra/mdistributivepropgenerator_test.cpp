@@ -2,6 +2,7 @@
 // case, the stored form, the factors distributed, and the dialog's label.
 
 #include "beginningalgebratopics.h"
+#include "choicerules.h"
 
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropoptions.h"
@@ -185,6 +186,20 @@ TEST(DistributivePropOptions, TheLabelShowsTheLargestAndThePresetsKeepTheQuestio
     dialog.onMediumClicked();
     const qint32 medium[] = { 1, 2, 0, 2, 0, 1, 0 };
     EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(&dialog), medium, sizeof(medium)), 0);
+}
+
+TEST(DistributivePropChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // "-r + r" once answered 0 among multiples of r by fractions, and
+    // "2.2r - 0.03r" 2.17r among coefficients of one place.
+    for (const MTopicOptions& options : distributivePropCases()) {
+        if (!options.name.startsWith(QLatin1String("format")))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(distributivePropTopic(), options, 3, 40,
+                             [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
+        EXPECT_EQ(alone, 0) << options.name.toStdString();
+    }
 }
 
 }  // namespace mdistributivepropgenerator_test
