@@ -15,6 +15,7 @@
 
 #include "mdistributivepropoptions.h"
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/choicelook.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -25,10 +26,6 @@
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
-
-#include <QRegularExpression>
-#include <QString>
-#include <QStringList>
 
 M_IMPLEMENT_SERIAL(MDistributivePropGenerator, CObject, 1)
 
@@ -69,24 +66,6 @@ bool printsWholeDecimal(const MExpression& e)
             return true;
     }
     return false;
-}
-
-// The printed form of a choice as a student reads it: whether it holds
-// fractions, and every count of decimal places among its numbers (1.4b -
-// 0.84b^2 shows one and two places; 3.7b - 0.84b^2 as well).
-QString distributiveChoiceForm(const MMathObject& choice)
-{
-    static const QRegularExpression decimal(QStringLiteral("\\d\\.(\\d+)"));
-    const QString text = choice.toText().toQString();
-    QStringList forms;
-    if (text.contains(QLatin1Char('/')))
-        forms << QStringLiteral("fraction");
-    QRegularExpressionMatchIterator it = decimal.globalMatch(text);
-    while (it.hasNext())
-        forms << QStringLiteral("decimal %1").arg(it.next().captured(1).size());
-    forms.removeDuplicates();
-    forms.sort();
-    return forms.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -157,7 +136,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     // printed form (whole coefficients, fractions, decimals of its places),
     // so that the answer does not stand alone in its look.
     bool slipped = false;
-    const bool answerWhole = distributiveChoiceForm(MMathObject(answer)).isEmpty();
+    const bool answerWhole = choiceNumberLook(MMathObject(answer)).isEmpty();
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
         // The first candidate is a slip of the answer itself, which keeps
         // most of its numbers and so its look.
@@ -180,8 +159,8 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     };
     sound = sound
         && offerWrongChoices(*question, answerKey, false,
-                             choiceforms::preferAnswerForm(drawn, answerKey, distributiveChoiceForm(MMathObject(answer)),
-                                                           distributiveChoiceForm));
+                             choiceforms::preferAnswerForm(drawn, answerKey, choiceNumberLook(MMathObject(answer)),
+                                                           choiceNumberLook));
     if (!sound)
         markRejected(body);
     question->setQuestion(body);
