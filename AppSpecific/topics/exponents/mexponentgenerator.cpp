@@ -31,6 +31,10 @@
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
 #include <cmath>
 #include <memory>
 
@@ -371,23 +375,48 @@ bool MExponentGenerator::makeExpressionAndAnswer(MExpression& question, MExpress
 
 bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6]) const
 {
-    v[0] = shapeCode(question);
+    // The question's own shape is in its text below; of a product the first
+    // factor's kind would tell (n^2)(3n^0) from (3n^0)(n^2).
+    v[0] = question.kind();
     v[1] = shapeCode(answer);
-    MExpression at = answer;
-    const MExpression* vars[] = { &m_var1, &m_var2, &m_var3 };
-    for (int i = 0; i < 3; ++i) {
-        const char letter = vars[i]->getSingleVariable();
-        if (letter)
-            at.substituteVariable(letter, MExpression(kSignatureValues[i]), 0);
+    // Letters are taken in their order in the answer's standard form (then
+    // the question's), so that the value and the text below do not depend
+    // on which letter was drawn: b^-1 and x^-1 are one question.
+    QString letters;
+    for (const QChar c : answer.toText().toQString() + question.toText().toQString()) {
+        if (c.unicode() <= 0x7f && c.isLetter() && !letters.contains(c))
+            letters += c;
     }
+    MExpression at = answer;
+    for (int i = 0; i < letters.size() && i < 3; ++i)
+        at.substituteVariable(letters.at(i).toLatin1(), MExpression(kSignatureValues[i]), 0);
     double value = 0;
     if (!at.evaluate(&value) || !std::isfinite(value))
         value = 0;
     const double whole = std::trunc(value);
     v[2] = qint32(qBound(-2.0e9, whole, 2.0e9));
     v[3] = qint32(std::trunc((value - whole) * 10000));
-    v[4] = m_nPrevTermCode;
-    v[5] = m_nTermCode;
+    // The question as printed, its letters so named and its factors in one
+    // order: (n^2)(3n^0) and (3x^0)(x^2) are one question.
+    auto renamed = [&letters](const MExpression& e) {
+        QString text = e.toText().toQString();
+        for (QChar& c : text) {
+            const int k = letters.indexOf(c);
+            if (k >= 0 && c.unicode() <= 0x7f && c.isLetter())
+                c = QChar(0x03B1 + k);
+        }
+        return text;
+    };
+    QStringList factors;
+    if (question.kind() == kExpressionProduct) {
+        for (int k = 0; k < question.childCount(); ++k)
+            factors << renamed(question.child(k));
+        factors.sort();
+    } else {
+        factors << renamed(question);
+    }
+    v[4] = qint32(qHash(factors.join(QLatin1Char('|'))));
+    v[5] = 0;
     return true;
 }
 

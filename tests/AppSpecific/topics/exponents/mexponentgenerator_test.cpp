@@ -239,4 +239,20 @@ TEST(ExponentGenerator, NumericModeHidesItsBaseLetterAndAvoidsUnitBases)
     }
 }
 
+TEST(ExponentGenerator, OneQuestionInAnotherLetterOrFactorOrderIsADuplicate)
+{
+    // These sets once held "(n^2)(3 n^0)" beside "(3 x^0)(x^2)" and "b^-1"
+    // beside "x^-1".
+    const MTopicSweep easy = sweepTopic(exponentTopic(), topicPreset(MTopicPreset::kEasy), 40, 20, 24);
+    EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : exponentCases()) {
+        if (options.name != QLatin1String("negative exponents only"))
+            continue;
+        for (unsigned seed : { 3u, 8u, 10u, 12u }) {
+            const MTopicSweep sweep = sweepTopic(exponentTopic(), options, 20, 20, seed);
+            EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 }  // namespace mexponentgenerator_test
