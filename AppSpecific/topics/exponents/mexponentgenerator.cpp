@@ -22,6 +22,7 @@
 
 #include "mexponentoptions.h"
 
+#include "topicsupport/choicelook.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -62,6 +63,8 @@ constexpr int kTwoPowersWithQuotientChance = 66;
 constexpr int kHalfChance = 50;
 // After this many attempts at wrong choices each candidate is also moved.
 constexpr int kPlainWrongAttempts = 50;
+// Draws spent looking for a first wrong choice of the answer's look.
+constexpr int kSameLookDraws = 40;
 // The stand-in letter of the base in numeric mode.
 const char kBaseLetter[] = "o";
 const char kInstruction[] = "Simplify: ";
@@ -445,6 +448,11 @@ MQuestion* MExponentGenerator::makeQuestion()
     MMathList body{ MMathObject(question) };
     made->setChoiceObject(0, MMathObject(answer), true);
 
+    // The first wrong choice is looked for in the answer's look (a quotient
+    // beside a quotient, a product beside a product), so that the answer
+    // does not stand alone in it.
+    const QString answerLook = choiceNumberLook(MMathObject(answer));
+    int lookDraws = 0;
     int attempts = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         if (attempts >= kRandomRedrawCap) {
@@ -468,6 +476,11 @@ MQuestion* MExponentGenerator::makeQuestion()
         // A candidate with the answer's value in another form would be a second right answer.
         if (wrong.hasNegativeExponent() || wrong.isEquivalentTo(answer))
             continue;
+        if (position == 1 && lookDraws < kSameLookDraws && choiceNumberLook(MMathObject(wrong)) != answerLook) {
+            ++lookDraws;
+            --attempts;
+            continue;
+        }
         if (made->setChoiceObject(position, MMathObject(wrong), false))
             ++position;
     }

@@ -49,8 +49,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form" },
     { "MEqSystemWordsGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MExponentGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form (a quotient among products, a number among powers)" },
     { "MFactorGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MFactorSpecialGenerator", kChoiceRuleGiveaway,
