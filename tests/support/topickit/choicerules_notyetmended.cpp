@@ -57,8 +57,6 @@ const NotYetMended kNotYetMended[] = {
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MFindTrigRatiosGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MGraphExponentialGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MGraphLineGenerator", kChoiceRuleTwins,
       "its duplicate signature lets twins through (factor or point order, letters)" },
     { "MHistogramGenerator", kChoiceRuleTwins,
