@@ -3,7 +3,6 @@
 // and the dialog's exclusive boxes and label.
 
 #include "beginningalgebratopics.h"
-#include "choicerules.h"
 
 #include "topics/beginning-algebra/maddrationalgenerator.h"
 #include "topics/beginning-algebra/maddrationaloptions.h"
@@ -202,14 +201,7 @@ TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShows
 TEST(AddRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
 {
     // Decimal sums once answered with two places among wrong choices of one.
-    for (const MTopicOptions& options : addRationalCases()) {
-        if (!options.name.startsWith(QLatin1String("format")))
-            continue;
-        int alone = 0;
-        forEachTopicQuestion(addRationalTopic(), options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
-                             true);
-        EXPECT_EQ(alone, 0) << options.name.toStdString();
-    }
+    expectAnswersShareTheirForm(addRationalTopic(), addRationalCases());
 }
 
 }  // namespace maddrationalgenerator_test

@@ -2,7 +2,6 @@
 // case, the stored form, the factors distributed, and the dialog's label.
 
 #include "beginningalgebratopics.h"
-#include "choicerules.h"
 
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropoptions.h"
@@ -192,14 +191,7 @@ TEST(DistributivePropChoices, TheAnswerHasAWrongChoiceOfItsForm)
 {
     // "-r + r" once answered 0 among multiples of r by fractions, and
     // "2.2r - 0.03r" 2.17r among coefficients of one place.
-    for (const MTopicOptions& options : distributivePropCases()) {
-        if (!options.name.startsWith(QLatin1String("format")))
-            continue;
-        int alone = 0;
-        forEachTopicQuestion(distributivePropTopic(), options, 3, 40,
-                             [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
-        EXPECT_EQ(alone, 0) << options.name.toStdString();
-    }
+    expectAnswersShareTheirForm(distributivePropTopic(), distributivePropCases());
 }
 
 }  // namespace mdistributivepropgenerator_test

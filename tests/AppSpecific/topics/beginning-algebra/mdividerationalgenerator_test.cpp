@@ -3,7 +3,6 @@
 // written forms and the dialog's exclusive boxes and label.
 
 #include "beginningalgebratopics.h"
-#include "choicerules.h"
 
 #include "topics/beginning-algebra/mdividerationalgenerator.h"
 #include "topics/beginning-algebra/mdividerationaloptions.h"
@@ -305,14 +304,7 @@ TEST(DivideRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
 {
     // "(1 * 4.2) / 5" once answered 0.84 among 2.7, 0.4, 21 and 9.2, and
     // "(1 * 2) / (2 / 3)" 3 among fractions.
-    for (const MTopicOptions& options : divideRationalCases()) {
-        if (!options.name.startsWith(QLatin1String("format")))
-            continue;
-        int alone = 0;
-        forEachTopicQuestion(divideRationalTopic(), options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
-                             true);
-        EXPECT_EQ(alone, 0) << options.name.toStdString();
-    }
+    expectAnswersShareTheirForm(divideRationalTopic(), divideRationalCases());
 }
 
 }  // namespace mdividerationalgenerator_test

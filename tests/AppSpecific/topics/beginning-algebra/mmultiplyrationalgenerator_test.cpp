@@ -2,7 +2,6 @@
 // case, the stored form, the factors, and the dialog's label.
 
 #include "beginningalgebratopics.h"
-#include "choicerules.h"
 
 #include "topics/beginning-algebra/mmultiplyrationalgenerator.h"
 #include "topics/beginning-algebra/mmultiplyrationaloptions.h"
@@ -141,14 +140,7 @@ TEST(MultiplyRationalOptions, TheLabelShowsTheLargestAndTheBoxesExcludeEachOther
 TEST(MultiplyRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
 {
     // A whole product once stood among fractions of three factors.
-    for (const MTopicOptions& options : multiplyRationalCases()) {
-        if (!options.name.startsWith(QLatin1String("format")))
-            continue;
-        int alone = 0;
-        forEachTopicQuestion(multiplyRationalTopic(), options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
-                             true);
-        EXPECT_EQ(alone, 0) << options.name.toStdString();
-    }
+    expectAnswersShareTheirForm(multiplyRationalTopic(), multiplyRationalCases());
 }
 
 TEST(MultiplyRationalChoices, AProductInAnotherOrderOfItsFactorsIsADuplicate)

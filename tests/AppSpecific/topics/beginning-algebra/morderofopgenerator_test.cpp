@@ -3,7 +3,6 @@
 // questions it writes.
 
 #include "beginningalgebratopics.h"
-#include "choicerules.h"
 #include "printedtext.h"
 
 #include "topics/beginning-algebra/morderofopgenerator.h"
@@ -331,15 +330,8 @@ TEST(OrderOfOperationsChoices, TheAnswerHasAWrongChoiceOfItsLook)
 {
     // "14 + ((1.5 + 11.9) + ...)" once answered 37 among 28.7, 45.8, 41.9
     // and 25.9, and a substitution -2 among fractions.
-    for (const MTopicOptions& options : orderOfOpCases()) {
-        if (!options.name.startsWith(QLatin1String("format")))
-            continue;
-        int alone = 0;
-        forEachTopicQuestion(orderOfOpTopic(), options, 3, 40,
-                             [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
-        // A look the slips cannot reach in a hundred draws is rare, not impossible.
-        EXPECT_LE(alone, 1) << options.name.toStdString();
-    }
+    // A look the slips cannot reach in a hundred draws is rare, not impossible.
+    expectAnswersShareTheirForm(orderOfOpTopic(), orderOfOpCases(), 1);
 }
 
 }  // namespace morderofopgenerator_test
