@@ -354,6 +354,50 @@ TEST(MMathObjectTest, SplittingTextToAWidth)
     delete first;
 }
 
+TEST(MMathObjectTest, ALongTextEndsItsFirstLineAtTheLastWordThatFits)
+{
+    QStringList words;
+    for (int i = 0; i < 40; ++i)
+        words << QStringLiteral("word%1").arg(i * 37 % 101);
+    const MMathObject story(CString(words.join(QLatin1Char(' '))));
+    for (int count : { 1, 2, 7, 20, 38, 39 }) {
+        const QString line = QStringList(words.mid(0, count)).join(QLatin1Char(' '));
+        const int wide = MMathObject(CString(line)).measure().width();
+        for (int width : { wide, wide + 1 }) {
+            MMathObject* first = nullptr;
+            MMathObject* rest = nullptr;
+            ASSERT_TRUE(story.splitAtWidth(width, first, rest, false)) << count;
+            EXPECT_TRUE(first->textEquals(CString(line), true)) << count << " words at " << width;
+            ASSERT_NE(rest, nullptr);
+            EXPECT_TRUE(rest->textEquals(CString(QStringList(words.mid(count)).join(QLatin1Char(' '))), true));
+            delete first;
+            delete rest;
+        }
+    }
+}
+
+TEST(MMathObjectTest, AStyledTextIsSplitByItsOwnWidths)
+{
+    // Large bold words are wider than the default font's: the line must be
+    // cut where the drawn words reach the width, not where plain ones would.
+    MMathObject story(CString("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu"));
+    story.setFontSize(480);
+    story.setWeight(700);
+    MMathObject line(CString("alpha beta gamma delta"));
+    line.setFontSize(480);
+    line.setWeight(700);
+    const int wide = line.measure().width();
+    MMathObject* first = nullptr;
+    MMathObject* rest = nullptr;
+    ASSERT_TRUE(story.splitAtWidth(wide, first, rest, false));
+    EXPECT_TRUE(first->textEquals("alpha beta gamma delta", true));
+    EXPECT_LE(first->measure().width(), wide);
+    ASSERT_NE(rest, nullptr);
+    EXPECT_TRUE(rest->textEquals("epsilon zeta eta theta iota kappa lambda mu", true));
+    delete first;
+    delete rest;
+}
+
 TEST(MMathObjectTest, TypedTextEntry)
 {
     MMathObject o;

@@ -170,6 +170,8 @@ private:
     void swapContent(MMathObject& other) noexcept;
     // The held relation, solution set, pair or tuple as a printable, or null.
     MPrintable* heldRelationOrTuple() const;
+    // The font the object's own style draws in (mmathobject_forms.cpp).
+    QFont styledFont() const;
     // The held graph or number line on the text line (mmathobject_forms.cpp).
     MTextExtent drawGraph(QPainter* painter, MIntPoint& origin, bool measureOnly);
     MTextExtent drawLineGraph(QPainter* painter, MIntPoint& origin, bool measureOnly);

@@ -29,6 +29,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 namespace {
 
 const char* const kIllegalText = "ILLEGAL MMATHOBJECT (55.3)";
@@ -149,9 +151,8 @@ CString MMathObject::toSourceText() const
     return CString(kNoSourceText);
 }
 
-MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
+QFont MMathObject::styledFont() const
 {
-    const bool measureOnly = flags != 0;
     const bool defaultSize = m_fontSize == 0 || m_fontSize == kDefaultSize || m_fontSize == -kDefaultSize;
     const bool bold = m_weight > kDefaultWeight;
     QFont font = defaultFont();
@@ -162,6 +163,13 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         if (!defaultSize)
             font.setPixelSize(boundedFontPixelSize(m_fontSize));
     }
+    return font;
+}
+
+MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
+{
+    const bool measureOnly = flags != 0;
+    const QFont font = styledFont();
     MTextExtent extent;
     PainterStateScope scope(painter);
     // A caller's own pen colour (answer colours) wins over the style.
@@ -367,26 +375,63 @@ bool MMathObject::splitAtWidth(int maxWidth, MMathObject*& first, MMathObject*& 
     first = nullptr;
     rest = nullptr;
     MeasuringPainter scratch;
-    MIntPoint origin(0, 0);
-    if (const_cast<MMathObject*>(this)->draw(&scratch.painter, origin, 1).width() < maxWidth) {
+    const bool plain = m_type == kMathObjectText && m_text;
+    const bool styled = m_type == kMathObjectFancyText && m_fancyText;
+    if (!plain && !styled) {
+        MIntPoint origin(0, 0);
+        if (const_cast<MMathObject*>(this)->draw(&scratch.painter, origin, 1).width() < maxWidth) {
+            first = new MMathObject(*this);
+            return true;
+        }
+        return false;
+    }
+    // Measured in the font the text is drawn in, so that a styled line fits.
+    const CString text = styled ? m_fancyText->getText() : *m_text;
+    const QFont font = styled ? m_fancyText->getFont() : styledFont();
+    auto runWidthOf = [&](const CString& run) {
+        MIntPoint pen(0, 0);
+        return drawTextRun(&scratch.painter, font, run.toQString(), pen, 1).width();
+    };
+    const int n = text.getLength();
+    int b = keepFirstWord ? findWordBreak(text, 0) : 0;
+    // The line ends at the last word break before the end whose prefix fits;
+    // a longer prefix is never narrower. Shaping every prefix in turn, and
+    // the whole rest before it, cost the square of a story's length, so the
+    // break is first placed by the words' own widths (short runs, mostly
+    // cached) and then confirmed on the prefix itself: the break fits and the
+    // next one does not. Where kerning across a blank misleads the estimate,
+    // the confirmation walks on from there.
+    std::vector<int> breaks;
+    for (int d = b; d < n;) {
+        d = findWordBreak(text, d + 1);
+        if (d >= n)
+            break;
+        breaks.push_back(d);
+    }
+    auto fits = [&](size_t k) { return runWidthOf(text.left(breaks[k])) <= maxWidth; };
+    size_t guess = 0; // breaks before guess are estimated to fit
+    int estimate = b > 0 ? runWidthOf(text.left(b)) : 0;
+    for (int from = b; guess < breaks.size(); ++guess) {
+        estimate += runWidthOf(text.mid(from, breaks[guess] - from));
+        if (estimate > maxWidth)
+            break;
+        from = breaks[guess];
+    }
+    size_t fitting = guess; // breaks before fitting fit, the one at it does not
+    while (fitting > 0 && !fits(fitting - 1))
+        --fitting;
+    if (fitting == guess) {
+        while (fitting < breaks.size() && fits(fitting))
+            ++fitting;
+    }
+    // A prefix that does not fit leaves the whole wider still; only when
+    // every break fits may the whole.
+    if (fitting == breaks.size() && runWidthOf(text) < maxWidth) {
         first = new MMathObject(*this);
         return true;
     }
-    const bool styled = m_type == kMathObjectFancyText && m_fancyText;
-    if ((m_type != kMathObjectText || !m_text) && !styled)
-        return false;
-    const CString text = styled ? m_fancyText->getText() : *m_text;
-    const QFont font = styled ? m_fancyText->getFont() : defaultFont();
-    const int n = text.getLength();
-    int b = keepFirstWord ? findWordBreak(text, 0) : 0;
-    while (b < n) {
-        const int d = findWordBreak(text, b + 1);
-        MIntPoint pen(0, 0);
-        const int width = drawTextRun(&scratch.painter, font, text.left(d).toQString(), pen, 1).width();
-        if (width > maxWidth || d >= n)
-            break;
-        b = d;
-    }
+    if (fitting > 0)
+        b = breaks[fitting - 1];
     if (b <= 0)
         return false;
     // Pieces keep the kind and style of the whole.

@@ -123,11 +123,41 @@ void reportProblems(const QString& what, const QStringList& problems)
     ADD_FAILURE() << what.toStdString() << ": " << problems.size() << " problem(s):" << shown.toStdString();
 }
 
-// Fills a new set made on the seed; its problems and question count go to the sweep.
-void sweepOneSet(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int perSet,
-                 MTopicSweep& sweep)
+// The sets of one sweep. The options are put in once, as a user puts them
+// in; each set after that is a copy of that one, made as the worker threads
+// make theirs: putting a preset in through the dialog makes and draws the
+// dialog's samples, which every set then paid for again.
+class MSweepSets
 {
-    MTopicSetPtr set = newTopicSet(topic.className, options);
+public:
+    MSweepSets(const char* className, const MTopicOptions& options) : m_className(className), m_options(options) {}
+
+    MTopicSetPtr next()
+    {
+        if (!m_options.apply)
+            return newTopicSet(m_className, m_options);
+        if (!m_model)
+            m_model = newTopicSet(m_className, m_options);
+        if (!m_model)
+            return MTopicSetPtr();
+        const QList<MGenerator*> copies = m_model->makeWorkerCopies(1);
+        if (copies.isEmpty())
+            return MTopicSetPtr();
+        MTopicSetPtr set(copies.first());
+        set->setStartNumber(1);
+        return set;
+    }
+
+private:
+    const char* m_className;
+    const MTopicOptions& m_options;
+    MTopicSetPtr m_model;
+};
+
+// Fills a new set made on the seed; its problems and question count go to the sweep.
+void sweepOneSet(const MTopicKitTopic& topic, MSweepSets& sets, unsigned seed, int perSet, MTopicSweep& sweep)
+{
+    MTopicSetPtr set = sets.next();
     if (!set) {
         sweep.problems << QStringLiteral("the class %1 is not registered").arg(QString::fromLatin1(topic.className));
         return;
@@ -314,9 +344,10 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
                        unsigned firstSeed)
 {
     MTopicSweep sweep;
+    MSweepSets sets(topic.className, options);
     for (unsigned seed = firstSeed; sweep.questions < questions; ++seed) {
         const int before = sweep.questions;
-        sweepOneSet(topic, options, seed, perSet, sweep);
+        sweepOneSet(topic, sets, seed, perSet, sweep);
         // A topic that makes nothing would sweep for ever.
         if (sweep.questions == before)
             break;
@@ -340,8 +371,9 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
                           const std::function<void(const MExpQuestion&)>& visit, bool alternateTypes)
 {
+    MSweepSets sets(topic.className, options);
     for (int made = 0; made < count; ++seed) {
-        MTopicSetPtr set = newTopicSet(topic.className, options);
+        MTopicSetPtr set = sets.next();
         if (!set)
             return;
         if (alternateTypes)
