@@ -14,6 +14,8 @@
 #include "mdistributivepropgenerator.h"
 
 #include "mdistributivepropoptions.h"
+#include "topicsupport/choiceforms.h"
+#include "topicsupport/choicelook.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -130,12 +132,22 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     const bool slipConstant = !o->m_bDistVar && complexity() != 0;
     const int answerKey = answer.computeHash();
     bool sound = problem.isValid() && answer.isComplete() && !printsWholeDecimal(answer);
-    sound = sound && offerWrongChoices(*question, answerKey, false, [&](int, int& key) {
-        if (randomInt(0, 3) >= kFreshChoiceLeast) {
+    // The first wrong choice is looked for among candidates of the answer's
+    // printed form (whole coefficients, fractions, decimals of its places),
+    // so that the answer does not stand alone in its look.
+    bool slipped = false;
+    const bool answerWhole = choiceNumberLook(MMathObject(answer)).isEmpty();
+    const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
+        // The first candidate is a slip of the answer itself, which keeps
+        // most of its numbers and so its look.
+        if (randomInt(0, 3) >= kFreshChoiceLeast && !(position == 1 && !slipped)) {
             int unused[6] = {};
             candidate = makeExpression(x, unused);
         } else {
-            MExpression n = randomNumber(-largest, largest, kind, true);
+            slipped = true;
+            // An answer of whole numbers slips by a whole number: a decimal
+            // slip would stand apart from it.
+            MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
             if (!slipConstant || !randomChance(kConstantSlipChance))
                 n = taken(n.buildProduct(x));
             candidate.addInPlace(n);
@@ -144,7 +156,11 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
         // A draw that failed is skipped like a repeat of the answer.
         key = candidate.isComplete() && !printsWholeDecimal(candidate) ? candidate.computeHash() : answerKey;
         return MMathObject(candidate);
-    });
+    };
+    sound = sound
+        && offerWrongChoices(*question, answerKey, false,
+                             choiceforms::preferAnswerForm(drawn, answerKey, choiceNumberLook(MMathObject(answer)),
+                                                           choiceNumberLook));
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -17,6 +17,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MMultiplyRationalGenerator, CObject, 1)
@@ -155,6 +156,10 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion()
     int values[4] = {};
     MExpression sum;
     const bool sound = buildProblem(parts.problem, values, sum);
+    // The factors' values in one order: a product is the same question in
+    // any order of its factors (and a later whole factor is moved in front
+    // of a fraction anyway, so two draws could print alike).
+    std::sort(values, values + 4);
     for (int i = 0; i < 4; ++i)
         parts.signature[i] = values[i];
     parts.problem.simplify(kNormaliseMode, nullptr, 0);

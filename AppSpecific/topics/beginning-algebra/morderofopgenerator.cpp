@@ -14,6 +14,8 @@
 #include "morderofopgenerator.h"
 
 #include "morderofopoptions.h"
+#include "topicsupport/choicelook.h"
+#include "topicsupport/letterfreekey.h"
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
@@ -24,6 +26,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
+#include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -35,6 +38,9 @@ const char* const MOrderOfOpGenerator::kDirections = "DIRECTIONS NOT INITIALIZED
 const char* const MOrderOfOpGenerator::kDescription = "Order of Operations";
 
 namespace {
+
+// Draws spent looking for a first wrong choice of the answer's look.
+constexpr int kSameLookDraws = 100;
 
 constexpr int kStandardMode = 600;
 constexpr int kAlternativeMode = 601;
@@ -185,7 +191,9 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
             else if (remaining > 1)
                 body.append(MMathObject(", "));
         }
-        sixth = static_cast<signed char>(X.toText().getAt(0));
+        // The body with its letters named in order of appearance: two
+        // questions that differ only in their letters are one question.
+        sixth = letterFreeBodyKey(body);
     }
 
     auto* question = new MExpQuestion;
@@ -201,10 +209,21 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
     question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), true);
     question->setChoiceObject(0, MMathObject(A), true);
 
+    // The first wrong choice is looked for in the answer's look (whole, a
+    // fraction, a decimal of its places), so that the answer does not stand
+    // alone in it; a whole answer slips by a whole number for it.
+    const QString answerLook = choiceNumberLook(MMathObject(A));
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
-            const MExpression R = randomOperand(0);
+        for (int draw = 0, lookDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+            const bool sameLook = position == 1 && lookDraws < kSameLookDraws;
+            MExpression R = randomOperand(0);
+            if (sameLook && answerLook.isEmpty()) {
+                int lo = 0;
+                int hi = 0;
+                getNumberRange(lo, hi);
+                R = randomNumber(lo, hi, kRandomInteger, true);
+            }
             MExpression W;
             if (randomChance(kWrongAddChance))
                 W = MExpression(kExpressionSum, A, R);
@@ -214,6 +233,11 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
             double w = 0;
             if (!W.isValid() || !W.evaluate(&w) || (o->m_bAvoidNegatives && w < 0))
                 continue;
+            if (sameLook && choiceNumberLook(MMathObject(W)) != answerLook) {
+                ++lookDraws;
+                --draw;
+                continue;
+            }
             placed = question->setChoiceObject(position, MMathObject(W), false);
         }
         sound = placed;

@@ -29,8 +29,12 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <QString>
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 M_IMPLEMENT_SERIAL(MVerbalExpressionGenerator, CObject, 1)
 
@@ -67,6 +71,13 @@ constexpr int kMaxPowerDraws = 200;
 constexpr int kMaxWrongRestarts = 200;
 constexpr int kMaxChoiceDraws = 200;
 constexpr int kMaxGroupDraws = 1000;
+
+// Draws spent looking for a first wrong choice of the answer's form before
+// the wrong answers are taken as they come.
+constexpr int kSameFormDraws = 100;
+// The phrase "half of %A" and its divisor.
+constexpr int kHalfCode = 13;
+constexpr int kHalfDivisor = 2;
 
 const char kUndefinedPhrase[] = "UNDEFINED PHRASE (ERROR 59)";
 const char kWordsForVariable[] = "a number";
@@ -210,6 +221,46 @@ bool sameMeaning(const MMathObject& a, const MMathObject& b)
     default:
         return false;
     }
+}
+
+// What a student sees of an expression's shape at a glance: whether it
+// holds a quotient of two numbers or another quotient.
+void addVerbalExpressionForms(const MExpression& e, QStringList& forms)
+{
+    if (e.kind() == kExpressionQuotient) {
+        int top = 0;
+        int bottom = 0;
+        const bool numbers = e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom);
+        forms << QString::fromLatin1(numbers ? "frac" : "quot");
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        addVerbalExpressionForms(e.child(k), forms);
+}
+
+// The printed form of a choice: its kind (expression, equation,
+// inequality, text) and the quotients of its expression.
+QString verbalChoiceForm(const MMathObject& choice)
+{
+    QStringList forms;
+    const MExpression* e = nullptr;
+    switch (choice.type()) {
+    case kMathObjectExpression:
+        e = static_cast<const MExpression*>(choice.getObject());
+        break;
+    case kMathObjectEquation:
+        e = &static_cast<const MEquation*>(choice.getObject())->left();
+        break;
+    case kMathObjectInequality:
+        e = &static_cast<const MInequality*>(choice.getObject())->left();
+        break;
+    default:
+        break;
+    }
+    if (e)
+        addVerbalExpressionForms(*e, forms);
+    forms.sort();
+    forms.removeDuplicates();
+    return QString::number(choice.type()) + QLatin1Char(':') + forms.join(QLatin1Char('+'));
 }
 
 } // namespace
@@ -631,10 +682,27 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     question->setChoiceObject(0, correct, true);
 
     // The wrong choices are made whatever the question type, so that a set
-    // switched to multiple choice later has them.
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
+    // switched to multiple choice later has them. The first is looked for
+    // among wrong answers of the answer's form (a quotient beside a
+    // quotient, an expression beside an expression), so that the answer is
+    // not the only one of its look.
+    const QString answerForm = verbalChoiceForm(correct);
+    int firstPosition = 1;
+    // "half of n" has no wrong answer among the rules that is a quotient of
+    // a letter ("half of 2" is 2 over 2): its first wrong choice reads the
+    // half upside down, 2 over n.
+    if (sound && kind == kToAlgebra && code == kHalfCode && A.value == 0) {
+        std::unique_ptr<MExpression> upsideDown(MExpression(kHalfDivisor).buildQuotient(A.expression));
+        CString unused;
+        MMathObject wrong;
+        int sameNumber = number;
+        attachRelation(unused, words, *upsideDown, wrong, relation, sameNumber);
+        if (!sameMeaning(wrong, answer) && question->setChoiceObject(1, wrong, false))
+            firstPosition = 2;
+    }
+    for (int position = firstPosition; sound && position < kChoicesMade; ++position) {
         bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
+        for (int draw = 0, formDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             MMathObject wrong;
             MMathObject meaning;
             if (!makeWrongAnswer(code, A.value, B.value, A.text, B.text, A.expression, B.expression, words, relation,
@@ -642,6 +710,11 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
                 break;
             if (sameMeaning(meaning, answer))
                 continue;
+            if (position == 1 && formDraws < kSameFormDraws && verbalChoiceForm(wrong) != answerForm) {
+                ++formDraws;
+                --draw;
+                continue;
+            }
             if (kind == kEvaluate) {
                 const auto& w = *static_cast<const MExpression*>(wrong.getObject());
                 if (!w.isExactInteger())

@@ -22,6 +22,7 @@
 
 #include "mexponentoptions.h"
 
+#include "topicsupport/choicelook.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -30,6 +31,10 @@
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
 
 #include <cmath>
 #include <memory>
@@ -58,6 +63,8 @@ constexpr int kTwoPowersWithQuotientChance = 66;
 constexpr int kHalfChance = 50;
 // After this many attempts at wrong choices each candidate is also moved.
 constexpr int kPlainWrongAttempts = 50;
+// Draws spent looking for a first wrong choice of the answer's look.
+constexpr int kSameLookDraws = 40;
 // The stand-in letter of the base in numeric mode.
 const char kBaseLetter[] = "o";
 const char kInstruction[] = "Simplify: ";
@@ -371,23 +378,48 @@ bool MExponentGenerator::makeExpressionAndAnswer(MExpression& question, MExpress
 
 bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6]) const
 {
-    v[0] = shapeCode(question);
+    // The question's own shape is in its text below; of a product the first
+    // factor's kind would tell (n^2)(3n^0) from (3n^0)(n^2).
+    v[0] = question.kind();
     v[1] = shapeCode(answer);
-    MExpression at = answer;
-    const MExpression* vars[] = { &m_var1, &m_var2, &m_var3 };
-    for (int i = 0; i < 3; ++i) {
-        const char letter = vars[i]->getSingleVariable();
-        if (letter)
-            at.substituteVariable(letter, MExpression(kSignatureValues[i]), 0);
+    // Letters are taken in their order in the answer's standard form (then
+    // the question's), so that the value and the text below do not depend
+    // on which letter was drawn: b^-1 and x^-1 are one question.
+    QString letters;
+    for (const QChar c : answer.toText().toQString() + question.toText().toQString()) {
+        if (c.unicode() <= 0x7f && c.isLetter() && !letters.contains(c))
+            letters += c;
     }
+    MExpression at = answer;
+    for (int i = 0; i < letters.size() && i < 3; ++i)
+        at.substituteVariable(letters.at(i).toLatin1(), MExpression(kSignatureValues[i]), 0);
     double value = 0;
     if (!at.evaluate(&value) || !std::isfinite(value))
         value = 0;
     const double whole = std::trunc(value);
     v[2] = qint32(qBound(-2.0e9, whole, 2.0e9));
     v[3] = qint32(std::trunc((value - whole) * 10000));
-    v[4] = m_nPrevTermCode;
-    v[5] = m_nTermCode;
+    // The question as printed, its letters so named and its factors in one
+    // order: (n^2)(3n^0) and (3x^0)(x^2) are one question.
+    auto renamed = [&letters](const MExpression& e) {
+        QString text = e.toText().toQString();
+        for (QChar& c : text) {
+            const int k = letters.indexOf(c);
+            if (k >= 0 && c.unicode() <= 0x7f && c.isLetter())
+                c = QChar(0x03B1 + k);
+        }
+        return text;
+    };
+    QStringList factors;
+    if (question.kind() == kExpressionProduct) {
+        for (int k = 0; k < question.childCount(); ++k)
+            factors << renamed(question.child(k));
+        factors.sort();
+    } else {
+        factors << renamed(question);
+    }
+    v[4] = qint32(qHash(factors.join(QLatin1Char('|'))));
+    v[5] = 0;
     return true;
 }
 
@@ -416,6 +448,11 @@ MQuestion* MExponentGenerator::makeQuestion()
     MMathList body{ MMathObject(question) };
     made->setChoiceObject(0, MMathObject(answer), true);
 
+    // The first wrong choice is looked for in the answer's look (a quotient
+    // beside a quotient, a product beside a product), so that the answer
+    // does not stand alone in it.
+    const QString answerLook = choiceNumberLook(MMathObject(answer));
+    int lookDraws = 0;
     int attempts = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         if (attempts >= kRandomRedrawCap) {
@@ -439,6 +476,11 @@ MQuestion* MExponentGenerator::makeQuestion()
         // A candidate with the answer's value in another form would be a second right answer.
         if (wrong.hasNegativeExponent() || wrong.isEquivalentTo(answer))
             continue;
+        if (position == 1 && lookDraws < kSameLookDraws && choiceNumberLook(MMathObject(wrong)) != answerLook) {
+            ++lookDraws;
+            --attempts;
+            continue;
+        }
         if (made->setChoiceObject(position, MMathObject(wrong), false))
             ++position;
     }

@@ -22,6 +22,7 @@
 
 #include "mgraphexponentialoptions.h"
 
+#include "topicsupport/choicelook.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -41,6 +42,9 @@
 M_IMPLEMENT_SERIAL(MGraphExponentialGenerator, CObject, 1)
 
 namespace {
+
+// Draws spent looking for a first wrong equation of the answer's look.
+constexpr int kSameLookEquationDraws = 60;
 
 constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
@@ -297,6 +301,11 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
     QList<Values> made{ valuesOf(p) };
     bool sound = true;
     int refusals = 0;
+    // The first wrong equation is looked for in the answer's look (a
+    // fraction beside a fraction), so that the answer does not stand alone
+    // in it; the graphs of sketch mode all look alike.
+    const QString answerLook = sketch ? QString() : choiceNumberLook(MMathObject(equation));
+    int lookDraws = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         MMathList choice;
         makeWrongChoice(choice, refusals > kRefusalsBeforeWidening);
@@ -306,6 +315,11 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
         bool repeated = false;
         for (const Values& earlier : made)
             repeated = repeated || sameValues(earlier, values);
+        if (!sketch && position == 1 && lookDraws < kSameLookEquationDraws && choice.count() == 1
+            && choiceNumberLook(*choice.at(0)) != answerLook) {
+            ++lookDraws;
+            continue;
+        }
         if (!repeated && question->setChoice(position, choice, false)) {
             made << values;
             ++position;

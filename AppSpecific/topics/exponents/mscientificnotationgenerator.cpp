@@ -9,7 +9,9 @@
 // adding up; each state is offered in the answer's form, written from a
 // normalised copy: a wrong choice whose mantissa left 1 ... 10 would give
 // the answer away as the only one in scientific notation. A state whose value one of the choices
-// already has is skipped, so every wrong choice is wrong and no two agree.
+// already has is skipped, so every wrong choice is wrong and no two agree;
+// in standard notation so is a third wrong choice of one count of places
+// other than the answer's.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
 
@@ -26,6 +28,10 @@
 #include "math/mmathobject.h"
 #include "math/mscinumber.h"
 #include "util/mrandom.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
 
 M_IMPLEMENT_SERIAL(MScientificNotationGenerator, CObject, 1)
 
@@ -52,6 +58,18 @@ MMathObject standardForm(const MSciNumber& n)
     MSciNumber normal(n);
     normal.normalize();
     return normal.toDecimalText();
+}
+
+// Wrong choices in standard notation with one count of places other than
+// the answer's, at most.
+constexpr int kMostOfOtherPlaces = 2;
+
+// The digits after the point of a plain decimal text.
+int decimalPlacesOf(const MMathObject& text)
+{
+    const QString t = text.toText().toQString();
+    const int point = t.indexOf(QLatin1Char('.'));
+    return point < 0 ? 0 : t.size() - point - 1;
 }
 
 } // namespace
@@ -97,10 +115,31 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
 
     MMathList body{ shown };
     question->setChoiceObject(0, answer, true);
-    const bool sound = offerWrongChoices(*question, n.hashKey(), false, [&](int, int& key) {
+    // In standard notation a number's places follow its size, so no wrong
+    // choice can share the answer's places; instead no other count of places
+    // is taken by more than two wrong choices, so that the answer does not
+    // stand alone beside a block of alike numbers. A state refused so is
+    // passed over like a repeat, and the changes go on from it.
+    const int answerKey = n.hashKey();
+    const int answerPlaces = toStandard ? decimalPlacesOf(answer) : 0;
+    QHash<int, int> placesTaken;
+    QSet<int> keysOffered{ answerKey };
+    const bool sound = offerWrongChoices(*question, answerKey, false, [&](int, int& key) {
         n.makeDistractor();
         key = n.hashKey();
-        return toStandard ? standardForm(n) : MMathObject(n.normalized().toExpression());
+        if (!toStandard)
+            return MMathObject(n.normalized().toExpression());
+        MMathObject text = standardForm(n);
+        if (keysOffered.contains(key))
+            return text;
+        const int places = decimalPlacesOf(text);
+        if (places != answerPlaces && placesTaken.value(places) >= kMostOfOtherPlaces) {
+            key = answerKey;
+            return text;
+        }
+        keysOffered.insert(key);
+        ++placesTaken[places];
+        return text;
     });
     if (!sound)
         markRejected(body);

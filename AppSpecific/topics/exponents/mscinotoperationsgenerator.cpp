@@ -7,8 +7,9 @@
 // MSciNumber normalises R, rounds its mantissa to three decimals (half up)
 // and normalises again, so that a rounded 9.9996 moves on to 1 x 10^(e+1).
 // Wrong choices: a working number W starts at R; each attempt moves it by
-// makeDistractor (66 percent, and 90 percent of the rest for the first
-// choice) or puts the other operation's value in its place. A W whose value
+// makeDistractor (66 percent, and always for the first choice, which so
+// keeps the answer's places) or puts the other operation's value in its
+// place. A W whose value
 // one of the choices already has is skipped, so every wrong choice is wrong.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
@@ -41,10 +42,8 @@ constexpr int kUnsimplifiedChance = 12;
 // "Any": multiply with 34 percent, else divide with half of the rest.
 constexpr int kAnyMultiplyChance = 34;
 constexpr int kAnyDivideChance = 50;
-// A wrong choice is a slip with this chance, and for the first choice
-// otherwise with the second.
+// A wrong choice after the first is a slip with this chance.
 constexpr int kDistractorChance = 66;
-constexpr int kFirstDistractorChance = 90;
 const char kInstruction[] = "Simplify.  Write in scientific notation: ";
 
 // The operation of the options; a value outside the dialog's counts as multiply.
@@ -138,7 +137,10 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
     question->setChoiceObjectByHash(0, MMathObject(r.toExpression()), true);
     MSciNumber w(r);
     const bool sound = n != 0 && offerWrongChoices(*question, r.hashKey(), true, [&](int position, int& key) {
-        if (randomChance(kDistractorChance) || (position == 1 && randomChance(kFirstDistractorChance)))
+        // The first wrong choice is always a slip of the answer, so that a
+        // choice of the answer's places stands beside it however the other
+        // operation's value or the unraised mantissa looks.
+        if (position == 1 || randomChance(kDistractorChance))
             w.makeDistractor();
         else if (operation == kMultiply)
             w = a.divide(b);

@@ -18,6 +18,7 @@
 #include "mpercentoptions.h"
 #include "percenttext.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -229,7 +230,11 @@ MQuestion* MPercentGenerator::makeQuestion()
     question->setChoiceObject(0, MMathObject(problem.answer), true);
     if (sound) {
         // Texts of one formatter and one unit are equal exactly when their values are.
-        sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
+        // The first wrong choice is looked for among those of the answer's
+        // places and unit ("52%" beside another whole percent), so that the
+        // answer does not stand alone in its look.
+        const int answerKey = percentChoiceKey(problem.answer);
+        const choiceforms::MCandidateMaker drawn = [&](int, int& key) {
             Problem numbers = problem;
             if (randomChance(kNewProblemChance)) {
                 Problem other;
@@ -241,7 +246,11 @@ MQuestion* MPercentGenerator::makeQuestion()
             const CString text = wrongAnswerText(numbers, problem.unit);
             key = percentChoiceKey(text);
             return MMathObject(text);
-        });
+        };
+        sound = offerWrongChoices(*question, answerKey, false,
+                                  choiceforms::preferAnswerForm(drawn, answerKey,
+                                                                percentChoiceForm(MMathObject(problem.answer)),
+                                                                percentChoiceForm));
     }
     if (!sound)
         markRejected(body);

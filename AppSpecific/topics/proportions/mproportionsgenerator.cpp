@@ -7,6 +7,8 @@
 // linear. With negatives allowed, a one-term X1 or X3 may be negated. A
 // proportion whose solution set lists no value (no solution, every number)
 // is made again. Decimal answers are the solution rounded to hundredths.
+// The duplicate signature keys the printed proportion with its letter set
+// aside.
 //
 // Every redraw shares one attempt budget per question; at its end the
 // question rejects itself.
@@ -15,6 +17,8 @@
 
 #include "mproportionsoptions.h"
 
+#include "topicsupport/choiceforms.h"
+#include "topicsupport/letterfreekey.h"
 #include "topicsupport/mrationaltopics.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
@@ -28,6 +32,7 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
+#include <cmath>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MProportionsGenerator, CObject, 1)
@@ -232,9 +237,13 @@ MQuestion* MProportionsGenerator::makeQuestion()
 
     MExpQuestion* question = newTopicQuestion(o->m_nQuestionType != 0, answersRevealed != 0);
     const qint32* p = made.parameters;
-    question->setSignature(kSignatureCode, p[0], p[1], p[2], p[3], p[4], p[5]);
-    question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(made.equation) };
+    // The proportion as printed, its letter aside: the drawn terms alone
+    // leave out where the shuffle put them, so one equation could come
+    // twice from two draws, and again in another letter. The first value
+    // still tells how the variable stands in its term.
+    question->setSignature(kSignatureCode, p[0], letterFreeBodyKey(body), 0, 0, 0, 0);
+    question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, MMathObject(made.answer), true);
 
     // A stored record with decimal numbers but fraction answers still
@@ -249,10 +258,23 @@ MQuestion* MProportionsGenerator::makeQuestion()
     const bool negate = o->m_nComplexity > 0 || o->m_bAllowNegative;
     const auto key = [](double value) { return roundToInt(value * 1000); };
     if (sound) {
-        sound = offerWrongChoices(*question, key(made.value), false, [&](int, int& k) {
+        // The first wrong choice is looked for among numbers of the answer's
+        // form (an integer, a fraction, a decimal of its places), so that the
+        // answer does not stand alone in its look.
+        int answerPlaces = 0;
+        if (decimals) {
+            const long long hundredths = std::llround(std::fabs(made.value) * kAnswerDenominator);
+            answerPlaces = hundredths % 10 != 0 ? 2 : (hundredths % 100 != 0 ? 1 : 0);
+        }
+        const int placesScale = answerPlaces == 2 ? 100 : 10;
+        const choiceforms::MCandidateMaker drawn = [&](int, int& k) {
             const int kind = randomChance(kIntegerWrongChance) ? kRandomInteger
                                                                : (decimals ? kRandomDecimal : kRandomFraction);
-            MExpression n = randomNumber(lo, hi, kind);
+            // A random decimal has the answer's places: one of other places
+            // would stand apart from it.
+            MExpression n = kind == kRandomDecimal && answerPlaces > 0
+                ? MExpression(randomInt(lo * placesScale + 1, hi * placesScale - 1) / double(placesScale))
+                : randomNumber(lo, hi, kind);
             if (negate && randomChance(kNegateWrongChance))
                 n = simplified(MExpression(kExpressionProduct, MExpression(-1), n), kDecimalMode);
             writeFractionAs(n, mixed);
@@ -261,8 +283,17 @@ MQuestion* MProportionsGenerator::makeQuestion()
             k = n.isValid() && n.evaluate(&value) ? key(value) : key(made.value);
             MSolutionSet set;
             set.addSolution(n);
+            if (decimals)
+                set.convertToDecimals();
             return MMathObject(set);
-        });
+        };
+        const int answerKey = key(made.value);
+        sound = offerWrongChoices(*question, answerKey, false,
+                                  choiceforms::preferAnswerForm(drawn, answerKey,
+                                                                choiceforms::printedForm(MMathObject(made.answer)),
+                                                                [](const MMathObject& choice) {
+                                                                    return choiceforms::printedForm(choice);
+                                                                }));
     }
     if (!sound)
         markRejected(body);

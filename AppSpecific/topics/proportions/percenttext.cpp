@@ -1,9 +1,11 @@
 #include "percenttext.h"
 
+#include "math/mmathobject.h"
 #include "util/mrandom.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
@@ -95,4 +97,20 @@ void roundPercentAnswer(double& x, int unit)
 int percentChoiceKey(const CString& text)
 {
     return int(qHash(QByteArray(text.constData())));
+}
+
+QString percentChoiceForm(const MMathObject& choice)
+{
+    static const QRegularExpression number(QStringLiteral("\\d+(?:\\.(\\d+))?"));
+    const QString text = choice.toText().toQString();
+    QString form;
+    int from = 0;
+    QRegularExpressionMatchIterator it = number.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        form += text.mid(from, m.capturedStart() - from);
+        form += m.captured(1).isEmpty() ? QStringLiteral("#") : QStringLiteral("#.%1").arg(m.captured(1).size());
+        from = m.capturedEnd();
+    }
+    return form + text.mid(from);
 }

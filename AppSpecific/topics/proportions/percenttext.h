@@ -9,6 +9,10 @@
 
 #include "foundation/cstring.h"
 
+#include <QString>
+
+class MMathObject;
+
 // The unit indexes of formatQuantityWithUnit: 0 money, 1 ... 8 units of
 // measure; any other index means none chosen yet.
 constexpr int kMoneyUnit = 0;
@@ -30,3 +34,7 @@ int percentChoiceKey(const CString& text);
 // Rounds x in place: to tenths when |x| > 2 and the unit is not money (no
 // unit included), otherwise to hundredths.
 void roundPercentAnswer(double& x, int unit);
+// What a student sees of a choice text without working it out: its words
+// as they are and each number by its places ("$#.2", "#.1%"), so that a
+// topic can put a wrong choice of the answer's look beside the answer.
+QString percentChoiceForm(const MMathObject& choice);

@@ -7,6 +7,8 @@
 
 #include "mrationaltopics.h"
 
+#include "choiceforms.h"
+
 #include "generators/mqueryoptions.h"
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
@@ -54,16 +56,27 @@ MExpQuestion* assembleRationalQuestion(const MRationalQuestionParts& parts, bool
     double answerValue = 0;
     sound = sound && parts.answer.evaluate(&answerValue);
     QList<double> values{ answerValue };
+    // The first wrong choice is looked for among candidates of the answer's
+    // printed form (an integer, a fraction, a decimal of its places), so that
+    // the answer does not stand alone in its look; after kSameFormDraws
+    // draws the candidates are taken as they come.
+    const QString answerForm = choiceforms::printedNumberForm(parts.answer);
+    int formDraws = 0;
     int position = 1;
     for (int draw = 0; sound && position < kChoicesMade; ++draw) {
         if (draw >= kMaxChoiceDraws) {
             sound = false;
             break;
         }
+        const bool sameForm = position == 1 && formDraws++ < choiceforms::kSameFormDraws;
+        if (sameForm)
+            --draw;
         for (const MRationalOffer& offer : parts.candidates(position)) {
             double v = 0;
             if (position >= kChoicesMade || !offer.choice.isValid() || !offer.choice.evaluate(&v)
                 || (parts.allPositive && !offer.unchecked && v < 0))
+                continue;
+            if (position == 1 && sameForm && choiceforms::printedNumberForm(offer.choice) != answerForm)
                 continue;
             bool repeated = false;
             for (double earlier : values)

@@ -57,6 +57,18 @@ void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOpti
         expectOptionsRoundTrip(topic, options);
 }
 
+void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int mostAlone)
+{
+    for (const MTopicOptions& options : cases) {
+        if (!options.name.startsWith(QLatin1String("format")))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(topic, options, 3, 40, [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); },
+                             true);
+        EXPECT_LE(alone, mostAlone) << options.name.toStdString();
+    }
+}
+
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further)
 {
     for (const MTopicOptions& options : topicPresets() + further)

@@ -20,6 +20,10 @@ void expectPresetsAndCasesSweep(const MTopicKitTopic& topic, const QList<MTopicO
 void expectOptionsRoundTrips(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases);
 // The presets and the further cases, 50 questions each.
 void expectThreadedSets(const MTopicKitTopic& topic, const QList<MTopicOptions>& further = {});
+// Over 40 questions of each number-format case (a name beginning "format"),
+// half of them multiple choice, at most mostAlone answers stand alone in
+// their printed form.
+void expectAnswersShareTheirForm(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, int mostAlone = 0);
 
 // What the body or a choice of the question prints wrongly (by its markup,
 // which writes what the page shows): a coefficient or unit factor 1 ("1x",

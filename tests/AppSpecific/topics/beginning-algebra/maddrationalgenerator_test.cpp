@@ -198,4 +198,10 @@ TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShows
     EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(&dialog), hard, sizeof(hard)), 0);
 }
 
+TEST(AddRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // Decimal sums once answered with two places among wrong choices of one.
+    expectAnswersShareTheirForm(addRationalTopic(), addRationalCases());
+}
+
 }  // namespace maddrationalgenerator_test

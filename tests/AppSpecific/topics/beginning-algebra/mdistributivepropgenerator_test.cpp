@@ -187,4 +187,11 @@ TEST(DistributivePropOptions, TheLabelShowsTheLargestAndThePresetsKeepTheQuestio
     EXPECT_EQ(std::memcmp(static_cast<const MDistributivePropFields*>(&dialog), medium, sizeof(medium)), 0);
 }
 
+TEST(DistributivePropChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // "-r + r" once answered 0 among multiples of r by fractions, and
+    // "2.2r - 0.03r" 2.17r among coefficients of one place.
+    expectAnswersShareTheirForm(distributivePropTopic(), distributivePropCases());
+}
+
 }  // namespace mdistributivepropgenerator_test

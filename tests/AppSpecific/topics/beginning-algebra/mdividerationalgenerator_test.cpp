@@ -300,4 +300,11 @@ TEST(DivideRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelSh
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRationalFields*>(&dialog), easy, sizeof(easy)), 0);
 }
 
+TEST(DivideRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // "(1 * 4.2) / 5" once answered 0.84 among 2.7, 0.4, 21 and 9.2, and
+    // "(1 * 2) / (2 / 3)" 3 among fractions.
+    expectAnswersShareTheirForm(divideRationalTopic(), divideRationalCases());
+}
+
 }  // namespace mdividerationalgenerator_test

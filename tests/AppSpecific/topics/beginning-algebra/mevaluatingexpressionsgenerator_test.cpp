@@ -46,4 +46,15 @@ TEST(EvaluatingExpressionsVariant, SubstitutesValuesAndKeepsAStoredComplexity)
     expectSweepPasses(topic, topicPreset(MTopicPreset::kDefaults), 300);
 }
 
+TEST(EvaluatingExpressionsVariant, QuestionsThatDifferOnlyInTheirLettersAreDuplicates)
+{
+    // This set once held "x + (-1 (y / 4)); use x = 6, and y = 4" and the
+    // same with n and p.
+    MTopicKitTopic topic = orderOfOpTopic();
+    topic.className = "MEvaluatingExpressionsGenerator";
+    const MTopicSweep sweep = sweepTopic(topic, topicPreset(MTopicPreset::kDefaults), 20, 20, 3);
+    EXPECT_EQ(sweep.questions, 20);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+}
+
 }  // namespace mevaluatingexpressionsgenerator_test

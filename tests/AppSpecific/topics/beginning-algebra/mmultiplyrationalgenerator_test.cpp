@@ -52,9 +52,12 @@ TEST(MultiplyRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 
 TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
+    // Two whole factors of 2 to 10 make only 45 products in any order, fewer
+    // than the threaded set asks for: the next size leaves enough.
     expectThreadedSets(multiplyRationalTopic(), { multiplyRationalCase("both positive options", [](G& g) {
                                              g.m_bAllPositive = 1;
                                              g.m_bAvoidAllPositive = 1;
+                                             g.m_nNumberSize = 4;
                                          }) });
 }
 
@@ -132,6 +135,25 @@ TEST(MultiplyRationalOptions, TheLabelShowsTheLargestAndTheBoxesExcludeEachOther
     dialog.onMediumClicked();
     const qint32 medium[] = { 1, 6, 0, 1, 0, 1, 1, 0 };
     EXPECT_EQ(std::memcmp(static_cast<const MMultiplyRationalFields*>(&dialog), medium, sizeof(medium)), 0);
+}
+
+TEST(MultiplyRationalChoices, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // A whole product once stood among fractions of three factors.
+    expectAnswersShareTheirForm(multiplyRationalTopic(), multiplyRationalCases());
+}
+
+TEST(MultiplyRationalChoices, AProductInAnotherOrderOfItsFactorsIsADuplicate)
+{
+    // This set once held "2 (1 / 2) (4 / 3)" twice, drawn as 2, 1/2, 4/3
+    // and as 1/2, 2, 4/3 (a whole factor moves in front of a fraction).
+    for (const MTopicOptions& options : multiplyRationalCases()) {
+        if (options.name != QLatin1String("format 1, all positive, three factors"))
+            continue;
+        const MTopicSweep sweep = sweepTopic(multiplyRationalTopic(), options, 20, 20, 6);
+        EXPECT_EQ(sweep.questions, 20);
+        EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 }  // namespace mmultiplyrationalgenerator_test

@@ -326,4 +326,12 @@ TEST(OrderOfOperationsBuilders, DisplayOptionsFollowTheStyles)
     }
 }
 
+TEST(OrderOfOperationsChoices, TheAnswerHasAWrongChoiceOfItsLook)
+{
+    // "14 + ((1.5 + 11.9) + ...)" once answered 37 among 28.7, 45.8, 41.9
+    // and 25.9, and a substitution -2 among fractions.
+    // A look the slips cannot reach in a hundred draws is rare, not impossible.
+    expectAnswersShareTheirForm(orderOfOpTopic(), orderOfOpCases(), 1);
+}
+
 }  // namespace morderofopgenerator_test

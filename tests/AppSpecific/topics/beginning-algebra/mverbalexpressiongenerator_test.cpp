@@ -3,6 +3,7 @@
 // questions it writes.
 
 #include "beginningalgebratopics.h"
+#include "choicerules.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"
@@ -14,6 +15,8 @@
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
+
+#include <QRegularExpression>
 #include "util/mrandom.h"
 
 #include <QHash>
@@ -431,6 +434,26 @@ TEST(VerbalExpressionsGenerator, EqualPhrasesShareOneSignature)
         EXPECT_EQ(found.value(), q.getSignature()) << body.toStdString();
     });
     EXPECT_GT(twins, 0);
+}
+
+TEST(VerbalExpressionsGenerator, AQuotientAnswerHasAQuotientBesideIt)
+{
+    // "the quotient of t and 5" once stood alone as t / 5 among sums,
+    // products and powers, and "half of n is less than 44" as n / 2 < 44
+    // beside 2 / 2 < 44 and sums.
+    SetPtr<G> set = newSet([](G& g) {
+        clearVocabulary(g);
+        g.m_bQuotient = g.m_bHalf = 1;
+        g.m_nComplexity = G::kToAlgebra;
+        g.m_bMultipleChoice = 1;
+        g.m_bCanBeEquation = g.m_bCanBeInequality = g.m_bCanBeExpression = 1;
+    });
+    int withLetter = 0;
+    forEachQuestion(*set, 200, [&](const MExpQuestion& q) {
+        EXPECT_FALSE(answerGivesItselfAway(q)) << q.getQuestionText().constData();
+        withLetter += q.getChoiceText(q.getCorrectIndex()).toQString().contains(QRegularExpression(QStringLiteral("[a-z] / ")));
+    });
+    EXPECT_GT(withLetter, 0);
 }
 
 }  // namespace mverbalexpressiongenerator_test

@@ -3,6 +3,7 @@
 // and the shapes of the questions it makes.
 
 #include "exponentstopics.h"
+#include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mexponentgenerator.h"
@@ -236,6 +237,36 @@ TEST(ExponentGenerator, NumericModeHidesItsBaseLetterAndAvoidsUnitBases)
             const auto* e = static_cast<const MExpression*>(made->choiceAt(c).at(0)->getObject());
             EXPECT_FALSE(e->hasVariables(false));
         }
+    }
+}
+
+TEST(ExponentGenerator, OneQuestionInAnotherLetterOrFactorOrderIsADuplicate)
+{
+    // These sets once held "(n^2)(3 n^0)" beside "(3 x^0)(x^2)" and "b^-1"
+    // beside "x^-1".
+    const MTopicSweep easy = sweepTopic(exponentTopic(), topicPreset(MTopicPreset::kEasy), 40, 20, 24);
+    EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.join(QLatin1Char('\n')).toStdString();
+    for (const MTopicOptions& options : exponentCases()) {
+        if (options.name != QLatin1String("negative exponents only"))
+            continue;
+        for (unsigned seed : { 3u, 8u, 10u, 12u }) {
+            const MTopicSweep sweep = sweepTopic(exponentTopic(), options, 20, 20, seed);
+            EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
+TEST(ExponentGenerator, TheAnswerHasAWrongChoiceOfItsLook)
+{
+    // "(4 m^-1 n^-3)(4 m^-1 n^0)" once answered 16 / (m^2 n^3) among four
+    // products, and "(6^4)(6^-5)" 1 / 6 among powers of 6.
+    for (const MTopicOptions& options : exponentCases()) {
+        if (options.name != QLatin1String("Defaults") && !options.name.startsWith(QLatin1String("numeric")))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(exponentTopic(), options, 3, 60,
+                             [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
+        EXPECT_LE(alone, 1) << options.name.toStdString();
     }
 }
 

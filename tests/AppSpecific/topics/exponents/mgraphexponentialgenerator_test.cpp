@@ -4,6 +4,7 @@
 // spaces, the windows and the parameters the options allow.
 
 #include "exponentstopics.h"
+#include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mgraphexponentialgenerator.h"
@@ -214,6 +215,21 @@ TEST(GraphExponentialGenerator, WindowsHoldTheAsymptoteOnTheCurvesSide)
         int yMax = 0;
         G::graphRange(c.a, c.h, c.k, xMin, xMax, yMin, yMax);
         EXPECT_EQ(QList<int>({ xMin, xMax, yMin, yMax }), QList<int>({ c.xMin, c.xMax, c.yMin, c.yMax }));
+    }
+}
+
+TEST(GraphExponentialGenerator, AnEquationAnswerHasAWrongChoiceOfItsLook)
+{
+    // "f(x) = (-1/2)(5^(x + 2)) + 2" once stood alone with its fraction
+    // among four equations of whole numbers.
+    for (const MTopicOptions& options : graphExponentialCases()) {
+        if (options.name != QLatin1String("write f(x) from a graph, either sign and shifts")
+            && options.name != QLatin1String("Hard"))
+            continue;
+        int alone = 0;
+        forEachTopicQuestion(graphExponentialTopic(), options, 3, 40,
+                             [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
+        EXPECT_EQ(alone, 0) << options.name.toStdString();
     }
 }
 

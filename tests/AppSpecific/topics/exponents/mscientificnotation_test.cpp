@@ -3,6 +3,7 @@
 // record, the dialogs' labels and presets, and the draws the Parts name.
 
 #include "exponentstopics.h"
+#include "choicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mscientificnotationgenerator.h"
@@ -257,6 +258,34 @@ TEST(ScientificNotationChoices, EveryChoiceIsWrittenInScientificNotation)
         });
         for (int i = 0; i < 300; ++i)
             expectNormalChoices(*question(*operating), "an operation");
+    }
+}
+
+TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
+{
+    // Once "0.05" stood among 50000, 500000, 0.5 and 5 in standard notation,
+    // and 3.492 x 10^-10 among four slips of 1.42 x 10^n (the base's
+    // mantissa, not raised) for (14.2 x 10^2)^-3.
+    SetPtr<W> writing = newSet<W>([](W& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nDirection = 1;
+        g.m_nNumberSize = 1;
+    });
+    threadSrand(5);
+    for (int i = 0; i < 100; ++i) {
+        const std::unique_ptr<MExpQuestion> made = question(*writing);
+        EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
+    }
+    for (qint32 operation : { O::kMultiply, O::kDivide, O::kPower }) {
+        SetPtr<O> operating = newSet<O>([&](O& g) {
+            g.m_bMultipleChoice = 1;
+            g.m_nOperation = operation;
+            g.m_bUnsimplified = 1;
+        });
+        for (int i = 0; i < 100; ++i) {
+            const std::unique_ptr<MExpQuestion> made = question(*operating);
+            EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
+        }
     }
 }
 

@@ -3,12 +3,15 @@
 // and the rounding, the registration and the stored record.
 
 #include "proportionstopics.h"
+#include "choicerules.h"
 
 #include "topics/proportions/mpercentgenerator.h"
 #include "topics/proportions/mpercentoptions.h"
 #include "topics/proportions/percenttext.h"
 
 #include "questions/mexpquestion.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
 #include "foundation/carchive.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
@@ -167,6 +170,24 @@ TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)
     EXPECT_EQ(set->options()->m_bUseUnits, 1);
     EXPECT_EQ(set->options()->m_nNumberSize, 2);
     EXPECT_EQ(set->options()->m_nComplexity, 3);
+}
+
+TEST(PercentGenerator, AnAnswerOfTenthsOrWholesHasAWrongChoiceOfItsPlaces)
+{
+    // "What percent of 100 is 52?" once offered 52% among 192.3%, 1.92%,
+    // 139.7% and 3.6%. Only an answer of 2 or less, rounded to hundredths,
+    // may still stand alone in its places.
+    SetPtr<G> set = newSet([](G& g) { g.m_nQuestionType = 1; });
+    threadSrand(11);
+    int aloneAboveTwo = 0;
+    for (int i = 0; i < 300; ++i) {
+        std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->makeQuestion()));
+        ASSERT_FALSE(q->isRejected());
+        const QString form = percentChoiceForm(*q->choiceAt(q->getCorrectIndex()).at(0));
+        if (!form.contains(QLatin1String(".2")) && answerGivesItselfAway(*q))
+            ++aloneAboveTwo;
+    }
+    EXPECT_EQ(aloneAboveTwo, 0);
 }
 
 }  // namespace mpercentgenerator_test

@@ -3,6 +3,7 @@
 // numbers of the smallest size.
 
 #include "proportionstopics.h"
+#include "choicerules.h"
 
 #include "topics/proportions/mproportionsgenerator.h"
 #include "topics/proportions/mproportionsoptions.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -90,10 +92,19 @@ TEST(ProportionsGenerator, SmallestIntegersGiveTwoToFourAndAFourthTermUnlikeTheO
         const MQuestionSignature& s = q->getSignature();
         EXPECT_EQ(s[0], 133);
         alone += s[1] == 1;
-        for (int k = 4; k <= 6; ++k)
-            EXPECT_TRUE(s[k] == 2000 || s[k] == 3000 || s[k] == 4000) << s[k];
-        EXPECT_NE(s[6], s[5]);
-        EXPECT_NE(s[6], s[4]);
+        // Three given numbers of 2 to 4 beside a bare variable, the fourth
+        // unlike the other two: never three alike.
+        if (s[1] != 1)
+            continue;
+        const QString text = q->getQuestionText().toQString();
+        QList<int> numbers;
+        QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("\\d+")).globalMatch(text);
+        while (it.hasNext())
+            numbers << it.next().captured().toInt();
+        ASSERT_EQ(numbers.size(), 3) << text.toStdString();
+        for (int n : numbers)
+            EXPECT_TRUE(n >= 2 && n <= 4) << text.toStdString();
+        EXPECT_FALSE(numbers[0] == numbers[1] && numbers[1] == numbers[2]) << text.toStdString();
         EXPECT_EQ(q->getInstructionText(), "Solve: ");
     }
     // The variable stands alone in 95 percent of the questions.
@@ -140,6 +151,40 @@ TEST(ProportionsOptions, PresetsKeepTheQuestionTypeAndTheLeadingCoefficients)
     EXPECT_EQ(dialog->m_nNumberSize, 2);
     EXPECT_EQ(dialog->m_nComplexity, 0);
     EXPECT_EQ(dialog->m_bCoefNotOne, 1);
+}
+
+TEST(ProportionsGenerator, OneProportionComesOnceInASetWhateverItsLetterOrDraw)
+{
+    // These sets once held "6 / v = 7 / 10" beside "6 / r = 7 / 10", and
+    // "x / 5 = 3 / 2" twice, from draws that differed only in where the
+    // shuffle put the terms.
+    const MTopicSweep defaults = sweepTopic(proportionsTopic(), topicPreset(MTopicPreset::kDefaults), 20, 20, 5);
+    EXPECT_TRUE(defaults.problems.isEmpty()) << defaults.problems.join(QLatin1Char('\n')).toStdString();
+    const MTopicSweep easy = sweepTopic(proportionsTopic(), topicPreset(MTopicPreset::kEasy), 20, 20, 2);
+    EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ProportionsGenerator, TheAnswerHasAWrongChoiceOfItsForm)
+{
+    // "-12 / r = 7 / 12" once answered -20.57 among 10, 10.5, 7.5 and
+    // -10.3, and "(2n + 10) / 4 = 8 / 9" -29/9 among integers.
+    for (int format = 0; format <= 1; ++format) {
+        SetPtr<G> set = newSet([&](G& g) {
+            g.m_nQuestionType = 1;
+            g.m_nAnswerFormat = format;
+            g.m_bAllowNegative = 1;
+            g.m_nComplexity = 1;
+        });
+        threadSrand(7);
+        for (int i = 0; i < 100; ++i) {
+            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->makeQuestion()));
+            QString choices;
+            for (int c = 0; c < q->getNumChoices(); ++c)
+                choices += q->getChoiceText(c).toQString() + QStringLiteral("; ");
+            EXPECT_FALSE(answerGivesItselfAway(*q)) << q->getQuestionText().constData() << " [" << choices.toStdString()
+                                                    << "] answer " << q->getCorrectIndex();
+        }
+    }
 }
 
 }  // namespace mproportionsgenerator_test

@@ -320,7 +320,7 @@ MTopicKitTopic proportionsTopic()
 MTopicKitTopic percentTopic()
 {
     using G = MPercentGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MPercentGenerator", percentProblem,
         [](G& g) {
             g.m_nNumberSize = -kBadSize;
@@ -328,6 +328,10 @@ MTopicKitTopic percentTopic()
             g.m_nQuestionType = g.m_bAbove100 = g.m_bBelow1 = g.m_bUseUnits = kBadFlag;
         },
         [](const G& g) { return g.m_nNumberSize == -kBadSize && g.m_nComplexity == kBadRadio && g.m_bUseUnits == kBadFlag; });
+    topic.choiceRules.giveawayReason = QStringLiteral(
+        "an answer of 2 or less is rounded to hundredths and a larger one to tenths, and the wrong answers are the "
+        "answer's slips by a factor of 100 or more, so a small answer is now and then the only one with two places");
+    return topic;
 }
 
 MTopicKitTopic percentChangeTopic()
