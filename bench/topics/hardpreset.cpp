@@ -13,9 +13,11 @@
 namespace {
 
 // The first questions of every run are stored and their bytes hashed: the
-// same seed must give the same questions, so the counter stays put while the
-// making gets faster. OMNARO_BENCH_HASHED_QUESTIONS hashes more of them, to
-// compare two builds over a long run (with OMNARO_BENCH_ITERATIONS).
+// same seed gives the same questions, so the counter stays put while the
+// making gets faster. Not for the topics that shuffle a sum's terms: the
+// shuffle engine is seeded from the clock, so theirs differ from run to run.
+// OMNARO_BENCH_HASHED_QUESTIONS hashes more of them, to compare two builds
+// over a long run (with OMNARO_BENCH_ITERATIONS).
 constexpr int kFingerprintQuestions = 10;
 
 int fingerprintQuestions()
