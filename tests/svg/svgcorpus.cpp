@@ -152,6 +152,15 @@ QByteArray withViewBox(const QByteArray& svg, const MIntRect& view)
     return result;
 }
 
+QByteArray preparedPicture(const SvgCorpusPicture& picture)
+{
+    MSvgSimplifier simplifier(picture.svg);
+    simplifier.prepare();
+    simplifier.setSize(picture.view.right - picture.view.left + 1, picture.view.bottom - picture.view.top + 1);
+    simplifier.setViewBox(picture.view);
+    return simplifier.toByteArray(-1);
+}
+
 QByteArray simplifiedPicture(const SvgCorpusPicture& picture)
 {
     MSvgSimplifier simplifier(picture.svg);

@@ -31,6 +31,12 @@ QList<SvgCorpusPicture> buildSvgCorpus(int questionsPerTopic = 7);
 // The picture through the simplifier's call sequence of the question
 // pictures, sized to its view.
 QByteArray simplifiedPicture(const SvgCorpusPicture& picture);
+// The picture after the simplifier's preparation alone, with its size and
+// view box: the reference that simplifying must draw the same as.
+// Preparing writes doubled blanks with no-break spaces, which moves text
+// that a font kerns against a blank ("Simplify.  Write"), so the generator's
+// own picture is not that reference.
+QByteArray preparedPicture(const SvgCorpusPicture& picture);
 
 // The SVG with its root given the width, height and view box of the view,
 // as the simplified picture gets them.

@@ -1,6 +1,7 @@
 // The render check: every picture of the corpus, simplified through the
-// call sequence of the question pictures, draws the same as the generator's
-// own SVG, in Qt's renderer and in librsvg's rsvg-convert (each renderer is
+// call sequence of the question pictures, draws the same as the prepared
+// picture (the generator's own SVG with the preparation's blanks and miter
+// limit), in Qt's renderer and in librsvg's rsvg-convert (each renderer is
 // compared with itself), re-parses as XML, and the corpus shrinks.
 
 #include "svgcorpus.h"
@@ -106,20 +107,27 @@ protected:
         indexSvgAttributeDefaults();
         s_corpus = new QList<SvgCorpusPicture>(buildSvgCorpus());
         s_simplified = new QList<QByteArray>();
-        for (const SvgCorpusPicture& picture : qAsConst(*s_corpus))
+        s_prepared = new QList<QByteArray>();
+        for (const SvgCorpusPicture& picture : qAsConst(*s_corpus)) {
             *s_simplified << simplifiedPicture(picture);
+            *s_prepared << preparedPicture(picture);
+        }
     }
     static void TearDownTestSuite()
     {
         delete s_corpus;
         delete s_simplified;
+        delete s_prepared;
     }
     static QList<SvgCorpusPicture>* s_corpus;
     static QList<QByteArray>* s_simplified;
+    // What simplifying must draw the same as (preparedPicture).
+    static QList<QByteArray>* s_prepared;
 };
 
 QList<SvgCorpusPicture>* SvgRenderCheck::s_corpus = nullptr;
 QList<QByteArray>* SvgRenderCheck::s_simplified = nullptr;
+QList<QByteArray>* SvgRenderCheck::s_prepared = nullptr;
 
 TEST_F(SvgRenderCheck, TheCorpusCoversTheProgramsPrintables)
 {
@@ -162,7 +170,7 @@ TEST_F(SvgRenderCheck, QtDrawsTheSimplifiedPicturesTheSame)
 {
     for (int i = 0; i < s_corpus->size(); ++i) {
         const SvgCorpusPicture& picture = s_corpus->at(i);
-        const QImage original = renderWithQt(withViewBox(picture.svg, picture.view), picture.view);
+        const QImage original = renderWithQt(s_prepared->at(i), picture.view);
         const QImage simplified = renderWithQt(s_simplified->at(i), picture.view);
         EXPECT_LE(differentShare(original, simplified), kMaxDifferentShare) << picture.name.toStdString();
     }
@@ -220,7 +228,7 @@ TEST_F(SvgRenderCheck, LibrsvgDrawsTheSimplifiedPicturesTheSame)
         QList<QByteArray> originals;
         QList<QByteArray> results;
         for (int i : qAsConst(batches[b].pictures)) {
-            originals << withViewBox(s_corpus->at(i).svg, s_corpus->at(i).view);
+            originals << s_prepared->at(i);
             results << s_simplified->at(i);
         }
         for (const auto& file : { std::make_pair(QStringLiteral("a"), stackedDocument(batches[b], originals)),
