@@ -560,10 +560,11 @@ bool likeTermKey(const MTerm& term, std::string& key)
 bool mergeLikeTerms(MExpressionChildList& children)
 {
     const int n = children.count();
-    std::vector<std::string> keys(n);
-    std::unordered_map<std::string, std::vector<int>> groups;
-    std::vector<int> place(n, -1);
     bool keyed = n >= kGroupedTermCount;
+    // Most sums are short and compare every pair: they need no keys at all.
+    std::vector<std::string> keys(keyed ? n : 0);
+    std::unordered_map<std::string, std::vector<int>> groups;
+    std::vector<int> place(keyed ? n : 0, -1);
     for (int k = 0; k < n && keyed; ++k) {
         const MExpression* c = children.at(k);
         if (!c || c->kind() != kExpressionTerm)
