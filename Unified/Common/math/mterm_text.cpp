@@ -118,26 +118,38 @@ bool MTerm::parse(const char* source)
 {
     m_state = kTermNeedsSimplifying;
     m_extentValid = 0;
-    const CString text(source ? source : "");
-    const int n = text.getLength();
+    // The reader hands every term token here: the text is read in place, and
+    // a string for the subscript reader is made only when a subscript follows.
+    const char* const text = source ? source : "";
+    const int n = int(std::strlen(text));
     if (n == 0)
         return false;
+    CString subscriptText;
+    const auto readSubscriptAt = [&](int& p, MVariable& variable) {
+        if (p + 1 >= n || isAsciiLetter(text[p + 1])) {
+            variable.setSubscript(nullptr);
+            return true;
+        }
+        if (subscriptText.isEmpty())
+            subscriptText = CString(text);
+        return readSubscript(subscriptText, p, variable);
+    };
     int pos = 0;
-    const bool negative = text.getAt(0) == '-';
+    const bool negative = text[0] == '-';
     if (negative)
         ++pos;
     double value = 0;
     bool anyDigit = false;
-    while (pos < n && isDigit(text.getAt(pos))) {
-        value = value * 10 + (text.getAt(pos) - '0');
+    while (pos < n && isDigit(text[pos])) {
+        value = value * 10 + (text[pos] - '0');
         anyDigit = true;
         ++pos;
     }
-    if (pos < n && text.getAt(pos) == '.') {
+    if (pos < n && text[pos] == '.') {
         ++pos;
         double scale = 0.1;
-        while (pos < n && isDigit(text.getAt(pos))) {
-            value += (text.getAt(pos) - '0') * scale;
+        while (pos < n && isDigit(text[pos])) {
+            value += (text[pos] - '0') * scale;
             scale /= 10;
             anyDigit = true;
             ++pos;
@@ -154,24 +166,24 @@ bool MTerm::parse(const char* source)
         return true;
 
     for (const NamedSymbolText& symbol : kSymbolNames) {
-        const int length = int(std::strlen(symbol.name));
-        if (!startsWithNoCase(text.constData() + pos, symbol.name))
+        if (!startsWithNoCase(text + pos, symbol.name))
             continue;
-        if (pos + length < n && isAsciiLetter(text.getAt(pos + length)))
+        const int length = int(std::strlen(symbol.name));
+        if (pos + length < n && isAsciiLetter(text[pos + length]))
             break;
         int p = pos + length - 1;
         MVariable variable(quint8(symbol.code), 1);
-        if (readSubscript(text, p, variable)) {
+        if (readSubscriptAt(p, variable)) {
             m_variables.append(variable);
             return true;
         }
         break;
     }
 
-    while (pos < n && isAsciiLetter(text.getAt(pos))) {
-        MVariable variable(quint8(text.getAt(pos)), 1);
+    while (pos < n && isAsciiLetter(text[pos])) {
+        MVariable variable(quint8(text[pos]), 1);
         int p = pos;
-        if (!readSubscript(text, p, variable))
+        if (!readSubscriptAt(p, variable))
             return false;
         m_variables.append(variable);
         pos = p + 1;
