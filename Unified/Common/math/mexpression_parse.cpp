@@ -217,6 +217,60 @@ TextMarks marksOf(const std::string& s)
     return m;
 }
 
+// Whether a step of preprocessText could change the text: each step's own
+// condition, tested at every position (a superset of those the step looks
+// at). Operand texts are pieces of a text that was rewritten already, and
+// most of them need no step; one scan then replaces the marks and a scan per
+// step. Texts with quotes always take the steps.
+bool needsRewrite(const std::string& s)
+{
+    const size_t n = s.size();
+    for (size_t i = 0; i < n; ++i) {
+        const char c = s[i];
+        const char previous = i > 0 ? s[i - 1] : 0;
+        switch (c) {
+        case '"':
+        case ' ':
+            return true;
+        case '-':
+            if (previous == '-' || (i > 0 && !std::strchr("^(+/*", previous)))
+                return true;
+            break;
+        case '+':
+            if (previous == '+' || i == 0 || std::strchr("*/^", previous))
+                return true;
+            break;
+        case '^':
+            if (i >= 2 && previous != ')' && (isDigit(previous) || isLetter(previous)))
+                return true;
+            break;
+        case '(':
+            if (previous == ')' || isDigit(previous))
+                return true;
+            if (isLetter(previous)) {
+                // A letter before "(" takes a "*" unless the run of letters
+                // ends in the name of a call.
+                size_t start = i - 1;
+                while (start > 0 && isLetter(s[start - 1]))
+                    --start;
+                bool call = false;
+                for (size_t k = start; k < i && !call; ++k)
+                    call = functionCallAt(s, k) > 0;
+                if (!call)
+                    return true;
+            }
+            break;
+        default:
+            if (previous == ')' && (isLetter(c) || isDigit(c)))
+                return true;
+            if (isDigit(previous) && isLetter(c) && functionCallAt(s, i) > 0)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
 // The operators among + * / ^ that occur at top level, as the bits of
 // operatorBit; splitTopLevel cuts a text only at those.
 unsigned operatorBit(char op)
@@ -393,6 +447,8 @@ void MExpression::preprocessText(std::string& s)
     // operand texts need few of them, and the texts are rewritten at every
     // level. Every step that changes the text changes its length, and the
     // marks are taken again after such a step.
+    if (!needsRewrite(s))
+        return;
     TextMarks marks = marksOf(s);
     size_t length = s.size();
     const auto current = [&]() -> const TextMarks& {
