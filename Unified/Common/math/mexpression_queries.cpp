@@ -13,6 +13,8 @@
 
 #include <QList>
 
+#include <vector>
+
 namespace {
 
 constexpr int kCodeE = 'e';
@@ -698,12 +700,22 @@ bool MExpression::childrenEquivalentUnordered(const MExpression& other) const
         return false;
     // Equivalence is an equivalence relation, so taking the first free match
     // never blocks a matching that exists.
-    QVector<bool> used(n, false);
+    // The used marks of short lists live on the stack.
+    constexpr int kStackMarks = 16;
+    bool stackMarks[kStackMarks] = {};
+    std::vector<bool> heapMarks(n > kStackMarks ? size_t(n) : 0, false);
+    const auto isUsed = [&](int j) { return n > kStackMarks ? bool(heapMarks[size_t(j)]) : stackMarks[j]; };
+    const auto markUsed = [&](int j) {
+        if (n > kStackMarks)
+            heapMarks[size_t(j)] = true;
+        else
+            stackMarks[j] = true;
+    };
     for (int k = 0; k < n; ++k) {
         bool found = false;
         for (int j = 0; j < n && !found; ++j) {
-            if (!used[j] && child(k).isEquivalentTo(other.child(j))) {
-                used[j] = true;
+            if (!isUsed(j) && child(k).isEquivalentTo(other.child(j))) {
+                markUsed(j);
                 found = true;
             }
         }
