@@ -172,6 +172,8 @@ void forEachTopLevel(const std::string& s, F&& f)
 std::vector<std::string> splitTopLevel(const std::string& s, char op)
 {
     std::vector<std::string> pieces;
+    // Room for the usual few operands at once instead of growing one by one.
+    pieces.reserve(4);
     size_t start = 0;
     forEachTopLevel(s, [&](size_t i) {
         if (s[i] == op) {
