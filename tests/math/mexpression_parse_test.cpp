@@ -67,6 +67,9 @@ const ShapeCase kShapes[] = {
     { "int(4h-r)", "38(10(4h, -r))" },
     { "floor(x)", "38(x)" },
     { "abs(x-1)", "15(10(x, -1))" },
+    // An argument's leading sign is rewritten only when the argument is read.
+    { "abs(+x)", "15(x)" },
+    { "log(2,-x)", "17(2, -x)" },
     { "norm(v)", "45(v)" },
     { "factorial(n)", "39(n)" },
     { "perm(5, 2)", "40(5, 2)" },
