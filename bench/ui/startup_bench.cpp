@@ -89,7 +89,9 @@ BENCHMARK(BM_FirstWindowPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 // holds the loading of the program and its libraries, the static set-up,
 // the Qt application, the catalogue, the application object's set-up, the
 // window and its first paint; the counters split it by step (ms, from the
-// previous step). Settings, data and cache live in a fresh folder, so each
+// previous step; "main" is the time before main runs), in wall time and in
+// the child's CPU time (all its threads; cpu_ms is the whole to the paint,
+// the steadier figure on a busy machine). Settings, data and cache live in a fresh folder, so each
 // run is a first run. Under a virtual X server: xvfb-run -a with
 // QT_QPA_PLATFORM=xcb; otherwise the offscreen platform.
 
@@ -100,8 +102,15 @@ struct ChildRun
     bool painted = false;
     long long spawnNs = 0;
     long long paintedNs = 0;
-    // Step names and their monotonic times, in the order written.
-    std::vector<std::pair<std::string, long long>> steps;
+    struct Step
+    {
+        std::string name;
+        long long atNs = 0;
+        // The child's CPU time at that point.
+        long long cpuNs = 0;
+    };
+    // In the order written.
+    std::vector<Step> steps;
 };
 
 long long nowNs()
@@ -138,12 +147,18 @@ ChildRun runChild(const std::string& program)
         pending.append(chunk, size_t(n));
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             const std::string line = pending.substr(0, end);
-            const size_t gap = line.rfind(' ');
+            // "<step> <ns> <cpu ns>"; a step's name may hold blanks.
+            const size_t cpuGap = line.rfind(' ');
+            const size_t gap = cpuGap == std::string::npos || cpuGap == 0 ? std::string::npos
+                                                                            : line.rfind(' ', cpuGap - 1);
             if (gap == std::string::npos)
                 continue;
-            const long long at = std::atoll(line.c_str() + gap + 1);
-            run.steps.emplace_back(line.substr(0, gap), at);
-            if (line.compare(0, gap, "painted") == 0) {
+            ChildRun::Step step;
+            step.name = line.substr(0, gap);
+            step.atNs = std::atoll(line.c_str() + gap + 1);
+            step.cpuNs = std::atoll(line.c_str() + cpuGap + 1);
+            run.steps.push_back(step);
+            if (step.name == "painted") {
                 run.painted = true;
                 run.paintedNs = nowNs();
             }
@@ -165,6 +180,8 @@ void BM_ProcessStartToFirstPaint(benchmark::State& state)
     for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         qputenv(variable, home.path().toUtf8());
     std::map<std::string, double> stepMs;
+    std::map<std::string, double> stepCpuMs;
+    double cpuMs = 0;
     for (auto _ : state) {
         const ChildRun run = runChild(program);
         if (!run.painted) {
@@ -173,16 +190,23 @@ void BM_ProcessStartToFirstPaint(benchmark::State& state)
         }
         state.SetIterationTime(double(run.paintedNs - run.spawnNs) / 1e9);
         long long previous = run.spawnNs;
+        long long previousCpu = 0;
         for (const auto& step : run.steps) {
-            stepMs[step.first] += double(step.second - previous) / 1e6;
-            previous = step.second;
+            stepMs[step.name] += double(step.atNs - previous) / 1e6;
+            stepCpuMs[step.name] += double(step.cpuNs - previousCpu) / 1e6;
+            previous = step.atNs;
+            previousCpu = step.cpuNs;
         }
+        cpuMs += double(previousCpu) / 1e6;
     }
+    const auto average = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
     for (const auto& step : stepMs) {
         std::string name = step.first;
         std::replace(name.begin(), name.end(), ' ', '_');
-        state.counters[name + "_ms"] = benchmark::Counter(step.second, benchmark::Counter::kAvgIterations);
+        state.counters[name + "_ms"] = average(step.second);
+        state.counters[name + "_cpu_ms"] = average(stepCpuMs[step.first]);
     }
+    state.counters["cpu_ms"] = average(cpuMs);
 }
 BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
