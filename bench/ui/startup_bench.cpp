@@ -89,7 +89,10 @@ BENCHMARK(BM_FirstWindowPainted)->Unit(benchmark::kMillisecond)->UseRealTime();
 // holds the loading of the program and its libraries, the static set-up,
 // the Qt application, the catalogue, the application object's set-up, the
 // window and its first paint; the counters split it by step (ms, from the
-// previous step). Settings, data and cache live in a fresh folder, so each
+// previous step; "main" is the time before main runs), in wall time and in
+// the child's CPU time (all its threads; cpu_ms is the whole to the paint,
+// the steadier figure on a busy machine) and in page faults (each page of
+// fresh memory or of a mapped file that the step touches first). Settings, data and cache live in a fresh folder, so each
 // run is a first run. Under a virtual X server: xvfb-run -a with
 // QT_QPA_PLATFORM=xcb; otherwise the offscreen platform.
 
@@ -100,8 +103,16 @@ struct ChildRun
     bool painted = false;
     long long spawnNs = 0;
     long long paintedNs = 0;
-    // Step names and their monotonic times, in the order written.
-    std::vector<std::pair<std::string, long long>> steps;
+    struct Step
+    {
+        std::string name;
+        long long atNs = 0;
+        // The child's CPU time and page faults at that point.
+        long long cpuNs = 0;
+        long long faults = 0;
+    };
+    // In the order written.
+    std::vector<Step> steps;
 };
 
 long long nowNs()
@@ -138,12 +149,27 @@ ChildRun runChild(const std::string& program)
         pending.append(chunk, size_t(n));
         for (size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             const std::string line = pending.substr(0, end);
-            const size_t gap = line.rfind(' ');
-            if (gap == std::string::npos)
+            // "<step> <ns> <cpu ns> <faults>"; a step's name may hold blanks.
+            size_t gaps[3];
+            size_t from = line.size();
+            bool whole = true;
+            for (size_t& gap : gaps) {
+                gap = from == 0 ? std::string::npos : line.rfind(' ', from - 1);
+                if (gap == std::string::npos || gap == 0) {
+                    whole = false;
+                    break;
+                }
+                from = gap;
+            }
+            if (!whole)
                 continue;
-            const long long at = std::atoll(line.c_str() + gap + 1);
-            run.steps.emplace_back(line.substr(0, gap), at);
-            if (line.compare(0, gap, "painted") == 0) {
+            ChildRun::Step step;
+            step.name = line.substr(0, gaps[2]);
+            step.atNs = std::atoll(line.c_str() + gaps[2] + 1);
+            step.cpuNs = std::atoll(line.c_str() + gaps[1] + 1);
+            step.faults = std::atoll(line.c_str() + gaps[0] + 1);
+            run.steps.push_back(step);
+            if (step.name == "painted") {
                 run.painted = true;
                 run.paintedNs = nowNs();
             }
@@ -165,6 +191,10 @@ void BM_ProcessStartToFirstPaint(benchmark::State& state)
     for (const char* variable : { "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME" })
         qputenv(variable, home.path().toUtf8());
     std::map<std::string, double> stepMs;
+    std::map<std::string, double> stepCpuMs;
+    std::map<std::string, double> stepFaults;
+    double cpuMs = 0;
+    double faults = 0;
     for (auto _ : state) {
         const ChildRun run = runChild(program);
         if (!run.painted) {
@@ -173,16 +203,29 @@ void BM_ProcessStartToFirstPaint(benchmark::State& state)
         }
         state.SetIterationTime(double(run.paintedNs - run.spawnNs) / 1e9);
         long long previous = run.spawnNs;
+        long long previousCpu = 0;
+        long long previousFaults = 0;
         for (const auto& step : run.steps) {
-            stepMs[step.first] += double(step.second - previous) / 1e6;
-            previous = step.second;
+            stepMs[step.name] += double(step.atNs - previous) / 1e6;
+            stepCpuMs[step.name] += double(step.cpuNs - previousCpu) / 1e6;
+            stepFaults[step.name] += double(step.faults - previousFaults);
+            previous = step.atNs;
+            previousCpu = step.cpuNs;
+            previousFaults = step.faults;
         }
+        cpuMs += double(previousCpu) / 1e6;
+        faults += double(previousFaults);
     }
+    const auto average = [](double sum) { return benchmark::Counter(sum, benchmark::Counter::kAvgIterations); };
     for (const auto& step : stepMs) {
         std::string name = step.first;
         std::replace(name.begin(), name.end(), ' ', '_');
-        state.counters[name + "_ms"] = benchmark::Counter(step.second, benchmark::Counter::kAvgIterations);
+        state.counters[name + "_ms"] = average(step.second);
+        state.counters[name + "_cpu_ms"] = average(stepCpuMs[step.first]);
+        state.counters[name + "_faults"] = average(stepFaults[step.first]);
     }
+    state.counters["cpu_ms"] = average(cpuMs);
+    state.counters["faults"] = average(faults);
 }
 BENCHMARK(BM_ProcessStartToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 

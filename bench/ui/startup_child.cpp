@@ -1,7 +1,9 @@
 // The child process of the start-up bench: the program's own start-up
 // (program/programstart), watched. It writes one line per step to standard
-// output, "<step> <ns>" with the monotonic clock's time, then "painted <ns>"
-// at the main window's first paint, and quits. Nothing else is written
+// output, "<step> <ns> <cpu ns> <faults>" with the monotonic clock's time,
+// the process's CPU time so far (all its threads, from its start) and its
+// page faults so far (fresh memory and mapped files), then "painted ..." at
+// the main window's first paint, and quits. Nothing else is written
 // there. The parent measures from before it starts this process.
 
 #include "program/programstart.h"
@@ -14,6 +16,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -23,9 +28,24 @@ long long monotonicNs()
         .count();
 }
 
+long long processCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1000000000LL + used.tv_nsec;
+}
+
+long processFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void writeStep(const char* step)
 {
-    std::printf("%s %lld\n", step, monotonicNs());
+    const long long at = monotonicNs();
+    std::printf("%s %lld %lld %ld\n", step, at, processCpuNs(), processFaults());
     std::fflush(stdout);
 }
 

@@ -51,6 +51,37 @@ protected:
     }
 };
 
+// The installed shell, counting how often a request asks it for the manager.
+class CountingShell : public MNetworkShell
+{
+public:
+    mutable int managerCalls = 0;
+
+    QNetworkAccessManager* networkManager() const override
+    {
+        ++managerCalls;
+        return networkShell().networkManager();
+    }
+    QString productName() const override { return networkShell().productName(); }
+    MVersion programVersion() const override { return networkShell().programVersion(); }
+    QString updateListPath() const override { return networkShell().updateListPath(); }
+    QUrl updatePage() const override { return networkShell().updatePage(); }
+    int notificationProductBit() const override { return networkShell().notificationProductBit(); }
+    QString platformText() const override { return networkShell().platformText(); }
+    void setLastUpdateCheck(const QDate& day) override { networkShell().setLastUpdateCheck(day); }
+    void setNextNotificationCheck(const QDate& day) override { networkShell().setNextNotificationCheck(day); }
+    void setAutoCheckForUpdates(bool on) override { networkShell().setAutoCheckForUpdates(on); }
+    MLogFile* log() const override { return networkShell().log(); }
+    QWidget* dialogParent() const override { return networkShell().dialogParent(); }
+    int runDialog(QDialog& dialog) override { return networkShell().runDialog(dialog); }
+    QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons) override
+    {
+        return networkShell().ask(parent, icon, title, text, buttons);
+    }
+    void openUrl(const QUrl& url) override { networkShell().openUrl(url); }
+};
+
 TEST(FormatByteSize, PrintsTheLargestFittingUnit)
 {
     const struct
@@ -323,6 +354,35 @@ TEST_F(RequestLayerTest, AReplyPastItsCapIsAborted)
     // Qt reads no more than the announced length; the reply then holds at
     // most that, never more than the cap.
     EXPECT_LE(grown->bytesAvailable(), 100);
+}
+
+TEST_F(RequestLayerTest, OnlyARequestThatGoesOutAsksTheShellForTheManager)
+{
+    // The program makes its manager at the first call, so a request that
+    // cannot go out must not make one.
+    CountingShell shell;
+    MNetworkRequestHelper empty(shell);
+    EXPECT_EQ(empty.get(), nullptr);
+    MNetworkRequestHelper plain(shell);
+    plain.url = QUrl("http://127.0.0.1/list.txt");
+    EXPECT_EQ(plain.get(), nullptr);
+    EXPECT_EQ(plain.post(), nullptr);
+    MNetworkRequestHelper noHost(shell);
+    noHost.url = hostUrl(QString(), "/list.txt");
+    noHost.useHttpsIfPossible();
+    EXPECT_EQ(noHost.get(), nullptr);
+    EXPECT_EQ(shell.managerCalls, 0);
+
+    m_server.script("/list.txt", body("2.60\n"));
+    MNetworkRequestHelper sent(shell);
+    sent.url = hostUrl(configuredWebHost(), "/list.txt");
+    sent.useHttpsIfPossible();
+    ReplyPtr reply(sent.get());
+    ASSERT_TRUE(finish(reply.get()));
+    EXPECT_TRUE(replySucceeded(reply.get()));
+    EXPECT_EQ(reply->manager(), app().networkManager());
+    EXPECT_EQ(shell.managerCalls, 1);
+    EXPECT_EQ(m_server.requests().size(), 1);
 }
 
 TEST_F(RequestLayerTest, AnotherAuthorityFailsTheHandshake)

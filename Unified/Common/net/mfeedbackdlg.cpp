@@ -151,7 +151,7 @@ void MFeedbackDlg::on_sendButton_clicked()
             return;
     }
 
-    MNetworkRequestHelper helper(shell.networkManager());
+    MNetworkRequestHelper helper(shell);
     helper.url = hostUrl(configuredWebHost(), QStringLiteral("/auto-scripts/auth/feedback.cgi"));
     helper.useHttpsIfPossible();
     helper.userAgent = userAgentFor(QStringLiteral("Tarvel Software LLC Customer Feedback Agent for "));

@@ -1,5 +1,6 @@
 #include "mnetworkrequesthelper.h"
 
+#include "mnetworkshell.h"
 #include "networkreplies.h"
 
 #include <QNetworkAccessManager>
@@ -25,6 +26,11 @@ MNetworkRequestHelper::MNetworkRequestHelper(QNetworkAccessManager* manager)
 {
 }
 
+MNetworkRequestHelper::MNetworkRequestHelper(MNetworkShell& shell)
+    : m_shell(&shell)
+{
+}
+
 MNetworkRequestHelper::~MNetworkRequestHelper()
 {
     delete m_queryItems;
@@ -46,10 +52,14 @@ bool MNetworkRequestHelper::useHttpsIfPossible()
     return true;
 }
 
-bool MNetworkRequestHelper::canSend() const
+QNetworkAccessManager* MNetworkRequestHelper::sendingManager()
 {
-    return m_manager && !url.isEmpty() && url.isValid() && url.scheme() == QLatin1String("https")
-        && !url.host().isEmpty() && QSslSocket::supportsSsl();
+    if (url.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()
+        || !QSslSocket::supportsSsl())
+        return nullptr;
+    if (!m_manager && m_shell)
+        m_manager = m_shell->networkManager();
+    return m_manager;
 }
 
 QNetworkRequest MNetworkRequestHelper::request() const
@@ -76,20 +86,22 @@ QNetworkReply* MNetworkRequestHelper::limited(QNetworkReply* reply) const
 
 QNetworkReply* MNetworkRequestHelper::get()
 {
-    if (!canSend())
+    QNetworkAccessManager* manager = sendingManager();
+    if (!manager)
         return nullptr;
     if (m_queryItems)
         url.setQuery(*m_queryItems);
-    return limited(m_manager->get(request()));
+    return limited(manager->get(request()));
 }
 
 QNetworkReply* MNetworkRequestHelper::post()
 {
-    if (!canSend())
+    QNetworkAccessManager* manager = sendingManager();
+    if (!manager)
         return nullptr;
     QNetworkRequest form = request();
     form.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/x-www-form-urlencoded"));
-    return limited(m_manager->post(form, formBody()));
+    return limited(manager->post(form, formBody()));
 }
 
 QByteArray MNetworkRequestHelper::formBody() const

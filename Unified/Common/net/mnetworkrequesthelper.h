@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUrl>
 
+class MNetworkShell;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -29,6 +30,10 @@ public:
     static constexpr int kDefaultDeadlineMs = 60000;
 
     explicit MNetworkRequestHelper(QNetworkAccessManager* manager);
+    // The shell's manager, asked for only when a request goes out: one that
+    // cannot go out makes no manager (the program makes its manager at the
+    // first use, not at start-up).
+    explicit MNetworkRequestHelper(MNetworkShell& shell);
     ~MNetworkRequestHelper() override;
 
     void addQueryItem(const QString& key, const QString& value);
@@ -52,10 +57,12 @@ public:
     int rateGraceMs = 0;
 
 private:
-    bool canSend() const;
+    // The manager to send on, or null when nothing may be sent.
+    QNetworkAccessManager* sendingManager();
     QNetworkRequest request() const;
     QNetworkReply* limited(QNetworkReply* reply) const;
 
-    QNetworkAccessManager* m_manager;
+    QNetworkAccessManager* m_manager = nullptr;
+    MNetworkShell* m_shell = nullptr;
     QUrlQuery* m_queryItems = nullptr;
 };

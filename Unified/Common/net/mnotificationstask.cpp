@@ -114,7 +114,7 @@ MNotificationsTask::~MNotificationsTask()
 void MNotificationsTask::start()
 {
     logNetworkInfo("Beginning notifications task");
-    MNetworkRequestHelper helper(networkShell().networkManager());
+    MNetworkRequestHelper helper(networkShell());
     helper.url = hostUrl(configuredWebHost(), QStringLiteral("/notifications/notifications.xml"));
     helper.useHttpsIfPossible();
     helper.userAgent = userAgentFor(QStringLiteral("Notification check - "));
@@ -218,7 +218,7 @@ void MNotificationsTask::parameterReplyFinished()
         const QUrl picture = !record.Image2xResURL.isEmpty() && sharp ? record.Image2xResURL : record.ImageURL;
         m_highResolution = picture == record.Image2xResURL;
         if (picture.isValid() && onConfiguredHost(picture)) {
-            MNetworkRequestHelper helper(networkShell().networkManager());
+            MNetworkRequestHelper helper(networkShell());
             helper.url = picture;
             helper.useHttpsIfPossible();
             helper.userAgent = userAgentFor(QStringLiteral("Notification getting image - "));

@@ -40,7 +40,7 @@ void MWinUpdateCheckTask::start()
 {
     logNetworkInfo("Checking for software updates");
     MNetworkShell& shell = networkShell();
-    MNetworkRequestHelper helper(shell.networkManager());
+    MNetworkRequestHelper helper(shell);
     helper.url = hostUrl(configuredWebHost(), shell.updateListPath());
     const bool noServer = helper.url.isEmpty();
     helper.useHttpsIfPossible();

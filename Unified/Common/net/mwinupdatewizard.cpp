@@ -243,7 +243,7 @@ void MWinUpdateWizardPageDownload::beginDownload()
     }
     if (!openInstallerFile())
         return;
-    MNetworkRequestHelper helper(networkShell().networkManager());
+    MNetworkRequestHelper helper(networkShell());
     helper.url = task->downloadUrl();
     const bool noServer = helper.url.isEmpty();
     helper.useHttpsIfPossible();

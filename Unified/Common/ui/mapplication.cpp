@@ -147,12 +147,20 @@ void MApplication::initialize()
 
 void MApplication::startNetwork()
 {
-    if (!m_networkManager) {
-        requireVerifiedTls();
-        m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
-    }
+    m_networkStarted = true;
     applyProxySettings();
     logSslSupport();
+}
+
+QNetworkAccessManager* MApplication::networkManager()
+{
+    if (!m_networkManager && m_networkStarted && !m_networkShutDown && QCoreApplication::instance()) {
+        requireVerifiedTls();
+        m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
+        if (m_chosenProxy)
+            m_networkManager->setProxy(*m_chosenProxy);
+    }
+    return m_networkManager;
 }
 
 void MApplication::writeLogHeader()
@@ -194,6 +202,7 @@ void MApplication::applyProxySettings()
         // An unknown choice leaves the manager's own behaviour in force.
         return;
     }
+    m_chosenProxy = std::make_unique<QNetworkProxy>(proxy);
     if (m_networkManager)
         m_networkManager->setProxy(proxy);
 }
@@ -233,6 +242,7 @@ void MApplication::preloadPngWriter()
 void MApplication::shutdown()
 {
     m_orrelInterface->shutdown();
+    m_networkShutDown = true;
     delete m_networkManager.data();
 }
 

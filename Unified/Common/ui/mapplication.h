@@ -41,8 +41,10 @@ public:
     // nothing. Brings everything up in its fixed order (see the source).
     void initialize();
     void writeLogHeader();
-    // The network steps of initialize: the one network manager (made once),
-    // its proxy and the SSL report.
+    // The network steps of initialize: the proxy and the SSL report. The
+    // one network manager is made at its first use after this (its bearer
+    // plugins and the TLS set-up cost start-up time that the first window
+    // does not need) and takes the chosen proxy then.
     void startNetwork();
     // Reads the group "Proxy" and sets the network manager's proxy; called
     // again by the proxy dialog after it stored new values.
@@ -61,8 +63,9 @@ public:
     MPreferences& preferences() { return m_preferences; }
     MLogFile& log() { return m_log; }
     MThreadDataRegistry& threadDataRegistry() { return m_threadData; }
-    // Null before initialize and after shutdown.
-    QNetworkAccessManager* networkManager() const { return m_networkManager; }
+    // Null before the network is started and after shutdown; made here at
+    // the first call in between.
+    QNetworkAccessManager* networkManager();
     QString logFilePath() const { return m_log.fileName().toQString(); }
 
     // The parent of dialogs opened from anywhere; null until main sets it.
@@ -95,6 +98,11 @@ private:
     QWidget* m_mainWindow;
     // Owned by the Qt application; the guard clears once it is deleted.
     QPointer<QNetworkAccessManager> m_networkManager;
+    // The proxy that applyProxySettings chose, for a manager made later;
+    // none chosen leaves the manager's own.
+    std::unique_ptr<QNetworkProxy> m_chosenProxy;
+    bool m_networkStarted = false;
+    bool m_networkShutDown = false;
     std::unique_ptr<MOrrelInterface> m_orrelInterface;
     QString m_platformText;
     bool m_initialized = false;

@@ -141,6 +141,21 @@ TEST_F(ApplicationTest, ProxyChoicesAreLoggedAndApplied)
     }
 }
 
+TEST_F(ApplicationTest, AManagerMadeAfterTheProxyChoiceTakesTheChosenProxy)
+{
+    // The manager is made at its first use; the proxy chosen at start-up,
+    // before any manager existed, must reach it then.
+    delete app().networkManager();
+    storeProxy(2, 1, QStringLiteral("pw"));
+    app().applyProxySettings();
+    QNetworkAccessManager* manager = app().networkManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->proxy().type(), QNetworkProxy::HttpProxy);
+    EXPECT_EQ(manager->proxy().hostName(), "proxy.example");
+    EXPECT_EQ(manager->proxy().password(), "pw");
+    EXPECT_EQ(QSslConfiguration::defaultConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+}
+
 TEST_F(ApplicationTest, AnUnknownProxyChoiceChangesNothingAndLogsNothing)
 {
     storeProxy(2, 1, QString());
