@@ -101,7 +101,7 @@ TEST_F(NotificationsTest, OnlyTheNewRecordIsShownOnceWithItsPicture)
     MScriptedInteraction script;
     QSize shownSize;
     script.onDialog([&](QDialog& dialog) {
-        shownSize = dialog.findChild<QLabel*>("imageLabel")->pixmap()->size();
+        shownSize = dialog.findChild<QLabel*>("imageLabel")->pixmap(Qt::ReturnByValue).size();
         dialog.reject();
     });
     EXPECT_EQ(run(script), QStringList({ "Tarvel Software Notification" }));

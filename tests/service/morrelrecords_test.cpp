@@ -198,8 +198,9 @@ TEST_F(RecordsTest, ASetObjectAndItsPreferences)
         set.noneOfTheseMode = mode;
         const QJsonObject preferences = set.preferencesJson();
         EXPECT_EQ(preferences.contains("NoneOfThese"), mode != 0);
-        if (modes[mode])
+        if (modes[mode]) {
             EXPECT_EQ(preferences.value("NoneOfThese").toString(), modes[mode]);
+        }
     }
 
     set.usesGreatestInteger = set.usesCombinatorics = set.usesVectors = set.usesLineThickness = true;

@@ -448,8 +448,9 @@ TEST(EndToEndTest, TheRationalExpressionTopicsPrintToPdfWithTheirAnswers)
         expectTopicPrintsWithAnswers(QStringLiteral("rational expressions"), QString::fromLatin1(topic.row),
                                      QString::fromLatin1(topic.dialogTitle), QString::fromLatin1(topic.directions),
                                      true, &text);
-        if (topic.instruction)
+        if (topic.instruction) {
             EXPECT_GE(text.count(QString::fromLatin1(topic.instruction)), 10) << text.toStdString();
+        }
     }
 }
 
