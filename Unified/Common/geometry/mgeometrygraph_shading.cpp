@@ -421,8 +421,11 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
             return true;
         }
     };
-    MSimplePolyLine upperEdge{ CString() };
-    MSimplePolyLine lowerEdge{ CString() };
+    // The band's edges in page units, as values until the band closes: only
+    // the points left after the straight ones are dropped become the
+    // polygon's.
+    QVector<MPoint> upperEdge;
+    QVector<MPoint> lowerEdge;
     bool open = false;
     MShape* group = nullptr;
     auto closeBand = [&]() {
@@ -430,10 +433,14 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         polygon->setFilled(1);
         polygon->style().setWidth(0);
         polygon->style().setColor(shadeColour, shadeAlpha);
-        upperEdge.removeStraightPoints(kStraightAngle);
-        lowerEdge.removeStraightPoints(kStraightAngle);
-        upperEdge.movePointsTo(*polygon, false);
-        lowerEdge.movePointsTo(*polygon, true);
+        for (const MPoint& p : withoutStraightPoints(upperEdge, kStraightAngle))
+            polygon->addPoint(p);
+        const QVector<MPoint> lower = withoutStraightPoints(lowerEdge, kStraightAngle);
+        for (int i = lower.size() - 1; i >= 0; --i)
+            polygon->addPoint(lower.at(i));
+        // Emptied, not freed: the next band reuses the room.
+        upperEdge.resize(0);
+        lowerEdge.resize(0);
         if (!group)
             group = new MShape(CString());
         group->addElement(polygon);
@@ -446,8 +453,8 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         if (exists) {
             MVector u = isFunctionOfX ? MVector(x, upper) : MVector(upper, x);
             MVector l = isFunctionOfX ? MVector(x, lower) : MVector(lower, x);
-            upperEdge.addPoint(vectorToPage(&u));
-            lowerEdge.addPoint(vectorToPage(&l));
+            upperEdge.append(vectorToPage(&u));
+            lowerEdge.append(vectorToPage(&l));
             open = true;
         }
         if (open && (!exists || x + step > high))
