@@ -6,9 +6,16 @@
 #include "geometrytesting.h"
 
 #include "../ui/referenceimage.h"
+#include "support/archivetesting.h"
 
 #include "geometry/mcharttables.h"
 #include "geometry/mlabel.h"
+#include "geometry/tableshape.h"
+
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mtable.h"
+#include "util/textutilities.h"
 
 #include "stats/mrealworlddata.h"
 
@@ -313,6 +320,94 @@ TEST(DataListTest, DataSetTextsDependOnMatchingNames)
     EXPECT_TRUE(plain.horizontalAxisText.isEmpty());
     MStemAndLeafPlot stems(values);
     EXPECT_EQ(stems.title, CString("Tree heights"));
+}
+
+// A width search measures each cell once and lays the same measured cells
+// out for every column count it tries; what it chooses must be, byte for
+// byte, the layout that entries measured afresh for that count give, and
+// every cell's kept extent must be what measuring its content anew gives.
+TEST(DataListTest, CellsMeasuredOnceForAllLayoutsMatchFreshlyMeasuredOnes)
+{
+    struct Case
+    {
+        QList<double> values;
+        bool named;
+        int points;
+        int pairsInColumns;
+        double widthInches;
+    };
+    const QList<double> decimals{ 12.5, -3.25, 1000.75, 0.001, 42, 7.125, 19.9, 3.5, 88, 61.25, 5.5 };
+    QList<double> wholes;
+    for (int i = 0; i < 23; ++i)
+        wholes.append((i * 37) % 101 - 20);
+    const Case cases[] = {
+        { decimals, false, 10, 1, 2.75 }, { decimals, true, 10, 1, 2.75 }, { wholes, false, 8, 1, 2.75 },
+        { wholes, true, 14, 1, 7.0 },     { wholes, true, 10, 0, 2.75 },  { decimals, true, 12, 0, 7.0 },
+        { wholes, false, 10, 1, 0.5 },    { decimals, false, 9, 1, 100 },
+    };
+    for (const Case& c : cases) {
+        auto configured = [&c](MDataList& list) {
+            list.entryFontSize = c.points;
+            list.pairsInColumns = c.pairsInColumns;
+            if (c.named) {
+                for (int i = 0; i < c.values.size(); ++i)
+                    list.categoryNames.append(QStringLiteral("Item %1 \u00e9").arg(i * 7));
+                list.horizontalAxisText = "Name";
+                list.verticalAxisText = "Value";
+            }
+        };
+        MDataList searched(c.values);
+        configured(searched);
+        ASSERT_TRUE(searched.build(c.widthInches));
+        const QByteArray chosen = storeObject(&searched);
+
+        bool matched = false;
+        for (int count = 1; count <= c.values.size() && !matched; ++count) {
+            MDataList fresh(c.values);
+            configured(fresh);
+            if (fresh.buildWithColumns(count))
+                matched = storeObject(&fresh) == chosen;
+        }
+        EXPECT_TRUE(matched) << "points " << c.points << ", width " << c.widthInches;
+
+        // A values-only table filled cell by cell through the table itself,
+        // each cell measured where it is set, as a table is filled anywhere else.
+        if (!c.named) {
+            for (int columns = 1; columns <= 4; ++columns) {
+                const int n = c.values.size();
+                const int rows = (n + columns - 1) / columns;
+                MTable table;
+                table.ensureSize(rows, columns);
+                for (int i = 0; i < n; ++i) {
+                    MMathList cell(MMathObject(formatCString("%.12g", c.values.at(i))));
+                    cell.setFontSize(c.points * 20);
+                    table.setEntry(i / columns, i % columns, cell);
+                }
+                table.setCellAlignment(searched.valueAlignment);
+                for (int k = 0; k + 1 < columns; ++k)
+                    table.column(k).setRightPadding(360);
+                for (int r = 0; r + 1 < rows; ++r)
+                    table.row(r).setBottomPadding(72);
+                std::unique_ptr<MShape> direct(buildTableShape(table));
+                std::unique_ptr<MShape> listed(searched.buildTable(columns));
+                ASSERT_TRUE(direct && listed);
+                EXPECT_EQ(storeObject(listed.get()), storeObject(direct.get())) << columns << " columns";
+            }
+        }
+
+        QList<MLabel*> labels;
+        searched.collectLabels(labels);
+        for (MLabel* label : labels) {
+            MMathList kept(label->content());
+            MMathList remeasured(label->content());
+            remeasured.invalidateLayout(1);
+            const MTextExtent a = kept.measure(nullptr);
+            const MTextExtent b = remeasured.measure(nullptr);
+            EXPECT_EQ(a.width(), b.width()) << textOf(*label).toStdString();
+            EXPECT_EQ(a.height(), b.height()) << textOf(*label).toStdString();
+            EXPECT_EQ(a.depth(), b.depth()) << textOf(*label).toStdString();
+        }
+    }
 }
 
 }  // namespace mchart_tables_test

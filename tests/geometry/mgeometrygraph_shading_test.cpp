@@ -5,6 +5,7 @@
 #include "geometrytesting.h"
 
 #include "../ui/referenceimage.h"
+#include "support/archivetesting.h"
 
 #include "geometry/mgeometrygraph.h"
 #include "geometry/msimplepolygon.h"
@@ -326,6 +327,48 @@ TEST(InequalityShadingTest, AWideRangeIsShadedWithABoundedNumberOfColumns)
     EXPECT_GT(bands[0]->rawPointCount(), 4);
     const Box box = extent(*bands[0]);
     EXPECT_NEAR(box.left * kUnit / (2880.0 / 200000), -100000, 1e-6);
+}
+
+// Each thread keeps the column values of its last sweeps, so a boundary
+// shaded again (on the next plane of a set of choices) is not evaluated
+// again: the plane shaded from kept values must be, byte for byte, the
+// plane shaded from values worked out afresh. Between the cases more
+// sweeps than are kept are made, so every first shading is a fresh one.
+TEST(InequalityShadingTest, BoundariesShadedAgainFromKeptValuesMatchFreshOnes)
+{
+    const std::vector<std::vector<const char*>> systems = {
+        { "y > 2/3x + 1", "y <= -4x - 3" },
+        { "y < 1/x", "y > -5" },
+        { "y >= x^2 - 4", "x < 3" },
+        { "y < 2^x", "y > x/(x - 2)" },
+        { "y > (x + 1)(x - 3)/4" },
+        { "y < abs(x) - 2", "y > sqrt(x + 9)" },
+        { "Y <= 2X", "X > -7/2" },
+    };
+    auto shaded = [](const std::vector<const char*>& texts, int width) {
+        MGeometryGraph graph(-10, 10, -10, 10, width, width, 0, 0, 0, 0, CString(), 1, 1, 0);
+        std::vector<MInequality> list;
+        for (const char* t : texts)
+            list.emplace_back(t);
+        graph.plotInequalitySystem(list.data(), int(list.size()), 0xFF0000, 0xFF0000, kGrey, 50, 1, 1, 1, 0.01, 0);
+        return storeObject(&graph);
+    };
+    auto flush = [&]() {
+        for (int k = 1; k <= 12; ++k) {
+            const QByteArray text = QByteArray("y < x + ") + QByteArray::number(k);
+            shaded({ text.constData() }, 1872);
+        }
+    };
+    for (const std::vector<const char*>& texts : systems) {
+        flush();
+        const QByteArray fresh = shaded(texts, 1872);
+        EXPECT_EQ(shaded(texts, 1872), fresh) << texts.front();
+        // A plane of another size has its own page points but the same columns.
+        flush();
+        const QByteArray freshWide = shaded(texts, 3600);
+        EXPECT_EQ(shaded(texts, 3600), freshWide) << texts.front();
+        EXPECT_NE(freshWide, fresh);
+    }
 }
 
 }  // namespace mgeometrygraph_shading_test

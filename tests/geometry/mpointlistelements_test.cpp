@@ -163,7 +163,8 @@ std::vector<MPoint> keptOneAtATime(std::vector<MPoint> points, double limit)
 }
 
 // Shading edges and curves: nearly straight runs with bends close to the
-// limit, repeated points, corners and huge and tiny coordinates.
+// limit, repeated points, corners and huge and tiny coordinates; in an
+// element's list and as a run of values.
 TEST(MSimplePolyLineTest, RemoveStraightPointsKeepsWhatTheOneByOneRuleKeeps)
 {
     std::vector<std::vector<MPoint>> corpus;
@@ -201,6 +202,14 @@ TEST(MSimplePolyLineTest, RemoveStraightPointsKeepsWhatTheOneByOneRuleKeeps)
                 line.pointAt(int(i), p);
                 EXPECT_EQ(p.x, expected[i].x);
                 EXPECT_EQ(p.y, expected[i].y);
+            }
+            // A run held as values keeps the same points.
+            const QVector<MPoint> values =
+                withoutStraightPoints(QVector<MPoint>(corpus[c].begin(), corpus[c].end()), limit);
+            ASSERT_EQ(values.size(), int(expected.size()));
+            for (size_t i = 0; i < expected.size(); ++i) {
+                EXPECT_EQ(values.at(int(i)).x, expected[i].x);
+                EXPECT_EQ(values.at(int(i)).y, expected[i].y);
             }
         }
     }

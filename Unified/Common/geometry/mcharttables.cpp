@@ -19,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -383,6 +384,64 @@ void MDataList::setValues(const QList<double>& numbers, bool asText)
     }
 }
 
+// The entries of the data list's cells, each made and measured once: a
+// width search lays the same values and names out for every column count
+// it tries, and measuring is what a cell costs. A cell takes the content
+// and extent its own measuring would give (the same list, measured the
+// same way), so every layout is what setting the entry afresh makes.
+class MDataList::MeasuredEntries
+{
+public:
+    explicit MeasuredEntries(const MDataList& list) : m_list(list) {}
+
+    const MTableEntry& value(int i)
+    {
+        return entry(m_values, i, [&] { return m_list.valueEntry(m_list.m_values.at(i)); });
+    }
+    const MTableEntry& name(int i)
+    {
+        return entry(m_names, i,
+                     [&] { return m_list.textEntry(CString(m_list.categoryNames.at(i)), m_list.entryFontSize); });
+    }
+    const MTableEntry& header(int i)
+    {
+        return entry(m_headers, i, [&] {
+            return m_list.textEntry(i == 0 ? m_list.horizontalAxisText : m_list.verticalAxisText,
+                                    m_list.categoryFontSize);
+        });
+    }
+
+    // Puts the measured entry into the table's cell and returns the cell.
+    static MTableEntry* put(MTable& table, int row, int column, const MTableEntry& measured)
+    {
+        if (row < 0 || column < 0)
+            return nullptr;
+        table.ensureSize(row + 1, column + 1);
+        MTableEntry* cell = table.entryAt(row, column);
+        cell->content = measured.content;
+        cell->extent = measured.extent;
+        return cell;
+    }
+
+private:
+    template <typename Make>
+    const MTableEntry& entry(std::vector<std::unique_ptr<MTableEntry>>& made, int i, Make&& make)
+    {
+        if (int(made.size()) <= i)
+            made.resize(i + 1);
+        if (!made[i]) {
+            made[i] = std::make_unique<MTableEntry>();
+            made[i]->setContent(make());
+        }
+        return *made[i];
+    }
+
+    const MDataList& m_list;
+    std::vector<std::unique_ptr<MTableEntry>> m_values;
+    std::vector<std::unique_ptr<MTableEntry>> m_names;
+    std::vector<std::unique_ptr<MTableEntry>> m_headers;
+};
+
 MMathList MDataList::valueEntry(double value) const
 {
     MMathList list = valuesAsText ? textList(formatCString("%.12g", value)) : numberList(value);
@@ -399,16 +458,28 @@ MMathList MDataList::textEntry(const CString& text, int points) const
 
 MShape* MDataList::buildTable(int columns) const
 {
+    MeasuredEntries memo(*this);
+    return layoutTable(columns, memo);
+}
+
+MShape* MDataList::buildPairTable(int groups) const
+{
+    MeasuredEntries memo(*this);
+    return layoutPairTable(groups, memo);
+}
+
+MShape* MDataList::layoutTable(int columns, MeasuredEntries& memo) const
+{
     const int n = m_values.size();
     if (categoryNames.size() == n)
-        return buildPairTable(columns);
+        return layoutPairTable(columns, memo);
     if (columns <= 0 || n <= 0)
         return nullptr;
     const int rows = (n + columns - 1) / columns;
     MTable table;
     table.ensureSize(rows, columns);
     for (int i = 0; i < n; ++i)
-        table.setEntry(i / columns, i % columns, valueEntry(m_values.at(i)));
+        MeasuredEntries::put(table, i / columns, i % columns, memo.value(i));
     table.setCellAlignment(valueAlignment);
     for (int c = 0; c + 1 < columns; ++c)
         table.column(c).setRightPadding(kValueColumnGap);
@@ -417,7 +488,7 @@ MShape* MDataList::buildTable(int columns) const
     return buildTableShape(table);
 }
 
-MShape* MDataList::buildPairTable(int groups) const
+MShape* MDataList::layoutPairTable(int groups, MeasuredEntries& memo) const
 {
     const int n = m_values.size();
     const int g = groups;
@@ -442,10 +513,10 @@ MShape* MDataList::buildPairTable(int groups) const
         table.ensureSize(h + places, lines);
     else
         table.ensureSize(lines, h + places);
-    auto put = [&table, &cell](int place, int line, const MMathList& content) {
+    auto put = [&table, &cell](int place, int line, const MTableEntry& measured) {
         int r = 0, c = 0;
         cell(place, line, r, c);
-        return table.setEntry(r, c, content);
+        return MeasuredEntries::put(table, r, c, measured);
     };
     // A rule after the pair's place (down: under its row; across: right of
     // its column) over the group's two lines.
@@ -458,8 +529,8 @@ MShape* MDataList::buildPairTable(int groups) const
 
     if (header) {
         for (int e = 0; e < g; ++e) {
-            put(0, 3 * e, textEntry(horizontalAxisText, categoryFontSize))->background = kHeaderBackground;
-            put(0, 3 * e + 1, textEntry(verticalAxisText, categoryFontSize))->background = kHeaderBackground;
+            put(0, 3 * e, memo.header(0))->background = kHeaderBackground;
+            put(0, 3 * e + 1, memo.header(1))->background = kHeaderBackground;
         }
     }
     const MElementStyle pairRule(kPairRuleGrey, 16, 0);
@@ -472,8 +543,8 @@ MShape* MDataList::buildPairTable(int groups) const
             e = (i - extra * (p + 1)) / p + extra;
             r = (i - extra * (p + 1)) % p;
         }
-        put(r + h, 3 * e + 1, valueEntry(m_values.at(i)));
-        put(r + h, 3 * e, textEntry(CString(categoryNames.at(i)), entryFontSize));
+        put(r + h, 3 * e + 1, memo.value(i));
+        put(r + h, 3 * e, memo.name(i));
         ruleAfter(r + h, e, pairRule);
     }
     for (int e = 0; e + 1 < g; ++e) {
@@ -519,15 +590,16 @@ void MDataList::finishWith(MShape* shape)
 bool MDataList::build(double maxWidthInches)
 {
     const int limit = roundToInt(maxWidthInches * 1440);
-    std::unique_ptr<MShape> chosen(buildTable(2));
+    MeasuredEntries memo(*this);
+    std::unique_ptr<MShape> chosen(layoutTable(2, memo));
     if (!chosen || chosen->size().x >= limit) {
-        chosen.reset(buildTable(1));
+        chosen.reset(layoutTable(1, memo));
     } else {
         // Columns beyond one per value stay empty and add no width, so the
         // widening stops there.
         const int most = std::min(kMaxColumns, int(m_values.size()));
         for (int count = 3; count <= most; ++count) {
-            std::unique_ptr<MShape> next(buildTable(count));
+            std::unique_ptr<MShape> next(layoutTable(count, memo));
             if (!next || next->size().x >= limit)
                 break;
             chosen = std::move(next);

@@ -84,8 +84,14 @@ public:
     MIntRect padding{ 36, 36, 36, 36 };
 
 private:
+    class MeasuredEntries;
+
     MMathList valueEntry(double value) const;
     MMathList textEntry(const CString& text, int points) const;
+    // The layouts of buildTable and buildPairTable, with the entries taken
+    // from the memo, which measures each one once for all layouts tried.
+    MShape* layoutTable(int columns, MeasuredEntries& memo) const;
+    MShape* layoutPairTable(int groups, MeasuredEntries& memo) const;
     // Takes the shape's elements in, adds the title and aligns.
     void finishWith(MShape* shape);
 };

@@ -8,6 +8,7 @@
 // as undefined, so nothing non-finite ever reaches the page.
 
 #include "mgeometrygraph.h"
+#include "mgeometrygraph_values.h"
 
 #include "geometry/mlinesegment.h"
 #include "geometry/mpointelement.h"
@@ -155,14 +156,25 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColour, doub
     int leftCode = 0;
     int rightCode = 0;
     bool kind = false;
+    bool ok = false;
+    bool in = false;
 
     auto inside = [&](double v, double value) {
         const MPoint g = f.point(v, value);
         return containsXY(&g.x, &g.y) != 0;
     };
+    // Where a tree of those kinds has a value at both ends of a step, the
+    // break test (a node without a value at an end, or a greatest-integer
+    // jump) finds nothing, so it need not walk the nodes. ok is the value
+    // test at x, made just before each break test.
+    const bool breaksOnlyWhereUndefined = !greatestInteger && valuedOnlyWithAllChildren(expression);
     auto testBreak = [&]() {
         leftCode = rightCode = 0;
-        kind = expression.classifyNearPoint(prevX, x, letter, &leftCode, &rightCode);
+        double before = 0;
+        if (breaksOnlyWhereUndefined && ok && expression.evaluate(&before, static_cast<unsigned char>(letter), prevX))
+            kind = false;
+        else
+            kind = expression.classifyNearPoint(prevX, x, letter, &leftCode, &rightCode);
     };
     auto marks = [&]() {
         if (markBreaks && kind)
@@ -170,8 +182,6 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColour, doub
                           rightCode, end);
     };
 
-    bool ok = false;
-    bool in = false;
     while (x < end) {
         ok = f.at(x, y);
         in = ok && inside(x, y);

@@ -5,21 +5,28 @@
 
 #include "mgeometrygraph.h"
 #include "mgeometrygraph_moving.h"
+#include "mgeometrygraph_values.h"
 
 #include "geometry/mpointelement.h"
 #include "geometry/msimplepolygon.h"
 #include "geometry/msimplepolyline.h"
 
+#include "foundation/carchive.h"
 #include "math/evaluationprep.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
 #include "util/numerichelpers.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +44,56 @@ enum BandBuilder { kToEdge, kBetweenCurves, kSystem };
 bool sideIsLetter(const MExpression& side, const char* letter)
 {
     return side.isEquivalentTo(MExpression(letter));
+}
+
+// The values of one boundary at every column of a sweep, NaN where it has
+// none (a value is always finite). Topics shade the same boundaries on plane
+// after plane (a wrong choice that only turns a relation keeps both lines),
+// so each thread keeps its last sweeps, keyed by the prepared expression's
+// stored bytes, its letter and the columns. Only trees whose values read
+// nothing but their stored nodes are kept.
+using ColumnValues = std::shared_ptr<const std::vector<double>>;
+constexpr int kKeptSweeps = 8;
+
+ColumnValues sweepValues(const MExpression& f, char letter, double low, double high, double step)
+{
+    auto evaluateAll = [&]() {
+        auto values = std::make_shared<std::vector<double>>();
+        for (double x = low; x <= high; x += step) {
+            double v = 0;
+            const bool valued = f.evaluateAt(&x, &v, letter) && std::isfinite(v);
+            values->push_back(valued ? v : std::numeric_limits<double>::quiet_NaN());
+        }
+        return ColumnValues(std::move(values));
+    };
+    if (!valuedOnlyWithAllChildren(f))
+        return evaluateAll();
+    QByteArray key;
+    {
+        QBuffer buffer(&key);
+        buffer.open(QIODevice::WriteOnly);
+        {
+            CArchive ar(&buffer, kArchiveStore);
+            f.writeToArchive(ar);
+        }
+        QDataStream tail(&buffer);
+        tail << qint8(letter) << low << high << step;
+    }
+    struct Sweep
+    {
+        QByteArray key;
+        ColumnValues values;
+    };
+    thread_local std::vector<Sweep> kept;
+    for (const Sweep& sweep : kept) {
+        if (sweep.key == key)
+            return sweep.values;
+    }
+    ColumnValues values = evaluateAll();
+    if (int(kept.size()) >= kKeptSweeps)
+        kept.erase(kept.begin());
+    kept.push_back(Sweep{ key, values });
+    return values;
 }
 
 } // namespace
@@ -306,15 +363,21 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         // Only evaluated from here on, at every column.
         simplifyTermsForEvaluation(f[i]);
     }
-    auto valueAt = [&](int i, double x, double& v) {
-        return f[i].evaluateAt(&x, &v, letters[i]) && std::isfinite(v);
+    const double step = std::max(kShadeStep, (high - low) / kMaxShadeColumns);
+    QVector<ColumnValues> columns(count);
+    for (int i = 0; i < count; ++i)
+        columns[i] = sweepValues(f[i], letters[i], low, high, step);
+    // The value of boundary i at column k.
+    auto valueAt = [&](int i, int k, double& v) {
+        v = columns[i]->at(k);
+        return !std::isnan(v);
     };
-    // The band [lower, upper] of the column at x; false when there is none.
-    auto band = [&](double x, double& lower, double& upper) {
+    // The band [lower, upper] of column k at x; false when there is none.
+    auto band = [&](int k, double& lower, double& upper) {
         double v = 0, w = 0;
         switch (builder) {
         case kToEdge:
-            if (!valueAt(0, x, v))
+            if (!valueAt(0, k, v))
                 return false;
             if (directions[0] == 1) {
                 if (v < dMin)
@@ -329,7 +392,7 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
             upper = dMax;
             return true;
         case kBetweenCurves: {
-            if (!valueAt(0, x, v) || !valueAt(1, x, w))
+            if (!valueAt(0, k, v) || !valueAt(1, k, w))
                 return false;
             const double a = std::min(v, w);
             const double b = std::max(v, w);
@@ -343,7 +406,7 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
             lower = dMin;
             upper = dMax;
             for (int i = 0; i < count; ++i) {
-                if (!valueAt(i, x, v))
+                if (!valueAt(i, k, v))
                     return false;
                 if (directions[i] == 0) {
                     if (upper < v)
@@ -358,9 +421,11 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
             return true;
         }
     };
-    const double step = std::max(kShadeStep, (high - low) / kMaxShadeColumns);
-    MSimplePolyLine upperEdge{ CString() };
-    MSimplePolyLine lowerEdge{ CString() };
+    // The band's edges in page units, as values until the band closes: only
+    // the points left after the straight ones are dropped become the
+    // polygon's.
+    QVector<MPoint> upperEdge;
+    QVector<MPoint> lowerEdge;
     bool open = false;
     MShape* group = nullptr;
     auto closeBand = [&]() {
@@ -368,23 +433,28 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         polygon->setFilled(1);
         polygon->style().setWidth(0);
         polygon->style().setColor(shadeColour, shadeAlpha);
-        upperEdge.removeStraightPoints(kStraightAngle);
-        lowerEdge.removeStraightPoints(kStraightAngle);
-        upperEdge.movePointsTo(*polygon, false);
-        lowerEdge.movePointsTo(*polygon, true);
+        for (const MPoint& p : withoutStraightPoints(upperEdge, kStraightAngle))
+            polygon->addPoint(p);
+        const QVector<MPoint> lower = withoutStraightPoints(lowerEdge, kStraightAngle);
+        for (int i = lower.size() - 1; i >= 0; --i)
+            polygon->addPoint(lower.at(i));
+        // Emptied, not freed: the next band reuses the room.
+        upperEdge.resize(0);
+        lowerEdge.resize(0);
         if (!group)
             group = new MShape(CString());
         group->addElement(polygon);
         open = false;
     };
-    for (double x = low; x <= high; x += step) {
+    int column = 0;
+    for (double x = low; x <= high; x += step, ++column) {
         double lower = 0, upper = 0;
-        const bool exists = band(x, lower, upper);
+        const bool exists = band(column, lower, upper);
         if (exists) {
             MVector u = isFunctionOfX ? MVector(x, upper) : MVector(upper, x);
             MVector l = isFunctionOfX ? MVector(x, lower) : MVector(lower, x);
-            upperEdge.addPoint(vectorToPage(&u));
-            lowerEdge.addPoint(vectorToPage(&l));
+            upperEdge.append(vectorToPage(&u));
+            lowerEdge.append(vectorToPage(&l));
             open = true;
         }
         if (open && (!exists || x + step > high))

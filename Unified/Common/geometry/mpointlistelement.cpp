@@ -80,34 +80,67 @@ bool bendIsStraighterThan(const MPoint& a, const MPoint& b, const MPoint& c, dou
     return angleBetween(a, b, c) > limit;
 }
 
-} // namespace
-
 // One pass that keeps the points it does not drop: each point is tested
 // against the last point kept and the next one, as removing them one at a
-// time in order would, without shifting the list at every removal.
+// time in order would, without shifting the list at every removal. at(i)
+// gives point i of n; the result holds the indices kept, in order.
+template <typename At>
+QVector<int> keptPointIndices(int n, double limit, At&& at)
+{
+    QVector<int> kept;
+    kept.reserve(n);
+    if (n < 3) {
+        for (int i = 0; i < n; ++i)
+            kept.append(i);
+        return kept;
+    }
+    const bool quickTest = limit >= 0 && limit <= 180;
+    const double cosLimit = std::cos(degreesToRadians(limit));
+    kept.append(0);
+    for (int i = 1; i + 1 < n; ++i) {
+        const MPoint& previous = at(kept.last());
+        const MPoint& point = at(i);
+        const MPoint& next = at(i + 1);
+        const bool straight = quickTest ? bendIsStraighterThan(previous, point, next, limit, cosLimit)
+                                        : angleBetween(previous, point, next) > limit;
+        if (!straight)
+            kept.append(i);
+    }
+    kept.append(n - 1);
+    return kept;
+}
+
+} // namespace
+
 void MPointListElement::removeStraightPoints(double limit)
 {
     const int n = m_points.size();
     if (n < 3)
         return;
-    const bool quickTest = limit >= 0 && limit <= 180;
-    const double cosLimit = std::cos(degreesToRadians(limit));
-    QList<MPoint*> kept;
-    kept.reserve(n);
-    kept.append(m_points.at(0));
-    for (int i = 1; i + 1 < n; ++i) {
-        MPoint* point = m_points.at(i);
-        const MPoint& previous = *kept.last();
-        const MPoint& next = *m_points.at(i + 1);
-        const bool straight = quickTest ? bendIsStraighterThan(previous, *point, next, limit, cosLimit)
-                                        : angleBetween(previous, *point, next) > limit;
-        if (straight)
-            delete point;
-        else
-            kept.append(point);
+    const QVector<int> kept = keptPointIndices(n, limit, [this](int i) -> const MPoint& { return *m_points.at(i); });
+    QList<MPoint*> points;
+    points.reserve(kept.size());
+    int next = 0;
+    for (int i = 0; i < n; ++i) {
+        if (next < kept.size() && kept.at(next) == i) {
+            points.append(m_points.at(i));
+            ++next;
+        } else {
+            delete m_points.at(i);
+        }
     }
-    kept.append(m_points.at(n - 1));
-    m_points.swap(kept);
+    m_points.swap(points);
+}
+
+QVector<MPoint> withoutStraightPoints(const QVector<MPoint>& points, double limit)
+{
+    const QVector<int> kept =
+        keptPointIndices(points.size(), limit, [&points](int i) -> const MPoint& { return points.at(i); });
+    QVector<MPoint> out;
+    out.reserve(kept.size());
+    for (int i : kept)
+        out.append(points.at(i));
+    return out;
 }
 
 void MPointListElement::movePointsTo(MPointListElement& other, bool reversed)

@@ -15,6 +15,12 @@
 #include "math/mpoint.h"
 
 #include <QList>
+#include <QVector>
+
+// The points that MPointListElement::removeStraightPoints keeps of a list of
+// these points, for builders that make long runs (shading edges) as values
+// before they become an element's heap points.
+QVector<MPoint> withoutStraightPoints(const QVector<MPoint>& points, double limit);
 
 class MPointListElement : public MGeometryElement
 {

@@ -35,6 +35,10 @@
 #include "geometry/mspiral.h"
 #include "geometry/mtriangle.h"
 
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
 namespace {
 
 using Copier = MGeometryElement* (*)(const MGeometryElement&);
@@ -87,10 +91,21 @@ const Copier kCopyOrder[] = {
 
 MGeometryElement* copyElementByClass(const MGeometryElement& element)
 {
+    // The row that fits depends on the element's own class alone, so each
+    // thread remembers it per class: a plain group would otherwise fail
+    // thirty casts before its own row at the end.
+    thread_local std::unordered_map<std::type_index, Copier> chosen;
+    const std::type_index kind(typeid(element));
+    const auto found = chosen.find(kind);
+    if (found != chosen.end())
+        return found->second ? found->second(element) : nullptr;
     for (Copier copy : kCopyOrder) {
-        if (MGeometryElement* made = copy(element))
+        if (MGeometryElement* made = copy(element)) {
+            chosen.emplace(kind, copy);
             return made;
+        }
     }
+    chosen.emplace(kind, nullptr);
     return nullptr;
 }
 

@@ -101,6 +101,20 @@ const char* joinName(int word)
     }
 }
 
+// The default style's pen and brush: black, opaque, solid. Qt shares them
+// between copies (and threads) until one is changed.
+const QPen& defaultPen()
+{
+    static const QPen pen(QColor(0, 0, 0, kOpaque));
+    return pen;
+}
+
+const QBrush& defaultBrush()
+{
+    static const QBrush brush(QColor(0, 0, 0, kOpaque), Qt::SolidPattern);
+    return brush;
+}
+
 } // namespace
 
 double lineThicknessFactor()
@@ -212,7 +226,7 @@ MElementStyle& MElementStyle::assign(const MElementStyle& other)
 {
     if (&other == this)
         return *this;
-    resetToDefault();
+    // Every field is taken from the other, so nothing is reset first.
     m_color = other.m_color;
     m_width = other.m_width;
     m_penWord = other.m_penWord;
@@ -226,8 +240,10 @@ MElementStyle& MElementStyle::resetToDefault()
     m_color = QColor(0, 0, 0, kOpaque);
     m_width = kDefaultWidth;
     m_penWord = kDefaultPenWord;
-    m_pen = QPen(m_color);
-    m_brush = QBrush(m_color, Qt::SolidPattern);
+    // Shared copies: a pen and a brush built anew cost three heap blocks,
+    // and every element, table entry and border starts from these.
+    m_pen = defaultPen();
+    m_brush = defaultBrush();
     return *this;
 }
 

@@ -409,6 +409,10 @@ QList<MPrintable*> MMathList::getChildren() const
 
 MTextExtent MMathList::measure(QPainter* painter)
 {
+    // A measured list answers from its extent, as draw would, without a
+    // painter being begun for it.
+    if (m_extentValid)
+        return m_extent;
     MIntPoint origin(0, 0);
     if (painter)
         return draw(painter, origin, 1);
