@@ -302,8 +302,8 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
 
     const bool inclusive = relation == kRelationLessOrEqual || relation == kRelationGreaterOrEqual;
     if (sound)
-        sound = addSolvedWrongChoices(*question, position, a, answer, inclusive, top, kind, graph, line2, shown,
-                                      budget, true);
+        sound = addSolvedWrongChoices(*question, position, a, answer, nullptr, inclusive, top, kind, graph, line2,
+                                      shown, budget, true);
 
     if (!sound)
         markRejected(body);

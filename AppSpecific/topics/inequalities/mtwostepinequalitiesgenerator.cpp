@@ -139,8 +139,8 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
     const bool inclusive = signature[4] == kRelationLessOrEqual || signature[4] == kRelationGreaterOrEqual;
     int position = 1;
     if (sound)
-        sound = addSolvedWrongChoices(*question, position, a, answer, inclusive, top, kind, graph, line2, shown,
-                                      budget);
+        sound = addSolvedWrongChoices(*question, position, a, answer, nullptr, inclusive, top, kind, graph, line2,
+                                      shown, budget);
 
     if (!sound)
         markRejected(body);
