@@ -35,8 +35,6 @@ const NotYetMended kNotYetMended[] = {
     { "MSolveQuadFormulaGenerator", kChoiceRuleGiveaway,
       "\"No solution.\" stands alone among two-value sets, and a decimal answer among wrong sets of other "
       "places" },
-    { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
 };
 
 } // namespace
