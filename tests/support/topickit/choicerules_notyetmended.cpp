@@ -18,9 +18,6 @@ struct NotYetMended
 };
 
 const NotYetMended kNotYetMended[] = {
-    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway,
-      "a \"No solution\" answer is the only text among solution sets, and a one-value answer such as {0} "
-      "the only one-value set among pairs" },
     { "MLiteralEquationsGenerator", kChoiceRuleTwins,
       "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v); "
       "with the letters renamed the hard preset (no numbers) has only about six distinct questions, too few "
