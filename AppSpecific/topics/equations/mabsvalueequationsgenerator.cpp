@@ -9,9 +9,18 @@
 // makeQuestion remakes an equation whose solve fails or whose answer does
 // not have the case's number of solutions, and, for decimals, one that
 // shows too many places.
+//
+// Wrong choices are the solution sets of the equation with its bars dropped
+// or of other equations of the same options. Where the set's options give
+// special cases, the first wrong choice is a special text: "All real
+// numbers" beside a "No solution." answer, either text beside a set of
+// values, so that neither the text nor its absence tells the answer. Where
+// no wrong choice came in the answer's printed form (a whole pair among
+// fractions, one value among pairs), the last place waits for one.
 
 #include "mabsvalueequationsgenerator.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/sizetable.h"
 
@@ -44,6 +53,8 @@ constexpr int kChoicesMade = 5;
 constexpr int kTwoPlacesShare = 95;
 constexpr int kSpecialCaseChance = 20;
 constexpr int kOneSolutionChance = 33;
+// Beside a set of values the special text is "No solution." with this chance, else "All real numbers".
+constexpr int kNoSolutionTextChance = 50;
 // Right sides tried for one left side.
 constexpr int kRightSideTries = 99;
 constexpr double kApproxFactor = 4;
@@ -238,7 +249,19 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
+    choiceforms::MAnswerFormWatch formWatch(choiceforms::printedForm(MMathObject(answer)));
+    int first = 1;
+    if (sound && o.specialCases) {
+        MSolutionSet text;
+        if (answer.isEmpty() || !randomChance(kNoSolutionTextChance))
+            text.setKind(kSolutionAllReals);
+        const MMathObject choice(text);
+        if (question->setChoiceObject(first, choice, false)) {
+            formWatch.placed(choiceforms::printedForm(choice));
+            ++first;
+        }
+    }
+    for (int position = first; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         while (!placed && budget.spend()) {
             MSolutionSet wrong;
@@ -256,7 +279,13 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
             }
             if (!decimalsFit(wrong, decimals, randomMiss(kTwoPlacesShare) ? 3 : 2))
                 continue;
-            placed = question->setChoiceObject(position, MMathObject(wrong), false);
+            const MMathObject choice(wrong);
+            const QString form = choiceforms::printedForm(choice);
+            if (!formWatch.admits(position, form))
+                continue;
+            placed = question->setChoiceObject(position, choice, false);
+            if (placed)
+                formWatch.placed(form);
         }
         sound = placed;
     }

@@ -69,22 +69,11 @@ MExpression invalidExpression()
 
 // Fractions are written either as fractions (improper where needed) or as
 // mixed numbers; integers read alike in both.
-bool writesMixedNumbers(const MExpression& e)
-{
-    if (e.kind() == kExpressionTerm)
-        return e.term().coefficient().kind() == kNumberMixed;
-    for (int k = 0; k < e.childCount(); ++k) {
-        if (writesMixedNumbers(e.child(k)))
-            return true;
-    }
-    return false;
-}
-
 bool answerWritesMixedNumbers(const MSolutionSet& answer)
 {
     MExpression value;
     for (int k = 0; k < answer.count(); ++k) {
-        if (answer.solutionAt(k, value) && writesMixedNumbers(value))
+        if (answer.solutionAt(k, value) && choiceforms::writesMixedNumber(value))
             return true;
     }
     return false;

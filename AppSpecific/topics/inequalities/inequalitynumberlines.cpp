@@ -1,6 +1,7 @@
 #include "inequalitynumberlines.h"
 
 #include "questions/mexpquestion.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "geometry/minterval.h"
 #include "geometry/mlabel.h"
@@ -11,8 +12,12 @@
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/mterm.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
+
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -337,14 +342,16 @@ bool makeSolvedCandidate(MInequality& a, const MInequality& answer, bool graph, 
 }
 
 bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
-                           bool inclusive, int top, int kind, bool graph, MLineGraph& line, MShownGraphs& shown,
-                           MAttemptBudget& budget, bool fit)
+                           const MExpression* answerBoundary, bool inclusive, int top, int kind, bool graph,
+                           MLineGraph& line, MShownGraphs& shown, MAttemptBudget& budget, bool fit)
 {
     while (position < kChoicesMade) {
         if (!budget.spend())
             return false;
         if (randomChance(kRelationChangeChance))
             setRandomRelationOfStrictness(a, inclusive);
+        else if (answerBoundary)
+            setCandidateBoundary(a, randomBoundaryInFormOf(*answerBoundary, -kWrongBelow * top, top, kind), line);
         else
             setCandidateBoundary(a, randomNumber(-kWrongBelow * top, top, kind), line);
         MMathList candidate;
@@ -354,4 +361,56 @@ bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a,
             ++position;
     }
     return true;
+}
+
+// --- the printed form of a choice ----------------------------------------------------------
+
+namespace {
+
+// A side's numbers: a mixed number reads otherwise than a fraction.
+QString sideForm(const MExpression& side)
+{
+    const QString form = choiceforms::printedNumberForm(side);
+    return choiceforms::writesMixedNumber(side) ? form + QStringLiteral(" mixed") : form;
+}
+
+QString relationForm(const MInequality& relation)
+{
+    return sideForm(relation.left()) + QLatin1Char(',') + sideForm(relation.right());
+}
+
+} // namespace
+
+QString solutionForm(const MMathObject& solution)
+{
+    switch (solution.type()) {
+    case kMathObjectInequality:
+        return QStringLiteral("inequality ") + relationForm(*static_cast<const MInequality*>(solution.getObject()));
+    case kMathObjectCompoundInequality: {
+        const auto* compound = static_cast<const MCompoundInequality*>(solution.getObject());
+        return QStringLiteral("compound ") + relationForm(compound->first()) + QLatin1Char(';')
+            + relationForm(compound->second());
+    }
+    default:
+        return choiceforms::printedForm(solution);
+    }
+}
+
+MExpression randomBoundaryInFormOf(const MExpression& answerBoundary, int low, int top, int kind)
+{
+    if (kind != kRandomFraction || answerBoundary.isExactInteger())
+        return choiceforms::randomNumberInFormOf(answerBoundary, low, top, kind, true);
+    // A fraction beside a fraction: the kind's draw, an integer drawn again
+    // and a mixed number written as one fraction.
+    MExpression drawn;
+    for (int draw = 0; draw < choiceforms::kSameFormDraws; ++draw) {
+        drawn = randomNumber(low, top, kind);
+        if (drawn.isValid() && !drawn.isExactInteger())
+            break;
+    }
+    if (drawn.kind() == kExpressionTerm && drawn.term().coefficient().kind() == kNumberMixed) {
+        const MNumber& mixed = drawn.term().coefficient();
+        drawn = MExpression(MTerm(MNumber(mixed.rawNumerator(), mixed.rawDenominator(), 0, 0)));
+    }
+    return drawn;
 }

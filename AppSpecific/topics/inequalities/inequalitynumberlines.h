@@ -15,6 +15,7 @@ class MMathObject;
 class MShape;
 
 #include <QList>
+#include <QString>
 
 // The colours of the pictures (0x00BBGGRR): blue lines on a black axis, the
 // revealed answer red.
@@ -133,8 +134,25 @@ class MAttemptBudget;
 // The wrong choices position .. 4 of the two-step and multi-step topics:
 // each attempt changes a further, with a 50 % chance its relation within
 // the strictness (inclusive), otherwise a random boundary of the kind in
-// [-5 top, top]; then makeSolvedCandidate (fit as there). False when the
-// budget ran out.
+// [-5 top, top], written as answerBoundary is (randomBoundaryInFormOf)
+// when one is given; then makeSolvedCandidate (fit as there). False when
+// the budget ran out.
 bool addSolvedWrongChoices(MExpQuestion& question, int position, MInequality& a, const MInequality& answer,
-                           bool inclusive, int top, int kind, bool graph, MLineGraph& line, MShownGraphs& shown,
-                           MAttemptBudget& budget, bool fit = false);
+                           const MExpression* answerBoundary, bool inclusive, int top, int kind, bool graph,
+                           MLineGraph& line, MShownGraphs& shown, MAttemptBudget& budget, bool fit = false);
+
+// --- the printed form of a choice ----------------------------------------------------------
+
+// What a student sees of a choice's statement without solving (the line
+// beside it is alike in every choice): an inequality or compound with the
+// form of each side in order (x < 7/2 and x > 3/2 alike, x < 7 and
+// x < 3 1/2 not), a set by its count and its values' forms, no solution and
+// all real numbers alike. A wrong choice of the answer's form keeps the
+// answer from standing out by its look.
+QString solutionForm(const MMathObject& solution);
+
+// A random wrong boundary of [low, top], zero allowed, written as the
+// answer's boundary is: an integer beside an integer, a decimal to its
+// places, and beside a fraction a fraction of the kind written as the
+// solver writes it (7/2, not 3 1/2); as the kind draws it otherwise.
+MExpression randomBoundaryInFormOf(const MExpression& answerBoundary, int low, int top, int kind);

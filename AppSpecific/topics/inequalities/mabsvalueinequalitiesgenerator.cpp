@@ -13,14 +13,19 @@
 // inequality with the bars dropped, solved; the answer mirrored (its
 // complement); another problem's answer; a random compound. A wrong choice
 // whose set of numbers was shown before (the answer's included) is drawn
-// again. Every loop shares one attempt budget; at its end the question
-// rejects itself.
+// again. A special answer (no solution, all real numbers) has its
+// complement, the other special set, for its first wrong choice, and where
+// no wrong choice came in the answer's printed form the last place waits
+// for one: alone in its form (a set among compounds, fractions among whole
+// numbers) the answer gave itself away. Every loop shares one attempt
+// budget; at its end the question rejects itself.
 
 #include "mabsvalueinequalitiesgenerator.h"
 
 #include "inequalitynumberlines.h"
 #include "mabsvalueinequalitiesoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
@@ -36,6 +41,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -259,13 +265,19 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
 
+    choiceforms::MAnswerFormWatch formWatch(solutionForm(solution));
+    const bool specialAnswer = solution.type() == kMathObjectSolutionSet
+        && static_cast<const MSolutionSet*>(solution.getObject())->count() == 0;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
+        // Beside a special answer the complement comes first: the other special set.
+        bool complementFirst = specialAnswer && position == 1;
         while (!placed && budget.spend()) {
             const int limit = placesLimit();
             MLineGraph choiceLine;
             MMathObject wrong;
-            const int k = randomInt(kBarsIgnored, kRandomCompound);
+            const int k = complementFirst ? kComplement : randomInt(kBarsIgnored, kRandomCompound);
+            complementFirst = false;
             if (k == kBarsIgnored) {
                 MInequality solved;
                 double v = 0;
@@ -295,7 +307,8 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
                 if (wrong.getMaxDecimalPlaces() > limit || !lineEndsFitPlaces(choiceLine, limit))
                     continue;
             }
-            if (!shown.add(choiceLine))
+            const QString form = solutionForm(wrong);
+            if (!formWatch.admits(position, form) || !shown.add(choiceLine))
                 continue;
             MMathList candidate(wrong);
             if (graph) {
@@ -305,6 +318,8 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
                 candidate.append(numberLinePicture(choiceLine));
             }
             placed = question->setChoice(position, candidate, false);
+            if (placed)
+                formWatch.placed(form);
         }
         sound = placed;
     }

@@ -9,12 +9,20 @@
 // too many places always makes another attempt.
 //
 // Wrong choices: with special cases, "no solution" and "all real numbers"
-// each come with a 20 % chance (never when it is the answer). Then each
-// attempt changes the answer inequality A further: with a 50 % chance the
-// relation within its strictness, otherwise a random boundary of the number
-// kind in [-5L, L]; in solve and graph the candidate's graph may show a
-// random relation, and a graph shown before drops the attempt. Every loop
-// shares one attempt budget; at its end the question rejects itself.
+// each come with a 20 % chance (never when it is the answer), and beside a
+// special answer the other one always comes, so that the answer is not the
+// only set among inequalities. Then each attempt changes the answer
+// inequality A further: with a 50 % chance the relation within its
+// strictness, otherwise a random boundary of the number kind in [-5L, L],
+// written as the answer's boundary is; in solve and graph the candidate's
+// graph may show a random relation, and a graph shown before drops the
+// attempt. Every loop shares one attempt budget; at its end the question
+// rejects itself.
+//
+// The signature is the given inequality's two sides as printed, its letter
+// set aside and the sides in either order: the builders' drawn values let
+// two draws that print one inequality, or one in other letters, through as
+// two questions. As the drawn values did, it leaves the relation out.
 
 #include "mmultistepinequalitiesgenerator.h"
 
@@ -22,6 +30,7 @@
 #include "mmultistepinequalitiesoptions.h"
 
 #include "topicsupport/mmultistepbuilders.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -80,6 +89,14 @@ double valueOf(const MExpression& e)
     double v = 0;
     e.evaluate(&v);
     return v;
+}
+
+// The code of the inequality's two sides as printed, the letter renamed
+// and the sides in either order.
+qint32 inequalitySignature(const MInequality& given)
+{
+    return signaturetext::unorderedCode({ signaturetext::withLettersInOrder(given.left().toText().toQString()),
+                                          signaturetext::withLettersInOrder(given.right().toText().toQString()) });
 }
 
 void fitLine(MLineGraph& line)
@@ -266,8 +283,7 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
         shown.add(a);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
-    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
-                           signature[5]);
+    question->setSignature(kSignatureCode, inequalitySignature(given), 0, 0, 0, 0, 0);
     if (graph) {
         line1.fitRangeToIntervals(kFitMargin);
         fitLine(line2);
@@ -282,7 +298,10 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
     int position = 1;
     if (sound && o.m_bIncludeSpecialCases) {
         for (const char* decoy : { kAlwaysFalse, kAlwaysTrue }) {
-            if (!randomChance(kSpecialDecoyChance))
+            // The other special set beside a special answer comes always; the
+            // chance is drawn as ever.
+            const bool otherSpecial = special && (decoy == kAlwaysFalse) == (t.kind() == kSolutionAllReals);
+            if (!randomChance(kSpecialDecoyChance) && !otherSpecial)
                 continue;
             MSolutionSet set;
             settleConstantInequality(MInequality(decoy), set, line2);
@@ -302,8 +321,8 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
 
     const bool inclusive = relation == kRelationLessOrEqual || relation == kRelationGreaterOrEqual;
     if (sound)
-        sound = addSolvedWrongChoices(*question, position, a, answer, inclusive, top, kind, graph, line2, shown,
-                                      budget, true);
+        sound = addSolvedWrongChoices(*question, position, a, answer, special ? nullptr : &answer.right(), inclusive,
+                                      top, kind, graph, line2, shown, budget, true);
 
     if (!sound)
         markRejected(body);

@@ -7,10 +7,14 @@
 // The answer A is the solved inequality. Each wrong-choice attempt changes A
 // further: the relation within its strictness, or the boundary by another
 // operation with N (R + N, R - N, R N, R / N; after 49 attempts a random
-// number at least 1 from R), now and then negated. Candidates with too many
-// decimal places, graphs shown before and choices that state the answer's
-// set in every part are dropped. Every loop shares one attempt budget; at
-// its end the question rejects itself.
+// number at least 1 from R), now and then negated; in decimal questions a
+// boundary is written as a plain decimal, as the answer's is. Candidates
+// with more decimal places than the limit (or the answer, where it has
+// more), graphs shown before and choices that state the answer's set in
+// every part are dropped, and where no wrong choice
+// came in the answer's printed form the last place waits for one (an
+// integer answer alone among fractions gave itself away). Every loop
+// shares one attempt budget; at its end the question rejects itself.
 
 #include "monestepinequalitiesgenerator.h"
 
@@ -19,6 +23,7 @@
 
 #include "topicsupport/monestepsides.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
@@ -33,6 +38,7 @@
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -189,7 +195,11 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
 
-    const int places = randomMiss(kUsualPlacesChance) ? kRareChoicePlaces : kChoicePlaces;
+    // A wrong boundary may have as many places as the answer's: an answer of
+    // three places among wrong ones of at most two gave itself away.
+    const int places = std::max(randomMiss(kUsualPlacesChance) ? kRareChoicePlaces : kChoicePlaces,
+                                answer.getMaxDecimalPlaces());
+    choiceforms::MAnswerFormWatch formWatch(solutionForm(MMathObject(answer)));
     const double vR = valueOf(r);
     const bool inclusive = given.relation() == kRelationLessOrEqual || given.relation() == kRelationGreaterOrEqual;
     int position = 1;
@@ -228,14 +238,22 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
                 b = *negative;
             }
             b.simplify(kStandardMode);
+            // Beside a decimal answer a wrong boundary reads as a decimal too.
+            if (kind == kRandomDecimal)
+                b = MExpression(valueOf(b));
             setCandidateBoundary(a, b, line2);
         }
+        const QString form = solutionForm(MMathObject(a));
+        if (!formWatch.admits(position, form))
+            continue;
         MMathList candidate;
         if (!makeSolvedCandidate(a, answer, graph, line2, shown, candidate)
             || candidate.getMaxDecimalPlaces() > places)
             continue;
-        if (question->setChoice(position, candidate, false))
+        if (question->setChoice(position, candidate, false)) {
+            formWatch.placed(form);
             ++position;
+        }
     }
 
     if (!sound)

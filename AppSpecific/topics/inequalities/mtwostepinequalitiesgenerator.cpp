@@ -5,7 +5,9 @@
 // The answer A is the solved inequality (a decimal boundary written as a
 // plain decimal). Each wrong-choice attempt changes A further: with a 50 %
 // chance the relation within its strictness, otherwise a random boundary of
-// the number kind in [-5L, L] (the line moved around it); in solve and graph
+// the number kind in [-5L, L] (the line moved around it), written as the
+// answer's boundary is, so that the answer never stands out by the look of
+// its number (a whole boundary among decimals did); in solve and graph
 // the candidate's graph may show a random relation, and a graph shown before
 // drops the attempt. Every loop shares one attempt budget; at its end the
 // question rejects itself.
@@ -139,8 +141,8 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
     const bool inclusive = signature[4] == kRelationLessOrEqual || signature[4] == kRelationGreaterOrEqual;
     int position = 1;
     if (sound)
-        sound = addSolvedWrongChoices(*question, position, a, answer, inclusive, top, kind, graph, line2, shown,
-                                      budget);
+        sound = addSolvedWrongChoices(*question, position, a, answer, &answer.right(), inclusive, top, kind, graph,
+                                      line2, shown, budget);
 
     if (!sound)
         markRejected(body);

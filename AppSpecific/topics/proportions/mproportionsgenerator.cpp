@@ -61,19 +61,6 @@ MExpression simplified(MExpression e, int mode)
     return e;
 }
 
-// Fractions written as fractions, or as mixed numbers, as the answer writes
-// them; a proper fraction has one form only.
-bool writesMixedNumber(const MExpression& e)
-{
-    if (e.kind() == kExpressionTerm)
-        return e.term().coefficient().kind() == kNumberMixed;
-    for (int k = 0; k < e.childCount(); ++k) {
-        if (writesMixedNumber(e.child(k)))
-            return true;
-    }
-    return false;
-}
-
 void writeFractionAs(MExpression& e, bool mixed)
 {
     if (e.kind() != kExpressionTerm)
@@ -251,7 +238,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
     const bool decimals = o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1;
     MExpression answerValue;
     made.answer.solutionAt(0, answerValue);
-    const bool mixed = !decimals && writesMixedNumber(answerValue);
+    const bool mixed = !decimals && choiceforms::writesMixedNumber(answerValue);
     const int top = largestNumber();
     const int lo = made.value < 0 ? -top : 1;
     const int hi = made.value < 0 ? -1 : top;

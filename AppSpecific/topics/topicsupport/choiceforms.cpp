@@ -7,6 +7,7 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/mnumber.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
@@ -71,6 +72,17 @@ QString printedNumberForm(const MExpression& e)
     return numberForm(e).text();
 }
 
+bool writesMixedNumber(const MExpression& e)
+{
+    if (e.kind() == kExpressionTerm)
+        return e.term().coefficient().kind() == kNumberMixed;
+    for (int k = 0; k < e.childCount(); ++k) {
+        if (writesMixedNumber(e.child(k)))
+            return true;
+    }
+    return false;
+}
+
 QString printedForm(const MMathObject& object)
 {
     if (object.type() == kMathObjectExpression)
@@ -129,13 +141,13 @@ MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, con
     };
 }
 
-MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind)
+MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind, bool zeroAllowed)
 {
     if (answer.isExactInteger())
-        return randomNumber(low, top, kRandomInteger, true);
+        return randomNumber(low, top, kRandomInteger, !zeroAllowed);
     const int places = answer.getMaxDecimalPlaces();
     if (places <= 0 || kind != kRandomDecimal)
-        return randomNumber(low, top, kind, true);
+        return randomNumber(low, top, kind, !zeroAllowed);
     // A last digit 0 would drop a place: drawn again.
     MExpression drawn;
     for (int draw = 0; draw < kSameFormDraws; ++draw) {
@@ -144,6 +156,31 @@ MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, in
             break;
     }
     return drawn;
+}
+
+namespace {
+
+// The wrong choices a question makes: positions 1 to 4.
+constexpr int kLastWrongPosition = 4;
+
+} // namespace
+
+MAnswerFormWatch::MAnswerFormWatch(const QString& answerForm)
+    : m_answerForm(answerForm)
+{
+}
+
+bool MAnswerFormWatch::admits(int position, const QString& form)
+{
+    if (m_formShown || position < kLastWrongPosition || form == m_answerForm || m_passedOver >= kSameFormDraws)
+        return true;
+    ++m_passedOver;
+    return false;
+}
+
+void MAnswerFormWatch::placed(const QString& form)
+{
+    m_formShown = m_formShown || form == m_answerForm;
 }
 
 } // namespace choiceforms

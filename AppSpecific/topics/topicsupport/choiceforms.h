@@ -23,6 +23,9 @@ constexpr int kSameFormDraws = 100;
 // "root", "fraction" and "decimal N" (the most places of any number), joined
 // by blanks; empty for a choice of whole numbers and letters only.
 QString printedNumberForm(const MExpression& e);
+// Whether the expression writes a number as a mixed number (3 1/2), which
+// reads otherwise than the fraction 7/2 although the form above is the same.
+bool writesMixedNumber(const MExpression& e);
 // The form of an expression as above; of a solution set its count and the
 // forms any of its values shows; of anything else its kind. A list joins its objects' forms.
 QString printedForm(const MMathObject& object);
@@ -40,10 +43,32 @@ using MChoiceForm = std::function<QString(const MMathObject&)>;
 MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, const QString& answerForm,
                                  const MChoiceForm& form);
 
-// A random number of [low, top], not 0, written as the answer's value is:
-// an integer beside an integer, a decimal of as many places beside a
-// decimal, otherwise as the topic's kind draws it. Random wrong choices so
-// drawn never leave the answer alone in its form.
-MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind);
+// A random number of [low, top], not 0 unless zeroAllowed, written as the
+// answer's value is: an integer beside an integer, a decimal of as many
+// places beside a decimal, otherwise as the topic's kind draws it. Random
+// wrong choices so drawn never leave the answer alone in its form.
+MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, int kind, bool zeroAllowed = false);
+
+// Watches one question's wrong choices for one in the answer's printed
+// form, for topics whose wrong-choice rules draw their candidates one by
+// one: where none of the form came before the last place, that place
+// admits only a candidate of the form, for up to kSameFormDraws
+// candidates; then the candidates come as the rules draw them. The rules'
+// draws and numbers stay; only the last place may pass some over.
+class MAnswerFormWatch
+{
+public:
+    explicit MAnswerFormWatch(const QString& answerForm);
+
+    // Whether a candidate of this form may be offered at the position.
+    bool admits(int position, const QString& form);
+    // A choice of this form took its place.
+    void placed(const QString& form);
+
+private:
+    QString m_answerForm;
+    bool m_formShown = false;
+    int m_passedOver = 0;
+};
 
 } // namespace choiceforms

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,17 @@ inline int kitGiveaways(const MTopicKitTopic& topic, const MTopicOptions& option
                 + q.getChoiceText(q.getCorrectIndex()).toQString();
     }, true);
     return giveaways;
+}
+
+// Expects no answer among count questions of each case (made on the seed,
+// both question types in turn) to give itself away.
+inline void expectNoGiveaways(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases, unsigned seed, int count)
+{
+    for (const MTopicOptions& options : cases) {
+        QString example;
+        EXPECT_EQ(kitGiveaways(topic, options, seed, count, &example), 0)
+            << options.name.toStdString() << ": " << example.toStdString();
+    }
 }
 
 // Makes count questions of the set and expects every two that are twins

@@ -18,27 +18,16 @@ struct NotYetMended
 };
 
 const NotYetMended kNotYetMended[] = {
-    { "MAbsValueEquationsGenerator", kChoiceRuleGiveaway,
-      "a \"No solution\" answer is the only text among solution sets, and a one-value answer such as {0} "
-      "the only one-value set among pairs" },
-    { "MAbsValueInequalitiesGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MLiteralEquationsGenerator", kChoiceRuleTwins,
       "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v); "
       "with the letters renamed the hard preset (no numbers) has only about six distinct questions, too few "
       "for a set of 20" },
-    { "MMultiStepInequalitiesGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
-      "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
-    { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
     { "MSolveQuadCompleteSquareGenerator", kChoiceRuleGiveaway,
       "\"No solution.\" stands alone among two-value sets, and a decimal answer among wrong sets of other "
       "places" },
     { "MSolveQuadFormulaGenerator", kChoiceRuleGiveaway,
       "\"No solution.\" stands alone among two-value sets, and a decimal answer among wrong sets of other "
       "places" },
-    { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
-      "the answer is too often the only choice of its printed form" },
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/equations/mabsvalueequationsgenerator.h"
 #include "topics/equations/mabsvalueequationsoptions.h"
@@ -150,6 +151,45 @@ TEST(AbsValueEquationsGenerator, SpecialCasesGiveOneSolutionOrNoneAboutAsOftenAs
     EXPECT_NEAR(double(counts[1]) / n, 0.066, 0.025);
     EXPECT_NEAR(double(counts[0]) / n, 0.134, 0.03);
     EXPECT_TRUE(downward) << "a no-solution side opening downward";
+}
+
+TEST(AbsValueEquationsGenerator, NoAnswerStandsAloneInItsForm)
+{
+    // "|2n - 5| = -1" answered "No solution." as the only text among sets,
+    // "|n| = 0" {0} as the only one value among pairs and "|8k - 8| = 72"
+    // {-8, 10} as the only whole pair among fractions. With special cases a
+    // text now stands beside every answer ("All real numbers" beside "No
+    // solution."), and the last place waits for a wrong choice of the
+    // answer's form.
+    const QList<MTopicOptions> cases = {
+        topicPreset(MTopicPreset::kMedium),
+        topicCase<G>("bare bars, special cases", [](G& g) {
+            g.m_nOpsInside = 0;
+            g.m_bSpecialCases = 1;
+        }),
+        topicCase<G>("decimals, one operation each side", [](G& g) {
+            g.m_nNumberFormat = 2;
+            g.m_nOpsOutside = 1;
+            g.m_bSpecialCases = 1;
+        }),
+    };
+    expectNoGiveaways(absValueTopic(), cases, 11, 300);
+    int emptyAnswers = 0;
+    forEachTopicQuestion(absValueTopic(), cases[1], 11, 300, [&](const MExpQuestion& q) {
+        int texts = 0;
+        for (int i = 0; i < q.getNumChoices(); ++i) {
+            const MMathObject& choice = *q.choiceAt(i).at(0);
+            texts += choice.type() == kMathObjectSolutionSet
+                && static_cast<const MSolutionSet*>(choice.getObject())->count() == 0;
+        }
+        EXPECT_GE(texts, 1) << q.getQuestionText().constData();
+        const MMathObject& answer = *q.choiceAt(q.getCorrectIndex()).at(0);
+        if (static_cast<const MSolutionSet*>(answer.getObject())->isEmpty()) {
+            ++emptyAnswers;
+            EXPECT_GE(texts, 2) << q.getQuestionText().constData();
+        }
+    });
+    EXPECT_GT(emptyAnswers, 10);
 }
 
 TEST(AbsValueEquationsBuilder, DivisionsOutsideFollowTheDivisionFlag)

@@ -3,6 +3,7 @@
 // right sides and the dialog's rules.
 
 #include "inequalitiestopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mabsvalueinequalitiesgenerator.h"
@@ -179,6 +180,24 @@ TEST(AbsValueInequalitiesGenerator, SolveOnlyChoicesAreSolutionsAlone)
 }
 
 // --- the dialog ---------------------------------------------------------------------------
+
+TEST(AbsValueInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
+{
+    // "|4v - 9| < 17" answered -2 < v < 13/2 among whole compounds, and
+    // "|x| <= -2" "No solution" among compounds: the complement, the other
+    // special set, now stands beside a special answer, and the last place
+    // waits for a wrong choice of the answer's form.
+    const QList<MTopicOptions> cases = {
+        topicPreset(MTopicPreset::kMedium),
+        topicCase<G>("no operations, smallest numbers, special cases", [](G& g) {
+            g.m_nNumberSize = 0;
+            g.m_nInsideOperations = 0;
+            g.m_nOutsideOperations = 0;
+            g.m_bSpecialCases = 1;
+        }),
+    };
+    expectNoGiveaways(absValueInequalitiesTopic(), cases, 9, 300);
+}
 
 TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
 {

@@ -3,6 +3,7 @@
 // special questions and the dialog's rules.
 
 #include "inequalitiestopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mmultistepinequalitiesgenerator.h"
@@ -201,6 +202,43 @@ TEST(MultiStepInequalitiesGenerator, DecimalQuestionsKeepToTwoPlacesMostly)
         threePlaces += places == 3;
     }
     EXPECT_LT(threePlaces, 40);
+}
+
+TEST(MultiStepInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
+{
+    // "No solution" or "All real numbers" stood alone among inequalities, a
+    // whole boundary among tenths and a fraction among mixed numbers: the
+    // other special set now stands beside a special answer, and random
+    // wrong boundaries take the answer's form.
+    const QList<MTopicOptions> cases = {
+        topicPreset(MTopicPreset::kHard),
+        topicCase<G>("fractions, distributing twice on both sides, solve only", [](G& g) {
+            g.m_nNumberFormat = 1;
+            g.m_nComplexity = 2;
+            g.m_bBothSides = 1;
+            g.m_nDirections = 1;
+        }),
+        topicCase<G>("decimals on both sides", [](G& g) {
+            g.m_nNumberFormat = 2;
+            g.m_nComplexity = 0;
+            g.m_bBothSides = 1;
+        }),
+    };
+    expectNoGiveaways(multiStepInequalitiesTopic(), cases, 7, 300);
+}
+
+TEST(MultiStepInequalitiesGenerator, OneInequalityIsOneQuestionWhateverDrawOrLetterMadeIt)
+{
+    // Two draws printed "-3 (3k + 2) <= -33" and "-3 (3a + 2) <= -33" under
+    // two signatures, so one set held both.
+    SetPtr<G> set = newSet([](G& g) {
+        g.m_nNumberSize = 0;
+        g.m_bIncludeSpecialCases = 0;
+        g.m_nDirections = 1;
+        g.m_nQuestionType = 1;
+    });
+    threadSrand(2);
+    EXPECT_GT(expectTwinsShareASignature(*set, 400), 0);
 }
 
 // --- the dialog ---------------------------------------------------------------------------

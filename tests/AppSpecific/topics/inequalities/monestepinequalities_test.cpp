@@ -3,6 +3,7 @@
 // set titles and the dialog's rules.
 
 #include "inequalitiestopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/inequalitynumberlines.h"
@@ -194,6 +195,32 @@ TEST(OneStepInequalitiesGenerator, DividingNeverUsesANegativeIntegerDivisor)
         // Never 1 or -1 as a factor or divisor.
         EXPECT_NE(std::abs(s[2]), 1000);
     }
+}
+
+TEST(OneStepInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
+{
+    // "20 > x + 13" answered x < 7 among wrong boundaries 20/13 and -20/13,
+    // "-7.5n >= 142.2" n <= -18.96 among tenths, and "15n <= -6" offered
+    // -2/5 beside the answer -0.4: the last place now waits for a wrong
+    // choice of the answer's form, and decimal questions write wrong
+    // boundaries as decimals.
+    const QList<MTopicOptions> cases = {
+        topicCase<G>("integers at the defaults", [](G&) {}),
+        topicCase<G>("fractions, solve only", [](G& g) {
+            g.m_nNumberFormat = 1;
+            g.m_nDirections = 1;
+        }),
+        topicCase<G>("decimals, multiplying or dividing, solve only", [](G& g) {
+            g.m_nNumberFormat = 2;
+            g.m_nComplexity = 1;
+            g.m_nDirections = 1;
+        }),
+    };
+    expectNoGiveaways(oneStepInequalitiesTopic(), cases, 3, 300);
+    forEachTopicQuestion(oneStepInequalitiesTopic(), cases[2], 3, 100, [](const MExpQuestion& q) {
+        for (int i = 0; i < q.getNumChoices(); ++i)
+            EXPECT_FALSE(q.getChoiceText(i).toQString().contains(QLatin1Char('/'))) << q.getChoiceText(i).constData();
+    });
 }
 
 // --- the dialog ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // rules.
 
 #include "inequalitiestopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/inequalities/mtwostepinequalitiesgenerator.h"
@@ -129,6 +130,24 @@ TEST(TwoStepInequalitiesGenerator, AtTheSmallestSizeSolutionsLieWithinSix)
         ASSERT_FALSE(q->isRejected());
         EXPECT_LE(std::abs(q->getSignature()[2]), 6000);
     }
+}
+
+TEST(TwoStepInequalitiesGenerator, RandomWrongBoundariesAreWrittenAsTheAnswersIs)
+{
+    // "(-0.7 + p) / 3.5 <= 1.8" answered p <= 7 among tenths, and a fraction
+    // 10/7 stood among mixed numbers such as -3 1/2: wrong boundaries now
+    // take the answer's form.
+    const QList<MTopicOptions> cases = {
+        topicCase<G>("fractions, solve only", [](G& g) {
+            g.m_nNumberFormat = 1;
+            g.m_nDirections = 1;
+        }),
+        topicCase<G>("decimals, negative denominators", [](G& g) {
+            g.m_nNumberFormat = 2;
+            g.m_bDivNeg = 1;
+        }),
+    };
+    expectNoGiveaways(twoStepInequalitiesTopic(), cases, 5, 300);
 }
 
 // --- the dialog ---------------------------------------------------------------------------
