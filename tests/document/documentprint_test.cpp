@@ -130,8 +130,6 @@ namespace {
 // they stand on every page.
 constexpr double kNoticeWordHeightPoints = 9.0;
 constexpr double kFootBandPoints = 20.0;
-// Positions are compared to a tenth of a point.
-constexpr double kPositionsPerPoint = 10.0;
 // The rendered page, at a resolution that shows every line of text.
 constexpr int kRenderDpi = 60;
 
@@ -186,39 +184,11 @@ protected:
         doc().printPages(&painter, 1, doc().countPrintPages(0, true), false, true);
         return pdf;
     }
-    // One line a word: page, left, top, right, bottom (tenths of a point) and text.
-    static QString wordsOf(const QString& pdf)
-    {
-        QString lines;
-        for (int page = 1; page <= pdfPageCount(pdf); ++page) {
-            for (const MPdfWord& w : pdfPageWords(pdf, page)) {
-                if (w.yMax - w.yMin < kNoticeWordHeightPoints)
-                    continue;
-                lines += QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                             .arg(page)
-                             .arg(qRound(w.xMin * kPositionsPerPoint))
-                             .arg(qRound(w.yMin * kPositionsPerPoint))
-                             .arg(qRound(w.xMax * kPositionsPerPoint))
-                             .arg(qRound(w.yMax * kPositionsPerPoint))
-                             .arg(w.text);
-            }
-        }
-        return lines;
-    }
     // The page as pdftoppm shows it, its foot band blanked.
     QImage renderedPage(const QString& pdf, int page)
     {
-        const QString stem = folder.filePath(QStringLiteral("page%1").arg(page));
-        runPdfTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(kRenderDpi),
-                                                 QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                 QString::number(page), QStringLiteral("-png"),
-                                                 QStringLiteral("-singlefile"), pdf, stem });
-        QImage image(stem + QStringLiteral(".png"));
-        image = image.convertToFormat(QImage::Format_RGB32);
-        const int foot = qRound((792.0 - 432.0 / 20.0 - kFootBandPoints) * kRenderDpi / 72.0);
-        QPainter painter(&image);
-        painter.fillRect(QRect(0, foot, image.width(), image.height() - foot), Qt::white);
-        return image;
+        return renderedPdfPage(pdf, page, kRenderDpi, folder.filePath(QStringLiteral("page%1").arg(page)),
+                               792.0 - 432.0 / 20.0 - kFootBandPoints);
     }
 
     MPreferencesGuard preferences;
@@ -241,21 +211,8 @@ TEST_F(PrintedPagesTest, WordsAndLookStayAsTheyWere)
     const QString pdf = writePdf();
     const int pages = pdfPageCount(pdf);
     ASSERT_GE(pages, 4);
-    const QString words = wordsOf(pdf);
-    const QString reference = referencePath("printed_words.txt");
-    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
-        QFile out(reference);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text));
-        out.write(words.toUtf8());
-    } else {
-        QFile in(reference);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << reference.toStdString();
-        const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
-        const QStringList actual = words.split(QLatin1Char('\n'));
-        ASSERT_EQ(actual.size(), expected.size());
-        for (int i = 0; i < actual.size(); ++i)
-            EXPECT_EQ(actual.at(i).toStdString(), expected.at(i).toStdString()) << "word " << i;
-    }
+    const QString words = pdfWordLines(pdf, kNoticeWordHeightPoints);
+    expectSameWordLines(words, referencePath("printed_words.txt"));
     expectMatchesReferenceIn("document/data", renderedPage(pdf, 2), "printed_page_2.png");
     expectMatchesReferenceIn("document/data", renderedPage(pdf, pages), "printed_answer_page.png");
 }

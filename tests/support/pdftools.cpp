@@ -1,6 +1,8 @@
 #include "pdftools.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -67,6 +69,57 @@ QList<MPdfWord> pdfPageWords(const QString& pdf, int page)
         words << w;
     }
     return words;
+}
+
+QString pdfWordLines(const QString& pdf, double smallestHeightPoints)
+{
+    constexpr double kTenthsPerPoint = 10.0;
+    QString lines;
+    for (int page = 1; page <= pdfPageCount(pdf); ++page) {
+        for (const MPdfWord& w : pdfPageWords(pdf, page)) {
+            if (w.yMax - w.yMin < smallestHeightPoints)
+                continue;
+            lines += QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                         .arg(page)
+                         .arg(qRound(w.xMin * kTenthsPerPoint))
+                         .arg(qRound(w.yMin * kTenthsPerPoint))
+                         .arg(qRound(w.xMax * kTenthsPerPoint))
+                         .arg(qRound(w.yMax * kTenthsPerPoint))
+                         .arg(w.text);
+        }
+    }
+    return lines;
+}
+
+void expectSameWordLines(const QString& words, const QString& referencePath)
+{
+    if (qEnvironmentVariableIntValue("OMNARO_WRITE_REFERENCES") == 1) {
+        QFile out(referencePath);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text)) << referencePath.toStdString();
+        out.write(words.toUtf8());
+        return;
+    }
+    QFile in(referencePath);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly | QIODevice::Text)) << referencePath.toStdString();
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    const QStringList actual = words.split(QLatin1Char('\n'));
+    ASSERT_EQ(actual.size(), expected.size());
+    for (int i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(actual.at(i).toStdString(), expected.at(i).toStdString()) << "word " << i;
+}
+
+QImage renderedPdfPage(const QString& pdf, int page, int dpi, const QString& stem, double blankFromPoints)
+{
+    constexpr double kPointsPerInch = 72.0;
+    runPdfTool(QStringLiteral("pdftoppm"), { QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                             QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                             QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, stem });
+    QImage image(stem + QStringLiteral(".png"));
+    image = image.convertToFormat(QImage::Format_RGB32);
+    const int blank = qRound(blankFromPoints * dpi / kPointsPerInch);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, blank, image.width(), image.height() - blank), Qt::white);
+    return image;
 }
 
 QList<int> printedQuestionNumbers(const QString& text)

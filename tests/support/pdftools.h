@@ -4,6 +4,7 @@
 // (installed by tools/install-packages.sh). A tool that is missing or fails
 // is a test failure, and its text is empty.
 
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,16 @@ struct MPdfWord
     double yMax = 0;
 };
 QList<MPdfWord> pdfPageWords(const QString& pdf, int page);
+// Every word of every page, a line each: page, left, top, right, bottom (in
+// tenths of a point) and text; words less high than the given points (the
+// small print of the notice lines) are left out.
+QString pdfWordLines(const QString& pdf, double smallestHeightPoints);
+// Word lines against the reference file, line by line; with
+// OMNARO_WRITE_REFERENCES=1 they are written as the new reference instead.
+void expectSameWordLines(const QString& words, const QString& referencePath);
+// A page as pdftoppm renders it at the resolution (stem names the scratch
+// file), white from the given points below the paper's top edge down.
+QImage renderedPdfPage(const QString& pdf, int page, int dpi, const QString& stem, double blankFromPoints);
 
 // The question numbers on a page ("12)" before a question or an answer), in
 // order; the heading and the notice lines carry none.

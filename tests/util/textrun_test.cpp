@@ -229,4 +229,85 @@ TEST(TextRunTest, WorkerThreadsMeasureOnImagesWithTheirOwnFonts)
     }
 }
 
+namespace {
+
+// Runs in two fonts and two inks, on two baselines and under a turned
+// painter, as math draws them; with a rule drawn over the first ones part
+// way through.
+void drawMixedRuns(QPainter* painter, bool batched)
+{
+    std::unique_ptr<MTextRunBatch> batch;
+    if (batched)
+        batch = std::make_unique<MTextRunBatch>(painter);
+    const QFont serif = fontOf("Liberation Serif", 240);
+    const QFont symbols = symbolFont(serif, false);
+    MIntPoint pen(100, -400);
+    drawTextRun(painter, serif, QStringLiteral("12)  "), pen, 0);
+    drawTextRun(painter, symbols, QStringLiteral("345"), pen, 0);
+    drawTextRun(painter, symbols, QStringLiteral(" + "), pen, 0);
+    {
+        const MScopedPainterPen red(painter, QPen(QColor(255, 10, 10)));
+        drawTextRun(painter, symbols, QStringLiteral("678"), pen, 0);
+    }
+    // The rule lies over the runs before it, as drawn at once.
+    flushTextRuns(painter);
+    painter->drawLine(100, -480, pen.x, -480);
+    MIntPoint below(100, -900);
+    drawTextRun(painter, symbols, QStringLiteral("1023"), below, 0);
+    painter->translate(1500, 0);
+    MIntPoint turned(100, -900);
+    drawTextRun(painter, serif, QStringLiteral("x"), turned, 0);
+    painter->translate(-1500, 0);
+}
+
+} // namespace
+
+// A batch draws its runs on the same pixels as drawing each at once, in the
+// same order with the drawing between them, and leaves the painter as it was.
+TEST(TextRunTest, BatchedRunsLandWhereRunsDrawnAtOnceLand)
+{
+    TwipsCanvas direct(300, 120, 1.0);
+    drawMixedRuns(direct.get(), false);
+    TwipsCanvas batched(300, 120, 1.0);
+    const QTransform transform = batched.get()->worldTransform();
+    const QPen pen = batched.get()->pen();
+    drawMixedRuns(batched.get(), true);
+    EXPECT_EQ(batched.get()->worldTransform(), transform);
+    EXPECT_EQ(batched.get()->pen(), pen);
+    const QImage& expected = direct.finish();
+    ASSERT_TRUE(hasInk(expected));
+    EXPECT_EQ(batched.finish(), expected);
+}
+
+// Runs wait only while the batch lives and only on its painter; a run drawn
+// without a batch, or inside MUnbatchedTextRuns, is on the picture at once.
+TEST(TextRunTest, RunsWaitOnlyInTheirBatch)
+{
+    const QFont serif = fontOf("Liberation Serif", 240);
+    TwipsCanvas canvas(200, 80, 1.0);
+    TwipsCanvas other(200, 80, 1.0);
+    {
+        const MTextRunBatch batch(canvas.get());
+        MIntPoint pen(100, -400);
+        drawTextRun(canvas.get(), serif, QStringLiteral("x"), pen, 0);
+        EXPECT_FALSE(hasInk(canvas.image)) << "the run waits";
+        MIntPoint elsewhere(100, -400);
+        drawTextRun(other.get(), serif, QStringLiteral("x"), elsewhere, 0);
+        EXPECT_TRUE(hasInk(other.image)) << "another painter draws at once";
+        {
+            const MUnbatchedTextRuns unbatched(canvas.get());
+            EXPECT_TRUE(hasInk(canvas.image)) << "the waiting run is drawn first";
+            canvas.image.fill(Qt::white);
+            MIntPoint at(100, -400);
+            drawTextRun(canvas.get(), serif, QStringLiteral("y"), at, 0);
+            EXPECT_TRUE(hasInk(canvas.image)) << "unbatched, a run is drawn at once";
+        }
+        canvas.image.fill(Qt::white);
+        const MTextRunBatch inner(canvas.get());
+        MIntPoint again(100, -400);
+        drawTextRun(canvas.get(), serif, QStringLiteral("z"), again, 0);
+    }
+    EXPECT_TRUE(hasInk(canvas.image)) << "the batch draws its runs as it ends";
+}
+
 }  // namespace textrun_test

@@ -115,6 +115,8 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
         // A held sheet serves every page after this one too.
         layOutAnswerSheet(painter, *cursor, m_holdingAnswerSheet ? kCountingPage : page, oddAnswersOnly, *sheet);
     }
+    // The page's entries are drawn together as it ends.
+    const MTextRunBatch batch(painter);
     if (sheet->titlePage == page) {
         MIntPoint at = sheet->titleAt;
         drawTextRun(painter, headingFont(), sheet->title, at, 0);

@@ -6,6 +6,7 @@
 #include "questions/mquestion.h"
 
 #include "util/fonts.h"
+#include "util/textrun.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -222,6 +223,9 @@ QVector<MPlacedBlock>::const_iterator firstBlockOnPage(const QVector<MPlacedBloc
 
 void MPageLayoutRecord::paintPage(QPainter* painter, int page) const
 {
+    // The text runs of the page's blocks are drawn together as it ends:
+    // questions put their figures outside the batch, directions are text.
+    const MTextRunBatch batch(painter);
     for (auto it = firstBlockOnPage(m_blocks, page); it != m_blocks.cend() && it->page == page; ++it)
         it->set->paintPlacedBlock(painter, *it);
 }

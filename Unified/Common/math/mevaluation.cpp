@@ -480,6 +480,7 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
     }
     {
         const MScopedPainterPen pen(painter, rulePen(painter, font));
+        flushTextRuns(painter);
         painter->drawLine(barX, lowerBaseline - lo.depth() + b / 2, barX, upperBaseline + up.ascent() - b / 2);
     }
     position.x += extent.width();

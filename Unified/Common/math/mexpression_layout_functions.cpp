@@ -126,6 +126,7 @@ MTextExtent MExpression::layoutRoot(QPainter* painter, MIntPoint& pen, const QFo
     path.lineTo(radicandX + r.width() + 2 * g, bottom + points[3].y);
     {
         const MScopedPainterPen scope(painter, rulePen(painter, font));
+        flushTextRuns(painter);
         painter->drawPath(path);
     }
     MIntPoint at(radicandX, pen.y);
@@ -232,6 +233,7 @@ MTextExtent MExpression::layoutLeibniz(QPainter* painter, MIntPoint& pen, const 
         layoutRun(bottom, painter, at, font, false);
         const int barY = pen.y + fractionShift(font) * kBarHeightNumerator / kBarHeightDenominator;
         const MScopedPainterPen scope(painter, rulePen(painter, font));
+        flushTextRuns(painter);
         painter->drawLine(pen.x, barY, pen.x + wide + kLeibnizBarLength, barY);
         pen.x += extent.width();
     }

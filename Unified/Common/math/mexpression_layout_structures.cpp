@@ -128,6 +128,7 @@ MTextExtent MExpression::layoutQuotient(QPainter* painter, MIntPoint& pen, const
             d.layout(painter, at, font, denParen, false, false, false, 1);
             const int barY = pen.y + fractionShift(font) * kBarHeightNumerator / kBarHeightDenominator;
             const MScopedPainterPen scope(painter, rulePen(painter, font));
+            flushTextRuns(painter);
             painter->drawLine(pen.x, barY, pen.x + 2 * pad + wide, barY);
             pen.x += 2 * pad + wide;
         }
@@ -182,10 +183,12 @@ MTextExtent MExpression::layoutAbsoluteValue(QPainter* painter, MIntPoint& pen, 
     const int high = pen.y + c.ascent() + t;
     const MScopedPainterPen scope(painter, barPen(painter, w));
     pen.x += g + h;
+    flushTextRuns(painter);
     painter->drawLine(pen.x, low, pen.x, high);
     pen.x += h + g;
     a.layout(painter, pen, font, false, false, false, false, 0);
     pen.x += h + g;
+    flushTextRuns(painter);
     painter->drawLine(pen.x, low, pen.x, high);
     pen.x += h + g;
     return extent;
@@ -245,6 +248,7 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
     left.moveTo(pen.x, top);
     left.lineTo(pen.x, bottom);
     left.lineTo(pen.x + k, bottom);
+    flushTextRuns(painter);
     painter->drawPath(left);
     pen.x += h + k + e;
     a.layout(painter, pen, font, false, false, false, false, 0);
@@ -253,6 +257,7 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
     right.moveTo(pen.x, top);
     right.lineTo(pen.x, bottom);
     right.lineTo(pen.x - k, bottom);
+    flushTextRuns(painter);
     painter->drawPath(right);
     pen.x += d + h;
     return extent;
@@ -348,6 +353,7 @@ MTextExtent MExpression::layoutComposition(QPainter* painter, MIntPoint& pen, co
                 const MScopedPainterPen scope(painter, linePen(painter->pen().color(), font));
                 const MScopedPainterState state(painter);
                 painter->setBrush(Qt::NoBrush);
+                flushTextRuns(painter);
                 painter->drawEllipse(QRect(pen.x, pen.y + kCircleRiseTenths * b / 10, b, b));
             }
             addGap(extent, pen, b, measureOnly);

@@ -57,6 +57,7 @@ void drawArrow(QPainter* painter, const QPointF& start, const QPointF& end, int 
     pen.setWidth(qMax(1, headLength / 5));
     pen.setCapStyle(Qt::FlatCap);
     painter->setPen(pen);
+    flushTextRuns(painter);
     painter->drawLine(start, QPointF(end.x() - headLength / 2.0, end.y()));
     QPainterPath head;
     head.moveTo(end);

@@ -210,6 +210,7 @@ MTextExtent MFancyText::draw(QPainter* painter, MIntPoint& origin, int flags)
         line.setWidth(mulDiv(20, std::abs(font.pixelSize()), 240));
         painter->setPen(line);
         const int y = origin.y + e.ascent() * 23 / 20;
+        flushTextRuns(painter);
         painter->drawLine(x0, y, origin.x, y);
     }
     painter->restore();

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 M_IMPLEMENT_SERIAL(MMathList, CObject, 1)
 
@@ -370,6 +371,10 @@ MTextExtent MMathList::draw(QPainter* painter, MIntPoint& origin, int flags)
 {
     if (flags == 1 && m_extentValid)
         return m_extent;
+    // The elements' runs are drawn together as the list ends.
+    std::optional<MTextRunBatch> batch;
+    if (flags == 0)
+        batch.emplace(painter);
     MTextExtent total;
     for (MMathObject* e : m_elements)
         total += e->draw(painter, origin, flags);

@@ -29,6 +29,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -38,19 +39,6 @@ const char* const kNoSourceText = "Internal error 76.";
 
 constexpr int kBoldWeight = 75;
 constexpr int kNormalWeight = 50;
-
-// Restores the painter's state however the drawing ends.
-class PainterStateScope
-{
-public:
-    explicit PainterStateScope(QPainter* painter) : m_painter(painter) { m_painter->save(); }
-    ~PainterStateScope() { m_painter->restore(); }
-    PainterStateScope(const PainterStateScope&) = delete;
-    PainterStateScope& operator=(const PainterStateScope&) = delete;
-
-private:
-    QPainter* m_painter;
-};
 
 // A tiny twips painter for measuring without a device.
 struct MeasuringPainter {
@@ -169,15 +157,38 @@ QFont MMathObject::styledFont() const
 MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
 {
     const bool measureOnly = flags != 0;
+    // A caller's own pen colour (answer colours) wins over the style.
+    const QColor styled(m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF, 255);
+    const bool restyled = painter->pen().color() == QColor(Qt::black) && styled != QColor(Qt::black);
+    const bool figure = (m_type == kMathObjectShape && m_shape) || (m_type == kMathObjectGraph && m_graph)
+        || (m_type == kMathObjectLineGraph && m_lineGraph);
+    if (figure) {
+        // Figures draw through the layers above, which may leave any of the
+        // painter's state changed and know nothing of waiting text runs.
+        const MScopedPainterState state(painter);
+        const MUnbatchedTextRuns unbatched(painter);
+        if (restyled) {
+            QPen pen = painter->pen();
+            pen.setColor(styled);
+            painter->setPen(pen);
+        }
+        if (m_type == kMathObjectShape)
+            return figureServices().layoutShape(*m_shape, painter, origin, measureOnly);
+        if (m_type == kMathObjectGraph)
+            return drawGraph(painter, origin, measureOnly);
+        return drawLineGraph(painter, origin, measureOnly);
+    }
+    // The math kinds put back all they change but the pen, so only the pen
+    // is kept: a whole saved state made a PDF writer write its graphics
+    // state again for every object.
+    std::optional<MScopedPainterPen> ink;
+    if (restyled) {
+        QPen pen = painter->pen();
+        pen.setColor(styled);
+        ink.emplace(painter, pen);
+    }
     const QFont font = styledFont();
     MTextExtent extent;
-    PainterStateScope scope(painter);
-    // A caller's own pen colour (answer colours) wins over the style.
-    if (painter->pen().color() == QColor(Qt::black)) {
-        QPen pen = painter->pen();
-        pen.setColor(QColor(m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF, 255));
-        painter->setPen(pen);
-    }
     if (m_type == kMathObjectExpression && m_expression)
         extent = m_expression->layout(painter, origin, font, false, false, false, measureOnly, 0);
     else if (m_type == kMathObjectText && m_text)
@@ -200,12 +211,6 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
         extent = m_verticalList->draw(painter, origin, flags);
     else if (m_type == kMathObjectFancyText && m_fancyText)
         extent = m_fancyText->draw(painter, origin, flags);
-    else if (m_type == kMathObjectShape && m_shape)
-        extent = figureServices().layoutShape(*m_shape, painter, origin, flags != 0);
-    else if (m_type == kMathObjectGraph && m_graph)
-        extent = drawGraph(painter, origin, measureOnly);
-    else if (m_type == kMathObjectLineGraph && m_lineGraph)
-        extent = drawLineGraph(painter, origin, measureOnly);
     return extent;
 }
 

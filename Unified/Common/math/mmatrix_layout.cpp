@@ -126,6 +126,8 @@ MTextExtent MMatrix::layoutMatrix(QPainter* painter, MIntPoint& origin, const QF
     }
 
     QPen bracketPen(painter->pen().color(), W, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // The entries' waiting runs go first, as drawn before the brackets.
+    flushTextRuns(painter);
     {
         const MScopedPainterPen scope(painter, bracketPen);
         const int high = y + ascent - W / 2;

@@ -13,6 +13,7 @@
 
 #include "util/mathmetrics.h"
 #include "util/planegeometry.h"
+#include "util/textrun.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -90,5 +91,6 @@ void drawRadicalSign(QPainter* painter, const QFont& font, int x, int y, int b,
             path.lineTo(at);
     }
     path.closeSubpath();
+    flushTextRuns(painter);
     painter->fillPath(path, QBrush(painter->pen().color(), Qt::SolidPattern));
 }

@@ -31,6 +31,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -235,6 +236,10 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     if (layoutValid && measureOnly && !bypassCache)
         return QSize(placement.width, placement.height);
 
+    // The block's text runs are drawn together as it ends.
+    std::optional<MTextRunBatch> batch;
+    if (!measureOnly)
+        batch.emplace(painter);
     const int minWidth = minimumBlockWidth();
     const QFont font = defaultFont();
     const int f = fractionShift(font);
@@ -408,6 +413,7 @@ QSize MExpQuestion::printNumbered(QPainter* painter, const MIntPoint& position, 
     if (answer)
         content = MTextExtent::beside(content, answer->measure(painter));
     if (!measureOnly) {
+        const MTextRunBatch batch(painter);
         MIntPoint pen(position.x, position.y - content.ascent());
         drawTextRun(painter, font, text, pen, 0);
         if (answer)

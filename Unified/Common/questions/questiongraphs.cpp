@@ -5,6 +5,7 @@
 
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "util/textrun.h"
 #include "util/twipspainter.h"
 
 #include <QPainter>
@@ -65,6 +66,8 @@ void paintQuestionGraph(QPainter* painter, const MIntPoint& topLeft, const MGrap
         shown.setAnswerColorMode(1);
         shown.applyAnswerColors();
     }
+    // Figures know nothing of waiting text runs.
+    const MUnbatchedTextRuns unbatched(painter);
     MIntPoint pen = topLeft;
     shown.draw(painter, pen, 0);
 }
@@ -80,6 +83,8 @@ void paintQuestionNumberLine(QPainter* painter, const MIntPoint& topLeft, const 
         shown.copyIntervals(*answerIntervals);
         shown.setColorMode(kLineGraphAnswerIntervals);
     }
+    // Figures know nothing of waiting text runs.
+    const MUnbatchedTextRuns unbatched(painter);
     MIntPoint pen = topLeft;
     shown.draw(painter, pen, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "foundation/carchive.h"
 #include "math/mfigureservices.h"
+#include "util/textrun.h"
 
 #include <QPainter>
 
@@ -75,6 +76,8 @@ void paintShapesAt(QPainter* painter, const MIntPoint& topLeft, const MShape* fi
     MShape both = combined(first, second);
     if (both.size() == MIntPoint())
         return;
+    // Figures know nothing of waiting text runs.
+    const MUnbatchedTextRuns unbatched(painter);
     both.paintAt(painter, topLeft, 0);
 }
 

@@ -150,6 +150,7 @@ MTextExtent drawStretchedDelimiter(QPainter* painter, const QFont& font, const Q
         painter->setFont(glyphFontFor(font));
         painter->translate(box.x, box.top);
         painter->scale(sx, -sy);
+        flushTextRuns(painter);
         painter->drawText(QRect(0, 0, int(w / sx), int(box.height / sy)),
                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                           glyphTextFor(font, text));
@@ -192,6 +193,7 @@ MTextExtent drawAngleBracket(const MTextExtent& content, bool opening, QPainter*
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     const MScopedPainterPen scope(painter, pen);
+    flushTextRuns(painter);
     painter->drawPolyline(points, 3);
     position.x += b;
     return e;

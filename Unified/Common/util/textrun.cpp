@@ -11,7 +11,9 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QImage>
+#include <QRawFont>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -281,7 +283,255 @@ void drawUprightRun(QPainter* painter, const QString& glyphs, RunData* data, con
     }
 }
 
+// ---- batches -------------------------------------------------------------
+
+// Glyphs of one font waiting in a batch at their places, with the turn and
+// ink they are drawn in.
+struct WaitingRun
+{
+    QTransform upright;
+    QPen pen;
+    QRawFont font;
+    QGlyphRun::GlyphRunFlags flags;
+    QVector<quint32> indexes;
+    QVector<QPointF> positions;
+    // The last glyph's place as the paint engine takes it, and whether every
+    // number a PDF writer writes for the glyphs so far is exact.
+    QPointF lastPlace;
+    bool exact = true;
+};
+
+// A glyph's place as the paint engine takes it (in 64ths, cut towards zero).
+QPointF enginePlace(const QPointF& point)
+{
+    return QPointF(int(point.x() * 64) / 64.0, int(point.y() * 64) / 64.0);
+}
+
+// A PDF writer writes each glyph's move from the one before with nine digits
+// in all, cutting off the rest of the fraction, and the first glyph of a
+// glyph run from the origin. Glyphs drawn as one run land exactly where they
+// would have landed drawn as runs of their own only while every number
+// written on the way is exact.
+bool writtenExactly(qreal value)
+{
+    constexpr qreal kLargestWhole = 4294967295.0;
+    const qreal magnitude = qAbs(value);
+    if (!(magnitude <= kLargestWhole))
+        return false;
+    const auto whole = static_cast<unsigned>(magnitude);
+    const qreal billionths = (magnitude - whole) * 1e9;
+    if (billionths != std::floor(billionths))
+        return false;
+    auto kept = static_cast<qint64>(billionths);
+    for (unsigned w = whole; w != 0; w /= 10) {
+        if (kept % 10 != 0)
+            return false;
+        kept /= 10;
+    }
+    return true;
+}
+
+bool movesExactly(const QPointF& from, const QPointF& to)
+{
+    return writtenExactly(to.x() - from.x()) && writtenExactly(from.y() - to.y());
+}
+
+// What else of the painter a glyph's look depends on; a batch draws its
+// runs in the look they waited in.
+struct PainterLook
+{
+    PainterLook() = default;
+    explicit PainterLook(const QPainter& painter)
+        : opacity(painter.opacity())
+        , mode(painter.compositionMode())
+        , hints(painter.renderHints())
+        , background(painter.backgroundMode())
+    {
+    }
+    bool operator==(const PainterLook& other) const
+    {
+        return opacity == other.opacity && mode == other.mode && hints == other.hints
+            && background == other.background;
+    }
+    void applyTo(QPainter& painter) const
+    {
+        painter.setOpacity(opacity);
+        painter.setCompositionMode(mode);
+        painter.setRenderHints(~hints, false);
+        painter.setRenderHints(hints, true);
+        painter.setBackgroundMode(background);
+    }
+
+    qreal opacity = 1;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    QPainter::RenderHints hints;
+    Qt::BGMode background = Qt::TransparentMode;
+};
+
+// The open batch of the thread: one painter at a time.
+struct TextBatch
+{
+    QPainter* painter = nullptr;
+    int unbatched = 0;
+    PainterLook look;
+    QVector<WaitingRun> runs;
+};
+
+TextBatch& textBatch()
+{
+    thread_local TextBatch batch;
+    return batch;
+}
+
+bool unclipped(const QPainter& painter)
+{
+    return !painter.hasClipping();
+}
+
+void drawWaitingRuns(TextBatch& batch)
+{
+    if (batch.runs.isEmpty())
+        return;
+    QPainter* painter = batch.painter;
+    const QTransform kept = painter->worldTransform();
+    const QPen keptPen = painter->pen();
+    // Drawing that changed the painter's look without a flush first gets
+    // the runs in the look they waited in.
+    const bool moved = !unclipped(*painter) || !(PainterLook(*painter) == batch.look);
+    if (moved) {
+        painter->save();
+        painter->setClipping(false);
+        batch.look.applyTo(*painter);
+    }
+    const QTransform* turn = &kept;
+    const QPen* ink = &keptPen;
+    for (const WaitingRun& run : qAsConst(batch.runs)) {
+        if (run.upright != *turn) {
+            painter->setWorldTransform(run.upright);
+            turn = &run.upright;
+        }
+        if (run.pen != *ink) {
+            painter->setPen(run.pen);
+            ink = &run.pen;
+        }
+        // The positions hold the baseline already, as drawing at it would
+        // have added it, so the glyphs are drawn from the origin.
+        QGlyphRun glyphs;
+        glyphs.setRawFont(run.font);
+        glyphs.setFlags(run.flags);
+        glyphs.setGlyphIndexes(run.indexes);
+        glyphs.setPositions(run.positions);
+        painter->drawGlyphRun(QPointF(), glyphs);
+    }
+    if (moved) {
+        painter->restore();
+    } else {
+        if (*turn != kept)
+            painter->setWorldTransform(kept);
+        if (*ink != keptPen)
+            painter->setPen(keptPen);
+    }
+    batch.runs.clear();
+}
+
+// Puts the run, with its baseline on an upright painter, into the open
+// batch; false when it is to be drawn at once (no batch, or one that the
+// run cannot wait in, whose runs are drawn first).
+bool waitInBatch(QPainter* painter, const QString& glyphs, RunData* data, const QPoint& baseline,
+                 const QTransform& upright)
+{
+    TextBatch& batch = textBatch();
+    if (batch.painter != painter || batch.unbatched > 0 || !data)
+        return false;
+    if (!data->shaped)
+        shape(painter, glyphs, *data);
+    if (!data->drawnAsGlyphs || !unclipped(*painter) || !(PainterLook(*painter) == batch.look)) {
+        drawWaitingRuns(batch);
+        return false;
+    }
+    const QPen& pen = painter->pen();
+    const QPointF origin(baseline);
+    for (const QGlyphRun& run : qAsConst(data->glyphs)) {
+        const QVector<quint32> indexes = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        const int count = qMin(indexes.size(), positions.size());
+        if (count == 0)
+            continue;
+        const QRawFont font = run.rawFont();
+        // As drawing it at once would place it: from the baseline.
+        const QPointF first = origin + positions.at(0);
+        const QPointF firstPlace = enginePlace(first);
+        WaitingRun* last = batch.runs.isEmpty() ? nullptr : &batch.runs.last();
+        // A slanted face may be one the writer slants itself, moving each
+        // glyph by a share of its height: its runs stay runs of their own.
+        const bool joins = last && last->font == font && font.style() == QFont::StyleNormal
+            && last->flags == run.flags() && last->upright == upright && last->pen == pen && last->exact
+            && movesExactly(QPointF(), firstPlace) && movesExactly(last->lastPlace, firstPlace);
+        if (!joins) {
+            batch.runs.append(WaitingRun{ upright, pen, font, run.flags(), {}, {}, firstPlace,
+                                          movesExactly(QPointF(), firstPlace) });
+            last = &batch.runs.last();
+        }
+        last->indexes.append(indexes.at(0));
+        last->positions.append(first);
+        last->lastPlace = firstPlace;
+        for (int i = 1; i < count; ++i) {
+            const QPointF point = origin + positions.at(i);
+            const QPointF place = enginePlace(point);
+            last->exact = last->exact && movesExactly(last->lastPlace, place);
+            last->indexes.append(indexes.at(i));
+            last->positions.append(point);
+            last->lastPlace = place;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+MTextRunBatch::MTextRunBatch(QPainter* painter) : m_opened(false)
+{
+    TextBatch& batch = textBatch();
+    if (batch.painter || !painter || !painter->isActive() || !drawsGlyphRuns(painter) || !unclipped(*painter)
+        || !keepsGlyphRuns())
+        return;
+    batch.painter = painter;
+    batch.unbatched = 0;
+    batch.look = PainterLook(*painter);
+    m_opened = true;
+}
+
+MTextRunBatch::~MTextRunBatch()
+{
+    if (!m_opened)
+        return;
+    TextBatch& batch = textBatch();
+    drawWaitingRuns(batch);
+    batch.painter = nullptr;
+}
+
+void flushTextRuns(QPainter* painter)
+{
+    TextBatch& batch = textBatch();
+    if (batch.painter == painter)
+        drawWaitingRuns(batch);
+}
+
+MUnbatchedTextRuns::MUnbatchedTextRuns(QPainter* painter) : m_suspended(false)
+{
+    TextBatch& batch = textBatch();
+    if (batch.painter != painter)
+        return;
+    drawWaitingRuns(batch);
+    ++batch.unbatched;
+    m_suspended = true;
+}
+
+MUnbatchedTextRuns::~MUnbatchedTextRuns()
+{
+    if (m_suspended)
+        --textBatch().unbatched;
+}
 
 int boundedFontPixelSize(qint64 size)
 {
@@ -309,11 +559,14 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         // changes, and it alone is put back (a whole saved state costs a
         // PDF writer its graphics state twice per run).
         const QTransform upward = painter->worldTransform();
-        painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
+        const QTransform upright = QTransform::fromScale(1, -1) * upward;
         const QPoint baseline(position.x, -position.y);
         RunData* data = runData(painter, glyphs);
-        drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
-        painter->setWorldTransform(upward);
+        if (!waitInBatch(painter, glyphs, data, baseline, upright)) {
+            painter->setWorldTransform(upright);
+            drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
+            painter->setWorldTransform(upward);
+        }
         // The width, kept beside the glyphs, is the same for either transform.
         const int width = data ? data->width : runWidth(painter, glyphs);
         position.x += width;
@@ -331,6 +584,7 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
     MTextExtent extent;
     if (pieces.isEmpty())
         return extent;
+    flushTextRuns(painter);
     const RunFont run(font);
     const MScopedPainterFont scope(painter, run.glyphFont);
     const QPaintDevice* device = painter->device();
@@ -382,6 +636,7 @@ int letterTrailingSpace(int width, char letter)
 void drawExtentOutline(QPainter* painter, const MIntPoint& position, const MTextExtent& extent,
                        quint32 colour)
 {
+    flushTextRuns(painter);
     painter->save();
     QPen pen(QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
     pen.setWidth(kOutlinePenWidth);
@@ -398,6 +653,7 @@ void drawExtentOutline(QPainter* painter, const MIntPoint& position, const MText
 
 void drawDebugGrid(QPainter* painter)
 {
+    flushTextRuns(painter);
     const QPen kept = painter->pen();
     painter->setPen(QPen(Qt::black, kGridPenWidth));
     for (int x = 0; x <= kGridReach; x += kGridStep)

@@ -72,9 +72,49 @@ private:
 };
 
 // Measures the text and, unless measureOnly is set, draws it with its
-// baseline at position.y and moves position.x right by its width.
+// baseline at position.y and moves position.x right by its width. Inside a
+// batch (below) the drawing may wait until the batch is flushed.
 MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& text,
                         MIntPoint& position, int measureOnly);
+
+// While it lives, the runs that drawTextRun draws on the painter wait, and
+// are drawn together, in order, when it goes or when flushTextRuns is
+// called: all under one upright turn of the painter, and the runs that
+// follow each other in one font and ink as one glyph run. A PDF writer
+// writes its graphics state anew at each turn and sets up each glyph run
+// afresh, so a page of math costs far less this way; every glyph lands
+// where it would have landed drawn at once. A batch opens only on a device
+// that draws glyph runs (pictures and PDF) and on a painter without a clip;
+// a batch opened inside another on the same painter belongs to the outer
+// one. Code that draws anything but text runs inside a batch calls
+// flushTextRuns first, so that what it draws lands after the waiting runs
+// as before; drawing that knows nothing of batches (figures) runs inside
+// an MUnbatchedTextRuns.
+class MTextRunBatch
+{
+public:
+    explicit MTextRunBatch(QPainter* painter);
+    ~MTextRunBatch();
+    MTextRunBatch(const MTextRunBatch&) = delete;
+    MTextRunBatch& operator=(const MTextRunBatch&) = delete;
+
+private:
+    bool m_opened;
+};
+// Draws the runs that wait on the painter, if any.
+void flushTextRuns(QPainter* painter);
+// Draws the waiting runs, and draws the runs of its lifetime at once.
+class MUnbatchedTextRuns
+{
+public:
+    explicit MUnbatchedTextRuns(QPainter* painter);
+    ~MUnbatchedTextRuns();
+    MUnbatchedTextRuns(const MUnbatchedTextRuns&) = delete;
+    MUnbatchedTextRuns& operator=(const MUnbatchedTextRuns&) = delete;
+
+private:
+    bool m_suspended;
+};
 // One piece of a sequence of runs: its text and its ink.
 struct MTextPiece
 {
