@@ -15,7 +15,6 @@
 
 #include "mdistributivepropoptions.h"
 #include "topicsupport/choiceforms.h"
-#include "topicsupport/choicelook.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -136,7 +135,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     // printed form (whole coefficients, fractions, decimals of its places),
     // so that the answer does not stand alone in its look.
     bool slipped = false;
-    const bool answerWhole = choiceNumberLook(MMathObject(answer)).isEmpty();
+    const bool answerWhole = choiceforms::printedNumberLook(MMathObject(answer)).isEmpty();
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
         // The first candidate is a slip of the answer itself, which keeps
         // most of its numbers and so its look.
@@ -159,8 +158,9 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     };
     sound = sound
         && offerWrongChoices(*question, answerKey, false,
-                             choiceforms::preferAnswerForm(drawn, answerKey, choiceNumberLook(MMathObject(answer)),
-                                                           choiceNumberLook));
+                             choiceforms::preferAnswerForm(drawn, answerKey,
+                                                           choiceforms::printedNumberLook(MMathObject(answer)),
+                                                           choiceforms::printedNumberLook));
     if (!sound)
         markRejected(body);
     question->setQuestion(body);

@@ -14,7 +14,7 @@
 #include "morderofopgenerator.h"
 
 #include "morderofopoptions.h"
-#include "topicsupport/choicelook.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/letterfreekey.h"
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
@@ -38,9 +38,6 @@ const char* const MOrderOfOpGenerator::kDirections = "DIRECTIONS NOT INITIALIZED
 const char* const MOrderOfOpGenerator::kDescription = "Order of Operations";
 
 namespace {
-
-// Draws spent looking for a first wrong choice of the answer's look.
-constexpr int kSameLookDraws = 100;
 
 constexpr int kStandardMode = 600;
 constexpr int kAlternativeMode = 601;
@@ -212,11 +209,11 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
     // The first wrong choice is looked for in the answer's look (whole, a
     // fraction, a decimal of its places), so that the answer does not stand
     // alone in it; a whole answer slips by a whole number for it.
-    const QString answerLook = choiceNumberLook(MMathObject(A));
+    const QString answerLook = choiceforms::printedNumberLook(MMathObject(A));
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0, lookDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
-            const bool sameLook = position == 1 && lookDraws < kSameLookDraws;
+            const bool sameLook = position == 1 && lookDraws < choiceforms::kSameFormDraws;
             MExpression R = randomOperand(0);
             if (sameLook && answerLook.isEmpty()) {
                 int lo = 0;
@@ -233,7 +230,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
             double w = 0;
             if (!W.isValid() || !W.evaluate(&w) || (o->m_bAvoidNegatives && w < 0))
                 continue;
-            if (sameLook && choiceNumberLook(MMathObject(W)) != answerLook) {
+            if (sameLook && choiceforms::printedNumberLook(MMathObject(W)) != answerLook) {
                 ++lookDraws;
                 --draw;
                 continue;

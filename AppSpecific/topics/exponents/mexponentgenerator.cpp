@@ -22,7 +22,7 @@
 
 #include "mexponentoptions.h"
 
-#include "topicsupport/choicelook.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -451,7 +451,7 @@ MQuestion* MExponentGenerator::makeQuestion()
     // The first wrong choice is looked for in the answer's look (a quotient
     // beside a quotient, a product beside a product), so that the answer
     // does not stand alone in it.
-    const QString answerLook = choiceNumberLook(MMathObject(answer));
+    const QString answerLook = choiceforms::printedNumberLook(MMathObject(answer));
     int lookDraws = 0;
     int attempts = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
@@ -476,7 +476,7 @@ MQuestion* MExponentGenerator::makeQuestion()
         // A candidate with the answer's value in another form would be a second right answer.
         if (wrong.hasNegativeExponent() || wrong.isEquivalentTo(answer))
             continue;
-        if (position == 1 && lookDraws < kSameLookDraws && choiceNumberLook(MMathObject(wrong)) != answerLook) {
+        if (position == 1 && lookDraws < kSameLookDraws && choiceforms::printedNumberLook(MMathObject(wrong)) != answerLook) {
             ++lookDraws;
             --attempts;
             continue;

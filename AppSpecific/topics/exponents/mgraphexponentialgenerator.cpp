@@ -22,7 +22,7 @@
 
 #include "mgraphexponentialoptions.h"
 
-#include "topicsupport/choicelook.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -304,7 +304,7 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
     // The first wrong equation is looked for in the answer's look (a
     // fraction beside a fraction), so that the answer does not stand alone
     // in it; the graphs of sketch mode all look alike.
-    const QString answerLook = sketch ? QString() : choiceNumberLook(MMathObject(equation));
+    const QString answerLook = sketch ? QString() : choiceforms::printedNumberLook(MMathObject(equation));
     int lookDraws = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         MMathList choice;
@@ -316,7 +316,7 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
         for (const Values& earlier : made)
             repeated = repeated || sameValues(earlier, values);
         if (!sketch && position == 1 && lookDraws < kSameLookEquationDraws && choice.count() == 1
-            && choiceNumberLook(*choice.at(0)) != answerLook) {
+            && choiceforms::printedNumberLook(*choice.at(0)) != answerLook) {
             ++lookDraws;
             continue;
         }

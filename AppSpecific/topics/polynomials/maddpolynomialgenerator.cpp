@@ -19,6 +19,7 @@
 #include "maddpolynomialoptions.h"
 #include "mpolynomialtopic.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -327,16 +328,16 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
     // form (a decimal's places), so that the answer does not stand out.
     std::vector<MExactCoefficient> wrong = m_collected;
     const int parts = int(m_parts.size());
-    const QString answerForm = printedNumberForms(answer);
+    const QString answerForm = choiceforms::printedNumberKinds(answer);
     sound = sound && fillWrongChoices(*question, [&](int position) {
         std::vector<MExactCoefficient> changedWrong;
         MExpression candidate;
-        for (int draw = 0; draw < (position == 1 ? kSameFormDraws : 1); ++draw) {
+        for (int draw = 0; draw < (position == 1 ? choiceforms::kSameFormDraws : 1); ++draw) {
             changedWrong = wrong;
             MExactCoefficient& changed = changedWrong[size_t(randomInt(0, parts - 1))];
             changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
             candidate = polynomialOf(changedWrong, s.kind);
-            if (!candidate.isValid() || printedNumberForms(candidate) == answerForm)
+            if (!candidate.isValid() || choiceforms::printedNumberKinds(candidate) == answerForm)
                 break;
         }
         wrong = changedWrong;

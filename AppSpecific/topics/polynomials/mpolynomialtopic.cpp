@@ -3,12 +3,12 @@
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
-#include "math/mnumber.h"
 #include "math/mterm.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
 #include "util/mrandom.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <algorithm>
 #include <climits>
@@ -98,60 +98,18 @@ bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(in
     return true;
 }
 
-namespace {
-
-void addNumberForms(const MExpression& e, QStringList& forms)
-{
-    switch (e.kind()) {
-    case kExpressionTerm: {
-        const MNumber& n = e.term().coefficient();
-        if (n.kind() == kNumberDecimal)
-            forms << QStringLiteral("decimal %1").arg(n.getDecimalPlaces());
-        else if (n.kind() == kNumberFraction)
-            forms << QStringLiteral("fraction");
-        else if (n.kind() == kNumberMixed)
-            forms << QStringLiteral("mixed");
-        return;
-    }
-    case kExpressionRoot:
-        forms << QStringLiteral("root");
-        break;
-    case kExpressionQuotient: {
-        int top = 0;
-        int bottom = 0;
-        const bool numeric = e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom);
-        forms << (numeric ? QStringLiteral("fraction") : QStringLiteral("quotient"));
-        break;
-    }
-    default:
-        break;
-    }
-    for (int k = 0; k < e.childCount(); ++k)
-        addNumberForms(e.child(k), forms);
-}
-
-} // namespace
-
-QString printedNumberForms(const MExpression& e)
-{
-    QStringList forms;
-    addNumberForms(e, forms);
-    forms.removeDuplicates();
-    std::sort(forms.begin(), forms.end());
-    return forms.join(QLatin1Char(' '));
-}
-
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
                                   const std::function<MExpression(int position)>& next)
 {
-    const QString answerForm = printedNumberForms(answer);
+    const QString answerForm = choiceforms::printedNumberKinds(answer);
     std::deque<MExpression> passedOver;
     int position = 1;
-    for (int draw = 0; position == 1 && draw < kSameFormDraws; ++draw) {
+    for (int draw = 0; position == 1 && draw < choiceforms::kSameFormDraws; ++draw) {
         const MExpression candidate = next(1);
         if (!candidate.isValid())
             return false;
-        if (printedNumberForms(candidate) == answerForm && question.setChoiceObject(1, MMathObject(candidate), false))
+        if (choiceforms::printedNumberKinds(candidate) == answerForm
+            && question.setChoiceObject(1, MMathObject(candidate), false))
             position = 2;
         else
             passedOver.push_back(candidate);

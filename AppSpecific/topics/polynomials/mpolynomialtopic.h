@@ -34,19 +34,11 @@ int indexOrDefault(int index, int max, int fallback);
 // offers, or a candidate was invalid: the question then rejects itself.
 bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next);
 
-// The printed form of an expression's numbers, as a student sees it: each
-// number an integer, a fraction, a mixed number or a decimal with its
-// places, a quotient of two integers a fraction and any other quotient one
-// with letters below the bar. Choices of one form look alike.
-QString printedNumberForms(const MExpression& e);
-
-// Draws a question spends looking for a first wrong choice of the answer's form.
-constexpr int kSameFormDraws = 100;
-
 // fillWrongChoices, except that the first wrong choice is looked for among
-// up to kSameFormDraws candidates in the answer's printed form, so that the
-// answer is not the only choice of its form; the candidates passed over are
-// offered first at the later positions, so that no error model loses its turn.
+// up to choiceforms::kSameFormDraws candidates in the answer's printed form
+// (choiceforms::printedNumberKinds), so that the answer is not the only
+// choice of its form; the candidates passed over are offered first at the
+// later positions, so that no error model loses its turn.
 bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& answer,
                                   const std::function<MExpression(int position)>& next);
 

@@ -1,9 +1,12 @@
-// The form is read from the expression's text (the one every writer starts
-// from), where a fraction is a "/" and a decimal a "." between digits, and
-// from its nodes for roots, which the text spells in several ways.
+// The numbers are read from the expression's nodes: a term's coefficient
+// carries its kind (a fraction, a mixed number, a decimal with the places
+// it prints), and roots and quotients are nodes of their own. The forms
+// name what each topic family compares, in one order each, so that equal
+// looks give equal texts.
 
 #include "choiceforms.h"
 
+#include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -12,64 +15,97 @@
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
-#include <QList>
 #include <QPair>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace choiceforms {
 
 namespace {
 
-struct NumberForm
+void addPlaces(QList<int>& places, int count)
 {
-    bool root = false;
-    bool fraction = false;
-    int places = 0;
+    const auto at = std::lower_bound(places.begin(), places.end(), count);
+    if (at == places.end() || *at != count)
+        places.insert(at, count);
+}
 
-    void add(const NumberForm& other)
-    {
-        root = root || other.root;
-        fraction = fraction || other.fraction;
-        places = qMax(places, other.places);
-    }
-
-    QString text() const
-    {
-        QStringList parts;
-        if (root)
-            parts << QStringLiteral("root");
-        if (fraction)
-            parts << QStringLiteral("fraction");
-        if (places > 0)
-            parts << QStringLiteral("decimal %1").arg(places);
-        return parts.join(QLatin1Char(' '));
-    }
-};
-
-NumberForm numberForm(const MExpression& e)
+void readNumbers(const MExpression& e, MPrintedNumbers& numbers)
 {
-    const QString text = e.toText().toQString();
-    NumberForm form;
-    form.root = e.hasNodeOfKind(kExpressionRoot);
-    form.fraction = text.contains(QLatin1Char('/'));
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('.') || i + 1 >= text.size() || !text.at(i + 1).isDigit())
-            continue;
-        int run = 0;
-        while (i + 1 + run < text.size() && text.at(i + 1 + run).isDigit())
-            ++run;
-        form.places = qMax(form.places, run);
+    switch (e.kind()) {
+    case kExpressionTerm: {
+        const MNumber& n = e.term().coefficient();
+        if (n.kind() == kNumberDecimal)
+            addPlaces(numbers.places, n.getDecimalPlaces());
+        else if (n.kind() == kNumberFraction)
+            numbers.fraction = true;
+        else if (n.kind() == kNumberMixed)
+            numbers.mixed = true;
+        return;
     }
-    return form;
+    case kExpressionRoot:
+        numbers.root = true;
+        break;
+    case kExpressionQuotient: {
+        int top = 0;
+        int bottom = 0;
+        const bool numeric = e.childCount() == 2 && e.child(0).getInteger(top) && e.child(1).getInteger(bottom);
+        (numeric ? numbers.fraction : numbers.quotient) = true;
+        break;
+    }
+    default:
+        break;
+    }
+    for (int k = 0; k < e.childCount(); ++k)
+        readNumbers(e.child(k), numbers);
+}
+
+int mostPlaces(const MPrintedNumbers& numbers)
+{
+    return numbers.places.isEmpty() ? 0 : numbers.places.last();
+}
+
+QString formText(const MPrintedNumbers& numbers)
+{
+    QStringList parts;
+    if (numbers.root)
+        parts << QStringLiteral("root");
+    if (numbers.hasBar())
+        parts << QStringLiteral("fraction");
+    if (mostPlaces(numbers) > 0)
+        parts << QStringLiteral("decimal %1").arg(mostPlaces(numbers));
+    return parts.join(QLatin1Char(' '));
+}
+
+QString decimalText(int places)
+{
+    return QStringLiteral("decimal %1").arg(places);
 }
 
 } // namespace
 
+void MPrintedNumbers::add(const MPrintedNumbers& other)
+{
+    root = root || other.root;
+    fraction = fraction || other.fraction;
+    mixed = mixed || other.mixed;
+    quotient = quotient || other.quotient;
+    for (int count : other.places)
+        addPlaces(places, count);
+}
+
+MPrintedNumbers printedNumbers(const MExpression& e)
+{
+    MPrintedNumbers numbers;
+    readNumbers(e, numbers);
+    return numbers;
+}
+
 QString printedNumberForm(const MExpression& e)
 {
-    return numberForm(e).text();
+    return formText(printedNumbers(e));
 }
 
 bool writesMixedNumber(const MExpression& e)
@@ -90,14 +126,14 @@ QString printedForm(const MMathObject& object)
     if (object.type() == kMathObjectSolutionSet) {
         // A set reads as its count and what any of its values shows.
         const auto* set = static_cast<const MSolutionSet*>(object.getObject());
-        NumberForm form;
+        MPrintedNumbers numbers;
         for (int i = 0; i < set->count(); ++i) {
             MExpression value;
             if (!set->solutionAt(i, value))
                 return QStringLiteral("?");
-            form.add(numberForm(value));
+            numbers.add(printedNumbers(value));
         }
-        return QStringLiteral("%1 values %2").arg(set->count()).arg(form.text());
+        return QStringLiteral("%1 values %2").arg(set->count()).arg(formText(numbers));
     }
     return QStringLiteral("kind %1").arg(object.type());
 }
@@ -108,6 +144,47 @@ QString printedForm(const MMathList& list)
     for (int i = 0; i < list.count(); ++i)
         forms << printedForm(*list.at(i));
     return forms.join(QLatin1String(" | "));
+}
+
+QString printedNumberLook(const MMathObject& choice)
+{
+    MPrintedNumbers numbers;
+    if (choice.type() == kMathObjectExpression) {
+        numbers = printedNumbers(*static_cast<const MExpression*>(choice.getObject()));
+    } else if (choice.type() == kMathObjectEquation) {
+        const auto* equation = static_cast<const MEquation*>(choice.getObject());
+        numbers = printedNumbers(equation->left());
+        numbers.add(printedNumbers(equation->right()));
+    } else {
+        return QStringLiteral("kind %1").arg(choice.type());
+    }
+    QStringList forms;
+    if (numbers.hasBar())
+        forms << QStringLiteral("fraction");
+    for (int count : numbers.places) {
+        if (count > 0)
+            forms << decimalText(count);
+    }
+    forms.sort();
+    return forms.join(QLatin1Char(' '));
+}
+
+QString printedNumberKinds(const MExpression& e)
+{
+    const MPrintedNumbers numbers = printedNumbers(e);
+    QStringList forms;
+    for (int count : numbers.places)
+        forms << decimalText(count);
+    if (numbers.fraction)
+        forms << QStringLiteral("fraction");
+    if (numbers.mixed)
+        forms << QStringLiteral("mixed");
+    if (numbers.quotient)
+        forms << QStringLiteral("quotient");
+    if (numbers.root)
+        forms << QStringLiteral("root");
+    forms.sort();
+    return forms.join(QLatin1Char(' '));
 }
 
 MCandidateMaker preferAnswerForm(const MCandidateMaker& next, int answerKey, const QString& answerForm,

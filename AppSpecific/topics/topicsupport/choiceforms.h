@@ -2,10 +2,17 @@
 
 // The printed form of a choice's numbers, by which a student could tell the
 // answer from its wrong choices without working the question: whether it
-// has a root, a fraction, and how many decimal places its numbers carry.
-// Topics look among their own wrong-choice rules for a first wrong choice
-// of the answer's form, so that the answer is never the only one of it.
+// has a root, a fraction, a mixed number or a quotient with letters, and
+// how many decimal places its numbers carry. The numbers are read once
+// (printedNumbers); each topic family then compares the forms as finely as
+// its own wrong choices can differ: printedNumberForm for most topics,
+// printedNumberLook for those whose choices mix decimals of several places,
+// printedNumberKinds for the polynomial topics, whose fractions, mixed
+// numbers and remainders over a divisor each stand apart. Topics look among
+// their own wrong-choice rules for a first wrong choice of the answer's
+// form, so that the answer is never the only one of it.
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,8 +27,30 @@ namespace choiceforms {
 // before it takes its rules' draws as they come.
 constexpr int kSameFormDraws = 100;
 
-// "root", "fraction" and "decimal N" (the most places of any number), joined
-// by blanks; empty for a choice of whole numbers and letters only.
+// The numbers of an expression as they print: read from its tree (the
+// coefficients' kinds and places, its roots and quotients).
+struct MPrintedNumbers
+{
+    bool root = false;
+    // A fraction coefficient, or a quotient of two integers.
+    bool fraction = false;
+    bool mixed = false;
+    // A quotient of anything but two integers (letters below the bar).
+    bool quotient = false;
+    // The places of each decimal, each count once, fewest first (a decimal
+    // may show none).
+    QList<int> places;
+
+    // Any bar: a fraction, a mixed number or a quotient.
+    bool hasBar() const { return fraction || mixed || quotient; }
+    void add(const MPrintedNumbers& other);
+};
+
+MPrintedNumbers printedNumbers(const MExpression& e);
+
+// "root", "fraction" (any bar) and "decimal N" (the most places of any
+// number), joined by blanks; empty for a choice of whole numbers and
+// letters only.
 QString printedNumberForm(const MExpression& e);
 // Whether the expression writes a number as a mixed number (3 1/2), which
 // reads otherwise than the fraction 7/2 although the form above is the same.
@@ -30,6 +59,14 @@ bool writesMixedNumber(const MExpression& e);
 // forms any of its values shows; of anything else its kind. A list joins its objects' forms.
 QString printedForm(const MMathObject& object);
 QString printedForm(const MMathList& list);
+// "fraction" (any bar) and "decimal N" for every count of places among the
+// numbers (1.4b - 0.84b^2 shows one and two places, and so does 3.7b -
+// 0.84b^2), sorted; no roots. An equation reads as its two sides; an object
+// of another kind as its kind.
+QString printedNumberLook(const MMathObject& choice);
+// Each kind apart, sorted: "decimal N" for every count of places (none
+// included), "fraction", "mixed", "quotient" and "root".
+QString printedNumberKinds(const MExpression& e);
 
 // A wrong-choice maker as offerWrongChoices takes it (a candidate and the
 // integer key of its value for a position).

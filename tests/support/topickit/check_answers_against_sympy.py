@@ -95,6 +95,18 @@ The rules and what else they read:
                 ask=x:y0:step     half the step; x:y0 lists (", ") the real solutions of
                 offset= domain=   f(x) = y0 inside domain=(lo, hi), each less the offset
                                   within half the step of its own solution, all of them
+    scientific  body=             the answer is the body's value as m*10**e with 1 <= m < 10;
+                places=n          with places=n, m is the value's mantissa rounded to n places
+                form=standard     (halves away from zero); with form=standard it is the value
+                                  as a decimal
+    measures    values=(v, ...)   the answer states the measures of the values that the find=
+                find=mode|median| keys name (each once), in the order mode, median, mean, lower
+                mean|q1|q3|iqr|   and upper quartile, interquartile range, sample and population
+                s|sigma           deviation: one as its bare value, several as "Median = 7.5
+                                  and Mean = 8.13" (rows joined by ", ", the last by " and ");
+                                  the mean and the deviations rounded to hundredths (halves away
+                                  from zero), the quartiles the medians of the lower and upper
+                                  floor(n/2) values, modes as "3 and 7" and never more than two
 
 Decimals are read as exact rationals. A wrong choice that also satisfies the
 rule is a failure. The first few failures are printed (the question, the
@@ -103,6 +115,7 @@ one or when the program wrote nothing.
 
 Usage: check_answers_against_sympy.py <answer program> [its arguments]
 """
+import fractions
 import functools
 import math
 import pathlib
@@ -925,17 +938,25 @@ def rule_square_constant(line, text):
     return None if d == 0 else "with it the discriminant is %s" % d
 
 
-def significant(value, digits):
-    """value rounded to that many significant digits, halves away from zero."""
-    if value == 0:
-        return S(0)
-    size = abs(value)
-    k = int(sympy.floor(sympy.log(size, 10).evalf(30)))
+def decade(size):
+    """The k of 10**k <= size < 10**(k + 1), for a size above 0."""
+    if size.is_Rational:
+        # A first guess from the digits, which SymPy's logarithm costs many times over.
+        k = len(str(size.p)) - len(str(size.q))
+    else:
+        k = int(sympy.floor(sympy.log(size, 10).evalf(30)))
     while sympy.Integer(10) ** k > size:
         k -= 1
     while sympy.Integer(10) ** (k + 1) <= size:
         k += 1
-    return rounded(value, digits - 1 - k)
+    return k
+
+
+def significant(value, digits):
+    """value rounded to that many significant digits, halves away from zero."""
+    if value == 0:
+        return S(0)
+    return rounded(value, digits - 1 - decade(abs(value)))
 
 
 def least_squares(points):
@@ -1019,6 +1040,134 @@ def rule_model(line, text):
     return None
 
 
+# A number in scientific notation as the writer gives it: a decimal mantissa
+# times a power of ten.
+SCIENTIFIC = re.compile(r"^\s*(\d+(?:\.\d+)?)\s*\*\s*10\s*\*\*\s*\(?\s*(-?\d+)\s*\)?\s*$")
+
+
+def rule_scientific(line, text):
+    value = line.expression("body")
+    if not (value.is_Rational and value > 0):
+        raise Unreadable("the body %s is not a positive number" % value)
+    form = line.one("form", "scientific")
+    if form == "standard":
+        if not DECIMAL.match(text):
+            return "%r is not a decimal" % text
+        return None if sympy.Rational(text.strip()) == value else Later("the value is %s", value)
+    if form != "scientific":
+        raise Unreadable("form=%s is neither scientific nor standard" % form)
+    match = SCIENTIFIC.match(text)
+    if not match:
+        return "%r is not in scientific notation" % text
+    mantissa, exponent = sympy.Rational(match.group(1)), int(match.group(2))
+    if not 1 <= mantissa < 10:
+        return "the mantissa %s is not from 1 to below 10" % mantissa
+    expected, k = line.once("scientific", lambda: scientific_parts(value, line.one("places", "")))
+    if (mantissa, exponent) == (expected, k):
+        return None
+    return Later("it is %s*10**%s", lambda: sympy.N(expected, 15), k)
+
+
+def scientific_parts(value, places):
+    """m and e of value = m*10**e, 1 <= m < 10, with m rounded to the places when given."""
+    k = decade(value)
+    mantissa = value / sympy.Integer(10) ** k
+    if places:
+        mantissa = rounded(mantissa, int(places))
+        if mantissa >= 10:
+            mantissa, k = mantissa / 10, k + 1
+    return mantissa, k
+
+
+# The measures in the order the answer states them, with their labels (the
+# population deviation's sigma prints as its name).
+MEASURES = {"mode": "Mode", "median": "Median", "mean": "Mean", "q1": "Q1", "q3": "Q3", "iqr": "IQR", "s": "s",
+            "sigma": "SIGMA"}
+
+
+def measure_text(value):
+    """A value as the answer prints it ("%.12g")."""
+    out = "%.12g" % float(value)
+    return "0" if out == "-0" else out
+
+
+def middle(ordered):
+    n = len(ordered)
+    return ordered[n // 2] if n % 2 else (ordered[n // 2 - 1] + ordered[n // 2]) / 2
+
+
+def measure_values(values, asked):
+    """The text of each measure asked, in the answer's order; None when the
+    mode is asked of values with more than two modes. The values are exact
+    (Python's fractions, which SymPy's numbers cost many times over); only a
+    deviation's square root goes to SymPy."""
+    ordered = sorted(values)
+    n = len(ordered)
+    half = n // 2
+    mean = sum(ordered) / n
+
+    def deviation(divisor):
+        variance = sum((v - mean) ** 2 for v in ordered) / divisor
+        return rounded(sympy.sqrt(sympy.Rational(variance.numerator, variance.denominator)), 2)
+
+    # The quartiles are the medians of the lower and upper floor(n/2) values.
+    measures = {
+        "median": lambda: middle(ordered),
+        "mean": lambda: rounded(sympy.Rational(mean.numerator, mean.denominator), 2),
+        "q1": lambda: middle(ordered[:half]),
+        "q3": lambda: middle(ordered[n - half:]),
+        "iqr": lambda: middle(ordered[n - half:]) - middle(ordered[:half]),
+        "s": lambda: deviation(n - 1),
+        "sigma": lambda: deviation(n),
+    }
+    texts = []
+    for name in (m for m in MEASURES if m in asked):
+        if name == "mode":
+            counts = {}
+            for v in ordered:
+                counts[v] = counts.get(v, 0) + 1
+            top = max(counts.values())
+            modes = sorted(v for v, count in counts.items() if count == top)
+            if len(modes) > 2:
+                return None
+            texts.append((name, " and ".join(measure_text(m) for m in modes)))
+        else:
+            texts.append((name, measure_text(measures[name]())))
+    return texts
+
+
+def measures_answer(line):
+    listed = line.one("values").strip()
+    if not (listed.startswith("(") and listed.endswith(")")):
+        raise Unreadable("values= is not a list of numbers")
+    # Each value on its own: a list is the parser's slow path, a number is not.
+    values = [parse(v) for v in listed[1:-1].split(",") if v.strip()]
+    if len(values) < 2 or not all(v.is_Rational for v in values):
+        raise Unreadable("values= is not a list of numbers")
+    asked = set(line.all("find"))
+    if not asked or not asked <= set(MEASURES):
+        raise Unreadable("find= names no measure of %s" % ", ".join(MEASURES))
+    texts = measure_values([fractions.Fraction(int(v.p), int(v.q)) for v in values], asked)
+    if texts is None:
+        return None
+    if len(texts) == 1:
+        return texts[0][1]
+    rows = ["%s = %s" % (MEASURES[name], value) for name, value in texts]
+    return ", ".join(rows[:-2] + [rows[-2] + " and " + rows[-1]])
+
+
+def printed_measures(text):
+    # The subscripts of Q1 and Q3 may print apart from their letter.
+    return " ".join(text.replace("Q 1", "Q1").replace("Q 3", "Q3").split())
+
+
+def rule_measures(line, text):
+    expected = line.once("measures", lambda: measures_answer(line))
+    if expected is None:
+        return "the mode is asked of values with more than two modes"
+    return None if printed_measures(text) == printed_measures(expected) else "the measures are %s" % expected
+
+
 RULES = {
     "equal": rule_equal,
     "equal-positive": rule_equal_positive,
@@ -1046,6 +1195,8 @@ RULES = {
     "square-constant": rule_square_constant,
     "regression": rule_regression,
     "model": rule_model,
+    "scientific": rule_scientific,
+    "measures": rule_measures,
 }
 # Checks of a line beyond its choices.
 LINE_CHECKS = {"cancel": check_excluded}

@@ -138,6 +138,26 @@ GOOD = [
                    wrong=["1.5 ; -2, 2", "1.6 ; 2", "1.5 ; 2.01"])),
     ("model", dict(model="100*(1.1)**x", offset="1900", domain="(-100, 125)", ask=["x:200:1"], answer="1907",
                    wrong=["1908", "none"])),
+    ("scientific", dict(body="32000", answer="3.2*10**4", wrong=["32*10**3", "3.2*10**3", "0.32*10**5"])),
+    ("scientific", dict(body="4.5*10**(-4)", form="standard", answer="0.00045", wrong=["0.0045", "4.5*10**(-4)"])),
+    ("scientific", dict(body="(2.5*10**7)*(3.1*10**(-2))", places="3", answer="7.75*10**5",
+                        wrong=["7.75*10**4", "77.5*10**4"])),
+    ("scientific", dict(body="(3.3*10**2)/(7*10**5)", places="3", answer="4.714*10**(-4)",
+                        wrong=["4.715*10**(-4)", "4.714*10**(-3)"])),
+    # A mantissa that rounds up to 10 moves on to the next power.
+    ("scientific", dict(body="(9.9999*10**2)*(1*10**0)", places="3", answer="1*10**3",
+                        wrong=["10*10**2", "9.999*10**2"])),
+    ("scientific", dict(body="(2*10**3)**3", places="3", answer="8*10**9", wrong=["8*10**6", "6*10**9"])),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find="median", answer="3", wrong=["4", "2"])),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find=["mean", "median"], answer="Median = 3 and Mean = 4",
+                      wrong=["Median = 4 and Mean = 3"])),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find=["mode", "q1", "q3", "iqr"],
+                      answer="Mode = 2, Q 1 = 2, Q 3 = 7 and IQR = 5")),
+    ("measures", dict(values="(3, 7, 1, 3, 9, 7)", find=["mode", "mean"], answer="Mode = 3 and 7 and Mean = 5")),
+    ("measures", dict(values="(2, 4, 4, 4, 5, 5, 7, 9)", find=["s", "sigma"], answer="s = 2.14 and SIGMA = 2",
+                      wrong=["s = 2 and SIGMA = 2.14"])),
+    # 1.505 exactly, which a double holds as a little less.
+    ("measures", dict(values="(1.005, 1.005, 2.005, 2.005)", find="mean", answer="1.51", wrong=["1.5"])),
 ]
 
 BAD = [
@@ -228,6 +248,21 @@ BAD = [
     ("regression", dict(points="((1, 2), (2, 4), (3, 5))", answer="y = 1.5*x + 0.66667 ; r**2 = 0.965"), "R squared"),
     ("model", dict(model="2*x**2 - 3", ask=["x:5:0.01"], domain="(-10, 10)", answer="2"), "reaches 5 at -2, 2"),
     ("model", dict(model="2*x**2 - 3", ask=["y:1:0.1", "y:2:0.1"], domain="(0, 1)", answer="-1"), "1 answers for 2"),
+    ("scientific", dict(body="32000", answer="32*10**3"), "not from 1 to below 10"),
+    ("scientific", dict(body="32000", answer="3.2*10**3"), "it is 3.2"),
+    ("scientific", dict(body="32000", answer="32000"), "not in scientific notation"),
+    ("scientific", dict(body="(3.3*10**2)/(7*10**5)", places="3", answer="4.715*10**(-4)"), "it is 4.714"),
+    ("scientific", dict(body="(9.9999*10**2)*(1*10**0)", places="3", answer="1*10**2"), "it is 1.0"),
+    ("scientific", dict(body="4.5*10**(-4)", form="standard", answer="0.0045"), "the value is 9/20000"),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find=["median", "mean"], answer="Median = 4 and Mean = 4"),
+     "the measures are Median = 3 and Mean = 4"),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find=["median", "mean"], answer="Median = 3, Mean = 4"),
+     "the measures are Median = 3 and Mean = 4"),
+    ("measures", dict(values="(7, 2, 9, 1, 2, 4, 3)", find="q1", answer="1.5"), "the measures are 2"),
+    ("measures", dict(values="(2, 4, 4, 4, 5, 5, 7, 9)", find="s", answer="2"), "the measures are 2.14"),
+    ("measures", dict(values="(1.005, 1.005, 2.005, 2.005)", find="mean", answer="1.5"), "the measures are 1.51"),
+    ("measures", dict(values="(1, 2, 3, 4)", find=["mode", "median"], answer="Mode = 1, 2, 3 and 4 and Median = 2.5"),
+     "more than two modes"),
 ]
 
 MALFORMED = [
@@ -238,6 +273,8 @@ MALFORMED = [
     ("equal\tq\tbody", "has no value"),
     ("inequality\tq\tinequality=x < 1\tletter=x\tanswer=banana + 1", "no set of numbers"),
     ("rounded\tq\tbody=2\tanswer=2.0.0", "is not a decimal"),
+    ("measures\tq\tvalues=(1, 2, 3)\tfind=average\tanswer=2", "names no measure"),
+    ("scientific\tq\tbody=x\tanswer=2*10**1", "is not a positive number"),
 ]
 
 

@@ -141,11 +141,22 @@ void MSympyRun::visit(const MTopicKitTopic& topic, const QList<MTopicOptions>& c
         const int share = i + 1 < cases.size() ? m_count / int(cases.size()) : m_count - done;
         forEachTopicQuestion(
             topic, cases.at(i), m_seed + 1000u * unsigned(i), share,
-            [&](const MExpQuestion& question) {
-                std::printf("%s\n", line(cases.at(i).name, question).text().c_str());
-                ++m_written;
-            },
-            true);
+            [&](const MExpQuestion& question) { write(line(cases.at(i).name, question)); }, true);
     }
     std::fflush(stdout);
+}
+
+void MSympyRun::write(const MSympyLine& line)
+{
+    std::printf("%s\n", line.text().c_str());
+    ++m_written;
+}
+
+void MSympyRun::expectWritten(int lines)
+{
+    std::fflush(stdout);
+    if (m_written >= lines)
+        return;
+    std::fprintf(stderr, "only %d of %d questions written\n", m_written, lines);
+    m_failed = true;
 }

@@ -95,15 +95,23 @@ public:
     // on the standard output.
     void visit(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases,
                const std::function<MSympyLine(const QString& caseName, const MExpQuestion&)>& line);
+    // One line on the standard output, counted.
+    void write(const MSympyLine& line);
     int written() const { return m_written; }
     // For a topic that makes its own sets to read more than a question shows.
     unsigned seed() const { return m_seed; }
     int count() const { return m_count; }
 
+    // Fails the run (the program exits 1, saying so) when fewer lines were
+    // written: a check must not pass on questions it never saw.
+    void expectWritten(int lines);
+    bool failed() const { return m_failed; }
+
 private:
     unsigned m_seed;
     int m_count;
     int m_written = 0;
+    bool m_failed = false;
 };
 
 // Defined by each topic's check program.

@@ -25,5 +25,6 @@ int main(int argc, char** argv)
     const int count = argc > 2 ? std::atoi(argv[2]) : 2000;
     MSympyRun run(seed, count);
     writeTopicSympyLines(run);
-    return corpusRunExitCode();
+    const int outOfWork = corpusRunExitCode();
+    return run.failed() ? 1 : outOfWork;
 }

@@ -37,7 +37,8 @@
 // The independent check of the answers, against SymPy, is written once per
 // topic with the line writer of sympyline.h (rules for values, expanded and
 // factored forms, polynomial names, division, cancelling, literal
-// equations, inequalities, systems, rounding and equations) and added with
+// equations, inequalities, systems, rounding, equations, scientific
+// notation and the measures of a data set, among others) and added with
 // one CMake call, omnaro_topic_sympy_check. Plotted graphs and number lines
 // are read back in graph units with figurereadback.h.
 

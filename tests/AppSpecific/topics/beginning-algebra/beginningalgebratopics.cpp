@@ -351,11 +351,6 @@ MTopicKitTopic verbalTopic()
     return topic;
 }
 
-MTopicOptions verbalCase(const char* name, const std::function<void(MVerbalExpressionGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> verbalCases()
 {
     using G = MVerbalExpressionGenerator;
@@ -369,29 +364,28 @@ QList<MTopicOptions> verbalCases()
     for (int kind = 0; kind < 3; ++kind) {
         const int form = (kind + 1) % 3;
         const QByteArray name = QStringLiteral("kind %1, variables %2, every phrase").arg(kind).arg(form).toLatin1();
-        cases << verbalCase(name.constData(), [=](G& g) {
+        cases << topicCase<G>(name.constData(), [=](G& g) {
             everyPhrase(g);
             g.m_nComplexity = kind;
             g.m_nVariableForm = form;
         });
     }
-    cases << verbalCase("equations only, in words", [=](G& g) {
+    cases << topicCase<G>("equations only, in words", [=](G& g) {
         everyPhrase(g);
         g.m_nComplexity = 1;
         g.m_bCanBeEquation = 1;
         g.m_bCanBeExpression = 0;
-    }) << verbalCase("inequalities only, as algebra", [=](G& g) {
+    }) << topicCase<G>("inequalities only, as algebra", [=](G& g) {
         everyPhrase(g);
         g.m_bCanBeInequality = 1;
         g.m_bCanBeExpression = 0;
         g.m_nVariableForm = 2;
-    }) << verbalCase("every relation, as algebra", [=](G& g) {
+    }) << topicCase<G>("every relation, as algebra", [=](G& g) {
         everyPhrase(g);
         g.m_bCanBeEquation = g.m_bCanBeInequality = g.m_bCanBeExpression = 1;
     });
     return cases;
 }
-
 
 QString checkBodyEvaluatesToAnswer(const MExpQuestion& question)
 {
@@ -529,11 +523,6 @@ MTopicKitTopic orderOfOpTopic()
     return topic;
 }
 
-MTopicOptions orderOfOpCase(const char* name, const std::function<void(MOrderOfOpGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> orderOfOpCases()
 {
     using G = MOrderOfOpGenerator;
@@ -546,7 +535,7 @@ QList<MTopicOptions> orderOfOpCases()
                                             .arg(complexity)
                                             .arg(avoid)
                                             .toLatin1();
-                cases << orderOfOpCase(name.constData(), [=](G& g) {
+                cases << topicCase<G>(name.constData(), [=](G& g) {
                     g.m_nNumberFormat = format;
                     g.m_nComplexity = complexity;
                     g.m_bAvoidNegatives = avoid;
@@ -557,7 +546,7 @@ QList<MTopicOptions> orderOfOpCases()
             }
         }
         const QByteArray name = QStringLiteral("format %1, absolute values, 3 operations").arg(format).toLatin1();
-        cases << orderOfOpCase(name.constData(), [=](G& g) {
+        cases << topicCase<G>(name.constData(), [=](G& g) {
             g.m_nNumberFormat = format;
             g.m_bAvoidNegatives = 0;
             g.m_bUseAbsoluteValue = 1;
@@ -565,8 +554,8 @@ QList<MTopicOptions> orderOfOpCases()
             g.m_nDivisionStyle = 0;
         });
     }
-    cases << orderOfOpCase("smallest numbers, 2 operations", [](G& g) { g.m_nNumberSize = 0; })
-          << orderOfOpCase("largest numbers, substitution", [](G& g) {
+    cases << topicCase<G>("smallest numbers, 2 operations", [](G& g) { g.m_nNumberSize = 0; })
+          << topicCase<G>("largest numbers, substitution", [](G& g) {
                  g.m_nNumberSize = 5;
                  g.m_nComplexity = 1;
                  g.m_bAvoidNegatives = 0;
@@ -658,23 +647,18 @@ MTopicKitTopic numberSetsTopic()
     return topic;
 }
 
-MTopicOptions numberSetsCase(const char* name, const std::function<void(MNumberSetsGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> numberSetsCases()
 {
     using G = MNumberSetsGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << numberSetsCase("pi only, unsimplified", [](G& g) {
+    cases << topicCase<G>("pi only, unsimplified", [](G& g) {
         g.m_bUseRoots = 0;
         g.m_bUsePi = 1;
         g.m_bUnsimplified = 1;
-    }) << numberSetsCase("no irrational numbers, unsimplified", [](G& g) {
+    }) << topicCase<G>("no irrational numbers, unsimplified", [](G& g) {
         g.m_bUseRoots = 0;
         g.m_bUnsimplified = 1;
-    }) << numberSetsCase("e and roots", [](G& g) { g.m_bUseE = 1; });
+    }) << topicCase<G>("e and roots", [](G& g) { g.m_bUseE = 1; });
     return cases;
 }
 
@@ -704,11 +688,6 @@ MTopicKitTopic addRationalTopic()
     return topic;
 }
 
-MTopicOptions addRationalCase(const char* name, const std::function<void(MAddRationalGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> addRationalCases()
 {
     using G = MAddRationalGenerator;
@@ -719,7 +698,7 @@ QList<MTopicOptions> addRationalCases()
                                         .arg(format)
                                         .arg(operations)
                                         .toLatin1();
-            cases << addRationalCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 g.m_nNumberFormat = format;
                 g.m_nOperations = operations;
                 g.m_nComplexity = 2;
@@ -728,14 +707,14 @@ QList<MTopicOptions> addRationalCases()
             });
         }
         const QByteArray name = QStringLiteral("format %1, all positive, three numbers").arg(format).toLatin1();
-        cases << addRationalCase(name.constData(), [=](G& g) {
+        cases << topicCase<G>(name.constData(), [=](G& g) {
             g.m_nNumberFormat = format;
             g.m_bAllPositive = 1;
             g.m_bAvoidAllPositive = 0;
             g.m_nComplexity = 1;
         });
     }
-    cases << addRationalCase("all positive and avoiding all positive, additions only", [](G& g) {
+    cases << topicCase<G>("all positive and avoiding all positive, additions only", [](G& g) {
         g.m_bAllPositive = 1;
         g.m_bAvoidAllPositive = 1;
         g.m_nOperations = 0;
@@ -769,25 +748,20 @@ MTopicKitTopic multiplyRationalTopic()
     return topic;
 }
 
-MTopicOptions multiplyRationalCase(const char* name, const std::function<void(MMultiplyRationalGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> multiplyRationalCases()
 {
     using G = MMultiplyRationalGenerator;
     QList<MTopicOptions> cases = topicPresets();
     for (int format = 0; format < 3; ++format) {
         const QByteArray name = QStringLiteral("format %1, four factors with zero").arg(format).toLatin1();
-        cases << multiplyRationalCase(name.constData(), [=](G& g) {
+        cases << topicCase<G>(name.constData(), [=](G& g) {
             g.m_nNumberFormat = format;
             g.m_nComplexity = 2;
             g.m_bCanUseZero = 1;
             g.m_nMultiplicationStyle = format;
         });
         const QByteArray positive = QStringLiteral("format %1, all positive, three factors").arg(format).toLatin1();
-        cases << multiplyRationalCase(positive.constData(), [=](G& g) {
+        cases << topicCase<G>(positive.constData(), [=](G& g) {
             g.m_nNumberFormat = format;
             g.m_bAllPositive = 1;
             g.m_bAvoidAllPositive = 1;
@@ -822,11 +796,6 @@ MTopicKitTopic divideRationalTopic()
     return topic;
 }
 
-MTopicOptions divideRationalCase(const char* name, const std::function<void(MDivideRationalGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> divideRationalCases()
 {
     using G = MDivideRationalGenerator;
@@ -835,7 +804,7 @@ QList<MTopicOptions> divideRationalCases()
         for (int style = 0; style < 2; ++style) {
             const QByteArray name =
                 QStringLiteral("format %1, style %2, zero allowed, avoid positive").arg(format).arg(style).toLatin1();
-            cases << divideRationalCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 g.m_nNumberFormat = format;
                 g.m_nDivisionStyle = style;
                 g.m_bCanUseZero = 1;
@@ -844,13 +813,13 @@ QList<MTopicOptions> divideRationalCases()
             });
         }
         const QByteArray name = QStringLiteral("format %1, all positive, small size").arg(format).toLatin1();
-        cases << divideRationalCase(name.constData(), [=](G& g) {
+        cases << topicCase<G>(name.constData(), [=](G& g) {
             g.m_nNumberFormat = format;
             g.m_bAllPositive = 1;
             g.m_nNumberSize = format == 0 ? 2 : 1;
         });
     }
-    cases << divideRationalCase("all positive and avoiding both positive, zero allowed", [](G& g) {
+    cases << topicCase<G>("all positive and avoiding both positive, zero allowed", [](G& g) {
         g.m_bAllPositive = 1;
         g.m_bAvoidAllPositive = 1;
         g.m_bCanUseZero = 1;
@@ -958,11 +927,6 @@ MTopicKitTopic distributivePropTopic()
     return topic;
 }
 
-MTopicOptions distributivePropCase(const char* name, const std::function<void(MDistributivePropGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> distributivePropCases()
 {
     using G = MDistributivePropGenerator;
@@ -976,7 +940,7 @@ QList<MTopicOptions> distributivePropCases()
                                         .arg(variable)
                                         .arg(negative)
                                         .toLatin1();
-            cases << distributivePropCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 g.m_nComplexity = complexity;
                 g.m_bDistVar = variable;
                 g.m_bNeg = negative;
@@ -990,7 +954,7 @@ QList<MTopicOptions> distributivePropCases()
                                         .arg(format)
                                         .arg(complexity)
                                         .toLatin1();
-            cases << distributivePropCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 g.m_nNumberFormat = format;
                 g.m_nComplexity = complexity;
                 g.m_bDistVar = 1;

@@ -63,7 +63,6 @@ MReadPhrase readVerbalPhrase(const QString& text);
 
 MTopicKitTopic verbalTopic();
 QList<MTopicOptions> verbalCases();
-MTopicOptions verbalCase(const char* name, const std::function<void(MVerbalExpressionGenerator&)>& set);
 
 // "Order of operations" as the topic kit sees it: its class name, its answer
 // rule (the body, with the values it names put for its letters, evaluates to
@@ -87,7 +86,6 @@ QString checkBodyEvaluatesToAnswer(const MExpQuestion& question);
 
 MTopicKitTopic orderOfOpTopic();
 QList<MTopicOptions> orderOfOpCases();
-MTopicOptions orderOfOpCase(const char* name, const std::function<void(MOrderOfOpGenerator&)>& set);
 
 // "Sets of numbers" as the topic kit sees it: its class name, its answer rule
 // (the test classifies the number's value itself: natural, zero, negative
@@ -104,7 +102,6 @@ QString classifyNumber(const MExpression& e);
 
 MTopicKitTopic numberSetsTopic();
 QList<MTopicOptions> numberSetsCases();
-MTopicOptions numberSetsCase(const char* name, const std::function<void(MNumberSetsGenerator&)>& set);
 
 // "Adding and subtracting rational numbers" as the topic kit sees it: its
 // class name, its answer rule (the body, worked out by the test's own walk
@@ -115,7 +112,6 @@ class MAddRationalGenerator;
 
 MTopicKitTopic addRationalTopic();
 QList<MTopicOptions> addRationalCases();
-MTopicOptions addRationalCase(const char* name, const std::function<void(MAddRationalGenerator&)>& set);
 
 // "Multiplying rational numbers" as the topic kit sees it: its class name,
 // its answer rule (the body, worked out by the test's own walk of the
@@ -126,7 +122,6 @@ class MMultiplyRationalGenerator;
 
 MTopicKitTopic multiplyRationalTopic();
 QList<MTopicOptions> multiplyRationalCases();
-MTopicOptions multiplyRationalCase(const char* name, const std::function<void(MMultiplyRationalGenerator&)>& set);
 
 // "Dividing rational numbers" as the topic kit sees it: its class name, its
 // answer rule (the body, worked out by the test's own walk of the
@@ -137,7 +132,6 @@ class MDivideRationalGenerator;
 
 MTopicKitTopic divideRationalTopic();
 QList<MTopicOptions> divideRationalCases();
-MTopicOptions divideRationalCase(const char* name, const std::function<void(MDivideRationalGenerator&)>& set);
 
 // "The Distributive Property" as the topic kit sees it: its class name, its
 // answer rule (the answer has the body's value wherever the variable is put
@@ -150,4 +144,3 @@ class MDistributivePropGenerator;
 
 MTopicKitTopic distributivePropTopic();
 QList<MTopicOptions> distributivePropCases();
-MTopicOptions distributivePropCase(const char* name, const std::function<void(MDistributivePropGenerator&)>& set);

@@ -52,7 +52,7 @@ TEST(AddRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 
 TEST(AddRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
-    expectThreadedSets(addRationalTopic(), { addRationalCase("both positive options", [](G& g) {
+    expectThreadedSets(addRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
                                              g.m_bAllPositive = 1;
                                              g.m_bAvoidAllPositive = 1;
                                          }) });

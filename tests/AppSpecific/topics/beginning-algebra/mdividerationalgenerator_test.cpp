@@ -91,7 +91,7 @@ TEST(DivideRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
 
 TEST(DivideRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
-    expectThreadedSets(divideRationalTopic(), { divideRationalCase("both positive options", [](G& g) {
+    expectThreadedSets(divideRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
                                                 g.m_bAllPositive = 1;
                                                 g.m_bAvoidAllPositive = 1;
                                             }) });
@@ -100,7 +100,7 @@ TEST(DivideRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 TEST(DivideRationalKit, TheSmallestPositiveIntegersAllowOneQuestionOnly)
 {
     // Divisor and quotient can only be 2: 4 over 2.
-    expectExhaustionReported(divideRationalTopic(), divideRationalCase("4 over 2 only", [](G& g) {
+    expectExhaustionReported(divideRationalTopic(), topicCase<G>("4 over 2 only", [](G& g) {
                                  g.m_nNumberSize = 0;
                                  g.m_bAllPositive = 1;
                              }),

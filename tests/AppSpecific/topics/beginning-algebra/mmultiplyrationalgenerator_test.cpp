@@ -54,7 +54,7 @@ TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 {
     // Two whole factors of 2 to 10 make only 45 products in any order, fewer
     // than the threaded set asks for: the next size leaves enough.
-    expectThreadedSets(multiplyRationalTopic(), { multiplyRationalCase("both positive options", [](G& g) {
+    expectThreadedSets(multiplyRationalTopic(), { topicCase<G>("both positive options", [](G& g) {
                                              g.m_bAllPositive = 1;
                                              g.m_bAvoidAllPositive = 1;
                                              g.m_nNumberSize = 4;

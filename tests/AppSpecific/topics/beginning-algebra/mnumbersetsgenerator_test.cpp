@@ -83,7 +83,7 @@ TEST(NumberSetsKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // Pi alone among the irrationals, and the 15 natural, one zero, 15
     // negative numbers and the fractions: far fewer than 400.
-    expectExhaustionReported(numberSetsTopic(), numberSetsCase("pi as the only irrational", [](G& g) {
+    expectExhaustionReported(numberSetsTopic(), topicCase<G>("pi as the only irrational", [](G& g) {
                                  g.m_bUseRoots = 0;
                                  g.m_bUsePi = 1;
                              }),

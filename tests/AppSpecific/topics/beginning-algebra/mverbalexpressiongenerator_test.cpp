@@ -106,7 +106,7 @@ TEST(VerbalExpressionsKit, FillsSetsOnWorkerThreads)
 TEST(VerbalExpressionsKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // "twice" of the numbers 2 to 12: eleven questions.
-    expectExhaustionReported(verbalTopic(), verbalCase("twice a number, evaluated", [](G& g) {
+    expectExhaustionReported(verbalTopic(), topicCase<G>("twice a number, evaluated", [](G& g) {
                                  clearVocabulary(g);
                                  g.m_bTwice = 1;
                                  g.m_nComplexity = G::kEvaluate;

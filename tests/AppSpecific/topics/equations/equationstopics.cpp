@@ -541,38 +541,33 @@ MTopicKitTopic oneStepTopic()
     return topic;
 }
 
-MTopicOptions oneStepCase(const char* name, const std::function<void(MOneStepEquationsGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> oneStepCases()
 {
     using G = MOneStepEquationsGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << oneStepCase("fractions", [](G& g) { g.m_nNumberFormat = 1; })
-          << oneStepCase("decimals", [](G& g) { g.m_nNumberFormat = 2; })
-          << oneStepCase("hard fractions", [](G& g) {
+    cases << topicCase<G>("fractions", [](G& g) { g.m_nNumberFormat = 1; })
+          << topicCase<G>("decimals", [](G& g) { g.m_nNumberFormat = 2; })
+          << topicCase<G>("hard fractions", [](G& g) {
                  g.m_nNumberFormat = 1;
                  g.m_nNumberSize = 7;
                  g.m_bSubVar = g.m_bSubNeg = g.m_bAddNeg = 1;
              })
-          << oneStepCase("decimals up to 1000", [](G& g) {
+          << topicCase<G>("decimals up to 1000", [](G& g) {
                  g.m_nNumberFormat = 2;
                  g.m_nNumberSize = 8;
              })
-          << oneStepCase("positive fractions", [](G& g) {
+          << topicCase<G>("positive fractions", [](G& g) {
                  g.m_nNumberFormat = 1;
                  g.m_bAllPositive = 1;
                  g.m_bNegPlusVar = 0;
              })
-          << oneStepCase("positive decimals, multiplying and dividing", [](G& g) {
+          << topicCase<G>("positive decimals, multiplying and dividing", [](G& g) {
                  g.m_nNumberFormat = 2;
                  g.m_nComplexity = 1;
                  g.m_bAllPositive = 1;
                  g.m_bNegPlusVar = 0;
              })
-          << oneStepCase("smallest positive integers", [](G& g) {
+          << topicCase<G>("smallest positive integers", [](G& g) {
                  g.m_nNumberSize = 0;
                  g.m_bAllPositive = 1;
                  g.m_bNegPlusVar = 0;

@@ -71,7 +71,6 @@ void expectCasesRoundTrip(const MTopicKitTopic& topic, const QList<MTopicOptions
 void expectOutOfRangeLoadsAllowingRejections(const MTopicKitTopic& topic);
 void expectPresetsThreaded(const MTopicKitTopic& topic, int count);
 
-
 // "One-step equations" as the topic kit sees it: its class name, its answer
 // rule (the stated solution, put for the variable, makes both sides equal),
 // its out-of-range values, and the option cases beyond the presets that its
@@ -83,8 +82,6 @@ MTopicKitTopic oneStepTopic();
 // The presets, then every number format, the complexities and the option
 // flags that change how the equations are written.
 QList<MTopicOptions> oneStepCases();
-// A case that sets fields of the set (and hands them to its dialog).
-MTopicOptions oneStepCase(const char* name, const std::function<void(MOneStepEquationsGenerator&)>& set);
 
 // What the word-problem topics' tests share: a template's printf directives
 // read off ("%s", "%g", "%i"; "%%" is none), so that every template of a

@@ -56,11 +56,6 @@ MTopicKitTopic mixtureTopic()
     return topic;
 }
 
-MTopicOptions mixtureCase(const char* name, const std::function<void(G&)>& set)
-{
-    return topicCase<G>(name, set);
-}
-
 void onlyKind(G& g, int kind)
 {
     g.m_bFindMixConcentration = kind == 0;
@@ -88,21 +83,21 @@ QList<MTopicOptions> mixtureCases()
     for (int format = 0; format < 2; ++format) {
         for (int kind = 0; kind < 4; ++kind) {
             const QByteArray name = QStringLiteral("kind %1, format %2").arg(kind).arg(format).toLatin1();
-            cases << mixtureCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 onlyKind(g, kind);
                 g.m_nNumberFormat = format;
             });
         }
         for (int scenario : kScenarios) {
             const QByteArray name = QStringLiteral("scenario %1, all kinds, format %2").arg(scenario).arg(format).toLatin1();
-            cases << mixtureCase(name.constData(), [=](G& g) {
+            cases << topicCase<G>(name.constData(), [=](G& g) {
                 g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
                 onlyScenario(g, scenario);
                 g.m_nNumberFormat = format;
             });
         }
     }
-    cases << mixtureCase("no pure substances, all kinds", [](G& g) {
+    cases << topicCase<G>("no pure substances, all kinds", [](G& g) {
         g.m_bAllowPure = 0;
         g.m_bFindAmount = g.m_bFindMixConcentration = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
     });
@@ -249,7 +244,7 @@ TEST(MixtureGenerator, IntegerConcentrationsAreWholePercentsAndTwoAmountsAddUpTo
 {
     int whole = 0;
     int count = 0;
-    forEachStory(mixtureCase("kind 0", [](G& g) { onlyKind(g, 0); }), 600, 5, [&](const G& g, const MExpQuestion&) {
+    forEachStory(topicCase<G>("kind 0", [](G& g) { onlyKind(g, 0); }), 600, 5, [&](const G& g, const MExpQuestion&) {
         if (g.m_nScenario == G::kUnitCost)
             return;
         ++count;
@@ -257,7 +252,7 @@ TEST(MixtureGenerator, IntegerConcentrationsAreWholePercentsAndTwoAmountsAddUpTo
         whole += std::fabs(percent - std::round(percent)) < 1e-9;
     });
     EXPECT_GE(whole * 100, count * 99) << whole << " of " << count;
-    forEachStory(mixtureCase("kind 3", [](G& g) { onlyKind(g, 3); }), 300, 6, [&](const G& g, const MExpQuestion& q) {
+    forEachStory(topicCase<G>("kind 3", [](G& g) { onlyKind(g, 3); }), 300, 6, [&](const G& g, const MExpQuestion& q) {
         EXPECT_GE(g.m_dAmount1 + g.m_dAmount2, 6) << q.getChoiceText(q.getCorrectIndex()).constData();
     });
 }
@@ -265,7 +260,7 @@ TEST(MixtureGenerator, IntegerConcentrationsAreWholePercentsAndTwoAmountsAddUpTo
 TEST(MixtureGenerator, BronzeHasTinNoCheaperAndAtLeastSixtyPercentCopper)
 {
     int bronze = 0;
-    forEachStory(mixtureCase("unit cost", [](G& g) {
+    forEachStory(topicCase<G>("unit cost", [](G& g) {
                      onlyScenario(g, G::kUnitCost);
                      g.m_bFindAmount = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
                  }),

@@ -126,7 +126,7 @@ TEST(OneStepEquationsKit, FillsSetsOnWorkerThreads)
 TEST(OneStepEquationsKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // Sums and differences of the numbers 0 to 5 that stay positive: fewer than 50.
-    expectExhaustionReported(oneStepTopic(), oneStepCase("positive sums and differences up to 5", [](G& g) {
+    expectExhaustionReported(oneStepTopic(), topicCase<G>("positive sums and differences up to 5", [](G& g) {
                                  g.m_nNumberSize = 0;
                                  g.m_nComplexity = 0;
                                  g.m_nVariableSide = 0;

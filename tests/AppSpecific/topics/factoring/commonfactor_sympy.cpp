@@ -17,7 +17,8 @@ void writeTopicSympyLines(MSympyRun& run)
         if (c.name != QLatin1String("Hard"))
             cases << c;
     }
-    cases << commonFactorCase("four terms of three variables, nothing further", [](MFactorCommonFactorGenerator& g) {
+    using G = MFactorCommonFactorGenerator;
+    cases << topicCase<G>("four terms of three variables, nothing further", [](G& g) {
         g.p_nNumberSize = 4;
         g.p_nNumVariables = 2;
         g.p_nNumTerms = 2;

@@ -88,20 +88,15 @@ MTopicKitTopic commonFactorTopic()
     return topic;
 }
 
-MTopicOptions commonFactorCase(const char* name, const std::function<void(MFactorCommonFactorGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> commonFactorCases()
 {
     using G = MFactorCommonFactorGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << commonFactorCase("any variables, any terms, no common factor allowed", [](G& g) {
+    cases << topicCase<G>("any variables, any terms, no common factor allowed", [](G& g) {
         g.p_nNumVariables = 3;
         g.p_nNumTerms = 3;
         g.p_bAllowNoCommonFactor = 1;
-    }) << commonFactorCase("three variables, two terms, up to 250", [](G& g) {
+    }) << topicCase<G>("three variables, two terms, up to 250", [](G& g) {
         g.p_nNumVariables = 2;
         g.p_nNumTerms = 0;
         g.p_nNumberSize = 9;
@@ -149,27 +144,22 @@ MTopicKitTopic quadraticFactorTopic()
     return topic;
 }
 
-MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> quadraticFactorCases()
 {
     using G = MFactorGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << quadraticFactorCase("two variables, composite, always a factor, negative", [](G& g) {
+    cases << topicCase<G>("two variables, composite, always a factor, negative", [](G& g) {
         g.p_bTwoVariables = 1;
         g.p_nComplexity = 2;
         g.p_nCommonFactor = 2;
         g.p_bLeadCoefNeg = 1;
         g.p_bCanBeUnfactorable = 1;
-    }) << quadraticFactorCase("up to 50, prime, binomials, unfactorable", [](G& g) {
+    }) << topicCase<G>("up to 50, prime, binomials, unfactorable", [](G& g) {
         g.p_nNumberSize = 7;
         g.p_nComplexity = 1;
         g.p_bCanBeBinomial = 1;
         g.p_bCanBeUnfactorable = 1;
-    }) << quadraticFactorCase("smallest composite", [](G& g) {
+    }) << topicCase<G>("smallest composite", [](G& g) {
         g.p_nNumberSize = 0;
         g.p_nComplexity = 2;
     });
@@ -204,27 +194,22 @@ MTopicKitTopic specialFactorTopic()
     return topic;
 }
 
-MTopicOptions specialFactorCase(const char* name, const std::function<void(MFactorSpecialGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> specialFactorCases()
 {
     using G = MFactorSpecialGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << specialFactorCase("quadratic factors, unfactorable sums, never a common factor", [](G& g) {
+    cases << topicCase<G>("quadratic factors, unfactorable sums, never a common factor", [](G& g) {
         g.p_nFactorDegree = 1;
         g.p_bUnfactorable = 1;
         g.p_bVariableLast = 1;
         g.p_nNumberSize = 3;
-    }) << specialFactorCase("cubic factors, coefficient 1, always a factor with a variable", [](G& g) {
+    }) << topicCase<G>("cubic factors, coefficient 1, always a factor with a variable", [](G& g) {
         g.p_nFactorDegree = 2;
         g.p_bCoefficientNot1 = 0;
         g.p_nCommonFactor = 2;
         g.p_bCommonFactorVariable = 1;
         g.p_bUnfactorable = 1;
-    }) << specialFactorCase("two variables, variable last, differences, up to 50", [](G& g) {
+    }) << topicCase<G>("two variables, variable last, differences, up to 50", [](G& g) {
         g.p_bTwoVariables = 1;
         g.p_bVariableLast = 1;
         g.p_nComplexity = 0;
@@ -232,7 +217,7 @@ QList<MTopicOptions> specialFactorCases()
         g.p_nCommonFactor = 1;
         g.p_bCommonFactorVariable = 1;
         g.p_nNumberSize = 7;
-    }) << specialFactorCase("quadratic perfect squares in two variables", [](G& g) {
+    }) << topicCase<G>("quadratic perfect squares in two variables", [](G& g) {
         g.p_bTwoVariables = 1;
         g.p_nComplexity = 1;
         g.p_nFactorDegree = 1;

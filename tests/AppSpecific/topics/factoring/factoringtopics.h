@@ -21,7 +21,6 @@ void writeFactoredLines(MSympyRun& run, const MTopicKitTopic& topic, const QList
 
 MTopicKitTopic commonFactorTopic();
 QList<MTopicOptions> commonFactorCases();
-MTopicOptions commonFactorCase(const char* name, const std::function<void(MFactorCommonFactorGenerator&)>& set);
 
 // Why "Not factorable" may stand alone among factorizations: it is the one
 // answer in words, and a second worded choice could only say the same.
@@ -33,11 +32,9 @@ QString giveawayBesideNotFactorable(const MTopicKitTopic& topic, const MTopicOpt
 
 MTopicKitTopic quadraticFactorTopic();
 QList<MTopicOptions> quadraticFactorCases();
-MTopicOptions quadraticFactorCase(const char* name, const std::function<void(MFactorGenerator&)>& set);
 
 MTopicKitTopic specialFactorTopic();
 QList<MTopicOptions> specialFactorCases();
-MTopicOptions specialFactorCase(const char* name, const std::function<void(MFactorSpecialGenerator&)>& set);
 
 MTopicKitTopic groupingFactorTopic();
 QList<MTopicOptions> groupingFactorCases();

@@ -86,7 +86,7 @@ TEST(FactorQuadraticKit, FillsSetsOnWorkerThreads)
 TEST(FactorQuadraticKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // Monic, constants up to 5 and no common factor: at most 100 signatures.
-    expectExhaustionReported(quadraticFactorTopic(), quadraticFactorCase("monic up to 5", [](G& g) {
+    expectExhaustionReported(quadraticFactorTopic(), topicCase<G>("monic up to 5", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_nCommonFactor = 0;
                                  g.p_nComplexity = 0;

@@ -81,7 +81,7 @@ TEST(FactorSpecialKit, FillsSetsOnWorkerThreads)
 TEST(FactorSpecialKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // x² - v² with v from 1 to 5: five signatures.
-    expectExhaustionReported(specialFactorTopic(), specialFactorCase("monic differences up to 5", [](G& g) {
+    expectExhaustionReported(specialFactorTopic(), topicCase<G>("monic differences up to 5", [](G& g) {
                                  g.p_nComplexity = 0;
                                  g.p_bCoefficientNot1 = 0;
                                  g.p_nNumberSize = 0;

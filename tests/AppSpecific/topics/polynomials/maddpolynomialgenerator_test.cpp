@@ -79,7 +79,7 @@ TEST(AddPolynomialKit, FillsSetsOnWorkerThreads)
 TEST(AddPolynomialKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // Two binomials with coefficients up to 3, the leads positive: 324 signatures.
-    expectExhaustionReported(addPolynomialTopic(), addPolynomialCase("binomials up to 3", [](G& g) {
+    expectExhaustionReported(addPolynomialTopic(), topicCase<G>("binomials up to 3", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_nTerms1 = g.p_nTerms2 = 0;
                              }),

@@ -66,7 +66,7 @@ TEST(DividePolyKit, FillsSetsOnWorkerThreads)
 TEST(DividePolyKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // (q1 x + q0)(x + d0) with numbers up to 3 and no remainder: at most 108 signatures.
-    expectExhaustionReported(dividePolyTopic(), dividePolyCase("monic quadratics up to 3", [](G& g) {
+    expectExhaustionReported(dividePolyTopic(), topicCase<G>("monic quadratics up to 3", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_bNoRemainder = 1;
                              }),

@@ -68,7 +68,7 @@ TEST(MultiplyPolyKit, FillsSetsOnWorkerThreads)
 TEST(MultiplyPolyKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // A number 2 or 3 times a binomial with coefficients up to 3: 36 signatures.
-    expectExhaustionReported(multiplyPolyTopic(), multiplyPolyCase("number times binomial up to 3", [](G& g) {
+    expectExhaustionReported(multiplyPolyTopic(), topicCase<G>("number times binomial up to 3", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_nFactor1 = 0;
                              }),

@@ -83,7 +83,7 @@ TEST(SpecialProductKit, FillsSetsOnWorkerThreads)
 TEST(SpecialProductKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // (x + q)(x - q) with q up to 3: three questions.
-    expectExhaustionReported(specialProductTopic(), specialProductCase("conjugates of x up to 3", [](G& g) {
+    expectExhaustionReported(specialProductTopic(), topicCase<G>("conjugates of x up to 3", [](G& g) {
                                  g.p_nNumberSize = 0;
                                  g.p_bLeadCoefOne = 1;
                                  g.p_bVariableLast = 0;

@@ -35,11 +35,6 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
     return newTopicSet<G>(options);
 }
 
-MTopicOptions namingCase(const char* name, const std::function<void(G&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QString nameOf(const MMathList& list)
 {
     return list.count() == 1 && list.at(0)->type() == kMathObjectText ? list.at(0)->toText().toQString() : QString();
@@ -113,7 +108,7 @@ MTopicKitTopic namingTopic()
 QList<MTopicOptions> namingCases()
 {
     QList<MTopicOptions> cases = topicPresets();
-    cases << namingCase("fourth and fifth degree in words, not standard form", [](G& g) {
+    cases << topicCase<G>("fourth and fifth degree in words, not standard form", [](G& g) {
         g.p_bQuartic = g.p_bQuintic = 0;
         g.p_nMaxDegree = 5;
         g.p_nMaxTerms = 5;
@@ -150,7 +145,7 @@ TEST(NamingPolyKit, FillsSetsOnWorkerThreads)
 TEST(NamingPolyKit, TooFewDistinctQuestionsReportExhaustion)
 {
     // Constants -10 ... 10 without 0: twenty questions.
-    expectExhaustionReported(namingTopic(), namingCase("constants", [](G& g) { g.p_nMaxDegree = 0; }), 30);
+    expectExhaustionReported(namingTopic(), topicCase<G>("constants", [](G& g) { g.p_nMaxDegree = 0; }), 30);
 }
 
 TEST(NamingPolyGenerator, IsMadeByClassNameAndStoresItsSixFields)

@@ -108,21 +108,16 @@ MTopicKitTopic addPolynomialTopic()
     return topic;
 }
 
-MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddPolynomialGenerator&)>& set)
-{
-    return topicCase<MAddPolynomialGenerator>(name, set);
-}
-
 QList<MTopicOptions> addPolynomialCases()
 {
     using G = MAddPolynomialGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << addPolynomialCase("fractions, subtraction, no parentheses, three addends", [](G& g) {
+    cases << topicCase<G>("fractions, subtraction, no parentheses, three addends", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_nOperations = 1;
         g.p_bUseParentheses = 0;
         g.p_nTerms3 = 2;
-    }) << addPolynomialCase("decimals, two variables, four terms each, addition", [](G& g) {
+    }) << topicCase<G>("decimals, two variables, four terms each, addition", [](G& g) {
         g.p_nNumberFormat = 2;
         g.p_nOperations = 0;
         g.p_bTwoVariables = 1;
@@ -130,7 +125,7 @@ QList<MTopicOptions> addPolynomialCases()
         g.p_nTerms1 = g.p_nTerms2 = 2;
         g.p_nTerms3 = 3;
         g.p_nMaxDegree = 3;
-    }) << addPolynomialCase("fractions, two variables, parentheses, mix of three", [](G& g) {
+    }) << topicCase<G>("fractions, two variables, parentheses, mix of three", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_bTwoVariables = 1;
         g.p_nTerms1 = 0;
@@ -168,31 +163,26 @@ MTopicKitTopic multiplyPolyTopic()
     return topic;
 }
 
-MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set)
-{
-    return topicCase<MMultiplyPolyGenerator>(name, set);
-}
-
 QList<MTopicOptions> multiplyPolyCases()
 {
     using G = MMultiplyPolyGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << multiplyPolyCase("fractions, two variables, monomial times trinomial", [](G& g) {
+    cases << topicCase<G>("fractions, two variables, monomial times trinomial", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_bTwoVariables = 1;
         g.p_nFactor1 = 0;
         g.p_nFactor2 = 1;
-    }) << multiplyPolyCase("decimals, trinomial times binomial, any lead", [](G& g) {
+    }) << topicCase<G>("decimals, trinomial times binomial, any lead", [](G& g) {
         g.p_nNumberFormat = 2;
         g.p_nFactor1 = 2;
         g.p_nFactor2 = 0;
         g.p_bLeadCoefPositive = 0;
-    }) << multiplyPolyCase("fractions up to 100, binomials, no conjugates", [](G& g) {
+    }) << topicCase<G>("fractions up to 100, binomials, no conjugates", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_nNumberSize = 8;
         g.p_bDiffOfSquares = 0;
         g.p_bLeadCoefPositive = 0;
-    }) << multiplyPolyCase("two variables, trinomials squared, up to 3", [](G& g) {
+    }) << topicCase<G>("two variables, trinomials squared, up to 3", [](G& g) {
         g.p_bTwoVariables = 1;
         g.p_nNumberSize = 0;
         g.p_nFactor1 = 2;
@@ -227,25 +217,20 @@ MTopicKitTopic specialProductTopic()
     return topic;
 }
 
-MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set)
-{
-    return topicCase<MMultiplyPolySpecialGenerator>(name, set);
-}
-
 QList<MTopicOptions> specialProductCases()
 {
     using G = MMultiplyPolySpecialGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << specialProductCase("fractions, two variables, higher powers", [](G& g) {
+    cases << topicCase<G>("fractions, two variables, higher powers", [](G& g) {
         g.p_nNumberFormat = 1;
         g.p_bTwoVariables = 1;
         g.p_bAlwaysLinear = 0;
         g.p_bLeadCoefPositive = 0;
-    }) << specialProductCase("decimals, conjugates, lead one, variable last", [](G& g) {
+    }) << topicCase<G>("decimals, conjugates, lead one, variable last", [](G& g) {
         g.p_nNumberFormat = 2;
         g.p_nComplexity = 0;
         g.p_bLeadCoefOne = 1;
-    }) << specialProductCase("squares up to 100, any lead", [](G& g) {
+    }) << topicCase<G>("squares up to 100, any lead", [](G& g) {
         g.p_nNumberSize = 8;
         g.p_nComplexity = 1;
         g.p_bLeadCoefPositive = 0;
@@ -279,25 +264,20 @@ MTopicKitTopic dividePolyTopic()
     return topic;
 }
 
-MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set)
-{
-    return topicCase<MDividePolyGenerator>(name, set);
-}
-
 QList<MTopicOptions> dividePolyCases()
 {
     using G = MDividePolyGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << dividePolyCase("monomials up to 100, not standard form", [](G& g) {
+    cases << topicCase<G>("monomials up to 100, not standard form", [](G& g) {
         g.p_nDivisionKind = 0;
         g.p_nNumberSize = 8;
         g.p_bStandardForm = 0;
-    }) << dividePolyCase("cubics, any lead, no remainder", [](G& g) {
+    }) << topicCase<G>("cubics, any lead, no remainder", [](G& g) {
         g.p_nDivisionKind = 2;
         g.p_bLeadCoefOne = 0;
         g.p_bNoRemainder = 1;
         g.p_bNoMissingPowers = 0;
-    }) << dividePolyCase("quadratics, missing powers, size 0", [](G& g) {
+    }) << topicCase<G>("quadratics, missing powers, size 0", [](G& g) {
         g.p_nNumberSize = 0;
         g.p_bNoMissingPowers = 0;
         g.p_bStandardForm = 0;

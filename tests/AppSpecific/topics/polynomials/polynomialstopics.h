@@ -21,17 +21,13 @@ QString printedFormFault(const MExpression& e);
 
 MTopicKitTopic addPolynomialTopic();
 QList<MTopicOptions> addPolynomialCases();
-MTopicOptions addPolynomialCase(const char* name, const std::function<void(MAddPolynomialGenerator&)>& set);
 
 MTopicKitTopic multiplyPolyTopic();
 QList<MTopicOptions> multiplyPolyCases();
-MTopicOptions multiplyPolyCase(const char* name, const std::function<void(MMultiplyPolyGenerator&)>& set);
 
 MTopicKitTopic specialProductTopic();
 QList<MTopicOptions> specialProductCases();
-MTopicOptions specialProductCase(const char* name, const std::function<void(MMultiplyPolySpecialGenerator&)>& set);
 
 MTopicKitTopic dividePolyTopic();
 // The cases that ask for no remainder say so in their names.
 QList<MTopicOptions> dividePolyCases();
-MTopicOptions dividePolyCase(const char* name, const std::function<void(MDividePolyGenerator&)>& set);

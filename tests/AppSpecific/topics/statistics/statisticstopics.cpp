@@ -465,37 +465,33 @@ MTopicKitTopic centerAndSpreadTopic(const char* className)
     return topic;
 }
 
-MTopicOptions centerAndSpreadCase(const char* name, const std::function<void(MCenterAndSpreadGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> centerAndSpreadCases()
 {
+    using G = MCenterAndSpreadGenerator;
     return {
-        centerAndSpreadCase("every measure from every representation, large",
-                            [](MCenterAndSpreadGenerator& g) {
-                                g.m_nDataSize = 2;
-                                for (qint32& f : g.m_given)
-                                    f = 1;
-                                for (qint32& f : g.m_find)
-                                    f = 1;
-                            }),
-        centerAndSpreadCase("mode, quartiles and sample deviation from stem-and-leaf plots and frequency tables",
-                            [](MCenterAndSpreadGenerator& g) {
-                                g.m_nDataSize = 0;
-                                g.setOnlyGiven(kGivenStemAndLeafPlot);
-                                g.m_given[kGivenFrequencyTable] = 1;
-                                g.setFind({ kFindMode, kFindLowerQuartile, kFindUpperQuartile,
-                                            kFindSampleStandardDeviation });
-                            }),
-        centerAndSpreadCase("sorted bar and line graphs, population deviation",
-                            [](MCenterAndSpreadGenerator& g) {
-                                g.m_bSortValues = 1;
-                                g.setOnlyGiven(kGivenBarGraph);
-                                g.m_given[kGivenLineGraph] = 1;
-                                g.setFind({ kFindMedian, kFindPopulationStandardDeviation });
-                            }),
+        topicCase<G>("every measure from every representation, large",
+                     [](G& g) {
+                         g.m_nDataSize = 2;
+                         for (qint32& f : g.m_given)
+                             f = 1;
+                         for (qint32& f : g.m_find)
+                             f = 1;
+                     }),
+        topicCase<G>("mode, quartiles and sample deviation from stem-and-leaf plots and frequency tables",
+                     [](G& g) {
+                         g.m_nDataSize = 0;
+                         g.setOnlyGiven(kGivenStemAndLeafPlot);
+                         g.m_given[kGivenFrequencyTable] = 1;
+                         g.setFind({ kFindMode, kFindLowerQuartile, kFindUpperQuartile,
+                                     kFindSampleStandardDeviation });
+                     }),
+        topicCase<G>("sorted bar and line graphs, population deviation",
+                     [](G& g) {
+                         g.m_bSortValues = 1;
+                         g.setOnlyGiven(kGivenBarGraph);
+                         g.m_given[kGivenLineGraph] = 1;
+                         g.setFind({ kFindMedian, kFindPopulationStandardDeviation });
+                     }),
     };
 }
 

@@ -50,7 +50,6 @@ MTopicKitTopic centerAndSpreadTopic(const char* className = "MCenterAndSpreadGen
 // The measures an instruction ("Find the median and mean.") names.
 MCenterAndSpreadFields measuresAsked(const MExpQuestion& q);
 QList<MTopicOptions> centerAndSpreadCases();
-MTopicOptions centerAndSpreadCase(const char* name, const std::function<void(MCenterAndSpreadGenerator&)>& set);
 // The eleven variants' class names.
 QList<const char*> centerAndSpreadVariants();
 

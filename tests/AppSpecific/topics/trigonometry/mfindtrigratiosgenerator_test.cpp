@@ -84,7 +84,7 @@ TEST(FindTrigRatiosKit, FillsSetsOnWorkerThreads)
 
 TEST(FindTrigRatiosKit, TangentsOfAnglesRunOutAtNinety)
 {
-    expectExhaustionReported(trigRatiosTopic(), trigRatiosCase("tangents of angles", [](G& g) {
+    expectExhaustionReported(trigRatiosTopic(), topicCase<G>("tangents of angles", [](G& g) {
                                  g.m_nComplexity = 0;
                                  g.m_nAccuracy = 1;
                                  g.m_nUseSine = g.m_nUseCosine = 0;

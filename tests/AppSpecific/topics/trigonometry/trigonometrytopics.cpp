@@ -142,11 +142,6 @@ MTopicKitTopic inverseTrigTopic()
     return topic;
 }
 
-MTopicOptions inverseTrigCase(const char* name, const std::function<void(MInverseTrigGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> inverseTrigCases()
 {
     using G = MInverseTrigGenerator;
@@ -167,8 +162,8 @@ QList<MTopicOptions> inverseTrigCases()
                                    } };
         }
     }
-    cases << inverseTrigCase("all three sides", [](G& g) { g.m_nSidesGiven = 0; })
-          << inverseTrigCase("two sides, simple", [](G& g) { g.m_nSimpleOrientation = 1; });
+    cases << topicCase<G>("all three sides", [](G& g) { g.m_nSidesGiven = 0; })
+          << topicCase<G>("two sides, simple", [](G& g) { g.m_nSimpleOrientation = 1; });
     return cases;
 }
 
@@ -382,7 +377,6 @@ QString triangleGeometryProblem(const MTriangle& t, double hypotenuse, double le
 
 namespace {
 
-
 QString objectText(const MMathObject* object)
 {
     return object ? object->toText().toQString() : QString();
@@ -392,7 +386,6 @@ QString fourPlaces(double value)
 {
     return QString::asprintf("%.4f", std::round(value * 10000) / 10000 + 0.0);
 }
-
 
 // Every choice a number no larger than 1000 in size.
 QString choicesProblem(const MExpQuestion& q)
@@ -500,11 +493,6 @@ MTopicKitTopic trigRatiosTopic()
     return topic;
 }
 
-MTopicOptions trigRatiosCase(const char* name, const std::function<void(MFindTrigRatiosGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> trigRatiosCases()
 {
     using G = MFindTrigRatiosGenerator;
@@ -525,7 +513,7 @@ QList<MTopicOptions> trigRatiosCases()
                                    } };
         }
     }
-    cases << trigRatiosCase("triangles rounded, simple", [](G& g) {
+    cases << topicCase<G>("triangles rounded, simple", [](G& g) {
         g.m_nAccuracy = 1;
         g.m_nSimpleOrientation = 1;
     });
@@ -541,7 +529,6 @@ std::string trigChoiceToSympy(const MMathList& choice)
 }
 
 namespace {
-
 
 // What the figure shows: the angle at vertex 3, and the given and the asked
 // side (1 opposite, 2 adjacent, 3 hypotenuse as seen from that angle).
@@ -653,20 +640,15 @@ MTopicKitTopic findSideTopic()
     return topic;
 }
 
-MTopicOptions findSideCase(const char* name, const std::function<void(MFindSideTrigGenerator&)>& set)
-{
-    return topicCase(name, set);
-}
-
 QList<MTopicOptions> findSideCases()
 {
     using G = MFindSideTrigGenerator;
     QList<MTopicOptions> cases = topicPresets();
-    cases << findSideCase("sine only", [](G& g) { g.m_nUseCosine = g.m_nUseTangent = 0; })
-          << findSideCase("cosine only", [](G& g) { g.m_nUseSine = g.m_nUseTangent = 0; })
-          << findSideCase("tangent only", [](G& g) { g.m_nUseSine = g.m_nUseCosine = 0; })
-          << findSideCase("shortest sides", [](G& g) { g.m_nSideSize = 0; })
-          << findSideCase("longest sides, simple", [](G& g) {
+    cases << topicCase<G>("sine only", [](G& g) { g.m_nUseCosine = g.m_nUseTangent = 0; })
+          << topicCase<G>("cosine only", [](G& g) { g.m_nUseSine = g.m_nUseTangent = 0; })
+          << topicCase<G>("tangent only", [](G& g) { g.m_nUseSine = g.m_nUseCosine = 0; })
+          << topicCase<G>("shortest sides", [](G& g) { g.m_nSideSize = 0; })
+          << topicCase<G>("longest sides, simple", [](G& g) {
                  g.m_nSideSize = 9;
                  g.m_nSimpleOrientation = 1;
              });

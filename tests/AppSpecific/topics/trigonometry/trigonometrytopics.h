@@ -22,7 +22,6 @@ class MMathList;
 
 MTopicKitTopic inverseTrigTopic();
 QList<MTopicOptions> inverseTrigCases();
-MTopicOptions inverseTrigCase(const char* name, const std::function<void(MInverseTrigGenerator&)>& set);
 // The angle in degrees that the question shows, as SymPy input
 // (asin(6018/10000)*180/pi, atan(Rational(4, 3))*180/pi); empty when it shows none.
 std::string inverseTrigAngleSympy(const MExpQuestion& q);
@@ -71,7 +70,6 @@ class MMathList;
 MTopicKitTopic trigRatiosTopic();
 // The presets, then each ratio alone for both kinds of question, both accuracies and the simple orientation.
 QList<MTopicOptions> trigRatiosCases();
-MTopicOptions trigRatiosCase(const char* name, const std::function<void(MFindTrigRatiosGenerator&)>& set);
 // The text of a choice of one text object, or its expression's SymPy form.
 std::string trigChoiceToSympy(const MMathList& choice);
 
@@ -85,6 +83,5 @@ class MFindSideTrigGenerator;
 
 MTopicKitTopic findSideTopic();
 QList<MTopicOptions> findSideCases();
-MTopicOptions findSideCase(const char* name, const std::function<void(MFindSideTrigGenerator&)>& set);
 // The exact length of x as SymPy input (10*sin(30*pi/180)); empty when the figure shows none.
 std::string findSideSympy(const MExpQuestion& q);

@@ -1,0 +1,76 @@
+// The printed forms of choices' numbers: one reading of an expression's
+// numbers, compared as finely as each topic family's wrong choices differ.
+// A change to one family's form must not move another's: the topics draw
+// their first wrong choice by it, so a moved form moves their questions.
+
+#include "topicsupport/choiceforms.h"
+
+#include "math/mequation.h"
+#include "math/mexpression.h"
+#include "math/mmathobject.h"
+#include "math/mnumber.h"
+#include "math/msolutionset.h"
+
+#include <gtest/gtest.h>
+
+namespace choiceforms_test {
+
+namespace {
+
+MExpression parsed(const char* text)
+{
+    MExpression e(text);
+    EXPECT_TRUE(e.isValid()) << text;
+    return e;
+}
+
+} // namespace
+
+TEST(ChoiceForms, EachFamilyTellsApartWhatItsWrongChoicesDifferIn)
+{
+    struct Case
+    {
+        MExpression e;
+        const char* form;
+        const char* look;
+        const char* kinds;
+    };
+    const Case cases[] = {
+        { parsed("3x + 2"), "", "", "" },
+        // The most places; every count of places.
+        { parsed("1.4b - 0.84b^2"), "decimal 2", "decimal 1 decimal 2", "decimal 1 decimal 2" },
+        { parsed("3.7b - 0.84b^2"), "decimal 2", "decimal 1 decimal 2", "decimal 1 decimal 2" },
+        // Any bar is a fraction, except to the polynomial topics: a remainder
+        // over a divisor and a mixed number stand apart from a fraction there.
+        { parsed("x + 2 + 3/(x - 1)"), "fraction", "fraction", "quotient" },
+        { parsed("3/4"), "fraction", "fraction", "fraction" },
+        { MExpression(MNumber(7, 3, 1, 0)), "fraction", "fraction", "mixed" },
+        { MExpression(MNumber(1, 3, 0, 0)), "fraction", "fraction", "fraction" },
+        // Roots count, except in the look.
+        { parsed("sqrt(2) + 1"), "root", "", "root" },
+        // A root over a number is a quotient of more than integers.
+        { parsed("1.5sqrt(3)/2"), "root fraction decimal 1", "decimal 1 fraction", "decimal 1 quotient root" },
+    };
+    for (const Case& c : cases) {
+        const QString text = c.e.toText().toQString();
+        EXPECT_EQ(choiceforms::printedNumberForm(c.e), QString::fromLatin1(c.form)) << qPrintable(text);
+        EXPECT_EQ(choiceforms::printedForm(MMathObject(c.e)), QString::fromLatin1(c.form)) << qPrintable(text);
+        EXPECT_EQ(choiceforms::printedNumberLook(MMathObject(c.e)), QString::fromLatin1(c.look)) << qPrintable(text);
+        EXPECT_EQ(choiceforms::printedNumberKinds(c.e), QString::fromLatin1(c.kinds)) << qPrintable(text);
+    }
+}
+
+TEST(ChoiceForms, EquationsAndSetsReadTheirParts)
+{
+    // An equation's look is that of both sides.
+    const MEquation equation(parsed("y"), parsed("2.5(1.25)^x"));
+    EXPECT_EQ(choiceforms::printedNumberLook(MMathObject(equation)), QStringLiteral("decimal 1 decimal 2"));
+    EXPECT_EQ(choiceforms::printedForm(MMathObject(equation)), QStringLiteral("kind 208"));
+    // A set reads as its count and what any of its values shows.
+    MSolutionSet set;
+    set.addSolution(parsed("3/4"));
+    set.addSolution(parsed("-0.5"));
+    EXPECT_EQ(choiceforms::printedForm(MMathObject(set)), QStringLiteral("2 values fraction decimal 1"));
+}
+
+} // namespace choiceforms_test
