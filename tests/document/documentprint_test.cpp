@@ -125,11 +125,6 @@ INSTANTIATE_TEST_SUITE_P(Lengths, DocumentPrintTest, ::testing::Values(4, 60));
 
 namespace {
 
-// The notice lines carry the year: their words are told by their small
-// print, and the picture leaves out the band above the bottom margin where
-// they stand on every page.
-constexpr double kNoticeWordHeightPoints = 9.0;
-constexpr double kFootBandPoints = 20.0;
 // The rendered page, at a resolution that shows every line of text.
 constexpr int kRenderDpi = 60;
 

@@ -33,6 +33,11 @@ QList<MPdfWord> pdfPageWords(const QString& pdf, int page);
 // tenths of a point) and text; words less high than the given points (the
 // small print of the notice lines) are left out.
 QString pdfWordLines(const QString& pdf, double smallestHeightPoints);
+// The notice lines carry the year: their words are told by their small
+// print, and a page picture leaves out the band above the bottom margin
+// where they stand on every page.
+constexpr double kNoticeWordHeightPoints = 9.0;
+constexpr double kFootBandPoints = 20.0;
 // Word lines against the reference file, line by line; with
 // OMNARO_WRITE_REFERENCES=1 they are written as the new reference instead.
 void expectSameWordLines(const QString& words, const QString& referencePath);

@@ -55,10 +55,7 @@ const TopicSet kSets[] = {
 };
 constexpr unsigned kFirstSeed = 8200;
 
-// The notice lines at the foot carry the year: their words are told by
-// their small print, and the pictures leave out the band where they stand.
-constexpr double kNoticeWordHeightPoints = 9.0;
-constexpr double kFootBandPoints = 20.0;
+// The foot band of the page pictures lies above this margin.
 constexpr int kBottomMarginTwips = 432;
 // Enough to tell every stroke of a fraction bar or a radical apart.
 constexpr int kRenderDpi = 100;
