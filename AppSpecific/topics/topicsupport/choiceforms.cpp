@@ -15,6 +15,8 @@
 #include <QPair>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace choiceforms {
@@ -64,6 +66,18 @@ NumberForm numberForm(const MExpression& e)
     return form;
 }
 
+// The forms of a set's values; false when one cannot be read.
+bool valueForms(const MSolutionSet& set, QList<NumberForm>& forms)
+{
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        if (!set.solutionAt(i, value))
+            return false;
+        forms << numberForm(value);
+    }
+    return true;
+}
+
 } // namespace
 
 QString printedNumberForm(const MExpression& e)
@@ -78,16 +92,33 @@ QString printedForm(const MMathObject& object)
     if (object.type() == kMathObjectSolutionSet) {
         // A set reads as its count and what any of its values shows.
         const auto* set = static_cast<const MSolutionSet*>(object.getObject());
+        QList<NumberForm> forms;
+        if (!valueForms(*set, forms))
+            return QStringLiteral("?");
         NumberForm form;
-        for (int i = 0; i < set->count(); ++i) {
-            MExpression value;
-            if (!set->solutionAt(i, value))
-                return QStringLiteral("?");
-            form.add(numberForm(value));
-        }
+        for (const NumberForm& value : forms)
+            form.add(value);
         return QStringLiteral("%1 values %2").arg(set->count()).arg(form.text());
     }
     return QStringLiteral("kind %1").arg(object.type());
+}
+
+QString printedFormOfEachValue(const MMathObject& object)
+{
+    if (object.type() != kMathObjectSolutionSet)
+        return printedForm(object);
+    const auto* set = static_cast<const MSolutionSet*>(object.getObject());
+    QList<NumberForm> forms;
+    if (!valueForms(*set, forms))
+        return QStringLiteral("?");
+    QStringList texts;
+    for (const NumberForm& value : forms) {
+        const QString text = value.text();
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    }
+    std::sort(texts.begin(), texts.end());
+    return QStringLiteral("%1 values: %2").arg(set->count()).arg(texts.join(QStringLiteral(", ")));
 }
 
 QString printedForm(const MMathList& list)

@@ -27,6 +27,11 @@ QString printedNumberForm(const MExpression& e);
 // forms any of its values shows; of anything else its kind. A list joins its objects' forms.
 QString printedForm(const MMathObject& object);
 QString printedForm(const MMathList& list);
+// As printedForm, except that a solution set reads as its count and the
+// form of each of its values, each form once: {0.5, -0.333} shows a tenth
+// and thousandths, which {0.716, -2.516} does not, though both have three
+// places at most.
+QString printedFormOfEachValue(const MMathObject& object);
 
 // A wrong-choice maker as offerWrongChoices takes it (a candidate and the
 // integer key of its value for a position).

@@ -31,12 +31,6 @@ const NotYetMended kNotYetMended[] = {
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MSolveQuadCompleteSquareGenerator", kChoiceRuleGiveaway,
-      "\"No solution.\" stands alone among two-value sets, and a decimal answer among wrong sets of other "
-      "places" },
-    { "MSolveQuadFormulaGenerator", kChoiceRuleGiveaway,
-      "\"No solution.\" stands alone among two-value sets, and a decimal answer among wrong sets of other "
-      "places" },
     { "MTwoStepInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
 };
