@@ -23,10 +23,6 @@ const NotYetMended kNotYetMended[] = {
       "the only one-value set among pairs" },
     { "MAbsValueInequalitiesGenerator", kChoiceRuleGiveaway,
       "the answer is too often the only choice of its printed form" },
-    { "MLiteralEquationsGenerator", kChoiceRuleTwins,
-      "the signature tells apart equations that differ only in their letters (c a = d + r, k a = w + v); "
-      "with the letters renamed the hard preset (no numbers) has only about six distinct questions, too few "
-      "for a set of 20" },
     { "MMultiStepInequalitiesGenerator", kChoiceRuleGiveaway | kChoiceRuleTwins,
       "the answer is too often the only choice of its printed form; its duplicate signature lets twins through (factor or point order, letters)" },
     { "MOneStepInequalitiesGenerator", kChoiceRuleGiveaway,

@@ -32,7 +32,11 @@ QList<MTopicOptions> multiStepCases();
 MTopicKitTopic absValueTopic();
 QList<MTopicOptions> absValueCases();
 MTopicKitTopic literalTopic();
+// The presets and the combinations of the options that fill a set of 20.
 QList<MTopicOptions> literalCases();
+// The combinations that make fewer distinct questions than a set of 20
+// (without numbers, where the letters were the rest of the variety).
+QList<MTopicOptions> literalNarrowCases();
 
 // The literal answer rule: the answer is letter = W with W free of the
 // letter, and putting W for the letter makes the two sides equal at random

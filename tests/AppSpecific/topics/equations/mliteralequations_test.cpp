@@ -44,21 +44,53 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
     return newTopicSet<G>(options);
 }
 
+// Two equations that differ only in their letters are one question: the Hard
+// preset ("Some" with factoring, no numbers) has its six forms, no more.
+constexpr int kHardQuestions = 6;
+// The fewest questions a narrow combination makes (few letters, factoring, one side).
+constexpr int kNarrowSetSize = 4;
+
+bool isHard(const MTopicOptions& options)
+{
+    return options.name == topicPreset(MTopicPreset::kHard).name;
+}
+
+// The sweep in sets of perSet questions, its problems expected none.
+void expectSweepInSets(const MTopicOptions& options, int questions, int perSet)
+{
+    const MTopicSweep sweep = sweepTopic(literalTopic(), options, questions, perSet);
+    EXPECT_EQ(sweep.problems, QStringList()) << options.name.toStdString();
+    const MTopicKitTopic topic = literalTopic();
+    showChoiceRuleAllowance(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways, options.name);
+}
+
 } // namespace
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
 {
-    expectCasesSweep(literalTopic(), literalCases(), 200);
+    for (const MTopicOptions& options : literalCases()) {
+        if (isHard(options))
+            expectSweepInSets(options, 200, kHardQuestions);
+        else
+            expectSweepPasses(literalTopic(), options, 200);
+    }
+    for (const MTopicOptions& options : literalNarrowCases())
+        expectSweepInSets(options, 200, kNarrowSetSize);
 }
 
 TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
 {
-    expectCasesSweep(literalTopic(), topicPresets(), 1000);
+    for (const MTopicOptions& options : topicPresets()) {
+        if (isHard(options))
+            expectSweepInSets(options, 1000, kHardQuestions);
+        else
+            expectSweepPasses(literalTopic(), options, 1000);
+    }
 }
 
 TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(literalTopic(), literalCases());
+    expectCasesRoundTrip(literalTopic(), literalCases() + literalNarrowCases());
 }
 
 TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
@@ -68,9 +100,17 @@ TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
 {
-    // The Hard preset ("Some" with factoring, no numbers) has only about thirty
-    // distinct equations: six letter groups times its few forms.
-    expectPresetsThreaded(literalTopic(), 20);
+    for (const MTopicOptions& options : topicPresets())
+        expectThreadedSet(literalTopic(), options, isHard(options) ? kHardQuestions : 20);
+}
+
+// The letters were the rest of their variety: each ends in "Possibilities
+// Exhausted" before a set of 20, the Hard preset after its six.
+TEST(LiteralEquationsKit, NarrowOptionsReportExhaustion)
+{
+    expectExhaustionReported(literalTopic(), topicPreset(MTopicPreset::kHard), kHardQuestions + 1);
+    for (const MTopicOptions& options : literalNarrowCases())
+        expectExhaustionReported(literalTopic(), options, 20);
 }
 
 TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
@@ -215,6 +255,19 @@ TEST(LiteralEquationsGenerator, AQuotientOfALoneNumberKeepsAWrongQuotientBesideI
             EXPECT_FALSE(answerGivesItselfAway(q)) << q.getQuestionText().constData() << " "
                                                    << q.getChoiceText(q.getCorrectIndex()).constData();
         }
+    }
+}
+
+// "c a = d + r" and "k a = w + v" signed apart, so that a set could hold
+// both; on Hard the letters were the whole of the variety.
+TEST(LiteralEquationsGenerator, EquationsThatDifferOnlyInTheirLettersSignAlike)
+{
+    const MTopicKitTopic topic = literalTopic();
+    for (MTopicPreset preset : { MTopicPreset::kMedium, MTopicPreset::kHard }) {
+        MTopicSetPtr set = newTopicSet(topic.className, topicPreset(preset));
+        ASSERT_TRUE(set);
+        const QStringList twins = choiceFormAndTwinFaults(*set, 5, 300).filter(QStringLiteral("two signatures"));
+        EXPECT_EQ(twins, QStringList()) << topicPreset(preset).name.toStdString();
     }
 }
 
