@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -345,6 +346,8 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
 {
     MTopicSweep sweep;
     MSweepSets sets(topic.className, options);
+    if (options.setSize > 0)
+        perSet = std::min(perSet, options.setSize);
     for (unsigned seed = firstSeed; sweep.questions < questions; ++seed) {
         const int before = sweep.questions;
         sweepOneSet(topic, sets, seed, perSet, sweep);
@@ -379,7 +382,7 @@ void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& opti
         if (alternateTypes)
             set->setQuestionType(seed % 2 ? kQuestionMultipleChoice : kQuestionFreeResponse);
         threadSrand(seed);
-        const int wanted = std::min(kVisitSetSize, count - made);
+        const int wanted = std::min(options.setSize > 0 ? options.setSize : kVisitSetSize, count - made);
         if (acceptNewQuestions(*set, wanted) == 0)
             return;
         for (int i = 0; i < set->getQuestionCount(); ++i)

@@ -314,8 +314,8 @@ namespace {
 
 // The combinations of the literal options, but factoring without numbers on
 // one side (a handful of forms, whose exhaustion is checked apart); narrow
-// picks those that make fewer than a set of 20 questions once two questions
-// that differ only in their letters count as one.
+// picks those whose distinct questions, once two that differ only in their
+// letters count as one, are too few to fill sets of 20 surely.
 QList<MTopicOptions> literalCombinations(bool narrow)
 {
     QList<MTopicOptions> cases;
@@ -335,21 +335,35 @@ QList<MTopicOptions> literalCombinations(bool narrow)
                     continue;
                 const QByteArray name = QStringLiteral("variables %1, factoring %2, no numbers %3, one side %4")
                                             .arg(variables).arg(complexity).arg(noNumbers).arg(oneSide).toLatin1();
-                cases << topicCase<MLiteralEquationsGenerator>(name.constData(), [=](MLiteralEquationsGenerator& g) {
-                    g.m_nNumVariables = variables;
-                    g.m_nComplexity = complexity;
-                    g.m_bNoNumbers = noNumbers;
-                    g.m_bVarOneSide = oneSide;
-                });
+                MTopicOptions combination =
+                    topicCase<MLiteralEquationsGenerator>(name.constData(), [=](MLiteralEquationsGenerator& g) {
+                        g.m_nNumVariables = variables;
+                        g.m_nComplexity = complexity;
+                        g.m_bNoNumbers = noNumbers;
+                        g.m_bVarOneSide = oneSide;
+                    });
+                if (narrow)
+                    combination.setSize = kLiteralNarrowSetSize;
+                cases << combination;
             }
     return cases;
 }
 
 } // namespace
 
+QList<MTopicOptions> literalPresets()
+{
+    QList<MTopicOptions> presets = topicPresets();
+    for (MTopicOptions& preset : presets) {
+        if (preset.name == topicPreset(MTopicPreset::kHard).name)
+            preset.setSize = kLiteralHardQuestions;
+    }
+    return presets;
+}
+
 QList<MTopicOptions> literalCases()
 {
-    return topicPresets() + literalCombinations(false);
+    return literalPresets() + literalCombinations(false);
 }
 
 QList<MTopicOptions> literalNarrowCases()

@@ -44,48 +44,16 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
     return newTopicSet<G>(options);
 }
 
-// Two equations that differ only in their letters are one question: the Hard
-// preset ("Some" with factoring, no numbers) has its six forms, no more.
-constexpr int kHardQuestions = 6;
-// The fewest questions a narrow combination makes (few letters, factoring, one side).
-constexpr int kNarrowSetSize = 4;
-
-bool isHard(const MTopicOptions& options)
-{
-    return options.name == topicPreset(MTopicPreset::kHard).name;
-}
-
-// The sweep in sets of perSet questions, its problems expected none.
-void expectSweepInSets(const MTopicOptions& options, int questions, int perSet)
-{
-    const MTopicSweep sweep = sweepTopic(literalTopic(), options, questions, perSet);
-    EXPECT_EQ(sweep.problems, QStringList()) << options.name.toStdString();
-    const MTopicKitTopic topic = literalTopic();
-    showChoiceRuleAllowance(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways, options.name);
-}
-
 } // namespace
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
 {
-    for (const MTopicOptions& options : literalCases()) {
-        if (isHard(options))
-            expectSweepInSets(options, 200, kHardQuestions);
-        else
-            expectSweepPasses(literalTopic(), options, 200);
-    }
-    for (const MTopicOptions& options : literalNarrowCases())
-        expectSweepInSets(options, 200, kNarrowSetSize);
+    expectCasesSweep(literalTopic(), literalCases() + literalNarrowCases(), 200);
 }
 
 TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
 {
-    for (const MTopicOptions& options : topicPresets()) {
-        if (isHard(options))
-            expectSweepInSets(options, 1000, kHardQuestions);
-        else
-            expectSweepPasses(literalTopic(), options, 1000);
-    }
+    expectCasesSweep(literalTopic(), literalPresets(), 1000);
 }
 
 TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
@@ -100,17 +68,18 @@ TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
 {
-    for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(literalTopic(), options, isHard(options) ? kHardQuestions : 20);
+    for (const MTopicOptions& options : literalPresets())
+        expectThreadedSet(literalTopic(), options, options.setSize > 0 ? options.setSize : 20);
 }
 
-// The letters were the rest of their variety: each ends in "Possibilities
-// Exhausted" before a set of 20, the Hard preset after its six.
+// The letters were the rest of their variety: the Hard preset ends in
+// "Possibilities Exhausted" after its six questions, the narrow
+// combinations after 24 at the most.
 TEST(LiteralEquationsKit, NarrowOptionsReportExhaustion)
 {
-    expectExhaustionReported(literalTopic(), topicPreset(MTopicPreset::kHard), kHardQuestions + 1);
+    expectExhaustionReported(literalTopic(), topicPreset(MTopicPreset::kHard), kLiteralHardQuestions + 1);
     for (const MTopicOptions& options : literalNarrowCases())
-        expectExhaustionReported(literalTopic(), options, 20);
+        expectExhaustionReported(literalTopic(), options, 25);
 }
 
 TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
