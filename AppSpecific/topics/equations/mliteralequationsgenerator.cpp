@@ -18,6 +18,12 @@
 // quotient or none) when no earlier one has it, so that the answer is never
 // the only quotient among sums and products.
 //
+// A question signs by its equation as a student reads it, the letters set
+// aside: two equations that differ only in their letters, or in the order
+// of a sum's terms, are one question, so that a set never holds both. Without
+// numbers the forms are then the whole of the variety (six on "Some" with
+// factoring), and a larger set ends in the possibilities being exhausted.
+//
 // Every build starts from cleared sides, and a build whose draw has no form
 // (the some-variables factoring draw 2) rejects itself, so that the two
 // factoring families come out equally often.
@@ -32,6 +38,7 @@
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
@@ -150,6 +157,25 @@ int manyVariablesMode(int op1, int op2, int op3)
     return split ? kSplitQuotientMode : kAlternativeMode;
 }
 
+// The value of e with each of the letters set to the value beside it;
+// false where it has none.
+bool valueWith(const MExpression& e, const char* letters, const double* values, int count, double& out)
+{
+    MExpression bound = e;
+    for (int i = 0; i < count; ++i)
+        bound.substituteVariable(letters[i], MExpression(values[i]), 0);
+    return bound.evaluate(&out) && std::isfinite(out);
+}
+
+// The letters of both expressions, each once.
+int lettersOf(const MExpression& a, const MExpression& b, char (&letters)[64])
+{
+    const MExpression both = sum(a, b);
+    int count = 0;
+    both.getVariableLetters(count, letters, false, false);
+    return std::min(count, 64);
+}
+
 // Whether the two expressions agree at a few fixed points of all their
 // letters: the engine's equivalence test misses some sign forms, such as
 // -y / (-u k + 1) against y / (u k - 1). The points are fixed so that the
@@ -158,28 +184,86 @@ bool agreeAtPoints(const MExpression& a, const MExpression& b)
 {
     static const double kPoints[] = { 1.37, -2.21, 3.73, 0.59, -4.43, 2.87, -0.77, 5.11 };
     constexpr int kPointCount = int(sizeof(kPoints) / sizeof(kPoints[0]));
-    MExpression both = sum(a, b);
-    int count = 0;
     char letters[64] = {};
-    both.getVariableLetters(count, letters, false, false);
+    const int count = lettersOf(a, b, letters);
     int defined = 0;
     for (int shift = 0; shift < 4; ++shift) {
-        MExpression atA = a;
-        MExpression atB = b;
-        for (int i = 0; i < count && i < 64; ++i) {
-            const MExpression value(kPoints[(i + 3 * shift) % kPointCount]);
-            atA.substituteVariable(letters[i], value, 0);
-            atB.substituteVariable(letters[i], value, 0);
-        }
+        double values[64] = {};
+        for (int i = 0; i < count; ++i)
+            values[i] = kPoints[(i + 3 * shift) % kPointCount];
         double va = 0;
         double vb = 0;
-        if (!atA.evaluate(&va) || !atB.evaluate(&vb) || !std::isfinite(va) || !std::isfinite(vb))
+        if (!valueWith(a, letters, values, count, va) || !valueWith(b, letters, values, count, vb))
             continue;
         ++defined;
         if (std::fabs(va - vb) > 1e-9 * std::max(1.0, std::max(std::fabs(va), std::fabs(vb))))
             return false;
     }
     return defined > 0;
+}
+
+// A value to a millionth as a signature value, folded into 32 bits.
+qint32 valueCode(qint64 millionths)
+{
+    return qint32(quint32(millionths) ^ quint32(quint64(millionths) >> 32) * 40503u);
+}
+
+// The equation's signature as a student reads it, its letters aside: the
+// values of its two sides with the letter solved for at one value and the
+// other letters at fixed values in every order, the least pair taken. Two
+// equations that differ only in their letters ("c a = d + r" and
+// "k a = w + v"), or in the order of a sum or a product, sign alike; the
+// sides keep their places, so that g = (x + y)/(c x) and g c x = x + y
+// stay two questions. An equation that has no value at any order signs by
+// its text with the letters renamed.
+void letterFreeSignature(const MEquation& equation, char solveFor, qint32& left, qint32& right)
+{
+    // Away from small fractions and from each other's sums and negatives,
+    // so that no denominator of the builders' forms is 0 and different
+    // equations do not meet.
+    static const double kSolveForValue = 1.4142;
+    static const double kOtherValues[] = { 2.7183, -1.7321, 3.1416, 0.5772, -2.2361, 1.6180, -0.6931 };
+    constexpr int kOthers = int(sizeof(kOtherValues) / sizeof(kOtherValues[0]));
+    char all[64] = {};
+    const int count = lettersOf(equation.left(), equation.right(), all);
+    char letters[64] = {};
+    int others = 0;
+    letters[others] = solveFor;
+    for (int i = 0; i < count; ++i) {
+        if (all[i] != solveFor && others < kOthers)
+            letters[++others] = all[i];
+    }
+    std::sort(letters + 1, letters + 1 + others);
+    bool found = false;
+    qint64 best[2] = {};
+    int order[kOthers] = {};
+    for (int i = 0; i < others; ++i)
+        order[i] = i;
+    do {
+        double values[kOthers + 1] = { kSolveForValue };
+        for (int i = 0; i < others; ++i)
+            values[1 + i] = kOtherValues[order[i]];
+        double l = 0;
+        double r = 0;
+        if (!valueWith(equation.left(), letters, values, others + 1, l)
+            || !valueWith(equation.right(), letters, values, others + 1, r) || std::fabs(l) > 1e12
+            || std::fabs(r) > 1e12)
+            continue;
+        const qint64 pair[2] = { std::llround(l * 1e6), std::llround(r * 1e6) };
+        if (!found || std::lexicographical_compare(pair, pair + 2, best, best + 2)) {
+            best[0] = pair[0];
+            best[1] = pair[1];
+            found = true;
+        }
+    } while (std::next_permutation(order, order + others));
+    if (!found) {
+        const QString text = MMathObject(equation).toText().toQString();
+        left = signaturetext::textCode(signaturetext::withLettersInOrder(text));
+        right = 0;
+        return;
+    }
+    left = valueCode(best[0]);
+    right = valueCode(best[1]);
 }
 
 } // namespace
@@ -463,13 +547,10 @@ void MLiteralEquationsGenerator::buildQuestionContent(bool)
         return;
     answer.takeFrom(solved);
 
-    const auto code = [](const MExpression& letter) { return int(letter.getSingleVariable()); };
-    signatureValues[0] = code(m_expSolveFor);
-    signatureValues[1] = m_expRight.computeHash();
-    signatureValues[2] = code(m_expLetters[0]) * 100 + code(m_expLetters[1]);
-    signatureValues[3] = code(m_expLetters[2]) * 100 + code(m_expLetters[3]);
-    signatureValues[4] = answer.getHash();
-    signatureValues[5] = 0;
+    // One equation in other letters is one question for a student.
+    letterFreeSignature(m_eqQuestion, m_expSolveFor.getSingleVariable(), signatureValues[0], signatureValues[1]);
+    for (int i = 2; i < 6; ++i)
+        signatureValues[i] = 0;
 }
 
 void MLiteralEquationsGenerator::negateBoth(MExpression& numerator, MExpression& denominator)

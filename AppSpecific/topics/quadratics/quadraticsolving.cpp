@@ -158,9 +158,10 @@ MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttem
     question->setChoiceObject(0, MMathObject(answer), true);
 
     // The first wrong choice is looked for among the rules' draws in the
-    // answer's printed form (rational roots among irrational ones, a double
-    // root among pairs). "No solution" has no second of its form: there the
-    // wrong choices state values as they come.
+    // answer's printed form, value by value (rational roots among irrational
+    // ones, a double root among pairs, {0.5, -0.333} among thousandths).
+    // "No solution" has no second of its form: there the wrong choices state
+    // values as they come, and beside pairs the rules offer it often.
     const int answerKey = solutionSetKey(answer);
     bool drawn = true;
     const choiceforms::MCandidateMaker drawnSet = [&](int, int& key) -> MMathObject {
@@ -179,8 +180,11 @@ MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttem
         return MMathObject(set);
     };
     const choiceforms::MCandidateMaker candidate = answer.count() > 0
-        ? choiceforms::preferAnswerForm(drawnSet, answerKey, choiceforms::printedForm(MMathObject(answer)),
-                                        [](const MMathObject& choice) { return choiceforms::printedForm(choice); })
+        ? choiceforms::preferAnswerForm(drawnSet, answerKey,
+                                        choiceforms::printedFormOfEachValue(MMathObject(answer)),
+                                        [](const MMathObject& choice) {
+                                            return choiceforms::printedFormOfEachValue(choice);
+                                        })
         : drawnSet;
     const bool offered = offerWrongChoices(*question, answerKey, false, candidate);
     if (!settings.sound || !offered || !drawn || budget.exhausted())

@@ -84,6 +84,18 @@ QString decimalText(int places)
     return QStringLiteral("decimal %1").arg(places);
 }
 
+// The numbers of a set's values; false when one cannot be read.
+bool valueNumbers(const MSolutionSet& set, QList<MPrintedNumbers>& values)
+{
+    for (int i = 0; i < set.count(); ++i) {
+        MExpression value;
+        if (!set.solutionAt(i, value))
+            return false;
+        values << printedNumbers(value);
+    }
+    return true;
+}
+
 } // namespace
 
 void MPrintedNumbers::add(const MPrintedNumbers& other)
@@ -126,16 +138,33 @@ QString printedForm(const MMathObject& object)
     if (object.type() == kMathObjectSolutionSet) {
         // A set reads as its count and what any of its values shows.
         const auto* set = static_cast<const MSolutionSet*>(object.getObject());
+        QList<MPrintedNumbers> values;
+        if (!valueNumbers(*set, values))
+            return QStringLiteral("?");
         MPrintedNumbers numbers;
-        for (int i = 0; i < set->count(); ++i) {
-            MExpression value;
-            if (!set->solutionAt(i, value))
-                return QStringLiteral("?");
-            numbers.add(printedNumbers(value));
-        }
+        for (const MPrintedNumbers& value : values)
+            numbers.add(value);
         return QStringLiteral("%1 values %2").arg(set->count()).arg(formText(numbers));
     }
     return QStringLiteral("kind %1").arg(object.type());
+}
+
+QString printedFormOfEachValue(const MMathObject& object)
+{
+    if (object.type() != kMathObjectSolutionSet)
+        return printedForm(object);
+    const auto* set = static_cast<const MSolutionSet*>(object.getObject());
+    QList<MPrintedNumbers> values;
+    if (!valueNumbers(*set, values))
+        return QStringLiteral("?");
+    QStringList texts;
+    for (const MPrintedNumbers& value : values) {
+        const QString text = formText(value);
+        if (!text.isEmpty() && !texts.contains(text))
+            texts << text;
+    }
+    std::sort(texts.begin(), texts.end());
+    return QStringLiteral("%1 values: %2").arg(set->count()).arg(texts.join(QStringLiteral(", ")));
 }
 
 QString printedForm(const MMathList& list)

@@ -67,6 +67,11 @@ QString printedNumberLook(const MMathObject& choice);
 // Each kind apart, sorted: "decimal N" for every count of places (none
 // included), "fraction", "mixed", "quotient" and "root".
 QString printedNumberKinds(const MExpression& e);
+// As printedForm, except that a solution set reads as its count and the
+// form of each of its values, each form once: {0.5, -0.333} shows a tenth
+// and thousandths, which {0.716, -2.516} does not, though both have three
+// places at most.
+QString printedFormOfEachValue(const MMathObject& object);
 
 // A wrong-choice maker as offerWrongChoices takes it (a candidate and the
 // integer key of its value for a position).

@@ -630,31 +630,27 @@ QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQ
         return problems;
     const QString body = text(question.getQuestionText());
     const int choices = question.getNumChoices();
-    if (!(allowance.notYetMended & kChoiceRuleAbsurd)) {
-        for (int i = 0; i < choices; ++i) {
-            const QString why = absurdChoice(question.choiceAt(i));
-            if (!why.isEmpty())
-                problems << QStringLiteral("%1: the choice %2 (%3) is absurd: %4")
-                                .arg(body)
-                                .arg(i)
-                                .arg(text(question.getChoiceText(i)), why);
-        }
+    for (int i = 0; i < choices; ++i) {
+        const QString why = absurdChoice(question.choiceAt(i));
+        if (!why.isEmpty())
+            problems << QStringLiteral("%1: the choice %2 (%3) is absurd: %4")
+                            .arg(body)
+                            .arg(i)
+                            .arg(text(question.getChoiceText(i)), why);
     }
-    if (!(allowance.notYetMended & kChoiceRuleEquivalent)) {
-        for (int i = 0; i < choices; ++i) {
-            for (int j = 0; j < i; ++j) {
-                // Equal choices are never both made (the question refuses a
-                // repeat): they are the blanks of choices not made.
-                if (question.choiceAt(i).isEqual(question.choiceAt(j)))
-                    continue;
-                if (equivalentChoices(question.choiceAt(i), question.choiceAt(j)))
-                    problems << QStringLiteral("%1: the choices %2 (%3) and %4 (%5) are equivalent")
-                                    .arg(body)
-                                    .arg(j)
-                                    .arg(text(question.getChoiceText(j)))
-                                    .arg(i)
-                                    .arg(text(question.getChoiceText(i)));
-            }
+    for (int i = 0; i < choices; ++i) {
+        for (int j = 0; j < i; ++j) {
+            // Equal choices are never both made (the question refuses a
+            // repeat): they are the blanks of choices not made.
+            if (question.choiceAt(i).isEqual(question.choiceAt(j)))
+                continue;
+            if (equivalentChoices(question.choiceAt(i), question.choiceAt(j)))
+                problems << QStringLiteral("%1: the choices %2 (%3) and %4 (%5) are equivalent")
+                                .arg(body)
+                                .arg(j)
+                                .arg(text(question.getChoiceText(j)))
+                                .arg(i)
+                                .arg(text(question.getChoiceText(i)));
         }
     }
     return problems;
@@ -663,8 +659,6 @@ QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQ
 QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const MExpQuestion*>& questions)
 {
     QStringList problems;
-    if (allowance.notYetMended & kChoiceRuleTwins)
-        return problems;
     QHash<QString, int> seen;
     for (int i = 0; i < questions.size(); ++i) {
         const QString key = canonicalQuestion(*questions.at(i), allowance.keptLetters);
@@ -702,7 +696,7 @@ QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveaw
     // One giveaway in a small sweep says little of the share.
     if (count.giveaways <= std::max(1.0, kGiveawayShare * count.multipleChoice))
         return {};
-    if (!allowance.giveawayReason.isEmpty() || (allowance.notYetMended & kChoiceRuleGiveaway))
+    if (!allowance.giveawayReason.isEmpty())
         return {};
     return { QStringLiteral("the answer is the only choice of its printed form in %1 of %2 multiple-choice "
                             "questions (above %3 %), e.g. %4")
@@ -715,7 +709,7 @@ QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveaw
 void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
                              const QString& preset)
 {
-    if (allowance.giveawayReason.isEmpty() && allowance.notYetMended == 0)
+    if (allowance.giveawayReason.isEmpty())
         return;
     const double share = count.multipleChoice ? 100.0 * count.giveaways / count.multipleChoice : 0.0;
     QString line = QStringLiteral("[ choices  ] %1: the answer is the only choice of its form in %2 of %3 (%4 %)")
@@ -723,10 +717,7 @@ void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGive
                        .arg(count.giveaways)
                        .arg(count.multipleChoice)
                        .arg(share, 0, 'f', 1);
-    if (!allowance.giveawayReason.isEmpty())
-        line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
-    if (allowance.notYetMended)
-        line += QStringLiteral("; NOT YET MENDED (rules %1): %2").arg(allowance.notYetMended).arg(allowance.notYetMendedWhy);
+    line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
     std::printf("%s\n", line.toUtf8().constData());
 }
 

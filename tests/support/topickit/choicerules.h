@@ -25,14 +25,6 @@
 class MExpQuestion;
 class MMathList;
 
-// The rules a topic still breaks, as bits.
-enum MChoiceRule : unsigned {
-    kChoiceRuleGiveaway = 1u,
-    kChoiceRuleEquivalent = 2u,
-    kChoiceRuleAbsurd = 4u,
-    kChoiceRuleTwins = 8u,
-};
-
 // What a topic is allowed to break, and why. Empty: nothing.
 struct MChoiceRulesAllowance
 {
@@ -40,10 +32,6 @@ struct MChoiceRulesAllowance
     // than kGiveawayShare: the reason its wrong-choice step leaves no other
     // sound choice. The sweep shows it with the measured share.
     QString giveawayReason;
-    // Rules (MChoiceRule bits) the topic breaks today and what is left to
-    // mend; the sweep skips them and says so.
-    unsigned notYetMended = 0;
-    QString notYetMendedWhy;
     // Letters that keep their names when twins are looked for: x and y where
     // they name the axes of the plane (y = 3 and x = 3 are two lines).
     QString keptLetters;
@@ -88,15 +76,10 @@ struct MGiveawayCount
 // gives no reason; a stated reason or a not-yet-mended allowance is printed
 // with the share instead.
 QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count);
-// Prints a topic's stated giveaway reason and its not-yet-mended rules with
-// the sweep's measured share, so that the test's output shows them.
+// Prints a topic's stated giveaway reason with the sweep's measured share,
+// so that the test's output shows it.
 void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
                              const QString& preset);
-
-// The rules each topic class does not yet keep, from the one table of
-// choicerules_notyetmended.cpp, merged into the topic's own allowance:
-// a topic mended drops its row there. Empty for a class not listed.
-MChoiceRulesAllowance withNotYetMended(const MChoiceRulesAllowance& own, const char* className);
 
 class MGenerator;
 // The faults of count questions that set makes on a fixed seed, for a

@@ -71,33 +71,24 @@ MExpQuestion questionOf(const MMathList& body, const MMathList& answer)
 
 } // namespace
 
-TEST(ChoiceRules, EachPlantedFaultFailsItsRuleAndAnAllowanceLetsItPass)
+TEST(ChoiceRules, EachPlantedFaultFailsItsRule)
 {
     struct Case
     {
         MPlantedFault fault;
         const char* problem;
-        unsigned rule; // 0: the rule takes no allowance
     };
     const Case cases[] = {
-        { MPlantedFault::kGiveaway, "the only choice of its printed form", kChoiceRuleGiveaway },
-        { MPlantedFault::kEquivalentPair, "are equivalent", kChoiceRuleEquivalent },
-        { MPlantedFault::kTwin, "are twins", kChoiceRuleTwins },
-        { MPlantedFault::kUnitCoefficient, "a coefficient 1 is printed", 0 },
+        { MPlantedFault::kGiveaway, "the only choice of its printed form" },
+        { MPlantedFault::kEquivalentPair, "are equivalent" },
+        { MPlantedFault::kTwin, "are twins" },
+        { MPlantedFault::kUnitCoefficient, "a coefficient 1 is printed" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem);
-        MTopicKitTopic topic = plantedFaultTopic(c.fault);
         const MTopicOptions defaults{ QStringLiteral("Defaults"), nullptr };
-        const MTopicSweep sweep = sweepTopic(topic, defaults, 200);
+        const MTopicSweep sweep = sweepTopic(plantedFaultTopic(c.fault), defaults, 200);
         EXPECT_TRUE(problemsMention(sweep.problems, c.problem)) << sweep.problems.join(QLatin1Char('\n')).toStdString();
-        if (!c.rule)
-            continue;
-        topic.choiceRules.notYetMended = c.rule;
-        topic.choiceRules.notYetMendedWhy = QStringLiteral("planted");
-        const MTopicSweep allowed = sweepTopic(topic, defaults, 200);
-        EXPECT_FALSE(problemsMention(allowed.problems, c.problem))
-            << allowed.problems.join(QLatin1Char('\n')).toStdString();
     }
     // A stated reason lets the giveaways through as well.
     MTopicKitTopic topic = plantedFaultTopic(MPlantedFault::kGiveaway);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -287,7 +288,7 @@ QStringList checkTopicQuestion(const MTopicKitTopic& topic, const MExpQuestion& 
     }
     if (type != kQuestionMultipleChoice)
         return problems;
-    problems << checkChoiceRules(withNotYetMended(topic.choiceRules, topic.className), question);
+    problems << checkChoiceRules(topic.choiceRules, question);
     MMathList answer;
     question.getChoice(correct, answer);
     double answerValue = 0;
@@ -334,7 +335,7 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
                 problems << QStringLiteral("questions %1 and %2 share a signature").arg(j + 1).arg(i + 1);
         }
     }
-    problems << checkTwins(withNotYetMended(topic.choiceRules, topic.className), questions);
+    problems << checkTwins(topic.choiceRules, questions);
     return problems;
 }
 
@@ -345,6 +346,8 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
 {
     MTopicSweep sweep;
     MSweepSets sets(topic.className, options);
+    if (options.setSize > 0)
+        perSet = std::min(perSet, options.setSize);
     for (unsigned seed = firstSeed; sweep.questions < questions; ++seed) {
         const int before = sweep.questions;
         sweepOneSet(topic, sets, seed, perSet, sweep);
@@ -354,7 +357,7 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
     }
     if (sweep.questions < questions)
         sweep.problems << QStringLiteral("only %1 of %2 questions were made").arg(sweep.questions).arg(questions);
-    sweep.problems << checkGiveaways(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways);
+    sweep.problems << checkGiveaways(topic.choiceRules, sweep.giveaways);
     flushDeferredDeletes();
     return sweep;
 }
@@ -365,7 +368,7 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);
-    showChoiceRuleAllowance(withNotYetMended(topic.choiceRules, topic.className), sweep.giveaways, options.name);
+    showChoiceRuleAllowance(topic.choiceRules, sweep.giveaways, options.name);
 }
 
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
@@ -379,7 +382,7 @@ void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& opti
         if (alternateTypes)
             set->setQuestionType(seed % 2 ? kQuestionMultipleChoice : kQuestionFreeResponse);
         threadSrand(seed);
-        const int wanted = std::min(kVisitSetSize, count - made);
+        const int wanted = std::min(options.setSize > 0 ? options.setSize : kVisitSetSize, count - made);
         if (acceptNewQuestions(*set, wanted) == 0)
             return;
         for (int i = 0; i < set->getQuestionCount(); ++i)

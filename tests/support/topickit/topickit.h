@@ -79,6 +79,9 @@ struct MTopicOptions
 {
     QString name;
     std::function<void(MGenerator&)> apply;
+    // The questions a set holds where the options make fewer distinct ones
+    // than the sweeps' and visits' sets of 20; 0 for 20.
+    int setSize = 0;
 };
 
 enum class MTopicPreset { kDefaults, kEasy, kMedium, kHard };
@@ -121,9 +124,9 @@ struct MTopicSweep
     MGiveawayCount giveaways;
 };
 
-// Sets of perSet questions, one per seed from firstSeed on, until at least
-// questions were checked; odd seeds make multiple choice, even ones free
-// response.
+// Sets of perSet questions (no more than the options' set size), one per
+// seed from firstSeed on, until at least questions were checked; odd seeds
+// make multiple choice, even ones free response.
 MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options, int questions = 1000,
                        int perSet = 20, unsigned firstSeed = 1);
 // The sweep with its problems reported as test failures (the first few).
@@ -140,8 +143,9 @@ void expectWorkerCopiesPrintTheSetTexts(const char* className);
 // narrow must leave fewer than count distinct questions.
 void expectExhaustionReported(const MTopicKitTopic& topic, const MTopicOptions& narrow, int count);
 
-// Visits count questions made on the seed (in sets of 20 with the seed
-// moving on by one per set), for the independent checks. With
+// Visits count questions made on the seed (in sets of 20, or of the
+// options' set size, with the seed moving on by one per set), for the
+// independent checks. With
 // alternateTypes, odd seeds' sets are multiple choice and even ones free
 // response; otherwise the sets keep the options' question type.
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,

@@ -52,6 +52,19 @@ TEST(TopicKit, TheFixtureTopicPassesTheSweep)
     EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
 }
 
+TEST(TopicKit, OptionsOfFewQuestionsAreSweptAndVisitedInSetsOfTheirSize)
+{
+    MTopicOptions few{ QStringLiteral("Defaults"), nullptr };
+    few.setSize = 3;
+    const MTopicSweep sweep = sweepTopic(rightFixtureTopic(), few, 30);
+    EXPECT_EQ(sweep.questions, 30);
+    EXPECT_EQ(sweep.sets, 10);
+    EXPECT_TRUE(sweep.problems.isEmpty()) << sweep.problems.join(QLatin1Char('\n')).toStdString();
+    QList<int> numbers;
+    forEachTopicQuestion(rightFixtureTopic(), few, 1, 7, [&](const MExpQuestion& q) { numbers << q.getNumber(); });
+    EXPECT_EQ(numbers, (QList<int>{ 1, 2, 3, 1, 2, 3, 1 }));
+}
+
 TEST(TopicKit, AllChoicesShareTheAnswersNumberForm)
 {
     const MTopicKitTopic topic;

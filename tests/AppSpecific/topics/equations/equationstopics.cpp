@@ -310,29 +310,65 @@ MTopicKitTopic literalTopic()
     return topic;
 }
 
-// Every combination of the literal options.
-QList<MTopicOptions> literalCases()
+namespace {
+
+// The combinations of the literal options, but factoring without numbers on
+// one side (a handful of forms, whose exhaustion is checked apart); narrow
+// picks those whose distinct questions, once two that differ only in their
+// letters count as one, are too few to fill sets of 20 surely.
+QList<MTopicOptions> literalCombinations(bool narrow)
 {
-    QList<MTopicOptions> cases = topicPresets();
+    QList<MTopicOptions> cases;
     for (int variables = 0; variables < 3; ++variables)
         for (int complexity = 0; complexity < 2; ++complexity)
             for (int flags = 0; flags < 4; ++flags) {
                 const bool noNumbers = flags & 1;
                 const bool oneSide = flags & 2;
-                // Factoring without numbers on one side has a handful of forms: a dozen or
-                // so distinct questions (their exhaustion is checked apart).
                 if (complexity == 1 && noNumbers && oneSide && variables > 0)
+                    continue;
+                // Without numbers the forms are the whole of the variety: few
+                // letters make 4 to 8 questions, "Some" on one side 15, "Some"
+                // with factoring 6 (the Hard preset's) and "Many" with
+                // factoring 24, some of them seldom drawn.
+                const bool fewQuestions = noNumbers && (variables == 0 || complexity == 1 || (variables == 1 && oneSide));
+                if (fewQuestions != narrow)
                     continue;
                 const QByteArray name = QStringLiteral("variables %1, factoring %2, no numbers %3, one side %4")
                                             .arg(variables).arg(complexity).arg(noNumbers).arg(oneSide).toLatin1();
-                cases << topicCase<MLiteralEquationsGenerator>(name.constData(), [=](MLiteralEquationsGenerator& g) {
-                    g.m_nNumVariables = variables;
-                    g.m_nComplexity = complexity;
-                    g.m_bNoNumbers = noNumbers;
-                    g.m_bVarOneSide = oneSide;
-                });
+                MTopicOptions combination =
+                    topicCase<MLiteralEquationsGenerator>(name.constData(), [=](MLiteralEquationsGenerator& g) {
+                        g.m_nNumVariables = variables;
+                        g.m_nComplexity = complexity;
+                        g.m_bNoNumbers = noNumbers;
+                        g.m_bVarOneSide = oneSide;
+                    });
+                if (narrow)
+                    combination.setSize = kLiteralNarrowSetSize;
+                cases << combination;
             }
     return cases;
+}
+
+} // namespace
+
+QList<MTopicOptions> literalPresets()
+{
+    QList<MTopicOptions> presets = topicPresets();
+    for (MTopicOptions& preset : presets) {
+        if (preset.name == topicPreset(MTopicPreset::kHard).name)
+            preset.setSize = kLiteralHardQuestions;
+    }
+    return presets;
+}
+
+QList<MTopicOptions> literalCases()
+{
+    return literalPresets() + literalCombinations(false);
+}
+
+QList<MTopicOptions> literalNarrowCases()
+{
+    return literalCombinations(true);
 }
 
 namespace {

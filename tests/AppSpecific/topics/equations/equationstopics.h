@@ -32,7 +32,19 @@ QList<MTopicOptions> multiStepCases();
 MTopicKitTopic absValueTopic();
 QList<MTopicOptions> absValueCases();
 MTopicKitTopic literalTopic();
+// Two equations that differ only in their letters are one question: the
+// Hard preset ("Some" with factoring, no numbers) makes its six forms.
+constexpr int kLiteralHardQuestions = 6;
+// The fewest questions a narrow combination makes (few letters, factoring, one side).
+constexpr int kLiteralNarrowSetSize = 4;
+// The kit's presets, the Hard one in sets of its six questions.
+QList<MTopicOptions> literalPresets();
+// The presets and the combinations of the options that fill sets of 20.
 QList<MTopicOptions> literalCases();
+// The combinations whose distinct questions (24 at the most) are too few to
+// fill sets of 20 surely: without numbers, where the letters were the rest
+// of the variety. Their sets hold kLiteralNarrowSetSize.
+QList<MTopicOptions> literalNarrowCases();
 
 // The literal answer rule: the answer is letter = W with W free of the
 // letter, and putting W for the letter makes the two sides equal at random

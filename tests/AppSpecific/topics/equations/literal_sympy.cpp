@@ -42,5 +42,5 @@ MSympyLine literalLine(const QString& caseName, const MExpQuestion& question)
 
 void writeTopicSympyLines(MSympyRun& run)
 {
-    run.visit(literalTopic(), literalCases(), literalLine);
+    run.visit(literalTopic(), literalCases() + literalNarrowCases(), literalLine);
 }

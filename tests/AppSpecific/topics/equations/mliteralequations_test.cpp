@@ -48,17 +48,17 @@ SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
 {
-    expectCasesSweep(literalTopic(), literalCases(), 200);
+    expectCasesSweep(literalTopic(), literalCases() + literalNarrowCases(), 200);
 }
 
 TEST(LiteralEquationsKit, PresetsSweepAThousandQuestions)
 {
-    expectCasesSweep(literalTopic(), topicPresets(), 1000);
+    expectCasesSweep(literalTopic(), literalPresets(), 1000);
 }
 
 TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
 {
-    expectCasesRoundTrip(literalTopic(), literalCases());
+    expectCasesRoundTrip(literalTopic(), literalCases() + literalNarrowCases());
 }
 
 TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
@@ -68,9 +68,18 @@ TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
 {
-    // The Hard preset ("Some" with factoring, no numbers) has only about thirty
-    // distinct equations: six letter groups times its few forms.
-    expectPresetsThreaded(literalTopic(), 20);
+    for (const MTopicOptions& options : literalPresets())
+        expectThreadedSet(literalTopic(), options, options.setSize > 0 ? options.setSize : 20);
+}
+
+// The letters were the rest of their variety: the Hard preset ends in
+// "Possibilities Exhausted" after its six questions, the narrow
+// combinations after 24 at the most.
+TEST(LiteralEquationsKit, NarrowOptionsReportExhaustion)
+{
+    expectExhaustionReported(literalTopic(), topicPreset(MTopicPreset::kHard), kLiteralHardQuestions + 1);
+    for (const MTopicOptions& options : literalNarrowCases())
+        expectExhaustionReported(literalTopic(), options, 25);
 }
 
 TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
@@ -215,6 +224,19 @@ TEST(LiteralEquationsGenerator, AQuotientOfALoneNumberKeepsAWrongQuotientBesideI
             EXPECT_FALSE(answerGivesItselfAway(q)) << q.getQuestionText().constData() << " "
                                                    << q.getChoiceText(q.getCorrectIndex()).constData();
         }
+    }
+}
+
+// "c a = d + r" and "k a = w + v" signed apart, so that a set could hold
+// both; on Hard the letters were the whole of the variety.
+TEST(LiteralEquationsGenerator, EquationsThatDifferOnlyInTheirLettersSignAlike)
+{
+    const MTopicKitTopic topic = literalTopic();
+    for (MTopicPreset preset : { MTopicPreset::kMedium, MTopicPreset::kHard }) {
+        MTopicSetPtr set = newTopicSet(topic.className, topicPreset(preset));
+        ASSERT_TRUE(set);
+        const QStringList twins = choiceFormAndTwinFaults(*set, 5, 300).filter(QStringLiteral("two signatures"));
+        EXPECT_EQ(twins, QStringList()) << topicPreset(preset).name.toStdString();
     }
 }
 

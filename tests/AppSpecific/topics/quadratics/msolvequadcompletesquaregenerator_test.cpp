@@ -117,13 +117,24 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
 
 TEST(SolveQuadCompleteSquareGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 {
-    // Rational roots stood alone among roots.
-    for (const MTopicOptions& options : completingTheSquareCases()) {
-        QString lonely;
-        const double share = loneAnswerFormShare(completingTheSquareTopic(), options, 1000, &lonely);
-        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
-    }
+    // Rational roots stood alone among roots. "No solution." is the one
+    // empty set: it stands beside pairs often enough to tell nothing.
+    expectFewLoneAnswers(completingTheSquareTopic(), completingTheSquareCases(), 1000);
 }
 
+TEST(SolveQuadCompleteSquareGenerator, ADecimalAnswerHasAWrongChoiceOfItsPlaces)
+{
+    // With a not 1 and fractions, {3.25, -3.333} stood among sets of
+    // thousandths alone (18 of 500).
+    const MChoiceFormCount count = countChoiceForms(completingTheSquareTopic(),
+                                                    topicCase<G>("a not 1, fractions, decimals", [](G& g) {
+                                                        g.leadingCoefficient = 1;
+                                                        g.fractionsRequired = 1;
+                                                        g.irrationalAsDecimals = 1;
+                                                        g.numberSize = 4;
+                                                    }),
+                                                    500);
+    EXPECT_LE(count.giveawayShare(), kLoneAnswerFormLimit) << count.example.toStdString();
+}
 
 }  // namespace msolvequadcompletesquaregenerator_test

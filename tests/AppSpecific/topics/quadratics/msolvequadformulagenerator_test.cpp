@@ -159,13 +159,11 @@ TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
 
 TEST(SolveQuadFormulaGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 {
-    // Rational roots printed as integers among decimals and roots.
-    for (const MTopicOptions& options : formulaCases()) {
-        QString lonely;
-        const double share = loneAnswerFormShare(formulaTopic(), options, 1000, &lonely);
-        EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
-    }
+    // Rational roots printed as integers among decimals and roots, and a
+    // decimal answer among wrong sets of other places ({0.5, -0.333} among
+    // thousandths, 51 of 1,000 up to 100). "No solution." is the one empty
+    // set: it stands beside pairs often enough to tell nothing.
+    expectFewLoneAnswers(formulaTopic(), formulaCases(), 1000);
 }
-
 
 }  // namespace msolvequadformulagenerator_test

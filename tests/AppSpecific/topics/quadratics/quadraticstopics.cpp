@@ -305,6 +305,13 @@ QString checkRootsAnswer(const MExpQuestion& q)
     return QString();
 }
 
+// The formula topics' wrong choices are the roots of changed equations,
+// which a second empty set would not be.
+const char kFormulaNoSolutionReason[] =
+    "\"No solution.\" is the one empty set, and a second would be the same choice; beside two values the same "
+    "wrong-choice rules offer it in about half the questions, so that where it stands it is the answer in about "
+    "one question of five";
+
 } // namespace
 
 MTopicKitTopic squareRootsTopic()
@@ -687,6 +694,7 @@ MTopicKitTopic formulaTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadFormulaGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kFormulaNoSolutionReason);
     topic.checkAnswer = checkSolutionSetAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadFormulaGenerator&>(set);
@@ -811,6 +819,7 @@ MTopicKitTopic completingTheSquareTopic()
     registerAlgebra1Topics();
     MTopicKitTopic topic;
     topic.className = "MSolveQuadCompleteSquareGenerator";
+    topic.choiceRules.giveawayReason = QString::fromUtf8(kFormulaNoSolutionReason);
     topic.checkAnswer = checkSolutionSetAnswer;
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MSolveQuadCompleteSquareGenerator&>(set);
