@@ -315,8 +315,9 @@ TEST(MGeometryGraphTest, NumberLabelsPerAxisStayWithinWhatAPageShows)
         }
         EXPECT_GE(xLabels, c.fewest) << c.hi;
         EXPECT_LE(xLabels, c.most) << c.hi;
-        if (c.fewest > 0)
+        if (c.fewest > 0) {
             EXPECT_GT(rightmost - leftmost, c.side * 0.8) << c.hi;
+        }
     }
 }
 

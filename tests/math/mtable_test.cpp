@@ -23,13 +23,14 @@
 #include <ostream>
 #include <vector>
 
-namespace mtable_test {
-
-// Lets failing expectations show an extent as numbers.
+// Lets failing expectations show an extent as numbers; it stands beside
+// the extent's own namespace, where GoogleTest looks for it.
 static void PrintTo(const MTextExtent& e, std::ostream* os)
 {
     *os << e.toString().constData();
 }
+
+namespace mtable_test {
 
 namespace {
 

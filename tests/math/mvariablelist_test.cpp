@@ -228,8 +228,9 @@ TEST(MVariableListTest, CopiesMovesAndAssignmentsKeepEveryEntry)
             MVariableList assigned = make(m);
             assigned = source;
             EXPECT_EQ(raw(assigned), expected);
-            if (n > 1)
+            if (n > 1) {
                 EXPECT_NE(assigned.at(1).subscript(), source.at(1).subscript());
+            }
             MVariableList taken = make(m);
             MVariableList moving(source);
             taken.takeFrom(moving);

@@ -83,8 +83,9 @@ TEST(GzipMemberTest, RoundTripsAtEveryLevel)
 TEST(GzipMemberTest, SystemGzipRestoresTheInput)
 {
     const QString gzip = QStandardPaths::findExecutable(QStringLiteral("gzip"));
-    if (gzip.isEmpty())
+    if (gzip.isEmpty()) {
         GTEST_SKIP() << "gzip is not on PATH";
+    }
     for (const QByteArray& data : {QByteArray("abc"), QByteArray(), sampleData()}) {
         QProcess process;
         process.start(gzip, {QStringLiteral("-dc")});

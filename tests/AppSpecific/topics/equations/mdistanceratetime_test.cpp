@@ -345,9 +345,10 @@ TEST(DistanceRateTimeGenerator, EveryStorySolvesToItsAnswer)
             QString why = checkStory(g, q);
             if (why.isEmpty() && !runOfSentences(QString::fromUtf8(g.m_strProblem.constData()), 0, sentences[g.m_nScenario]))
                 why = QStringLiteral("the story is not a run of its scenario's sentences");
-            if (!why.isEmpty() && ++failures <= 5)
+            if (!why.isEmpty() && ++failures <= 5) {
                 ADD_FAILURE() << g.m_strProblem.constData() << " -> "
                               << q.getChoiceText(q.getCorrectIndex()).constData() << ": " << why.toStdString();
+            }
         });
     }
 }

@@ -233,9 +233,10 @@ TEST(MixtureGenerator, EveryStorySolvesToItsAnswer)
         int failures = 0;
         forEachStory(options, 150, 31, [&](const G& g, const MExpQuestion& q) {
             const QString why = checkStory(g, q);
-            if (!why.isEmpty() && ++failures <= 5)
+            if (!why.isEmpty() && ++failures <= 5) {
                 ADD_FAILURE() << g.m_strQuestion.constData() << " -> "
                               << q.getChoiceText(q.getCorrectIndex()).constData() << ": " << why.toStdString();
+            }
         });
     }
 }

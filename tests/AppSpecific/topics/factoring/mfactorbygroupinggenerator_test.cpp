@@ -151,8 +151,9 @@ TEST(FactorByGroupingGenerator, NumbersStayInTheirRanges)
             EXPECT_EQ(sig[1], 1000);
             EXPECT_TRUE(sig[2] >= 1 && sig[2] <= 3 && sig[4] >= 1 && sig[4] <= 3) << sig[2] << " " << sig[4];
             EXPECT_TRUE(std::abs(sig[3]) >= 1 && std::abs(sig[3]) <= 3 && std::abs(sig[5]) >= 1 && std::abs(sig[5]) <= 3);
-            if (noNegative)
+            if (noNegative) {
                 EXPECT_GT(sig[3], 0);
+            }
             negativeS = negativeS || sig[5] < 0;
         }
         EXPECT_TRUE(negativeS);

@@ -212,8 +212,9 @@ TEST(FactorQuadraticGenerator, TwinsInFactorOrderOrLetterShareOneSignature)
             EXPECT_EQ(found.value(), q->getSignature()) << options.name.toStdString() << ": " << body.toStdString();
         }
         // Sizes up to 50 seldom repeat a body; the smaller ones always do.
-        if (!options.name.contains("50"))
+        if (!options.name.contains("50")) {
             EXPECT_GT(twins, 0) << options.name.toStdString();
+        }
     }
 }
 

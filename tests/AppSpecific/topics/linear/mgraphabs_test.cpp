@@ -112,20 +112,25 @@ TEST(GraphAbsGenerator, ShiftsOfEachFormatAndAxes)
                     EXPECT_EQ(v % 1000, 0);
                 else
                     EXPECT_NE(v % 1000, 0) << "never an integer";
-                if (c.format == 2)
+                if (c.format == 2) {
                     EXPECT_GE(std::fabs(shift), 0.25);
-                if (c.format == 2 && shift > 0)
+                }
+                if (c.format == 2 && shift > 0) {
                     EXPECT_GT(shift, 1) << "never between 0 and 1";
+                }
             }
             EXPECT_EQ(q->getTrailingSpace(), 2272);
             EXPECT_EQ(q->getWorkShape(), nullptr);
         }
-        if (c.axes == 0)
+        if (c.axes == 0) {
             EXPECT_EQ(both, 0);
-        if (c.axes == 1)
+        }
+        if (c.axes == 1) {
             EXPECT_EQ(both, 300);
-        if (c.axes == 2)
+        }
+        if (c.axes == 2) {
             EXPECT_NEAR(both / 300.0, 0.5, 0.1);
+        }
     }
 }
 

@@ -159,8 +159,9 @@ TEST(GraphQuadraticGenerator, TrailingSpaceWithoutAWorkPlane)
         threadSrand(6);
         const std::unique_ptr<MExpQuestion> q = make(*set);
         EXPECT_EQ(q->getWorkShape() != nullptr, provide == 1);
-        if (!provide)
+        if (!provide) {
             EXPECT_EQ(q->getTrailingSpace(), G::kTrailingSpace);
+        }
     }
 }
 

@@ -104,10 +104,12 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
             EXPECT_NE(q.discriminant(), 0);
             none += q.discriminant() < 0;
             EXPECT_EQ(q.b % (2 * q.a) == 0, c.fractions == 0) << q.a << " " << q.b;
-            if (c.lead == 0)
+            if (c.lead == 0) {
                 EXPECT_EQ(q.a, 1);
-            if (c.lead == 1)
+            }
+            if (c.lead == 1) {
                 EXPECT_TRUE(q.a >= 2 && q.a <= n);
+            }
             EXPECT_TRUE(q.c != 0 && std::abs(q.c) <= n * n) << q.c;
         }
         EXPECT_GT(none, 20);

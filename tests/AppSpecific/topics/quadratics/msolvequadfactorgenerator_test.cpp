@@ -175,18 +175,24 @@ TEST(SolveQuadFactorGenerator, FactorsArePrimitiveAndFollowTheOptions)
             EXPECT_TRUE(loneFactor ? f.a2 == 1 : gcd(f.a2, f.b2) == 1) << f.a2 << " " << f.b2;
             EXPECT_EQ(gcd(f.a1, f.b1), 1);
             EXPECT_TRUE(std::abs(f.b1) <= n && std::abs(f.b2) <= n && f.a1 <= n && f.a2 <= n);
-            if (c.complexity == 1)
+            if (c.complexity == 1) {
                 EXPECT_EQ(f.a1, 1);
-            if (c.complexity == 2)
+            }
+            if (c.complexity == 2) {
                 EXPECT_GT(f.a1 * f.a2, 1);
-            if (c.commonFactor == 2)
+            }
+            if (c.commonFactor == 2) {
                 EXPECT_TRUE(f.k >= 2 && f.k <= n) << f.k;
-            if (c.commonFactor == 0)
+            }
+            if (c.commonFactor == 0) {
                 EXPECT_EQ(f.k, 1);
-            if (!c.noLinearTerm)
+            }
+            if (!c.noLinearTerm) {
                 EXPECT_FALSE(f.a1 == f.a2 && f.b1 == -f.b2);
-            if (c.size == 0 && c.complexity == 2 && f.a1 != 1 && f.a2 != 1)
+            }
+            if (c.size == 0 && c.complexity == 2 && f.a1 != 1 && f.a2 != 1) {
                 EXPECT_TRUE(f.a1 == 2 || f.a1 == 3);
+            }
         }
         EXPECT_EQ(lone, c.noLinearTerm != 0) << c.complexity;
     }

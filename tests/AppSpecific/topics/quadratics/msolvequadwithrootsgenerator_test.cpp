@@ -124,8 +124,9 @@ TEST(SolveQuadWithRootsGenerator, OneStepEquationsAtTheSmallestSize)
             const std::unique_ptr<MExpQuestion> q = make(*set);
             const int r = q->getSignature()[3];
             rs.insert(r);
-            if (r == 0)
+            if (r == 0) {
                 EXPECT_EQ(answerOf(*q).count(), 1);
+            }
         }
         EXPECT_EQ(rs, answerType ? (std::set<int>{ 2, 3, 5, 6, 7, 8 }) : (std::set<int>{ 0, 1, 4, 9 }));
     }

@@ -41,8 +41,9 @@ SetPtr<V> madeByName(const char* className)
         return SetPtr<V>();
     SetPtr<V> made(dynamic_cast<V*>(record->CreateObject()));
     EXPECT_TRUE(made) << className;
-    if (made)
+    if (made) {
         EXPECT_EQ(made->getClassName(), CString(className));
+    }
     return made;
 }
 

@@ -82,8 +82,9 @@ TEST(RationalEquationsGenerator, AnswersAreNeverNoSolutionAndWrongSetsHoldOneOrT
                 const MSolutionSet* s = firstSolutionSet(q->choiceAt(c));
                 ASSERT_TRUE(s);
                 EXPECT_GE(s->count(), 1);
-                if (c != q->getCorrectIndex())
+                if (c != q->getCorrectIndex()) {
                     EXPECT_LE(s->count(), 2);
+                }
             }
         }
     }

@@ -37,8 +37,9 @@ SetPtr<G> madeByName(const char* className)
     EXPECT_EQ(record->getBaseClassName(), "MCenterAndSpreadGenerator");
     SetPtr<G> made(dynamic_cast<G*>(record->CreateObject()));
     EXPECT_TRUE(made) << className;
-    if (made)
+    if (made) {
         EXPECT_EQ(made->getClassName(), CString(className));
+    }
     return made;
 }
 

@@ -168,8 +168,9 @@ TEST(CenterAndSpreadAnswer, TwoModesReadWithAndThreeRefuseTheQuestion)
     threadSrand(8);
     for (int i = 0; i < 200; ++i) {
         const auto q = question(*set);
-        if (!q->isRejected())
+        if (!q->isRejected()) {
             EXPECT_FALSE(q->getChoiceText(q->getCorrectIndex()).toQString().contains(QLatin1Char(',')));
+        }
     }
 }
 
@@ -365,12 +366,15 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
             ASSERT_FALSE(q->isRejected()) << c.given;
             EXPECT_EQ(q->getSignature()[1], int(c.given));
             counts.insert(set->shownValues().size());
-            if (c.given == kGivenList)
+            if (c.given == kGivenList) {
                 EXPECT_GE(set->data().id(), 101) << "a list shows a synthetic set";
-            if (c.given == kGivenTable)
+            }
+            if (c.given == kGivenTable) {
                 EXPECT_LE(set->data().id(), 23) << "a table shows a real-world set";
-            if (c.given == kGivenLineGraph)
+            }
+            if (c.given == kGivenLineGraph) {
                 EXPECT_GE(set->data().id(), 201) << "a line graph shows a time series";
+            }
             if (c.given == kGivenDotPlot) {
                 for (double v : set->shownValues())
                     EXPECT_EQ(v, std::round(v)) << "dot plots show whole numbers";

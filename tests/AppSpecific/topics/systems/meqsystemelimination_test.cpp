@@ -249,11 +249,12 @@ TEST(EqSystemSubstitutionGenerator, ComplexityDecidesWhatIsSolvedForY)
             } else if (complexity == 2) {
                 EXPECT_TRUE(s[1] == 1 || s[2] == 1 || s[4] == 1 || s[5] == 1);
             }
-            if (horizontalFirst)
+            if (horizontalFirst) {
                 EXPECT_EQ(statedAnswer(*q, q->getCorrectIndex()).kind == MStatedAnswer::kPair
                               || statedAnswer(*q, q->getCorrectIndex()).kind == MStatedAnswer::kX,
                           true)
                     << "a first line y = c is never special";
+            }
         }
         if (complexity == 0) {
             EXPECT_EQ(special, 0);
