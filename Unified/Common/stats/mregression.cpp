@@ -178,36 +178,43 @@ bool MPolynomialRegression::fit()
         return false;
     const int d = m_degree;
     FlatMatrix design(n, d + 1);
-    FlatMatrix values(n, 1);
     for (int i = 0; i < n; ++i) {
-        values.entry(i, 0) = yAt(i);
         const double x = xAt(i);
         design.entry(i, 0) = 1;
         design.entry(i, 1) = x;
         for (int j = 2; j <= d; ++j)
             design.entry(i, j) = design.entry(i, j - 1) * x;
     }
-    // C = ((X^T X)^-1 X^T) Y, in that order, as MNumericMatrix computes it.
-    FlatMatrix transposed(d + 1, n);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j <= d; ++j)
-            transposed.entry(j, i) = design.entry(i, j);
-    }
+    // C = ((X^T X)^-1 X^T) Y, in that order, as MNumericMatrix computes it:
+    // every product entry summed from 0 in the same order as its matrix
+    // product, but read from the design matrix in place of its transpose,
+    // and each entry of (X^T X)^-1 X^T taken as it is made instead of being
+    // stored, so that the values are the same to the last bit.
     FlatMatrix normal(d + 1, d + 1);
-    numericmatrixops::multiplyInto(transposed, design, normal);
+    for (int i = 0; i <= d; ++i) {
+        for (int j = 0; j <= d; ++j) {
+            double total = 0;
+            for (int k = 0; k < n; ++k)
+                total += design.entry(k, i) * design.entry(k, j);
+            normal.entry(i, j) = total;
+        }
+    }
     FlatMatrix inverse(d + 1, d + 1);
     for (int j = 0; j <= d; ++j)
         inverse.entry(j, j) = 1;
     if (!numericmatrixops::invertInto(normal, inverse))
         return false;
-    FlatMatrix left(d + 1, n);
-    numericmatrixops::multiplyInto(inverse, transposed, left);
-    FlatMatrix c(d + 1, 1);
-    numericmatrixops::multiplyInto(left, values, c);
-    for (int j = 0; j <= d; ++j) {
-        if (!isFiniteNumber(c.entry(j, 0)))
+    for (int i = 0; i <= d; ++i) {
+        double c = 0;
+        for (int k = 0; k < n; ++k) {
+            double left = 0;
+            for (int j = 0; j <= d; ++j)
+                left += inverse.entry(i, j) * design.entry(k, j);
+            c += left * yAt(k);
+        }
+        if (!isFiniteNumber(c))
             return false;
-        m_coefficients[j] = c.entry(j, 0);
+        m_coefficients[i] = c;
     }
     return true;
 }
@@ -275,6 +282,7 @@ bool MExponentialRegression::fit()
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
     QList<double> logY;
+    logY.reserve(pointCount());
     for (double y : *m_y) {
         if (!(y > 0))
             return false;
@@ -332,6 +340,7 @@ bool MLogarithmicRegression::fit()
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
     QList<double> logX;
+    logX.reserve(pointCount());
     for (int i = 0; i < pointCount(); ++i) {
         const double x = xAt(i);
         if (!(x > 0))
