@@ -173,7 +173,8 @@ bool MExpQuestion::setChoice(int position, MMathList&& list, bool correct)
 
 bool MExpQuestion::setChoiceObject(int position, const MMathObject& object, bool correct)
 {
-    return setChoiceChecked(position, MMathList(object), correct, false);
+    // The list of one object is made anyway; the choice takes it.
+    return setChoice(position, MMathList(object), correct);
 }
 
 bool MExpQuestion::setChoiceObjectByHash(int position, const MMathObject& object, bool correct)
