@@ -414,6 +414,17 @@ TEST(MMathListTest, MovedListsMatchCopiedOnes)
     self.appendLine(std::move(self));
     EXPECT_EQ(heldRows(self)->toSourceText(), "self\r\nself");
 
+    // An object moved into a list is what a copy of it would be; the moved
+    // object ends empty.
+    MMathObject object(MExpression("2x + 1"));
+    object.setColor(255);
+    const MMathList fromCopy(object);
+    const MMathList fromMove(std::move(object));
+    EXPECT_TRUE(fromMove.isEqual(fromCopy));
+    EXPECT_EQ(fromMove.at(0)->color(), 255);
+    EXPECT_EQ(object.type(), kMathObjectEmpty);
+    EXPECT_EQ(object.color(), 0);
+
     MMathList target = textList("old");
     const MTextExtent measured = copied.measure(nullptr);
     target = std::move(copied);

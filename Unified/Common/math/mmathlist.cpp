@@ -40,6 +40,11 @@ MMathList::MMathList(const MMathObject& object)
     append(object);
 }
 
+MMathList::MMathList(MMathObject&& object)
+{
+    appendOwned(new MMathObject(std::move(object)));
+}
+
 MMathList::MMathList(const MMathList& other) : CObject(), MPrintable()
 {
     appendAll(other);

@@ -25,6 +25,8 @@ class MMathList : public CObject, public MPrintable
 public:
     MMathList();
     explicit MMathList(const MMathObject& object);
+    // Takes the object's content instead of copying it.
+    explicit MMathList(MMathObject&& object);
     MMathList(const MMathList& other);
     // Takes the other's elements and cached extent; the other ends empty.
     MMathList(MMathList&& other) noexcept;

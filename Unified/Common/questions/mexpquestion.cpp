@@ -177,6 +177,11 @@ bool MExpQuestion::setChoiceObject(int position, const MMathObject& object, bool
     return setChoice(position, MMathList(object), correct);
 }
 
+bool MExpQuestion::setChoiceObject(int position, MMathObject&& object, bool correct)
+{
+    return setChoice(position, MMathList(std::move(object)), correct);
+}
+
 bool MExpQuestion::setChoiceObjectByHash(int position, const MMathObject& object, bool correct)
 {
     return setChoiceChecked(position, MMathList(object), correct, true);

@@ -59,6 +59,9 @@ public:
     // list stays as it was.
     bool setChoice(int position, MMathList&& list, bool correct);
     bool setChoiceObject(int position, const MMathObject& object, bool correct);
+    // As setChoiceObject, taking the object's content instead of copying it
+    // (also when the choice is refused).
+    bool setChoiceObject(int position, MMathObject&& object, bool correct);
     // As setChoiceObject, with lists compared by their hashes.
     bool setChoiceObjectByHash(int position, const MMathObject& object, bool correct);
     // Stores a copy and returns it.
