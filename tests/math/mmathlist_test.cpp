@@ -391,6 +391,48 @@ TEST(MMathListTest, SeriesAndLines)
     EXPECT_EQ(heldRows(oneLine)->toSourceText(), "old\r\nnew");
 }
 
+// Moving a list gives what copying it gives, lines included, and leaves
+// the moved list empty.
+TEST(MMathListTest, MovedListsMatchCopiedOnes)
+{
+    MMathList copied;
+    MMathList moved;
+    for (const char* text : { "first", "second", "third" }) {
+        const MMathList line = textList(text);
+        copied.appendLine(line);
+        MMathList taken = textList(text);
+        moved.appendLine(std::move(taken));
+        EXPECT_EQ(taken.count(), 0);
+    }
+    EXPECT_TRUE(moved.isEqual(copied));
+    EXPECT_EQ(moved.toSourceText(), "first\r\nsecond\r\nthird");
+    MMathList into = textList("before");
+    into.appendLine(textList("after"));
+    EXPECT_EQ(heldRows(into)->toSourceText(), "before\r\nafter");
+    // A list moved into itself keeps its line, as a copy of itself would.
+    MMathList self = textList("self");
+    self.appendLine(std::move(self));
+    EXPECT_EQ(heldRows(self)->toSourceText(), "self\r\nself");
+
+    // An object moved into a list is what a copy of it would be; the moved
+    // object ends empty.
+    MMathObject object(MExpression("2x + 1"));
+    object.setColor(255);
+    const MMathList fromCopy(object);
+    const MMathList fromMove(std::move(object));
+    EXPECT_TRUE(fromMove.isEqual(fromCopy));
+    EXPECT_EQ(fromMove.at(0)->color(), 255);
+    EXPECT_EQ(object.type(), kMathObjectEmpty);
+    EXPECT_EQ(object.color(), 0);
+
+    MMathList target = textList("old");
+    const MTextExtent measured = copied.measure(nullptr);
+    target = std::move(copied);
+    EXPECT_EQ(copied.count(), 0);
+    EXPECT_TRUE(target.isEqual(moved));
+    EXPECT_EQ(target.measure(nullptr).width(), measured.width());
+}
+
 TEST(MMathListTest, ArchiveRoundTrip)
 {
     MMathList list;

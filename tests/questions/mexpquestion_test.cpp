@@ -104,6 +104,28 @@ TEST(ExpQuestionTest, DuplicateOrOutOfRangeChoicesAreRefused)
     EXPECT_TRUE(out.isEqual(MMathList(MMathObject(MExpression(9)))));
 }
 
+// A moved choice is refused as a copied one is, and a refused list stays
+// whole; a stored one and a moved body are the caller's no longer.
+TEST(ExpQuestionTest, MovedChoicesAndBodyAreCheckedAsCopies)
+{
+    std::unique_ptr<MExpQuestion> q(newSampleQuestion());
+    MMathList repeated(MMathObject(MExpression(5)));
+    EXPECT_FALSE(q->setChoice(2, std::move(repeated), false)) << "equal to choice 0";
+    EXPECT_TRUE(repeated.isEqual(MMathList(MMathObject(MExpression(5)))));
+    MMathList beyond(MMathObject(MExpression(9)));
+    EXPECT_FALSE(q->setChoice(5, std::move(beyond), false));
+    EXPECT_EQ(beyond.count(), 1);
+    MMathList fresh(MMathObject(MExpression(11)));
+    EXPECT_TRUE(q->setChoice(3, std::move(fresh), true));
+    EXPECT_EQ(fresh.count(), 0);
+    EXPECT_EQ(q->getCorrectIndex(), 3);
+    EXPECT_EQ(choiceValue(*q, 3), 11);
+    MMathList body(MMathObject(CString("Solve.")));
+    EXPECT_TRUE(q->setQuestion(std::move(body)));
+    EXPECT_EQ(body.count(), 0);
+    EXPECT_EQ(q->getQuestion().toSourceText(), "Solve.");
+}
+
 TEST(ExpQuestionTest, ShowingFewerChoicesKeepsTheAnswerAmongThem)
 {
     QSet<int> positions;

@@ -1,10 +1,13 @@
 #include "stats/mregression.h"
 
+#include "stats/mnumericmatrix.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace mregression_test {
@@ -284,6 +287,48 @@ TEST(RegressionTest, ModelsLeaveOutTermsOfCoefficientZero)
     // Both coefficients round to 0.
     const Data small = { 0.5, 0.7, 0.9 };
     EXPECT_TRUE(isZeroModel(MLinearRegression(&small, nullptr).getRoundedModel(1)));
+}
+
+// The fit's own sums give the normal equations' values to the last bit, as
+// the numeric matrix works them out, C = ((X^T X)^-1 X^T) Y, for the
+// degrees with a fixed column count and beyond them, over point sets of the
+// scatter plots' sizes and scales.
+TEST(RegressionTest, FitMatchesTheNumericMatrixToTheLastBit)
+{
+    std::mt19937 engine(82);
+    std::uniform_real_distribution<double> value(1, 100000);
+    int compared = 0;
+    for (int degree = 1; degree <= 4; ++degree) {
+        for (int n : { degree + 1, 6, 10, 14, 40 }) {
+            for (int round = 0; round < 25; ++round) {
+                Data x, y;
+                for (int i = 0; i < n; ++i) {
+                    x << std::round(value(engine)) / 10;
+                    y << value(engine);
+                }
+                MNumericMatrix design(n, degree + 1);
+                MNumericMatrix values(n, 1);
+                for (int i = 0; i < n; ++i) {
+                    values.entry(i, 0) = y.at(i);
+                    design.entry(i, 0) = 1;
+                    for (int j = 1; j <= degree; ++j)
+                        design.entry(i, j) = design.entry(i, j - 1) * x.at(i);
+                }
+                const MNumericMatrix transposed = design.transpose();
+                const MNumericMatrix inverse = transposed.multiply(design).inverse();
+                const MPolynomialRegression fit(degree, &y, &x);
+                ASSERT_EQ(fit.isFitted(), inverse.hasRows());
+                if (!inverse.hasRows())
+                    continue;
+                const MNumericMatrix c = inverse.multiply(transposed).multiply(values);
+                const QVector<double> coefficients = fit.getCoefficients();
+                for (int j = 0; j <= degree; ++j)
+                    EXPECT_EQ(coefficients.at(j), c.entry(j, 0)) << "degree " << degree << ", " << n << " points";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 400);
 }
 
 }  // namespace mregression_test

@@ -438,8 +438,8 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
                 const int key = answerKey();
                 if (keys.contains(key))
                     continue;
-                const MMathList wrong = buildAnswer();
-                if (wrong.count() > 0 && question->setChoice(position, wrong, false)) {
+                MMathList wrong = buildAnswer();
+                if (wrong.count() > 0 && question->setChoice(position, std::move(wrong), false)) {
                     keys.insert(key);
                     placed = true;
                 }
@@ -450,7 +450,7 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
     question->setSignature(kSignatureCode, xPrint, yPrint, model, correlation, 0, 0);
     if (!sound)
         markRejected(body);
-    question->setQuestion(body);
+    question->setQuestion(std::move(body));
     question->shuffleChoices(true);
     return question;
 }

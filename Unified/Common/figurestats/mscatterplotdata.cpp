@@ -6,6 +6,7 @@
 #include "stats/mregression.h"
 
 #include "geometry/mconicparabola.h"
+#include "math/evaluationprep.h"
 #include "math/mexpression.h"
 #include "math/mnumber.h"
 #include "math/mterm.h"
@@ -58,7 +59,9 @@ double valueAt(const MExpression& f, double x, bool* ok)
 // The curve's values at a growing list of x values, as
 // mapDataThroughExpression gives them (a value that cannot be worked out is
 // left out), each worked out once: the point placement asks again after
-// every point it adds, and the earlier x values stay as they were.
+// every point it adds, and the earlier x values stay as they were. The
+// curve is a copy with its terms simplified once, as evaluating would
+// simplify them at every value.
 class CurveValues
 {
 public:
@@ -67,6 +70,7 @@ public:
         const int variables = m_f.countVariables(true, true);
         m_usable = variables <= 1;
         m_letter = variables == 1 ? static_cast<unsigned char>(m_f.getSingleVariable()) : 0;
+        simplifyTermsForEvaluation(m_f);
     }
 
     QList<double> at(const QList<double>& xs)
@@ -74,6 +78,7 @@ public:
         QList<double> mapped;
         if (!m_usable)
             return mapped;
+        mapped.reserve(xs.size());
         for (int i = int(m_values.size()); i < xs.size(); ++i) {
             double value = 0;
             const bool ok = m_f.evaluate(&value, m_letter, xs.at(i)) != 0;
@@ -87,7 +92,7 @@ public:
     }
 
 private:
-    const MExpression& m_f;
+    MExpression m_f;
     bool m_usable = false;
     int m_letter = 0;
     std::vector<std::pair<bool, double>> m_values;
@@ -253,6 +258,7 @@ void MScatterPlotData::jitterXValues()
 // 2: the exponential against the quadratic fit at twenty cells of 5000.
 void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth)
 {
+    xValues.reserve(pointCount);
     for (int anchor : { randomInt(2000, 8000), randomInt(22000, 32000), randomInt(60000, 70000),
                         randomInt(92000, 98000) })
         xValues << anchor;

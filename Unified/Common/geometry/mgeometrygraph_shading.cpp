@@ -426,6 +426,11 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
     // polygon's.
     QVector<MPoint> upperEdge;
     QVector<MPoint> lowerEdge;
+    // A band spans at most every column.
+    if (count > 0) {
+        upperEdge.reserve(int(columns[0]->size()));
+        lowerEdge.reserve(int(columns[0]->size()));
+    }
     bool open = false;
     MShape* group = nullptr;
     auto closeBand = [&]() {

@@ -40,6 +40,11 @@ MMathList::MMathList(const MMathObject& object)
     append(object);
 }
 
+MMathList::MMathList(MMathObject&& object)
+{
+    appendOwned(new MMathObject(std::move(object)));
+}
+
 MMathList::MMathList(const MMathList& other) : CObject(), MPrintable()
 {
     appendAll(other);
@@ -92,6 +97,12 @@ MMathList& MMathList::operator=(const MMathList& other)
         clear();
         appendAll(other);
     }
+    return *this;
+}
+
+MMathList& MMathList::operator=(MMathList&& other) noexcept
+{
+    takeFrom(other);
     return *this;
 }
 
@@ -183,15 +194,40 @@ MMathList& MMathList::rowForAppend(int row)
     return *rows->rowAt(row, 1);
 }
 
+int MMathList::nextLineRow() const
+{
+    if (m_elements.isEmpty())
+        return 0;
+    if (m_elements.size() == 1 && m_elements.first()->type() == kMathObjectVerticalList)
+        return static_cast<MVerticalList*>(m_elements.first()->getObject())->count();
+    return 1;
+}
+
 void MMathList::appendLine(const MMathList& other)
 {
-    int r = 1;
-    if (m_elements.isEmpty())
-        r = 0;
-    else if (m_elements.size() == 1 && m_elements.first()->type() == kMathObjectVerticalList)
-        r = static_cast<MVerticalList*>(m_elements.first()->getObject())->count();
+    const int r = nextLineRow();
+    // The copy first: other may be this list or one of its rows.
     const MMathList copy(other);
     rowForAppend(r).appendAll(copy);
+}
+
+void MMathList::appendLine(MMathList&& other)
+{
+    if (&other == this) {
+        appendLine(static_cast<const MMathList&>(other));
+        return;
+    }
+    const int r = nextLineRow();
+    MMathList taken(std::move(other));
+    MMathList& row = rowForAppend(r);
+    // As appendAll of a copy: an empty row takes the extent with the elements.
+    if (row.m_elements.isEmpty()) {
+        row.takeFrom(taken);
+    } else {
+        row.m_elements.append(taken.m_elements);
+        taken.m_elements.clear();
+        row.m_extentValid = 0;
+    }
 }
 
 // ---- queries ------------------------------------------------------------

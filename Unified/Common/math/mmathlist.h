@@ -25,6 +25,8 @@ class MMathList : public CObject, public MPrintable
 public:
     MMathList();
     explicit MMathList(const MMathObject& object);
+    // Takes the object's content instead of copying it.
+    explicit MMathList(MMathObject&& object);
     MMathList(const MMathList& other);
     // Takes the other's elements and cached extent; the other ends empty.
     MMathList(MMathList&& other) noexcept;
@@ -32,6 +34,8 @@ public:
     MMathList(const MVerticalList& rows, int width);
     ~MMathList() override;
     MMathList& operator=(const MMathList& other);
+    // Takes the other's elements and cached extent; the other ends empty.
+    MMathList& operator=(MMathList&& other) noexcept;
     void assign(const MMathList& other) { *this = other; }
 
     // The items joined as an English series ("A, B and C"), then flowed.
@@ -45,6 +49,8 @@ public:
     void appendShape(MShape* shape);
     void appendAll(const MMathList& other);
     void appendLine(const MMathList& other);
+    // As appendLine, taking the other's elements instead of copying them.
+    void appendLine(MMathList&& other);
 
     int count() const { return m_elements.size(); }
     MMathObject* at(int index) const;
@@ -116,6 +122,8 @@ public:
     void Serialize(CArchive& ar) override;
 
 private:
+    // The row of the vertical list that appendLine fills next.
+    int nextLineRow() const;
     MMathList& rowForAppend(int row);
 
     QList<MMathObject*> m_elements;

@@ -183,6 +183,11 @@ MMathObject::MMathObject(const MMathObject& other) : MMathObject()
     *this = other;
 }
 
+MMathObject::MMathObject(MMathObject&& other) noexcept : MMathObject()
+{
+    swapContent(other);
+}
+
 MMathObject& MMathObject::operator=(const MMathObject& other)
 {
     if (this == &other)

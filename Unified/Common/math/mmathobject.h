@@ -94,6 +94,9 @@ public:
     // Takes ownership of the shape.
     explicit MMathObject(MShape* shape);
     MMathObject(const MMathObject& other);
+    // Takes everything the other holds, with its style; the other ends as
+    // a new empty object.
+    MMathObject(MMathObject&& other) noexcept;
     MMathObject& operator=(const MMathObject& other);
     ~MMathObject() override;
 

@@ -148,14 +148,38 @@ bool MExpQuestion::setQuestion(const MMathList& list)
     return true;
 }
 
+bool MExpQuestion::setQuestion(MMathList&& list)
+{
+    markContentChanged();
+    body = std::move(list);
+    layoutValid = 0;
+    return true;
+}
+
 bool MExpQuestion::setChoice(int position, const MMathList& list, bool correct)
 {
     return setChoiceChecked(position, list, correct, false);
 }
 
+bool MExpQuestion::setChoice(int position, MMathList&& list, bool correct)
+{
+    if (!choiceFits(position, list, false))
+        return false;
+    markContentChanged();
+    choices[position] = std::move(list);
+    choiceStored(position, correct);
+    return true;
+}
+
 bool MExpQuestion::setChoiceObject(int position, const MMathObject& object, bool correct)
 {
-    return setChoiceChecked(position, MMathList(object), correct, false);
+    // The list of one object is made anyway; the choice takes it.
+    return setChoice(position, MMathList(object), correct);
+}
+
+bool MExpQuestion::setChoiceObject(int position, MMathObject&& object, bool correct)
+{
+    return setChoice(position, MMathList(std::move(object)), correct);
 }
 
 bool MExpQuestion::setChoiceObjectByHash(int position, const MMathObject& object, bool correct)
@@ -163,7 +187,7 @@ bool MExpQuestion::setChoiceObjectByHash(int position, const MMathObject& object
     return setChoiceChecked(position, MMathList(object), correct, true);
 }
 
-bool MExpQuestion::setChoiceChecked(int position, const MMathList& list, bool correct, bool byHash)
+bool MExpQuestion::choiceFits(int position, const MMathList& list, bool byHash) const
 {
     if (position < 0 || position > 4)
         return false;
@@ -172,13 +196,25 @@ bool MExpQuestion::setChoiceChecked(int position, const MMathList& list, bool co
         if (byHash ? choices[i].getHash() == hash : choices[i].isEqual(list))
             return false;
     }
-    markContentChanged();
-    choices[position] = list;
+    return true;
+}
+
+void MExpQuestion::choiceStored(int position, bool correct)
+{
     if (correct)
         correctIndex = position;
     if (position == 4)
         fitChoicesOnPage();
     layoutValid = 0;
+}
+
+bool MExpQuestion::setChoiceChecked(int position, const MMathList& list, bool correct, bool byHash)
+{
+    if (!choiceFits(position, list, byHash))
+        return false;
+    markContentChanged();
+    choices[position] = list;
+    choiceStored(position, correct);
     return true;
 }
 

@@ -50,10 +50,18 @@ public:
 
     // --- building ---------------------------------------------------------------
     bool setQuestion(const MMathList& list);
+    // Takes the list's elements instead of copying them.
+    bool setQuestion(MMathList&& list);
     // False for a position above 4 or a list equal to a choice at a lower
     // position; otherwise stores a copy (the correct one when marked).
     bool setChoice(int position, const MMathList& list, bool correct);
+    // As setChoice, taking the list's elements when it is stored; a refused
+    // list stays as it was.
+    bool setChoice(int position, MMathList&& list, bool correct);
     bool setChoiceObject(int position, const MMathObject& object, bool correct);
+    // As setChoiceObject, taking the object's content instead of copying it
+    // (also when the choice is refused).
+    bool setChoiceObject(int position, MMathObject&& object, bool correct);
     // As setChoiceObject, with lists compared by their hashes.
     bool setChoiceObjectByHash(int position, const MMathObject& object, bool correct);
     // Stores a copy and returns it.
@@ -134,6 +142,11 @@ private:
     // What choice i shows: its content, or "None of these".
     MMathList shownChoice(int position) const;
     bool setChoiceChecked(int position, const MMathList& list, bool correct, bool byHash);
+    // Whether the list may stand at the position: false above 4 or where it
+    // equals a choice at a lower position (by hash when asked).
+    bool choiceFits(int position, const MMathList& list, bool byHash) const;
+    // Marks the position's choice as stored (the correct one when marked).
+    void choiceStored(int position, bool correct);
     bool hasPictureAttachments() const;
 
     // The arrangements of the shown choices (mexpquestion_layout.cpp): each

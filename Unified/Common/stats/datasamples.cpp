@@ -187,6 +187,10 @@ QList<double> mapDataThroughExpression(const QList<double>& data, MExpression f)
     if (variables > 1)
         return mapped;
     const int letter = variables == 1 ? static_cast<unsigned char>(f.getSingleVariable()) : 0;
+    // f is the caller's copy: its terms are simplified once here instead of
+    // in a copy at every value.
+    simplifyTermsForEvaluation(f);
+    mapped.reserve(data.size());
     for (double x : data) {
         double value = 0;
         if (f.evaluate(&value, letter, x))

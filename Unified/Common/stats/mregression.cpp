@@ -69,6 +69,8 @@ public:
     int columnCount() const { return m_columns; }
     double& entry(int i, int j) { return m_data[size_t(i) * size_t(m_columns) + size_t(j)]; }
     double entry(int i, int j) const { return m_data[size_t(i) * size_t(m_columns) + size_t(j)]; }
+    // The entries row by row.
+    const double* data() const { return m_data; }
     void swapRows(int i, int p)
     {
         for (int j = 0; j < m_columns; ++j)
@@ -95,6 +97,50 @@ private:
     std::vector<double> m_heap;
     double* m_data = nullptr;
 };
+
+// C = ((X^T X)^-1 X^T) Y for the design matrix X (one row a point, x^0
+// first) into coefficients (x^0 first), in that order, as MNumericMatrix
+// computes it: every product entry is summed from 0 in the order of its
+// matrix product, read from X in place of its transpose, and each entry of
+// (X^T X)^-1 X^T is taken as it is made instead of being stored, so the
+// values are the same to the last bit. kColumns is X's column count, or 0
+// to read it from X. False, with the coefficients before the first that is
+// not finite written, when X^T X is singular or a coefficient not finite.
+template <int kColumns>
+bool solveNormalEquations(const FlatMatrix& design, const QList<double>& y, double* coefficients)
+{
+    const int m = kColumns > 0 ? kColumns : design.columnCount();
+    const int n = design.rowCount();
+    const double* x = design.data();
+    FlatMatrix normal(m, m);
+    for (int i = 0; i < m; ++i) {
+        for (int j = 0; j < m; ++j) {
+            double total = 0;
+            for (int k = 0; k < n; ++k)
+                total += x[k * m + i] * x[k * m + j];
+            normal.entry(i, j) = total;
+        }
+    }
+    FlatMatrix inverse(m, m);
+    for (int j = 0; j < m; ++j)
+        inverse.entry(j, j) = 1;
+    if (!numericmatrixops::invertInto(normal, inverse))
+        return false;
+    for (int i = 0; i < m; ++i) {
+        const double* row = &inverse.entry(i, 0);
+        double c = 0;
+        for (int k = 0; k < n; ++k) {
+            double left = 0;
+            for (int j = 0; j < m; ++j)
+                left += row[j] * x[k * m + j];
+            c += left * y.at(k);
+        }
+        if (!isFiniteNumber(c))
+            return false;
+        coefficients[i] = c;
+    }
+    return true;
+}
 
 double reportValue(bool* ok, bool produced, double value)
 {
@@ -178,38 +224,20 @@ bool MPolynomialRegression::fit()
         return false;
     const int d = m_degree;
     FlatMatrix design(n, d + 1);
-    FlatMatrix values(n, 1);
     for (int i = 0; i < n; ++i) {
-        values.entry(i, 0) = yAt(i);
         const double x = xAt(i);
         design.entry(i, 0) = 1;
         design.entry(i, 1) = x;
         for (int j = 2; j <= d; ++j)
             design.entry(i, j) = design.entry(i, j - 1) * x;
     }
-    // C = ((X^T X)^-1 X^T) Y, in that order, as MNumericMatrix computes it.
-    FlatMatrix transposed(d + 1, n);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j <= d; ++j)
-            transposed.entry(j, i) = design.entry(i, j);
-    }
-    FlatMatrix normal(d + 1, d + 1);
-    numericmatrixops::multiplyInto(transposed, design, normal);
-    FlatMatrix inverse(d + 1, d + 1);
-    for (int j = 0; j <= d; ++j)
-        inverse.entry(j, j) = 1;
-    if (!numericmatrixops::invertInto(normal, inverse))
-        return false;
-    FlatMatrix left(d + 1, n);
-    numericmatrixops::multiplyInto(inverse, transposed, left);
-    FlatMatrix c(d + 1, 1);
-    numericmatrixops::multiplyInto(left, values, c);
-    for (int j = 0; j <= d; ++j) {
-        if (!isFiniteNumber(c.entry(j, 0)))
-            return false;
-        m_coefficients[j] = c.entry(j, 0);
-    }
-    return true;
+    // The lines and parabolas of the scatter-plot data have their column
+    // count fixed, so that their loops unroll.
+    if (d == 1)
+        return solveNormalEquations<2>(design, *m_y, m_coefficients.data());
+    if (d == 2)
+        return solveNormalEquations<3>(design, *m_y, m_coefficients.data());
+    return solveNormalEquations<0>(design, *m_y, m_coefficients.data());
 }
 
 double MPolynomialRegression::evaluate(double x, bool* ok) const
@@ -275,6 +303,7 @@ bool MExponentialRegression::fit()
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
     QList<double> logY;
+    logY.reserve(pointCount());
     for (double y : *m_y) {
         if (!(y > 0))
             return false;
@@ -332,6 +361,7 @@ bool MLogarithmicRegression::fit()
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
     QList<double> logX;
+    logX.reserve(pointCount());
     for (int i = 0; i < pointCount(); ++i) {
         const double x = xAt(i);
         if (!(x > 0))

@@ -5,8 +5,9 @@
 // (a reference where M is not const), swapRows(i, p), addMultipleOfRow(k,
 // factor, i, startColumn) (row k += factor x row i from that column on) and
 // scaleRow(j, factor). MNumericMatrix runs on it, and so does the regression
-// fit on its allocation-light storage: both give the same values to the
-// last bit.
+// fit's inverse on its allocation-light storage (the fit sums its products
+// in multiplyInto's order itself): both give the same values to the last
+// bit.
 
 #include "util/numerichelpers.h"
 
