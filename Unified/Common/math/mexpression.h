@@ -963,6 +963,8 @@ private:
     static void visitPayloadSlots(int kind, A& a, B& b, F&& f);
 
     void initDefaults(int kind, int status);
+    // The kind, options, status and layout flag of other, with no payloads.
+    void initFieldsFrom(const MExpression& other);
     void copyPayloadFrom(const MExpression& source);
     void takePayloadsFrom(MExpression& source);
     void deleteChildren();
