@@ -105,6 +105,17 @@ void MExpression::initDefaults(int kind, int status)
     m_layoutValid = 0;
 }
 
+void MExpression::initFieldsFrom(const MExpression& other)
+{
+    initDefaults(other.m_kind, other.m_status);
+    m_quotientStyle = other.m_quotientStyle;
+    m_productSign = other.m_productSign;
+    m_negativeNumberParens = other.m_negativeNumberParens;
+    m_imaginaryParens = other.m_imaginaryParens;
+    m_angleUnit = other.m_angleUnit;
+    m_layoutValid = other.m_layoutValid;
+}
+
 MExpression::MExpression() : m_term(0)
 {
     initDefaults(kExpressionTerm, kStatusSimplified);
@@ -196,12 +207,8 @@ MExpression::MExpression(char letter, const MExpression& subscript, int exponent
 
 MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
 {
-    initDefaults(other.m_kind, other.m_status);
+    initFieldsFrom(other);
     copyPayloadFrom(other);
-    int codes[kOptionCount];
-    other.getOptions(codes);
-    setOptions(codes);
-    m_layoutValid = other.m_layoutValid;
     m_extent = other.m_extent;
     m_children.reserve(other.childCount());
     for (int k = 0; k < other.childCount(); ++k)
@@ -210,12 +217,8 @@ MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
 
 MExpression::MExpression(MExpression&& other) noexcept : m_term(std::move(other.m_term))
 {
-    initDefaults(other.m_kind, other.m_status);
+    initFieldsFrom(other);
     takePayloadsFrom(other);
-    int codes[kOptionCount];
-    other.getOptions(codes);
-    setOptions(codes);
-    m_layoutValid = other.m_layoutValid;
     m_extent = other.m_extent;
     m_children.moveConstruct(other.m_children);
 }

@@ -30,6 +30,7 @@
 
 #include <QFont>
 
+#include <cstddef>
 #include <string>
 
 class CArchive;
@@ -153,6 +154,14 @@ public:
     MExpression& operator=(const MExpression& other);
     MExpression& operator=(MExpression&& other) noexcept;
     ~MExpression() override;
+
+    // Node storage (mexpression_allocation.cpp): simplifying makes and frees
+    // nodes by the million, so each thread keeps a bounded cache of freed
+    // node blocks instead of returning every one to the general heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    static void operator delete(void*, void*) noexcept {}
 
     // The node itself.
     void copyTo(MExpression* target) const;
@@ -954,6 +963,8 @@ private:
     static void visitPayloadSlots(int kind, A& a, B& b, F&& f);
 
     void initDefaults(int kind, int status);
+    // The kind, options, status and layout flag of other, with no payloads.
+    void initFieldsFrom(const MExpression& other);
     void copyPayloadFrom(const MExpression& source);
     void takePayloadsFrom(MExpression& source);
     void deleteChildren();

@@ -18,22 +18,6 @@ bool isPowerWithIntegerExponent(const MExpression* e, int n)
 
 } // namespace
 
-void MExpressionChildList::init()
-{
-    m_capacity = kInlineCapacity;
-    m_count = 0;
-    m_entries = m_inline;
-    m_inline[0] = nullptr;
-    m_inline[1] = nullptr;
-}
-
-void MExpressionChildList::free()
-{
-    if (!isInline())
-        delete[] m_entries;
-    init();
-}
-
 void MExpressionChildList::growTo(int capacity)
 {
     auto* entries = new MExpression*[size_t(capacity)];
@@ -95,14 +79,6 @@ int MExpressionChildList::indexOf(const MExpression* child) const
     return -1;
 }
 
-int MExpressionChildList::append(MExpression* child)
-{
-    if (m_count == m_capacity)
-        growTo(m_capacity + kGrowthStep);
-    m_entries[m_count] = child;
-    return m_count++;
-}
-
 void MExpressionChildList::appendAll(const MExpressionChildList& other)
 {
     if (&other == this) {
@@ -126,12 +102,6 @@ void MExpressionChildList::insertAt(int index, MExpression* child)
     for (int k = m_count - 1; k > index; --k)
         m_entries[k] = m_entries[k - 1];
     m_entries[index] = child;
-}
-
-void MExpressionChildList::reserve(int n)
-{
-    if (m_capacity < n)
-        growTo(n);
 }
 
 void MExpressionChildList::deleteAll()

@@ -21,8 +21,22 @@ public:
     MExpressionChildList(const MExpressionChildList&) = delete;
     MExpressionChildList& operator=(const MExpressionChildList&) = delete;
 
-    void init();
-    void free();
+    // init, free, append and reserve are inline: every node made or copied
+    // runs through them.
+    void init()
+    {
+        m_capacity = kInlineCapacity;
+        m_count = 0;
+        m_entries = m_inline;
+        m_inline[0] = nullptr;
+        m_inline[1] = nullptr;
+    }
+    void free()
+    {
+        if (!isInline())
+            delete[] m_entries;
+        init();
+    }
     void moveConstruct(MExpressionChildList& source);
     void copyConstruct(const MExpressionChildList& source);
     void moveAssign(MExpressionChildList& source);
@@ -40,10 +54,20 @@ public:
     MExpression* last() const { return at(m_count - 1); }
     int indexOf(const MExpression* child) const;
 
-    int append(MExpression* child);
+    int append(MExpression* child)
+    {
+        if (m_count == m_capacity)
+            growTo(m_capacity + kGrowthStep);
+        m_entries[m_count] = child;
+        return m_count++;
+    }
     void appendAll(const MExpressionChildList& other);
     void insertAt(int index, MExpression* child);
-    void reserve(int n);
+    void reserve(int n)
+    {
+        if (m_capacity < n)
+            growTo(n);
+    }
     void clear() { m_count = 0; }
     void deleteAll();
     void deleteAt(int index);
