@@ -189,4 +189,23 @@ TEST(SyntheticDataSetsTest, SampledLocationsAreDrawnAnewOnEveryFill)
     EXPECT_GT(firstPrices.size(), 10u);
 }
 
+TEST(SyntheticDataSetsTest, ASeededFillRepeatsWhateverTheSharedEngineDrewBefore)
+{
+    // The weighted picks once came from the process-wide weighted engine, so
+    // a question drawn after threadSrand still followed whatever ran before.
+    const auto fill = [](int id) {
+        threadSrand(23);
+        MRealWorldData r;
+        MRealWorldData::fillerFor(id)(r, 30);
+        return r.values();
+    };
+    const unsigned weights[] = { 1, 2, 3 };
+    for (const SyntheticCase& c : syntheticCases()) {
+        const auto first = fill(c.id);
+        for (int i = 0; i < 5; ++i)
+            weightedRandomIndex(weights, 3);
+        EXPECT_EQ(fill(c.id), first) << c.id;
+    }
+}
+
 }  // namespace mrealworlddata_synthetic_test

@@ -11,6 +11,7 @@
 #include "mrealworlddata.h"
 
 #include "datasamples.h"
+#include "mseededtwister.h"
 
 #include "util/mrandom.h"
 
@@ -80,12 +81,18 @@ constexpr double kThousand = 1000;
 constexpr double kNothing = 0;
 
 // count picks from a weight table, each turned into a value by the rule (which
-// may draw the amount it adds after the pick).
+// may draw the amount it adds after the pick). The picks come from a twister
+// of this fill, seeded from the thread's generator, not from the shared
+// weighted engine: a fill then follows threadSrand alone, whatever was drawn
+// before in the process.
 template <size_t N, typename Rule>
 void appendWeightedPicks(MRealWorldData& record, int count, const unsigned (&weights)[N], Rule rule)
 {
+    if (count <= 0)
+        return;
+    MSeededTwister twister;
     for (int n = 0; n < count; ++n)
-        record.appendValue(rule(weightedRandomIndex(weights, int(N))));
+        record.appendValue(rule(twister.weightedIndex(weights, int(N))));
 }
 
 double indexItself(int k)
