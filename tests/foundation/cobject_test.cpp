@@ -37,6 +37,9 @@ TEST(CObjectTest, RecordsDescribeTheirClasses)
 
 TEST(CObjectTest, ASecondRegistrationReplacesTheFirst)
 {
+    // Registered here, not by an earlier test: the registry may also have
+    // been released and filled again before this test runs.
+    registerRuntimeClass("MTestRecord", MTestRecord::classRecord());
     CRuntimeClass* original = findRuntimeClass("MTestRecord");
     ASSERT_NE(original, nullptr);
     static CRuntimeClass replacement("MTestRecordTwin", "CObject", nullptr, 1);

@@ -224,6 +224,10 @@ QList<MTopicOptions> topicPresets()
 MTopicSetPtr newTopicSet(const char* className)
 {
     CRuntimeClass* record = findRuntimeClass(CString(className));
+    // A test that ran before may have registered the topics; a test alone
+    // finds nothing unless it registers them itself.
+    if (!record)
+        ADD_FAILURE() << className << " is not registered: register the topics before making a set by name";
     CObject* object = record ? record->CreateObject() : nullptr;
     auto* set = dynamic_cast<MGenerator*>(object);
     if (!set)

@@ -191,6 +191,7 @@ TEST(FactorQuadraticGenerator, TwinsInFactorOrderOrLetterShareOneSignature)
 {
     // (x + 6)(x + 1) beside (x + 1)(x + 6), and 3m² - 9m - 54 beside
     // 3k² - 9k - 54: one question for a student, so one signature.
+    registerAlgebra1Topics();
     for (const MTopicOptions& options : quadraticFactorCases()) {
         MTopicSetPtr set = newTopicSet("MFactorGenerator", options);
         ASSERT_TRUE(set);

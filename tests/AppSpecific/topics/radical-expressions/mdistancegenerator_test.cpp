@@ -57,6 +57,7 @@ TEST(DistanceKit, SweepsStoresLoadsAndFillsOnThreads)
 
 TEST(DistanceKit, NoChoiceIsAboveTenTimesTheRange)
 {
+    registerAlgebra1Topics();
     for (const MTopicOptions& options : distanceCases()) {
         SetPtr<MGenerator> set = newTopicSet("MDistanceGenerator", options);
         const int limit = 10 * G::numberRange(static_cast<G&>(*set).numberSize);

@@ -291,6 +291,7 @@ QStringList negativeLeadDenominators(const MExpression& e)
 void expectDenominatorsLeadPositive(const char* className,
                                     const std::function<void(MGenerator&, qint32 complexity)>& options)
 {
+    registerAlgebra1Topics();
     for (qint32 complexity : { 2, 3 }) {
         SCOPED_TRACE(complexity);
         const MTopicSetPtr set = newTopicSet(className, { QString(), [&](MGenerator& g) {

@@ -499,6 +499,7 @@ TEST(CenterAndSpreadOptions, KeepOneOfEachGroupAndLeaveLineGraphsUnsorted)
 
 TEST(CenterAndSpreadOptions, PresetsSetSizeSortGivenAndFind)
 {
+    registerAlgebra1Topics();
     struct Case
     {
         MTopicPreset preset;
