@@ -28,11 +28,6 @@ namespace {
 
 using G = MAddRationalGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(AddRationalKit, EveryPresetAndCaseSweepsCleanly)
@@ -79,10 +74,10 @@ TEST(AddRationalGenerator, IsMadeByClassNameWithItsDialogAndTexts)
 
 TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTwo)
 {
-    SetPtr<G> old = newSet();
+    SetPtr<G> old = newTopicSet<G>();
     const qint32 eight[] = { 1, 4, 2, 0, 0, 2, 0, 1 };
     const QByteArray bytes = storedSet(*old, storedInts({ 1 }) + storedInts(eight));
-    SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAllPositive = 1; });
     loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MAddRationalFields*>(set.get()), eight, sizeof(eight)), 0);
     EXPECT_EQ(set->m_bAllPositive, 0);
@@ -90,13 +85,13 @@ TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTw
     const QByteArray expected = storedInts({ 2 }) + storedInts(eight) + storedInts({ 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     expectFutureVersionRefused(*old, bytes, *fresh, 3);
 }
 
 TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nOperations = 1;
         g.m_nNumberSize = 2;
         g.m_bAllPositive = 1;
@@ -128,7 +123,7 @@ TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)
 TEST(AddRationalGenerator, SubtractionsPrintTheNumberAloneAndNegativesInParentheses)
 {
     for (int paren = 0; paren < 2; ++paren) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = 2;
             g.m_bNegInParen = paren;
         });
@@ -148,7 +143,7 @@ TEST(AddRationalGenerator, SubtractionsPrintTheNumberAloneAndNegativesInParenthe
 
 TEST(AddRationalGenerator, AllPositiveSubtractionsOfThreeStayAtOrAboveZero)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nOperations = 1;
         g.m_nComplexity = 1;
         g.m_bAllPositive = 1;
@@ -172,7 +167,7 @@ TEST(AddRationalGenerator, AllPositiveSubtractionsOfThreeStayAtOrAboveZero)
 
 TEST(AddRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShowsTheLargest)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MAddRationalOptions& dialog = *set->options();
     Ui::MAddRationalOptions& ui = *dialog.form();
     dialog.updateData(false);

@@ -27,11 +27,6 @@ namespace {
 
 using G = MDistributivePropGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MExpression& bodyOf(const MExpQuestion& q)
 {
     return *static_cast<const MExpression*>(q.bodyList().at(0)->getObject());
@@ -103,7 +98,7 @@ TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsI
     const QByteArray expected = storedInts({ 1, 0, 6, 2, 3, 1, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nNumberSize, 3);
 }
@@ -111,7 +106,7 @@ TEST(DistributivePropGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsI
 TEST(DistributivePropGenerator, AlwaysDistributingANegativeDistributesNegativeNumbersOnly)
 {
     for (int variable = 0; variable < 2; ++variable) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = 3;
             g.m_bNeg = 1;
             g.m_bDistVar = variable;
@@ -136,7 +131,7 @@ TEST(DistributivePropGenerator, AlwaysDistributingANegativeDistributesNegativeNu
 TEST(DistributivePropGenerator, TheFactorStandsLeftUnlessAllowedOnEitherSide)
 {
     for (int leftOnly = 0; leftOnly < 2; ++leftOnly) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = 1;
             g.m_bLeftOnly = leftOnly;
             g.m_bDistVar = 1;
@@ -167,7 +162,7 @@ TEST(DistributivePropGenerator, TheFactorStandsLeftUnlessAllowedOnEitherSide)
 
 TEST(DistributivePropOptions, TheLabelShowsTheLargestAndThePresetsKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MDistributivePropOptions& dialog = *set->options();
     Ui::MDistributivePropOptions& ui = *dialog.form();
     dialog.updateData(false);

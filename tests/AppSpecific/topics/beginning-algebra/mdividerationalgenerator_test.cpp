@@ -31,11 +31,6 @@ namespace {
 
 using G = MDivideRationalGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MExpression& expressionOf(const MMathList& list)
 {
     return *static_cast<const MExpression*>(list.at(0)->getObject());
@@ -139,10 +134,10 @@ TEST(DivideRationalGenerator, IsMadeByClassNameWithItsTextsAndStoresItsFieldsInO
 
 TEST(DivideRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTwo)
 {
-    SetPtr<G> old = newSet();
+    SetPtr<G> old = newTopicSet<G>();
     const qint32 six[] = { 1, 4, 2, 1, 1, 1 };
     const QByteArray bytes = storedSet(*old, storedInts({ 1 }) + storedInts(six));
-    SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAllPositive = 1; });
     loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRationalFields*>(set.get()), six, sizeof(six)), 0);
     EXPECT_EQ(set->m_bAllPositive, 0);
@@ -151,14 +146,14 @@ TEST(DivideRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersio
     const QByteArray expected = storedInts({ 2 }) + storedInts(six) + storedInts({ 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> fresh = newSet([](G& g) { g.m_nNumberSize = 7; });
+    SetPtr<G> fresh = newTopicSet<G>([](G& g) { g.m_nNumberSize = 7; });
     expectFutureVersionRefused(*old, bytes, *fresh, 3);
     EXPECT_EQ(fresh->m_nNumberSize, 7);
 }
 
 TEST(DivideRationalGenerator, DefaultIntegersHaveAnIntegerAnswerAndDivisorOtherThanZeroAndOne)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     bool sawMinusOne = false;
     bool sawHundred = false;
     forEachQuestion(*set, 5, 2000, [&](const MExpQuestion& q, double dividend, double divisor, double answer) {
@@ -183,7 +178,7 @@ TEST(DivideRationalGenerator, DefaultIntegersHaveAnIntegerAnswerAndDivisorOtherT
 
 TEST(DivideRationalGenerator, AvoidingTwoPositiveNumbersKeepsTheOtherSigns)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bAvoidAllPositive = 1;
         g.m_nDivisionStyle = 1;
     });
@@ -206,7 +201,7 @@ TEST(DivideRationalGenerator, AvoidingTwoPositiveNumbersKeepsTheOtherSigns)
 
 TEST(DivideRationalGenerator, DecimalsKeepQuotientsOfAtMostThreePlaces)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberFormat = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     MDivisionProblem problem;
     EXPECT_FALSE(set->buildQuotient(MExpression(0.7), MExpression(0.3), 3, problem));
     ASSERT_TRUE(set->buildQuotient(MExpression(0.6), MExpression(0.3), 2, problem));
@@ -228,7 +223,7 @@ TEST(DivideRationalGenerator, DecimalsKeepQuotientsOfAtMostThreePlaces)
 TEST(DivideRationalGenerator, FractionsHaveANumberThatIsNotWholeAndTheSignStyleStacksThem)
 {
     for (int style = 0; style < 2; ++style) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumberFormat = 1;
             g.m_nDivisionStyle = style;
         });
@@ -243,7 +238,7 @@ TEST(DivideRationalGenerator, FractionsHaveANumberThatIsNotWholeAndTheSignStyleS
             EXPECT_EQ(printedFormProblem(q), QString());
         });
     }
-    SetPtr<G> set = newSet([](G& g) { g.m_nDivisionStyle = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nDivisionStyle = 1; });
     forEachQuestion(*set, 3, 50, [&](const MExpQuestion& q, double, double, double) {
         EXPECT_TRUE(hasOption(expressionOf(q.bodyList()), kQuotientDivisionSign));
     });
@@ -251,7 +246,7 @@ TEST(DivideRationalGenerator, FractionsHaveANumberThatIsNotWholeAndTheSignStyleS
 
 TEST(DivideRationalGenerator, ZeroMayBeTheDividendOnlyAndAllPositiveChoicesStayPositive)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bCanUseZero = 1;
         g.m_bAllPositive = 1;
         g.m_bMultipleChoice = 1;
@@ -270,7 +265,7 @@ TEST(DivideRationalGenerator, ZeroMayBeTheDividendOnlyAndAllPositiveChoicesStayP
 
 TEST(DivideRationalOptions, PositiveOnlyAndAvoidingExcludeEachOtherAndTheLabelShowsTheLargest)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bAvoidAllPositive = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAvoidAllPositive = 1; });
     MDivideRationalOptions& dialog = *set->options();
     Ui::MDivideRationalOptions& ui = *dialog.form();
     dialog.updateData(false);

@@ -28,11 +28,6 @@ namespace {
 
 using G = MMultiplyRationalGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(MultiplyRationalKit, EveryPresetAndCaseSweepsCleanly)
@@ -63,7 +58,7 @@ TEST(MultiplyRationalKit, FillsSetsOnWorkerThreadsAlsoWithBothPositiveOptions)
 
 TEST(MultiplyRationalGenerator, StoresTheFieldsInItsOwnOrderAndTheSizeRow)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nNumberSize = 5;
         g.m_nNumberFormat = 2;
         g.m_nMultiplicationStyle = 0;
@@ -87,7 +82,7 @@ TEST(MultiplyRationalGenerator, StoresTheFieldsInItsOwnOrderAndTheSizeRow)
 TEST(MultiplyRationalGenerator, NoFactorIsOneAndFractionsComeLast)
 {
     for (int format = 0; format < 3; ++format) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumberFormat = format;
             g.m_nComplexity = 2;
             g.m_nNumberSize = 0;
@@ -119,7 +114,7 @@ TEST(MultiplyRationalGenerator, NoFactorIsOneAndFractionsComeLast)
 
 TEST(MultiplyRationalOptions, TheLabelShowsTheLargestAndTheBoxesExcludeEachOther)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MMultiplyRationalOptions& dialog = *set->options();
     Ui::MMultiplyRationalOptions& ui = *dialog.form();
     dialog.updateData(false);

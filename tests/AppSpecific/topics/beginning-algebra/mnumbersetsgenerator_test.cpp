@@ -30,11 +30,6 @@ namespace {
 
 using G = MNumberSetsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QString answerOf(const MExpQuestion& q)
 {
     return static_cast<const CString*>(q.choiceAt(q.getCorrectIndex()).at(0)->getObject())->toQString();
@@ -114,7 +109,9 @@ TEST(NumberSetsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
 TEST(NumberSetsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 {
     const qint32 values[] = { 1, 1, 0, 1, 1 };
-    SetPtr<G> set = newSet([&](G& g) { std::memcpy(static_cast<MNumberSetsFields*>(&g), values, sizeof(values)); });
+    SetPtr<G> set = newTopicSet<G>([&](G& g) {
+        std::memcpy(static_cast<MNumberSetsFields*>(&g), values, sizeof(values));
+    });
     const QByteArray expected = storeWith([&](CArchive& ar) {
         ar.writeInt32(1);
         for (qint32 v : values)
@@ -125,7 +122,7 @@ TEST(NumberSetsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 
 TEST(NumberSetsGenerator, EveryNumberClassAnswersItsList)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bUnsimplified = 1;
         g.m_bUsePi = 1;
         g.m_bUseE = 1;
@@ -153,13 +150,13 @@ TEST(NumberSetsGenerator, EveryNumberClassAnswersItsList)
 
 TEST(NumberSetsGenerator, WithoutIrrationalOptionsNoAnswerIsIrrational)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bUseRoots = 0;
         g.m_bUnsimplified = 1;
     });
     forEachQuestion(*set, 500, [&](const MExpQuestion& q) { EXPECT_NE(answerOf(q), "I, R"); });
     // Pi alone: every irrational question shows pi.
-    SetPtr<G> pi = newSet([](G& g) {
+    SetPtr<G> pi = newTopicSet<G>([](G& g) {
         g.m_bUseRoots = 0;
         g.m_bUsePi = 1;
     });
@@ -176,7 +173,7 @@ TEST(NumberSetsGenerator, TheRootOfASquareOverItsFactorIsNatural)
     MExpression root;
     buildRoot(root, MExpression(2), MExpression(kExpressionQuotient, MExpression(8), MExpression(2)));
     EXPECT_EQ(classifyNumber(root), "N, W, Z, Q, R");
-    SetPtr<G> set = newSet([](G& g) { g.m_bUnsimplified = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bUnsimplified = 1; });
     int naturalRoots = 0;
     forEachQuestion(*set, 1500, [&](const MExpQuestion& q) {
         const MExpression& n = numberOf(q);
@@ -189,7 +186,7 @@ TEST(NumberSetsGenerator, TheRootOfASquareOverItsFactorIsNatural)
 
 TEST(NumberSetsOptions, FormAndPresets)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MNumberSetsOptions& dialog = *set->options();
     const char* const controls[][2] = {
         { "IDC_UNSIMPLIFIED", "Expression may be unsimplified" },

@@ -29,11 +29,6 @@ namespace {
 
 using G = MOrderOfOpGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 void forEachQuestion(G& set, int count, const std::function<void(const MExpQuestion&)>& visit, unsigned seed = 5)
 {
     threadSrand(seed);
@@ -120,7 +115,9 @@ TEST(OrderOfOperationsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
 TEST(OrderOfOperationsGenerator, StoresVersionOneAndTheTenFieldsInOrder)
 {
     const qint32 values[] = { 1, 2, 1, 0, 0, 1, 1, 5, 4, 0 };
-    SetPtr<G> set = newSet([&](G& g) { std::memcpy(static_cast<MOrderOfOpFields*>(&g), values, sizeof(values)); });
+    SetPtr<G> set = newTopicSet<G>([&](G& g) {
+        std::memcpy(static_cast<MOrderOfOpFields*>(&g), values, sizeof(values));
+    });
     const QByteArray expected = storeWith([&](CArchive& ar) {
         ar.writeInt32(1);
         for (qint32 v : values)
@@ -128,11 +125,11 @@ TEST(OrderOfOperationsGenerator, StoresVersionOneAndTheTenFieldsInOrder)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    SetPtr<G> loaded = newSet();
+    SetPtr<G> loaded = newTopicSet<G>();
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MOrderOfOpFields*>(loaded->options()), values, sizeof(values)), 0);
     // A short record changes nothing.
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     EXPECT_ANY_THROW(loadWith(bytes.left(bytes.size() - 2), [&](CArchive& ar) { fresh->Serialize(ar); }));
     EXPECT_EQ(fresh->m_nNumberFormat, 0);
     EXPECT_EQ(fresh->options()->m_nNumberSize, 1);
@@ -144,7 +141,7 @@ TEST(OrderOfOperationsGenerator, NumberRangeOfEachSize)
     const int sizes[] = { 0, 1, 2, 3, 4, 5, 6, -1 };
     for (int i = 0; i < 8; ++i) {
         for (int avoid = 0; avoid < 2; ++avoid) {
-            SetPtr<G> set = newSet([&](G& g) {
+            SetPtr<G> set = newTopicSet<G>([&](G& g) {
                 g.m_nNumberSize = sizes[i];
                 g.m_bAvoidNegatives = avoid;
             });
@@ -161,7 +158,7 @@ TEST(OrderOfOperationsGenerator, NumberRangeOfEachSize)
 
 TEST(OrderOfOperationsBuilders, LeavesTargetsAndTheOperationBound)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bAvoidNegatives = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAvoidNegatives = 0; });
     threadSrand(4);
     EXPECT_TRUE(set->buildExpression(0, 7, false, false).equalsInteger(7));
     EXPECT_TRUE(set->buildExpression(21, 0, false, false).equalsInteger(1));
@@ -181,7 +178,7 @@ TEST(OrderOfOperationsBuilders, LeavesTargetsAndTheOperationBound)
 TEST(OrderOfOperationsGenerator, IntegerQuotientsAreExactWithDivisorsInTheRange)
 {
     for (int avoid = 0; avoid < 2; ++avoid) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumOperationsIndex = 5;
             g.m_bAvoidNegatives = avoid;
             g.m_bMultipleChoice = 1;
@@ -212,7 +209,7 @@ TEST(OrderOfOperationsGenerator, IntegerQuotientsAreExactWithDivisorsInTheRange)
 
 TEST(OrderOfOperationsGenerator, SubstitutionNamesTheValuesOfTheLettersItHolds)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 1;
         g.m_nNumOperationsIndex = 2;
     });
@@ -261,7 +258,7 @@ TEST(OrderOfOperationsGenerator, ASubtractedPowerOrGroupPrintsNoUnitFactor)
     const Case kCases[] = { { 1, 0, 1 }, { 1, 1, 1 }, { 1, 2, 0 }, { 1, 1, 0 }, { 0, 0, 1 }, { 0, 1, 1 } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.complexity * 100 + c.style * 10 + c.parenthesize);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = c.complexity;
             g.m_nMultiplicationStyle = c.style;
             g.m_bParenthesizeNegatives = c.parenthesize;
@@ -282,7 +279,7 @@ TEST(OrderOfOperationsGenerator, ASubtractedPowerOrGroupPrintsNoUnitFactor)
 
 TEST(OrderOfOperationsGenerator, DecimalAnswersAreDecimalsOfFewPlaces)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nNumberFormat = 2;
         g.m_nNumOperationsIndex = 3;
         g.m_nDivisionStyle = 0;
@@ -309,7 +306,7 @@ TEST(OrderOfOperationsBuilders, DisplayOptionsFollowTheStyles)
         { 0, 1, 0, 0, kQuotientDivisionSign, kProductTimes, 0 },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumberFormat = c.format;
             g.m_nDivisionStyle = c.division;
             g.m_nMultiplicationStyle = c.multiplication;

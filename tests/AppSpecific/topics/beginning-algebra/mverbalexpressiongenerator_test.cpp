@@ -31,11 +31,6 @@ namespace {
 
 using G = MVerbalExpressionGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QString textOf(const MMathObject& object)
 {
     return object.type() == kMathObjectText ? static_cast<const CString*>(object.getObject())->toQString() : QString();
@@ -117,7 +112,7 @@ TEST(VerbalExpressionsKit, TooFewDistinctQuestionsReportExhaustion)
 TEST(VerbalExpressionsKit, NoPhraseAdmittedMakesQuestionsThatRejectThemselves)
 {
     // So generation adds none and reports its possibilities exhausted, instead of blank questions.
-    SetPtr<G> set = newSet(clearVocabulary);
+    SetPtr<G> set = newTopicSet<G>(clearVocabulary);
     std::unique_ptr<MQuestion> question(set->makeQuestion());
     EXPECT_TRUE(question->isRejected());
     std::unique_ptr<MQuestion> remade(set->makeValidQuestion());
@@ -157,16 +152,18 @@ TEST(VerbalExpressionsGenerator, StoresVersionOneAndTheTwentyFourFieldsInOrder)
         values[i] = i % 2;
     values[19] = 1;
     values[23] = 2;
-    SetPtr<G> set = newSet([&](G& g) { std::memcpy(static_cast<MVerbalExpressionFields*>(&g), values, sizeof(values)); });
+    SetPtr<G> set = newTopicSet<G>([&](G& g) {
+        std::memcpy(static_cast<MVerbalExpressionFields*>(&g), values, sizeof(values));
+    });
     const QByteArray expected = storedInts({ 1 }) + storedInts(values);
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     // Loading hands the fields to the dialog; a later version is refused and changes nothing.
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
-    SetPtr<G> loaded = newSet();
+    SetPtr<G> loaded = newTopicSet<G>();
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MVerbalExpressionFields*>(loaded->options()), values, sizeof(values)), 0);
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     expectFutureVersionRefused(*set, bytes, *fresh, 2);
     EXPECT_EQ(fresh->m_nComplexity, 0);
 }
@@ -174,7 +171,7 @@ TEST(VerbalExpressionsGenerator, StoresVersionOneAndTheTwentyFourFieldsInOrder)
 TEST(VerbalExpressionsGenerator, QuestionTypeCodesSetTheMultipleChoiceFlag)
 {
     for (const auto& c : { std::make_pair(8, 1), std::make_pair(9, 0), std::make_pair(10, 0) }) {
-        SetPtr<G> set = newSet();
+        SetPtr<G> set = newTopicSet<G>();
         set->setQuestionType(c.first);
         EXPECT_EQ(set->m_bMultipleChoice, c.second) << c.first;
         EXPECT_EQ(set->options()->m_bMultipleChoice, c.second) << c.first;
@@ -252,7 +249,7 @@ TEST(VerbalExpressionsVocabulary, OrdinalsAndOtherGroups)
 
 TEST(VerbalExpressionsVocabulary, RelationsFollowTheAdmittedKinds)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bCanBeExpression = 0;
         g.m_bCanBeInequality = 1;
     });
@@ -292,7 +289,7 @@ TEST(VerbalExpressionsVocabulary, RelationsFollowTheAdmittedKinds)
 
 TEST(VerbalExpressionsGenerator, EvaluatePhrasesHoldNumbersOnlyAndWholeAnswers)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         everyPhrase(g);
         g.m_nComplexity = G::kEvaluate;
         g.m_bMultipleChoice = 1;
@@ -325,7 +322,7 @@ TEST(VerbalExpressionsGenerator, EvaluatePhrasesHoldNumbersOnlyAndWholeAnswers)
 
 TEST(VerbalExpressionsGenerator, EquationsOnlyMakeSentencesWithAVariable)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         everyPhrase(g);
         g.m_bCanBeEquation = 1;
         g.m_bCanBeExpression = 0;
@@ -348,7 +345,7 @@ TEST(VerbalExpressionsGenerator, EquationsOnlyMakeSentencesWithAVariable)
 TEST(VerbalExpressionsGenerator, OperandsStayInTheirRanges)
 {
     // Subtraction: A in 10-30 and B in 3 to A - 1; "half of" an even 4-24.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         clearVocabulary(g);
         g.m_bMinus = g.m_bHalf = 1;
         g.m_nComplexity = G::kEvaluate;
@@ -373,7 +370,7 @@ TEST(VerbalExpressionsGenerator, OperandsStayInTheirRanges)
 
 TEST(VerbalExpressionsGenerator, WordsForVariablesFollowTheVariableForm)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         everyPhrase(g);
         g.m_nVariableForm = 1;
         g.m_bCanBeEquation = 1;
@@ -397,7 +394,7 @@ TEST(VerbalExpressionsGenerator, WordsForVariablesFollowTheVariableForm)
 
 TEST(VerbalExpressionsGenerator, InWordsTheBodyIsTheAlgebraAndTheChoicesArePhrases)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         everyPhrase(g);
         g.m_nComplexity = G::kToWords;
         g.m_bMultipleChoice = 1;
@@ -415,7 +412,7 @@ TEST(VerbalExpressionsGenerator, EqualPhrasesShareOneSignature)
 {
     // "6 squared" came twice in a set when its unprinted operand B had
     // become a variable: questions that read alike are one question.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         clearVocabulary(g);
         g.m_bSquared = g.m_bCubed = g.m_bTwice = g.m_bHalf = 1;
         g.m_bSum = 1;
@@ -441,7 +438,7 @@ TEST(VerbalExpressionsGenerator, AQuotientAnswerHasAQuotientBesideIt)
     // "the quotient of t and 5" once stood alone as t / 5 among sums,
     // products and powers, and "half of n is less than 44" as n / 2 < 44
     // beside 2 / 2 < 44 and sums.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         clearVocabulary(g);
         g.m_bQuotient = g.m_bHalf = 1;
         g.m_nComplexity = G::kToAlgebra;

@@ -35,11 +35,6 @@ namespace {
 
 using G = MAbsValueEquationsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(AbsValueEquationsKit, EveryPresetAndCaseSweepsCleanly)
@@ -79,7 +74,7 @@ TEST(AbsValueEquationsKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(AbsValueEquationsGenerator, DefaultsStoreAndTheSizeTable)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     EXPECT_EQ(set->getDescription(), "Solving Absolute Value Equations");
     EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 7, 0, 1, 0, 0, 0, 1 }));
     const int expected[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60, 13 };
@@ -89,7 +84,7 @@ TEST(AbsValueEquationsGenerator, DefaultsStoreAndTheSizeTable)
 
 TEST(AbsValueEquationsGenerator, BareBarsEqualTheAbsoluteValueOfANumberInRange)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nOpsInside = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nOpsInside = 0; });
     threadSrand(6);
     for (int i = 0; i < 300; ++i) {
         MAttemptBudget budget;
@@ -111,7 +106,7 @@ TEST(AbsValueEquationsGenerator, BareBarsEqualTheAbsoluteValueOfANumberInRange)
 
 TEST(AbsValueEquationsGenerator, SpecialCasesGiveOneSolutionOrNoneAboutAsOftenAsDrawn)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bSpecialCases = 1;
         g.m_nOpsOutside = 2;
         g.m_bMultipleChoice = 1;
@@ -220,7 +215,7 @@ TEST(AbsValueEquationsBuilder, DivisionsOutsideFollowTheDivisionFlag)
 
 TEST(AbsValueEquationsOptions, LabelsEnabledBoxesAndPresets)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MAbsValueEquationsOptions& dialog = *set->options();
     Ui::MAbsValueEquationsOptions& ui = *dialog.form();
     dialog.updateData(false);
@@ -261,12 +256,11 @@ TEST(AbsValueEquationsOptions, LabelsEnabledBoxesAndPresets)
     EXPECT_EQ(dialog.m_bBigDiv, 0);
 }
 
-
 TEST(AbsValueEquationsOptions, LoadingTheControlsKeepsEveryField)
 {
     // A control that changes while the fields go to the controls must not
     // read the others back half loaded (the size would become 0).
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nNumberSize = 9;
         g.m_nOpsOutside = 2;
     });

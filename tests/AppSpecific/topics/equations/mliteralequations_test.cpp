@@ -39,11 +39,6 @@ const MEquation* equationOf(const MMathList& list)
     return bodyOrAnswerEquation(list);
 }
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(LiteralEquationsKit, EveryPresetAndCombinationSweepsCleanly)
@@ -96,7 +91,7 @@ TEST(LiteralEquationsKit, FactoringOnOneSideWithoutNumbersReportsExhaustion)
 
 TEST(LiteralEquationsGenerator, DefaultsStoreEighteenBytesAfterTheSetsRecord)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const QByteArray own("\x01\x00\x00\x00\x00\x00\x00\x00\x01\x00\x01\x00\x00\x00\x00\x00\x00\x00", 18);
     EXPECT_EQ(topicRecord(*set), own);
     EXPECT_EQ(set->options()->windowTitle(), "Literal Equations");
@@ -105,7 +100,7 @@ TEST(LiteralEquationsGenerator, DefaultsStoreEighteenBytesAfterTheSetsRecord)
 TEST(LiteralEquationsGenerator, BodiesNameTheLetterAndHaveEnoughDistinctLetters)
 {
     for (int variables = 0; variables < 3; ++variables) {
-        SetPtr<G> set = newSet([variables](G& g) {
+        SetPtr<G> set = newTopicSet<G>([variables](G& g) {
             g.m_nNumVariables = variables;
             g.setQuestionType(kQuestionMultipleChoice);
         });
@@ -132,7 +127,7 @@ TEST(LiteralEquationsGenerator, BodiesNameTheLetterAndHaveEnoughDistinctLetters)
 
 TEST(LiteralEquationsGenerator, FewLettersWithoutNumbersGiveThreeLetterEquations)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumVariables = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumVariables = 0; });
     threadSrand(8);
     for (int i = 0; i < 200; ++i) {
         set->resetBuildBudget();
@@ -150,7 +145,7 @@ TEST(LiteralEquationsGenerator, FewLettersWithoutNumbersGiveThreeLetterEquations
 
 TEST(LiteralEquationsGenerator, CombiningWithoutAQuotientAndWithConstants)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bNoNumbers = false; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bNoNumbers = false; });
     threadSrand(19);
     set->resetBuildBudget();
     ASSERT_TRUE(set->buildQuestion(false));
@@ -174,7 +169,7 @@ TEST(LiteralEquationsGenerator, WrongChoicesAreDistinctAndShareTheAnswersForm)
 {
     for (int variables = 0; variables < 3; ++variables) {
         for (int complexity = 0; complexity < 2; ++complexity) {
-            SetPtr<G> set = newSet([&](G& g) {
+            SetPtr<G> set = newTopicSet<G>([&](G& g) {
                 g.m_nNumVariables = variables;
                 g.m_nComplexity = complexity;
                 g.setQuestionType(kQuestionMultipleChoice);
@@ -208,7 +203,7 @@ TEST(LiteralEquationsGenerator, AQuotientOfALoneNumberKeepsAWrongQuotientBesideI
     // slip that turns it over gave u + 2, no quotient, so that the answer
     // was the only quotient in about one question in ten.
     for (bool oneSide : { false, true }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumVariables = 0;
             g.m_bNoNumbers = false;
             g.m_nComplexity = 1;
@@ -242,7 +237,7 @@ TEST(LiteralEquationsGenerator, EquationsThatDifferOnlyInTheirLettersSignAlike)
 
 TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nNumVariables = 2;
         g.m_bVarOneSide = true;
     });

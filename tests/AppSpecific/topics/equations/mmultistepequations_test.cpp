@@ -32,11 +32,6 @@ namespace {
 
 using G = MMultiStepEquationsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -70,15 +65,15 @@ TEST(MultiStepEquationsKit, FillsSetsOnWorkerThreads)
 
 TEST(MultiStepEquationsGenerator, DefaultsStoreTheNumberFormatLast)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     EXPECT_EQ(set->getDescription(), "Solving Multi-Step Equations");
     EXPECT_EQ(set->options()->windowTitle(), "Solving Multi-Step Equations");
     EXPECT_EQ(topicRecord(*set), storedInts({ 1, 0, 5, 2, 1, 0, 1, 0 }));
 
-    SetPtr<G> decimals = newSet([](G& g) { g.m_nNumberFormat = 2; });
+    SetPtr<G> decimals = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     const QByteArray stored = storeWith([&](CArchive& ar) { decimals->Serialize(ar); });
     EXPECT_EQ(stored.right(4), QByteArray("\x02\x00\x00\x00", 4));
-    SetPtr<G> loaded = newSet();
+    SetPtr<G> loaded = newTopicSet<G>();
     loadWith(stored, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(loaded->m_nNumberFormat, 2);
     EXPECT_EQ(loaded->options()->m_nNumberFormat, 2);
@@ -164,7 +159,7 @@ TEST(MultiStepBuilders, IdentitiesWithoutDistributingAreNeverWrittenAlike)
 
 TEST(MultiStepEquationsGenerator, SpecialAnswersAndTheirWrongChoices)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.m_nDistribute = 2;
         g.m_bBothSides = 1;
@@ -205,7 +200,7 @@ TEST(MultiStepEquationsGenerator, SpecialAnswersAndTheirWrongChoices)
 
 TEST(MultiStepEquationsOptions, BothSidesGreysOutTheSideButtonsAndPresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nVariableSide = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nVariableSide = 1; });
     MMultiStepEquationsOptions& dialog = *set->options();
     Ui::MMultiStepEquationsOptions& ui = *dialog.form();
     dialog.updateData(false);

@@ -34,11 +34,6 @@ namespace {
 
 using G = MOneStepEquationsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 // One equation as makeEquation wrote it.
 struct Built
 {
@@ -140,7 +135,7 @@ TEST(OneStepEquationsKit, EveryCombinationOfOptionsEndsInValidQuestions)
 {
     // Every redraw loop ends, whatever the options ask for.
     const MTopicKitTopic topic = oneStepTopic();
-    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bMultipleChoice = 1; });
     QStringList problems;
     int made = 0;
     int rejected = 0;
@@ -241,7 +236,7 @@ TEST(OneStepEquationsGenerator, ItsCatalogueRowOffersTheTopic)
 
 TEST(OneStepEquationsGenerator, StoresVersionTwoAndTheElevenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.m_nNumberSize = 5;
         g.m_nNumberFormat = 2;
@@ -263,14 +258,14 @@ TEST(OneStepEquationsGenerator, StoresVersionTwoAndTheElevenFieldsInOrder)
 
 TEST(OneStepEquationsGenerator, VersionOneLoadsWithPositiveOnlyOff)
 {
-    SetPtr<G> old = newSet();
+    SetPtr<G> old = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         old->MGenerator::Serialize(ar);
         ar.writeInt32(1);
         for (qint32 v : { 1, 6, 1, 0, 1, 1, 0, 1, 1, 0 })
             ar.writeInt32(v);
     });
-    SetPtr<G> set = newSet([](G& g) { g.m_bAllPositive = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAllPositive = 1; });
     loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
     const qint32 loaded[] = { set->m_bMultipleChoice, set->m_nNumberSize, set->m_nNumberFormat, set->m_nVariableSide,
                               set->m_nComplexity,     set->m_bSubVar,     set->m_bNegPlusVar,   set->m_bSubNeg,
@@ -285,12 +280,12 @@ TEST(OneStepEquationsGenerator, VersionOneLoadsWithPositiveOnlyOff)
 
 TEST(OneStepEquationsGenerator, AShortRecordChangesNoOption)
 {
-    SetPtr<G> stored = newSet([](G& g) {
+    SetPtr<G> stored = newTopicSet<G>([](G& g) {
         g.m_nNumberSize = 7;
         g.m_bAllPositive = 1;
     });
     const QByteArray bytes = storeWith([&](CArchive& ar) { stored->Serialize(ar); });
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const QByteArray before = set->getOptionsFingerprint();
     // Cut inside the last option field.
     EXPECT_ANY_THROW(loadWith(bytes.left(bytes.size() - 2), [&](CArchive& ar) { set->Serialize(ar); }));
@@ -308,7 +303,7 @@ TEST(OneStepEquationsGenerator, QuestionTypeCodesSetTheMultipleChoiceFlag)
     };
     for (const Case& c : { Case{ 8, 0, 1 }, Case{ 9, 1, 0 }, Case{ 10, 0, 0 }, Case{ 10, 1, 1 }, Case{ 11, 1, 1 },
                            Case{ 0, 0, 0 } }) {
-        SetPtr<G> set = newSet([&c](G& g) { g.m_bMultipleChoice = c.before; });
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) { g.m_bMultipleChoice = c.before; });
         set->setQuestionType(c.code);
         EXPECT_EQ(set->m_bMultipleChoice, c.after) << c.code;
         EXPECT_EQ(set->options()->m_bMultipleChoice, c.after) << c.code;
@@ -322,7 +317,7 @@ TEST(OneStepEquationsGenerator, LargestNumberOfEachSizeIndex)
     const int expected[][2] = { { 0, 5 },    { 1, 10 },  { 2, 15 }, { 3, 20 },  { 4, 30 },  { 5, 40 },
                                 { 6, 50 },   { 7, 100 }, { 8, 1000 }, { 9, 13 }, { -1, 13 }, { 1000000, 13 } };
     for (const auto& row : expected) {
-        SetPtr<G> set = newSet([&row](G& g) { g.m_nNumberSize = row[0]; });
+        SetPtr<G> set = newTopicSet<G>([&row](G& g) { g.m_nNumberSize = row[0]; });
         EXPECT_EQ(set->largestNumber(), row[1]) << row[0];
     }
 }
@@ -331,7 +326,7 @@ TEST(OneStepEquationsGenerator, LargestNumberOfEachSizeIndex)
 
 TEST(OneStepEquationsGenerator, QuestionHoldsTheEquationItsAnswerAndItsSignature)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bMultipleChoice = 1; });
     threadSrand(3);
     for (int i = 0; i < 200; ++i) {
         std::unique_ptr<MQuestion> made(set->makeQuestion());
@@ -374,7 +369,7 @@ TEST(OneStepEquationsGenerator, ComplexityChoosesTheOperationsAndTheTitle)
         { 7, 5, 0, 0, "Solving One-Step Equations By Adding/Subtracting" },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) {
             g.m_nComplexity = c.complexity;
             g.m_nNumberFormat = c.format;
         });
@@ -389,14 +384,14 @@ TEST(OneStepEquationsGenerator, ComplexityChoosesTheOperationsAndTheTitle)
         EXPECT_EQ(set->getDescription(), c.title);
     }
     // The set's title is normalised after each question the framework makes.
-    SetPtr<G> set = newSet([](G& g) { g.m_nComplexity = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nComplexity = 0; });
     std::unique_ptr<MQuestion> question(set->makeValidQuestion());
     EXPECT_EQ(set->getDescription(), "Solving One-Step Equations by Adding/Subtracting Integers");
 }
 
 TEST(OneStepEquationsGenerator, DefaultsKeepNumbersWithinTwentyAndNeverMultiplyByOne)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     int wholeQuotients = 0;
     for (const Built& b : buildMany(*set, 2000)) {
         ASSERT_TRUE(b.made);
@@ -427,7 +422,7 @@ TEST(OneStepEquationsGenerator, VariableSideFollowsTheOption)
         bool right;
     };
     for (const Case& c : { Case{ 0, true, false }, Case{ 1, false, true }, Case{ 2, true, true }, Case{ 6, false, true } }) {
-        SetPtr<G> set = newSet([&c](G& g) { g.m_nVariableSide = c.side; });
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) { g.m_nVariableSide = c.side; });
         bool left = false;
         bool right = false;
         for (const Built& b : buildMany(*set, 200)) {
@@ -442,7 +437,7 @@ TEST(OneStepEquationsGenerator, VariableSideFollowsTheOption)
 TEST(OneStepEquationsGenerator, PositiveOnlyKeepsConstantSolutionAndNumberSideFromNegatives)
 {
     for (qint32 format : { 0, 1, 2 }) {
-        SetPtr<G> set = newSet([format](G& g) {
+        SetPtr<G> set = newTopicSet<G>([format](G& g) {
             g.m_nNumberFormat = format;
             g.m_bAllPositive = 1;
             g.m_bNegPlusVar = 0;
@@ -468,7 +463,7 @@ TEST(OneStepEquationsGenerator, AdditionShowsANegativeConstantOnlyWhereTheOption
         qint32 negInParen;
     };
     for (const Case& c : { Case{ 0, 0, 1 }, Case{ 1, 0, 1 }, Case{ 0, 1, 1 }, Case{ 1, 1, 0 } }) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) {
             g.m_nComplexity = 0;
             g.m_bAddNeg = c.addNeg;
             g.m_bNegPlusVar = c.negPlusVar;
@@ -509,7 +504,7 @@ TEST(OneStepEquationsGenerator, ReversedSubtractionsComeAsOftenAsTheOptionsSay)
     // 15 % with negatives, 40 % for "10 - x = 20" problems, 15 % + 85 % of 40 % with both.
     for (const Case& c : { Case{ 0, 0, 0, 0 }, Case{ 1, 0, 0.11, 0.19 }, Case{ 0, 1, 0.35, 0.45 },
                            Case{ 1, 1, 0.44, 0.54 } }) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) {
             g.m_nComplexity = 0;
             g.m_bSubNeg = c.subNeg;
             g.m_bSubVar = c.subVar;
@@ -532,7 +527,7 @@ TEST(OneStepEquationsGenerator, ReversedSubtractionsComeAsOftenAsTheOptionsSay)
 
 TEST(OneStepEquationsGenerator, DivisionMostlyGivesAWholeNumberSideAndAPositiveDivisor)
 {
-    SetPtr<G> integers = newSet([](G& g) { g.m_nComplexity = 1; });
+    SetPtr<G> integers = newTopicSet<G>([](G& g) { g.m_nComplexity = 1; });
     int divisions = 0;
     int whole = 0;
     for (const Built& b : buildMany(*integers, 3000)) {
@@ -550,7 +545,7 @@ TEST(OneStepEquationsGenerator, DivisionMostlyGivesAWholeNumberSideAndAPositiveD
     EXPECT_GE(share, 0.78);
     EXPECT_LE(share, 0.92);
 
-    SetPtr<G> fractions = newSet([](G& g) {
+    SetPtr<G> fractions = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 1;
         g.m_nNumberFormat = 1;
     });
@@ -566,7 +561,7 @@ TEST(OneStepEquationsGenerator, DivisionMostlyGivesAWholeNumberSideAndAPositiveD
 
 TEST(OneStepEquationsGenerator, DecimalProductsAndQuotientsKeepFewPlaces)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 1;
         g.m_nNumberFormat = 2;
     });
@@ -597,7 +592,7 @@ TEST(OneStepEquationsGenerator, SumsAndDifferencesReadAsWrittenByHand)
     // The unit factors that keep the constant a number of its own never show;
     // a negative constant after the variable is parenthesised when asked.
     for (qint32 parens : { 0, 1 }) {
-        SetPtr<G> set = newSet([parens](G& g) {
+        SetPtr<G> set = newTopicSet<G>([parens](G& g) {
             g.m_nComplexity = 0;
             g.m_bAddNeg = g.m_bSubNeg = g.m_bSubVar = 1;
             g.m_bNegInParen = parens;
@@ -694,7 +689,7 @@ TEST(OneStepEquationsGenerator, EveryChoiceSharesTheAnswersNumberForm)
                            { 1, 2, 3, true }, { 2, 2, 3, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.numberFormat * 1000 + c.complexity * 100 + c.numberSize * 10 + c.allPositive);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_bMultipleChoice = 1;
             g.m_nNumberFormat = c.numberFormat;
             g.m_nComplexity = c.complexity;
@@ -738,7 +733,7 @@ TEST(OneStepEquationsGenerator, RandomWrongChoicesAreWrittenAsTheAnswerIs)
         },
     };
     for (const auto& options : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             options(g);
             g.m_bMultipleChoice = 1;
         });

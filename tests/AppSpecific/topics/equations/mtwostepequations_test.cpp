@@ -33,11 +33,6 @@ namespace {
 
 using G = MTwoStepEquationsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 struct Built
 {
     MEquation equation;
@@ -213,7 +208,7 @@ TEST(TwoStepEquationsGenerator, LargestNumberOfEachSizeIndex)
     const int expected[][2] = { { 0, 3 },  { 1, 5 },  { 2, 8 },   { 3, 10 }, { 4, 12 }, { 5, 14 },
                                 { 6, 20 }, { 7, 40 }, { 8, 100 }, { 9, 13 }, { -1, 13 } };
     for (const auto& row : expected) {
-        SetPtr<G> set = newSet([&row](G& g) { g.m_nNumberSize = row[0]; });
+        SetPtr<G> set = newTopicSet<G>([&row](G& g) { g.m_nNumberSize = row[0]; });
         EXPECT_EQ(set->largestNumber(), row[1]) << row[0];
         EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
     }
@@ -230,7 +225,7 @@ TEST(TwoStepEquationsGenerator, TypesFollowTheNumberFormatAndBigDivision)
     const Case cases[] = { { 0, 1, { 1, 2, 3, 4 } }, { 0, 0, { 1, 2, 3 } }, { 1, 1, { 1, 2 } },
                            { 1, 0, { 1, 2 } },       { 2, 1, { 1, 2, 3, 4 } }, { 2, 0, { 1, 2, 3 } } };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&c](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&c](G& g) {
             g.m_nNumberFormat = c.format;
             g.m_bBigDivision = c.bigDivision;
         });
@@ -245,7 +240,7 @@ TEST(TwoStepEquationsGenerator, TypesFollowTheNumberFormatAndBigDivision)
 
 TEST(TwoStepEquationsGenerator, IntegerNumberSidesAreWholeAndSolutionsInRange)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bNegDivisor = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bNegDivisor = 1; });
     const int n = set->largestNumber();
     bool zero = false;
     for (const Built& b : buildMany(*set, 2000)) {
@@ -265,7 +260,7 @@ TEST(TwoStepEquationsGenerator, IntegerNumberSidesAreWholeAndSolutionsInRange)
 
 TEST(TwoStepEquationsGenerator, DecimalNumberSidesKeepFewPlaces)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberFormat = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     int three = 0;
     const QList<Built> built = buildMany(*set, 2000);
     for (const Built& b : built) {
@@ -279,7 +274,7 @@ TEST(TwoStepEquationsGenerator, DecimalNumberSidesKeepFewPlaces)
 
 TEST(TwoStepEquationsGenerator, WrongChoicesAreNonZeroNumbersOfTheRange)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bMultipleChoice = 1; });
     threadSrand(21);
     for (int i = 0; i < 200; ++i) {
         std::unique_ptr<MQuestion> made(set->makeQuestion());
@@ -304,7 +299,7 @@ TEST(TwoStepEquationsGenerator, WrongChoicesAreNonZeroNumbersOfTheRange)
 
 TEST(TwoStepEquationsOptions, PresetsAndTheSizeLabel)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bMultipleChoice = 1; });
     MTwoStepEquationsOptions& dialog = *set->options();
     Ui::MTwoStepEquationsOptions& ui = *dialog.form();
     dialog.updateData(false);

@@ -30,11 +30,6 @@ namespace {
 
 using G = MExponentGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MExpression& bodyOf(const MExpQuestion& q)
 {
     return *static_cast<const MExpression*>(q.bodyList().at(0)->getObject());
@@ -97,7 +92,7 @@ TEST(ExponentGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(ExponentGenerator, StoresVersionOneAndTheTenFieldsInStoredOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.m_nNumRange = 4;
         g.m_nComplexity = 0;
@@ -139,7 +134,7 @@ TEST(ExponentGenerator, NumberLimitOfEachSize)
     f.m_nNumRange = -1;
     EXPECT_EQ(G::numberLimit(f), 13);
 
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumRange = 7; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumRange = 7; });
     set->options()->updateData(false);
     set->options()->optionsChanged();
     EXPECT_EQ(set->options()->form()->rangeLabel->text(), QString::fromUtf8("\u00b115"));
@@ -147,7 +142,7 @@ TEST(ExponentGenerator, NumberLimitOfEachSize)
 
 TEST(ExponentGenerator, ARecordWithNothingToUseMakesProductsAsTheDialogWould)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bProductProp = g.m_bPowerProp = g.m_bQuotientProp = g.m_bUseNeg = 0;
     });
     EXPECT_EQ(G::effectiveFields(*set).m_bProductProp, 1);
@@ -161,7 +156,7 @@ TEST(ExponentGenerator, ARecordWithNothingToUseMakesProductsAsTheDialogWould)
 
 TEST(ExponentOptions, UntickingEverythingTicksTheProductPropertyAgain)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     Ui::MExponentOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -183,7 +178,7 @@ TEST(ExponentOptions, UntickingEverythingTicksTheProductPropertyAgain)
 
 TEST(ExponentOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     dialog->onHardClicked();
@@ -205,7 +200,7 @@ TEST(ExponentOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 
 TEST(ExponentGenerator, NegativeExponentsAloneGiveOneTermWithANegativeExponent)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bProductProp = 0;
         g.m_bUseNeg = 1;
     });
@@ -221,7 +216,7 @@ TEST(ExponentGenerator, NegativeExponentsAloneGiveOneTermWithANegativeExponent)
 
 TEST(ExponentGenerator, NumericModeHidesItsBaseLetterAndAvoidsUnitBases)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 0;
         g.m_bPowerProp = 1;
         g.m_nNumRange = 1;

@@ -30,11 +30,6 @@ namespace {
 
 using G = MGraphExponentialGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 // a, b, h and k of a question, from its signature.
 struct Parameters
 {
@@ -98,7 +93,7 @@ TEST(GraphExponentialGenerator, IsMadeByClassNameAndStoresItsNineFields)
     EXPECT_EQ(made->getDirections(), "Sketch the graph of each function.");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Graphing Exponential Functions");
 
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nGrowthDecay = 1;
         g.m_nNotation = 1;
         g.m_nComplexity = 1;
@@ -117,7 +112,7 @@ TEST(GraphExponentialGenerator, IsMadeByClassNameAndStoresItsNineFields)
 
 TEST(GraphExponentialOptions, HardWritesEquationsAndAlwaysProvidesTheGraph)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bProvideGraph = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bProvideGraph = 0; });
     auto* dialog = set->options();
     Ui::MGraphExponentialOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -150,7 +145,7 @@ TEST(GraphExponentialGenerator, TrailingSpaceAndShapesFollowTheMode)
     const Case kCases[] = { { 0, 0, 2500, 2500, false }, { 0, 1, 400, untouched, true }, { 1, 1, 400, untouched, false } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.complexity * 10 + c.provide);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = c.complexity;
             g.m_bProvideGraph = c.provide;
         });
@@ -173,11 +168,11 @@ TEST(GraphExponentialGenerator, TrailingSpaceAndShapesFollowTheMode)
 
 TEST(GraphExponentialGenerator, ParametersFollowTheOptions)
 {
-    SetPtr<G> plain = newSet([](G& g) {
+    SetPtr<G> plain = newTopicSet<G>([](G& g) {
         g.m_bPositiveCoefs = 0;
         g.m_nGrowthDecay = 0;
     });
-    SetPtr<G> negative = newSet([](G& g) {
+    SetPtr<G> negative = newTopicSet<G>([](G& g) {
         g.m_bPositiveCoefs = 0;
         g.m_bNegativeCoefs = 1;
         g.m_nGrowthDecay = 1;

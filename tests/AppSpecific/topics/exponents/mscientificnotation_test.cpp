@@ -35,12 +35,6 @@ namespace {
 using W = MScientificNotationGenerator;
 using O = MSciNotOperationsGenerator;
 
-template <class G>
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -71,11 +65,11 @@ TEST(ScientificNotationKit, OutOfRangeValuesLoadAsStoredAndMakeDefaultQuestions)
     // A direction outside the two writes scientific notation, an operation
     // outside the four multiplies, a size outside the slider gives q = 5.
     threadSrand(3);
-    SetPtr<W> writing = newSet<W>([](W& g) {
+    SetPtr<W> writing = newTopicSet<W>([](W& g) {
         g.m_nDirection = 7;
         g.m_nNumberSize = 99;
     });
-    SetPtr<O> operating = newSet<O>([](O& g) { g.m_nOperation = -2; });
+    SetPtr<O> operating = newTopicSet<O>([](O& g) { g.m_nOperation = -2; });
     for (int i = 0; i < 100; ++i) {
         EXPECT_EQ(question(*writing)->getSignature()[1], 0);
         EXPECT_EQ(question(*operating)->getSignature()[1], 1);
@@ -106,7 +100,7 @@ TEST(ScientificNotationGenerator, AreMadeByClassNameWithTheirTexts)
     }
     // The directions follow the direction option from the start, so that a
     // set filled on worker copies never prints a placeholder.
-    SetPtr<W> writing = newSet<W>();
+    SetPtr<W> writing = newTopicSet<W>();
     EXPECT_EQ(writing->getDirections(), "Write each number in scientific notation.");
     EXPECT_EQ(writing->getDescription(), "Writing Using Scientific Notation");
     EXPECT_EQ(writing->options()->windowTitle(), "Writing Scientific Notation");
@@ -119,7 +113,7 @@ TEST(ScientificNotationGenerator, AreMadeByClassNameWithTheirTexts)
     EXPECT_EQ(made->getInstructionText(), "Write in standard notation: ");
     EXPECT_EQ(made->getNumChoices(), 5) << "free response still carries five choices";
 
-    SetPtr<O> operating = newSet<O>();
+    SetPtr<O> operating = newTopicSet<O>();
     EXPECT_EQ(operating->getDirections(), "Simplify.  Write each answer in scientific notation.");
     EXPECT_EQ(operating->getDescription(), "Operations in Scientific Notation");
     EXPECT_EQ(operating->options()->windowTitle(), "Operations in Scientific Notation");
@@ -128,7 +122,7 @@ TEST(ScientificNotationGenerator, AreMadeByClassNameWithTheirTexts)
 
 TEST(ScientificNotationGenerator, StoresVersionOneAndTheFourFieldsInOrder)
 {
-    SetPtr<O> set = newSet<O>([](O& g) {
+    SetPtr<O> set = newTopicSet<O>([](O& g) {
         g.m_bMultipleChoice = 1;
         g.m_nNumberSize = 6;
         g.m_nOperation = 2;
@@ -153,7 +147,7 @@ TEST(ScientificNotationGenerator, SizeSetsTheExponentRangeAndTheLabel)
         const char* label;
     };
     for (const Case& c : { Case{ 0, 2, "\u00b12" }, Case{ 3, 5, "\u00b15" }, Case{ 8, 10, "\u00b110" } }) {
-        SetPtr<W> set = newSet<W>([&](W& g) { g.m_nNumberSize = c.size; });
+        SetPtr<W> set = newTopicSet<W>([&](W& g) { g.m_nNumberSize = c.size; });
         set->options()->updateData(false);
         set->options()->optionsChanged();
         EXPECT_EQ(set->options()->form()->rangeLabel->text(), QString::fromUtf8(c.label));
@@ -175,7 +169,7 @@ TEST(ScientificNotationGenerator, SizeSetsTheExponentRangeAndTheLabel)
 TEST(ScientificNotationGenerator, AlmostScientificNumbersOnlyWithTheOption)
 {
     for (qint32 unsimplified : { 0, 1 }) {
-        SetPtr<W> set = newSet<W>([&](W& g) {
+        SetPtr<W> set = newTopicSet<W>([&](W& g) {
             g.m_nDirection = 1;
             g.m_bUnsimplified = unsimplified;
         });
@@ -197,7 +191,7 @@ TEST(ScientificNotationGenerator, AlmostScientificNumbersOnlyWithTheOption)
 
 TEST(SciNotOperationsGenerator, SmallestSizeDrawsPowersFromMinusTwoMinusOneAndTwo)
 {
-    SetPtr<O> set = newSet<O>([](O& g) {
+    SetPtr<O> set = newTopicSet<O>([](O& g) {
         g.m_nOperation = 2;
         g.m_nNumberSize = 0;
     });
@@ -210,7 +204,7 @@ TEST(SciNotOperationsGenerator, SmallestSizeDrawsPowersFromMinusTwoMinusOneAndTw
 
 TEST(SciNotOperationsGenerator, AnyOperationMixesAboutEvenly)
 {
-    SetPtr<O> set = newSet<O>();
+    SetPtr<O> set = newTopicSet<O>();
     set->getOptionsDialog()->updateData(false);
     set->getOptionsDialog()->onMediumClicked();
     set->dialogToSettings();
@@ -242,7 +236,7 @@ TEST(ScientificNotationChoices, EveryChoiceIsWrittenInScientificNotation)
             EXPECT_TRUE(std::fabs(m) >= 1 && std::fabs(m) < 10) << what << ": " << made.getChoiceText(i).constData();
         }
     };
-    SetPtr<W> writing = newSet<W>([](W& g) {
+    SetPtr<W> writing = newTopicSet<W>([](W& g) {
         g.m_bMultipleChoice = 1;
         g.m_nDirection = 0;
         g.m_bUnsimplified = 1;
@@ -251,7 +245,7 @@ TEST(ScientificNotationChoices, EveryChoiceIsWrittenInScientificNotation)
     for (int i = 0; i < 300; ++i)
         expectNormalChoices(*question(*writing), "writing");
     for (qint32 operation : { O::kMultiply, O::kDivide, O::kPower }) {
-        SetPtr<O> operating = newSet<O>([&](O& g) {
+        SetPtr<O> operating = newTopicSet<O>([&](O& g) {
             g.m_bMultipleChoice = 1;
             g.m_nOperation = operation;
             g.m_bUnsimplified = 1;
@@ -266,7 +260,7 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
     // Once "0.05" stood among 50000, 500000, 0.5 and 5 in standard notation,
     // and 3.492 x 10^-10 among four slips of 1.42 x 10^n (the base's
     // mantissa, not raised) for (14.2 x 10^2)^-3.
-    SetPtr<W> writing = newSet<W>([](W& g) {
+    SetPtr<W> writing = newTopicSet<W>([](W& g) {
         g.m_bMultipleChoice = 1;
         g.m_nDirection = 1;
         g.m_nNumberSize = 1;
@@ -277,7 +271,7 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
         EXPECT_FALSE(answerGivesItselfAway(*made)) << made->getQuestionText().constData();
     }
     for (qint32 operation : { O::kMultiply, O::kDivide, O::kPower }) {
-        SetPtr<O> operating = newSet<O>([&](O& g) {
+        SetPtr<O> operating = newTopicSet<O>([&](O& g) {
             g.m_bMultipleChoice = 1;
             g.m_nOperation = operation;
             g.m_bUnsimplified = 1;
@@ -291,7 +285,7 @@ TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)
 
 TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<W> writing = newSet<W>([](W& g) { g.m_bMultipleChoice = 1; });
+    SetPtr<W> writing = newTopicSet<W>([](W& g) { g.m_bMultipleChoice = 1; });
     auto* dialog = writing->options();
     dialog->updateData(false);
     dialog->onEasyClicked();
@@ -307,7 +301,7 @@ TEST(ScientificNotationOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
     EXPECT_EQ(dialog->form()->IDC_UNSIMPLIFIED->text(),
               QString::fromUtf8("Include numbers that are almost in scientific notation, like 17 x 10\u00b2"));
 
-    SetPtr<O> operating = newSet<O>();
+    SetPtr<O> operating = newTopicSet<O>();
     auto* other = operating->options();
     other->updateData(false);
     other->onHardClicked();

@@ -33,11 +33,6 @@ namespace {
 
 using G = MFactorByGroupingGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
@@ -96,7 +91,7 @@ TEST(FactorByGroupingKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(FactorByGroupingGenerator, StoresVersionOneAndTheSevenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nNumberSize = 6;
         g.p_nCommonFactor = 2;
@@ -117,7 +112,7 @@ TEST(FactorByGroupingGenerator, DialogLabelAndEnablingFollowTheOptions)
     const int expected[][2] = { { 0, 3 }, { 1, 5 }, { 2, 8 }, { 3, 10 }, { 4, 12 }, { 5, 14 }, { 6, 20 }, { 7, 50 }, { 8, 100 }, { 9, 13 } };
     for (const auto& row : expected)
         EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFactorByGroupingOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.optionsChanged();
@@ -138,7 +133,7 @@ TEST(FactorByGroupingGenerator, NumbersStayInTheirRanges)
     // Size 0: p, r in 1..3, q, s in -3..3 without 0 (q positive without
     // negatives), a constant factor 2..3 that leaves the first value 1000.
     for (int noNegative : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nNumberSize = 0;
             g.p_nCommonFactor = 2;
             g.p_bNoNegative = noNegative;
@@ -163,7 +158,7 @@ TEST(FactorByGroupingGenerator, NumbersStayInTheirRanges)
 TEST(FactorByGroupingGenerator, OneVariableMultipliesOutToACubic)
 {
     // (p·x² + q)(r·x + s) = pr·x³ + ps·x² + qr·x + qs.
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     threadSrand(2);
     for (int i = 0; i < 200; ++i) {
         const std::unique_ptr<MExpQuestion> q = make(*set);
@@ -190,7 +185,7 @@ TEST(FactorByGroupingGenerator, OrderToChangeKeepsTheFirstTwoTermsApart)
 {
     // Terms a, b, c, d group as (a + b) + (c + d) with one binomial exactly
     // when a·d = b·c.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nComplexity = 2;
         g.p_nCommonFactor = 1;
         g.p_bCommonFactorVariable = 1;

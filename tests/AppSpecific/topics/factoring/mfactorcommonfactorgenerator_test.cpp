@@ -29,11 +29,6 @@ namespace {
 
 using G = MFactorCommonFactorGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MExpression& firstOf(const MMathList& list)
 {
     return *static_cast<const MExpression*>(list.at(0)->getObject());
@@ -72,7 +67,7 @@ TEST(FactorCommonFactorKit, FillsSetsOnWorkerThreads)
 
 TEST(FactorCommonFactorGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nNumberSize = 7;
         g.p_nNumVariables = 2;
@@ -86,7 +81,7 @@ TEST(FactorCommonFactorGenerator, StoresVersionOneAndTheSixFieldsInOrder)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         future->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -99,7 +94,7 @@ TEST(FactorCommonFactorGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 
 TEST(FactorCommonFactorGenerator, MultipleChoiceLeavesFourHundredTwipsForLaterQuestions)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     std::unique_ptr<MQuestion> first(set->makeQuestion());
     EXPECT_EQ(first->getTrailingSpace(), 480);
     set->setQuestionType(kQuestionMultipleChoice);
@@ -122,7 +117,7 @@ TEST(FactorCommonFactorGenerator, LargestNumberOfEachSliderPosition)
     for (const auto& row : expected)
         EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
 
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFactorCommonFactorOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.form()->numRange->setValue(9);
@@ -142,7 +137,7 @@ TEST(FactorCommonFactorGenerator, PresetsSetTheirFieldsAndKeepTheQuestionType)
                            { &MFactorCommonFactorOptions::setMediumOptions, { 3, 1, 1, 0, 0 } },
                            { &MFactorCommonFactorOptions::setHardOptions, { 4, 2, 2, 1, 1 } } };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([](G& g) { g.p_bMultipleChoice = 1; });
+        SetPtr<G> set = newTopicSet<G>([](G& g) { g.p_bMultipleChoice = 1; });
         MFactorCommonFactorOptions& o = *set->options();
         (o.*c.preset)();
         const qint32 got[] = { o.p_nNumberSize, o.p_nNumVariables, o.p_nNumTerms, o.p_bCanFactorFurther,
@@ -157,7 +152,7 @@ TEST(FactorCommonFactorGenerator, FactorIsNegativeExactlyWhenEveryTermIs)
 {
     // Without "no common factor" the answer is C times the remaining
     // polynomial; C is negative only when every term of the body is.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumVariables = 3;
         g.p_nNumTerms = 3;
     });

@@ -31,11 +31,6 @@ namespace {
 
 using G = MFactorGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 // The printed body with its letters renamed a, b, ... in order of first use,
 // so that two bodies that differ only in their letters read alike.
 QString bodyUpToLetters(const MExpQuestion& q)
@@ -98,7 +93,7 @@ TEST(FactorQuadraticKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nNumberSize = 5;
         g.p_nCommonFactor = 2;
@@ -116,7 +111,7 @@ TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         future->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -137,7 +132,7 @@ TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
 
 TEST(FactorQuadraticGenerator, EveryQuestionPrintsItsInstruction)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     threadSrand(8);
     for (int type : { kQuestionFreeResponse, kQuestionMultipleChoice }) {
         set->setQuestionType(type);
@@ -153,7 +148,7 @@ TEST(FactorQuadraticGenerator, RangeLabelShowsPlusMinusTheLargestNumber)
     const int expected[][2] = { { 0, 5 }, { 1, 7 }, { 2, 10 }, { 3, 12 }, { 4, 14 }, { 5, 16 }, { 6, 20 }, { 7, 50 }, { 8, 10 } };
     for (const auto& row : expected)
         EXPECT_EQ(G::largestNumberOfIndex(row[0]), row[1]) << row[0];
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFactorOptions& dialog = *set->options();
     dialog.updateData(false);
     for (int position : { 0, 7 }) {
@@ -167,7 +162,7 @@ TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
 {
     // Composite with L = 5 is always 4; "always" with L = 5 gives k of 2 or 3,
     // negated with a negative lead; every binomial is free of an inner factor.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberSize = 0;
         g.p_nComplexity = 2;
         g.p_nCommonFactor = 2;

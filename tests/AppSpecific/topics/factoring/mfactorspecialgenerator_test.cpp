@@ -35,11 +35,6 @@ namespace {
 
 using G = MFactorSpecialGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
@@ -91,7 +86,7 @@ TEST(FactorSpecialKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(FactorSpecialGenerator, StoresVersionOneAndTheTenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bMultipleChoice = 1;
         g.p_nCommonFactor = 2;
         g.p_bCommonFactorVariable = 1;
@@ -115,7 +110,7 @@ TEST(FactorSpecialGenerator, RangeLabelAndCommonFactorVariableFollowTheOptions)
     const int expected[][2] = { { 0, 5 }, { 1, 7 }, { 2, 10 }, { 3, 12 }, { 4, 14 }, { 5, 16 }, { 6, 20 }, { 7, 50 }, { -1, 10 } };
     for (const auto& row : expected)
         EXPECT_EQ(G::maxNumberOfIndex(row[0]), row[1]) << row[0];
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFactorSpecialOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.optionsChanged();
@@ -139,7 +134,7 @@ TEST(FactorSpecialGenerator, FactorsAreCoprimeAndNeverFactorFurther)
     const Case cases[] = { { 1, 0, 0 }, { 1, 1, 1 }, { 2, 0, 0 }, { 2, 2, 1 }, { 0, 2, 1 } };
     threadSrand(11);
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nFactorDegree = c.degree;
             g.p_nComplexity = c.complexity;
             g.p_bCoefficientNot1 = c.coefficientNot1;
@@ -166,7 +161,7 @@ TEST(FactorSpecialGenerator, FactorsAreCoprimeAndNeverFactorFurther)
 TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
 {
     for (int commonFactor : { 0, 2 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nComplexity = 0;
             g.p_bUnfactorable = 1;
             g.p_nCommonFactor = commonFactor;

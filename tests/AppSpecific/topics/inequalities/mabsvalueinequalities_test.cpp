@@ -34,11 +34,6 @@ namespace {
 
 using G = MAbsValueInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -88,7 +83,7 @@ TEST(AbsValueInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(AbsValueInequalitiesGenerator, StoresVersionOneAndTheTenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 11;
         g.m_nNumberFormat = 2;
@@ -151,7 +146,7 @@ TEST(AbsValueInequalitiesGenerator, UndoingTheOutsideGivesAnAndOrAnOrCompound)
 
 TEST(AbsValueInequalitiesGenerator, SpecialRightSidesGiveNoSolutionOrAllRealNumbers)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bSpecialCases = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bSpecialCases = 1; });
     threadSrand(17);
     int specials = 0;
     for (int i = 0; i < 200; ++i) {
@@ -167,7 +162,7 @@ TEST(AbsValueInequalitiesGenerator, SpecialRightSidesGiveNoSolutionOrAllRealNumb
 
 TEST(AbsValueInequalitiesGenerator, SolveOnlyChoicesAreSolutionsAlone)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nDirections = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nDirections = 1; });
     threadSrand(5);
     for (int i = 0; i < 50; ++i) {
         const auto q = question(*set);
@@ -201,7 +196,7 @@ TEST(AbsValueInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
 
 TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDirections = 1;
     });

@@ -34,11 +34,6 @@ namespace {
 
 using G = MCompoundInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MCompoundInequality& bodyOf(const MExpQuestion& q)
 {
     return *static_cast<const MCompoundInequality*>(q.bodyList().at(0)->getObject());
@@ -93,7 +88,7 @@ TEST(CompoundInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(CompoundInequalitiesGenerator, StoresVersionOneAndTheTenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 11;
         g.m_nNumberFormat = 2;
@@ -116,7 +111,7 @@ TEST(CompoundInequalitiesGenerator, StoresVersionOneAndTheTenFieldsInOrder)
 
 TEST(CompoundInequalitiesGenerator, ProperCompoundsAreIntervalsOrDisjointRays)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nComplexity = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nComplexity = 1; });
     threadSrand(31);
     int ors = 0;
     int chains = 0;
@@ -140,7 +135,7 @@ TEST(CompoundInequalitiesGenerator, ProperCompoundsAreIntervalsOrDisjointRays)
 TEST(CompoundInequalitiesGenerator, ACompoundAnswerIsNeverTheOnlyCompound)
 {
     for (qint32 junction : { 0, 1, 2 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nQuestionType = 1;
             g.m_nJunctionType = junction;
         });
@@ -185,7 +180,7 @@ TEST(CompoundInequalitiesGenerator, NoAnswerIsAloneInItsForm)
           6 },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             c.options(g);
             g.m_nQuestionType = 1;
         });
@@ -207,7 +202,7 @@ TEST(CompoundInequalitiesGenerator, NoAnswerIsAloneInItsForm)
 
 TEST(CompoundInequalitiesGenerator, DoubleInequalitiesPointOneWayMostlyLessThan)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nJunctionType = 0;
         g.m_nConjunctionFormat = 0;
     });
@@ -227,7 +222,7 @@ TEST(CompoundInequalitiesGenerator, DoubleInequalitiesPointOneWayMostlyLessThan)
 
 TEST(CompoundInequalitiesGenerator, SpecialCompoundsReduce)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     for (bool orKind : { false, true }) {
         threadSrand(orKind ? 41 : 42);
@@ -248,7 +243,7 @@ TEST(CompoundInequalitiesGenerator, SpecialCompoundsReduce)
 
 TEST(CompoundInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDirections = 1;
     });

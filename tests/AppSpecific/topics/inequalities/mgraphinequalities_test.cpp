@@ -32,11 +32,6 @@ namespace {
 
 using G = MGraphInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MShape* shapeOf(const MMathObject* o)
 {
     return o && o->type() == kMathObjectShape ? static_cast<const MShape*>(o->getObject()) : nullptr;
@@ -111,7 +106,7 @@ TEST(GraphInequalitiesKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(TopicQuestionType, EightAndNineSetTheQuestionsTheOptionAndTheDialog)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     threadSrand(3);
     for (int i = 0; i < 3; ++i)
         set->acceptQuestion(set->makeValidQuestion());
@@ -139,7 +134,7 @@ TEST(TopicQuestionType, EightAndNineSetTheQuestionsTheOptionAndTheDialog)
 
 TEST(TopicQuestionType, ASetWithoutQuestionsTakesTheTypeForLaterQuestions)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     set->setQuestionType(kQuestionMultipleChoice);
     EXPECT_EQ(set->m_nQuestionType, 1);
     EXPECT_EQ(set->options()->m_nQuestionType, 1);
@@ -165,7 +160,7 @@ TEST(GraphInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(GraphInequalitiesGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberFormat = 2;
         g.m_nVariableSide = 1;
@@ -184,7 +179,7 @@ TEST(GraphInequalitiesGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 
 TEST(GraphInequalitiesGenerator, GraphModeWithIntegersDrawsOnALineFromMinusSevenToSeven)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     threadSrand(11);
     for (int i = 0; i < 20; ++i) {
         const auto q = question(*set);
@@ -206,7 +201,7 @@ TEST(GraphInequalitiesGenerator, GraphModeWithIntegersDrawsOnALineFromMinusSeven
 
 TEST(GraphInequalitiesGenerator, NegatedVariableOnTheLeftIsGraphedWithTheFlippedRelation)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNegation = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNegation = 2; });
     threadSrand(8);
     const auto q = question(*set);
     ASSERT_FALSE(q->isRejected());
@@ -218,7 +213,7 @@ TEST(GraphInequalitiesGenerator, NegatedVariableOnTheLeftIsGraphedWithTheFlipped
 
 TEST(GraphInequalitiesGenerator, WriteModeShowsALongerLineAndAnswersWithAnInequality)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 1;
         g.m_nNegation = 2;
         g.m_nVariableSide = 1;
@@ -242,7 +237,7 @@ TEST(GraphInequalitiesGenerator, WriteModeShowsALongerLineAndAnswersWithAnInequa
 
 TEST(GraphInequalitiesOptions, WriteModeDisablesTheGraphControlsAndUsesIntegers)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberFormat = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     auto* dialog = set->options();
     Ui::MGraphInequalitiesOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -264,7 +259,7 @@ TEST(GraphInequalitiesOptions, WriteModeDisablesTheGraphControlsAndUsesIntegers)
 
 TEST(GraphInequalitiesOptions, PresetsKeepTheQuestionTypeAndTheProvidedGraph)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_bGiveGraph = 0;
     });

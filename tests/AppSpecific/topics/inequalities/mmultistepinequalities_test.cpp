@@ -35,11 +35,6 @@ namespace {
 
 using G = MMultiStepInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 const MSolutionSet* answerSet(const MExpQuestion& q)
 {
     const MMathList& answer = q.choiceAt(q.getCorrectIndex());
@@ -95,7 +90,7 @@ TEST(MultiStepInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(MultiStepInequalitiesGenerator, StoresVersionOneAndTheNineFieldsInStoredOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 9;
         g.m_nNumberFormat = 2;
@@ -159,7 +154,7 @@ TEST(MultiStepInequalitiesGenerator, AConstantInequalityGivesNoSolutionOrAllReal
 TEST(MultiStepInequalitiesGenerator, SpecialCasesComeOnlyWhenAskedAndAboutOneInFive)
 {
     for (int special : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = 1;
             g.m_bBothSides = 1;
             g.m_bIncludeSpecialCases = special;
@@ -190,7 +185,7 @@ TEST(MultiStepInequalitiesGenerator, SpecialCasesComeOnlyWhenAskedAndAboutOneInF
 
 TEST(MultiStepInequalitiesGenerator, DecimalQuestionsKeepToTwoPlacesMostly)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberFormat = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     threadSrand(8);
     int threePlaces = 0;
     for (int i = 0; i < 200; ++i) {
@@ -231,7 +226,7 @@ TEST(MultiStepInequalitiesGenerator, OneInequalityIsOneQuestionWhateverDrawOrLet
 {
     // Two draws printed "-3 (3k + 2) <= -33" and "-3 (3a + 2) <= -33" under
     // two signatures, so one set held both.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nNumberSize = 0;
         g.m_bIncludeSpecialCases = 0;
         g.m_nDirections = 1;
@@ -245,7 +240,7 @@ TEST(MultiStepInequalitiesGenerator, OneInequalityIsOneQuestionWhateverDrawOrLet
 
 TEST(MultiStepInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDirections = 1;
         g.m_bGiveGraph = 0;

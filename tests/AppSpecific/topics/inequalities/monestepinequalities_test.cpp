@@ -35,11 +35,6 @@ namespace {
 
 using G = MOneStepInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -125,7 +120,7 @@ TEST(OneStepInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(OneStepInequalitiesGenerator, StoresVersionOneAndTheTwelveFieldsInStoredOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 5;
         g.m_nNumberFormat = 2;
@@ -158,7 +153,7 @@ TEST(OneStepInequalitiesGenerator, TitlesFollowTheOperationAndTheNumbers)
         { 2, 2, "Solving One-Step Inequalities Containing Decimals" },
     };
     for (const auto& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = c.complexity;
             g.m_nNumberFormat = c.format;
         });
@@ -171,7 +166,7 @@ TEST(OneStepInequalitiesGenerator, TitlesFollowTheOperationAndTheNumbers)
 
 TEST(OneStepInequalitiesGenerator, SolveOnlyAnswersWithTheInequalityAlone)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nDirections = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nDirections = 1; });
     threadSrand(6);
     const auto q = question(*set);
     ASSERT_FALSE(q->isRejected());
@@ -183,7 +178,7 @@ TEST(OneStepInequalitiesGenerator, SolveOnlyAnswersWithTheInequalityAlone)
 
 TEST(OneStepInequalitiesGenerator, DividingNeverUsesANegativeIntegerDivisor)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nComplexity = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nComplexity = 1; });
     threadSrand(9);
     for (int i = 0; i < 200; ++i) {
         const auto q = question(*set);
@@ -227,7 +222,7 @@ TEST(OneStepInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
 
 TEST(OneStepInequalitiesOptions, SolveOnlyDisablesTheProvidedGraphAndTheLabelShowsTheSize)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberSize = 7; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberSize = 7; });
     auto* dialog = set->options();
     Ui::MOneStepInequalitiesOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -241,7 +236,7 @@ TEST(OneStepInequalitiesOptions, SolveOnlyDisablesTheProvidedGraphAndTheLabelSho
 
 TEST(OneStepInequalitiesOptions, PresetsLeaveTheTypeTheDirectionsAndTheProvidedGraph)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDirections = 1;
         g.m_bGiveGraph = 0;

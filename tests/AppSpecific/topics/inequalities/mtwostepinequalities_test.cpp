@@ -29,11 +29,6 @@ namespace {
 
 using G = MTwoStepInequalitiesGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -79,7 +74,7 @@ TEST(TwoStepInequalitiesGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(TwoStepInequalitiesGenerator, StoresVersionOneAndTheEightFieldsInStoredOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 6;
         g.m_nNumberFormat = 2;
@@ -105,7 +100,7 @@ TEST(TwoStepInequalitiesGenerator, FormsFollowTheNumberFormatAndMultiplyingFirst
         int format, bigDivision, lastForm;
     } cases[] = { { 1, 1, 2 }, { 0, 0, 3 }, { 0, 1, 4 }, { 2, 1, 4 } };
     for (const auto& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nNumberFormat = c.format;
             g.m_bBigDivision = c.bigDivision;
         });
@@ -123,7 +118,7 @@ TEST(TwoStepInequalitiesGenerator, FormsFollowTheNumberFormatAndMultiplyingFirst
 
 TEST(TwoStepInequalitiesGenerator, AtTheSmallestSizeSolutionsLieWithinSix)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberSize = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberSize = 0; });
     threadSrand(14);
     for (int i = 0; i < 200; ++i) {
         const auto q = question(*set);
@@ -154,7 +149,7 @@ TEST(TwoStepInequalitiesGenerator, RandomWrongBoundariesAreWrittenAsTheAnswersIs
 
 TEST(TwoStepInequalitiesOptions, PresetsSetTheirFieldsAndTheLabelShowsTheSize)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDirections = 1;
         g.m_bGiveGraph = 0;

@@ -31,11 +31,6 @@ namespace {
 
 using G = MAddPolynomialGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QByteArray recordOfVersion(G& set, qint32 version, const QList<qint32>& fields)
 {
     return storeWith([&](CArchive& ar) {
@@ -95,7 +90,7 @@ TEST(AddPolynomialGenerator, IsMadeByClassNameAndStoresItsElevenFields)
     ASSERT_NE(dynamic_cast<G*>(made.get()), nullptr);
     EXPECT_EQ(made->getDescription(), "Adding and Subtracting Polynomials");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Adding and Subtracting Polynomials");
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberSize = 7;
         g.p_nOperations = 1;
         g.p_nTerms3 = 3;
@@ -109,7 +104,7 @@ TEST(AddPolynomialGenerator, IsMadeByClassNameAndStoresItsElevenFields)
 
 TEST(AddPolynomialGenerator, FirstVersionCountsTheDegreeOneHigherAndNewerVersionsAreRefused)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const QList<qint32> fields = { 1, 4, 2, 0, 1, 0, 1, 1, 2, 0, 2 };
     const QByteArray first = recordOfVersion(*set, 1, fields);
     loadWith(first, [&](CArchive& ar) { set->Serialize(ar); });
@@ -122,7 +117,7 @@ TEST(AddPolynomialGenerator, FirstVersionCountsTheDegreeOneHigherAndNewerVersion
     loadWith(recordOfVersion(*set, 1, top), [&](CArchive& ar) { set->Serialize(ar); });
     EXPECT_EQ(set->p_nMaxDegree, 3);
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     try {
         loadWith(recordOfVersion(*future, 3, fields), [&](CArchive& ar) { future->Serialize(ar); });
         ADD_FAILURE() << "a future version loaded";
@@ -140,16 +135,16 @@ TEST(AddPolynomialGenerator, OperationsGiveTheirDirectionsAndInstructions)
                                         { "Simplify each difference.", "Subtract: " },
                                         { "Simplify each expression.", "Simplify: " } };
     // The mix's directions replace the placeholder from the start.
-    EXPECT_EQ(newSet()->getDirections(), "Simplify each expression.");
+    EXPECT_EQ(newTopicSet<G>()->getDirections(), "Simplify each expression.");
     for (int operations = 0; operations < 3; ++operations) {
-        SetPtr<G> set = newSet([&](G& g) { g.p_nOperations = operations; });
+        SetPtr<G> set = newTopicSet<G>([&](G& g) { g.p_nOperations = operations; });
         EXPECT_EQ(set->getDirections(), expected[operations][0]);
         const auto made = question(*set);
         EXPECT_EQ(made->getInstructionText(), expected[operations][1]);
         EXPECT_EQ(made->getTrailingSpace(), 480);
     }
     // The dialog's choice reaches the set's directions when it is accepted.
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     set->options()->p_nOperations = 0;
     set->dialogToSettings();
     EXPECT_EQ(set->getDirections(), "Simplify each sum.");
@@ -157,7 +152,7 @@ TEST(AddPolynomialGenerator, OperationsGiveTheirDirectionsAndInstructions)
 
 TEST(AddPolynomialOptions, FourTermsNeedAHigherDegreeOrTwoVariables)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nMaxDegree = 0;
         g.p_nTerms1 = 2;
         g.p_nTerms2 = 2;
@@ -213,7 +208,7 @@ TEST(AddPolynomialGenerator, PartCountsFollowTheAddendsAndStayWithinTheParts)
         EXPECT_LE(twoVariables, 9);
     }
     // A damaged record asking for four terms over three parts still makes sound questions.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nMaxDegree = 0;
         g.p_nTerms1 = g.p_nTerms2 = 2;
     });

@@ -28,11 +28,6 @@ namespace {
 
 using G = MDividePolyGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(DividePolyKit, EveryPresetAndCaseSweepsCleanly)
@@ -83,7 +78,7 @@ TEST(DividePolyGenerator, IsMadeByClassNameAndStoresItsSevenFields)
     EXPECT_EQ(made->getDirections(), "Divide.");
     EXPECT_EQ(made->getDescription(), "Dividing Polynomials");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Dividing Polynomials");
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nDivisionKind = 2;
         g.p_bNoRemainder = 1;
         g.p_nNumberSize = 6;
@@ -94,7 +89,7 @@ TEST(DividePolyGenerator, IsMadeByClassNameAndStoresItsSevenFields)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         future->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -113,7 +108,7 @@ TEST(DividePolyGenerator, IsMadeByClassNameAndStoresItsSevenFields)
 
 TEST(DividePolyOptions, RangeLabelShowsTheSizeAsSoonAsTheDialogIsShown)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MDividePolyOptions& dialog = *set->options();
     EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b18"));
     dialog.show();
@@ -133,7 +128,7 @@ TEST(DividePolyOptions, RangeLabelShowsTheSizeAsSoonAsTheDialogIsShown)
 
 TEST(DividePolyGenerator, QuestionsKeepTheTrailingSpaceAndMonomialDivisorsFollowTheSize)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nDivisionKind = 0;
         g.p_nNumberSize = 2;
     });
@@ -155,7 +150,7 @@ TEST(DividePolyGenerator, QuestionsKeepTheTrailingSpaceAndMonomialDivisorsFollow
 
 TEST(DividePolyGenerator, WithNoRemainderEveryBinomialDivisionIsExact)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nDivisionKind = 2;
         g.p_bNoRemainder = 1;
     });
@@ -175,7 +170,7 @@ TEST(DividePolyGenerator, AnExactQuotientIsNotTheOnlyChoiceWithoutARemainder)
     // answer gave itself away; another exact choice now stands beside it.
     for (int noRemainder : { 0, 1 }) {
         for (int kind : { 1, 2 }) {
-            SetPtr<G> set = newSet([&](G& g) {
+            SetPtr<G> set = newTopicSet<G>([&](G& g) {
                 g.p_nDivisionKind = kind;
                 g.p_bNoRemainder = noRemainder;
                 g.p_bMultipleChoice = 1;
@@ -211,7 +206,7 @@ TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
     // (x³ + 2x² + x) stood alone among quotients with fractions in about one
     // question of ten, and a quotient with fractions among whole ones.
     for (int size : { 3, 8 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nDivisionKind = 0;
             g.p_nNumberSize = size;
             g.p_bMultipleChoice = 1;

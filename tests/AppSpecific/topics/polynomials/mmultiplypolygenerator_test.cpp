@@ -30,11 +30,6 @@ namespace {
 
 using G = MMultiplyPolyGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(MultiplyPolyKit, EveryPresetAndCaseSweepsCleanly)
@@ -86,7 +81,7 @@ TEST(MultiplyPolyGenerator, IsMadeByClassNameAndStoresItsNineFields)
     EXPECT_EQ(made->getDescription(), "Multiplying Polynomials");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Multiplying Polynomials");
     EXPECT_EQ(made->getTrailingSpace(), 800);
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberFormat = 2;
         g.p_nFactor1 = 2;
         g.p_bPerfectSquares = 0;
@@ -97,7 +92,7 @@ TEST(MultiplyPolyGenerator, IsMadeByClassNameAndStoresItsNineFields)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         future->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -116,7 +111,7 @@ TEST(MultiplyPolyGenerator, IsMadeByClassNameAndStoresItsNineFields)
 
 TEST(MultiplyPolyOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheFields)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MMultiplyPolyOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.optionsChanged();
@@ -141,7 +136,7 @@ TEST(MultiplyPolyGenerator, WithoutDifferenceOfSquaresNoBinomialsAreConjugatesUp
     EXPECT_TRUE(G::areConjugates(3000, 2000, 3000, -2000));
     EXPECT_TRUE(G::areConjugates(-3000, 2000, 3000, 2000));
     EXPECT_FALSE(G::areConjugates(3000, 2000, 3000, 2000));
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bDiffOfSquares = 0;
         g.p_bLeadCoefPositive = 0;
         g.p_nNumberSize = 0;
@@ -158,7 +153,7 @@ TEST(MultiplyPolyGenerator, WithoutDifferenceOfSquaresNoBinomialsAreConjugatesUp
 
 TEST(MultiplyPolyGenerator, EqualBinomialsAreWrittenAsASquareAndFractionsGetMoreSpace)
 {
-    SetPtr<G> set = newSet([](G& g) { g.p_nNumberSize = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.p_nNumberSize = 0; });
     threadSrand(9);
     int squares = 0;
     for (int i = 0; i < 400; ++i) {
@@ -203,7 +198,7 @@ TEST(MultiplyPolyGenerator, FractionAndDecimalChoicesNeitherRepeatNorStandOut)
 TEST(MultiplyPolyGenerator, AProductAndItsMirrorShareOneSignature)
 {
     // (2x + 3)(4x - 4) and (4n - 4)(2n + 3) once stood in one set as two questions.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberSize = 0;
         g.p_nFactor1 = 1;
         g.p_nFactor2 = 0;

@@ -36,11 +36,6 @@ using G = MMultiplyPolySpecialGenerator;
 // The distinct questions of the Easy preset: five conjugate products and ten squares.
 constexpr int kEasyDistinctProducts = 15;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
@@ -102,7 +97,7 @@ TEST(SpecialProductGenerator, IsMadeByClassNameAndStoresItsNineFields)
     EXPECT_EQ(made->getDirections(), "Find each product.");
     EXPECT_EQ(made->getDescription(), "Special Products of Polynomials");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Special Products of Polynomials");
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberFormat = 1;
         g.p_nComplexity = 0;
         g.p_bVariableLast = 0;
@@ -113,7 +108,7 @@ TEST(SpecialProductGenerator, IsMadeByClassNameAndStoresItsNineFields)
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
-    SetPtr<G> future = newSet();
+    SetPtr<G> future = newTopicSet<G>();
     const QByteArray bytes = storeWith([&](CArchive& ar) {
         future->MGenerator::Serialize(ar);
         ar.writeInt32(2);
@@ -132,7 +127,7 @@ TEST(SpecialProductGenerator, IsMadeByClassNameAndStoresItsNineFields)
 
 TEST(SpecialProductOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheFields)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MMultiplyPolySpecialOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.optionsChanged();
@@ -151,7 +146,7 @@ TEST(SpecialProductOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheField
 
 TEST(SpecialProductGenerator, ConjugatesGiveTheDifferenceOfSquaresAndTheSignatureNamesTheProduct)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nComplexity = 0;
         g.p_nNumberSize = 0;
         g.p_bLeadCoefPositive = 0;
@@ -184,7 +179,7 @@ TEST(SpecialProductGenerator, ConjugatesGiveTheDifferenceOfSquaresAndTheSignatur
 
 TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_bLeadCoefOne = 1;
         g.p_nComplexity = 0;
     });
@@ -202,7 +197,7 @@ TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
 TEST(SpecialProductGenerator, AProductAndItsMirrorShareOneSignature)
 {
     // (x + 4)(x - 4) and (m - 4)(m + 4) once stood in one set as two questions.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nComplexity = 0;
         g.p_nNumberSize = 1;
         g.p_bVariableLast = 0;

@@ -30,11 +30,6 @@ namespace {
 
 using G = MNamingPolyGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QString nameOf(const MMathList& list)
 {
     return list.count() == 1 && list.at(0)->type() == kMathObjectText ? list.at(0)->toText().toQString() : QString();
@@ -158,7 +153,7 @@ TEST(NamingPolyGenerator, IsMadeByClassNameAndStoresItsSixFields)
     EXPECT_EQ(made->getDirections(), "Name each polynomial by degree and number of terms.");
     EXPECT_EQ(made->getDescription(), "Naming Polynomials");
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Naming Polynomials");
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nMaxDegree = 4;
         g.p_bQuintic = 0;
     });
@@ -171,7 +166,7 @@ TEST(NamingPolyGenerator, IsMadeByClassNameAndStoresItsSixFields)
 
 TEST(NamingPolyOptions, CombosStartAtSixAndThreeAndPresetsSetTheFields)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     EXPECT_EQ(dialog->form()->IDC_MAXDEGREE->count(), 9);
     EXPECT_EQ(dialog->form()->IDC_MAXNUMTERMS->itemText(3), "4 terms");
@@ -195,7 +190,7 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
     EXPECT_EQ(G::polynomialName(1, 0, true, true), "linear polynomial with 0 terms");
     // Constants are monomials; the exchange of degree and count would name
     // "linear polynomial with 0 terms", which no choice may offer.
-    SetPtr<G> constants = newSet([](G& g) {
+    SetPtr<G> constants = newTopicSet<G>([](G& g) {
         g.p_nMaxDegree = 0;
         g.p_bMultipleChoice = 1;
     });
@@ -208,7 +203,7 @@ TEST(NamingPolyGenerator, NamesOfTheEdgeCases)
             EXPECT_FALSE(nameOf(made->choiceAt(c)).contains(QStringLiteral("0 terms"))) << nameOf(made->choiceAt(c)).toStdString();
     }
     // Without "quartic" degree 4 is "fourth degree" in the answer and the choices.
-    SetPtr<G> quartics = newSet([](G& g) {
+    SetPtr<G> quartics = newTopicSet<G>([](G& g) {
         g.p_bQuartic = 0;
         g.p_nMaxDegree = 4;
     });

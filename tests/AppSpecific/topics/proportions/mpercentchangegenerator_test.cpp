@@ -24,11 +24,6 @@ namespace {
 
 using G = MPercentChangeGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(PercentChangeKit, EveryPresetAndCaseSweepsCleanly)
@@ -62,7 +57,7 @@ TEST(PercentChangeKit, AnswersReadBackWithTheirRounding)
 
 TEST(PercentChangeGenerator, PercentTextsAndTheLimitsOfTheChange)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nRounding = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nRounding = 0; });
     EXPECT_EQ(set->changeText(8, 9), "13% increase");
     EXPECT_EQ(set->changeText(9, 8), "11% decrease");
     set->options()->m_nRounding = 1;
@@ -98,7 +93,7 @@ TEST(PercentChangeGenerator, IsMadeByClassNameAndStoresTheRoundingLast)
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Finding Percent Change");
     EXPECT_EQ(made->getOptionsDialog()->objectName(), "MPercentChangeOptions");
 
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 2;
         g.m_nRounding = 0;

@@ -28,11 +28,6 @@ namespace {
 
 using G = MPercentGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(PercentKit, EveryPresetAndCaseSweepsCleanlyAndReadsBackExactly)
@@ -89,7 +84,7 @@ TEST(PercentText, QuantitiesNumbersAndRounding)
 
 TEST(PercentGenerator, AnyGivesEachKindAndTheLimitsHold)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bAbove100 = 0;
         g.m_bBelow1 = 0;
     });
@@ -120,7 +115,7 @@ TEST(PercentGenerator, FindThePartNeverAnswersZero)
     // Small percents of small wholes ("0.2% of 1") once rounded the part to 0.
     for (int units = 0; units < 2; ++units) {
         SCOPED_TRACE(units);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = 1;
             g.m_nNumberSize = 0;
             g.m_bBelow1 = 1;
@@ -150,7 +145,7 @@ TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Percent Problems");
     EXPECT_EQ(made->getOptionsDialog()->objectName(), "MPercentOptions");
 
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 6;
         g.m_nComplexity = 1;
@@ -177,7 +172,7 @@ TEST(PercentGenerator, AnAnswerOfTenthsOrWholesHasAWrongChoiceOfItsPlaces)
     // "What percent of 100 is 52?" once offered 52% among 192.3%, 1.92%,
     // 139.7% and 3.6%. Only an answer of 2 or less, rounded to hundredths,
     // may still stand alone in its places.
-    SetPtr<G> set = newSet([](G& g) { g.m_nQuestionType = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nQuestionType = 1; });
     threadSrand(11);
     int aloneAboveTwo = 0;
     for (int i = 0; i < 300; ++i) {

@@ -29,11 +29,6 @@ namespace {
 
 using G = MProportionsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(ProportionsKit, EveryPresetAndCaseSweepsCleanly)
@@ -65,7 +60,7 @@ TEST(ProportionsGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(ProportionsGenerator, StoresNegativesBeforeTheComplexity)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nNumberSize = 5;
         g.m_nNumberFormat = 1;
@@ -83,7 +78,7 @@ TEST(ProportionsGenerator, StoresNegativesBeforeTheComplexity)
 
 TEST(ProportionsGenerator, SmallestIntegersGiveTwoToFourAndAFourthTermUnlikeTheOthers)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nNumberSize = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberSize = 0; });
     threadSrand(11);
     int alone = 0;
     for (int i = 0; i < 400; ++i) {
@@ -113,7 +108,7 @@ TEST(ProportionsGenerator, SmallestIntegersGiveTwoToFourAndAFourthTermUnlikeTheO
 
 TEST(ProportionsOptions, DecimalNumbersForceDecimalAnswersAndTheLeadBoxFollowsTheComplexity)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MProportionsOptions* dialog = set->options();
     Ui::MProportionsOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -135,7 +130,7 @@ TEST(ProportionsOptions, DecimalNumbersForceDecimalAnswersAndTheLeadBoxFollowsTh
 
 TEST(ProportionsOptions, PresetsKeepTheQuestionTypeAndTheLeadingCoefficients)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_bCoefNotOne = 1;
     });
@@ -169,7 +164,7 @@ TEST(ProportionsGenerator, TheAnswerHasAWrongChoiceOfItsForm)
     // "-12 / r = 7 / 12" once answered -20.57 among 10, 10.5, 7.5 and
     // -10.3, and "(2n + 10) / 4 = 8 / 9" -29/9 among integers.
     for (int format = 0; format <= 1; ++format) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nQuestionType = 1;
             g.m_nAnswerFormat = format;
             g.m_bAllowNegative = 1;

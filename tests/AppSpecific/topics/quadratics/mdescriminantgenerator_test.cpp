@@ -29,11 +29,6 @@ namespace {
 
 using G = MDescriminantGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return makeQuadraticQuestion(set);
@@ -59,7 +54,7 @@ TEST(DescriminantKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(DescriminantGenerator, StoresItsFieldsAndFollowsTheKindsTexts)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 8;
         g.questionKind = 1;
@@ -86,7 +81,7 @@ TEST(DescriminantGenerator, StoresItsFieldsAndFollowsTheKindsTexts)
 
 TEST(DescriminantGenerator, StatingTheNumberOffersExactlyNoneOneAndTwo)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.questionKind = 1;
         g.useMultipleChoice = 1;
     });
@@ -108,7 +103,7 @@ TEST(DescriminantGenerator, StatingTheNumberOffersExactlyNoneOneAndTwo)
 TEST(DescriminantGenerator, TypeTextsTellRationalFromIrrationalOnlyWhenAsked)
 {
     for (int discriminate : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.questionKind = 2;
             g.discriminateKinds = discriminate;
         });

@@ -37,11 +37,6 @@ namespace {
 
 using G = MSolveQuadFactorGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return makeQuadraticQuestion(set);
@@ -74,7 +69,7 @@ TEST(SolveQuadFactorKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(SolveQuadFactorGenerator, StoresTheSizeLastAndLabelsIt)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 6;
         g.commonFactorMode = 2;
@@ -100,7 +95,7 @@ TEST(SolveQuadFactorGenerator, StoresTheSizeLastAndLabelsIt)
 
 TEST(SolveQuadFactorGenerator, AFactoredLeftSideFixesTheRightSideAtZero)
 {
-    SetPtr<G> set = newSet([](G& g) { g.equationForm = 3; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.equationForm = 3; });
     MSolveQuadFactorOptions& dialog = *set->options();
     dialog.updateData(false);
     dialog.form()->IDC_FACTORED->setChecked(true);
@@ -118,7 +113,7 @@ TEST(SolveQuadFactorGenerator, AFactoredLeftSideFixesTheRightSideAtZero)
 TEST(SolveQuadFactorGenerator, TheWorkedExampleAnswersMinusThreeAndTwo)
 {
     // (X + 3)(X - 2), k = 1, right side zero: X² + X - 6 = 0, answered {-3, 2}.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.equationForm = 0;
         g.includeNoLinearTerm = 0;
     });
@@ -156,7 +151,7 @@ TEST(SolveQuadFactorGenerator, FactorsArePrimitiveAndFollowTheOptions)
     };
     const Case cases[] = { { 0, 1, 2, 0 }, { 1, 0, 0, 2 }, { 2, 1, 1, 4 }, { 2, 0, 2, 0 } };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.complexity = c.complexity;
             g.includeNoLinearTerm = c.noLinearTerm;
             g.commonFactorMode = c.commonFactor;
@@ -203,7 +198,7 @@ TEST(SolveQuadFactorGenerator, MirroredOrRelabelledEquationsShareOneSignature)
     // x² + x - 6 = 0 comes from (x + 3)(x - 2) and from (x - 2)(x + 3), and
     // m² + m - 6 = 0 is the same question again: one signature for all.
     for (int complexity : { 1, 2 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.complexity = complexity;
             g.equationForm = 0;
             g.numberSize = 1;
@@ -237,7 +232,7 @@ TEST(SolveQuadFactorGenerator, MirroredOrRelabelledEquationsShareOneSignature)
 TEST(SolveQuadFactorGenerator, ADoubleRootIsNotTheOnlyOneValueChoice)
 {
     // (x - 3)² = 0 answers {3}; its wrong choices are one-value sets too.
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     threadSrand(41);
     int doubles = 0;
     for (int i = 0; i < 4000; ++i) {
@@ -260,6 +255,5 @@ TEST(SolveQuadFactorGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
 }
-
 
 }  // namespace msolvequadfactorgenerator_test

@@ -33,11 +33,6 @@ namespace {
 
 using G = MSolveQuadFormulaGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return makeQuadraticQuestion(set);
@@ -69,7 +64,7 @@ TEST(SolveQuadFormulaKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(SolveQuadFormulaGenerator, StoresItsNineFieldsAndTexts)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 7;
         g.includeNoLinearTerm = 0;
@@ -98,7 +93,7 @@ TEST(SolveQuadFormulaGenerator, StoresItsNineFieldsAndTexts)
 TEST(SolveQuadFormulaGenerator, DecimalsRoundEveryRootAndNoRealSolutionIsEmpty)
 {
     // Rational and irrational roots alike become thousandths; a whole value stays an integer.
-    SetPtr<G> set = newSet([](G& g) { g.irrationalAsDecimals = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.irrationalAsDecimals = 1; });
     threadSrand(31);
     int empty = 0;
     int decimal = 0;
@@ -134,7 +129,7 @@ TEST(SolveQuadFormulaGenerator, DecimalsRoundEveryRootAndNoRealSolutionIsEmpty)
 TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
 {
     // N = 3: a = ±1, b from -3 ... 3 (0 only as the no-linear draw), c from ±1 ... ±9, D a square.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.includeNoRealSolution = 0;
         g.leadingCanBeNegative = 1;

@@ -35,11 +35,6 @@ namespace {
 
 using G = MSolveQuadWithRootsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> make(G& set)
 {
     return std::unique_ptr<MExpQuestion>(static_cast<MExpQuestion*>(set.makeQuestion()));
@@ -83,7 +78,7 @@ TEST(SolveQuadWithRootsKit, TooFewDistinctQuestionsReportExhaustion)
 
 TEST(SolveQuadWithRootsGenerator, StoresTheMultipleChoiceFlagSecond)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.p_nNumberSize = 6;
         g.p_bMultipleChoice = 1;
         g.p_nAnswerType = 0;
@@ -111,7 +106,7 @@ TEST(SolveQuadWithRootsGenerator, OneStepEquationsAtTheSmallestSize)
 {
     // Irrational: X² = 2, 3, 5, 6, 7 or 8; rational: X² = 0, 1, 4 or 9, and X² = 0 answers {0}.
     for (int answerType : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nComplexity = 0;
             g.p_nAnswerType = answerType;
             g.p_nIrrationalAs = 0;
@@ -136,7 +131,7 @@ TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
 {
     // Every complexity, both signs of a: (r - c)/a < 0 exactly when the set is empty.
     for (int complexity : { 0, 1, 2 }) {
-        SetPtr<G> set = newSet([&](G& g) { g.p_nComplexity = complexity; });
+        SetPtr<G> set = newTopicSet<G>([&](G& g) { g.p_nComplexity = complexity; });
         threadSrand(12);
         int empty = 0;
         for (int i = 0; i < 1500; ++i) {

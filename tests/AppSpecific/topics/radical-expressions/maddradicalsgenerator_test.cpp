@@ -30,11 +30,6 @@ namespace {
 
 using G = MAddRadicalsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -97,7 +92,7 @@ TEST(AddRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(AddRadicalsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 7;
         g.complexity = 2;
@@ -113,7 +108,7 @@ TEST(AddRadicalsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 
 TEST(AddRadicalsOptions, LabelShowsTheLargestNumberAndPresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     dialog->optionsChanged();
@@ -142,7 +137,7 @@ TEST(AddRadicalsOptions, LabelShowsTheLargestNumberAndPresetsSetTheirFields)
 
 TEST(AddRadicalsGenerator, SizeZeroHasCoefficientsMinusOneAndUnlikeTermsOfEight)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberSize = 0;
         g.complexity = 2;
     });
@@ -164,7 +159,7 @@ TEST(AddRadicalsGenerator, SizeZeroHasCoefficientsMinusOneAndUnlikeTermsOfEight)
 
 TEST(AddRadicalsGenerator, WrongChoicesAreTheAnswerPlusQuestionTerms)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     threadSrand(8);
     for (int i = 0; i < 60; ++i) {
         const auto made = question(*set);
@@ -195,7 +190,7 @@ TEST(AddRadicalsGenerator, WrongChoicesAreTheAnswerPlusQuestionTerms)
 
 TEST(AddRadicalsGenerator, TwoRadicalsShareTheirBaseRadicand)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.numberSize = 8;
     });
@@ -217,6 +212,5 @@ TEST(AddRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
 }
-
 
 }  // namespace maddradicalsgenerator_test

@@ -36,11 +36,6 @@ namespace {
 
 using G = MDistanceGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -81,7 +76,7 @@ TEST(DistanceGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(DistanceGenerator, TitlesAndDirectionsFollowTheOptions)
 {
-    SetPtr<G> set = newSet([](G& g) { g.numberFormat = 3; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.numberFormat = 3; });
     EXPECT_EQ(set->getDescription(), "Using The Distance Formula with Radicals");
     set->numberFormat = 2;
     set->roundAnswer = 1;
@@ -96,7 +91,7 @@ TEST(DistanceGenerator, TitlesAndDirectionsFollowTheOptions)
 
 TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 7;
         g.numberFormat = 3;
@@ -108,7 +103,7 @@ TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
 
     // Version 1: four fields; its filler format reads as integers.
     const QByteArray bytes = storedSet(*set, storedInts({ 1, 1, 4, 1, 0 }));
-    SetPtr<G> loaded = newSet([](G& g) { g.useGraph = 1; });
+    SetPtr<G> loaded = newTopicSet<G>([](G& g) { g.useGraph = 1; });
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(loaded->useMultipleChoice, 1);
     EXPECT_EQ(loaded->numberSize, 4);
@@ -117,7 +112,7 @@ TEST(DistanceGenerator, StoresVersionTwoAndLoadsVersionOneWithoutAGraph)
     EXPECT_EQ(loaded->useGraph, 0);
     EXPECT_EQ(loaded->options()->useGraph, 0);
 
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
@@ -133,7 +128,7 @@ TEST(DistanceGenerator, NumberRangeOfEachSize)
 
 TEST(DistanceOptions, AGraphTakesIntegersAndDecimalsAreRounded)
 {
-    SetPtr<G> set = newSet([](G& g) { g.numberFormat = 3; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.numberFormat = 3; });
     auto* dialog = set->options();
     Ui::MDistanceOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -157,7 +152,7 @@ TEST(DistanceOptions, AGraphTakesIntegersAndDecimalsAreRounded)
 
 TEST(DistanceOptions, PresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row
@@ -183,7 +178,7 @@ TEST(DistanceOptions, PresetsSetTheirFields)
 
 TEST(DistanceGenerator, GraphsShowTwoPointsJoinedByAWideSegment)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useGraph = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useGraph = 1; });
     threadSrand(5);
     int parallel = 0;
     for (int i = 0; i < 200; ++i) {
@@ -225,7 +220,7 @@ TEST(DistanceGenerator, GraphsShowTwoPointsJoinedByAWideSegment)
 TEST(DistanceGenerator, RoundedDecimalsAnswerToTenths)
 {
     // (1.5, -2.4), (-3.2, 4.7): root(4.7^2 + 7.1^2) = 8.51...
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberFormat = 2;
         g.roundAnswer = 1;
     });
@@ -239,7 +234,7 @@ TEST(DistanceGenerator, RoundedDecimalsAnswerToTenths)
 
 TEST(DistanceGenerator, TheFillerFormatMakesIntegerQuestions)
 {
-    SetPtr<G> set = newSet([](G& g) { g.numberFormat = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.numberFormat = 1; });
     threadSrand(2);
     for (int i = 0; i < 20; ++i) {
         const auto made = question(*set);
@@ -265,13 +260,12 @@ TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
     }
 }
 
-
 TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
 {
     // (-3, 2) to (-2, 3) and (-2, 3) to (-3, 2) are one question; so are
     // (√2, 0) to (-√2, 1) and (-√2, 1) to (√2, 0).
     for (int format : { 0, 2, 3 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.numberFormat = format;
             g.numberSize = 0;
         });

@@ -31,11 +31,6 @@ namespace {
 
 using G = MDivideRadicalsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -67,7 +62,7 @@ TEST(DivideRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(DivideRadicalsGenerator, StoresVersionTwoAndLoadsVersionOneWithoutMultiplying)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 6;
         g.useVariables = 1;
@@ -80,13 +75,13 @@ TEST(DivideRadicalsGenerator, StoresVersionTwoAndLoadsVersionOneWithoutMultiplyi
 
     const qint32 six[] = { 1, 3, 1, 1, 0, 0 };
     const QByteArray bytes = storedSet(*set, storedInts({ 1 }) + storedInts(six));
-    SetPtr<G> loaded = newSet([](G& g) { g.mustMultiply = 1; });
+    SetPtr<G> loaded = newTopicSet<G>([](G& g) { g.mustMultiply = 1; });
     loadWith(bytes, [&](CArchive& ar) { loaded->Serialize(ar); });
     EXPECT_EQ(std::memcmp(static_cast<const MDivideRadicalsFields*>(loaded.get()), six, sizeof(six)), 0);
     EXPECT_EQ(loaded->mustMultiply, 0);
     EXPECT_EQ(loaded->options()->mustMultiply, 0);
 
-    SetPtr<G> fresh = newSet();
+    SetPtr<G> fresh = newTopicSet<G>();
     expectFutureVersionRefused(*set, bytes, *fresh, 3);
 }
 
@@ -104,7 +99,7 @@ TEST(DivideRadicalsGenerator, LargestNumbersAndExponentLimits)
 
 TEST(DivideRadicalsOptions, BinomialDenominatorsForceMultiplyingAndMonomialsMayForbidVariables)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.useVariables = 1;
     });
@@ -133,7 +128,7 @@ TEST(DivideRadicalsOptions, BinomialDenominatorsForceMultiplyingAndMonomialsMayF
 
 TEST(DivideRadicalsOptions, PresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row
@@ -161,7 +156,7 @@ TEST(DivideRadicalsOptions, PresetsSetTheirFields)
 
 TEST(DivideRadicalsGenerator, OnlyTheAnswerAndTheReciprocalCarryVariables)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useVariables = 1;
         g.complexity = 1;
         g.useMultipleChoice = 1;
@@ -191,7 +186,7 @@ TEST(DivideRadicalsGenerator, OnlyTheAnswerAndTheReciprocalCarryVariables)
 TEST(DivideRadicalsGenerator, NoDenominatorIsZero)
 {
     // Integer monomials against radicals of equal value: 2x^2 - 2 root(x^4).
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useVariables = 1;
         g.complexity = 3;
         g.numberSize = 0;
@@ -217,6 +212,5 @@ TEST(DivideRadicalsGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
 }
-
 
 }  // namespace mdivideradicalsgenerator_test

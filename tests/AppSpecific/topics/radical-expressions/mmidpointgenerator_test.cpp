@@ -32,11 +32,6 @@ namespace {
 
 using G = MMidpointGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -58,13 +53,13 @@ TEST(MidpointGenerator, IsMadeByClassNameWithItsTexts)
     registerAlgebra1Topics();
     expectMadeByName("MMidpointGenerator", "Find the midpoint of the line segment with the given endpoints.",
                      "Using The Midpoint Formula", "Using the Midpoint Formula", 900);
-    SetPtr<G> set = newSet([](G& g) { g.findEndpoint = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.findEndpoint = 1; });
     EXPECT_EQ(set->getDirections(), "Given the midpoint and one endpoint of a line segment, find the other endpoint.");
 }
 
 TEST(MidpointGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 8;
         g.numberFormat = 1;
@@ -86,7 +81,7 @@ TEST(MidpointGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 
 TEST(MidpointOptions, DecimalsGiveDecimalAnswersAndPresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     Ui::MMidpointOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -125,7 +120,7 @@ TEST(MidpointOptions, DecimalsGiveDecimalAnswersAndPresetsSetTheirFields)
 
 TEST(MidpointGenerator, TheOtherEndpointOfThreeMinusFiveAboutOneTwo)
 {
-    SetPtr<G> set = newSet([](G& g) { g.findEndpoint = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.findEndpoint = 1; });
     const MOrderedPair answer = set->answerForm(
         MOrderedPair(MExpression("1 + 1 - 3"), MExpression("2 + 2 - (-5)")));
     EXPECT_EQ(printedText(MMathList{ MMathObject(answer) }), QStringLiteral("(-1,9)"));
@@ -138,7 +133,7 @@ TEST(MidpointGenerator, TheOtherEndpointOfThreeMinusFiveAboutOneTwo)
 TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
 {
     for (qint32 decimal : { 0, 1 }) {
-        SetPtr<G> set = newSet([decimal](G& g) { g.decimalAnswer = decimal; });
+        SetPtr<G> set = newTopicSet<G>([decimal](G& g) { g.decimalAnswer = decimal; });
         // The answer form follows the options of the question last made.
         question(*set);
         const MOrderedPair answer = set->answerForm(MOrderedPair(MExpression("(2 + 3)/2"), MExpression("(-4 + 1)/2")));
@@ -152,7 +147,7 @@ TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
 TEST(MidpointGenerator, EndpointsInEitherOrderShareOneSignature)
 {
     // (-9, -6) and (9, 7) have the midpoint of (9, 7) and (-9, -6): one question.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.findEndpoint = 0;
         g.numberSize = 0;
     });

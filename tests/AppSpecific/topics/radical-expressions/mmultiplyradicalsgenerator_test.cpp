@@ -33,11 +33,6 @@ namespace {
 
 using G = MMultiplyRadicalsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -76,7 +71,7 @@ TEST(MultiplyRadicalsGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(MultiplyRadicalsGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 6;
         g.coefficientMode = 2;
@@ -97,7 +92,7 @@ TEST(MultiplyRadicalsGenerator, LargestNumberOfEachSizeAndTheDirections)
     for (int size = 0; size < 11; ++size)
         EXPECT_EQ(G::largestNumber(size), expected[size]);
     EXPECT_EQ(G::largestNumber(11), 13);
-    SetPtr<G> set = newSet([](G& g) { g.useAbsoluteValues = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useAbsoluteValues = 1; });
     EXPECT_EQ(set->getDirections(), "Simplify.");
     set->useVariables = 1;
     set->settingsToDialog();
@@ -108,7 +103,7 @@ TEST(MultiplyRadicalsGenerator, LargestNumberOfEachSizeAndTheDirections)
 
 TEST(MultiplyRadicalsOptions, AbsoluteValuesNeedVariablesAndPresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     Ui::MMultiplyRadicalsOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -144,7 +139,7 @@ TEST(MultiplyRadicalsOptions, AbsoluteValuesNeedVariablesAndPresetsSetTheirField
 
 TEST(MultiplyRadicalsGenerator, MonomialsOfferTheRootOfTheSumAndThePlainProduct)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.coefficientMode = 0;
         g.useMultipleChoice = 1;
@@ -165,7 +160,7 @@ TEST(MultiplyRadicalsGenerator, MonomialsOfferTheRootOfTheSumAndThePlainProduct)
 
 TEST(MultiplyRadicalsGenerator, EqualBinomialsAreShownSquared)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 2;
         g.coefficientMode = 0;
         g.numberSize = 0;
@@ -191,7 +186,7 @@ TEST(MultiplyRadicalsGenerator, OneProductInEitherOrderIsOneQuestion)
     // (4√(3b²))(5√(3b)) and (5√(3b))(4√(3b²)) were two questions of one set,
     // and so were two draws of one √3(√3 + √2).
     for (int complexity : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.complexity = complexity;
             g.numberSize = 0;
             g.useVariables = complexity == 0 ? 1 : 0;
@@ -216,7 +211,7 @@ TEST(MultiplyRadicalsGenerator, OneProductInEitherOrderIsOneQuestion)
 TEST(MultiplyRadicalsGenerator, SizeZeroBinomialTermsAreOnTwoAndThree)
 {
     // L = 3: v and y are 1, so the binomial's radicals are on 2 and 3.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberSize = 0;
         g.coefficientMode = 0;
     });

@@ -37,11 +37,6 @@ namespace {
 
 using G = MRadicalEquationGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 // An equation as buildEquation makes it (after one question took the
 // options), as printed, with its answer's values sorted.
 struct BuiltEquation
@@ -73,7 +68,7 @@ BuiltEquation buildOne(G& set)
 // matches whole; false when none comes in the draws.
 bool answerOfFirstMatch(const std::function<void(G&)>& options, const QString& pattern, QList<int>& answer)
 {
-    SetPtr<G> set = newSet(options);
+    SetPtr<G> set = newTopicSet<G>(options);
     threadSrand(31);
     makeOneQuestion(*set);
     const QRegularExpression match(QStringLiteral("^(") + pattern + QStringLiteral(")$"));
@@ -115,7 +110,7 @@ TEST(RadicalEquationGenerator, IsMadeByClassNameWithItsTexts)
     registerAlgebra1Topics();
     expectMadeByName("MRadicalEquationGenerator", "Solve each equation.  Remember to check for extraneous solutions.",
                      "Solving Radical Equations", "Radical Equations", 480);
-    SetPtr<G> set = newSet([](G& g) { g.complexity = 3; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.complexity = 3; });
     threadSrand(5);
     const auto made = makeOneQuestion(*set);
     EXPECT_EQ(made->getInstructionText(), "Solve: ");
@@ -128,7 +123,7 @@ TEST(RadicalEquationGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(RadicalEquationGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 8;
         g.moreSteps = 0;
@@ -151,7 +146,7 @@ TEST(RadicalEquationGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 
 TEST(RadicalEquationOptions, ComplexityRulesTheStepsAndIsolationAndPresetsSetTheirFields)
 {
-    SetPtr<G> set = newSet([](G& g) { g.alwaysIsolated = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.alwaysIsolated = 1; });
     auto* dialog = set->options();
     Ui::MRadicalEquationOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -245,7 +240,7 @@ TEST(RadicalEquationGenerator, TheWorkedExamplesDropTheirExtraneousRoots)
 
 TEST(RadicalEquationGenerator, OnlyNegativeRootsAnswerNoSolutionAndNoWrongChoiceIsEmpty)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 2;
         g.useMultipleChoice = 1;
     });
@@ -271,7 +266,7 @@ TEST(RadicalEquationGenerator, OnlyNegativeRootsAnswerNoSolutionAndNoWrongChoice
 
 TEST(RadicalEquationGenerator, SingleRadicalsWithoutStepsAreSquaresOfTheirNumbers)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.moreSteps = 0;
         g.alwaysIsolated = 1;
     });
@@ -298,7 +293,7 @@ TEST(RadicalEquationGenerator, OneEquationInTwoLettersIsOneQuestion)
 {
     // "n = √(2 − n)" and "x = √(2 − x)" were two questions of one set: the
     // roots signed in draw order, and with a step count the equation never shows.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 2;
         g.numberSize = 0;
     });
@@ -318,7 +313,7 @@ TEST(RadicalEquationGenerator, OneRootAnswersStandBesideAOneRootWrongChoice)
     // {7} was the only one-value set among pairs in a third of the radical =
     // binomial questions; a single radical's answer printed (74146²)/262.
     for (int complexity : { 0, 3 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.complexity = complexity;
             g.numberSize = complexity == 0 ? 10 : 3;
             g.useMultipleChoice = 1;

@@ -32,11 +32,6 @@ namespace {
 
 using G = MSimplifyRadicalGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 std::unique_ptr<MExpQuestion> question(G& set)
 {
     return makeOneQuestion(set);
@@ -103,7 +98,7 @@ TEST(SimplifyRadicalGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(SimplifyRadicalGenerator, StoresVersionOneAndTheSixFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numVariables = 2;
         g.numberSize = 9;
@@ -129,7 +124,7 @@ TEST(SimplifyRadicalGenerator, LargestNumberOfEachSize)
 
 TEST(SimplifyRadicalGenerator, DirectionsAskForAbsoluteValuesOnlyWithVariables)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useAbsoluteValues = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useAbsoluteValues = 1; });
     EXPECT_EQ(set->getDirections(), "Simplify.  Use absolute value signs when necessary.");
     set->numVariables = 0;
     set->settingsToDialog();
@@ -140,7 +135,7 @@ TEST(SimplifyRadicalGenerator, DirectionsAskForAbsoluteValuesOnlyWithVariables)
 
 TEST(SimplifyRadicalOptions, LabelAndAbsoluteValueBoxFollowTheControls)
 {
-    SetPtr<G> set = newSet([](G& g) { g.numberSize = 8; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.numberSize = 8; });
     auto* dialog = set->options();
     Ui::MSimplifyRadicalOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -155,7 +150,7 @@ TEST(SimplifyRadicalOptions, LabelAndAbsoluteValueBoxFollowTheControls)
 
 TEST(SimplifyRadicalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row
@@ -182,7 +177,7 @@ TEST(SimplifyRadicalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 
 TEST(SimplifyRadicalGenerator, SizeZeroAsksTheRootOfEightWithFallbackWrongChoices)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberSize = 0;
         g.numVariables = 0;
         g.useMultipleChoice = 1;
@@ -214,7 +209,7 @@ TEST(SimplifyRadicalGenerator, SizeZeroAsksTheRootOfEightWithFallbackWrongChoice
 
 TEST(SimplifyRadicalGenerator, CoefficientsAreNeverZeroOrOneAndCanBeMinusOne)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberSize = 0;
         g.numVariables = 0;
         g.haveCoefficients = 1;
@@ -231,7 +226,7 @@ TEST(SimplifyRadicalGenerator, CoefficientsAreNeverZeroOrOneAndCanBeMinusOne)
 TEST(SimplifyRadicalGenerator, SignaturesIgnoreLettersAndTheThirdExponent)
 {
     // 100000 D + 10 (1000 e2) + 101 (1000 e1), in wrapping 32 bits.
-    SetPtr<G> set = newSet([](G& g) { g.numVariables = 3; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.numVariables = 3; });
     threadSrand(9);
     for (int i = 0; i < 50; ++i) {
         const auto made = question(*set);
@@ -245,7 +240,7 @@ TEST(SimplifyRadicalGenerator, LargeRadicandsWrapInsteadOfSharingOneSignature)
 {
     // At N = 100 the radicands reach a million: clamped, every one above
     // 21474 would share one signature and a set would keep just one.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.numberSize = 10;
         g.numVariables = 0;
     });
@@ -265,6 +260,5 @@ TEST(SimplifyRadicalGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
 }
-
 
 }  // namespace msimplifyradicalgenerator_test

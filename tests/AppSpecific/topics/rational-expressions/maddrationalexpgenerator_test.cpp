@@ -29,11 +29,6 @@ namespace {
 
 using G = MAddRationalExpGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(AddRationalKit, EveryPresetAndCasePassesTheKit)
@@ -50,7 +45,7 @@ TEST(AddRationalGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(AddRationalGenerator, StoresVersionOneAndTheEightFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 9;
         g.operation = 1;
@@ -69,7 +64,7 @@ TEST(AddRationalGenerator, StoresVersionOneAndTheEightFieldsInOrder)
 
 TEST(AddRationalGenerator, QuestionsHaveNoInstructionAndLikeDenominatorsShowOne)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.includeNoDenominator = 0;
     });
@@ -100,7 +95,7 @@ TEST(AddRationalGenerator, QuestionsHaveNoInstructionAndLikeDenominatorsShowOne)
 
 TEST(AddRationalGenerator, LargestNumberOfEachSize)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const int expected[] = { 3, 4, 5, 6, 8, 10, 12, 14, 20, 50, 100 };
     for (int size = 0; size < 11; ++size) {
         set->options()->numberSize = size;
@@ -112,7 +107,7 @@ TEST(AddRationalGenerator, LargestNumberOfEachSize)
 
 TEST(AddRationalOptions, LikeDenominatorsDisableAndClearTheNoDenominatorBox)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     Ui::MAddRationalExpOptions& ui = *dialog->form();
     dialog->updateData(false);
@@ -132,7 +127,7 @@ TEST(AddRationalOptions, LikeDenominatorsDisableAndClearTheNoDenominatorBox)
 
 TEST(AddRationalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row

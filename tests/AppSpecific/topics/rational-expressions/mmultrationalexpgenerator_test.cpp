@@ -30,11 +30,6 @@ namespace {
 
 using G = MMultRationalExpGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 bool holdsBinomial(const MExpression& e)
 {
     if (e.isPolynomial() && e.countTerms() > 1)
@@ -63,7 +58,7 @@ TEST(MultiplyRationalGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(MultiplyRationalGenerator, StoresVersionOneAndTheSevenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 5;
         g.operation = 2;
@@ -81,7 +76,7 @@ TEST(MultiplyRationalGenerator, StoresVersionOneAndTheSevenFieldsInOrder)
 
 TEST(MultiplyRationalGenerator, DividingShowsTheSignOnTheTopNodeOnly)
 {
-    SetPtr<G> set = newSet([](G& g) { g.operation = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.operation = 1; });
     threadSrand(21);
     for (int i = 0; i < 60; ++i) {
         std::unique_ptr<MExpQuestion> q = makeOneQuestion(*set);
@@ -98,7 +93,7 @@ TEST(MultiplyRationalGenerator, DividingShowsTheSignOnTheTopNodeOnly)
 
 TEST(MultiplyRationalGenerator, AllMonomialsHaveNoBinomialAnywhere)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.operation = 2;
         g.includeNoDenominator = 1;
@@ -115,7 +110,7 @@ TEST(MultiplyRationalGenerator, AllMonomialsHaveNoBinomialAnywhere)
 
 TEST(MultiplyRationalGenerator, LargestNumberOfEachSize)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const int expected[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
     for (int size = 0; size < 9; ++size) {
         set->options()->numberSize = size;
@@ -127,7 +122,7 @@ TEST(MultiplyRationalGenerator, LargestNumberOfEachSize)
 
 TEST(MultiplyRationalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row

@@ -29,11 +29,6 @@ namespace {
 
 using G = MRationalEquationsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(RationalEquationsKit, EveryPresetAndCasePassesTheKit)
@@ -50,7 +45,7 @@ TEST(RationalEquationsGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(RationalEquationsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 10;
         g.requireQuadratic = 1;
@@ -67,7 +62,7 @@ TEST(RationalEquationsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
 TEST(RationalEquationsGenerator, AnswersAreNeverNoSolutionAndWrongSetsHoldOneOrTwoValues)
 {
     for (qint32 quadratic : { 0, 1 }) {
-        SetPtr<G> set = newSet([quadratic](G& g) {
+        SetPtr<G> set = newTopicSet<G>([quadratic](G& g) {
             g.requireQuadratic = quadratic;
             g.denominatorContent = 1;
         });
@@ -92,7 +87,7 @@ TEST(RationalEquationsGenerator, AnswersAreNeverNoSolutionAndWrongSetsHoldOneOrT
 
 TEST(RationalEquationsOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
 {
-    SetPtr<G> set = newSet([](G& g) { g.useMultipleChoice = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.useMultipleChoice = 1; });
     auto* dialog = set->options();
     dialog->updateData(false);
     struct Row
@@ -130,7 +125,7 @@ TEST(RationalEquationsGenerator, OneEquationInTwoLettersIsOneQuestion)
 {
     // "2/b² = 1/b − 1/b²" and "2/r² = 1/r − 1/r²" were two questions of one
     // Easy set: two draws of other numbers wrote one equation.
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     topicPreset(MTopicPreset::kEasy).apply(*set);
     threadSrand(29);
     MTwinSignatures seen;

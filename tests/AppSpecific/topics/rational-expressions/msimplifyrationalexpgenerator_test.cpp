@@ -27,11 +27,6 @@ namespace {
 
 using G = MSimplifyRationalExpGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 } // namespace
 
 TEST(SimplifyRationalKit, EveryPresetAndCasePassesTheKit)
@@ -48,7 +43,7 @@ TEST(SimplifyRationalGenerator, IsMadeByClassNameWithItsTexts)
 
 TEST(SimplifyRationalGenerator, StoresVersionOneAndTheSevenFieldsInOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.useMultipleChoice = 1;
         g.numberSize = 7;
         g.directionsKind = 1;
@@ -69,7 +64,7 @@ TEST(SimplifyRationalGenerator, DirectionsFollowTheKindAndTheInstructionStays)
     const char* const directions[] = { "Simplify each expression.", "State the excluded values for each.",
                                        "Simplify each and state the excluded values." };
     for (qint32 kind = 0; kind < 3; ++kind) {
-        SetPtr<G> set = newSet([kind](G& g) { g.directionsKind = kind; });
+        SetPtr<G> set = newTopicSet<G>([kind](G& g) { g.directionsKind = kind; });
         EXPECT_EQ(set->getDirections(), directions[kind]);
         std::unique_ptr<MExpQuestion> q = makeOneQuestion(*set);
         EXPECT_EQ(q->getInstructionText(), "Simplify: ");
@@ -80,7 +75,7 @@ TEST(SimplifyRationalGenerator, DirectionsFollowTheKindAndTheInstructionStays)
 
 TEST(SimplifyRationalGenerator, BothJoinsTheReducedFormAndTheExcludedValues)
 {
-    SetPtr<G> set = newSet([](G& g) { g.complexity = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.complexity = 2; });
     threadSrand(11);
     for (int i = 0; i < 40; ++i) {
         std::unique_ptr<MExpQuestion> q = makeOneQuestion(*set);
@@ -97,7 +92,7 @@ TEST(SimplifyRationalGenerator, BothJoinsTheReducedFormAndTheExcludedValues)
 
 TEST(SimplifyRationalGenerator, MonomialExcludedValuesAreZeroOrNoneAndWrongOnesSingleValues)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.complexity = 0;
         g.directionsKind = 1;
         g.includeUnsimplifiable = 1;
@@ -137,7 +132,7 @@ TEST(SimplifyRationalGenerator, MonomialExcludedValuesAreZeroOrNoneAndWrongOnesS
 
 TEST(SimplifyRationalGenerator, LargestNumberOfEachSize)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const int expected[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
     for (int size = 0; size < 9; ++size) {
         set->options()->numberSize = size;
@@ -149,7 +144,7 @@ TEST(SimplifyRationalGenerator, LargestNumberOfEachSize)
 
 TEST(SimplifyRationalOptions, PresetsKeepTheDirectionsAndTheLabelFollowsTheSlider)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.directionsKind = 1;
         g.useMultipleChoice = 1;
     });

@@ -34,11 +34,6 @@ namespace {
 
 using G = MApplyingStatModelsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 void ask(G& g, bool slope, bool intercept, bool interpolate, bool extrapolate, bool findX)
 {
     g.explainSlope = slope;
@@ -97,7 +92,7 @@ TEST(StatModelsGenerator, IsMadeByClassNameAndStoresEighteenBytes)
     EXPECT_EQ(made->getDescription(), "Stats Models: Y-Intercept, Interpolate");
     EXPECT_EQ(made->getDirections(), "");
 
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         allowModels(g, false, true, false);
         g.provideScatterPlot = false;
@@ -129,7 +124,7 @@ TEST(StatModelsGenerator, TitleNamesTheQuestionsAsked)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.title);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             allowModels(g, c.linear, true, true);
             ask(g, c.slope, c.intercept, c.interpolate, c.extrapolate, c.findX);
         });
@@ -141,7 +136,7 @@ TEST(StatModelsGenerator, TitleNamesTheQuestionsAsked)
 
 TEST(StatModelsGenerator, TheSlopeAloneIsAskedOfLinearModelsWhateverKindsAreAllowed)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         allowModels(g, false, true, true);
         ask(g, true, false, false, false, false);
     });
@@ -161,7 +156,7 @@ TEST(StatModelsGenerator, TheSlopeAloneIsAskedOfLinearModelsWhateverKindsAreAllo
 
 TEST(StatModelsGenerator, CurvedModelsDropTheSlopeAndTheLettersRunOn)
 {
-    SetPtr<G> set = newSet([](G& g) { ask(g, true, true, false, true, false); });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { ask(g, true, true, false, true, false); });
     threadSrand(8);
     QSet<int> kinds;
     for (int i = 0; i < 40; ++i) {
@@ -195,7 +190,7 @@ TEST(StatModelsGenerator, CurvedModelsDropTheSlopeAndTheLettersRunOn)
 
 TEST(StatModelsGenerator, WithThreeGroupsEachPoolHoldsTwoValues)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         ask(g, false, true, true, true, false);
     });
@@ -225,7 +220,7 @@ TEST(StatModelsGenerator, WithThreeGroupsEachPoolHoldsTwoValues)
 TEST(StatModelsGenerator, TwoSolutionsReadWithAndAndAWrongChoiceMayDropOne)
 {
     // The race-time models are quadratics with both solutions within the ages.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         allowModels(g, false, true, false);
         ask(g, false, false, false, false, true);
@@ -253,7 +248,7 @@ TEST(StatModelsGenerator, WrongSolutionsStayWhereTheQuestionLooksForAnswers)
 {
     // The marriage-licence question says "Disregard years before 1990": a
     // wrong year before it would be ruled out by the question itself.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         allowModels(g, true, true, true);
         ask(g, false, false, false, false, true);
@@ -289,7 +284,7 @@ TEST(StatModelsGenerator, ValuesAndAmountsOfOneAnswerShareTheTextFont)
 {
     // "6.8 years, $1235": a number in the math font beside an amount in the
     // text font would print in two faces on one line.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         allowModels(g, true, true, true);
         ask(g, false, false, true, true, true);
@@ -319,7 +314,7 @@ TEST(StatModelsGenerator, PresentationsPutTheDataInTheBodyOrTheWorkTable)
                             { false, false, true } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.table * 10 + c.plot);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.provideData = c.table;
             g.provideScatterPlot = c.plot;
         });
@@ -357,7 +352,7 @@ TEST(StatModelsGenerator, PrintedAnswersHaveNoPlusMinusAndNoNegativeZero)
 
 TEST(StatModelsOptions, ClearingTheModelsOrTheQuestionsChecksOneAgain)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     Ui::MApplyingStatModelsOptions& ui = *dialog->form();
     dialog->updateData(false);

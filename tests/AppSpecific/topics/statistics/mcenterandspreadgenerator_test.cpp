@@ -34,11 +34,6 @@ namespace {
 
 using G = MCenterAndSpreadGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QString answerFor(const QList<double>& values, std::initializer_list<MCenterAndSpreadFind> find,
                   bool* refused = nullptr)
 {
@@ -96,7 +91,7 @@ TEST(CenterAndSpreadKit, OutOfRangeValuesLoadAsStoredAndMakeMediumQuestions)
     };
     expectOutOfRangeLoadsCleanly(topic);
     // No flag reads as the list of numbers and the mode, a size outside as medium.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nDataSize = 7;
         for (qint32& f : g.m_given)
             f = 0;
@@ -164,7 +159,7 @@ TEST(CenterAndSpreadAnswer, TwoModesReadWithAndThreeRefuseTheQuestion)
     answerFor({ 3, 7, 3, 7, 5, 5 }, { kFindMedian }, &refused);
     EXPECT_FALSE(refused);
     // A set with more than two modes never reaches a question asking for the mode.
-    SetPtr<G> set = newSet([](G& g) { g.setFind({ kFindMode }); });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.setFind({ kFindMode }); });
     threadSrand(8);
     for (int i = 0; i < 200; ++i) {
         const auto q = question(*set);
@@ -211,7 +206,7 @@ TEST(CenterAndSpreadAnswer, ADotPlotsWrongChoicesKeepTheWholeNumbersOfItsAnswer)
     // The dot plot's answer is of whole numbers while its wrong choices come
     // from values that are not: the answer was the one choice with a whole
     // median among medians of two places ("Median = 2" beside "2.12").
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.setOnlyGiven(kGivenDotPlot);
         g.setFind({ kFindMedian, kFindMean });
@@ -241,7 +236,7 @@ TEST(CenterAndSpreadAnswer, ADotPlotsWrongChoicesKeepTheWholeNumbersOfItsAnswer)
 TEST(CenterAndSpreadAnswer, OneSeedMakesTheSameQuestionsWhateverRanBefore)
 {
     const auto made = [](unsigned seed) {
-        SetPtr<G> set = newSet([](G& g) {
+        SetPtr<G> set = newTopicSet<G>([](G& g) {
             g.m_bMultipleChoice = 1;
             g.setOnlyGiven(kGivenDotPlot);
             g.setFind({ kFindMedian, kFindMean });
@@ -265,7 +260,7 @@ TEST(CenterAndSpreadAnswer, TheAnswersNumberOfModesIsNeverAlone)
 {
     // The answer was often the one pair among single modes ("16 and 17"
     // beside "17", "18") or the one single mode among pairs.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.setFind({ kFindMode });
     });
@@ -305,7 +300,7 @@ TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
           "Finding Population Standard Deviation", 504 },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) { g.setFind(c.find); });
+        SetPtr<G> set = newTopicSet<G>([&](G& g) { g.setFind(c.find); });
         EXPECT_EQ(set->getDirections(), c.directions);
         EXPECT_EQ(set->getDescription(), c.title);
         threadSrand(2);
@@ -315,7 +310,7 @@ TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
         instruction.replace(" for each data set.", ".");
         EXPECT_EQ(q->getInstructionText(), instruction);
     }
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     EXPECT_EQ(set->options()->windowTitle(), "Center and Spread of Data");
 }
 
@@ -323,7 +318,7 @@ TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
 
 TEST(CenterAndSpreadGenerator, StoresVersionSizeAndSixteenOneByteFlags)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         g.m_nDataSize = 2;
         g.m_bSortValues = 1;
@@ -348,12 +343,12 @@ TEST(CenterAndSpreadGenerator, StoresVersionSizeAndSixteenOneByteFlags)
 
 TEST(CenterAndSpreadGenerator, AShortRecordChangesNoOptionAndANewerOneIsRefused)
 {
-    SetPtr<G> stored = newSet([](G& g) {
+    SetPtr<G> stored = newTopicSet<G>([](G& g) {
         g.m_nDataSize = 2;
         g.setOnlyGiven(kGivenFrequencyTable);
     });
     const QByteArray bytes = storeWith([&](CArchive& ar) { stored->Serialize(ar); });
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     const MCenterAndSpreadFields before = *set;
     EXPECT_THROW(loadWith(bytes.left(bytes.size() - 3), [&](CArchive& ar) { set->Serialize(ar); }),
                  MArchiveException);
@@ -381,7 +376,7 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
                            { 1, kGivenBarGraph, 14, 15 },  { 2, kGivenDotPlot, 21, 23 },
                            { 1, kGivenLineGraph, 15, 17 }, { 2, kGivenFrequencyTable, 21, 23 } };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nDataSize = c.size;
             g.setOnlyGiven(c.given);
         });
@@ -414,7 +409,7 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
 TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
 {
     for (qint32 sort : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_bSortValues = sort;
             g.setOnlyGiven(kGivenTable);
         });
@@ -429,7 +424,7 @@ TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
     }
     // A bar graph shows a time series in 35 percent of questions, in the
     // series' own order even with sorting on; other sets come sorted.
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bSortValues = 1;
         g.setOnlyGiven(kGivenBarGraph);
     });
@@ -454,7 +449,7 @@ TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
 
 TEST(CenterAndSpreadData, TheLastFiveSetsAreNotRepeated)
 {
-    SetPtr<G> set = newSet([](G& g) { g.setOnlyGiven(kGivenTable); });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.setOnlyGiven(kGivenTable); });
     threadSrand(12);
     QList<int> ids;
     for (int i = 0; i < 60; ++i) {
@@ -471,7 +466,7 @@ TEST(CenterAndSpreadData, TheLastFiveSetsAreNotRepeated)
 
 TEST(CenterAndSpreadOptions, KeepOneOfEachGroupAndLeaveLineGraphsUnsorted)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_bSortValues = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bSortValues = 1; });
     MCenterAndSpreadOptions* dialog = set->options();
     Ui::MCenterAndSpreadOptions* ui = dialog->form();
     dialog->updateData(false);

@@ -47,11 +47,6 @@ namespace {
 
 using G = MRepresentingDataGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 template <typename Visit>
 void forQuestions(G& set, int n, unsigned seed, Visit visit)
 {
@@ -185,7 +180,7 @@ TEST(VisualizingDataGenerator, TextsFollowTheChartSizeAndSorting)
         { 3, 2, false, "Draw a histogram for each data set.", "Drawing Histograms (Large)" },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nPlotType = c.plot;
             g.m_nDataSize = c.size;
             g.m_bSortData = c.sorted;
@@ -201,7 +196,7 @@ TEST(VisualizingDataGenerator, TextsFollowTheChartSizeAndSorting)
 
 TEST(VisualizingDataGenerator, StoresVersionOneAndTheFiveFieldsInTwentyOneBytes)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nDataSize = 2;
         g.m_bSortData = true;
@@ -218,7 +213,7 @@ TEST(VisualizingDataGenerator, StoresVersionOneAndTheFiveFieldsInTwentyOneBytes)
 TEST(VisualizingDataGenerator, TrailingSpaceIsTheAnswerChartPlus540OrMultipleChoice360)
 {
     for (int type : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nQuestionType = type;
             g.m_nPlotType = 2;
         });
@@ -241,7 +236,7 @@ TEST(VisualizingDataGenerator, PresentationPicksSyntheticOrCategoricalSets)
         bool (*allowed)(int);
     };
     for (const Case& c : { Case{ 0, isSyntheticId }, Case{ 1, isCategoricalId } }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nPresentation = c.presentation;
             g.m_nPlotType = 2;
         });
@@ -254,7 +249,7 @@ TEST(VisualizingDataGenerator, PresentationPicksSyntheticOrCategoricalSets)
 
 TEST(VisualizingDataGenerator, NoDataSetReturnsWithinFiveQuestions)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nPlotType = 2; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nPlotType = 2; });
     QList<int> ids;
     forQuestions(*set, 60, 5, [&](const MExpQuestion&) {
         const int id = set->recentIds().first();
@@ -269,7 +264,7 @@ TEST(VisualizingDataGenerator, SortingShowsTheValuesInAscendingOrder)
 {
     for (int presentation : { 0, 1 }) {
         for (bool sorted : { true, false }) {
-            SetPtr<G> set = newSet([&](G& g) {
+            SetPtr<G> set = newTopicSet<G>([&](G& g) {
                 g.m_bSortData = sorted;
                 g.m_nPresentation = presentation;
                 g.m_nPlotType = 2;
@@ -289,7 +284,7 @@ TEST(VisualizingDataGenerator, SortingShowsTheValuesInAscendingOrder)
 
 TEST(VisualizingOptions, TheFormBindsTheFieldsInOrder)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MRepresentingDataOptions& d = *set->options();
     Ui::MRepresentingDataOptions& ui = *d.form();
     d.updateData(false);

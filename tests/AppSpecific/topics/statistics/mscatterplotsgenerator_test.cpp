@@ -41,11 +41,6 @@ namespace {
 
 using G = MScatterPlotsGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 void setTasks(G& g, bool construct, bool correlation, bool model, bool fit, bool r2)
 {
     g.construct = construct;
@@ -124,7 +119,7 @@ TEST(ScatterPlotsGenerator, IsMadeByClassNameAndStoresNineteenBytes)
     EXPECT_EQ(made->getOptionsDialog()->windowTitle(), "Scatter Plots");
     EXPECT_EQ(made->getDescription(), "Scatter Plots: Draw, Correlation, Relationship");
 
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_bMultipleChoice = 1;
         setTasks(g, false, true, false, true, true);
         g.m_nDataSize = 2;
@@ -228,11 +223,11 @@ TEST(ScatterPlotsGenerator, DirectionsAndTitlesFollowTheTasks)
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.title);
-        SetPtr<G> set = newSet([&](G& g) { setTasks(g, c.construct, c.correlation, c.model, c.fit, c.r2); });
+        SetPtr<G> set = newTopicSet<G>([&](G& g) { setTasks(g, c.construct, c.correlation, c.model, c.fit, c.r2); });
         EXPECT_EQ(QString::fromUtf8(set->getDirections().constData()), QString::fromUtf8(c.directions));
         EXPECT_EQ(QString::fromUtf8(set->getDescription().constData()), QString::fromUtf8(c.title));
     }
-    SetPtr<G> hard = newSet();
+    SetPtr<G> hard = newTopicSet<G>();
     hard->options()->onHardClicked();
     hard->dialogToSettings();
     EXPECT_EQ(QString::fromUtf8(hard->getDescription().constData()),
@@ -251,7 +246,7 @@ TEST(ScatterPlotsGenerator, OneTaskInMultipleChoiceOffersExactlyItsThreeTexts)
     const Case kCases[] = { { true, { "Positive correlation", "Negative correlation", "No correlation" } },
                             { false, { "Linear", "Quadratic", "Exponential" } } };
     for (const Case& c : kCases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_bMultipleChoice = 1;
             setTasks(g, false, c.correlation, !c.correlation, false, false);
         });
@@ -271,8 +266,8 @@ TEST(ScatterPlotsGenerator, OneTaskInMultipleChoiceOffersExactlyItsThreeTexts)
 
 TEST(ScatterPlotsGenerator, NoCorrelationIsTheWholeAnswerAndTrendsAlwaysHaveADirection)
 {
-    SetPtr<G> withCorrelation = newSet([](G& g) { setTasks(g, false, true, true, true, true); });
-    SetPtr<G> without = newSet([](G& g) { setTasks(g, false, false, true, true, false); });
+    SetPtr<G> withCorrelation = newTopicSet<G>([](G& g) { setTasks(g, false, true, true, true, true); });
+    SetPtr<G> without = newTopicSet<G>([](G& g) { setTasks(g, false, false, true, true, false); });
     threadSrand(11);
     int none = 0;
     for (int i = 0; i < 40; ++i) {
@@ -311,7 +306,7 @@ TEST(ScatterPlotsGenerator, BodyAndFiguresFollowConstructionAndTheProvidedGraph)
                             { true, false, false, 1, true, false } };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.construct * 100 + c.fit * 10 + c.graph);
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             setTasks(g, c.construct, true, false, c.fit, false);
             g.provideGraph = c.graph;
         });
@@ -359,7 +354,7 @@ TEST(ScatterPlotsGenerator, PrintedLinesHaveNoPlusMinusAndNoNegativeZero)
 
 TEST(ScatterPlotsOptions, RSquaredFollowsTheLineAndTheGraphFollowsConstructionOrFitting)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     auto* dialog = set->options();
     Ui::MScatterPlotsOptions& ui = *dialog->form();
     dialog->updateData(false);

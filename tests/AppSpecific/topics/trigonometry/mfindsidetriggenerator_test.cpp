@@ -30,11 +30,6 @@ namespace {
 
 using G = MFindSideTrigGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 template <typename Visit>
 void forQuestions(G& set, int n, unsigned seed, Visit visit)
 {
@@ -90,7 +85,7 @@ TEST(FindSideTrigGenerator, IsMadeByClassNameWithItsDialogAndTexts)
 
 TEST(FindSideTrigGenerator, StoresVersionOneAndTheSixFieldsInFileOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nSideSize = 7;
         g.m_nUseSine = 0;
@@ -117,7 +112,7 @@ TEST(FindSideTrigGenerator, TheSliderSetsTheRangeOfGivenLengths)
         int position, low, high;
     };
     for (const Case& c : { Case{ 0, 4, 8 }, Case{ 9, 250, 500 } }) {
-        SetPtr<G> set = newSet([&](G& g) { g.m_nSideSize = c.position; });
+        SetPtr<G> set = newTopicSet<G>([&](G& g) { g.m_nSideSize = c.position; });
         int low = 1 << 30;
         int high = 0;
         forQuestions(*set, 400, 5, [&](const MExpQuestion& q) {
@@ -131,7 +126,7 @@ TEST(FindSideTrigGenerator, TheSliderSetsTheRangeOfGivenLengths)
 
 TEST(FindSideTrigGenerator, TheSlipAtFortyFiveDegreesIsReplacedByANearbyLength)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nUseSine = g.m_nUseCosine = 0;
     });
@@ -151,7 +146,7 @@ TEST(FindSideTrigGenerator, TheSlipAtFortyFiveDegreesIsReplacedByANearbyLength)
 
 TEST(FindSideTrigGenerator, CosinesGiveTheHypotenuseOrTheAdjacentLeg)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nUseSine = g.m_nUseTangent = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nUseSine = g.m_nUseTangent = 0; });
     forQuestions(*set, 100, 7, [&](const MExpQuestion& q) {
         const int code = q.getSignature()[1];
         EXPECT_TRUE(code == 3 + 10 * 2 || code == 2 + 10 * 3) << code;
@@ -161,7 +156,7 @@ TEST(FindSideTrigGenerator, CosinesGiveTheHypotenuseOrTheAdjacentLeg)
 
 TEST(FindSideTrigGenerator, SimpleOrientationPutsTheGivenAngleBottomLeft)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nSimpleOrientation = 1;
         g.m_nUseCosine = g.m_nUseTangent = 0;
     });
@@ -181,7 +176,7 @@ TEST(FindSideTrigGenerator, SimpleOrientationPutsTheGivenAngleBottomLeft)
 
 TEST(FindSideTrigOptions, TheLabelShowsTheLargestLengthAndARatioStaysChosen)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFindSideTrigOptions& d = *set->options();
     Ui::MFindSideTrigOptions& ui = *d.form();
     d.updateData(false);
@@ -201,7 +196,7 @@ TEST(FindSideTrigOptions, TheLabelShowsTheLargestLengthAndARatioStaysChosen)
 
 TEST(FindSideTrigOptions, PresetsSetTheirValues)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFindSideTrigOptions& d = *set->options();
     d.setEasyOptions();
     EXPECT_EQ(d.m_nSideSize, 1);

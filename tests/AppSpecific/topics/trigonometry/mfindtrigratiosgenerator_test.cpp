@@ -31,11 +31,6 @@ namespace {
 
 using G = MFindTrigRatiosGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 QString answerText(const MExpQuestion& q)
 {
     return q.getChoiceText(q.getCorrectIndex()).toQString();
@@ -134,7 +129,7 @@ TEST(FindTrigRatiosGenerator, ItsCatalogueRowOffersTheTopicUnderBeginningTrigono
 
 TEST(FindTrigRatiosGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nAccuracy = 1;
         g.m_nComplexity = 0;
@@ -153,7 +148,7 @@ TEST(FindTrigRatiosGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
 
 TEST(FindTrigRatiosGenerator, NamedAnglesHaveTheirRoundedRatios)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nComplexity = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nComplexity = 0; });
     QMap<QString, QString> answers;
     forQuestions(*set, 3000, 3, [&](const MExpQuestion& q) { answers[q.bodyList().at(0)->toText().toQString()] = answerText(q); });
     EXPECT_EQ(answers.value(QStringLiteral("tan 89\u00b0")), "57.2900");
@@ -166,7 +161,7 @@ TEST(FindTrigRatiosGenerator, NamedAnglesHaveTheirRoundedRatios)
 TEST(FindTrigRatiosGenerator, AThreeFourFiveTriangleGivesFourFifthsExactOrRounded)
 {
     for (const int accuracy : { 0, 1 }) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nAccuracy = accuracy;
             g.m_nUseCosine = g.m_nUseTangent = 0;
         });
@@ -186,7 +181,7 @@ TEST(FindTrigRatiosGenerator, AThreeFourFiveTriangleGivesFourFifthsExactOrRounde
 
 TEST(FindTrigRatiosGenerator, SimpleOrientationPutsTheAskedAngleBottomLeft)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nSimpleOrientation = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nSimpleOrientation = 1; });
     forQuestions(*set, 200, 4, [&](const MExpQuestion& q) {
         const MTriangle* t = bodyTriangle(q);
         ASSERT_NE(t, nullptr);
@@ -210,7 +205,7 @@ TEST(FindTrigRatiosGenerator, TextsFollowTheKindOfQuestion)
         { 1, 1, "Find the value of each trigonometric ratio to the nearest ten-thousandth.", "Finding Trig. Ratios Given Diagrams" },
     };
     for (const Case& c : cases) {
-        SetPtr<G> set = newSet([&](G& g) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.m_nComplexity = c.complexity;
             g.m_nAccuracy = c.accuracy;
         });
@@ -224,7 +219,7 @@ TEST(FindTrigRatiosGenerator, TextsFollowTheKindOfQuestion)
 
 TEST(FindTrigRatiosOptions, AnAngleMeasureForcesRoundingAndGreysOutAccuracyAndOrientation)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFindTrigRatiosOptions& d = *set->options();
     Ui::MFindTrigRatiosOptions& ui = *d.form();
     d.updateData(false);
@@ -245,7 +240,7 @@ TEST(FindTrigRatiosOptions, AnAngleMeasureForcesRoundingAndGreysOutAccuracyAndOr
 
 TEST(FindTrigRatiosOptions, UncheckingEveryRatioChecksSine)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MFindTrigRatiosOptions& d = *set->options();
     Ui::MFindTrigRatiosOptions& ui = *d.form();
     d.updateData(false);
@@ -259,7 +254,7 @@ TEST(FindTrigRatiosOptions, UncheckingEveryRatioChecksSine)
 
 TEST(FindTrigRatiosOptions, PresetsSetTheirValues)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nQuestionType = 1; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nQuestionType = 1; });
     MFindTrigRatiosOptions& d = *set->options();
     struct Case
     {

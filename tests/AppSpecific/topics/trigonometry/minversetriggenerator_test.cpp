@@ -30,11 +30,6 @@ namespace {
 
 using G = MInverseTrigGenerator;
 
-SetPtr<G> newSet(const std::function<void(G&)>& options = nullptr)
-{
-    return newTopicSet<G>(options);
-}
-
 template <typename Visit>
 void forQuestions(G& set, int n, unsigned seed, Visit visit)
 {
@@ -94,7 +89,7 @@ TEST(InverseTrigGenerator, IsMadeByClassNameWithItsDialogAndTexts)
 
 TEST(InverseTrigGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nQuestionType = 1;
         g.m_nSidesGiven = 0;
         g.m_nComplexity = 0;
@@ -113,7 +108,7 @@ TEST(InverseTrigGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
 
 TEST(InverseTrigGenerator, SineValuesAtTheEndsAndTheRadianSlip)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nComplexity = 0;
         g.m_nQuestionType = 1;
         g.m_nUseCosine = g.m_nUseTangent = 0;
@@ -141,7 +136,7 @@ TEST(InverseTrigGenerator, SineValuesAtTheEndsAndTheRadianSlip)
 
 TEST(InverseTrigGenerator, WholeTrianglesGiveAnglesFromThirteenToSeventySeven)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nSidesGiven = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nSidesGiven = 0; });
     forQuestions(*set, 500, 2, [&](const MExpQuestion& q) {
         const int angle = answerText(q).chopped(1).toInt();
         EXPECT_GE(angle, 13);
@@ -155,7 +150,7 @@ TEST(InverseTrigGenerator, WholeTrianglesGiveAnglesFromThirteenToSeventySeven)
 
 TEST(InverseTrigGenerator, TangentsWithTwoSidesLeaveTheHypotenuseUnlabelled)
 {
-    SetPtr<G> set = newSet([](G& g) { g.m_nUseSine = g.m_nUseCosine = 0; });
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nUseSine = g.m_nUseCosine = 0; });
     forQuestions(*set, 100, 6, [&](const MExpQuestion& q) {
         const MTriangle* t = bodyTriangle(q);
         ASSERT_NE(t, nullptr);
@@ -167,7 +162,7 @@ TEST(InverseTrigGenerator, TangentsWithTwoSidesLeaveTheHypotenuseUnlabelled)
 
 TEST(InverseTrigGenerator, SimpleOrientationPutsTheMarkedAngleBottomLeft)
 {
-    SetPtr<G> set = newSet([](G& g) {
+    SetPtr<G> set = newTopicSet<G>([](G& g) {
         g.m_nSimpleOrientation = 1;
         g.m_nSidesGiven = 0;
     });
@@ -182,7 +177,7 @@ TEST(InverseTrigGenerator, SimpleOrientationPutsTheMarkedAngleBottomLeft)
 
 TEST(InverseTrigOptions, AllThreeSidesTakeEveryRatioAndValuesGreyOutTheTriangleOptions)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MInverseTrigOptions& d = *set->options();
     Ui::MInverseTrigOptions& ui = *d.form();
     d.updateData(false);
@@ -211,7 +206,7 @@ TEST(InverseTrigOptions, AllThreeSidesTakeEveryRatioAndValuesGreyOutTheTriangleO
 
 TEST(InverseTrigOptions, PresetsSetTheirValues)
 {
-    SetPtr<G> set = newSet();
+    SetPtr<G> set = newTopicSet<G>();
     MInverseTrigOptions& d = *set->options();
     d.setEasyOptions();
     EXPECT_EQ(d.m_nSidesGiven, 0);
