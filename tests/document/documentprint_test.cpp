@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -97,15 +96,7 @@ TEST_P(DocumentPrintTest, PageImagesAndPdf)
     }
 
     const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        QPainter painter(&writer);
-        setUpTwipsPainter(&painter, 0, 1.0);
-        doc().printPages(&painter, 1, pages, false, true);
-    }
+    writeLetterPdf(pdf, [&](QPainter& painter) { doc().printPages(&painter, 1, pages, false, true); });
     const QString info = runPdfTool(QStringLiteral("pdfinfo"), { pdf });
     const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(count.hasMatch()) << info.toStdString();
@@ -170,13 +161,9 @@ protected:
     QString writePdf()
     {
         const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        QPainter painter(&writer);
-        setUpTwipsPainter(&painter, 0, 1.0);
-        doc().printPages(&painter, 1, doc().countPrintPages(0, true), false, true);
+        writeLetterPdf(pdf, [&](QPainter& painter) {
+            doc().printPages(&painter, 1, doc().countPrintPages(0, true), false, true);
+        });
         return pdf;
     }
     // The page as pdftoppm shows it, its foot band blanked.

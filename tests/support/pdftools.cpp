@@ -1,13 +1,27 @@
 #include "pdftools.h"
 
+#include "util/twipspainter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+void writeLetterPdf(const QString& path, const std::function<void(QPainter&)>& draw)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(1200);
+    QPainter painter(&writer);
+    setUpTwipsPainter(&painter, 0, 1.0);
+    draw(painter);
+}
 
 QString runPdfTool(const QString& tool, const QStringList& arguments)
 {

@@ -5,11 +5,17 @@
 // is a test failure, and its text is empty.
 
 #include <QImage>
+#include <QPainter>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 QString runPdfTool(const QString& tool, const QStringList& arguments);
+// Writes what draw paints to a US Letter PDF at 1200 dpi without margins,
+// the painter set up in twips as the document's printing expects.
+void writeLetterPdf(const QString& path, const std::function<void(QPainter&)>& draw);
 // A field of pdfinfo's report ("Title", "Page size"), trimmed.
 QString pdfInfoField(const QString& pdf, const QString& field);
 // 0 for a file that does not exist.

@@ -20,12 +20,10 @@
 #include "support/sourcetree.h"
 #include "ui/referenceimage.h"
 #include "util/mrandom.h"
-#include "util/twipspainter.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtMath>
 
@@ -103,16 +101,12 @@ protected:
         const QString pdf = folder.filePath(QStringLiteral("topics.pdf"));
         const int assignment = qCeil(document.countPages(false, false));
         const int withSheet = document.countPrintPages(0, true);
-        QPdfWriter writer(pdf);
-        writer.setPageSize(QPageSize(QPageSize::Letter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        writer.setResolution(1200);
-        QPainter painter(&writer);
-        setUpTwipsPainter(&painter, 0, 1.0);
-        document.printPages(&painter, 1, withSheet, false, true);
-        document.setAnswersRevealed(true);
-        document.printPages(&painter, 1, assignment, false, false);
-        document.setAnswersRevealed(false);
+        writeLetterPdf(pdf, [&](QPainter& painter) {
+            document.printPages(&painter, 1, withSheet, false, true);
+            document.setAnswersRevealed(true);
+            document.printPages(&painter, 1, assignment, false, false);
+            document.setAnswersRevealed(false);
+        });
         return pdf;
     }
     // The page as pdftoppm shows it, its foot band blanked.
