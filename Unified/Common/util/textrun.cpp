@@ -143,15 +143,38 @@ struct RunData
     QList<QGlyphRun> glyphs;
 };
 
-QHash<RunKey, RunData>& runCache()
+using RunCache = QHash<RunKey, RunData>;
+
+// Each thread's cache lives on the heap and is reached through a plain
+// pointer, which stays readable until the process ends. The holder frees the
+// cache when its thread's locals go and clears the pointer first, so that
+// whatever runs later (the application's post routine, when the application
+// object is itself a static that outlives the main thread's locals) finds no
+// cache instead of a destroyed one.
+thread_local RunCache* t_runCache = nullptr;
+
+struct RunCacheHolder
 {
-    thread_local QHash<RunKey, RunData> runs;
-    return runs;
+    ~RunCacheHolder()
+    {
+        RunCache* cache = t_runCache;
+        t_runCache = nullptr;
+        delete cache;
+    }
+};
+
+RunCache& runCache()
+{
+    if (!t_runCache) {
+        thread_local RunCacheHolder holder;
+        t_runCache = new RunCache;
+    }
+    return *t_runCache;
 }
 
 // Glyph runs hold font engines, which must go before the application's
 // fonts do: they are kept on the GUI thread only, and let go of when the
-// application ends.
+// application ends (or with the thread's cache, if that goes first).
 bool keepsGlyphRuns()
 {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -159,7 +182,10 @@ bool keepsGlyphRuns()
         return false;
     static const bool registered = [] {
         qAddPostRoutine([] {
-            for (RunData& data : runCache()) {
+            RunCache* cache = t_runCache;
+            if (!cache)
+                return;
+            for (RunData& data : *cache) {
                 data.glyphs.clear();
                 data.shaped = data.drawnAsGlyphs = false;
             }
@@ -182,7 +208,7 @@ bool drawsGlyphRuns(QPainter* painter)
 // when it is new.
 RunData* runDataFor(QPainter* painter, RunKey& key)
 {
-    QHash<RunKey, RunData>& runs = runCache();
+    RunCache& runs = runCache();
     const auto found = runs.find(key);
     if (found != runs.end())
         return &*found;
