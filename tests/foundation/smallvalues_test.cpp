@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace smallvalues_test {
 
 TEST(MVersionTest, Print)
@@ -77,6 +79,22 @@ TEST(MTextExtentTest, Beside)
     e += MTextExtent(3, 2, 0);
     EXPECT_EQ(e, MTextExtent(5, 13, 5));
     EXPECT_EQ(e.toString(), "H:13 (8/5)  W:5");
+}
+
+TEST(MTextExtentTest, SumsSaturateAndBoundsKeepLayoutSizesSmall)
+{
+    const qint32 most = std::numeric_limits<qint32>::max();
+    const qint32 least = std::numeric_limits<qint32>::min();
+    EXPECT_EQ(MTextExtent::beside({ most, 10, 2 }, { most, 4, 1 }), MTextExtent(most, 10, 2));
+    EXPECT_EQ(MTextExtent::beside({ least, 10, 2 }, { -1, 4, 1 }).width(), least);
+    EXPECT_EQ(MTextExtent(0, most, least).ascent(), most);
+    EXPECT_EQ(MTextExtent(1, -5, 3).ascent(), -8);
+    const qint32 cap = MTextExtent::kMaxLayoutExtent;
+    EXPECT_EQ(MTextExtent(most, least, 7).bounded(), MTextExtent(cap, -cap, 7));
+    EXPECT_EQ(MTextExtent(120, 240, 60).bounded(), MTextExtent(120, 240, 60));
+    const qint32 figure = MTextExtent::kMaxFigureExtent;
+    EXPECT_EQ(MTextExtent(most, 300, least).figureBounded(), MTextExtent(figure, 300, -figure));
+    EXPECT_EQ(MTextExtent::figureSize(qint64(most) * 4, -1), QSize(figure, -1));
 }
 
 TEST(MIntRectTest, CentreAndContains)

@@ -3,6 +3,7 @@
 // queries that reach into the figure's labels, layout on the text line.
 
 #include "expressiontesting.h"
+#include "../util/paintingtesting.h"
 
 #include "geometry/mlabel.h"
 #include "geometry/mlinesegment.h"
@@ -158,6 +159,23 @@ TEST(MMathObjectFigureTest, FiguresSitOnTheTextLineByTheirLayoutMode)
     list.append(MMathObject("x"));
     EXPECT_EQ(list.shapeIfSingle(), nullptr);
     EXPECT_EQ(MMathList(MMathObject("x")).shapeIfSingle(), nullptr);
+}
+
+TEST(MMathObjectFigureTest, AFigureOfAbsurdSizeTakesBoundedRoomOnTheLine)
+{
+    MMathList list;
+    for (int i = 0; i < 2; ++i) {
+        auto* figure = new MShape;
+        figure->addElement(new MSimpleLineSegment(-2000000000, 0, 2000000000, 10, CString()));
+        figure->setLayoutMode(3);
+        list.appendShape(figure);
+    }
+    const qint32 cap = MTextExtent::kMaxFigureExtent;
+    EXPECT_EQ(list.measure(nullptr), MTextExtent(2 * cap, 11, 0));
+    TwipsCanvas canvas(40, 40);
+    MIntPoint pen(100, 100);
+    EXPECT_EQ(list.draw(canvas.get(), pen, 0).width(), 2 * cap);
+    EXPECT_EQ(pen.x, 100 + 2 * cap);
 }
 
 TEST(MMathListTest, TheInkBoxLiesInsideTheMeasuredBox)

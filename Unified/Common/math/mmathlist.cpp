@@ -415,7 +415,9 @@ MTextExtent MMathList::draw(QPainter* painter, MIntPoint& origin, int flags)
     for (MMathObject* e : m_elements)
         total += e->draw(painter, origin, flags);
     if (!m_extentValid) {
-        m_extent = total;
+        // What lays the list out adds it to positions: a damaged element
+        // (a figure of absurd size) is bounded here.
+        m_extent = total.bounded();
         m_extentValid = 1;
     }
     return m_extent;

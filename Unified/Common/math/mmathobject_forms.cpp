@@ -172,11 +172,18 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
             pen.setColor(styled);
             painter->setPen(pen);
         }
+        MIntPoint pen = origin;
+        MTextExtent extent;
         if (m_type == kMathObjectShape)
-            return figureServices().layoutShape(*m_shape, painter, origin, measureOnly);
-        if (m_type == kMathObjectGraph)
-            return drawGraph(painter, origin, measureOnly);
-        return drawLineGraph(painter, origin, measureOnly);
+            extent = figureServices().layoutShape(*m_shape, painter, pen, measureOnly);
+        else if (m_type == kMathObjectGraph)
+            extent = drawGraph(painter, pen, measureOnly);
+        else
+            extent = drawLineGraph(painter, pen, measureOnly);
+        extent = extent.figureBounded();
+        if (!measureOnly)
+            origin.x = MTextExtent::saturated(qint64(origin.x) + extent.width());
+        return extent;
     }
     // The math kinds put back all they change but the pen, so only the pen
     // is kept: a whole saved state made a PDF writer write its graphics
@@ -216,10 +223,8 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
 
 MTextExtent MMathObject::drawGraph(QPainter* painter, MIntPoint& origin, bool measureOnly)
 {
-    // The graph hangs below the baseline.
+    // The graph hangs below the baseline; draw moves the pen on.
     const MTextExtent size = graphServices().drawGraph(*m_graph, painter, origin, measureOnly);
-    if (!measureOnly)
-        origin.x += size.width();
     return MTextExtent(size.width(), size.height(), size.height());
 }
 
@@ -232,7 +237,6 @@ MTextExtent MMathObject::drawLineGraph(QPainter* painter, MIntPoint& origin, boo
         // to stand on the baseline.
         const MIntPoint raised(origin.x, origin.y + extent.ascent());
         graphServices().drawLineGraph(*m_lineGraph, painter, raised, false);
-        origin.x += extent.width();
     }
     return extent;
 }

@@ -335,7 +335,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         // Beside the first line only within it, so that the block's height
         // follows its blank alike for every blank.
         const bool fitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
-            && x0 + line.width() + f + extent.width() <= blockRight;
+            && qint64(x0) + line.width() + f + extent.width() <= blockRight;
         if (!fitsBeside)
             answerRoom = extent.height() + kAnswerRoomShifts * f;
         MIntPoint at;

@@ -30,7 +30,7 @@ QSize questionGraphSize(const MGraph* graph)
     MScratchTwipsPainter scratch;
     MIntPoint pen(0, 0);
     const MTextExtent extent = MGraph(*graph).draw(scratch.painter(), pen, 1);
-    return QSize(extent.width(), extent.height());
+    return MTextExtent::figureSize(extent.width(), extent.height());
 }
 
 QSize questionNumberLineSize(const MLineGraph* numberLine)
@@ -40,7 +40,7 @@ QSize questionNumberLineSize(const MLineGraph* numberLine)
     MScratchTwipsPainter scratch;
     MIntPoint pen(0, 0);
     const MTextExtent extent = MLineGraph(*numberLine).draw(scratch.painter(), pen, 1);
-    return QSize(extent.width(), extent.height());
+    return MTextExtent::figureSize(extent.width(), extent.height());
 }
 
 const MGraph* graphInList(const MMathList& list, int index)

@@ -3,6 +3,7 @@
 #include "geometry/mshape.h"
 
 #include "foundation/carchive.h"
+#include "foundation/mtextextent.h"
 #include "math/mfigureservices.h"
 #include "util/textrun.h"
 
@@ -26,7 +27,7 @@ MShape combined(const MShape* first, const MShape* second)
 QSize sizeOf(const MShape& shape)
 {
     const MIntPoint s = shape.size();
-    return QSize(s.x, s.y);
+    return MTextExtent::figureSize(s.x, s.y);
 }
 
 } // namespace
