@@ -3,6 +3,7 @@
 // question of another set.
 
 #include "customquestiontesting.h"
+#include "extremeoptions.h"
 
 #include "customquestions/installcustomquestions.h"
 #include "customquestions/mcustomquestiongenerator.h"
@@ -19,7 +20,10 @@
 #include "questions/mexpquestion.h"
 #include "ui/mscreenassignment.h"
 #include "util/mloadingfutureversionexception.h"
+#include "util/twipspainter.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -159,6 +163,69 @@ TEST(MCustomQuestionGeneratorTest, RoundTripWithGraphsReachesTheEditor)
     EXPECT_EQ(loaded.editor()->m_answerGraph.m_settings.m_nXMin, -1);
     EXPECT_EQ(loaded.editor()->m_bChoiceHasGraph[3], 1);
     EXPECT_EQ(loaded.editor()->m_choiceGraphs[3].m_bBelowText, 0);
+}
+
+TEST(MCustomQuestionGeneratorTest, AGraphRangeBeyondTheFormLoadsWithinItAndLaysOutWithinReason)
+{
+    // The x range 16777208 ... 16777208, as two changed bytes of a seed file
+    // held it.
+    MCustomQuestionGenerator set;
+    set.m_strQuestion = "Q";
+    set.m_strAnswer = "5";
+    set.m_bAnswerHasGraph = 1;
+    set.m_answerGraph.m_settings.setRange(16777208, 16777208, -8, 8);
+    MCustomQuestionGenerator loaded;
+    loadWith(storedSet(set), [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(loaded.m_answerGraph.m_settings.m_nXMin, 0);
+    EXPECT_EQ(loaded.m_answerGraph.m_settings.m_nXMax, MGraphSettings::kStoredRangeLimit);
+
+    std::unique_ptr<MQuestion> made(loaded.makeValidQuestion());
+    auto* question = dynamic_cast<MExpQuestion*>(made.get());
+    ASSERT_NE(question, nullptr);
+    QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    setUpTwipsPainter(&painter, 0, 1.0);
+    // The graph is at most its greatest size, with room for its labels.
+    const int widest = 2 * int(MGraphSettings::kGreatestStoredSize * MGraphSettings::kTwipsPerInch);
+    const MTextExtent answer = question->getAnswer().measure(&painter);
+    EXPECT_GT(answer.width(), 0);
+    EXPECT_LT(answer.width(), widest);
+    const QSize block = question->measureAndPaint(&painter, MIntPoint(360, -360), false, true, true);
+    EXPECT_GT(block.width(), 0);
+    EXPECT_LT(block.width(), widest);
+    EXPECT_GT(block.height(), 0);
+}
+
+// The kit's rule for values from a damaged file: every stored int of the
+// set, of its question graph, its answer graph and one choice graph.
+TEST(MCustomQuestionGeneratorTest, ExtremeStoredValuesLoadWithinTheEditorsControls)
+{
+    installCustomQuestions();
+    MCustomQuestionGenerator set;
+    set.m_strQuestion = "What is [2 + 3]?";
+    set.m_strAnswer = "5";
+    set.m_strChoiceA = "4";
+    set.m_bQuestionHasGraph = set.m_bAnswerHasGraph = set.m_bChoiceHasGraph[0] = 1;
+    std::vector<int*> fields{ &set.m_nQuestionType, &set.m_bFullWidth, &set.m_bQuestionHasGraph,
+                              &set.m_bAnswerHasGraph, &set.m_bChoiceHasGraph[0],
+                              &set.m_questionGraph.m_bPartOfQuestion, &set.m_questionGraph.m_bAlwaysShowGraph,
+                              &set.m_questionGraph.m_bBelowText, &set.m_choiceGraphs[0].m_bBelowText };
+    QStringList names{ "type", "full width", "question graph", "answer graph", "choice graph",
+                       "part of the question", "always shown", "question graph below", "choice graph below" };
+    const std::pair<MGraphSettings*, QString> graphs[] = { { &set.m_questionGraph.m_settings, "question" },
+                                                           { &set.m_answerGraph.m_settings, "answer" },
+                                                           { &set.m_choiceGraphs[0].m_settings, "choice" } };
+    for (const auto& graph : graphs) {
+        MGraphSettings& g = *graph.first;
+        for (qint32* field : { &g.m_nXMin, &g.m_nXMax, &g.m_nYMin, &g.m_nYMax, &g.m_nXUnits, &g.m_nYUnits,
+                               &g.m_bLabelAxes, &g.m_bDrawGrid, &g.m_bSquareAspectRatio, &g.m_bLabelScale,
+                               &g.m_bWholeGridlinesOnly }) {
+            fields.push_back(field);
+            names << QStringLiteral("%1 graph setting %2").arg(graph.second).arg(names.size() + 1);
+        }
+    }
+    set.settingsToDialog();
+    expectExtremeOptionsHold(set, fields, names);
 }
 
 TEST(MCustomQuestionGeneratorTest, OlderFormsRotateTheStoredAnswerIntoPlace)

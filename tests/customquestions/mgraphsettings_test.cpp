@@ -57,7 +57,7 @@ TEST(MGraphSettingsTest, RoundTripKeepsEveryStoredFieldAndDamageChangesNothing)
     MGraphSettings original;
     original.setPhysicalSize(1000.5, 3000.25);
     original.setRange(-3, 0, 0, 0);
-    original.setAxisUnits(2, 7);
+    original.setAxisUnits(2, 3);
     original.setDisplayFlags(0, 1, 1, 0, 1);
     original.m_strXName = "t";
     original.m_strYName = "\xCE\xB8";
@@ -80,6 +80,48 @@ TEST(MGraphSettingsTest, RoundTripKeepsEveryStoredFieldAndDamageChangesNothing)
         EXPECT_THROW(loadWith(damaged, [&](CArchive& ar) { target.Serialize(ar); }), MArchiveException);
     }
     EXPECT_EQ(stored(target), before);
+}
+
+TEST(MGraphSettingsTest, ValuesBeyondTheFormsLimitsLoadWithinThem)
+{
+    const int most = std::numeric_limits<int>::max();
+    const int least = std::numeric_limits<int>::min();
+    const int limit = MGraphSettings::kStoredRangeLimit;
+    const double smallest = MGraphSettings::kLeastSizeShown * MGraphSettings::kTwipsPerInch / MGraphSettings::kCentimetresPerInch;
+    const double largest = MGraphSettings::kGreatestStoredSize * MGraphSettings::kTwipsPerInch;
+    struct Case
+    {
+        int xMin, xMax, yMin, yMax, units, flag;
+        double size;
+        int loadedXMin, loadedXMax, loadedYMin, loadedYMax, loadedUnits, loadedFlag;
+        double loadedSize;
+    } cases[] = {
+        // A damaged seed: the x range 16777208 ... 16777208.
+        { 16777208, 16777208, -8, 8, 1, 1, 2880, 0, limit, -8, 8, 1, 1, 2880 },
+        { least, most, most, least, 7, 5, 1e12, -limit, limit, 0, 0, 1, 1, largest },
+        { 3, -3, -limit, limit, 0, -1, 0, 0, 0, -limit, limit, 1, 1, smallest },
+        { -5, 5, -2, 9, 3, 0, 1000.5, -5, 5, -2, 9, 3, 0, 1000.5 },
+    };
+    for (const Case& c : cases) {
+        MGraphSettings written;
+        written.setPhysicalSize(c.size, c.size);
+        written.setRange(c.xMin, c.xMax, c.yMin, c.yMax);
+        written.setAxisUnits(c.units, c.units);
+        written.setDisplayFlags(c.flag, c.flag, c.flag, c.flag, c.flag);
+        MGraphSettings loaded;
+        loadWith(stored(written), [&](CArchive& ar) { loaded.Serialize(ar); });
+        EXPECT_EQ(loaded.m_nXMin, c.loadedXMin) << c.xMin;
+        EXPECT_EQ(loaded.m_nXMax, c.loadedXMax) << c.xMax;
+        EXPECT_EQ(loaded.m_nYMin, c.loadedYMin) << c.yMin;
+        EXPECT_EQ(loaded.m_nYMax, c.loadedYMax) << c.yMax;
+        EXPECT_EQ(loaded.m_nXUnits, c.loadedUnits) << c.units;
+        EXPECT_EQ(loaded.m_nYUnits, c.loadedUnits) << c.units;
+        for (qint32 flag : { loaded.m_bLabelAxes, loaded.m_bDrawGrid, loaded.m_bSquareAspectRatio,
+                             loaded.m_bLabelScale, loaded.m_bWholeGridlinesOnly })
+            EXPECT_EQ(flag, c.loadedFlag) << c.flag;
+        EXPECT_DOUBLE_EQ(loaded.m_dPhysicalWidth, c.loadedSize) << c.size;
+        EXPECT_DOUBLE_EQ(loaded.m_dPhysicalHeight, c.loadedSize) << c.size;
+    }
 }
 
 TEST(MGraphSettingsTest, CopiesTakeStoredFieldsButNeitherControlsNorStandardSize)

@@ -60,11 +60,21 @@ public:
 
     Dialog* options() const { return static_cast<Dialog*>(this->optionsDialog.data()); }
 
+    // Options just read from a file hold only what the dialog's controls can
+    // show: a value out of a control's range (a damaged file) is brought
+    // into it in both copies, so that the set stores, and its question maker
+    // reads, only what the dialog allows.
     void settingsToDialog() override
     {
+        const bool stored = this->takeStoredOptionsMark();
         *m_dialogFields = *this;
         if constexpr (kBaseKeepsFlag)
             options()->m_nQuestionFormat = this->m_bMultipleChoice;
+        if (stored && this->optionsDialog && this->optionsDialog->bringFieldsIntoRange()) {
+            static_cast<Fields&>(*this) = *m_dialogFields;
+            if constexpr (kBaseKeepsFlag)
+                this->m_bMultipleChoice = options()->m_nQuestionFormat;
+        }
         writeOptionTexts();
     }
     void dialogToSettings() override

@@ -70,10 +70,12 @@ MOptionRecordWatch::~MOptionRecordWatch()
     tCurrentWatch = m_outer;
 }
 
-void MOptionRecordWatch::noteRecord()
+void MOptionRecordWatch::noteRecord(const std::vector<MOptionField>& fields)
 {
-    if (tCurrentWatch)
-        ++tCurrentWatch->m_records;
+    if (!tCurrentWatch)
+        return;
+    ++tCurrentWatch->m_records;
+    tCurrentWatch->m_fields = fields;
 }
 
 bool MOptionField::heldBy(qint32 version) const
@@ -90,7 +92,7 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, std::initializer_list<M
 
 qint32 serializeOptionInts(CArchive& ar, qint32 version, const std::vector<MOptionField>& fields)
 {
-    MOptionRecordWatch::noteRecord();
+    MOptionRecordWatch::noteRecord(fields);
     if (ar.isStoring()) {
         ar.writeInt32(version);
         for (const MOptionField& field : fields) {

@@ -95,7 +95,9 @@ qint32 serializeOptionInts(CArchive& ar, qint32 version, qint32* const (&fields)
 
 // Counts the settings records that serializeOptionInts writes or reads on
 // this thread while it lives (the innermost watch counts), so that a check
-// can tell that a topic's record is this one and not one of its own.
+// can tell that a topic's record is this one and not one of its own, and
+// keeps the fields of the last one, so that a check can reach each stored
+// option of a set.
 class MOptionRecordWatch
 {
 public:
@@ -105,9 +107,11 @@ public:
     MOptionRecordWatch& operator=(const MOptionRecordWatch&) = delete;
 
     int records() const { return m_records; }
-    static void noteRecord();
+    const std::vector<MOptionField>& fields() const { return m_fields; }
+    static void noteRecord(const std::vector<MOptionField>& fields);
 
 private:
     MOptionRecordWatch* m_outer;
     int m_records = 0;
+    std::vector<MOptionField> m_fields;
 };

@@ -18,6 +18,15 @@ bool MCustomQuestionFields::choiceFilled(int index) const
     return !choiceText(index).isEmpty() || m_bChoiceHasGraph[index] != 0;
 }
 
+std::vector<MFieldRange> MCustomQuestionFields::storedRanges()
+{
+    std::vector<MFieldRange> ranges{ MFieldRange::of(&m_nQuestionType, 0, 1), MFieldRange::of(&m_bFullWidth, 0, 1),
+                                     MFieldRange::flagOf(&m_bQuestionHasGraph), MFieldRange::flagOf(&m_bAnswerHasGraph) };
+    for (qint32& flag : m_bChoiceHasGraph)
+        ranges.push_back(MFieldRange::flagOf(&flag));
+    return ranges;
+}
+
 bool MCustomQuestionFields::anyWrongChoiceFilled() const
 {
     for (int i = 0; i < kWrongChoices; ++i) {

@@ -13,6 +13,7 @@
 #include "muserquestiongraph.h"
 
 #include "foundation/cstring.h"
+#include "generators/mfieldrange.h"
 
 #include <QDateTime>
 
@@ -48,6 +49,11 @@ struct MCustomQuestionFields
     bool answerFilled() const { return !m_strAnswer.isEmpty() || m_bAnswerHasGraph != 0; }
     bool choiceFilled(int index) const;
     bool anyWrongChoiceFilled() const;
+
+    // The stored ints as the editor's controls hold them: the question type
+    // (two radio buttons), the wrapping (a combo box of two) and the graph
+    // switches (check boxes). The graphs keep their own.
+    std::vector<MFieldRange> storedRanges();
 };
 
 class MCustomQuestionEditorLink : public MCustomQuestionFields

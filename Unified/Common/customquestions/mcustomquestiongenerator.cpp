@@ -307,6 +307,8 @@ void MCustomQuestionGenerator::Serialize(CArchive& ar)
         *entries[i].graph = *entries[i + 1].graph;
     }
     loaded.m_lastModified = m_lastModified;
+    // A damaged file may hold any int: each is brought where the editor can show it.
+    bringIntoRanges(loaded.storedRanges());
     static_cast<MCustomQuestionFields&>(*this) = loaded;
     settingsToDialog();
 }

@@ -27,14 +27,15 @@
 
 namespace {
 
-constexpr double kLeastSize = 0.2;
+constexpr double kLeastSize = MGraphSettings::kLeastSizeShown;
 constexpr double kSizeStep = 0.1;
 constexpr double kInitialSize = 2.0;
 constexpr int kSizeDecimals = 2;
 constexpr int kInitialRange = 8;
 constexpr char kMarginUnitsKey[] = "Defaults/MarginUnits";
-constexpr double kDialogMaxSize = 12.0;
-constexpr int kDialogRangeLimit = 1000000;
+// The insert-graph forms' limits, which stored graphs are loaded within.
+constexpr double kDialogMaxSize = MGraphSettings::kGreatestStoredSize;
+constexpr int kDialogRangeLimit = MGraphSettings::kStoredRangeLimit;
 
 template <class T>
 T* make(QWidget* parent, const char* name)

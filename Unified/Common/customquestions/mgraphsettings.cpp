@@ -8,6 +8,7 @@
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
 #include "generators/dataexchange.h"
+#include "generators/mfieldrange.h"
 #include "geometry/mgeometrygraph.h"
 #include "util/mloadingfutureversionexception.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 // What makeGraph draws at most: the forms' own limits for the ranges, and
 // 0.2 to 90 inches for the size.
-constexpr int kLargestRangeValue = 1000000;
+constexpr int kLargestRangeValue = MGraphSettings::kStoredRangeLimit;
 constexpr double kSmallestDrawnSize = 0.2 * MGraphSettings::kTwipsPerInch;
 constexpr double kLargestDrawnSize = 90 * MGraphSettings::kTwipsPerInch;
 
@@ -495,5 +496,25 @@ void MGraphSettings::Serialize(CArchive& ar)
     for (qint32* v : { &loaded.m_bLabelAxes, &loaded.m_bDrawGrid, &loaded.m_bSquareAspectRatio,
                        &loaded.m_bLabelScale, &loaded.m_bWholeGridlinesOnly })
         ar.readInt32(*v);
+    loaded.bringIntoStoredLimits();
     copyStoredFields(loaded);
+}
+
+void MGraphSettings::bringIntoStoredLimits()
+{
+    constexpr int limit = kStoredRangeLimit;
+    bringIntoRanges({ MFieldRange::of(&m_nXMin, -limit, 0), MFieldRange::of(&m_nXMax, 0, limit),
+                      MFieldRange::of(&m_nYMin, -limit, 0), MFieldRange::of(&m_nYMax, 0, limit),
+                      MFieldRange::flagOf(&m_bLabelAxes), MFieldRange::flagOf(&m_bDrawGrid),
+                      MFieldRange::flagOf(&m_bSquareAspectRatio), MFieldRange::flagOf(&m_bLabelScale),
+                      MFieldRange::flagOf(&m_bWholeGridlinesOnly) });
+    // Unknown units are drawn as decimal ones, and now stored so.
+    m_nXUnits = drawableUnits(m_nXUnits);
+    m_nYUnits = drawableUnits(m_nYUnits);
+    // The least size is the least the form shows in centimetres, the
+    // greatest the greatest it shows in inches.
+    const double least = kLeastSizeShown * kTwipsPerInch / kCentimetresPerInch;
+    const double greatest = kGreatestStoredSize * kTwipsPerInch;
+    m_dPhysicalWidth = std::clamp(m_dPhysicalWidth, least, greatest);
+    m_dPhysicalHeight = std::clamp(m_dPhysicalHeight, least, greatest);
 }

@@ -12,9 +12,10 @@
 // values (updateControls) never counts as a change. The object owns no
 // controls and has no form of its own.
 //
-// The values are kept as stored: makeGraph alone makes sure the graph it
-// builds can be drawn (an empty or inverted range, a size out of reason,
-// unknown axis units), so that what a file holds is written back unchanged.
+// Values read from a file are brought within the limits of the insert-graph
+// forms, which made every stored graph (a damaged file holds anything);
+// makeGraph still makes sure the graph it builds can be drawn whatever the
+// setters were given (an empty range, a size out of reason, unknown units).
 
 #include "foundation/cstring.h"
 
@@ -40,6 +41,13 @@ public:
     static constexpr double kTwipsPerInch = 1440.0;
     static constexpr double kCentimetresPerInch = 2.54;
     static constexpr double kSizeStep = 1.1;
+    // The limits of the insert-graph forms: least values from
+    // -kStoredRangeLimit to 0 and greatest from 0 to kStoredRangeLimit, sizes
+    // from kLeastSizeShown to kGreatestStoredSize in the unit shown (inches or
+    // centimetres).
+    static constexpr int kStoredRangeLimit = 1000000;
+    static constexpr double kLeastSizeShown = 0.2;
+    static constexpr double kGreatestStoredSize = 12.0;
     // Axis units (MAxisKind).
     enum Units { kDecimal = 1, kDegrees = 2, kRadians = 3 };
 
@@ -75,7 +83,8 @@ public:
     ~MGraphSettings() override;
 
     // Version 1 in place, without a class tag. A newer version, a damaged
-    // record or a size that is no finite number raises, changing nothing.
+    // record or a size that is no finite number raises, changing nothing;
+    // values beyond the forms' limits are brought within them.
     virtual void Serialize(CArchive& ar);
 
     // A new graph (the caller owns it) with its axes, grid and labels.
@@ -146,6 +155,8 @@ protected slots:
 
 private:
     void copyStoredFields(const MGraphSettings& other);
+    // Ranges, sizes, units and flags within what the insert-graph forms store.
+    void bringIntoStoredLimits();
     // Both size boxes multiplied by the factor with their signals blocked.
     void scaleSizeBoxes(double factor);
     // The size as the boxes now show it, then the signal.

@@ -4,6 +4,7 @@
 #include "muserquestiongraph.h"
 
 #include "foundation/carchive.h"
+#include "generators/mfieldrange.h"
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
@@ -143,6 +144,9 @@ void MUserQuestionGraph::Serialize(CArchive& ar)
     loaded.m_settings.Serialize(ar);
     loaded.m_questionElements.Serialize(ar);
     loaded.m_answerElements.Serialize(ar);
+    // Switches of the insert-graph form, any other value read as set.
+    bringIntoRanges({ MFieldRange::flagOf(&loaded.m_bPartOfQuestion), MFieldRange::flagOf(&loaded.m_bAlwaysShowGraph),
+                      MFieldRange::flagOf(&loaded.m_bBelowText) });
     *this = loaded;
 }
 
@@ -198,5 +202,6 @@ void MUserChoiceGraph::Serialize(CArchive& ar)
     ar.readInt32(loaded.m_bBelowText);
     loaded.m_settings.Serialize(ar);
     loaded.m_elements.Serialize(ar);
+    bringIntoRanges({ MFieldRange::flagOf(&loaded.m_bBelowText) });
     *this = loaded;
 }

@@ -53,12 +53,35 @@ bool isCheckedButton(QObject* object)
     return button && button->isChecked();
 }
 
+// The number of positions of the button's radio group.
+int radioGroupSize(QAbstractButton* button)
+{
+    if (const QButtonGroup* group = button->group())
+        return group->buttons().size();
+    const RadioRun run = findRadioRun(button);
+    return run.last - run.first + 1;
+}
+
+// In a range pass, the field's range; false in a pass that moves values.
+bool declareRange(MExchangeContext& context, const MFieldRange& range)
+{
+    if (!context.ranges)
+        return false;
+    if (range.low <= range.high)
+        context.ranges->push_back(range);
+    return true;
+}
+
 } // namespace
 
 // --- exchange functions ------------------------------------------------------------
 
 void exchangeLineEditInt(MExchangeContext& context, QLineEdit* edit, int* field)
 {
+    // What a line edit holds (the quantity) is checked by its dialog's own
+    // rules, not by a range of the control.
+    if (context.ranges)
+        return;
     if (context.save) {
         // toInt gives 0 for empty or non-numeric text, as intended here.
         *field = edit->text().toInt(nullptr, 10);
@@ -69,6 +92,8 @@ void exchangeLineEditInt(MExchangeContext& context, QLineEdit* edit, int* field)
 
 void exchangeSlider(MExchangeContext& context, QAbstractSlider* slider, int* field)
 {
+    if (declareRange(context, MFieldRange::of(field, slider->minimum(), slider->maximum())))
+        return;
     if (context.save)
         *field = slider->value();
     else
@@ -77,6 +102,8 @@ void exchangeSlider(MExchangeContext& context, QAbstractSlider* slider, int* fie
 
 void exchangeCheckBool(MExchangeContext& context, QAbstractButton* box, bool* field)
 {
+    if (context.ranges)
+        return;
     if (context.save)
         *field = box->isChecked();
     else
@@ -85,6 +112,8 @@ void exchangeCheckBool(MExchangeContext& context, QAbstractButton* box, bool* fi
 
 void exchangeCheckInt(MExchangeContext& context, QAbstractButton* box, int* field)
 {
+    if (declareRange(context, MFieldRange::flagOf(field)))
+        return;
     if (context.save)
         *field = box->isChecked() ? 1 : 0;
     else
@@ -93,6 +122,8 @@ void exchangeCheckInt(MExchangeContext& context, QAbstractButton* box, int* fiel
 
 void exchangeComboIndex(MExchangeContext& context, QComboBox* combo, int* field)
 {
+    if (declareRange(context, MFieldRange::of(field, 0, combo->count() - 1)))
+        return;
     if (context.save)
         *field = combo->currentIndex();
     else
@@ -101,6 +132,8 @@ void exchangeComboIndex(MExchangeContext& context, QComboBox* combo, int* field)
 
 void exchangeRadioGroup(MExchangeContext& context, QAbstractButton* button, int* field)
 {
+    if (declareRange(context, MFieldRange::of(field, 0, radioGroupSize(button) - 1)))
+        return;
     if (context.save) {
         const int index = radioGroupIndex(button);
         if (index >= 0)
@@ -112,6 +145,8 @@ void exchangeRadioGroup(MExchangeContext& context, QAbstractButton* button, int*
 
 void exchangePlainText(MExchangeContext& context, QPlainTextEdit* edit, CString* field)
 {
+    if (context.ranges)
+        return;
     if (context.save)
         *field = CString(edit->toPlainText());
     else

@@ -12,6 +12,11 @@
 // during a load, but the options dialog listens to clicks, slider actions
 // and releases, which setting a value does not emit.)
 //
+// A range pass (context.ranges set, MMFCDialog::fieldRanges) moves nothing:
+// a check box bound to an int allows 0 and 1, a slider its own range, a
+// combo box its item indexes and a radio group its positions; line edits,
+// bool check boxes and texts declare none.
+//
 // Radio groups are found from any one of their buttons: the button's
 // QButtonGroup when it has one, otherwise the run of radio buttons among its
 // parent's children (in creation order) that holds it.

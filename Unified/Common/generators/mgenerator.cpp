@@ -454,6 +454,7 @@ void MGenerator::Serialize(CArchive& ar)
     }
 
     markContentChanged();
+    m_storedOptionsMark = true;
     qint32 version = 0;
     ar.readInt32(version);
     if (version > kStoredVersion)

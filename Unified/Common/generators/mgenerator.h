@@ -219,6 +219,17 @@ public:
     static CString normalizeTitleCase(const CString& text);
 
 protected:
+    // True once after a stored set was read (its base part, which comes
+    // first), until the set first hands its options to its dialog: options
+    // from a file that may be damaged are then brought into the ranges the
+    // dialog's controls allow (MTopicGenerator::settingsToDialog).
+    bool takeStoredOptionsMark()
+    {
+        const bool marked = m_storedOptionsMark;
+        m_storedOptionsMark = false;
+        return marked;
+    }
+
     CObList questionList;
     qint32 startNum = 0;
     CString directions;
@@ -234,6 +245,7 @@ protected:
 
 private:
     quint64 m_contentRevision;
+    bool m_storedOptionsMark = false;
 
     // The fields that the fingerprint blanks; restored when it is destroyed.
     class BlankedSettings;

@@ -14,6 +14,20 @@ void MMFCDialog::updateData(bool save)
     dataExchange(context);
 }
 
+std::vector<MFieldRange> MMFCDialog::fieldRanges()
+{
+    std::vector<MFieldRange> ranges;
+    MExchangeContext context;
+    context.ranges = &ranges;
+    dataExchange(context);
+    return ranges;
+}
+
+bool MMFCDialog::bringFieldsIntoRange()
+{
+    return bringIntoRanges(fieldRanges());
+}
+
 void MMFCDialog::dataExchange(MExchangeContext& /*context*/)
 {
 }

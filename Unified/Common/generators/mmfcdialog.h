@@ -10,12 +10,19 @@
 // The exchange functions that bind one control to one field are in
 // dataexchange.h.
 
+#include "mfieldrange.h"
+
 #include <QDialog>
+
+#include <vector>
 
 // What one exchange pass hands to every exchange function.
 struct MExchangeContext
 {
     bool save = false;
+    // Set for a pass that moves nothing: each exchange function adds the
+    // range its control allows the int field it binds (fieldRanges).
+    std::vector<MFieldRange>* ranges = nullptr;
 };
 
 class MMFCDialog : public QDialog
@@ -28,6 +35,14 @@ public:
 
     // One exchange pass in the given direction.
     virtual void updateData(bool save);
+    // The ranges the controls allow the int fields they bind, from one pass
+    // that touches neither (a field bound twice has both ranges).
+    std::vector<MFieldRange> fieldRanges();
+    // Every bound int field that lies outside its control's range is
+    // brought into it, as the control would show it; true when one changed.
+    // A value read from a file reaches the question maker only through the
+    // fields, so this keeps it within what the dialog allows.
+    bool bringFieldsIntoRange();
     // Empty here. A dialog that binds controls calls its base class's
     // dataExchange first, then one exchange function per control, in the same
     // order for both directions.

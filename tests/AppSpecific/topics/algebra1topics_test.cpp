@@ -11,6 +11,7 @@
 #include "generators/mgenerator.h"
 #include "support/archivetesting.h"
 #include "questions/mquestion.h"
+#include "extremeoptions.h"
 #include "topickit.h"
 #include "topicsupport/mtopicgenerator.h"
 #include "topicsupport/topicquestions.h"
@@ -147,6 +148,13 @@ TEST(Algebra1TopicsTest, TheCatalogueReachesEveryDeclaredTopicAndNoOther)
     reached.remove(QString::fromLatin1(kCustomQuestions));
     for (const QString& name : reached)
         EXPECT_TRUE(declared.contains(name)) << name.toStdString() << " is offered by the catalogue but not declared";
+}
+
+TEST(Algebra1TopicsTest, EveryTopicKeepsExtremeStoredOptionsInRange)
+{
+    registerAlgebra1Topics();
+    for (const QString& name : declaredTopics())
+        expectExtremeOptionsHold(name.toLatin1().constData());
 }
 
 TEST(Algebra1TopicsTest, AWorkerCopyOfEveryTopicPrintsItsSetsTexts)

@@ -30,7 +30,7 @@ SetPtr<T> newTopicSet(const std::function<void(T&)>& options = nullptr)
 template <class G>
 MTopicKitTopic kitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
                         std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsTheTopicSays,
-                        const char* otherwise = "the out-of-range values did not load as stored")
+                        const char* otherwise = "the out-of-range values did not load within their controls")
 {
     registerAlgebra1Topics();
     return topicKitTopic<G>(className, std::move(rule), std::move(outOfRange), std::move(loadedAsTheTopicSays),

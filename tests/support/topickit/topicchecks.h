@@ -61,7 +61,7 @@ MTopicOptions topicCase(const char* name, const std::function<void(G&)>& set)
 template <class G>
 MTopicKitTopic topicKitTopic(const char* className, std::function<QString(const MExpQuestion&)> rule,
                              std::function<void(G&)> outOfRange, std::function<bool(const G&)> loadedAsTheTopicSays,
-                             const char* otherwise = "the out-of-range values did not load as stored")
+                             const char* otherwise = "the out-of-range values did not load within their controls")
 {
     MTopicKitTopic topic;
     topic.className = className;

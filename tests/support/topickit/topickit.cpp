@@ -1,5 +1,6 @@
 #include "topickit.h"
 
+#include "extremeoptions.h"
 #include "printedtext.h"
 #include "threadtesting.h"
 
@@ -447,6 +448,8 @@ MTopicSweep loadOutOfRange(const MTopicKitTopic& topic, int questions)
         sweep.problems << QStringLiteral("the set does not load");
         return sweep;
     }
+    // Each value loads as its dialog's control can show it.
+    sweep.problems << checkOptionsLoadedInRange(*set, *loaded);
     if (topic.checkLoadedOutOfRange) {
         const QString why = topic.checkLoadedOutOfRange(*loaded);
         if (!why.isEmpty())

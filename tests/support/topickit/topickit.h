@@ -21,9 +21,9 @@
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is
 //    refused with the future-version error.
-//  - loadOutOfRange: a set stored with out-of-range option values loads as
-//    the topic says (its clamp, or as stored where it has none), and still
-//    makes questions without hanging.
+//  - loadOutOfRange: a set stored with out-of-range option values loads
+//    each brought into what its dialog's control can show (and as the topic
+//    says, where it says more), and still makes questions without hanging.
 //  - expectThreadedSet: a set filled on worker threads by the generation
 //    controller.
 //  - expectExhaustionReported: options that allow too few distinct
@@ -70,7 +70,8 @@ struct MTopicKitTopic
     // Puts out-of-range values into the set's own option fields.
     std::function<void(MGenerator&)> writeOutOfRange;
     // Empty when a set loaded from those values holds what the topic makes
-    // of them; otherwise what differs.
+    // of them (beyond each being within its control's range); otherwise
+    // what differs.
     std::function<QString(const MGenerator&)> checkLoadedOutOfRange;
 };
 

@@ -331,8 +331,9 @@ MTopicKitTopic verbalTopic()
     MTopicKitTopic topic;
     topic.className = "MVerbalExpressionGenerator";
     topic.checkAnswer = checkVerbalAnswer;
-    // Vocabulary flags of 5 admit their phrases; a question kind and a
-    // variable form that no control offers read as the defaults.
+    // As written, vocabulary flags of 5 admit their phrases and a question
+    // kind and a variable form that no control offers read as the defaults;
+    // a set loads each value at the nearer end of its control (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MVerbalExpressionGenerator&>(set);
         g.m_bMultipleChoice = 5;
@@ -344,9 +345,9 @@ MTopicKitTopic verbalTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MVerbalExpressionGenerator&>(set);
-        const bool same = g.m_bMultipleChoice == 5 && g.m_bSum == 5 && g.m_bNthPowerOf == 5 && g.m_nComplexity == 42
-            && g.m_bCanBeEquation == 5 && g.m_nVariableForm == -3 && g.complexity() == 0 && g.variableForm() == 0;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_bMultipleChoice == 1 && g.m_bSum == 1 && g.m_bNthPowerOf == 1 && g.m_nComplexity == 2
+            && g.m_bCanBeEquation == 1 && g.m_nVariableForm == 0 && g.complexity() == 2 && g.variableForm() == 0;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -495,9 +496,10 @@ MTopicKitTopic orderOfOpTopic()
     MTopicKitTopic topic;
     topic.className = "MOrderOfOpGenerator";
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
-    // A size outside the slider means the range up to 10; a format, a
-    // complexity and an operation count that no control offers read as the
-    // defaults.
+    // As written, a size outside the slider means the range up to 10 and a
+    // format, a complexity and an operation count that no control offers
+    // read as the defaults; a set loads each value at the nearer end of its
+    // control (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MOrderOfOpGenerator&>(set);
         g.m_bMultipleChoice = 5;
@@ -515,10 +517,9 @@ MTopicKitTopic orderOfOpTopic()
         int lo = 0;
         int hi = 0;
         g.getNumberRange(lo, hi);
-        const bool same = g.m_nNumberFormat == 7 && g.m_nComplexity == 42 && g.m_nNumOperationsIndex == -4
-            && g.m_nNumberSize == 99 && g.numberFormat() == 0 && g.complexity() == 0 && g.operationCount() == 2
-            && lo == 1 && hi == 10;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberFormat == 2 && g.m_nComplexity == 1 && g.m_nNumOperationsIndex == 0
+            && g.m_nNumberSize == 5 && g.numberFormat() == 2 && g.complexity() == 1 && lo == 1 && hi == 30;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -632,7 +633,7 @@ MTopicKitTopic numberSetsTopic()
     MTopicKitTopic topic;
     topic.className = "MNumberSetsGenerator";
     topic.checkAnswer = checkNumberSetsAnswer;
-    // Flags of 5 mean set; the topic has nothing to clamp.
+    // Flags of 5 mean set, and load as set.
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MNumberSetsGenerator&>(set);
         g.m_bMultipleChoice = g.m_bUnsimplified = g.m_bUseRoots = g.m_bUsePi = g.m_bUseE = 5;
@@ -640,9 +641,9 @@ MTopicKitTopic numberSetsTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MNumberSetsGenerator&>(set);
-        const bool same = g.m_bMultipleChoice == 5 && g.m_bUnsimplified == 5 && g.m_bUseRoots == 5 && g.m_bUsePi == 5
-            && g.m_bUseE == 5;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_bMultipleChoice == 1 && g.m_bUnsimplified == 1 && g.m_bUseRoots == 1 && g.m_bUsePi == 1
+            && g.m_bUseE == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -668,8 +669,10 @@ MTopicKitTopic addRationalTopic()
     MTopicKitTopic topic;
     topic.className = "MAddRationalGenerator";
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
-    // A size outside the slider means 13; a format, an operation and a
-    // complexity that no control offers read as integers and the defaults.
+    // As written, a size outside the slider means 13 and a format, an
+    // operation and a complexity that no control offers read as integers and
+    // the defaults; a set loads each value at the nearer end of its control
+    // (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MAddRationalGenerator&>(set);
         g.m_nNumberSize = 99;
@@ -681,9 +684,9 @@ MTopicKitTopic addRationalTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MAddRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 99 && g.m_nNumberFormat == 7 && g.m_nOperations == -1
-            && g.m_nComplexity == 42 && g.m_bCanUseZero == 5 && g.largestNumber() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nOperations == 0
+            && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 1000;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -728,8 +731,9 @@ MTopicKitTopic multiplyRationalTopic()
     MTopicKitTopic topic;
     topic.className = "MMultiplyRationalGenerator";
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
-    // A size outside the slider means 13; a format and a complexity that no
-    // control offers read as integers and the default.
+    // As written, a size outside the slider means 13 and a format and a
+    // complexity that no control offers read as integers and the default; a
+    // set loads each value at the nearer end of its control (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MMultiplyRationalGenerator&>(set);
         g.m_nNumberSize = 99;
@@ -741,9 +745,9 @@ MTopicKitTopic multiplyRationalTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MMultiplyRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 99 && g.m_nNumberFormat == 7 && g.m_nMultiplicationStyle == 9
-            && g.m_nComplexity == 42 && g.m_bCanUseZero == 5 && g.largestNumber() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nMultiplicationStyle == 2
+            && g.m_nComplexity == 2 && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -777,8 +781,9 @@ MTopicKitTopic divideRationalTopic()
     MTopicKitTopic topic;
     topic.className = "MDivideRationalGenerator";
     topic.checkAnswer = checkBodyEvaluatesToAnswer;
-    // A size outside the slider means 13 and a format outside the group
-    // means decimals; a style no control offers writes a fraction line.
+    // As written, a size outside the slider means 13, a format outside the
+    // group decimals and a style no control offers a fraction line; a set
+    // loads each value at the nearer end of its control (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MDivideRationalGenerator&>(set);
         g.m_nNumberSize = 99;
@@ -789,9 +794,9 @@ MTopicKitTopic divideRationalTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MDivideRationalGenerator&>(set);
-        const bool same = g.m_nNumberSize == 99 && g.m_nNumberFormat == 7 && g.m_nDivisionStyle == -3
-            && g.m_bCanUseZero == 5 && g.largestNumber() == 13 && g.numberKind() == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nDivisionStyle == 0
+            && g.m_bCanUseZero == 1 && g.largestNumber() == 100;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -908,8 +913,9 @@ MTopicKitTopic distributivePropTopic()
     MTopicKitTopic topic;
     topic.className = "MDistributivePropGenerator";
     topic.checkAnswer = checkDistributed;
-    // A size outside the slider means 13, a complexity no control offers
-    // like terms, and a format outside the group decimals.
+    // As written, a size outside the slider means 13, a complexity no control
+    // offers like terms, and a format outside the group decimals; a set loads
+    // each value at the nearer end of its control (a flag set).
     topic.writeOutOfRange = [](MGenerator& set) {
         auto& g = static_cast<MDistributivePropGenerator&>(set);
         g.m_nNumberSize = 99;
@@ -920,9 +926,9 @@ MTopicKitTopic distributivePropTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MDistributivePropGenerator&>(set);
-        const bool same = g.m_nNumberSize == 99 && g.m_nNumberFormat == 7 && g.m_nComplexity == 42 && g.m_bNeg == 5
-            && g.complexity() == 0 && MDistributivePropGenerator::largestNumberOfIndex(g.m_nNumberSize) == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nComplexity == 3 && g.m_bNeg == 1
+            && g.complexity() == 3;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }

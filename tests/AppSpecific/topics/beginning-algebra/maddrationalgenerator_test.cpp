@@ -40,7 +40,7 @@ TEST(AddRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(addRationalTopic(), addRationalCases());
 }
 
-TEST(AddRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(AddRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(addRationalTopic());
 }

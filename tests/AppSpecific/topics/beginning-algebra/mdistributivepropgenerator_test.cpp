@@ -58,7 +58,7 @@ TEST(DistributivePropKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(distributivePropTopic(), distributivePropCases());
 }
 
-TEST(DistributivePropKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(DistributivePropKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(distributivePropTopic());
 }

@@ -79,7 +79,7 @@ TEST(DivideRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(divideRationalTopic(), divideRationalCases());
 }
 
-TEST(DivideRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(DivideRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(divideRationalTopic());
 }

@@ -40,7 +40,7 @@ TEST(MultiplyRationalKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(multiplyRationalTopic(), multiplyRationalCases());
 }
 
-TEST(MultiplyRationalKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(MultiplyRationalKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(multiplyRationalTopic());
 }

@@ -64,7 +64,7 @@ TEST(NumberSetsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(numberSetsTopic(), numberSetsCases());
 }
 
-TEST(NumberSetsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(NumberSetsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(numberSetsTopic());
 }

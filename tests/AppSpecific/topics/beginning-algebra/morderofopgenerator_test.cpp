@@ -78,7 +78,7 @@ TEST(OrderOfOperationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(orderOfOpTopic(), orderOfOpCases());
 }
 
-TEST(OrderOfOperationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(OrderOfOperationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(orderOfOpTopic());
 }

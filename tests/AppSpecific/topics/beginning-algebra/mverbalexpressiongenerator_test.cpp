@@ -88,7 +88,7 @@ TEST(VerbalExpressionsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrips(verbalTopic(), verbalCases());
 }
 
-TEST(VerbalExpressionsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(VerbalExpressionsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(verbalTopic());
 }

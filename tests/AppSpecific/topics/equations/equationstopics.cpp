@@ -43,12 +43,12 @@ MTopicKitTopic twoStepTopic()
         g.m_bBigDivision = 7;
         g.settingsToDialog();
     };
-    // Stored values stay; the question maker reads them as the defaults (size 13).
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MTwoStepEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 42 && g.m_nNumberFormat == 9 && g.m_nVariableSide == -4
-            && g.m_bNegDivisor == 3 && g.m_bBigDivision == 7 && g.largestNumber() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0
+            && g.m_bNegDivisor == 1 && g.m_bBigDivision == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -94,11 +94,12 @@ MTopicKitTopic multiStepTopic()
         g.m_bIdentityNoSolution = -1;
         g.settingsToDialog();
     };
+    // Each loads at the nearer end of its control; a flag other than 0 is set.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MMultiStepEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 14 && g.m_nNumberFormat == 3 && g.m_nVariableSide == 5
-            && g.m_nDistribute == 9 && g.m_bBothSides == 2 && g.m_bIdentityNoSolution == -1 && g.largestNumber() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 13 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 2
+            && g.m_nDistribute == 2 && g.m_bBothSides == 1 && g.m_bIdentityNoSolution == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -152,11 +153,12 @@ MTopicKitTopic absValueTopic()
         g.m_bBigDiv = 4;
         g.settingsToDialog();
     };
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MAbsValueEquationsGenerator&>(set);
-        const bool same = g.m_nNumberSize == 13 && g.m_nNumberFormat == -2 && g.m_nOpsInside == 3
-            && g.m_nOpsOutside == 8 && g.m_bSpecialCases == 4 && g.largestNumber() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nNumberSize == 12 && g.m_nNumberFormat == 0 && g.m_nOpsInside == 2
+            && g.m_nOpsOutside == 2 && g.m_bSpecialCases == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -301,11 +303,12 @@ MTopicKitTopic literalTopic()
         g.m_nComplexity = -3;
         g.settingsToDialog();
     };
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MLiteralEquationsGenerator&>(set);
-        return g.m_nNumVariables == 7 && g.m_nComplexity == -3 && g.numVariables() == 1
+        return g.m_nNumVariables == 2 && g.m_nComplexity == 0
             ? QString()
-            : QStringLiteral("the out-of-range values did not load as stored");
+            : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -560,19 +563,17 @@ MTopicKitTopic oneStepTopic()
         g.m_bSubVar = g.m_bNegPlusVar = g.m_bSubNeg = g.m_bAddNeg = g.m_bNegInParen = g.m_bAllPositive = v.flag;
         g.settingsToDialog();
     };
-    // The topic has no clamp: every value outside the dialog's has a meaning
-    // of its own (largest number 13, decimals, the variable on the right, the
-    // additions), so a set keeps what it was stored with.
+    // Each loads at the nearer end of its control: the size slider's last
+    // position, the last format, the first side, the last complexity, the
+    // flags set.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MOneStepEquationsGenerator&>(set);
-        const OutOfRange v;
         const qint32 flags[] = { g.m_bMultipleChoice, g.m_bSubVar, g.m_bNegPlusVar, g.m_bSubNeg,
                                  g.m_bAddNeg,        g.m_bNegInParen, g.m_bAllPositive };
-        bool same = g.m_nNumberSize == v.numberSize && g.m_nNumberFormat == v.numberFormat
-            && g.m_nVariableSide == v.variableSide && g.m_nComplexity == v.complexity;
+        bool same = g.m_nNumberSize == 8 && g.m_nNumberFormat == 2 && g.m_nVariableSide == 0 && g.m_nComplexity == 2;
         for (qint32 flag : flags)
-            same = same && flag == v.flag;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+            same = same && flag == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }

@@ -52,7 +52,7 @@ TEST(AbsValueEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(absValueTopic(), absValueCases());
 }
 
-TEST(AbsValueEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(AbsValueEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(absValueTopic());
 }

@@ -51,13 +51,14 @@ MTopicKitTopic travelTopic()
         g.m_bOpposite = g.m_bRoundTrip = g.m_bCatchUp = 0;
         g.settingsToDialog();
     };
+    // Each loads at the nearer end of its control; no scenario reads as all.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const G&>(set);
         const MDistanceRateTimeFields f = G::effectiveFields(g);
-        return g.m_nNumberFormat == 5 && g.m_bOpposite == 0 && f.m_nNumberFormat == 0 && f.m_nFind == 2
+        return g.m_nNumberFormat == 1 && g.m_bOpposite == 0 && f.m_nNumberFormat == 1 && f.m_nFind == 0
                 && f.m_nComplexity == 2 && f.m_bOpposite && f.m_bRoundTrip && f.m_bCatchUp
             ? QString()
-            : QStringLiteral("the out-of-range values did not load as stored and read as their defaults");
+            : QStringLiteral("the out-of-range values did not load within their controls and read as all");
     };
     return topic;
 }
@@ -319,7 +320,7 @@ TEST(DistanceRateTimeKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(travelTopic(), cases);
 }
 
-TEST(DistanceRateTimeKit, OutOfRangeValuesLoadAsStoredAndReadAsTheirDefaults)
+TEST(DistanceRateTimeKit, OutOfRangeValuesLoadInRangeAndNoScenarioReadsAsAll)
 {
     expectOutOfRangeLoadsCleanly(travelTopic());
 }

@@ -56,7 +56,7 @@ TEST(LiteralEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(literalTopic(), literalCases() + literalNarrowCases());
 }
 
-TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(LiteralEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsAllowingRejections(literalTopic());
 }

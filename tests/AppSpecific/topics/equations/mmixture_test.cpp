@@ -47,11 +47,12 @@ MTopicKitTopic mixtureTopic()
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const G&>(set);
         const MMixtureFields f = G::effectiveFields(g);
-        return g.m_nNumberFormat == 9 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 0
+        // The format at the last of its buttons; no kind or scenario reads as all.
+        return g.m_nNumberFormat == 1 && g.m_bFindMixConcentration == 0 && f.m_nNumberFormat == 1
                 && f.m_bFindAmount && f.m_bFindMixConcentration && f.m_bFindConcentration && f.m_bFindTwoAmounts
                 && f.m_bChemistry && f.m_bUnitCost
             ? QString()
-            : QStringLiteral("the out-of-range values did not load as stored and read as all allowed");
+            : QStringLiteral("the out-of-range values did not load within their controls and read as all allowed");
     };
     return topic;
 }

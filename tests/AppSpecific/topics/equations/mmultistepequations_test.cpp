@@ -51,7 +51,7 @@ TEST(MultiStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(multiStepTopic(), multiStepCases());
 }
 
-TEST(MultiStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(MultiStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(multiStepTopic());
 }

@@ -106,7 +106,7 @@ TEST(OneStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(OneStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(OneStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(oneStepTopic());
 }

@@ -163,7 +163,7 @@ TEST(TwoStepEquationsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(twoStepTopic(), twoStepCases());
 }
 
-TEST(TwoStepEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(TwoStepEquationsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(twoStepTopic());
 }

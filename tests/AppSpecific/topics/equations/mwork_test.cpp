@@ -45,11 +45,12 @@ MTopicKitTopic workTopic()
         g.m_nComplexity = -2;
         g.settingsToDialog();
     };
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const G&>(set);
-        return g.m_nNumberSize == 12 && g.m_nNumberFormat == 7 && g.m_nComplexity == -2 && g.largestNumber() == 13
+        return g.m_nNumberSize == 9 && g.m_nNumberFormat == 1 && g.m_nComplexity == 0
             ? QString()
-            : QStringLiteral("the out-of-range values did not load as stored");
+            : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -142,7 +143,7 @@ TEST(WorkKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectCasesRoundTrip(workTopic(), workCases());
 }
 
-TEST(WorkKit, OutOfRangeValuesLoadAsStoredAndReadAsTheirDefaults)
+TEST(WorkKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(workTopic());
 }

@@ -428,9 +428,10 @@ QList<double> asymptoteLevels(const MShape& shape, const MGeometryGraph& plane)
 
 // --- the topics -----------------------------------------------------------------------------------
 
-// Out-of-range values: the fields keep what was stored; the question maker
-// reads radio indexes outside their groups as the defaults and sizes as the
-// fallback.
+// Out-of-range values: the question maker reads radio indexes outside their
+// groups as the defaults and sizes as the fallback; a set loads each value at
+// the nearer end of its control (the size slider's largest position, a radio
+// group's first or last button, a flag set).
 
 MTopicKitTopic exponentTopic()
 {
@@ -445,8 +446,8 @@ MTopicKitTopic exponentTopic()
             g.m_bUseNeg = g.m_bUseZero = g.m_bNoNeg = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumRange == kBadSize && g.m_nComplexity == kBadRadio && g.m_nNumVariables == -kBadRadio
-                && g.m_bProductProp == kBadFlag && g.m_bNoNeg == kBadFlag;
+            return g.m_nNumRange == 8 && g.m_nComplexity == 1 && g.m_nNumVariables == 0 && g.m_bProductProp == 1
+                && g.m_bNoNeg == 1;
         });
 }
 
@@ -463,8 +464,7 @@ MTopicKitTopic graphExponentialTopic()
             g.m_bShiftHorz = g.m_bShiftVert = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nGrowthDecay == kBadRadio && g.m_nNotation == -kBadRadio && g.m_nComplexity == kBadRadio
-                && g.m_bShiftVert == kBadFlag;
+            return g.m_nGrowthDecay == 2 && g.m_nNotation == 0 && g.m_nComplexity == 1 && g.m_bShiftVert == 1;
         });
 }
 
@@ -479,7 +479,7 @@ MTopicKitTopic scientificNotationTopic()
             g.m_bMultipleChoice = g.m_bUnsimplified = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumberSize == kBadSize && g.m_nDirection == kBadRadio && g.m_bUnsimplified == kBadFlag;
+            return g.m_nNumberSize == 8 && g.m_nDirection == 1 && g.m_bUnsimplified == 1;
         });
 }
 
@@ -494,7 +494,7 @@ MTopicKitTopic sciNotOperationsTopic()
             g.m_bMultipleChoice = g.m_bUnsimplified = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumberSize == -kBadSize && g.m_nOperation == kBadRadio && g.m_bUnsimplified == kBadFlag;
+            return g.m_nNumberSize == 0 && g.m_nOperation == 3 && g.m_bUnsimplified == 1;
         });
 }
 

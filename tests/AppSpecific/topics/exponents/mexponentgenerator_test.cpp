@@ -52,7 +52,7 @@ TEST(ExponentKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(exponentTopic(), options);
 }
 
-TEST(ExponentKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(ExponentKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(exponentTopic());
 }

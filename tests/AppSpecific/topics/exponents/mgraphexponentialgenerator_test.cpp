@@ -60,7 +60,7 @@ TEST(GraphExponentialKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(graphExponentialTopic(), options);
 }
 
-TEST(GraphExponentialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(GraphExponentialKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(graphExponentialTopic(), 30);
 }

@@ -57,7 +57,7 @@ TEST(ScientificNotationKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(sciNotOperationsTopic(), options);
 }
 
-TEST(ScientificNotationKit, OutOfRangeValuesLoadAsStoredAndMakeDefaultQuestions)
+TEST(ScientificNotationKit, OutOfRangeValuesLoadInRangeAndMakeDefaultQuestions)
 {
     for (const MTopicKitTopic& topic : { scientificNotationTopic(), sciNotOperationsTopic() }) {
         expectOutOfRangeLoadsCleanly(topic);

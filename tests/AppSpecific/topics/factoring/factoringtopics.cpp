@@ -78,12 +78,13 @@ MTopicKitTopic commonFactorTopic()
         g.p_bAllowNoCommonFactor = 5;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the counts as "Any".
+    // As written, the question maker reads the counts as "Any"; a set loads
+    // each value at the nearer end of its control (a flag set).
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFactorCommonFactorGenerator&>(set);
-        const bool same = g.p_nNumberSize == 42 && g.p_nNumVariables == 7 && g.p_nNumTerms == -2
-            && g.p_bCanFactorFurther == 5 && g.p_bAllowNoCommonFactor == 5;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 9 && g.p_nNumVariables == 3 && g.p_nNumTerms == 0
+            && g.p_bCanFactorFurther == 1 && g.p_bAllowNoCommonFactor == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -137,9 +138,9 @@ MTopicKitTopic quadraticFactorTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFactorGenerator&>(set);
-        const bool same = g.p_nNumberSize == 99 && g.p_nCommonFactor == 7 && g.p_nComplexity == -4
-            && g.p_bTwoVariables == 3 && g.p_bCanBeUnfactorable == 3;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 7 && g.p_nCommonFactor == 2 && g.p_nComplexity == 0
+            && g.p_bTwoVariables == 1 && g.p_bCanBeUnfactorable == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -183,13 +184,14 @@ MTopicKitTopic specialFactorTopic()
         g.p_bCommonFactorVariable = g.p_bTwoVariables = g.p_bUnfactorable = g.p_bVariableLast = 4;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the radio indexes as
-    // their defaults and the size as 10.
+    // As written, the question maker reads the radio indexes as their
+    // defaults and the size as 10; a set loads each value at the nearer end
+    // of its control (a flag set).
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFactorSpecialGenerator&>(set);
-        const bool same = g.p_nCommonFactor == 9 && g.p_nComplexity == -3 && g.p_nFactorDegree == 12
-            && g.p_nNumberSize == 40 && g.p_bUnfactorable == 4;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nCommonFactor == 2 && g.p_nComplexity == 0 && g.p_nFactorDegree == 2
+            && g.p_nNumberSize == 7 && g.p_bUnfactorable == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -242,13 +244,14 @@ MTopicKitTopic groupingFactorTopic()
         g.p_bCommonFactorVariable = g.p_bNoNegative = 2;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the radio indexes as
-    // their defaults and the size as 13.
+    // As written, the question maker reads the radio indexes as their
+    // defaults and the size as 13; a set loads each value at the nearer end
+    // of its control (a flag set).
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFactorByGroupingGenerator&>(set);
-        const bool same = g.p_nNumberSize == -5 && g.p_nCommonFactor == 3 && g.p_nNumVariables == 8
-            && g.p_nComplexity == 6 && g.p_bNoNegative == 2;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 0 && g.p_nCommonFactor == 2 && g.p_nNumVariables == 3
+            && g.p_nComplexity == 2 && g.p_bNoNegative == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }

@@ -66,7 +66,7 @@ TEST(FactorByGroupingKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FactorByGroupingKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FactorByGroupingKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(groupingFactorTopic());
 }

@@ -50,7 +50,7 @@ TEST(FactorCommonFactorKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FactorCommonFactorKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FactorCommonFactorKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(commonFactorTopic());
 }

@@ -66,7 +66,7 @@ TEST(FactorQuadraticKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FactorQuadraticKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FactorQuadraticKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(quadraticFactorTopic());
 }

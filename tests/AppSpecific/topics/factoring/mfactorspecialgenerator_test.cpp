@@ -61,7 +61,7 @@ TEST(FactorSpecialKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FactorSpecialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FactorSpecialKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(specialFactorTopic());
 }

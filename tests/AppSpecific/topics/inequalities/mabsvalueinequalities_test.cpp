@@ -52,7 +52,7 @@ TEST(AbsValueInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(absValueInequalitiesTopic(), options);
 }
 
-TEST(AbsValueInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(AbsValueInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(absValueInequalitiesTopic());
 }

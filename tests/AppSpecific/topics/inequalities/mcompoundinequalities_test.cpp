@@ -57,7 +57,7 @@ TEST(CompoundInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(compoundInequalitiesTopic(), options);
 }
 
-TEST(CompoundInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(CompoundInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(compoundInequalitiesTopic());
 }

@@ -84,7 +84,7 @@ TEST(GraphInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(graphInequalitiesTopic(), options);
 }
 
-TEST(GraphInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(GraphInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(graphInequalitiesTopic());
 }

@@ -62,7 +62,7 @@ TEST(MultiStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(multiStepInequalitiesTopic(), options);
 }
 
-TEST(MultiStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(MultiStepInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(multiStepInequalitiesTopic());
 }

@@ -52,7 +52,7 @@ TEST(OneStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(oneStepInequalitiesTopic(), options);
 }
 
-TEST(OneStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(OneStepInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(oneStepInequalitiesTopic());
 }

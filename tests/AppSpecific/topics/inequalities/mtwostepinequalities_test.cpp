@@ -46,7 +46,7 @@ TEST(TwoStepInequalitiesKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(twoStepInequalitiesTopic(), options);
 }
 
-TEST(TwoStepInequalitiesKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(TwoStepInequalitiesKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(twoStepInequalitiesTopic());
 }

@@ -25,7 +25,8 @@
 
 namespace {
 
-// Values no control of the dialogs offers.
+// Values no control of the dialogs offers: a set loads each at the nearer
+// end of its control (a radio group's first or last button, a flag set).
 constexpr qint32 kBadRadio = 7;
 constexpr qint32 kBadFlag = 5;
 // Read-back slopes agree this closely (graph units are plotted in hundredths).
@@ -648,7 +649,8 @@ MTopicKitTopic slopeTopic()
             g.m_nQuestionType = g.m_bDrawPoints = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nComplexity == kBadRadio && g.m_nEquationForm == -kBadRadio && g.m_bDrawPoints == kBadFlag;
+            // Each at the nearer end of its control.
+            return g.m_nComplexity == 4 && g.m_nEquationForm == 0 && g.m_bDrawPoints == 1;
         });
     topic.choiceRules.giveawayReason = QStringLiteral(
         "a vertical line's slope is the word \"Undefined\", the one slope in words; a second worded choice could "
@@ -728,7 +730,7 @@ MTopicKitTopic graphLineTopic()
             g.m_nComplexity = kBadRadio;
             g.m_nQuestionType = g.m_bGiveGraph = kBadFlag;
         },
-        [](const G& g) { return g.m_nComplexity == kBadRadio && g.m_bGiveGraph == kBadFlag; });
+        [](const G& g) { return g.m_nComplexity == 3 && g.m_bGiveGraph == 1; });
 }
 
 QList<MTopicOptions> graphLineCases()
@@ -776,7 +778,7 @@ MTopicKitTopic makeSlopeTopic()
             g.m_nQuestionType = g.m_bZeroAndUndefinedSlopes = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumberSize == 99 && g.m_nNumberFormat == kBadRadio && g.m_nMissingVariable == kBadRadio;
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 1 && g.m_nMissingVariable == 2;
         });
 }
 
@@ -804,7 +806,7 @@ MTopicKitTopic graphLinearInequalityTopic()
             g.m_nInequalityForm = kBadRadio;
             g.m_nQuestionType = g.m_bProvideGraph = kBadFlag;
         },
-        [](const G& g) { return g.m_nInequalityForm == kBadRadio && g.m_bProvideGraph == kBadFlag; });
+        [](const G& g) { return g.m_nInequalityForm == 1 && g.m_bProvideGraph == 1; });
 }
 
 QList<MTopicOptions> graphLinearInequalityCases()
@@ -830,7 +832,7 @@ MTopicKitTopic graphAbsTopic()
             g.m_bProvideGraph = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumberFormat == kBadRadio && g.m_nAbsShape == kBadRadio && g.m_nShiftAxes == kBadRadio;
+            return g.m_nNumberFormat == 2 && g.m_nAbsShape == 2 && g.m_nShiftAxes == 2 && g.m_bProvideGraph == 1;
         });
 }
 

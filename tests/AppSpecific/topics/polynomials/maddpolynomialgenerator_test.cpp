@@ -59,7 +59,7 @@ TEST(AddPolynomialKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(AddPolynomialKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(AddPolynomialKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(addPolynomialTopic());
 }

@@ -46,7 +46,7 @@ TEST(DividePolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(DividePolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(DividePolyKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(dividePolyTopic());
 }

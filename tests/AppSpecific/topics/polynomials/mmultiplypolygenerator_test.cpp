@@ -48,7 +48,7 @@ TEST(MultiplyPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(MultiplyPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(MultiplyPolyKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(multiplyPolyTopic());
 }

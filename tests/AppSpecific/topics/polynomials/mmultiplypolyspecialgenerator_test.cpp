@@ -63,7 +63,7 @@ TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(SpecialProductKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(SpecialProductKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(specialProductTopic());
 }

@@ -91,11 +91,13 @@ MTopicKitTopic namingTopic()
         g.p_bQuartic = g.p_bQuintic = g.p_bNotStandardForm = g.p_bMultipleChoice = 5;
         g.settingsToDialog();
     };
-    // Stored as written; the question maker reads the combo indexes as the defaults.
+    // Each loads at the nearer end of its control: the combo boxes' last and
+    // first items, the boxes checked.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const G&>(set);
-        return g.p_nMaxDegree == 40 && g.p_nMaxTerms == -3 && g.p_bQuartic == 5 ? QString()
-                                                                                  : QStringLiteral("not as stored");
+        return g.p_nMaxDegree == 8 && g.p_nMaxTerms == 0 && g.p_bQuartic == 1
+            ? QString()
+            : QStringLiteral("not within the controls");
     };
     return topic;
 }
@@ -126,7 +128,7 @@ TEST(NamingPolyKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(namingTopic(), options);
 }
 
-TEST(NamingPolyKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(NamingPolyKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(namingTopic());
 }

@@ -98,12 +98,12 @@ MTopicKitTopic addPolynomialTopic()
         g.p_nTerms3 = -2;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads them as the defaults.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MAddPolynomialGenerator&>(set);
-        const bool same = g.p_nNumberSize == 40 && g.p_nNumberFormat == 7 && g.p_nOperations == -1
-            && g.p_nMaxDegree == 9 && g.p_nTerms1 == 6 && g.p_nTerms3 == -2;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 8 && g.p_nNumberFormat == 2 && g.p_nOperations == 0
+            && g.p_nMaxDegree == 3 && g.p_nTerms1 == 2 && g.p_nTerms3 == 0;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -154,11 +154,12 @@ MTopicKitTopic multiplyPolyTopic()
         g.p_bDiffOfSquares = g.p_bPerfectSquares = g.p_bTwoVariables = 3;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the indexes as the defaults.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MMultiplyPolyGenerator&>(set);
-        const bool same = g.p_nNumberSize == -5 && g.p_nNumberFormat == 9 && g.p_nFactor1 == 4 && g.p_nFactor2 == -1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 0 && g.p_nNumberFormat == 2 && g.p_nFactor1 == 2 && g.p_nFactor2 == 0
+            && g.p_bTwoVariables == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -208,11 +209,12 @@ MTopicKitTopic specialProductTopic()
         g.p_bLeadCoefPositive = g.p_bAlwaysLinear = 4;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the indexes as the defaults.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MMultiplyPolySpecialGenerator&>(set);
-        const bool same = g.p_nNumberSize == 77 && g.p_nNumberFormat == -3 && g.p_nComplexity == 8;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 8 && g.p_nNumberFormat == 0 && g.p_nComplexity == 2
+            && g.p_bAlwaysLinear == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -255,11 +257,11 @@ MTopicKitTopic dividePolyTopic()
         g.p_bLeadCoefOne = g.p_bNoMissingPowers = g.p_bStandardForm = g.p_bNoRemainder = 6;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the kind as the default.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MDividePolyGenerator&>(set);
-        const bool same = g.p_nDivisionKind == 5 && g.p_nNumberSize == -2 && g.p_bNoRemainder == 6;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nDivisionKind == 2 && g.p_nNumberSize == 0 && g.p_bNoRemainder == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }

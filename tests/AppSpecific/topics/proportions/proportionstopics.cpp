@@ -297,7 +297,9 @@ QString percentChangeProblem(const MExpQuestion& q, int rounding)
 
 // --- the topics -----------------------------------------------------------------------------------
 
-// Out-of-range values: the fields keep what was stored; sizes outside the table make 13.
+// Out-of-range values: sizes outside the table make 13; a set loads each value
+// at the nearer end of its control (the size slider's first or last position,
+// a radio group's first or last button, a flag set).
 
 MTopicKitTopic proportionsTopic()
 {
@@ -312,8 +314,8 @@ MTopicKitTopic proportionsTopic()
             g.m_nQuestionType = g.m_bAllowNegative = g.m_bCoefNotOne = kBadFlag;
         },
         [](const G& g) {
-            return g.m_nNumberSize == kBadSize && g.m_nNumberFormat == kBadRadio && g.m_nComplexity == kBadRadio
-                && g.m_bCoefNotOne == kBadFlag;
+            return g.m_nNumberSize == 8 && g.m_nNumberFormat == 1 && g.m_nAnswerFormat == 0 && g.m_nComplexity == 3
+                && g.m_bCoefNotOne == 1;
         });
 }
 
@@ -327,7 +329,7 @@ MTopicKitTopic percentTopic()
             g.m_nComplexity = kBadRadio;
             g.m_nQuestionType = g.m_bAbove100 = g.m_bBelow1 = g.m_bUseUnits = kBadFlag;
         },
-        [](const G& g) { return g.m_nNumberSize == -kBadSize && g.m_nComplexity == kBadRadio && g.m_bUseUnits == kBadFlag; });
+        [](const G& g) { return g.m_nNumberSize == 0 && g.m_nComplexity == 3 && g.m_bUseUnits == 1; });
     topic.choiceRules.giveawayReason = QStringLiteral(
         "an answer of 2 or less is rounded to hundredths and a larger one to tenths, and the wrong answers are the "
         "answer's slips by a factor of 100 or more, so a small answer is now and then the only one with two places");
@@ -344,7 +346,7 @@ MTopicKitTopic percentChangeTopic()
             g.m_nRounding = kBadRadio;
             g.m_nQuestionType = g.m_bAbove100 = g.m_bBelow2 = g.m_bUseUnits = kBadFlag;
         },
-        [](const G& g) { return g.m_nNumberSize == kBadSize && g.m_nRounding == kBadRadio && g.m_bBelow2 == kBadFlag; });
+        [](const G& g) { return g.m_nNumberSize == 8 && g.m_nRounding == 1 && g.m_bBelow2 == 1; });
 }
 
 void expectStoredAndThreadedChecks(const MTopicKitTopic& topic, const QList<MTopicOptions>& cases)

@@ -333,13 +333,12 @@ MTopicKitTopic squareRootsTopic()
         g.p_bNoSolution = g.p_bFractions = 2;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the radio indexes as
-    // their defaults and the size as 13.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MSolveQuadWithRootsGenerator&>(set);
-        const bool same = g.p_nNumberSize == 12 && g.p_nAnswerType == 4 && g.p_nIrrationalAs == -1
-            && g.p_nComplexity == 9 && g.p_bFractions == 2;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.p_nNumberSize == 8 && g.p_nAnswerType == 2 && g.p_nIrrationalAs == 0
+            && g.p_nComplexity == 2 && g.p_bFractions == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -386,12 +385,12 @@ MTopicKitTopic graphQuadraticTopic(int kind)
         g.p_bLeadCoefOne = g.p_bFractions = g.p_bProvideGraph = 3;
         g.settingsToDialog();
     };
-    // Stored as they are; the question maker reads the radio indexes as their defaults.
+    // Each loads at the nearer end of its control; the kind stays the class's.
     topic.checkLoadedOutOfRange = [kind](const MGenerator& set) {
         const auto& g = static_cast<const MGraphQuadraticGenerator&>(set);
-        const bool same = g.p_nForm == 7 && g.p_nNotation == -2 && g.p_nComplexity == 5 && g.p_bFractions == 3
+        const bool same = g.p_nForm == 2 && g.p_nNotation == 0 && g.p_nComplexity == 2 && g.p_bFractions == 1
             && g.p_nKind == kind;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -651,11 +650,11 @@ MTopicKitTopic factoringTopic()
         g.equationForm = 6;
         g.settingsToDialog();
     };
-    // The size stays (13), the form codes above 3 only simplify, the common
-    // factor acts as "Never"; the complexity loads as its default.
+    // The complexity loads as its default; the others at the nearer end of
+    // their controls.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MSolveQuadFactorGenerator&>(set);
-        const bool same = g.numberSize == 13 && g.commonFactorMode == 5 && g.equationForm == 6 && g.complexity == 1;
+        const bool same = g.numberSize == 8 && g.commonFactorMode == 2 && g.equationForm == 3 && g.complexity == 1;
         return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
     };
     return topic;
@@ -705,12 +704,11 @@ MTopicKitTopic formulaTopic()
         g.equationForm = 9;
         g.settingsToDialog();
     };
-    // Stored as they are: the size reads as 13, a form above 3 only
-    // simplifies, another complexity draws irrational solutions.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MSolveQuadFormulaGenerator&>(set);
-        const bool same = g.numberSize == 11 && g.irrationalAsDecimals == 3 && g.complexity == -4 && g.equationForm == 9;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.numberSize == 8 && g.irrationalAsDecimals == 1 && g.complexity == 0 && g.equationForm == 3;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -758,10 +756,10 @@ MTopicKitTopic discriminantTopic()
         g.discriminateKinds = 2;
         g.settingsToDialog();
     };
-    // The kind loads as its default; the size reads as 13 and the form only simplifies.
+    // The kind loads as its default; the others at the nearer end of their controls.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MDescriminantGenerator&>(set);
-        const bool same = g.numberSize == 14 && g.questionKind == 2 && g.equationForm == -1;
+        const bool same = g.numberSize == 9 && g.questionKind == 2 && g.equationForm == 0 && g.discriminateKinds == 1;
         return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
     };
     return topic;
@@ -800,10 +798,10 @@ MTopicKitTopic completeSquareTopic()
         g.complexity = 6;
         g.settingsToDialog();
     };
-    // Stored as it is; a complexity other than 0 and 2 wants fractions.
+    // At the last of its buttons.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MCompleteSquareGenerator&>(set);
-        return g.complexity == 6 ? QString() : QStringLiteral("the out-of-range complexity did not load as stored");
+        return g.complexity == 2 ? QString() : QStringLiteral("the out-of-range complexity did not load within its control");
     };
     return topic;
 }
@@ -830,12 +828,12 @@ MTopicKitTopic completingTheSquareTopic()
         g.equationForm = 4;
         g.settingsToDialog();
     };
-    // "Fractions required" loads as its default; the size reads as 13, a
-    // form above 3 only simplifies, another lead is 1.
+    // "Fractions required" loads as its default; the others at the nearer
+    // end of their controls.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MSolveQuadCompleteSquareGenerator&>(set);
-        const bool same = g.numberSize == 10 && g.leadingCoefficient == 5 && g.fractionsRequired == 0
-            && g.equationForm == 4;
+        const bool same = g.numberSize == 8 && g.leadingCoefficient == 2 && g.fractionsRequired == 0
+            && g.equationForm == 3;
         return same ? QString() : QStringLiteral("the out-of-range values did not load as the topic says");
     };
     return topic;

@@ -65,7 +65,7 @@ TEST(SimplifyRadicalKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(simplifyRadicalTopic(), options);
 }
 
-TEST(SimplifyRadicalKit, OutOfRangeValuesLoadAsDefaultsButTheSizeKeepsItsFallback)
+TEST(SimplifyRadicalKit, OutOfRangeValuesLoadAsDefaultsAndTheSizeAtItsLargest)
 {
     expectOutOfRangeLoadsCleanly(simplifyRadicalTopic());
 }

@@ -35,8 +35,11 @@
 
 namespace {
 
-// Values no control of the dialogs offers.
+// Values no control of the dialogs offers. The topics read the radio
+// indexes and flags outside their controls as the defaults; a size loads at
+// the nearer end of its slider.
 constexpr qint32 kBadSize = 99;
+constexpr qint32 kLargestSize = 10;
 // What a set loaded from the out-of-range values holds when it is not what
 // the topic makes of them.
 constexpr char kOutOfRangeAsTheTopicSays[] = "the out-of-range values did not load as the topic says";
@@ -376,7 +379,7 @@ MTopicKitTopic simplifyRadicalTopic()
         },
         [](const G& g) {
             const MSimplifyRadicalFields d;
-            return g.numberSize == kBadSize && g.numVariables == d.numVariables
+            return g.numberSize == kLargestSize && g.numVariables == d.numVariables
                 && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
                 && g.includeUnsimplified == d.includeUnsimplified && g.useAbsoluteValues == d.useAbsoluteValues;
         },
@@ -416,7 +419,7 @@ MTopicKitTopic addRadicalsTopic()
         },
         [](const G& g) {
             const MAddRadicalsFields d;
-            return g.numberSize == -kBadSize && g.complexity == d.complexity
+            return g.numberSize == 0 && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.haveCoefficients == d.haveCoefficients
                 && g.alreadyLike == d.alreadyLike;
         },
@@ -454,7 +457,7 @@ MTopicKitTopic multiplyRadicalsTopic()
         },
         [](const G& g) {
             const MMultiplyRadicalsFields d;
-            return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
+            return g.numberSize == kLargestSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
                 && g.useAbsoluteValues == d.useAbsoluteValues;
         },
@@ -497,7 +500,7 @@ MTopicKitTopic divideRadicalsTopic()
         },
         [](const G& g) {
             const MDivideRadicalsFields d;
-            return g.numberSize == kBadSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
+            return g.numberSize == kLargestSize && g.coefficientMode == d.coefficientMode && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.useVariables == d.useVariables
                 && g.useAbsoluteValues == d.useAbsoluteValues && g.mustMultiply == d.mustMultiply;
         },
@@ -548,7 +551,7 @@ MTopicKitTopic distanceTopic()
         },
         [](const G& g) {
             const MDistanceFields d;
-            return g.numberSize == kBadSize && g.numberFormat == d.numberFormat && g.roundAnswer == d.roundAnswer
+            return g.numberSize == kLargestSize && g.numberFormat == d.numberFormat && g.roundAnswer == d.roundAnswer
                 && g.useGraph == d.useGraph && g.useMultipleChoice == d.useMultipleChoice;
         },
         kOutOfRangeAsTheTopicSays);
@@ -593,8 +596,8 @@ MTopicKitTopic midpointTopic()
         },
         [](const G& g) {
             const MMidpointFields d;
-            // A format above 2 keeps its decimal meaning.
-            return g.numberSize == kBadSize && g.numberFormat == kBadRadio && g.decimalAnswer == d.decimalAnswer
+            // A format above 2 loads as the last, decimals.
+            return g.numberSize == kLargestSize && g.numberFormat == 2 && g.decimalAnswer == d.decimalAnswer
                 && g.findEndpoint == d.findEndpoint && g.useMultipleChoice == d.useMultipleChoice;
         },
         kOutOfRangeAsTheTopicSays);
@@ -918,7 +921,7 @@ MTopicKitTopic radicalEquationTopic()
         },
         [](const G& g) {
             const MRadicalEquationFields d;
-            return g.numberSize == kBadSize && g.moreSteps == d.moreSteps && g.complexity == d.complexity
+            return g.numberSize == kLargestSize && g.moreSteps == d.moreSteps && g.complexity == d.complexity
                 && g.useMultipleChoice == d.useMultipleChoice && g.alwaysIsolated == d.alwaysIsolated;
         },
         kOutOfRangeAsTheTopicSays);

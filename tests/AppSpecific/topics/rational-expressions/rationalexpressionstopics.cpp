@@ -25,6 +25,9 @@ namespace {
 
 constexpr double kSamples[] = { 1.4142, -2.7183, 3.1416, -0.5772, 6.0221, 0.3010, -4.6692 };
 constexpr double kLooseTolerance = 1e-7;
+// Values no control of the dialogs offers. The topics read the radio
+// indexes and flags outside their controls as the defaults; a size loads at
+// the nearer end of its slider (the largest, 8 or 10 positions).
 constexpr qint32 kBadSize = 99;
 // What a set loaded from the out-of-range values holds when it is not what
 // the topic makes of them.
@@ -351,10 +354,11 @@ MTopicKitTopic simplifyRationalTopic()
         },
         [](const G& g) {
             const MSimplifyRationalExpFields d;
-            return g.numberSize == kBadSize && g.directionsKind == d.directionsKind
+            // The complexity at the last of its buttons.
+            return g.numberSize == 8 && g.directionsKind == d.directionsKind
                 && g.includeOppositeFactors == d.includeOppositeFactors
                 && g.includeUnsimplifiable == d.includeUnsimplifiable && g.hardFactoring == d.hardFactoring
-                && g.complexity == kBadRadio;
+                && g.complexity == 3;
         },
         kOutOfRangeAsTheTopicSays);
 }
@@ -410,7 +414,7 @@ MTopicKitTopic multiplyRationalTopic(const char* className)
         },
         [](const G& g) {
             const MMultRationalExpFields d;
-            return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
+            return g.numberSize == 8 && g.operation == d.operation && g.hardFactoring == d.hardFactoring
                 && g.includeOppositeFactors == d.includeOppositeFactors
                 && g.includeNoDenominator == d.includeNoDenominator && g.complexity == d.complexity;
         },
@@ -462,7 +466,7 @@ MTopicKitTopic addRationalTopic()
         },
         [](const G& g) {
             const MAddRationalExpFields d;
-            return g.numberSize == kBadSize && g.operation == d.operation && g.hardFactoring == d.hardFactoring
+            return g.numberSize == 10 && g.operation == d.operation && g.hardFactoring == d.hardFactoring
                 && g.includeNoDenominator == d.includeNoDenominator && g.alreadyFactored == d.alreadyFactored
                 && g.complexity == d.complexity && g.denominatorKind == d.denominatorKind;
         },
@@ -514,7 +518,7 @@ MTopicKitTopic rationalEquationsTopic()
         },
         [](const G& g) {
             const MRationalEquationsFields d;
-            return g.numberSize == kBadSize && g.requireQuadratic == d.requireQuadratic
+            return g.numberSize == 10 && g.requireQuadratic == d.requireQuadratic
                 && g.denominatorContent == d.denominatorContent && g.includeNoDenominator == d.includeNoDenominator;
         },
         kOutOfRangeAsTheTopicSays);

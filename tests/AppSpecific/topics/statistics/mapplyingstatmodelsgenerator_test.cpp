@@ -68,7 +68,7 @@ TEST(StatModelsKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(statModelsTopic(), options);
 }
 
-TEST(StatModelsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(StatModelsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(statModelsTopic(), 40);
 }

@@ -73,7 +73,7 @@ TEST(CenterAndSpreadKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(centerAndSpreadTopic(), options);
 }
 
-TEST(CenterAndSpreadKit, OutOfRangeValuesLoadAsStoredAndMakeMediumQuestions)
+TEST(CenterAndSpreadKit, OutOfRangeValuesLoadInRangeAndASizeOutsideReadsAsMedium)
 {
     MTopicKitTopic topic = centerAndSpreadTopic();
     topic.writeOutOfRange = [](MGenerator& g) {
@@ -86,8 +86,8 @@ TEST(CenterAndSpreadKit, OutOfRangeValuesLoadAsStoredAndMakeMediumQuestions)
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& g) {
         const auto& set = static_cast<const G&>(g);
-        // Flags are stored as bytes, the size as stored.
-        return set.m_nDataSize == 7 ? QString() : QStringLiteral("size %1").arg(set.m_nDataSize);
+        // Flags are stored as bytes; the size loads as the largest.
+        return set.m_nDataSize == 2 ? QString() : QStringLiteral("size %1").arg(set.m_nDataSize);
     };
     expectOutOfRangeLoadsCleanly(topic);
     // No flag reads as the list of numbers and the mode, a size outside as medium.

@@ -112,7 +112,7 @@ TEST(VisualizingDataKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(VisualizingDataKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(VisualizingDataKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(visualizingTopic());
 }

@@ -95,7 +95,7 @@ TEST(ScatterPlotsKit, OptionsStoredByTheDialogLoadBackUnchanged)
     expectOptionsRoundTrip(correlationTopic(), topicPreset(MTopicPreset::kDefaults));
 }
 
-TEST(ScatterPlotsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(ScatterPlotsKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(scatterPlotsTopic(), 40);
 }

@@ -374,11 +374,11 @@ MTopicKitTopic visualizingTopic(const char* className)
         g.m_nPresentation = 9;
         g.settingsToDialog();
     };
-    // No clamp on load: the question maker reads such values as the defaults.
+    // Each loads at the nearer end of its control.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MRepresentingDataGenerator&>(set);
-        const bool same = g.m_nDataSize == 7 && g.m_nPlotType == -2 && g.m_nPresentation == 9;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nDataSize == 2 && g.m_nPlotType == 0 && g.m_nPresentation == 2;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -683,11 +683,12 @@ MTopicKitTopic topicNamed(const char* name)
         s.construct = s.describeCorrelation = s.stateModelType = s.fitLine = false;
         s.findRSquared = true;
     };
-    // The size counts as medium and, without any task, the plot is constructed.
+    // The size loads as the largest and, without any task, the plot is
+    // constructed.
     t.checkLoadedOutOfRange = [](const MGenerator& g) {
         const auto& s = static_cast<const ScatterG&>(g);
-        if (s.m_nDataSize != kBadSize)
-            return QStringLiteral("the size %1 was not kept as stored").arg(s.m_nDataSize);
+        if (s.m_nDataSize != 2)
+            return QStringLiteral("the size %1 was not brought to the largest").arg(s.m_nDataSize);
         return QString();
     };
     return t;

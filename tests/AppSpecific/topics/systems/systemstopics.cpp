@@ -463,14 +463,14 @@ MTopicKitTopic graphingTopic()
         g.p_nEquationForm = -kBadIndex;
         g.settingsToDialog();
     };
-    // Loading keeps the values; the question maker reads them as the first index.
+    // Each loads at the nearer end of its control: the largest range, the first form.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MEqSystemGraphingGenerator&>(set);
-        const bool kept = g.p_nAnswerRange == kBadIndex && g.p_nEquationForm == -kBadIndex && g.p_bXOnly == kBadFlag;
-        if (!kept)
-            return QStringLiteral("the stored values did not load as stored");
-        if (g.answerRange() != 5 || g.equationForm() != 0)
-            return QStringLiteral("the range or form do not count as the first");
+        const bool brought = g.p_nAnswerRange == 2 && g.p_nEquationForm == 0 && g.p_bXOnly == 1;
+        if (!brought)
+            return QStringLiteral("the stored values did not load within their controls");
+        if (g.answerRange() != 20 || g.equationForm() != 0)
+            return QStringLiteral("the range or form do not count as the last and the first");
         return QString();
     };
     return topic;
@@ -491,9 +491,10 @@ MTopicKitTopic eliminationTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MEqSystemEliminationGenerator&>(set);
-        if (g.p_nComplexity != kBadIndex || g.p_nNumberSize != -kBadIndex || g.p_bArrangeTerms != kBadFlag)
-            return QStringLiteral("the stored values did not load as stored");
-        return g.rangeFromSize() == 13 ? QString() : QStringLiteral("a size off the slider is not 13");
+        // Each at the nearer end of its control.
+        if (g.p_nComplexity != 3 || g.p_nNumberSize != 0 || g.p_bArrangeTerms != 1)
+            return QStringLiteral("the stored values did not load within their controls");
+        return QString();
     };
     return topic;
 }
@@ -513,9 +514,10 @@ MTopicKitTopic substitutionTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MEqSystemSubstitutionGenerator&>(set);
-        if (g.p_nComplexity != kBadIndex || g.p_nNumberSize != kBadIndex || g.p_bHorizontalLines != kBadFlag)
-            return QStringLiteral("the stored values did not load as stored");
-        return g.rangeFromSize() == 13 ? QString() : QStringLiteral("a size off the slider is not 13");
+        // Each at the nearer end of its control.
+        if (g.p_nComplexity != 3 || g.p_nNumberSize != 8 || g.p_bHorizontalLines != 1)
+            return QStringLiteral("the stored values did not load within their controls");
+        return QString();
     };
     return topic;
 }
@@ -535,9 +537,10 @@ MTopicKitTopic inequalitySystemsTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MInequalitySystemsGenerator&>(set);
-        if (g.p_nAnswerRange != kBadIndex || g.p_nInequalityForm != kBadIndex)
-            return QStringLiteral("the stored values did not load as stored");
-        return g.answerRange() == 5 ? QString() : QStringLiteral("a range off the dialog does not count as the first");
+        // Each at the nearer end of its control: the larger range, the last form.
+        if (g.p_nAnswerRange != 1 || g.p_nInequalityForm != 1)
+            return QStringLiteral("the stored values did not load within their controls");
+        return g.answerRange() == 10 ? QString() : QStringLiteral("the last range does not count as 10");
     };
     return topic;
 }
@@ -560,10 +563,10 @@ MTopicKitTopic wordsTopic()
     };
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MEqSystemWordsGenerator&>(set);
-        if (g.p_nNumberSize != kBadIndex || g.p_nNumberFormat != kBadIndex || g.p_nComplexity != -kBadIndex
-            || g.p_bScenario3 != 0)
-            return QStringLiteral("the stored values did not load as stored");
-        return g.sizeLimit() == 13 ? QString() : QStringLiteral("a size off the slider is not 13");
+        // Each at the nearer end of its control; the scenarios as stored.
+        if (g.p_nNumberSize != 9 || g.p_nNumberFormat != 1 || g.p_nComplexity != 0 || g.p_bScenario3 != 0)
+            return QStringLiteral("the stored values did not load within their controls");
+        return g.sizeLimit() == 100 ? QString() : QStringLiteral("the slider's last position is not 100");
     };
     return topic;
 }

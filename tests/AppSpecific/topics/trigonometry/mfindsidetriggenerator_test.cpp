@@ -56,7 +56,7 @@ TEST(FindSideTrigKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FindSideTrigKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FindSideTrigKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(findSideTopic());
 }

@@ -65,7 +65,7 @@ TEST(FindTrigRatiosKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(FindTrigRatiosKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(FindTrigRatiosKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(trigRatiosTopic());
 }
@@ -144,6 +144,20 @@ TEST(FindTrigRatiosGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
             ar.writeInt32(v);
     });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
+}
+
+TEST(FindTrigRatiosGenerator, AComplexityBeyondItsButtonsLoadsAsTheLastAndSignsWithoutOverflow)
+{
+    // 10 times the stored complexity would not fit in 32 bits.
+    SetPtr<G> written = newTopicSet<G>([](G& g) {
+        g.m_nAccuracy = 1;
+        g.m_nComplexity = 214748365;
+    });
+    SetPtr<G> loaded(dynamic_cast<G*>(loadObject(storeObject(written.get()), written->getRuntimeClass())));
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->m_nComplexity, 1);
+    EXPECT_EQ(loaded->m_nAccuracy, 1);
+    forQuestions(*loaded, 5, 3, [](const MExpQuestion& q) { EXPECT_EQ(q.getSignature()[1], 1 + 10 * 1); });
 }
 
 TEST(FindTrigRatiosGenerator, NamedAnglesHaveTheirRoundedRatios)

@@ -61,7 +61,7 @@ TEST(InverseTrigKit, OptionsStoredByTheDialogLoadBackUnchanged)
         expectOptionsRoundTrip(topic, options);
 }
 
-TEST(InverseTrigKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions)
+TEST(InverseTrigKit, OutOfRangeValuesLoadInRangeAndStillMakeValidQuestions)
 {
     expectOutOfRangeLoadsCleanly(inverseTrigTopic());
 }

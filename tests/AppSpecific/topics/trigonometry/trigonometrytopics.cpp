@@ -132,12 +132,13 @@ MTopicKitTopic inverseTrigTopic()
         g.m_nComplexity = 1;
         g.settingsToDialog();
     };
-    // No clamp: any sides-given value other than 0 labels two sides, and a non-zero flag is set.
+    // Each loads at the nearer end of its control: the flags set, the sides
+    // given at the first button.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MInverseTrigGenerator&>(set);
-        const bool same = g.m_nQuestionType == 5 && g.m_nUseSine == 5 && g.m_nUseCosine == 5 && g.m_nUseTangent == 5
-            && g.m_nSimpleOrientation == 5 && g.m_nSidesGiven == -4 && g.m_nComplexity == 1;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+            && g.m_nSimpleOrientation == 1 && g.m_nSidesGiven == 0 && g.m_nComplexity == 1;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -481,14 +482,13 @@ MTopicKitTopic trigRatiosTopic()
         g.m_nComplexity = v.complexity;
         g.settingsToDialog();
     };
-    // No clamp: a non-zero flag is set, accuracy other than 0 rounds, complexity other than 0 draws triangles.
+    // Each loads at the nearer end of its control: the flags set, the
+    // accuracy at the last button, the complexity at the first.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFindTrigRatiosGenerator&>(set);
-        const OutOfRange v;
-        const bool same = g.m_nQuestionType == v.flag && g.m_nUseSine == v.flag && g.m_nUseCosine == v.flag
-            && g.m_nUseTangent == v.flag && g.m_nSimpleOrientation == v.flag && g.m_nAccuracy == v.accuracy
-            && g.m_nComplexity == v.complexity;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+            && g.m_nSimpleOrientation == 1 && g.m_nAccuracy == 1 && g.m_nComplexity == 0;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
@@ -630,12 +630,13 @@ MTopicKitTopic findSideTopic()
         g.m_nSideSize = 42;
         g.settingsToDialog();
     };
-    // No clamp: a slider position outside 0 to 9 gives the largest length 13.
+    // Each loads at the nearer end of its control: the flags set, the size
+    // at the slider's last position.
     topic.checkLoadedOutOfRange = [](const MGenerator& set) {
         const auto& g = static_cast<const MFindSideTrigGenerator&>(set);
-        const bool same = g.m_nQuestionType == 5 && g.m_nUseSine == 5 && g.m_nUseCosine == 5 && g.m_nUseTangent == 5
-            && g.m_nSimpleOrientation == 5 && g.m_nSideSize == 42 && g.largestSide() == 13;
-        return same ? QString() : QStringLiteral("the out-of-range values did not load as stored");
+        const bool same = g.m_nQuestionType == 1 && g.m_nUseSine == 1 && g.m_nUseCosine == 1 && g.m_nUseTangent == 1
+            && g.m_nSimpleOrientation == 1 && g.m_nSideSize == 9;
+        return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
     return topic;
 }
