@@ -466,6 +466,30 @@ TEST_F(CArchiveTest, CopiesOfLoadedObjectsAndObjectsThatOutliveTheirArchiveAreNo
     });
 }
 
+TEST_F(CArchiveTest, ARefusedRecordGivesBackWhatItMadeEachOnce)
+{
+    MTestRecord a;
+    MTestRecord b;
+    MTestRecord c;
+    const QByteArray bytes = storeWith([&](CArchive& ar) {
+        ar.WriteObject(&a);
+        ar.WriteObject(&b);
+        ar.WriteObject(&c);
+    });
+    loadWith(bytes, [](CArchive& ar) {
+        CObject* before = ar.ReadObject(nullptr);
+        const int mark = ar.getMapCount();
+        CObject* first = ar.ReadObject(nullptr);
+        CObject* second = ar.ReadObject(nullptr);
+        MTestRecord notLoaded;
+        // Named twice, with one made before the record and one not made by
+        // the archive at all: only the record's own go, each once.
+        ar.releaseCreatedObjects({ second, first, second, before, &notLoaded }, mark);
+        EXPECT_EQ(ar.createdObjects(), QList<CObject*>{ before });
+        releaseCreated(ar);
+    });
+}
+
 TEST_F(CArchiveTest, ObjectsThatDieAreForgotten)
 {
     // Loading: a loaded object deleted before the archive is done is no

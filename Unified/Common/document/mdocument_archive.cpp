@@ -144,6 +144,8 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
     buffer.open(QIODevice::ReadOnly);
     MHeading heading;
     MSerializeHelper helper;
+    QList<MGenerator*> sets;
+    bool setsSound = true;
     try {
         CArchive ar(&buffer, kArchiveLoad);
         qint32 version = 0;
@@ -154,7 +156,14 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
             return false;
         }
         heading.Serialize(ar);
+        const int firstEntry = ar.getMapCount();
         helper.load(ar);
+        // Taken while the archive still knows what it made for the list.
+        setsSound = takeStoredSets(helper.getObject("GenericList", true, CObList::classRecord()), sets,
+                                   [&](const QList<CObject*>& made) {
+                                       helper.deleteAll();
+                                       ar.releaseCreatedObjects(made, firstEntry);
+                                   });
         ar.close();
     } catch (const MLoadingFutureVersionException& e) {
         logDocument(kLogError, "Loading EXCEPTION: %s", e.what());
@@ -167,8 +176,7 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
         return false;
     }
 
-    QList<MGenerator*> sets;
-    if (!takeStoredSets(helper.getObject("GenericList", true, CObList::classRecord()), sets)) {
+    if (!setsSound) {
         logDocument(kLogError, "Loading EXCEPTION: %s", "The list of question sets holds something else");
         warnIf(showMessages, documentText(kCorruptedTitle), documentText(kCorruptedText));
         return false;
@@ -336,8 +344,8 @@ bool MDocument::fromSnapshot(const MDocumentSnapshot& snapshot, bool showMessage
         QBuffer buffer(&copy);
         buffer.open(QIODevice::ReadOnly);
         auto* list = new CObList;
+        CArchive ar(&buffer, kArchiveLoad);
         try {
-            CArchive ar(&buffer, kArchiveLoad);
             list->Serialize(ar);
             ar.close();
         } catch (const MException& e) {
@@ -345,7 +353,8 @@ bool MDocument::fromSnapshot(const MDocumentSnapshot& snapshot, bool showMessage
             sound = false;
         }
         // The list holds what it read even when it stopped short.
-        sound = takeStoredSets(list, sets) && sound;
+        sound = takeStoredSets(list, sets, [&ar](const QList<CObject*>& made) { ar.releaseCreatedObjects(made, 0); })
+            && sound;
         if (!sound)
             break;
     }

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-bool takeStoredSets(CObject* object, QList<MGenerator*>& sets)
+bool takeStoredSets(CObject* object, QList<MGenerator*>& sets,
+                    const std::function<void(const QList<CObject*>&)>& giveBack)
 {
     std::unique_ptr<CObject> owner(object);
     auto* list = dynamic_cast<CObList*>(object);
@@ -16,6 +17,7 @@ bool takeStoredSets(CObject* object, QList<MGenerator*>& sets)
     if (!list)
         return false;
     QList<MGenerator*> found;
+    QList<CObject*> elements;
     QSet<const CObject*> seen;
     bool sound = true;
     for (POSITION pos = list->getHeadPosition(); pos;) {
@@ -24,11 +26,17 @@ bool takeStoredSets(CObject* object, QList<MGenerator*>& sets)
         sound = sound && set && !seen.contains(element);
         if (set && !seen.contains(element))
             found.append(set);
+        if (element != list)
+            elements.append(element);
         seen.insert(element);
     }
     list->removeAll();
     if (!sound) {
-        qDeleteAll(found);
+        owner.reset();
+        if (giveBack)
+            giveBack(elements);
+        else
+            qDeleteAll(found);
         return false;
     }
     sets.append(found);

@@ -6,12 +6,17 @@
 
 #include <QList>
 
+#include <functional>
+
 class CObject;
 class MGenerator;
 
 // Takes the sets out of a list taken from a keyed list (ownership of the
 // list passes in; null is an empty list) and appends them to sets. False
-// when the list holds anything else: then its sets are deleted, each once,
-// anything else in it is left alone (it may belong to one of them), and sets
-// is unchanged.
-bool takeStoredSets(CObject* list, QList<MGenerator*>& sets);
+// when the list holds anything else: then sets is unchanged, the list is
+// deleted, and giveBack gets its elements, to free what of them the load
+// made (the archive knows, and frees each once whatever owns what). Without
+// giveBack only the sets are deleted, each once, and anything else is left
+// alone (it may belong to one of them).
+bool takeStoredSets(CObject* list, QList<MGenerator*>& sets,
+                    const std::function<void(const QList<CObject*>&)>& giveBack = nullptr);

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QIODevice>
+#include <QSet>
 #include <QtEndian>
 
 #include <cstring>
@@ -655,6 +656,20 @@ void CArchive::releaseCreatedObject(CObject* obj, int fromIndex)
         return;
     forget(obj);
     delete obj;
+}
+
+void CArchive::releaseCreatedObjects(const QList<CObject*>& objects, int fromIndex)
+{
+    const QSet<const CObject*> wanted(objects.cbegin(), objects.cend());
+    for (int slot = qMax(0, fromIndex); slot < m_loadArray.size(); ++slot) {
+        if (m_entryKinds[slot] != kEntryObject)
+            continue;
+        auto* obj = static_cast<CObject*>(m_loadArray[slot]);
+        if (!wanted.contains(obj))
+            continue;
+        forget(obj);
+        delete obj;
+    }
 }
 
 CArchive::NestingGuard::NestingGuard(CArchive& ar)

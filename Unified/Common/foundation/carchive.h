@@ -107,6 +107,12 @@ public:
     // Deletes obj when this archive created it at entry fromIndex or later and
     // has not released it yet; used to give back a partly loaded container.
     void releaseCreatedObject(CObject* obj, int fromIndex);
+    // Deletes, earliest first, those of the objects that this archive
+    // created at entry fromIndex or later and that are still alive; the
+    // pointers are only compared, so some may be freed already. An object is
+    // entered before the ones it owns, so what it owns goes with it and is
+    // passed over. Gives back what a refused record made, whatever owns what.
+    void releaseCreatedObjects(const QList<CObject*>& objects, int fromIndex);
 
     // Whether obj, an object this archive loaded, has finished reading its
     // fields (false while its Serialize runs, so for a reference back to an

@@ -172,20 +172,24 @@ void MGenerator::moveQuestionsTo(CObList& list)
     questionList.removeAll();
 }
 
-void MGenerator::takeQuestionsFrom(CObList& list)
+bool MGenerator::holdsOnlyNewQuestions(const CObList& list) const
 {
     // Objects created by class name from a file must be questions, each
     // named once, and none the set holds already.
     QSet<const CObject*> seen;
-    bool sound = true;
     for (POSITION pos = list.getHeadPosition(); pos;) {
         const CObject* element = list.getNext(pos);
         const bool question = dynamic_cast<const MQuestion*>(element) != nullptr;
         if (!question || seen.contains(element) || questionList.find(element))
-            sound = false;
+            return false;
         seen.insert(element);
     }
-    if (!sound) {
+    return true;
+}
+
+void MGenerator::takeQuestionsFrom(CObList& list)
+{
+    if (!holdsOnlyNewQuestions(list)) {
         // Only the questions are deleted, each once: anything else in the
         // list may belong to one of them.
         QSet<const CObject*> deleted;
@@ -461,6 +465,7 @@ void MGenerator::Serialize(CArchive& ar)
         throwLoadingFutureVersion();
     if (version == kVersionKeyed) {
         MSerializeHelper helper;
+        const int firstEntry = ar.getMapCount();
         helper.load(ar);
         helper.getInt("startNum", startNum);
         helper.getString("directions", directions);
@@ -470,6 +475,19 @@ void MGenerator::Serialize(CArchive& ar)
         helper.getString("description", description);
         // Taking the list avoids a deep copy that would be thrown away.
         CObject* object = helper.getObject("questionList", true, CObList::classRecord());
+        if (object && !holdsOnlyNewQuestions(*static_cast<CObList*>(object))) {
+            // Nothing of a damaged list is kept: what this record made for
+            // it goes, each object once, whatever it holds and owns.
+            auto* list = static_cast<CObList*>(object);
+            QList<CObject*> elements;
+            for (POSITION pos = list->getHeadPosition(); pos;)
+                elements.append(list->getNext(pos));
+            list->removeAll();
+            delete list;
+            helper.deleteAll();
+            ar.releaseCreatedObjects(elements, firstEntry);
+            throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
+        }
         if (object) {
             CObList* list = static_cast<CObList*>(object);
             try {

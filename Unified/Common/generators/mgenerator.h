@@ -113,10 +113,12 @@ public:
     bool moveQuestion(MQuestion* moved, MQuestion* target);
     // Appends every question to the list (the caller owns them now).
     void moveQuestionsTo(CObList& list);
-    // The inverse: appends the list's questions and empties it. Anything in
-    // it that is not a question is deleted with the rest of the list, and the
-    // archive's exception is raised (the objects may come from a file).
+    // The inverse: appends the list's questions and empties it. When it
+    // holds anything but questions new to the set, each named once, its
+    // questions are deleted and the archive's exception is raised (the
+    // objects may come from a file).
     void takeQuestionsFrom(CObList& list);
+    bool holdsOnlyNewQuestions(const CObList& list) const;
     // After regeneration: the new questions take the old ones' spacing and
     // types in order, the rest the set's own spacing.
     void adoptQuestionList(const CObList* oldList);
