@@ -58,7 +58,11 @@ MConfigureProxy::MConfigureProxy(QWidget* parent)
         m_useSystem->setText(tr("Use system proxy (None detected)"));
         for (QWidget* widget : qAsConst(m_systemWidgets))
             widget->hide();
+        // Out of the dialog's layout the grid belongs to nothing (its
+        // widgets stay the dialog's, hidden).
         layout()->removeItem(m_systemGrid);
+        delete m_systemGrid;
+        m_systemGrid = nullptr;
         adjustSize();
     }
     setMaximumHeight(sizeHint().height());
