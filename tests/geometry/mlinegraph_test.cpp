@@ -342,7 +342,7 @@ TEST(MLineGraphTest, IntervalsAsElementsHaveDotsRingsAndArrows)
     EXPECT_EQ(arrows, 1);
     EXPECT_TRUE(findByName(*second, "Open Circle"));
     EXPECT_FALSE(findByName(*second, "Closed Circle"));
-    EXPECT_EQ(MLineGraph().buildIntervals(0, 255)->elementCount(), 0);
+    EXPECT_EQ(std::unique_ptr<MShape>(MLineGraph().buildIntervals(0, 255))->elementCount(), 0);
 }
 
 TEST(MLineGraphTest, TheElementFormMatchesItsReference)

@@ -236,7 +236,7 @@ TEST_F(CommandsTest, RespaceSpreadsTheFreeSpaceOfEveryPage)
         if (auto* action = qobject_cast<QAction*>(control))
             action->trigger();
         else
-            static_cast<QPushButton*>(control)->click();
+            static_cast<QAbstractButton*>(control)->click();
         EXPECT_EQ(doc().commonTrailingSpace(), -1) << "the pages' questions got space of their own";
         EXPECT_GT(pages(), 1.9) << "the first page is filled";
         expectChanged(true);

@@ -108,8 +108,12 @@ TEST(TopicQuestionType, EightAndNineSetTheQuestionsTheOptionAndTheDialog)
 {
     SetPtr<G> set = newTopicSet<G>();
     threadSrand(3);
-    for (int i = 0; i < 3; ++i)
-        set->acceptQuestion(set->makeValidQuestion());
+    for (int i = 0; i < 3; ++i) {
+        // A question the set does not take (a repeat) stays the caller's.
+        std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+        if (set->acceptQuestion(made.get()))
+            made.release();
+    }
     ASSERT_GT(set->getQuestionCount(), 0);
 
     set->setQuestionType(kQuestionMultipleChoice);

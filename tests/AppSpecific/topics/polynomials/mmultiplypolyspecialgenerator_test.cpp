@@ -186,7 +186,7 @@ TEST(SpecialProductGenerator, LeadOneWithTheVariableLastKeepsTradedBases)
     threadSrand(4);
     int traded = 0;
     for (int i = 0; i < 400; ++i) {
-        const MQuestionSignature& v = question(*set)->getSignature();
+        const MQuestionSignature v = question(*set)->getSignature();
         EXPECT_EQ(v[1], 1000);
         traded += v[5] == 0 && v[6] == 1 ? 1 : 0;
     }
