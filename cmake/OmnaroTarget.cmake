@@ -44,10 +44,15 @@ function(omnaro_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# A static library for one area of the system, with the precompiled Qt and
-# standard headers that keep rebuilds short.
+# A static library for one area of the system (shared with
+# OMNARO_SHARED_AREAS), with the precompiled Qt and standard headers that
+# keep rebuilds short.
 function(omnaro_area_library target)
-  add_library(${target} STATIC ${ARGN})
+  if(OMNARO_SHARED_AREAS)
+    add_library(${target} SHARED ${ARGN})
+  else()
+    add_library(${target} STATIC ${ARGN})
+  endif()
   omnaro_target(${target})
   target_precompile_headers(${target} PRIVATE
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QList> <QtCore/QHash>
