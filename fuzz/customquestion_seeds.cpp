@@ -1,8 +1,9 @@
 // Writes the seeds of customquestion_fuzz:
 //   customquestion_seeds DIR
 // stored sets (even first byte: new, with texts, with every graph on in both
-// graph modes) and typed texts (odd first byte: the six texts split at zero
-// bytes). Run it again when the set's stored form changes.
+// graph modes, with a graph range no form allows) and typed texts (odd first
+// byte: the six texts split at zero bytes). Run it again when the set's
+// stored form changes.
 
 #include "customquestions/mcustomquestiongenerator.h"
 
@@ -107,5 +108,14 @@ int main(int argc, char** argv)
         }
         ok = writeSeed(dir, QString("set-graphs-%1").arg(partOfQuestion), 0, stored(set)) && ok;
     }
+    // A damaged file: an answer graph whose x range (16777208 ... 16777208)
+    // lies far outside what the insert-graph form allows.
+    MCustomQuestionGenerator beyond;
+    beyond.m_strQuestion = "Where is the point?";
+    beyond.m_strAnswer = "[5]";
+    beyond.m_bAnswerHasGraph = 1;
+    beyond.m_answerGraph.m_settings.setRange(16777208, 16777208, -8, 8);
+    addElement(beyond.m_answerGraph.m_elements, "(1, 1)");
+    ok = writeSeed(dir, "set-graph-range-beyond-the-form", 0, stored(beyond)) && ok;
     return ok ? 0 : 1;
 }

@@ -2,13 +2,15 @@
 // of the fixture topic (empty, mixed sets, a sibling program's read-only
 // set) and of the edition's own topics (one-step equation sets in a few of
 // their settings), each as a whole file, as an uncompressed payload and as
-// a compressed snapshot, plus damaged files and the two legacy formats.
+// a compressed snapshot, plus damaged files (one with a stored option no
+// control allows) and the two legacy formats.
 //   document_seeds fuzz/corpus/document
 
 #include "fixturetopic.h"
 
 #include "topics/algebra1topics.h"
 #include "topics/equations/monestepequationsgenerator.h"
+#include "topics/trigonometry/mfindtrigratiosgenerator.h"
 
 #include "document/mdocument.h"
 #include "questions/mdocumentshell.h"
@@ -150,6 +152,18 @@ int main(int argc, char** argv)
     equations.renumberQuestions();
     writeDocumentSeeds("onestep", equations);
 
+    // A damaged file: a find-trig-ratios set whose complexity (a choice of
+    // two buttons) holds 214748365, ten times which overflows.
+    MDocument trig;
+    trig.reset();
+    auto* ratios = new MFindTrigRatiosGenerator;
+    ratios->settingsToDialog();
+    acceptNewQuestions(*ratios, 2);
+    ratios->renumberQuestions();
+    ratios->m_nComplexity = 214748365;
+    trig.appendSet(ratios);
+    writeSeed("trigratios-complexity-beyond-file", 0, fileBytes(trig));
+
     // A set made by a sibling program stays read-only when read here.
     MSiblingShell sibling;
     MDocumentShell* own = &documentShell();
@@ -196,6 +210,7 @@ int main(int argc, char** argv)
     mixed.deleteAllSets();
     equations.deleteAllSets();
     foreign.deleteAllSets();
+    trig.deleteAllSets();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

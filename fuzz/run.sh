@@ -1,29 +1,113 @@
 #!/bin/sh
-# Runs one fuzz target on its seed corpus:
-#   fuzz/run.sh BUILD_DIR TARGET SECONDS [LIBFUZZER_FLAGS...]
+# Runs fuzz targets on their seed corpora, each for the given time, and
+# reports for each the inputs run and the inputs run per second:
+#   fuzz/run.sh BUILD_DIR TARGETS SECONDS [LIBFUZZER_FLAGS...]
+# TARGETS is one target, several separated by commas, or all: archive,
+# expression, record, figure, document, graph, usergraph, svg, feed, service,
+# customquestion. PARALLEL (default 1) targets run at once, each as one
+# process on one core; a run of several prints each target's output to
+# BUILD_DIR/fuzz-logs/TARGET.log instead of the terminal.
 # Flags given after SECONDS win over the defaults here (on a crowded machine,
 # for example, -timeout=10 -report_slow_units=2 keeps the run going past
 # inputs that were only slow because the processor was shared).
-# TARGET is archive, expression, record, figure, document, graph, usergraph, svg, feed, service or customquestion. New inputs go to a scratch corpus
-# beside the build, so the checked-in seeds stay as they are; findings land
-# in the current directory (crash-*, timeout-*, oom-*).
+# New inputs go to a scratch corpus beside the build, so the checked-in
+# seeds stay as they are; findings land in the current directory, named for
+# their target (TARGET-crash-*, TARGET-timeout-*, TARGET-oom-*). The exit
+# status is not 0 when a target found something.
 set -eu
+if [ $# -lt 2 ]; then
+  sed -n '2,17p' "$0" >&2
+  exit 2
+fi
 build=$1
-target=$2
+targets=$2
 seconds=${3:-900}
 if [ $# -ge 3 ]; then shift 3; else shift $#; fi
 here=$(cd "$(dirname "$0")" && pwd)
+all="archive expression record figure document graph usergraph svg feed service customquestion"
+if [ "$targets" = all ]; then
+  targets=$all
+else
+  targets=$(echo "$targets" | tr ',' ' ')
+fi
+parallel=${PARALLEL:-1}
 # What the toolkit keeps until exit is no leak of ours (fuzz/lsan.supp).
 : "${LSAN_OPTIONS:=suppressions=$here/lsan.supp}"
-export LSAN_OPTIONS
-scratch="$build/fuzz-corpus/$target"
-mkdir -p "$scratch"
-extra=""
-if [ "$target" = expression ]; then
-  extra="-max_len=200 -dict=$here/expression.dict"
-elif [ "$target" = usergraph ]; then
-  # Commands are mostly expressions: the same words help.
-  extra="-dict=$here/expression.dict"
-fi
-exec "$build/bin/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
-  -print_final_stats=1 $extra "$@" "$scratch" "$here/corpus/$target"
+: "${UBSAN_OPTIONS:=print_stacktrace=1:halt_on_error=1}"
+: "${QT_QPA_PLATFORM:=offscreen}"
+export LSAN_OPTIONS UBSAN_OPTIONS QT_QPA_PLATFORM
+logs="$build/fuzz-logs"
+mkdir -p "$logs"
+
+run_target() {
+  target=$1
+  shift
+  scratch="$build/fuzz-corpus/$target"
+  mkdir -p "$scratch"
+  extra=""
+  if [ "$target" = expression ]; then
+    extra="-max_len=200 -dict=$here/expression.dict"
+  elif [ "$target" = usergraph ]; then
+    # Commands are mostly expressions: the same words help.
+    extra="-dict=$here/expression.dict"
+  fi
+  # shellcheck disable=SC2086
+  "$build/bin/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+    -print_final_stats=1 -artifact_prefix="./$target-" $extra "$@" "$scratch" "$here/corpus/$target"
+}
+
+# One line of the summary from a target's log: libFuzzer's final stats, or
+# the finding when the run stopped early.
+summarize() {
+  target=$1
+  status=$2
+  log="$logs/$target.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
+  if [ "$status" -eq 0 ]; then
+    result=clean
+  else
+    result="FOUND ($(grep -Eo 'ERROR: [A-Za-z]+Sanitizer: [a-z-]+|runtime error|deadly signal|timeout|out-of-memory|leak' "$log" | head -1))"
+  fi
+  printf '%-16s %10s runs %8s execs/s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
+}
+
+failed=0
+running=0
+for target in $targets; do
+  if [ ! -x "$build/bin/${target}_fuzz" ]; then
+    echo "no target $build/bin/${target}_fuzz" >&2
+    exit 2
+  fi
+done
+for target in $targets; do
+  rm -f "$logs/$target.status"
+  if [ "$parallel" -gt 1 ]; then
+    (
+      set +e
+      run_target "$target" "$@" >"$logs/$target.log" 2>&1
+      echo $? >"$logs/$target.status"
+    ) &
+  else
+    {
+      set +e
+      run_target "$target" "$@"
+      echo $? >"$logs/$target.status"
+      set -e
+    } 2>&1 | tee "$logs/$target.log"
+  fi
+  running=$((running + 1))
+  # The targets start in groups of PARALLEL.
+  if [ "$running" -ge "$parallel" ]; then
+    wait
+    running=0
+  fi
+done
+wait
+echo "target                 runs          rate     result ($seconds s each)"
+for target in $targets; do
+  status=$(cat "$logs/$target.status" 2>/dev/null || echo 1)
+  summarize "$target" "$status"
+  [ "$status" -eq 0 ] || failed=1
+done
+exit "$failed"
