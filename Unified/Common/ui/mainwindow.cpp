@@ -3,6 +3,7 @@
 #include "mainwindowform.h"
 #include "maboutbox.h"
 #include "mapplication.h"
+#include "mconfigureproxy.h"
 #include "minteraction.h"
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
@@ -302,6 +303,11 @@ void MainWindow::applicationStartup()
         showMaximized();
     else
         show();
+    // Said once, in the proxy dialog's words; requests through the proxy
+    // would otherwise fail at the proxy without a word of why.
+    if (MApplication::instance()->takeLostProxyPasswordNotice())
+        askUser(this, QMessageBox::Warning, MConfigureProxy::tr("Proxy Configuration"),
+                MConfigureProxy::lostPasswordText(), QMessageBox::Ok);
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {

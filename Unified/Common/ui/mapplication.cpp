@@ -137,6 +137,7 @@ void MApplication::initialize()
     m_log.installMessageHandler();
     writeLogHeader();
     startNetwork();
+    checkStoredProxyPassword();
     // After the preferences, and after the log and the network, so that a
     // saved token's problems reach the program's log and its renewal can go out.
     m_orrelInterface->initialize();
@@ -205,6 +206,26 @@ void MApplication::applyProxySettings()
     m_chosenProxy = std::make_unique<QNetworkProxy>(proxy);
     if (m_networkManager)
         m_networkManager->setProxy(proxy);
+}
+
+void MApplication::checkStoredProxyPassword()
+{
+    m_proxyPasswordLost = false;
+    const int choice = QSettings().value(QStringLiteral("Proxy/ProxyChoice"), int(kProxySystem)).toInt();
+    if (choice != kProxyCustom || !storedProxyPasswordUnreadable())
+        return;
+    m_proxyPasswordLost = true;
+    m_log.add(kLogWarning,
+              CString("The stored proxy password could not be read; the proxy is used without a password until it "
+                      "is entered again"),
+              true);
+}
+
+bool MApplication::takeLostProxyPasswordNotice()
+{
+    const bool lost = m_proxyPasswordLost;
+    m_proxyPasswordLost = false;
+    return lost;
 }
 
 void MApplication::logProxySettings(const QNetworkProxy& proxy)
