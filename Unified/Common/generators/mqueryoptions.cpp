@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -57,6 +58,11 @@ void setButtonText(const QObject* dialog, const char* name, const QString& text)
 {
     if (auto* button = findNamed<QAbstractButton>(dialog, name))
         button->setText(text);
+}
+
+QString quantityLimitText()
+{
+    return commonText("Type a number of questions from 1 to %1.").arg(kMaxQuantity);
 }
 
 // Counts of 0 to 99. A third character typed is refused, so that "01"
@@ -151,8 +157,13 @@ void MQueryOptions::setupCommonControls()
     if (m_pMoreSamplesLabel)
         connect(m_pMoreSamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
 
-    if (m_pQuantityEdit)
+    if (m_pQuantityEdit) {
         m_pQuantityEdit->setValidator(new MQuantityValidator(this));
+        // The limit shows where the count is typed: always as its tip, and
+        // at once whenever a key is refused.
+        m_pQuantityEdit->setToolTip(quantityLimitText());
+        connect(m_pQuantityEdit, &QLineEdit::inputRejected, this, &MQueryOptions::onQuantityRefused);
+    }
 
     if (auto* range = findNamed<QLabel>(this, "rangeLabel")) {
         const QString own = range->text();
@@ -401,6 +412,13 @@ void MQueryOptions::onQuantityChanged()
         m_pOkButton->setEnabled(enabled);
     if (m_pAddContinueButton)
         m_pAddContinueButton->setEnabled(enabled);
+}
+
+void MQueryOptions::onQuantityRefused()
+{
+    if (m_pQuantityEdit)
+        QToolTip::showText(m_pQuantityEdit->mapToGlobal(QPoint(0, m_pQuantityEdit->height())), quantityLimitText(),
+                           m_pQuantityEdit);
 }
 
 void MQueryOptions::onDirectionsChanged(QString str)

@@ -90,6 +90,8 @@ public slots:
     // Store, then close with kAddAndContinue.
     void addAndContinue();
     void onQuantityChanged();
+    // A key the quantity refuses brings up the limit beside it.
+    void onQuantityRefused();
     void onDirectionsChanged(QString str);
     // Store, then new samples.
     virtual void optionsChanged();
