@@ -298,6 +298,8 @@ void MQueryOptions::updateExamples()
         fitPreviewToScreen();
         m_bPreviewFitted = true;
         fitSamplesToPreview();
+    } else {
+        widenForSamples();
     }
     if (m_pDirectionsEdit) {
         // The edit's own change notification decides whether these are custom.
@@ -320,8 +322,12 @@ void MQueryOptions::fitSamplesToPreview()
     auto* area = findNamed<QScrollArea>(this, "preview");
     if (!m_bPreviewFitted || !area || !m_pPreview)
         return;
-    const int width = area->maximumViewportSize().width() - area->verticalScrollBar()->sizeHint().width();
-    m_pPreview->setFitWidth(qMax(width, 1));
+    m_pPreview->setFitWidth(fitWidthOfPreview(*area));
+}
+
+int MQueryOptions::fitWidthOfPreview(const QScrollArea& area)
+{
+    return qMax(area.maximumViewportSize().width() - area.verticalScrollBar()->sizeHint().width(), 1);
 }
 
 // --- option changes and presets ----------------------------------------------------------
