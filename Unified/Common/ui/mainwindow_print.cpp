@@ -223,8 +223,7 @@ MPaperFit fitOnDevice(const MDocument& document, const QPagedPaintDevice& device
 
 QString paperName(const QPageSize& size, QPageLayout::Orientation orientation)
 {
-    return orientation == QPageLayout::Landscape ? MainWindow::tr("%1, landscape").arg(size.name())
-                                                 : MainWindow::tr("%1, portrait").arg(size.name());
+    return orientation == QPageLayout::Landscape ? MainWindow::tr("landscape %1").arg(size.name()) : size.name();
 }
 
 // Pages laid out for other paper than the printer's are fitted to it; the
@@ -240,10 +239,10 @@ bool acceptFittedPages(QWidget* parent, const MDocument& document, const QPrinte
     logPrinting(QStringLiteral("Printing pages laid out for %1 on %2 at %3%").arg(laidOut, printed).arg(percent));
     const QMessageBox::StandardButton answer = askUser(
         parent, QMessageBox::Information, MainWindow::tr("Printing on Other Paper"),
-        MainWindow::tr("This assignment is laid out for %1 paper, but the printer is set to %2. Its pages will "
-                       "be printed at %3% of their size, centred on the paper.\n\nTo print them at full size, "
-                       "choose %1 paper in the printer's properties, or lay the assignment out for %2 paper "
-                       "in Page Setup.")
+        MainWindow::tr("This assignment is laid out for %1 paper, but the printer is set to %2 paper. Its pages "
+                       "will be printed at %3% of their size, centred on the paper.\n\nTo print them at full "
+                       "size, choose %1 paper in the printer's properties, or lay the assignment out for %2 "
+                       "paper in Page Setup.")
             .arg(laidOut, printed)
             .arg(percent),
         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
