@@ -7,6 +7,7 @@
 #include "minteraction.h"
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
+#include "mwrappingrowdelegate.h"
 #include "topicsets.h"
 
 #include "net/mfeedbackdlg.h"
@@ -91,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent)
     resetUndoHistory();
     buildSetContextMenu();
     connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::onSetDragAndDrop);
+    // Long set names show whole, as the topics do.
+    wrapListRows(m_ui->currentGenerators);
 
     m_topicList = new MTopicList(m_ui->searchFilter, m_ui->listOrder, m_ui->listWidget, this);
     if (const MTopicCatalogue* catalogue = installedTopicCatalogue())

@@ -72,6 +72,9 @@ MApplication::MApplication()
     , m_platformText(QStringLiteral("Win"))
 {
     g_instance = this;
+    // Until initialize names the log, nothing goes to a file in the current
+    // folder: tests and benches make this object without starting it.
+    m_log.keepLinesWhileNamed(m_log.fileName());
     MThreadDataRegistry::install(&m_threadData);
     MDocument::setCurrent(&m_document);
     setDocumentLog(&m_log);
