@@ -4,6 +4,7 @@
 #include "mseededtwister.h"
 
 #include "math/evaluationprep.h"
+#include "math/mexpressionprogram.h"
 #include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "util/mrandom.h"
@@ -125,9 +126,11 @@ SampleGrid sampleGrid(MExpression density, double low, double high, double step)
     }
     std::vector<double> densities(size_t(pointCount), 0.0);
     double total = 0;
+    const MExpressionProgram program(density, char(letter));
     for (int i = 0; i < pointCount; ++i) {
         double value = 0;
-        if (!density.evaluate(&value, letter, double(firstIndex + i) * step))
+        const double x = double(firstIndex + i) * step;
+        if (!(program.isCompiled() ? program.evaluate(x, value) : density.evaluate(&value, letter, x) != 0))
             continue;
         if (value < 0)
             return grid;
@@ -305,10 +308,11 @@ QList<double> mapDataThroughExpression(const QList<double>& data, MExpression f)
     // f is the caller's copy: its terms are simplified once here instead of
     // in a copy at every value.
     simplifyTermsForEvaluation(f);
+    const MExpressionProgram program(f, char(letter));
     mapped.reserve(data.size());
     for (double x : data) {
         double value = 0;
-        if (f.evaluate(&value, letter, x))
+        if (program.isCompiled() ? program.evaluate(x, value) : f.evaluate(&value, letter, x) != 0)
             mapped.append(value);
     }
     return mapped;
