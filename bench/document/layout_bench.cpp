@@ -10,7 +10,9 @@
 //   then with the answer sheet for the page view. Manual time on the
 //   child's clock; items are questions, so a layout that grows linearly
 //   keeps its rate. Counters: pages (answer sheet included, the fraction of
-//   the last page as the layout counts it), ms_a_page of
+//   the last page as the layout counts it), cpu_ms, the layout's processor
+//   time (on a shared machine the wall clock also counts the time other
+//   processes held the core), ms_a_page of
 //   the layout, generated_per_s (questions a second of the generation
 //   before it), growth_MiB and peak_MiB (the rise of the resident size over
 //   generation and layout, and the ready program's size with it).
@@ -18,7 +20,9 @@
 //   and one of 20,000 questions as above. Counters: layout_rate_ratio, the
 //   first layout's questions a second at 20,000 divided by those at 1,000
 //   (1 when it grows linearly); generation_rate_ratio, the same of the
-//   generation; together_rate_ratio, of both. The time is both layouts.
+//   generation; together_rate_ratio, of both; layout_cpu_rate_ratio and
+//   generation_cpu_rate_ratio, the first two in processor time. The time is
+//   both layouts.
 //
 // The first runs are registered, and so run, before these: the benches of a
 // running program warm the bench process, which a child would inherit.
@@ -98,6 +102,7 @@ void firstLayoutAt(benchmark::State& state, MBenchTopic topic)
     const int questions = int(state.range(0));
     const MReadyProgram program;
     double layoutMs = 0;
+    double layoutCpuMs = 0;
     double generationMs = 0;
     double pages = 0;
     double peak = 0;
@@ -109,6 +114,7 @@ void firstLayoutAt(benchmark::State& state, MBenchTopic topic)
             return;
         state.SetIterationTime(figures.phaseMs[kLayout] / 1000.0);
         layoutMs += figures.phaseMs[kLayout];
+        layoutCpuMs += figures.phaseCpuMs[kLayout];
         generationMs += figures.phaseMs[kGeneration];
         pages += figures.pages;
         peak += figures.programPeakMiB();
@@ -120,6 +126,7 @@ void firstLayoutAt(benchmark::State& state, MBenchTopic topic)
     state.SetItemsProcessed(state.iterations() * questions);
     state.counters["pages"] = pages / runs;
     state.counters["ms_a_page"] = pages > 0 ? layoutMs / pages : 0;
+    state.counters["cpu_ms"] = layoutCpuMs / runs;
     state.counters["generated_per_s"] = perSecond(double(questions) * runs, generationMs);
     state.counters["peak_MiB"] = peak / runs;
     state.counters["growth_MiB"] = growth / runs;
@@ -133,6 +140,8 @@ void firstLayoutRateRatio(benchmark::State& state, MBenchTopic topic)
     const MReadyProgram program;
     double layoutMs[2] = {};
     double generationMs[2] = {};
+    double layoutCpuMs[2] = {};
+    double generationCpuMs[2] = {};
     const int sizes[2] = { kSmallWorksheet, kLargeWorksheet };
     for (auto _ : state) {
         double both = 0;
@@ -142,6 +151,8 @@ void firstLayoutRateRatio(benchmark::State& state, MBenchTopic topic)
                 return;
             layoutMs[i] += figures.phaseMs[kLayout];
             generationMs[i] += figures.phaseMs[kGeneration];
+            layoutCpuMs[i] += figures.phaseCpuMs[kLayout];
+            generationCpuMs[i] += figures.phaseCpuMs[kGeneration];
             both += figures.phaseMs[kLayout];
         }
         state.SetIterationTime(both / 1000.0);
@@ -153,6 +164,8 @@ void firstLayoutRateRatio(benchmark::State& state, MBenchTopic topic)
     state.counters["layout_rate_ratio"] = ratio(layoutMs);
     state.counters["generation_rate_ratio"] = ratio(generationMs);
     state.counters["together_rate_ratio"] = ratio(together);
+    state.counters["layout_cpu_rate_ratio"] = ratio(layoutCpuMs);
+    state.counters["generation_cpu_rate_ratio"] = ratio(generationCpuMs);
 }
 
 const bool kRegistered = [] {

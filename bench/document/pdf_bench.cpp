@@ -25,7 +25,11 @@
 // Counters, means over the iterations: pages and ms_a_page of the program's
 // PDF; latex_ms, latex_pages and latex_ms_a_page; ratio, pdflatex's time
 // divided by the program's (above 1 the program is the faster);
-// generation_ms, layout_ms and pdf_ms, the program's three phases;
+// generation_ms, layout_ms and pdf_ms, the program's three phases; the
+// same in processor time (cpu_ms, cpu_ms_a_page, latex_cpu_ms, cpu_ratio,
+// generation_cpu_ms, layout_cpu_ms, pdf_cpu_ms: user and system time of
+// all the process's threads), which on a shared machine leaves out the
+// time other processes held the core;
 // growth_MiB, how far the resident size rose over the run (its high-water
 // mark above its start), and peak_MiB, the ready program's resident size
 // with that growth, the program's peak; questions; bytes of the program's
@@ -113,6 +117,9 @@ std::string latexError(const QString& folder)
 struct Sums
 {
     double programMs = 0;
+    double programCpuMs = 0;
+    double latexCpuMs = 0;
+    double phaseCpuMs[kMaxRunPhases] = {};
     double pages = 0;
     double latexMs = 0;
     double latexPages = 0;
@@ -176,21 +183,27 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
         QProcess latex;
         latex.setWorkingDirectory(folder.path());
         QElapsedTimer clock;
+        const double childrenCpu = childrenCpuMs();
         clock.start();
         latex.start(pdflatex, { QStringLiteral("-interaction=batchmode"), QStringLiteral("worksheet.tex") });
         const bool finished = latex.waitForFinished(kLatexTimeoutMs);
         const double latexMs = double(clock.nsecsElapsed()) / 1e6;
+        const double latexCpuMs = childrenCpuMs() - childrenCpu;
         if (!finished || latex.exitStatus() != QProcess::NormalExit || latex.exitCode() != 0) {
             state.SkipWithError(latexError(folder.path()).c_str());
             return;
         }
 
         sums.programMs += figures.totalMs;
+        sums.programCpuMs += figures.totalCpuMs;
+        sums.latexCpuMs += latexCpuMs;
         sums.pages += figures.pages;
         sums.latexMs += latexMs;
         sums.latexPages += latexPageCount(folder.path());
-        for (int i = 0; i < kMaxRunPhases; ++i)
+        for (int i = 0; i < kMaxRunPhases; ++i) {
             sums.phaseMs[i] += figures.phaseMs[i];
+            sums.phaseCpuMs[i] += figures.phaseCpuMs[i];
+        }
         sums.peakMiB += figures.programPeakMiB();
         sums.growthMiB += figures.growthMiB();
         sums.questions += figures.questions;
@@ -209,6 +222,13 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
     state.counters["generation_ms"] = sums.phaseMs[kGeneration] / n;
     state.counters["layout_ms"] = sums.phaseMs[kLayout] / n;
     state.counters["pdf_ms"] = sums.phaseMs[kPdf] / n;
+    state.counters["cpu_ms"] = sums.programCpuMs / n;
+    state.counters["cpu_ms_a_page"] = sums.programCpuMs / sums.pages;
+    state.counters["latex_cpu_ms"] = sums.latexCpuMs / n;
+    state.counters["cpu_ratio"] = sums.programCpuMs > 0 ? sums.latexCpuMs / sums.programCpuMs : 0;
+    state.counters["generation_cpu_ms"] = sums.phaseCpuMs[kGeneration] / n;
+    state.counters["layout_cpu_ms"] = sums.phaseCpuMs[kLayout] / n;
+    state.counters["pdf_cpu_ms"] = sums.phaseCpuMs[kPdf] / n;
     state.counters["peak_MiB"] = sums.peakMiB / n;
     state.counters["growth_MiB"] = sums.growthMiB / n;
     state.counters["questions"] = sums.questions / n;

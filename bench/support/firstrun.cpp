@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +21,15 @@ long long nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+double cpuMsOf(int who)
+{
+    rusage usage{};
+    if (::getrusage(who, &usage) != 0)
+        return 0;
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 // Linux resets the high-water mark to the resident size now when "5" is
@@ -100,12 +110,14 @@ size_t readAll(int fd, char* bytes, size_t size)
     resetMemoryPeak();
     figures.startMiB = processMemoryMiB("VmRSS:");
     const long long start = nowNs();
+    const double startCpu = processCpuMs();
     try {
         work(figures);
     } catch (...) {
         figures.fail("the work threw an exception");
     }
     figures.totalMs = double(nowNs() - start) / 1e6;
+    figures.totalCpuMs = processCpuMs() - startCpu;
     figures.peakMiB = processMemoryMiB("VmHWM:");
     figures.completed = figures.error[0] == '\0';
     if (figures.completed && afterwards) {
@@ -131,16 +143,32 @@ void MFirstRunFigures::fail(const char* reason)
     std::snprintf(error, sizeof error, "%s", reason);
 }
 
-MPhaseClock::MPhaseClock(MFirstRunFigures& figures) : m_figures(figures), m_phaseStartNs(nowNs())
+double processCpuMs()
+{
+    return cpuMsOf(RUSAGE_SELF);
+}
+
+double childrenCpuMs()
+{
+    return cpuMsOf(RUSAGE_CHILDREN);
+}
+
+MPhaseClock::MPhaseClock(MFirstRunFigures& figures)
+    : m_figures(figures), m_phaseStartNs(nowNs()), m_phaseStartCpuMs(processCpuMs())
 {
 }
 
 void MPhaseClock::endPhase()
 {
     const long long now = nowNs();
-    if (m_phase < kMaxRunPhases)
-        m_figures.phaseMs[m_phase++] = double(now - m_phaseStartNs) / 1e6;
+    const double cpu = processCpuMs();
+    if (m_phase < kMaxRunPhases) {
+        m_figures.phaseMs[m_phase] = double(now - m_phaseStartNs) / 1e6;
+        m_figures.phaseCpuMs[m_phase] = cpu - m_phaseStartCpuMs;
+        ++m_phase;
+    }
     m_phaseStartNs = now;
+    m_phaseStartCpuMs = cpu;
 }
 
 bool runAsFirstRun(const std::function<void(MFirstRunFigures&)>& work,

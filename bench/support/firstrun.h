@@ -24,10 +24,15 @@ constexpr int kMaxRunPhases = 4;
 
 struct MFirstRunFigures
 {
-    // Milliseconds of each phase, as the work marks them (MPhaseClock).
+    // Milliseconds of each phase, as the work marks them (MPhaseClock), on
+    // the wall clock and of processor time (all the child's threads, user
+    // and system): on a shared machine the wall clock also counts the time
+    // other processes held the core, processor time does not.
     double phaseMs[kMaxRunPhases] = {};
-    // Milliseconds of the whole work.
+    double phaseCpuMs[kMaxRunPhases] = {};
+    // Milliseconds of the whole work, the same two ways.
     double totalMs = 0;
+    double totalCpuMs = 0;
     // What the work made, as it reports it.
     double pages = 0;
     double questions = 0;
@@ -63,7 +68,13 @@ private:
     MFirstRunFigures& m_figures;
     int m_phase = 0;
     long long m_phaseStartNs;
+    double m_phaseStartCpuMs;
 };
+
+// Processor time of the process, all threads, user and system, in ms.
+double processCpuMs();
+// Of the children that ended and were waited for, in ms.
+double childrenCpuMs();
 
 // Runs work in a forked child as above, then afterwards there too; false
 // (with figures.error set) when the child could not be run or did not
