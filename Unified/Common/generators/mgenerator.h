@@ -32,11 +32,14 @@
 #include "foundation/mtextextent.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVector>
+
+#include <array>
 
 class MOrrelQuestionSetRecord;
 class MPageCursor;
@@ -232,8 +235,38 @@ protected:
     // window, it may go first; the pointer then reads null.
     QPointer<MQueryOptions> optionsDialog;
 
+    // The set's operations keep the index of its questions in step with the
+    // list; code that changes the list in another way calls this.
+    void questionListChangedElsewhere() { m_index.valid = false; }
+
 private:
     quint64 m_contentRevision;
+
+    // What the duplicate checks and the numbering of new questions need,
+    // without a walk over the list: how many questions hold each signature,
+    // how many are counted. Kept in step by the set's operations; rebuilt
+    // when it is not valid or a held question's signature or counted flag
+    // changed since (MQuestion::heldIdentityRevision).
+    struct SignatureKey
+    {
+        std::array<qint32, 7> values;
+        bool operator==(const SignatureKey& other) const { return values == other.values; }
+    };
+    friend uint qHash(const SignatureKey& key, uint seed);
+    struct QuestionIndex
+    {
+        QHash<SignatureKey, int> signatures;
+        int counted = 0;
+        quint64 identityRevision = 0;
+        bool valid = false;
+    };
+    mutable QuestionIndex m_index;
+    const QuestionIndex& questionIndex() const;
+    // The question joins or leaves the list (the index follows when valid).
+    void questionJoined(MQuestion* question);
+    void questionLeft(MQuestion* question);
+    // The list was emptied.
+    void questionsAllLeft();
 
     // The fields that the fingerprint blanks; restored when it is destroyed.
     class BlankedSettings;

@@ -144,23 +144,19 @@ MQuestion* MGenerator::makeValidQuestion()
 
 bool MGenerator::containsDuplicate(const MQuestion* question) const
 {
-    if (!question)
-        return false;
-    for (POSITION pos = questionList.getHeadPosition(); pos;) {
-        if (static_cast<const MQuestion*>(questionList.getNext(pos))->hasSameSignature(*question))
-            return true;
-    }
-    return false;
+    return question && questionIndex().signatures.contains(SignatureKey{ question->getSignature() });
 }
 
 bool MGenerator::acceptQuestion(MQuestion* question)
 {
-    if (!question || question->isRejected() || containsDuplicate(question) || containsQuestion(question))
+    // A question the set holds already has its own signature among them.
+    if (!question || question->isRejected() || containsDuplicate(question))
         return false;
     if (question->isCounted())
         question->setNumber(startNum + countCountedQuestions());
     markContentChanged();
     questionList.addTail(question);
+    questionJoined(question);
     return true;
 }
 
@@ -191,6 +187,8 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
         candidate->setPlacement(where);
         candidate->setChoiceLetters(question->getChoiceLetters());
         questionList.setAt(pos, candidate);
+        questionLeft(question);
+        questionJoined(candidate);
         delete question;
         return candidate;
     }
