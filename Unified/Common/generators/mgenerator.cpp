@@ -119,60 +119,83 @@ MQuestion* MGenerator::getQuestionAt(int index) const
 
 int MGenerator::countCountedQuestions() const
 {
-    return questionIndex().counted;
+    refreshQuestionIndex();
+    if (!m_index.countedKnown) {
+        m_index.counted = 0;
+        for (POSITION pos = questionList.getHeadPosition(); pos;) {
+            if (static_cast<const MQuestion*>(questionList.getNext(pos))->isCounted())
+                ++m_index.counted;
+        }
+        m_index.countedKnown = true;
+    }
+    return m_index.counted;
 }
 
-const MGenerator::QuestionIndex& MGenerator::questionIndex() const
+void MGenerator::refreshQuestionIndex() const
 {
     const quint64 identity = MQuestion::heldIdentityRevision();
-    if (m_index.valid && m_index.identityRevision == identity)
-        return m_index;
-    m_index.signatures.clear();
-    m_index.counted = 0;
-    for (POSITION pos = questionList.getHeadPosition(); pos;) {
-        const MQuestion* question = static_cast<const MQuestion*>(questionList.getNext(pos));
-        ++m_index.signatures[SignatureKey{ question->getSignature() }];
-        if (question->isCounted())
-            ++m_index.counted;
-    }
+    if (identity == m_index.identityRevision)
+        return;
     m_index.identityRevision = identity;
-    m_index.valid = true;
-    return m_index;
+    m_index.countedKnown = false;
+    forgetSignatures();
 }
 
-void MGenerator::questionJoined(MQuestion* question)
+const QHash<MGenerator::SignatureKey, int>& MGenerator::signatureCounts() const
+{
+    refreshQuestionIndex();
+    if (!m_index.signaturesKnown) {
+        m_index.signatures.reserve(questionList.getCount());
+        for (POSITION pos = questionList.getHeadPosition(); pos;)
+            ++m_index.signatures[SignatureKey{ static_cast<const MQuestion*>(questionList.getNext(pos))->getSignature() }];
+        m_index.signaturesKnown = true;
+    }
+    return m_index.signatures;
+}
+
+void MGenerator::forgetSignatures() const
+{
+    m_index.signatures.clear();
+    m_index.signaturesKnown = false;
+}
+
+void MGenerator::questionJoined(MQuestion* question, bool oneOfMany)
 {
     question->setHeldBySet(true);
-    if (!m_index.valid)
-        return;
-    ++m_index.signatures[SignatureKey{ question->getSignature() }];
-    if (question->isCounted())
+    if (m_index.countedKnown && question->isCounted())
         ++m_index.counted;
+    if (!m_index.signaturesKnown)
+        return;
+    if (oneOfMany)
+        forgetSignatures();
+    else
+        ++m_index.signatures[SignatureKey{ question->getSignature() }];
 }
 
 void MGenerator::questionLeft(MQuestion* question)
 {
     question->setHeldBySet(false);
-    if (!m_index.valid)
+    if (m_index.countedKnown && question->isCounted())
+        --m_index.counted;
+    if (!m_index.signaturesKnown)
         return;
     const auto found = m_index.signatures.find(SignatureKey{ question->getSignature() });
     if (found == m_index.signatures.end()) {
-        // The question changed since the index was made; it is made again.
-        m_index.valid = false;
+        // Changed since it was counted: the next check counts again.
+        forgetSignatures();
         return;
     }
     if (--found.value() == 0)
         m_index.signatures.erase(found);
-    if (question->isCounted())
-        --m_index.counted;
 }
 
 void MGenerator::questionsAllLeft()
 {
-    m_index.signatures.clear();
+    forgetSignatures();
+    m_index.signaturesKnown = true;
     m_index.counted = 0;
+    m_index.countedKnown = true;
     m_index.identityRevision = MQuestion::heldIdentityRevision();
-    m_index.valid = true;
 }
 
 MQuestion* MGenerator::findQuestionByNumber(int n) const
@@ -308,7 +331,7 @@ void MGenerator::takeQuestionsFrom(CObList& list)
     }
     markContentChanged();
     for (POSITION pos = list.getHeadPosition(); pos;)
-        questionJoined(static_cast<MQuestion*>(list.getNext(pos)));
+        questionJoined(static_cast<MQuestion*>(list.getNext(pos)), true);
     questionList.addTail(list);
     list.removeAll();
 }
@@ -341,7 +364,7 @@ void MGenerator::copyFrom(const MGenerator& other)
         if (const auto* question = dynamic_cast<const MExpQuestion*>(other.questionList.getNext(pos))) {
             auto* copy = new MExpQuestion(*question);
             questionList.addTail(copy);
-            questionJoined(copy);
+            questionJoined(copy, true);
         }
     }
     startNum = other.startNum;

@@ -235,18 +235,16 @@ protected:
     // window, it may go first; the pointer then reads null.
     QPointer<MQueryOptions> optionsDialog;
 
-    // The set's operations keep the index of its questions in step with the
-    // list; code that changes the list in another way calls this.
-    void questionListChangedElsewhere() { m_index.valid = false; }
-
 private:
     quint64 m_contentRevision;
 
     // What the duplicate checks and the numbering of new questions need,
-    // without a walk over the list: how many questions hold each signature,
-    // how many are counted. Kept in step by the set's operations; rebuilt
-    // when it is not valid or a held question's signature or counted flag
-    // changed since (MQuestion::heldIdentityRevision).
+    // without a walk over the list: how many questions are counted, and how
+    // many hold each signature. Kept in step by the set's operations while
+    // known; counted again when a held question's signature or counted flag
+    // changed since (MQuestion::heldIdentityRevision). The signatures are
+    // counted on the first duplicate check and dropped when many questions
+    // join at once: a set filled by generation asks no more.
     struct SignatureKey
     {
         std::array<qint32, 7> values;
@@ -258,12 +256,17 @@ private:
         QHash<SignatureKey, int> signatures;
         int counted = 0;
         quint64 identityRevision = 0;
-        bool valid = false;
+        bool countedKnown = false;
+        bool signaturesKnown = false;
     };
     mutable QuestionIndex m_index;
-    const QuestionIndex& questionIndex() const;
-    // The question joins or leaves the list (the index follows when valid).
-    void questionJoined(MQuestion* question);
+    // Forgets what a change of a held question made stale.
+    void refreshQuestionIndex() const;
+    const QHash<SignatureKey, int>& signatureCounts() const;
+    void forgetSignatures() const;
+    // The question joins or leaves the list (the index follows what it
+    // knows); one of many joining at once drops the signatures.
+    void questionJoined(MQuestion* question, bool oneOfMany = false);
     void questionLeft(MQuestion* question);
     // The list was emptied.
     void questionsAllLeft();

@@ -144,7 +144,7 @@ MQuestion* MGenerator::makeValidQuestion()
 
 bool MGenerator::containsDuplicate(const MQuestion* question) const
 {
-    return question && questionIndex().signatures.contains(SignatureKey{ question->getSignature() });
+    return question && signatureCounts().contains(SignatureKey{ question->getSignature() });
 }
 
 bool MGenerator::acceptQuestion(MQuestion* question)
