@@ -292,6 +292,26 @@ TEST(GenerationTest, DuplicateChecksAndNumberingFollowEveryChangeOfTheList)
     }
 }
 
+TEST(GenerationTest, AMadeQuestionKeepsWhatItsChoicesWereComparedByInItsStoredBytes)
+{
+    threadSrand(41);
+    SetPtr<MFixtureSumGenerator> set(newFixtureSet());
+    std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+    auto* question = dynamic_cast<MExpQuestion*>(made.get());
+    ASSERT_NE(question, nullptr);
+    const auto bytesOf = [&]() { return storeWith([&](CArchive& ar) { question->Serialize(ar); }); };
+    const QByteArray packed = bytesOf();
+    // Taken back as trees, the standard forms store the same bytes.
+    for (int i = 0; i < question->getNumChoices(); ++i)
+        ASSERT_NE(question->choiceAt(i).at(0)->standardForm(), nullptr) << "choice " << i;
+    EXPECT_EQ(bytesOf(), packed);
+    question->packComparisonForms();
+    EXPECT_EQ(bytesOf(), packed);
+    // And a repeated choice is still refused.
+    const MMathList first = question->choiceAt(0);
+    EXPECT_FALSE(question->setChoice(4, first, false));
+}
+
 TEST(GenerationTest, RegeneratingOneQuestion)
 {
     // A topic that can make one question only leaves it in place.

@@ -126,6 +126,10 @@ MQuestion* MGenerator::makeValidQuestion()
         delete question;
         question = makeOne();
     }
+    // What the choices were compared by stays in the set for as long as the
+    // question does: packed, it takes a fraction of the memory.
+    if (question)
+        question->packComparisonForms();
     if (!question || getClassName() == "MCustomQuestionGenerator")
         return question;
     switch (documentPreferences().noneOfTheseMode()) {

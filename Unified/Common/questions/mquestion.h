@@ -82,6 +82,10 @@ public:
     virtual MOrrelQuestionRecord* makeExportRecord() = 0;
     // The developer's inspection window of the question (mquestioninspector.h).
     virtual void inspect();
+    // The question is made: what its making compared choices by is kept
+    // packed (the same stored bytes in less memory) for as long as no
+    // comparison asks for it again.
+    virtual void packComparisonForms() {}
 
     // --- setters (a refused value changes nothing) ---------------------------
     bool setTrailingSpace(qint32 twips);
