@@ -132,6 +132,7 @@ public:
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) override;
     MOrrelQuestionRecord* makeExportRecord() override;
     void inspect() override;
+    void packComparisonForms() override;
     // The special options in use, in the inspection window's order.
     QStringList specialOptionsInUse() const;
 
