@@ -172,7 +172,8 @@ TEST(MMathObjectFigureTest, AFigureOfAbsurdSizeTakesBoundedRoomOnTheLine)
         list.appendShape(figure);
     }
     const qint32 cap = MTextExtent::kMaxFigureExtent;
-    EXPECT_EQ(list.measure(nullptr), MTextExtent(2 * cap, 11, 0));
+    // The height keeps the pen's 5 twips past each end; the width is capped.
+    EXPECT_EQ(list.measure(nullptr), MTextExtent(2 * cap, 21, 5));
     TwipsCanvas canvas(40, 40);
     MIntPoint pen(100, 100);
     EXPECT_EQ(list.draw(canvas.get(), pen, 0).width(), 2 * cap);
