@@ -104,7 +104,7 @@ for target in $targets; do
   fi
 done
 wait
-echo "target                 runs          rate     result ($seconds s each)"
+printf '%-16s %15s %16s  %s\n' target runs rate "result ($seconds s each)"
 for target in $targets; do
   status=$(cat "$logs/$target.status" 2>/dev/null || echo 1)
   summarize "$target" "$status"
