@@ -490,6 +490,43 @@ TEST_F(CArchiveTest, ARefusedRecordGivesBackWhatItMadeEachOnce)
     });
 }
 
+// Counts its deletions; deletes what it owns with it.
+class MCountedOwner : public CObject
+{
+public:
+    static int s_deleted;
+    CObject* owned = nullptr;
+    ~MCountedOwner() override
+    {
+        ++s_deleted;
+        delete owned;
+    }
+};
+int MCountedOwner::s_deleted = 0;
+
+TEST_F(CArchiveTest, WhatAClosedArchiveMadeIsGivenBackEachOnceWhateverOwnsWhat)
+{
+    // Earliest first: an owner, what it owns, and one on its own (named
+    // twice). The owned one goes with its owner and is passed over after.
+    MCountedOwner::s_deleted = 0;
+    auto* owner = new MCountedOwner;
+    auto* owned = new MCountedOwner;
+    owner->owned = owned;
+    auto* alone = new MCountedOwner;
+    CArchive::releaseLoadedObjects({ owner, owned, alone, alone });
+    EXPECT_EQ(MCountedOwner::s_deleted, 3);
+
+    // One that a live archive still tracks stays that archive's.
+    MTestRecord a;
+    const QByteArray bytes = storeWith([&](CArchive& ar) { ar.WriteObject(&a); });
+    loadWith(bytes, [](CArchive& ar) {
+        CObject* loaded = ar.ReadObject(nullptr);
+        CArchive::releaseLoadedObjects({ loaded });
+        EXPECT_EQ(ar.createdObjects(), QList<CObject*>{ loaded });
+        releaseCreated(ar);
+    });
+}
+
 TEST_F(CArchiveTest, ObjectsThatDieAreForgotten)
 {
     // Loading: a loaded object deleted before the archive is done is no

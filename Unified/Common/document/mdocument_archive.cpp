@@ -156,14 +156,8 @@ bool MDocument::loadSettings(const QByteArray& bytes, bool showMessages)
             return false;
         }
         heading.Serialize(ar);
-        const int firstEntry = ar.getMapCount();
         helper.load(ar);
-        // Taken while the archive still knows what it made for the list.
-        setsSound = takeStoredSets(helper.getObject("GenericList", true, CObList::classRecord()), sets,
-                                   [&](const QList<CObject*>& made) {
-                                       helper.deleteAll();
-                                       ar.releaseCreatedObjects(made, firstEntry);
-                                   });
+        setsSound = takeStoredSetsOf(helper, sets);
         ar.close();
     } catch (const MLoadingFutureVersionException& e) {
         logDocument(kLogError, "Loading EXCEPTION: %s", e.what());

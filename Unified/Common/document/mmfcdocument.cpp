@@ -172,7 +172,6 @@ bool MMFCDocument::readKeyed(CArchive& ar, const char* source, int level)
 {
     logDocument(level, "Loading from %s - Using v2 logic", source);
     MSerializeHelper helper;
-    int firstEntry = 0;
     try {
         for (int i = 0; i < 4; ++i) {
             qint32 word = 0;
@@ -185,7 +184,6 @@ bool MMFCDocument::readKeyed(CArchive& ar, const char* source, int level)
             logDocument(kLogWarning, "Loading from %s - Version %i is unknown. Failing.", source, serialVersion);
             return false;
         }
-        firstEntry = ar.getMapCount();
         helper.load(ar);
     } catch (const MException& e) {
         logDocument(kLogError, "Loading from %s - EXCEPTION: %s", source, e.what());
@@ -194,11 +192,7 @@ bool MMFCDocument::readKeyed(CArchive& ar, const char* source, int level)
 
     logDocument(kLogDebug, "Loading from %s - Phase 2", source);
     QList<MGenerator*> loaded;
-    const auto giveBack = [&](const QList<CObject*>& made) {
-        helper.deleteAll();
-        ar.releaseCreatedObjects(made, firstEntry);
-    };
-    if (!takeStoredSets(helper.getObject("GenericList", true, CObList::classRecord()), loaded, giveBack)) {
+    if (!takeStoredSetsOf(helper, loaded)) {
         logDocument(kLogError, "Loading from %s - EXCEPTION: %s", source,
                     "The list of question sets holds something else");
         return false;

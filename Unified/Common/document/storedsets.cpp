@@ -1,7 +1,9 @@
 #include "storedsets.h"
 
+#include "foundation/carchive.h"
 #include "foundation/cptrlist.h"
 #include "generators/mgenerator.h"
+#include "questions/mserializehelper.h"
 
 #include <QSet>
 
@@ -41,4 +43,17 @@ bool takeStoredSets(CObject* object, QList<MGenerator*>& sets,
     }
     sets.append(found);
     return true;
+}
+
+bool takeStoredSetsOf(MSerializeHelper& helper, QList<MGenerator*>& sets)
+{
+    const QList<CObject*> made = helper.objectsLoadedWith("GenericList");
+    CObject* list = helper.getObject("GenericList", true, CObList::classRecord());
+    return takeStoredSets(list, sets, [&](const QList<CObject*>&) {
+        // The list itself is deleted already.
+        QList<CObject*> rest = made;
+        rest.removeAll(list);
+        helper.deleteAll();
+        CArchive::releaseLoadedObjects(rest);
+    });
 }

@@ -10,6 +10,7 @@
 
 class CObject;
 class MGenerator;
+class MSerializeHelper;
 
 // Takes the sets out of a list taken from a keyed list (ownership of the
 // list passes in; null is an empty list) and appends them to sets. False
@@ -20,3 +21,6 @@ class MGenerator;
 // alone (it may belong to one of them).
 bool takeStoredSets(CObject* list, QList<MGenerator*>& sets,
                     const std::function<void(const QList<CObject*>&)>& giveBack = nullptr);
+// The same for the "GenericList" of a keyed list just loaded: a refused list
+// gives back everything its record made, and the keyed list is emptied.
+bool takeStoredSetsOf(MSerializeHelper& helper, QList<MGenerator*>& sets);

@@ -672,6 +672,26 @@ void CArchive::releaseCreatedObjects(const QList<CObject*>& objects, int fromInd
     }
 }
 
+void CArchive::releaseLoadedObjects(const QList<CObject*>& objects)
+{
+    // A scratch archive takes them on as its own, so that each one deleted
+    // with its owner is forgotten before its turn comes.
+    QBuffer none;
+    none.open(QIODevice::ReadOnly);
+    CArchive scratch(&none, kArchiveLoad);
+    scratch.initLoadArray();
+    QSet<const CObject*> adopted;
+    for (CObject* obj : objects) {
+        if (!obj || obj->m_loadedBy || adopted.contains(obj))
+            continue;
+        adopted.insert(obj);
+        scratch.addLoadEntry(obj, kEntryObject);
+        obj->m_loadedBy = &scratch;
+        obj->m_loadSlot = scratch.m_mapCount - 1;
+    }
+    scratch.releaseCreatedObjects(objects, 0);
+}
+
 CArchive::NestingGuard::NestingGuard(CArchive& ar)
     : m_ar(ar)
 {

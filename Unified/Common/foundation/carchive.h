@@ -113,6 +113,10 @@ public:
     // entered before the ones it owns, so what it owns goes with it and is
     // passed over. Gives back what a refused record made, whatever owns what.
     void releaseCreatedObjects(const QList<CObject*>& objects, int fromIndex);
+    // The same for objects a closed archive made, given earliest first, all
+    // still alive and each named once: each is deleted unless one deleted
+    // before it owned it. One that a live archive still tracks is left alone.
+    static void releaseLoadedObjects(const QList<CObject*>& objects);
 
     // Whether obj, an object this archive loaded, has finished reading its
     // fields (false while its Serialize runs, so for a reference back to an

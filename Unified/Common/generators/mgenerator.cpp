@@ -612,7 +612,6 @@ void MGenerator::Serialize(CArchive& ar)
         throwLoadingFutureVersion();
     if (version == kVersionKeyed) {
         MSerializeHelper helper;
-        const int firstEntry = ar.getMapCount();
         helper.load(ar);
         helper.getInt("startNum", startNum);
         helper.getString("directions", directions);
@@ -621,18 +620,18 @@ void MGenerator::Serialize(CArchive& ar)
         helper.getInt("p_bUseCustomDirections", p_bUseCustomDirections);
         helper.getString("description", description);
         // Taking the list avoids a deep copy that would be thrown away.
+        const QList<CObject*> made = helper.objectsLoadedWith("questionList");
         CObject* object = helper.getObject("questionList", true, CObList::classRecord());
         if (object && !holdsOnlyNewQuestions(*static_cast<CObList*>(object))) {
             // Nothing of a damaged list is kept: what this record made for
             // it goes, each object once, whatever it holds and owns.
             auto* list = static_cast<CObList*>(object);
-            QList<CObject*> elements;
-            for (POSITION pos = list->getHeadPosition(); pos;)
-                elements.append(list->getNext(pos));
             list->removeAll();
             delete list;
+            QList<CObject*> rest = made;
+            rest.removeAll(object);
             helper.deleteAll();
-            ar.releaseCreatedObjects(elements, firstEntry);
+            CArchive::releaseLoadedObjects(rest);
             throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
         }
         if (object) {

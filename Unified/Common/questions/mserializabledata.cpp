@@ -97,7 +97,7 @@ QByteArray storeObjectArchive(const CObject* object)
     return bytes;
 }
 
-CObject* loadObjectArchive(CArchive& outer, const QByteArray& bytes)
+CObject* loadObjectArchive(CArchive& outer, const QByteArray& bytes, QList<CObject*>& made)
 {
     CArchive::NestingGuard outerNesting(outer);
     NestedArchiveGuard nestedGuard;
@@ -109,6 +109,7 @@ CObject* loadObjectArchive(CArchive& outer, const QByteArray& bytes)
     nested.readInt32(ignored);
     CObject* object = nested.ReadObject(nullptr);
     nested.close();
+    made = nested.createdObjects();
     return object;
 }
 
@@ -266,6 +267,7 @@ void MSerializableData::clearFields()
     m_dateTime = QDateTime();
     m_buffer = nullptr;
     m_object = nullptr;
+    m_loadedWith.clear();
     m_ownsValue = true;
 }
 
@@ -449,7 +451,7 @@ MSerializableData* loadSerializableDatum(CArchive& ar)
         break;
     }
     case kDatumObject:
-        d.m_object = loadObjectArchive(ar, readBlock(ar, MSerializableData::kMaxBufferBytes));
+        d.m_object = loadObjectArchive(ar, readBlock(ar, MSerializableData::kMaxBufferBytes), d.m_loadedWith);
         break;
     case kDatumDateTime: {
         qint64 v = 0;

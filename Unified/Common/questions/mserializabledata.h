@@ -9,6 +9,7 @@
 #include "foundation/mintgeometry.h"
 
 #include <QDateTime>
+#include <QList>
 
 class QBuffer;
 
@@ -86,6 +87,9 @@ public:
     const QDateTime& dateTimeValue() const { return m_dateTime; }
     QBuffer* bufferValue() const { return m_buffer; }
     CObject* objectValue() const { return m_object; }
+    // For an object read from a file: every object its record made, earliest
+    // first (the object, what it owns and anything else the record held).
+    const QList<CObject*>& objectsLoadedWith() const { return m_loadedWith; }
 
     // Hands the BUFFER or OBJECT value to the caller, who then owns it; the
     // datum is left empty (type 0, no name).
@@ -114,6 +118,7 @@ private:
     QDateTime m_dateTime;
     QBuffer* m_buffer = nullptr;
     CObject* m_object = nullptr;
+    QList<CObject*> m_loadedWith;
 };
 
 // Reads one datum: a new datum owning its value, or null when its version is

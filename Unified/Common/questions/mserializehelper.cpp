@@ -168,6 +168,12 @@ CObject* MSerializeHelper::getObject(const CString& name, bool take, CRuntimeCla
     return cloneByArchive(datum->objectValue());
 }
 
+QList<CObject*> MSerializeHelper::objectsLoadedWith(const CString& name) const
+{
+    const MSerializableData* datum = findDatum(name, kDatumObject);
+    return datum ? datum->objectsLoadedWith() : QList<CObject*>();
+}
+
 bool MSerializeHelper::getByteArray(const CString& name, QByteArray& bytes, bool take)
 {
     QBuffer* buffer = getBuffer(name, take);

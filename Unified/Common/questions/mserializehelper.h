@@ -51,6 +51,9 @@ public:
     // expected class refuses (null, datum untouched) an object of another class.
     QBuffer* getBuffer(const CString& name, bool take);
     CObject* getObject(const CString& name, bool take, CRuntimeClass* expected = nullptr);
+    // What the load of the object of that name made, earliest first (empty
+    // when absent, not loaded or taken already): to give back a refused one.
+    QList<CObject*> objectsLoadedWith(const CString& name) const;
     bool getByteArray(const CString& name, QByteArray& bytes, bool take);
 
     // The first datum of that name and type, or null.
