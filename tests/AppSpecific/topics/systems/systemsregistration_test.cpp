@@ -115,6 +115,9 @@ TEST(SystemsTopics, SolvingByGraphingPrintsTenQuestionsWithTheirAnswers)
     auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchFilter"));
     auto* list = window.findChild<QListWidget*>(QStringLiteral("listWidget"));
     ASSERT_TRUE(search && list);
+    // The clear button fades in on a parentless animation that frees itself
+    // only from a later turn of the event loop, which this test never gives.
+    search->setClearButtonEnabled(false);
     window.findChild<QComboBox*>(QStringLiteral("listOrder"))->setCurrentIndex(1);
     for (const Topic& topic : kTopics) {
         search->setText(QString::fromLatin1(topic.title));
