@@ -358,7 +358,10 @@ TEST_F(RequestLayerTest, AnEndlessHeadEndsAtItsDeadlineWithLittleMemory)
     EXPECT_FALSE(replySucceeded(reply.get()));
     EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError);
     EXPECT_EQ(replyFailureText(reply.get()), "Timeout");
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory resident in its quarantine.
     EXPECT_LT(peak - before, kMemoryBound);
+#endif
 }
 
 TEST(ReplyLimits, AnUploadKeepsItsAverageRateAfterItsGrace)

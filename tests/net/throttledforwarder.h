@@ -87,8 +87,10 @@ private:
         client->setReadBufferSize(kBufferBytes);
         auto* server = new QTcpSocket;
         server->connectToHost(QHostAddress::LocalHost, m_targetPort);
-        const QPointer<QTcpSocket> toClient(client);
-        const QPointer<QTcpSocket> toServer(server);
+        // As the base class: a socket's destructor still signals (its
+        // disconnection) once it is no longer a QTcpSocket.
+        const QPointer<QAbstractSocket> toClient(client);
+        const QPointer<QAbstractSocket> toServer(server);
         QObject::connect(server, &QTcpSocket::readyRead, [toClient, toServer] {
             if (toClient && toServer)
                 toClient->write(toServer->readAll());
