@@ -188,7 +188,7 @@ TEST_F(DocumentLengthTest, TheLengthPromptOffersWholePages)
         EXPECT_TRUE(doc().fitToLength(2.0, true));
         for (int value : doc().snapshotTrailingSpaces())
             EXPECT_EQ(value, 0);
-        EXPECT_NEAR(doc().countPages(false, false), 2 + c.share, 1e-9);
+        EXPECT_NEAR(doc().countPages(MAnswerSheet::None), 2 + c.share, 1e-9);
 
         // Rounding up fills the offered pages.
         doc().restoreTrailingSpaces(before);
@@ -214,7 +214,7 @@ TEST_F(DocumentLengthTest, ADesiredLengthFillsWholePagesAndShareOfTheLast)
 {
     std::vector<int> heights(14, 1500);
     addSet(heights);
-    ASSERT_LT(doc().countPages(false, false), 2.0);
+    ASSERT_LT(doc().countPages(MAnswerSheet::None), 2.0);
     EXPECT_TRUE(doc().fitToLength(3.5, false));
     EXPECT_EQ(doc().pageCount(), 4);
     // Full pages reach the minimum reserve above the floor; page 4 keeps half
@@ -242,11 +242,11 @@ TEST_F(DocumentLengthTest, FittingKeepsTheRoomAnswersNeed)
     doc().appendSet(set);
     doc().renumberQuestions();
     doc().setTrailingSpaceAll(0);
-    const double shortest = doc().countPages(false, false);
+    const double shortest = doc().countPages(MAnswerSheet::None);
     ASSERT_GT(shortest, 2.0);
     for (const double length : { 3.0, 3.5, 4.0, 5.0, std::floor(shortest) }) {
         ASSERT_TRUE(doc().fitToLength(length, false));
-        const double pages = doc().countPages(false, false);
+        const double pages = doc().countPages(MAnswerSheet::None);
         if (length > shortest) {
             EXPECT_LE(pages, length + 0.01) << length;
             EXPECT_GT(pages, length - 0.05) << length;
@@ -265,7 +265,7 @@ TEST_F(DocumentLengthTest, RespacingAPage)
     // to it.
     MSpacedSet* set = addSet({ 2000, 2000, 2000, 12000 });
     set->setTrailingSpace(2000);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(lowestOnPage(1), -720 - kHeadingHeight - 3 * 4000);
     ASSERT_EQ(set->getQuestionAt(3)->getPlacement().page, 2);
     doc().respacePage(1, 0.5);
@@ -281,7 +281,7 @@ TEST_F(DocumentLengthTest, RespacingAPage)
     row->addSpaced(3000, kFullWidth / 2 - 10);
     row->addSpaced(3000, kFullWidth / 2 - 10);
     doc().appendSet(row);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(row->getQuestionAt(0)->getPlacement().y, row->getQuestionAt(1)->getPlacement().y);
     ASSERT_EQ(lowestOnPage(1), -720 - kHeadingHeight - 3000);
     doc().respaceAllPages(-1);

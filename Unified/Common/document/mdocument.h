@@ -36,6 +36,30 @@ class MQuestion;
 class QPainter;
 class QIODevice;
 
+// Which answer sheet follows the assignment's own pages.
+enum class MAnswerSheet {
+    None,
+    // Every question's entry.
+    All,
+    // The entries of the odd-numbered questions only.
+    OddOnly,
+};
+
+// What a painted page holds besides the assignment's own blocks.
+struct MPageOptions
+{
+    MAnswerSheet answerSheet = MAnswerSheet::All;
+    // The notice lines at the foot of a printed page (never on screen).
+    bool furniture = true;
+};
+
+// Where a paged device stands when its pages start: on a fresh page already,
+// or after pages of its own that the first page must follow on a new sheet.
+enum class MPrintStart {
+    NewPage,
+    FreshPage,
+};
+
 // What scaling the question count may do with one set.
 struct MScaleBound
 {
@@ -162,16 +186,16 @@ public:
     MPageCursor makePageCursor() const;
     // Lays out everything from page 1 and paints what lands on the page; the
     // cursor (a fresh one when none is given) is left after the last block.
-    void paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
-                   MPageCursor* cursor, bool withoutFurniture);
+    void paintPage(QPainter* painter, int page, const MPageOptions& options, MPageCursor* cursor = nullptr);
     // A page of the on-screen view: answer sheet included, no furniture.
     void paintScreenPage(QPainter* painter, int page);
     // Pages first to last onto a paged device (printer, PDF writer), each
-    // after a new page unless the device is already on a fresh one.
-    void printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly, bool startsOnFreshPage);
+    // after a new page unless the device is on a fresh one for the first,
+    // with the furniture and the answer sheet asked for.
+    void printPages(QPainter* painter, int firstPage, int lastPage, MAnswerSheet answerSheet, MPrintStart start);
     // Pages as a fraction; without the answer sheet also remembered, rounded
     // up, as the page count.
-    double countPages(bool includeAnswerSheet, bool oddAnswersOnly);
+    double countPages(MAnswerSheet answerSheet);
     // Whole pages to print in the answer format (0 answer sheet, 1 odd answers
     // only, 2 answers in context, 3 none), less the assignment's own pages
     // when it is not printed.
@@ -352,7 +376,7 @@ private:
     std::unique_ptr<MPageLayoutRecord> m_layoutRecord;
     // The answer sheet as laid out after the sets; while a print job paints
     // its pages nothing changes, and the first page's serves the rest.
-    void layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
+    void layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, MAnswerSheet answerSheet,
                            MAnswerSheetLayout& sheet);
     std::unique_ptr<MAnswerSheetLayout> m_heldAnswerSheet;
     bool m_holdingAnswerSheet = false;

@@ -70,15 +70,14 @@ MPageCursor MDocument::makePageCursor() const
     return cursor;
 }
 
-void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
-                          MPageCursor* cursor, bool withoutFurniture)
+void MDocument::paintPage(QPainter* painter, int page, const MPageOptions& options, MPageCursor* cursor)
 {
     MPageCursor fresh;
     if (!cursor) {
         fresh = makePageCursor();
         cursor = &fresh;
     }
-    if (!withoutFurniture)
+    if (options.furniture)
         paintFurniture(painter);
 
     // The heading fills the top of page 1 and is only measured elsewhere;
@@ -87,7 +86,7 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     const MTextExtent heading = m_heading.draw(painter, origin, page == 1 ? 0 : 1);
     QSize headingSize(heading.width(), heading.height());
     MIntPoint placed;
-    cursor->placeBlock(headingSize, placed, 1);
+    cursor->placeBlock(headingSize, placed, MColumnMode::Full);
 
     if (documentPreferences().printPageNumbers() && m_pageCount > 1) {
         // Its descent ends on the bottom margin line, inside the content area.
@@ -106,14 +105,14 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     m_layoutRecord->paintPage(painter, page);
     *cursor = m_layoutRecord->cursor();
 
-    if (!includeAnswerSheet || page < cursor->currentPage())
+    if (options.answerSheet == MAnswerSheet::None || page < cursor->currentPage())
         return;
     MAnswerSheetLayout unheld;
     MAnswerSheetLayout* sheet = m_heldAnswerSheet.get();
-    if (!sheet || !sheet->fits(painter, *cursor, oddAnswersOnly)) {
+    if (!sheet || !sheet->fits(painter, *cursor, options.answerSheet)) {
         sheet = m_holdingAnswerSheet ? (m_heldAnswerSheet = std::make_unique<MAnswerSheetLayout>()).get() : &unheld;
         // A held sheet serves every page after this one too.
-        layOutAnswerSheet(painter, *cursor, m_holdingAnswerSheet ? kCountingPage : page, oddAnswersOnly, *sheet);
+        layOutAnswerSheet(painter, *cursor, m_holdingAnswerSheet ? kCountingPage : page, options.answerSheet, *sheet);
     }
     // The page's entries are drawn together as it ends.
     const MTextRunBatch batch(painter);
@@ -126,10 +125,11 @@ void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool
     *cursor = sheet->end;
 }
 
-void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
+void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, MAnswerSheet answerSheet,
                                   MAnswerSheetLayout& sheet)
 {
-    sheet.oddAnswersOnly = oddAnswersOnly;
+    const bool oddAnswersOnly = answerSheet == MAnswerSheet::OddOnly;
+    sheet.answerSheet = answerSheet;
     sheet.start = start;
     sheet.dpiX = painter->device() ? painter->device()->logicalDpiX() : 0;
     sheet.dpiY = painter->device() ? painter->device()->logicalDpiY() : 0;
@@ -144,11 +144,11 @@ void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, i
     const MTextExtent extent = measureRun(painter, headingFont(), sheet.title);
     QSize titleSize(extent.width(), extent.height());
     MIntPoint placed;
-    cursor.placeBlock(titleSize, placed, 1);
+    cursor.placeBlock(titleSize, placed, MColumnMode::Full);
     sheet.titlePage = cursor.currentPage();
     sheet.titleAt = MIntPoint(centredX(cursor, extent.width()), placed.y - extent.ascent());
     QSize gap(0, extent.height() / 2);
-    cursor.placeBlock(gap, placed, 1);
+    cursor.placeBlock(gap, placed, MColumnMode::Full);
     // As each set lays out its entries, with the sizes measured before for
     // the questions that did not change since.
     MAnswerEntrySizes& sizes = m_layoutRecord->answerEntrySizes();
@@ -163,8 +163,8 @@ void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, i
             if (oddAnswersOnly && question->getNumber() % 2 == 0)
                 continue;
             MIntPoint position;
-            cursor.placeBlock(size, position, 0);
-            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), 0 });
+            cursor.placeBlock(size, position, MColumnMode::OwnWidth);
+            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), MColumnMode::OwnWidth });
         }
     }
     sizes.dropUnseen();
@@ -173,11 +173,13 @@ void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, i
 
 void MDocument::paintScreenPage(QPainter* painter, int page)
 {
-    paintPage(painter, page, false, true, nullptr, true);
+    MPageOptions options;
+    options.furniture = false;
+    paintPage(painter, page, options);
 }
 
-void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
-                           bool startsOnFreshPage)
+void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, MAnswerSheet answerSheet,
+                           MPrintStart start)
 {
     auto* device = dynamic_cast<QPagedPaintDevice*>(painter->device());
     if (!device)
@@ -200,37 +202,42 @@ void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool 
         }
         MDocument& document;
     } held(*this);
+    MPageOptions options;
+    options.answerSheet = answerSheet;
     for (int page = firstPage; page <= lastPage; ++page) {
-        if (page != firstPage || !startsOnFreshPage)
+        if (page != firstPage || start == MPrintStart::NewPage)
             device->newPage();
-        paintPage(painter, page, oddAnswersOnly, true, nullptr, false);
+        paintPage(painter, page, options);
     }
 }
 
-double MDocument::countPages(bool includeAnswerSheet, bool oddAnswersOnly)
+double MDocument::countPages(MAnswerSheet answerSheet)
 {
     // A scratch image rather than a pixmap, so that counting also works
     // away from the GUI thread.
     MScratchPainter scratch;
     MPageCursor cursor = makePageCursor();
     // The notice lines at the foot take no place in the layout.
-    paintPage(scratch.painter(), kCountingPage, oddAnswersOnly, includeAnswerSheet, &cursor, true);
+    MPageOptions options;
+    options.answerSheet = answerSheet;
+    options.furniture = false;
+    paintPage(scratch.painter(), kCountingPage, options, &cursor);
     const double pages = cursor.fractionalPages();
-    if (!includeAnswerSheet)
+    if (answerSheet == MAnswerSheet::None)
         m_pageCount = ceilToInt(pages);
     return pages;
 }
 
 int MDocument::countPrintPages(int answerFormat, bool includeAssignment)
 {
-    const int assignment = ceilToInt(countPages(false, false));
+    const int assignment = ceilToInt(countPages(MAnswerSheet::None));
     int pages = 0;
     switch (answerFormat) {
     case 0:
-        pages = ceilToInt(countPages(true, false));
+        pages = ceilToInt(countPages(MAnswerSheet::All));
         break;
     case 1:
-        pages = ceilToInt(countPages(true, true));
+        pages = ceilToInt(countPages(MAnswerSheet::OddOnly));
         break;
     case 2:
         pages = 2 * assignment;
@@ -255,7 +262,7 @@ bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rec
     QSize size(extent.width(), extent.height());
     MPageCursor cursor = makePageCursor();
     MIntPoint placed;
-    cursor.placeBlock(size, placed, 1);
+    cursor.placeBlock(size, placed, MColumnMode::Full);
     const MIntRect area(placed.x, placed.y, placed.x + size.width(), placed.y - size.height());
     if (!area.contains(point.x, point.y))
         return false;

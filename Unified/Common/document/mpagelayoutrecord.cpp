@@ -34,10 +34,10 @@ const MQuestion* firstQuestion(const MGenerator* set)
 
 } // namespace
 
-bool MAnswerSheetLayout::fits(QPainter* painter, const MPageCursor& from, bool oddOnly) const
+bool MAnswerSheetLayout::fits(QPainter* painter, const MPageCursor& from, MAnswerSheet answers) const
 {
     const QPaintDevice* device = painter->device();
-    return oddOnly == oddAnswersOnly && from == start && device && device->logicalDpiX() == dpiX
+    return answers == answerSheet && from == start && device && device->logicalDpiX() == dpiX
         && device->logicalDpiY() == dpiY;
 }
 

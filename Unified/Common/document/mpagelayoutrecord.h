@@ -20,6 +20,8 @@
 // starts afresh when something differs; nothing has to tell the record
 // that the document changed.
 
+#include "mdocument.h"
+
 #include "questions/mpagecursor.h"
 
 #include "foundation/cstring.h"
@@ -41,9 +43,9 @@ QVector<MPlacedBlock>::const_iterator firstBlockOnPage(const QVector<MPlacedBloc
 struct MAnswerSheetLayout
 {
     // Whether this layout is the one for the painter, the start and the choice of answers.
-    bool fits(QPainter* painter, const MPageCursor& from, bool oddOnly) const;
+    bool fits(QPainter* painter, const MPageCursor& from, MAnswerSheet answers) const;
 
-    bool oddAnswersOnly = false;
+    MAnswerSheet answerSheet = MAnswerSheet::All;
     MPageCursor start;
     int dpiX = 0;
     int dpiY = 0;

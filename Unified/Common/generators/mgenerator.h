@@ -24,6 +24,7 @@
 // setQuestionType to record its own multiple-choice flag after calling the
 // base; and its runtime-class registration.
 
+#include "questions/mpagecursor.h"
 #include "questions/mplacement.h"
 
 #include "foundation/cobject.h"
@@ -57,7 +58,7 @@ struct MPlacedBlock
     MIntPoint at;
     int page = 0;
     // The directions' column mode.
-    int columnMode = 1;
+    MColumnMode columnMode = MColumnMode::Full;
 };
 
 class MGenerator : public CObject
@@ -182,7 +183,7 @@ public:
     // --- layout on the page (mgenerator_layout.cpp) ----------------------------------
     // The directions block with its baseline starting at the position, in
     // bold lines of seven eighths of the column's width; its extent.
-    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode);
+    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, MColumnMode columnMode);
     // Lays the set out from the cursor and paints what lands on the page to
     // paint (0: every page); records where the directions and questions went.
     // The continuation flag says that the previous set holding questions

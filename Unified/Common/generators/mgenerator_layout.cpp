@@ -59,14 +59,15 @@ QSize measureQuestion(QPainter* painter, MQuestion* question)
 
 } // namespace
 
-MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode)
+MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
+                                       MColumnMode columnMode)
 {
     const MDocumentContext* document = currentDocumentContext();
     const int printable = document ? document->getPrintableSize().width() : kFallbackPrintableWidth;
     int width = printable;
-    if (columnMode == 2)
+    if (columnMode == MColumnMode::Half)
         width = printable / 2 - kDirectionsColumnInset;
-    else if (columnMode == 3)
+    else if (columnMode == MColumnMode::Third)
         width = printable / 3 - kDirectionsColumnInset;
 
     MMathList list;
@@ -84,7 +85,7 @@ bool MGenerator::combinedBlockSize(QPainter* painter, QSize& size)
     MQuestion* first = getQuestionAt(0);
     if (!first || !hasDirections() || countQuestionsUnderDirections() != 1)
         return false;
-    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 2);
+    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, MColumnMode::Half);
     const QSize question = measureQuestion(painter, first);
     size = QSize(qMax(directions.width(), question.width()),
                  directions.height() + kDirectionsGap + question.height());
@@ -109,25 +110,25 @@ bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, 
         return false;
     MPageCursor after = cursor;
     MIntPoint position;
-    after.placeBlock(own, position, 0);
+    after.placeBlock(own, position, MColumnMode::OwnWidth);
     return after.staysInRow(&following);
 }
 
 QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint,
                                       QVector<MPlacedBlock>* placed)
 {
-    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 2);
+    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, MColumnMode::Half);
     const int directionsHeight = directions.height() + kDirectionsGap;
     MQuestion* question = getQuestionAt(0);
     const QSize measured = measureQuestion(painter, question);
     // The block takes a column of at least its own width.
     QSize block(qMax(directions.width(), measured.width()), directionsHeight + measured.height());
     MIntPoint position;
-    cursor.placeBlock(block, position, 0);
+    cursor.placeBlock(block, position, MColumnMode::OwnWidth);
     const bool paint = !placed && paintsHere(pageToPaint, cursor);
     const MIntPoint directionsAt(position.x, position.y - directions.ascent());
     if (paint)
-        drawDirections(painter, directionsAt, false, 2);
+        drawDirections(painter, directionsAt, false, MColumnMode::Half);
     if (paint || placed) {
         directionsPlacement.x = position.x;
         directionsPlacement.y = position.y;
@@ -138,8 +139,8 @@ QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, in
     const MIntPoint questionAt(position.x, position.y - directionsHeight);
     recordPlacement(question, questionAt, cursor.currentPage());
     if (placed) {
-        placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 2 });
-        placed->append(MPlacedBlock{ this, question, questionAt, cursor.currentPage(), 0 });
+        placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), MColumnMode::Half });
+        placed->append(MPlacedBlock{ this, question, questionAt, cursor.currentPage(), MColumnMode::OwnWidth });
     } else if (paint) {
         question->measureAndPaint(painter, questionAt, false, true, false);
     }
@@ -157,22 +158,22 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
     QSize extent(0, 0);
     MIntPoint position;
     if (!continuation && hasDirections()) {
-        const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 1);
+        const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, MColumnMode::Full);
         const QSize size(directions.width(), directions.height() + kDirectionsGap);
         const QSize first = measureQuestion(painter, getQuestionAt(0));
         // The directions stay with the first question; a page that holds
         // nothing yet is as good as a new one.
         QSize together(size.width(), size.height() + first.height());
         const bool pageIsEmpty = cursor.x() == cursor.leftMargin() && cursor.lowest() == -cursor.topMargin();
-        if (!cursor.fitsOnPage(together, 1) && !pageIsEmpty)
+        if (!cursor.fitsOnPage(together, MColumnMode::Full) && !pageIsEmpty)
             cursor.newPage();
         QSize placedSize = size;
-        cursor.placeBlock(placedSize, position, 1);
+        cursor.placeBlock(placedSize, position, MColumnMode::Full);
         const MIntPoint directionsAt(position.x, position.y - directions.ascent());
         const bool paint = !placed && paintsHere(pageToPaint, cursor);
         if (paint || placed) {
             // Drawing gives the extent that measuring gave.
-            const MTextExtent drawn = paint ? drawDirections(painter, directionsAt, false, 1) : directions;
+            const MTextExtent drawn = paint ? drawDirections(painter, directionsAt, false, MColumnMode::Full) : directions;
             directionsPlacement.x = position.x;
             directionsPlacement.y = position.y;
             directionsPlacement.width = drawn.width();
@@ -180,7 +181,7 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
             directionsPlacement.page = cursor.currentPage();
         }
         if (placed)
-            placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 1 });
+            placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), MColumnMode::Full });
         extent = size;
     }
 
@@ -188,10 +189,10 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
         QSize size = measureQuestion(painter, question);
         const int height = size.height();
-        cursor.placeBlock(size, position, 0);
+        cursor.placeBlock(size, position, MColumnMode::OwnWidth);
         recordPlacement(question, position, cursor.currentPage());
         if (placed)
-            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
+            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), MColumnMode::OwnWidth });
         else if (paintsHere(pageToPaint, cursor))
             question->measureAndPaint(painter, position, false, true, false);
         extent.rheight() += height;
@@ -216,9 +217,9 @@ void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pag
         if (oddOnly && question->getNumber() % 2 == 0)
             continue;
         MIntPoint position;
-        cursor.placeBlock(size, position, 0);
+        cursor.placeBlock(size, position, MColumnMode::OwnWidth);
         if (placed)
-            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
+            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), MColumnMode::OwnWidth });
         else if (paintsHere(pageToPaint, cursor))
             question->printNumbered(painter, position, false);
     }

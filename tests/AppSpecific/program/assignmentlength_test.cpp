@@ -183,7 +183,7 @@ protected:
         for (const bool shown : { false, true }) {
             const std::string pages = when + (shown ? ", answer pages" : ", student pages");
             doc().setAnswersRevealed(shown);
-            doc().countPages(false, false);
+            doc().countPages(MAnswerSheet::None);
             std::vector<Box> blocks;
             std::vector<std::pair<Box, Box>> answers;
             collectPageBoxes(blocks, answers);
@@ -218,7 +218,7 @@ protected:
     {
         constexpr int kSmoothing = 4;
         doc().setAnswersRevealed(true);
-        const int pages = int(std::ceil(doc().countPages(false, false) - 1e-9));
+        const int pages = int(std::ceil(doc().countPages(MAnswerSheet::None) - 1e-9));
         const QSize paper = doc().getPaperSize();
         for (int page = 1; page <= pages; ++page) {
             QImage image(paper.width() / 15, paper.height() / 15, QImage::Format_RGB32);
@@ -283,14 +283,14 @@ TEST_F(AssignmentLengthTest, EveryReachableLengthKeepsBlocksApartAndAnswersInsid
         doc().setLayoutStyle(style);
         const std::string inStyle = "layout style " + std::to_string(style);
         doc().setTrailingSpaceAll(0);
-        const double shortest = doc().countPages(false, false);
+        const double shortest = doc().countPages(MAnswerSheet::None);
         expectSoundLayout(inStyle + ", shortest");
         expectInkInside(inStyle + ", shortest");
 
         for (double length = std::ceil(shortest); length <= std::ceil(shortest) + 3; length += 0.5) {
             const std::string when = inStyle + ", fitted to " + std::to_string(length) + " pages";
             ASSERT_TRUE(doc().fitToLength(length, false)) << when;
-            const double pages = doc().countPages(false, false);
+            const double pages = doc().countPages(MAnswerSheet::None);
             EXPECT_LE(pages, length + 0.01) << when;
             EXPECT_GT(pages, length - 1.0) << when;
             expectSoundLayout(when);
@@ -305,7 +305,7 @@ TEST_F(AssignmentLengthTest, EveryReachableLengthKeepsBlocksApartAndAnswersInsid
 TEST_F(AssignmentLengthTest, AnUnreachableLengthIsRefusedWithTheShortestThatHolds)
 {
     addTopics(kSevenTopics, int(sizeof kSevenTopics / sizeof kSevenTopics[0]));
-    const double asMade = doc().countPages(false, false);
+    const double asMade = doc().countPages(MAnswerSheet::None);
     EXPECT_GT(asMade, 6.8);
     EXPECT_LT(asMade, 9.0);
 
@@ -317,7 +317,7 @@ TEST_F(AssignmentLengthTest, AnUnreachableLengthIsRefusedWithTheShortestThatHold
     });
     ASSERT_TRUE(doc().fitToLength(5.0, true));
     ASSERT_TRUE(script.allStepsUsed()) << "five pages is refused";
-    const double shortest = doc().countPages(false, false);
+    const double shortest = doc().countPages(MAnswerSheet::None);
     EXPECT_GT(shortest, 5.0);
     EXPECT_TRUE(text.contains(QStringLiteral("The shortest the assignment can be is %1 pages.").arg(shortest, 0, 'f', 2)))
         << qPrintable(text);

@@ -204,7 +204,7 @@ protected:
     {
         MFixtureSumGenerator* set = newFixtureSet();
         doc().appendSet(set);
-        for (int i = 0; i < 200 && doc().countPages(false, false) < 1.4; ++i)
+        for (int i = 0; i < 200 && doc().countPages(MAnswerSheet::None) < 1.4; ++i)
             fillFixtureSet(*set, 1);
         doc().renumberQuestions();
         doc().setModified(false);
