@@ -39,12 +39,10 @@ class MSpacedQuestion : public MFixedSizeQuestion
 {
 public:
     explicit MSpacedQuestion(int width, int height) : MFixedSizeQuestion(width, height) {}
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool a, bool b) override
+    void placeTrailingSpace(MQuestionBlock& block) const override
     {
-        QSize size = MFixedSizeQuestion::measureAndPaint(painter, position, measureOnly, a, b);
-        size.rheight() += getTrailingSpace();
-        placement.height = size.height();
-        return size;
+        block.trailing = qMax(int(getTrailingSpace()), block.answerRoom);
+        block.size.setHeight(block.bodyHeight + block.trailing);
     }
 };
 
@@ -54,13 +52,11 @@ class MRoomyQuestion : public MSpacedQuestion
 {
 public:
     MRoomyQuestion(int width, int height, int room) : MSpacedQuestion(width, height), m_room(room) {}
-    int minimumTrailingSpace() const override { return m_room; }
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool a, bool b) override
+    MQuestionBlock measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const override
     {
-        QSize size = MFixedSizeQuestion::measureAndPaint(painter, position, measureOnly, a, b);
-        size.rheight() += qMax(getTrailingSpace(), m_room);
-        placement.height = size.height();
-        return size;
+        MQuestionBlock block = MSpacedQuestion::measureBody(painter, options);
+        block.answerRoom = m_room;
+        return block;
     }
 
 private:

@@ -121,7 +121,7 @@ void MDocument::paintPage(QPainter* painter, int page, const MPageOptions& optio
         drawTextRun(painter, headingFont(), sheet->title, at, 0);
     }
     for (auto it = firstBlockOnPage(sheet->entries, page); it != sheet->entries.cend() && it->page == page; ++it)
-        it->question->printNumbered(painter, it->at, false);
+        it->question->paintEntry(painter, it->at, it->entry);
     *cursor = sheet->end;
 }
 
@@ -159,12 +159,14 @@ void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, i
         const CObList& questions = set->getQuestionList();
         for (POSITION q = questions.getHeadPosition(); q;) {
             auto* question = static_cast<MQuestion*>(questions.getNext(q));
-            QSize size = sizes.sizeOf(painter, question);
+            const MAnswerEntryBlock& entry = sizes.entryOf(painter, question);
             if (oddAnswersOnly && question->getNumber() % 2 == 0)
                 continue;
+            QSize size = entry.size;
             MIntPoint position;
             cursor.placeBlock(size, position, MColumnMode::OwnWidth);
-            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), MColumnMode::OwnWidth });
+            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), MColumnMode::OwnWidth,
+                                               MQuestionBlock(), entry });
         }
     }
     sizes.dropUnseen();

@@ -66,16 +66,16 @@ MPageLayoutRecord::Key MPageLayoutRecord::keyFor(const MDocument& document, QPai
     return key;
 }
 
-QSize MAnswerEntrySizes::sizeOf(QPainter* painter, MQuestion* question)
+const MAnswerEntryBlock& MAnswerEntrySizes::entryOf(QPainter* painter, MQuestion* question)
 {
     Entry& entry = m_entries[question];
     const quint64 revision = question->getContentRevision();
-    if (entry.revision != revision || entry.size.isEmpty()) {
-        entry.size = question->printNumbered(painter, MIntPoint(0, 0), true);
+    if (entry.revision != revision || entry.entry.size.isEmpty()) {
+        entry.entry = question->measureEntry(painter);
         entry.revision = revision;
     }
     entry.seen = true;
-    return entry.size;
+    return entry.entry;
 }
 
 void MAnswerEntrySizes::dropUnseen()

@@ -65,7 +65,7 @@ struct MAnswerSheetLayout
 class MAnswerEntrySizes
 {
 public:
-    QSize sizeOf(QPainter* painter, MQuestion* question);
+    const MAnswerEntryBlock& entryOf(QPainter* painter, MQuestion* question);
     // Forgets the questions not asked about since the last call.
     void dropUnseen();
     void clear() { m_entries.clear(); }
@@ -74,7 +74,7 @@ private:
     struct Entry
     {
         quint64 revision = 0;
-        QSize size;
+        MAnswerEntryBlock entry;
         bool seen = false;
     };
     QHash<const MQuestion*, Entry> m_entries;

@@ -26,6 +26,7 @@
 
 #include "questions/mpagecursor.h"
 #include "questions/mplacement.h"
+#include "questions/mquestionblock.h"
 
 #include "foundation/cobject.h"
 #include "foundation/cptrlist.h"
@@ -39,6 +40,9 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class MMathList;
 class MOrrelQuestionSetRecord;
 class MPageCursor;
 class MQuestion;
@@ -59,6 +63,19 @@ struct MPlacedBlock
     int page = 0;
     // The directions' column mode.
     MColumnMode columnMode = MColumnMode::Full;
+    // A question's block, or its answer-sheet entry, as measured on the
+    // layout's painter.
+    MQuestionBlock block;
+    MAnswerEntryBlock entry;
+};
+
+// A set's directions measured for a column: the bold lines broken for its
+// width, kept so that painting draws them without breaking them again, and
+// their extent. No lines for a set without directions.
+struct MDirectionsBlock
+{
+    MTextExtent extent;
+    std::shared_ptr<MMathList> lines;
 };
 
 class MGenerator : public CObject
@@ -181,8 +198,12 @@ public:
     MReadOnlyGenerator* makeReadOnlyCopy();
 
     // --- layout on the page (mgenerator_layout.cpp) ----------------------------------
-    // The directions block with its baseline starting at the position, in
-    // bold lines of seven eighths of the column's width; its extent.
+    // The directions block in bold lines of seven eighths of the column's
+    // width, measured on the painter; painting draws a measured block with
+    // its first baseline starting at the position.
+    MDirectionsBlock measureDirections(QPainter* painter, MColumnMode columnMode) const;
+    void paintDirections(QPainter* painter, const MIntPoint& position, const MDirectionsBlock& block) const;
+    // Both in one: the extent, painted unless measuring only.
     MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, MColumnMode columnMode);
     // Lays the set out from the cursor and paints what lands on the page to
     // paint (0: every page); records where the directions and questions went.

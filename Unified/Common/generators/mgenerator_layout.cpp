@@ -59,8 +59,7 @@ QSize measureQuestion(QPainter* painter, MQuestion* question)
 
 } // namespace
 
-MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
-                                       MColumnMode columnMode)
+MDirectionsBlock MGenerator::measureDirections(QPainter* painter, MColumnMode columnMode) const
 {
     const MDocumentContext* document = currentDocumentContext();
     const int printable = document ? document->getPrintableSize().width() : kFallbackPrintableWidth;
@@ -70,14 +69,32 @@ MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& posit
     else if (columnMode == MColumnMode::Third)
         width = printable / 3 - kDirectionsColumnInset;
 
-    MMathList list;
+    MDirectionsBlock block;
     const CString text = getEffectiveDirections();
-    if (!text.isEmpty()) {
-        list.parseText(text, mulDiv(width, kLineShareNumerator, kLineShareDenominator), painter);
-        list.setWeight(kBold);
-    }
+    if (text.isEmpty())
+        return block;
+    block.lines = std::make_shared<MMathList>();
+    block.lines->parseText(text, mulDiv(width, kLineShareNumerator, kLineShareDenominator), painter);
+    block.lines->setWeight(kBold);
+    block.extent = block.lines->measure(painter);
+    return block;
+}
+
+void MGenerator::paintDirections(QPainter* painter, const MIntPoint& position, const MDirectionsBlock& block) const
+{
+    if (!block.lines)
+        return;
     MIntPoint pen = position;
-    return list.draw(painter, pen, measureOnly ? 1 : 0);
+    block.lines->draw(painter, pen, 0);
+}
+
+MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
+                                       MColumnMode columnMode)
+{
+    const MDirectionsBlock block = measureDirections(painter, columnMode);
+    if (!measureOnly)
+        paintDirections(painter, position, block);
+    return block.extent;
 }
 
 bool MGenerator::combinedBlockSize(QPainter* painter, QSize& size)
@@ -120,7 +137,10 @@ QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, in
     const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, MColumnMode::Half);
     const int directionsHeight = directions.height() + kDirectionsGap;
     MQuestion* question = getQuestionAt(0);
-    const QSize measured = measureQuestion(painter, question);
+    MQuestionBlock measuredBlock;
+    if (placed)
+        measuredBlock = question->measureCached(painter, MQuestionLayoutOptions());
+    const QSize measured = placed ? measuredBlock.size : measureQuestion(painter, question);
     // The block takes a column of at least its own width.
     QSize block(qMax(directions.width(), measured.width()), directionsHeight + measured.height());
     MIntPoint position;
@@ -140,7 +160,8 @@ QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, in
     recordPlacement(question, questionAt, cursor.currentPage());
     if (placed) {
         placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), MColumnMode::Half });
-        placed->append(MPlacedBlock{ this, question, questionAt, cursor.currentPage(), MColumnMode::OwnWidth });
+        placed->append(
+            MPlacedBlock{ this, question, questionAt, cursor.currentPage(), MColumnMode::OwnWidth, measuredBlock });
     } else if (paint) {
         question->measureAndPaint(painter, questionAt, false, true, false);
     }
@@ -187,12 +208,15 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
 
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
-        QSize size = measureQuestion(painter, question);
+        MQuestionBlock block;
+        if (placed)
+            block = question->measureCached(painter, MQuestionLayoutOptions());
+        QSize size = placed ? block.size : measureQuestion(painter, question);
         const int height = size.height();
         cursor.placeBlock(size, position, MColumnMode::OwnWidth);
         recordPlacement(question, position, cursor.currentPage());
         if (placed)
-            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), MColumnMode::OwnWidth });
+            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), MColumnMode::OwnWidth, block });
         else if (paintsHere(pageToPaint, cursor))
             question->measureAndPaint(painter, position, false, true, false);
         extent.rheight() += height;
@@ -203,7 +227,7 @@ QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool co
 void MGenerator::paintPlacedBlock(QPainter* painter, const MPlacedBlock& block)
 {
     if (block.question)
-        block.question->measureAndPaint(painter, block.at, false, true, false);
+        block.question->paint(painter, block.at, block.block);
     else
         drawDirections(painter, block.at, false, block.columnMode);
 }

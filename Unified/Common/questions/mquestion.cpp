@@ -74,6 +74,8 @@ void MQuestion::reset()
     choiceLetters = kDefaultLetters;
     placement.clear();
     layoutValid = 0;
+    answerBox = MIntRect();
+    answerRoom = 0;
     signature.fill(0);
 }
 
@@ -275,6 +277,70 @@ bool MQuestion::hitTest(qint32 page, const MIntPoint& point, MIntRect& rect) con
         return false;
     rect = placement.toRect();
     return true;
+}
+
+// --- layout and painting -------------------------------------------------------
+
+MQuestionBlock MQuestion::measure(QPainter* painter, const MQuestionLayoutOptions& options) const
+{
+    MQuestionBlock block = measureBody(painter, options);
+    placeTrailingSpace(block);
+    return block;
+}
+
+void MQuestion::placeTrailingSpace(MQuestionBlock&) const {}
+
+MQuestionBlock MQuestion::measureCached(QPainter* painter, const MQuestionLayoutOptions& options)
+{
+    MQuestionBlock block = measure(painter, options);
+    answerBox = block.answerBox;
+    answerRoom = block.answerRoom;
+    if (!layoutValid) {
+        placement.width = block.size.width();
+        placement.height = block.size.height();
+        layoutValid = 1;
+    }
+    block.size = QSize(placement.width, placement.height);
+    return block;
+}
+
+QSize MQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
+                                 bool bypassCache)
+{
+    if (layoutValid && measureOnly && !bypassCache)
+        return QSize(placement.width, placement.height);
+    MQuestionLayoutOptions options;
+    options.showNumber = showNumber;
+    options.forceChoiceGrid = bypassCache;
+    if (bypassCache) {
+        // The forced grid is measured for the caller alone.
+        const MQuestionBlock block = measure(painter, options);
+        answerBox = block.answerBox;
+        answerRoom = block.answerRoom;
+        if (!measureOnly)
+            paint(painter, position, block);
+        return block.size;
+    }
+    const MQuestionBlock block = measureCached(painter, options);
+    if (!measureOnly)
+        paint(painter, position, block);
+    return block.size;
+}
+
+QSize MQuestion::printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly)
+{
+    const MAnswerEntryBlock entry = measureEntry(painter);
+    if (!measureOnly)
+        paintEntry(painter, position, entry);
+    return entry.size;
+}
+
+void MQuestion::setLaidOut(const MPlacement& where, const MQuestionBlock& block)
+{
+    placement = where;
+    answerBox = block.answerBox;
+    answerRoom = block.answerRoom;
+    layoutValid = 1;
 }
 
 MTextExtent MQuestion::draw(QPainter* painter, MIntPoint& position, int flags)
