@@ -8,6 +8,7 @@
 #include "questiontesting.h"
 #include "support/fixedblocks.h"
 
+#include "document/mdocumentlayout.h"
 #include "questions/mscratchpainter.h"
 #include "util/paintingtesting.h"
 
@@ -131,7 +132,9 @@ TEST_F(DocumentLayoutTest, PaintingAPageLaysOutNothingAfterIt)
 
 // One layout serves every page painted after it: painting measures nothing
 // again and draws each question where the layout placed it, until something
-// that decides the places changes, which the next page notices by itself.
+// that decides the places changes, which the next page notices by itself:
+// it places everything again and measures only the questions that changed
+// (the one changed or added, and those renumbered after it).
 TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
 {
     for (int i = 0; i < 9; ++i)
@@ -153,23 +156,42 @@ TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
         const char* change;
         std::function<void()> make;
         int lastPage;
+        int measuredAgain;
     };
     const Case cases[] = {
-        { "a question drops its size", [this] { question(4, 0)->invalidateLayout(); }, 3 },
-        { "a question joins a set", [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(1))->add(10080, kThirdOfPage); },
-          4 },
-        { "a set leaves", [this] { delete doc().takeSetAt(1); }, 3 },
+        { "a question drops its size", [this] { question(4, 0)->invalidateLayout(); }, 3, 1 },
+        { "a question joins a set",
+          [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(1))->add(10080, kThirdOfPage); }, 4, 8 },
+        { "a set leaves", [this] { delete doc().takeSetAt(1); }, 3, 7 },
     };
     for (const Case& c : cases) {
+        struct Before
+        {
+            int measured;
+            quint64 revision;
+        };
+        QHash<const MQuestion*, Before> before;
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i)
+                before.insert(question(s, i), { question(s, i)->measured, question(s, i)->getLayoutRevision() });
+        }
         c.make();
         doc().renumberQuestions();
-        const int before = question(0, 0)->measured;
         paint(1, MAnswerSheet::None);
-        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change;
         paint(4, MAnswerSheet::None);
         const MFixedSizeQuestion* last = question(doc().getSetCount() - 1, 0);
-        EXPECT_EQ(last->getPlacement().page, c.lastPage) << c.change;
-        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change << ": laid out once";
+        EXPECT_EQ(last->getPlacement().page, c.lastPage) << c.change << ": placed again";
+        int again = 0;
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i) {
+                const MFixedSizeQuestion* q = question(s, i);
+                const Before was = before.value(q, Before{ 0, 0 });
+                const bool changed = q->getLayoutRevision() != was.revision;
+                EXPECT_EQ(q->measured, was.measured + (changed ? 1 : 0)) << c.change << ": set " << s << " question " << i;
+                again += changed ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(again, c.measuredAgain) << c.change;
     }
 }
 
@@ -372,8 +394,17 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
     EXPECT_EQ(pages, 3);
     const int entries = question(0, 0)->entriesMeasured;
     EXPECT_EQ(entries, 2) << "once for the count, once for the printer";
+    // One walk over the sets and one answer sheet for the count, the same
+    // for the printer: nothing is laid out again for each page or count.
+    const MLayoutCounts first = doc().layoutCounts();
+    EXPECT_EQ(first.placingWalks, 2);
+    EXPECT_EQ(first.answerSheetsPlaced, 2);
+    EXPECT_EQ(first.questionsMeasured, 2 * 6);
     EXPECT_EQ(printJob(), pages);
     EXPECT_EQ(question(0, 0)->entriesMeasured, entries);
+    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks);
+    EXPECT_EQ(doc().layoutCounts().answerSheetsPlaced, first.answerSheetsPlaced);
+    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(question(i, 0)->painted, 2) << i;
         EXPECT_EQ(question(i, 0)->getPlacement().page, i / 3 + 1) << i;
@@ -383,6 +414,8 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
     EXPECT_EQ(printJob(), pages);
     EXPECT_EQ(question(0, 0)->entriesMeasured, entries + 2);
     EXPECT_EQ(question(1, 0)->entriesMeasured, entries);
+    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks + 2);
+    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured + 2) << "the changed one only";
 }
 
 }  // namespace mdocument_layout_test

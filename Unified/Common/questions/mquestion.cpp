@@ -53,6 +53,12 @@ MQuestion::~MQuestion() = default;
 void MQuestion::markContentChanged()
 {
     contentRevision = nextContentRevision();
+    layoutRevision = contentRevision;
+}
+
+void MQuestion::markUnmeasuredChange()
+{
+    contentRevision = nextContentRevision();
 }
 
 void MQuestion::reset()
@@ -146,7 +152,7 @@ bool MQuestion::containsShape() const
 bool MQuestion::setTrailingSpace(qint32 twips)
 {
     if (twips != trailingSpace)
-        markContentChanged();
+        markUnmeasuredChange();
     trailingSpace = twips;
     layoutValid = 0;
     return true;
@@ -154,7 +160,7 @@ bool MQuestion::setTrailingSpace(qint32 twips)
 
 void MQuestion::addTrailingSpace(qint32 delta)
 {
-    markContentChanged();
+    markUnmeasuredChange();
     const qint64 sum = qint64(trailingSpace) + delta;
     trailingSpace = sum < 0 ? 0 : qint32(qMin<qint64>(sum, INT32_MAX));
     layoutValid = 0;
@@ -237,7 +243,7 @@ void MQuestion::setAnswerRevealed(bool revealed)
 {
     // The answer is drawn into the space the question already takes.
     if (answerRevealed != (revealed ? 1 : 0))
-        markContentChanged();
+        markUnmeasuredChange();
     answerRevealed = revealed ? 1 : 0;
 }
 

@@ -160,6 +160,10 @@ public:
     // Moves on with every change of what the stored form holds (never with
     // placing or measuring); a copy has a revision of its own.
     quint64 getContentRevision() const { return contentRevision; }
+    // Moves on with every change that measuring may see: all of them but
+    // the trailing space (placed apart from the measured block) and whether
+    // the answer is shown (drawn into the room the block keeps for it).
+    quint64 getLayoutRevision() const { return layoutRevision; }
 
     // Places "None of these" on a random shown choice, when allowed and more
     // than two choices were made.
@@ -187,6 +191,8 @@ protected:
     // Every operation that changes a stored field calls this; so must a
     // subclass's.
     void markContentChanged();
+    // The same for a stored field that measuring does not read.
+    void markUnmeasuredChange();
 
     qint32 trailingSpace;
     qint32 number;
@@ -209,4 +215,5 @@ protected:
     QDateTime lastModifiedDateTime;
     MQuestionSignature signature;
     quint64 contentRevision = 0;
+    quint64 layoutRevision = 0;
 };

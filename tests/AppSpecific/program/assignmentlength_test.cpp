@@ -144,14 +144,14 @@ protected:
         MPageCursor cursor = doc().makePageCursor();
         cursor.newPage();
         QVector<MPlacedBlock> placed;
+        MPainterMeasures measures(scratch.painter());
         for (int s = 0; s < doc().getSetCount(); ++s)
-            doc().getSetAt(s)->layoutQuestions(scratch.painter(), cursor, 0, false, &placed);
+            doc().getSetAt(s)->placeAnswerEntries(measures, cursor, false, placed);
         std::vector<Box> entries;
         for (const MPlacedBlock& block : qAsConst(placed)) {
-            const QSize size = block.question->printNumbered(scratch.painter(), block.at, true);
+            const MIntPoint& at = block.topLeft;
             entries.push_back({ "answer-sheet entry " + std::to_string(block.question->getNumber()), block.page,
-                                MIntRect(block.at.x, block.at.y, block.at.x + size.width(),
-                                         block.at.y - size.height()) });
+                                MIntRect(at.x, at.y, at.x + block.size.width(), at.y - block.size.height()) });
         }
         return entries;
     }
