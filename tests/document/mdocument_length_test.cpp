@@ -10,6 +10,7 @@
 #include "support/fixedblocks.h"
 #include "support/scriptedinteraction.h"
 
+#include "document/mdocumentlayout.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/mgenerateprogress.h"
@@ -211,8 +212,13 @@ TEST_F(DocumentLengthTest, ADesiredLengthFillsWholePagesAndShareOfTheLast)
     std::vector<int> heights(14, 1500);
     addSet(heights);
     ASSERT_LT(doc().countPages(MAnswerSheet::None), 2.0);
+    const int walks = doc().layoutCounts().placingWalks;
     EXPECT_TRUE(doc().fitToLength(3.5, false));
     EXPECT_EQ(doc().pageCount(), 4);
+    // Every step moved trailing spaces only: placed again, never measured.
+    EXPECT_GT(doc().layoutCounts().placingWalks, walks + 1);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(static_cast<MSpacedSet*>(doc().getSetAt(0))->fixedAt(i)->measured, 1) << i;
     // Full pages reach the minimum reserve above the floor; page 4 keeps half
     // its content height free. Shares are truncated, so a few twips (fewer
     // than the questions on the page) stay either way.
