@@ -187,8 +187,9 @@ bool writeLatexWorksheet(const QString& path, MDocument& document)
                 << bp(kDirectionsGapTwips) << "}\n";
         QString questions;
         QHash<int, int> columns;
-        for (int i = 0; i < set->getQuestionCount(); ++i) {
-            auto* question = dynamic_cast<MExpQuestion*>(set->getQuestionAt(i));
+        const CObList& list = set->getQuestionList();
+        for (POSITION pos = list.getHeadPosition(); pos;) {
+            auto* question = dynamic_cast<MExpQuestion*>(list.getNext(pos));
             if (!question)
                 continue;
             const QSize block = question->measureAndPaint(painter, MIntPoint(0, 0), true, true, false);

@@ -129,6 +129,7 @@ public:
     void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const override;
     MOrrelQuestionRecord* makeExportRecord() override;
     void inspect() override;
+    void packComparisonForms() override;
     // The special options in use, in the inspection window's order.
     QStringList specialOptionsInUse() const;
 

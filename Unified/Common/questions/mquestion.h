@@ -108,6 +108,10 @@ public:
     virtual MOrrelQuestionRecord* makeExportRecord() = 0;
     // The developer's inspection window of the question (mquestioninspector.h).
     virtual void inspect();
+    // The question is made: what its making compared choices by is kept
+    // packed (the same stored bytes in less memory) for as long as no
+    // comparison asks for it again.
+    virtual void packComparisonForms() {}
 
     // --- setters (a refused value changes nothing) ---------------------------
     bool setTrailingSpace(qint32 twips);
@@ -165,6 +169,16 @@ public:
     // the answer is shown (drawn into the room the block keeps for it).
     quint64 getLayoutRevision() const { return layoutRevision; }
 
+    // A question set marks the questions it holds, so that it may keep what
+    // its duplicate checks and numbering need (signatures, the counted
+    // questions) without walking its list: a change of a held question's
+    // signature or counted flag moves heldIdentityRevision(), which tells
+    // the sets to look again. Questions being made are held by none, so
+    // generation never moves it. A copy is not held.
+    void setHeldBySet(bool held) { heldBySet = held; }
+    bool isHeldBySet() const { return heldBySet; }
+    static quint64 heldIdentityRevision();
+
     // Places "None of these" on a random shown choice, when allowed and more
     // than two choices were made.
     void pickNoneOfTheseChoice();
@@ -193,6 +207,8 @@ protected:
     void markContentChanged();
     // The same for a stored field that measuring does not read.
     void markUnmeasuredChange();
+    // Called before the signature or the counted flag may change.
+    void identityMayChange() const;
 
     qint32 trailingSpace;
     qint32 number;
@@ -216,4 +232,7 @@ protected:
     MQuestionSignature signature;
     quint64 contentRevision = 0;
     quint64 layoutRevision = 0;
+
+private:
+    bool heldBySet = false;
 };
