@@ -71,16 +71,14 @@ public:
     {
         auto* question = new MRoomyQuestion(width, height, room);
         question->setTrailingSpace(0);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
     }
     MSpacedQuestion* addSpaced(int height, int width = kFullWidth)
     {
         auto* question = new MSpacedQuestion(width, height);
         question->setTrailingSpace(0);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
     }
 };

@@ -81,9 +81,17 @@ public:
     MFixedSizeQuestion* add(int width, int height)
     {
         auto* question = new MFixedSizeQuestion(width, height);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
+    }
+    // Through the set's own list operations, which keep its count of
+    // numbered questions, then numbered from its start.
+    void join(MQuestion* question)
+    {
+        CObList one;
+        one.addTail(question);
+        takeQuestionsFrom(one);
+        renumberQuestions();
     }
     MFixedSizeQuestion* fixedAt(int index) const { return static_cast<MFixedSizeQuestion*>(getQuestionAt(index)); }
 
