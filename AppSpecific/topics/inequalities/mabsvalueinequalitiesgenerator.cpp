@@ -19,8 +19,8 @@
 // whose set of numbers was shown before (the answer's included) is drawn
 // again. A special answer (no solution, all real numbers) has its
 // complement, the other special set, for its first wrong choice, and where
-// no wrong choice came in the answer's printed form the last place waits
-// for one: alone in its form (a set among compounds, fractions among whole
+// no wrong choice came in the answer's printed form the last place shown
+// waits for one: alone in its form (a set among compounds, fractions among whole
 // numbers) the answer gave itself away. Every loop shares one attempt
 // budget; at its end the question rejects itself.
 
@@ -351,7 +351,7 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
 
-    choiceforms::MAnswerFormWatch formWatch(solutionForm(solution));
+    choiceforms::MAnswerFormWatch formWatch(solutionForm(solution), choiceforms::lastShownPosition(*question));
     const bool specialAnswer = solution.type() == kMathObjectSolutionSet
         && static_cast<const MSolutionSet*>(solution.getObject())->count() == 0;
     const Problem problem{ given, answer, withoutBars, specialAnswer };
