@@ -1,237 +1,255 @@
-// A worksheet from start to finish: 100 or 1,000 questions of the fixture
-// topic made, laid out and written as a PDF with its answer sheet, as the
-// program's "Print to PDF" does it (default preferences, so the heading is
-// drawn). Items are worksheets; both benches time the wall clock.
+// A worksheet made and written to PDF as a teacher waits for it, beside
+// pdflatex typesetting the same worksheet, at 100, 1,000, 5,000 and 20,000
+// questions of one-step equations and of the tests' fixture topic
+// (benchworksheet.h).
 //
-// - BM_HundredQuestionsToPdf: generation, layout and the PDF writer.
-// - BM_HundredQuestionsWithLatex: for comparison, the same sums and their
-//   answers typeset by pdflatex from a generated source (skipped when
-//   pdflatex is not installed; only the typesetting is timed).
-// - BM_WorksheetToPdf and BM_WorksheetWithLatex: the pair at 100, 1,000 and
-//   5,000 distinct free-response questions, without the generation: the
-//   worksheet is made once and only writing its PDF (layout, painting and
-//   the PDF writer) or typesetting its source is timed. The counter
-//   "page_time" is the time a printed page costs.
+// BM_WorksheetToPdf/<topic>/questions:N does, on every iteration:
+// 1. The program, as a first run in a child forked from the bench process
+//    (firstrun.h: the main window shown, a new document, nothing measured
+//    or laid out before):
+//    the questions made as the options dialog's OK makes them (the thread
+//    controller behind the progress dialog), the first layout as the main
+//    window's refresh asks for it (the pages counted for the status line,
+//    then with the answer sheet for the page view), and the window's own
+//    Print to PDF command (options: assignment and answers, answer sheet,
+//    one version), which counts the job's pages and writes the file with
+//    the heading, the page numbers, the notice lines and the answer sheet on
+//    the document's Letter paper. This is the benchmark's time, on the
+//    child's own clock. Not in it: the window's other refresh work after OK
+//    (undo snapshot, set list, page widgets; mainwindow_bench times a change
+//    in the shown window) and the dialogs' own time on screen.
+// 2. pdflatex on a LaTeX source of the same worksheet (latexworksheet.h),
+//    which the child writes after its timed work: the whole pdflatex
+//    process, from its start to its exit.
+//
+// Counters, means over the iterations: pages and ms_a_page of the program's
+// PDF; latex_ms, latex_pages and latex_ms_a_page; ratio, pdflatex's time
+// divided by the program's (above 1 the program is the faster);
+// generation_ms, layout_ms and pdf_ms, the program's three phases; the
+// same in processor time (cpu_ms, cpu_ms_a_page, latex_cpu_ms, cpu_ratio,
+// generation_cpu_ms, layout_cpu_ms, pdf_cpu_ms: user and system time of
+// all the process's threads), which on a shared machine leaves out the
+// time other processes held the core;
+// growth_MiB, how far the resident size rose over the run (its high-water
+// mark above its start), and peak_MiB, the ready program's resident size
+// with that growth, the program's peak; questions; bytes of the program's
+// PDF; workers, the threads the generation may use (the cores the bench may
+// run on, as on a machine of that many).
+//
+// pdflatex comes with Debian's texlive-latex-base (LaTeX with multicol,
+// amsmath and geometry, Computer Modern); without it the bench skips with a
+// message. Run it on one core, e.g.
+//   taskset -c 3 bin/pdf_bench --benchmark_repetitions=3
 
-#include "fixturetopic.h"
+#include "benchworksheet.h"
+#include "latexworksheet.h"
+
+#include "../support/firstrun.h"
 
 #include "document/mdocument.h"
-#include "questions/mquestion.h"
 #include "ui/mainwindow.h"
-#include "ui/mapplication.h"
-#include "ui/mprintoptionsdlg.h"
 #include "util/mrandom.h"
 
-#include "ui_mprintoptionsdlg.h"
-
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
-// The program's document filled with a fresh set of sums, under the
-// default preferences (their heading included).
-MDocument& freshWorksheet(int questions, const MFixtureOptions& options = MFixtureOptions())
-{
-    MApplication::instance()->preferences().setDefaults();
-    MDocument& document = MApplication::instance()->document();
-    document.deleteAllSets();
-    document.reset();
-    document.appendSet(makeFixtureSet(questions, options));
-    document.renumberQuestions();
-    return document;
-}
+constexpr int kSeed = 30;
+// pdflatex of 20,000 questions takes seconds; a hung one is cut off.
+constexpr int kLatexTimeoutMs = 300000;
 
-// Sums of addends up to this, so that 5,000 questions are all distinct.
-constexpr int kWideAddends = 999;
+enum Phase { kGeneration = 0, kLayout = 1, kPdf = 2 };
 
-// Free response, so that the PDF and the LaTeX source hold the same: the
-// directions, the sums and the answer sheet.
-MDocument& distinctWorksheet(int questions)
+// Pages of a PDF as Qt's writer writes them: one "/Type /Page" object each.
+int pdfPageCount(const QString& path)
 {
-    threadSrand(30);
-    MFixtureOptions options;
-    options.maxAddend = kWideAddends;
-    options.multipleChoice = false;
-    return freshWorksheet(questions, options);
-}
-
-void clearWorksheet()
-{
-    MApplication::instance()->document().deleteAllSets();
-    MApplication::instance()->document().setModified(false);
-    flushDeferredDeletes();
-}
-
-// The worksheet's sums in two columns and their answers in four, as a
-// LaTeX source.
-void writeLatexSource(const QString& path, const MDocument& document)
-{
-    QFile source(path);
-    source.open(QIODevice::WriteOnly | QIODevice::Text);
-    QTextStream out(&source);
-    out << "\\documentclass{article}\n\\usepackage{multicol}\n\\begin{document}\n"
-        << "\\section*{Sums of Integers}\nFind each sum.\n\\begin{multicols}{2}\\begin{enumerate}\n";
-    const MGenerator* set = document.getSetAt(0);
-    QStringList answers;
-    for (int i = 0; i < set->getQuestionCount(); ++i) {
-        const MQuestionSignature& s = set->getQuestionAt(i)->getSignature();
-        out << "\\item $" << s[1] << " + " << s[2] << "$\n";
-        answers << QString::number(s[1] + s[2]);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    const QByteArray tag("/Type /Page");
+    int pages = 0;
+    for (int at = bytes.indexOf(tag); at >= 0; at = bytes.indexOf(tag, at + tag.size())) {
+        const int next = at + tag.size();
+        if (next >= bytes.size() || bytes.at(next) != 's')
+            ++pages;
     }
-    out << "\\end{enumerate}\\end{multicols}\n\\newpage\\section*{Answers to Sums of Integers}\n"
-        << "\\begin{multicols}{4}\\begin{enumerate}\n";
-    for (const QString& answer : answers)
-        out << "\\item " << answer << "\n";
-    out << "\\end{enumerate}\\end{multicols}\n\\end{document}\n";
+    return pages;
 }
 
-// Runs pdflatex on the source in the folder; false, with the reason given
-// to the state, when it is missing or fails.
-bool typeset(benchmark::State& state, const QString& pdflatex, const QString& folder)
-{
-    QProcess run;
-    run.setWorkingDirectory(folder);
-    run.start(pdflatex, { QStringLiteral("-interaction=batchmode"), QStringLiteral("worksheet.tex") });
-    if (!run.waitForFinished(120000) || run.exitCode() != 0) {
-        state.SkipWithError("pdflatex failed");
-        return false;
-    }
-    return true;
-}
-
-// Pages of a PDF as pdflatex reports them in its log ("(12 pages").
-int latexPages(const QString& folder)
+// Pages of pdflatex's output as its log reports them ("(12 pages").
+int latexPageCount(const QString& folder)
 {
     QFile log(QDir(folder).filePath(QStringLiteral("worksheet.log")));
     if (!log.open(QIODevice::ReadOnly))
         return 0;
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("\\((\\d+) pages?")).match(QString::fromLatin1(log.readAll()));
+        QRegularExpression(QStringLiteral("Output written on .*\\((\\d+) pages?"))
+            .match(QString::fromLatin1(log.readAll()));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// The main window and its print options for the worksheet with its answer
-// sheet, in one version, and the file it is written to.
-struct PdfJob
+// pdflatex's first error in its log, for the message of a failed run.
+std::string latexError(const QString& folder)
 {
-    PdfJob() : options(&window)
-    {
-        registerFixtureTopic();
-        options.form()->toPrint->setCurrentIndex(0);
-        options.form()->ansFormat->setCurrentIndex(0);
-        options.form()->numVersions->setText(QStringLiteral("1"));
-        path = folder.filePath(QStringLiteral("worksheet.pdf"));
+    QFile log(QDir(folder).filePath(QStringLiteral("worksheet.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return "pdflatex failed and wrote no log";
+    for (const QByteArray& line : log.readAll().split('\n')) {
+        if (line.startsWith('!'))
+            return "pdflatex failed on the worksheet's source: " + line.toStdString();
     }
-    // Writes the document's pages; their count.
-    int print(MDocument& document)
-    {
-        QPdfWriter writer(path);
-        const int pages = document.countPrintPages(options.getPrintMode(), options.includesAssignment());
-        window.printDocument(&writer, options, 1, pages);
-        return pages;
-    }
+    return "pdflatex failed on the worksheet's source";
+}
 
-    QTemporaryDir folder;
-    MainWindow window;
-    MPrintOptionsDlg options;
-    QString path;
+struct Sums
+{
+    double programMs = 0;
+    double programCpuMs = 0;
+    double latexCpuMs = 0;
+    double phaseCpuMs[kMaxRunPhases] = {};
+    double pages = 0;
+    double latexMs = 0;
+    double latexPages = 0;
+    double phaseMs[kMaxRunPhases] = {};
+    double peakMiB = 0;
+    double growthMiB = 0;
+    double questions = 0;
+    double bytes = 0;
+    int iterations = 0;
 };
 
-benchmark::Counter perPage(int pages)
-{
-    return benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
-void BM_HundredQuestionsToPdf(benchmark::State& state)
-{
-    PdfJob job;
-    threadSrand(30);
-    int pages = 0;
-    for (auto _ : state)
-        pages = job.print(freshWorksheet(int(state.range(0))));
-    state.SetItemsProcessed(state.iterations());
-    state.counters["pages"] = pages;
-    state.counters["bytes"] = double(QFileInfo(job.path).size());
-    clearWorksheet();
-}
-BENCHMARK(BM_HundredQuestionsToPdf)->ArgName("questions")->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void BM_HundredQuestionsWithLatex(benchmark::State& state)
+void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) {
-        state.SkipWithError("pdflatex is not installed");
+        state.SkipWithError("pdflatex is not installed (Debian: apt-get install texlive-latex-base)");
         return;
     }
-    registerFixtureTopic();
-    threadSrand(30);
-    MDocument& document = freshWorksheet(int(state.range(0)));
+    const int questions = int(state.range(0));
+    MReadyProgram program;
     QTemporaryDir folder;
-    writeLatexSource(folder.filePath(QStringLiteral("worksheet.tex")), document);
-    for (auto _ : state) {
-        if (!typeset(state, pdflatex, folder.path()))
-            break;
-    }
-    state.SetItemsProcessed(state.iterations());
-    clearWorksheet();
-}
-BENCHMARK(BM_HundredQuestionsWithLatex)->ArgName("questions")->Arg(100)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+    const QString pdfPath = folder.filePath(QStringLiteral("program.pdf"));
+    const QString texPath = folder.filePath(QStringLiteral("worksheet.tex"));
 
-void BM_WorksheetToPdf(benchmark::State& state)
-{
-    PdfJob job;
-    MDocument& document = distinctWorksheet(int(state.range(0)));
-    int pages = 0;
-    for (auto _ : state)
-        pages = job.print(document);
-    state.SetItemsProcessed(state.iterations());
-    state.counters["pages"] = pages;
-    state.counters["page_time"] = perPage(pages);
-    state.counters["questions"] = document.countQuestions();
-    state.counters["bytes"] = double(QFileInfo(job.path).size());
-    // For a look at what was written: OMNARO_BENCH_PDF names a copy to keep.
+    auto work = [&](MFirstRunFigures& figures) {
+        MBenchUser user;
+        user.pdfPath = pdfPath;
+        MDocument& document = MReadyProgram::document();
+        threadSrand(kSeed);
+        MPhaseClock clock(figures);
+        figures.questions = addWorksheetAsOk(document, user, topic, questions);
+        clock.endPhase();
+        document.countPages(false, false);
+        document.countPages(true, false);
+        clock.endPhase();
+        program.window().on_actionPrint_to_PDF_triggered();
+        clock.endPhase();
+        if (figures.questions < questions)
+            figures.fail("the topic made fewer questions than asked");
+        if (!user.unexpected.isEmpty())
+            figures.fail(("unexpected dialogs: " + user.unexpected.toStdString()).c_str());
+    };
+    auto afterwards = [&](MFirstRunFigures& figures) {
+        figures.pages = pdfPageCount(pdfPath);
+        figures.bytes = double(QFileInfo(pdfPath).size());
+        if (figures.pages == 0)
+            figures.fail("the program wrote no PDF pages");
+        if (!writeLatexWorksheet(texPath, MReadyProgram::document()))
+            figures.fail("the LaTeX source could not be written");
+    };
+
+    Sums sums;
+    for (auto _ : state) {
+        MFirstRunFigures figures;
+        if (!runAsFirstRun(work, afterwards, figures)) {
+            state.SkipWithError(figures.error);
+            return;
+        }
+        state.SetIterationTime(figures.totalMs / 1000.0);
+
+        QProcess latex;
+        latex.setWorkingDirectory(folder.path());
+        QElapsedTimer clock;
+        const double childrenCpu = childrenCpuMs();
+        clock.start();
+        latex.start(pdflatex, { QStringLiteral("-interaction=batchmode"), QStringLiteral("worksheet.tex") });
+        const bool finished = latex.waitForFinished(kLatexTimeoutMs);
+        const double latexMs = double(clock.nsecsElapsed()) / 1e6;
+        const double latexCpuMs = childrenCpuMs() - childrenCpu;
+        if (!finished || latex.exitStatus() != QProcess::NormalExit || latex.exitCode() != 0) {
+            state.SkipWithError(latexError(folder.path()).c_str());
+            return;
+        }
+
+        sums.programMs += figures.totalMs;
+        sums.programCpuMs += figures.totalCpuMs;
+        sums.latexCpuMs += latexCpuMs;
+        sums.pages += figures.pages;
+        sums.latexMs += latexMs;
+        sums.latexPages += latexPageCount(folder.path());
+        for (int i = 0; i < kMaxRunPhases; ++i) {
+            sums.phaseMs[i] += figures.phaseMs[i];
+            sums.phaseCpuMs[i] += figures.phaseCpuMs[i];
+        }
+        sums.peakMiB += figures.programPeakMiB();
+        sums.growthMiB += figures.growthMiB();
+        sums.questions += figures.questions;
+        sums.bytes += figures.bytes;
+        ++sums.iterations;
+    }
+    if (sums.iterations == 0)
+        return;
+    const double n = sums.iterations;
+    state.counters["pages"] = sums.pages / n;
+    state.counters["ms_a_page"] = sums.programMs / sums.pages;
+    state.counters["latex_ms"] = sums.latexMs / n;
+    state.counters["latex_pages"] = sums.latexPages / n;
+    state.counters["latex_ms_a_page"] = sums.latexPages > 0 ? sums.latexMs / sums.latexPages : 0;
+    state.counters["ratio"] = sums.latexMs / sums.programMs;
+    state.counters["generation_ms"] = sums.phaseMs[kGeneration] / n;
+    state.counters["layout_ms"] = sums.phaseMs[kLayout] / n;
+    state.counters["pdf_ms"] = sums.phaseMs[kPdf] / n;
+    state.counters["cpu_ms"] = sums.programCpuMs / n;
+    state.counters["cpu_ms_a_page"] = sums.programCpuMs / sums.pages;
+    state.counters["latex_cpu_ms"] = sums.latexCpuMs / n;
+    state.counters["cpu_ratio"] = sums.programCpuMs > 0 ? sums.latexCpuMs / sums.programCpuMs : 0;
+    state.counters["generation_cpu_ms"] = sums.phaseCpuMs[kGeneration] / n;
+    state.counters["layout_cpu_ms"] = sums.phaseCpuMs[kLayout] / n;
+    state.counters["pdf_cpu_ms"] = sums.phaseCpuMs[kPdf] / n;
+    state.counters["peak_MiB"] = sums.peakMiB / n;
+    state.counters["growth_MiB"] = sums.growthMiB / n;
+    state.counters["questions"] = sums.questions / n;
+    state.counters["bytes"] = sums.bytes / n;
+    state.counters["workers"] = QThreadPool::globalInstance()->maxThreadCount();
+    // For a look at what was written: OMNARO_BENCH_PDF names a folder to copy both PDFs into.
     const QString kept = qEnvironmentVariable("OMNARO_BENCH_PDF");
     if (!kept.isEmpty()) {
-        QFile::remove(kept);
-        QFile::copy(job.path, kept);
+        const QString stem = QDir(kept).filePath(QStringLiteral("%1-%2").arg(benchTopicName(topic)).arg(questions));
+        for (const QString& suffix : { QStringLiteral("-program.pdf"), QStringLiteral("-latex.pdf"),
+                                       QStringLiteral("-latex.tex") })
+            QFile::remove(stem + suffix);
+        QFile::copy(pdfPath, stem + QStringLiteral("-program.pdf"));
+        QFile::copy(folder.filePath(QStringLiteral("worksheet.pdf")), stem + QStringLiteral("-latex.pdf"));
+        QFile::copy(texPath, stem + QStringLiteral("-latex.tex"));
     }
-    clearWorksheet();
 }
-BENCHMARK(BM_WorksheetToPdf)->ArgName("questions")->Arg(100)->Arg(1000)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void BM_WorksheetWithLatex(benchmark::State& state)
-{
-    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
-    if (pdflatex.isEmpty()) {
-        state.SkipWithError("pdflatex is not installed");
-        return;
-    }
-    registerFixtureTopic();
-    MDocument& document = distinctWorksheet(int(state.range(0)));
-    QTemporaryDir folder;
-    writeLatexSource(folder.filePath(QStringLiteral("worksheet.tex")), document);
-    for (auto _ : state) {
-        if (!typeset(state, pdflatex, folder.path()))
-            break;
-    }
-    const int pages = latexPages(folder.path());
-    state.SetItemsProcessed(state.iterations());
-    state.counters["pages"] = pages;
-    state.counters["page_time"] = perPage(pages);
-    state.counters["questions"] = document.countQuestions();
-    clearWorksheet();
-}
-BENCHMARK(BM_WorksheetWithLatex)->ArgName("questions")->Arg(100)->Arg(1000)->Arg(5000)->UseRealTime()->Unit(benchmark::kMillisecond);
+const bool kRegistered = [] {
+    registerPerTopicAndSize("BM_WorksheetToPdf", worksheetToPdf);
+    return true;
+}();
 
 } // namespace

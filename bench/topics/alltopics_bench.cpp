@@ -1,6 +1,7 @@
-// Every topic of the catalogue on its Hard preset, one bench per generator
-// class: the topics of the chapters in course order, then the variants that
-// only the keyword index reaches. The list is read from the catalogue that
+// Every topic of the catalogue on each of its presets (the defaults, Easy,
+// Medium and Hard), one bench per generator class and preset: the topics of
+// the chapters in course order, then the variants that only the keyword
+// index reaches. Run one preset with --benchmark_filter=BM_Topic/Easy/. The list is read from the catalogue that
 // the program installs, so a topic added there is measured here too.
 // Items per second are questions per second; the counter
 // first_questions_hash hashes the stored bytes of the first ten questions
@@ -62,7 +63,7 @@ QStringList catalogueTopics()
     return topics.names;
 }
 
-void makeTopicQuestions(benchmark::State& state, CRuntimeClass* record)
+void makeTopicQuestions(benchmark::State& state, CRuntimeClass* record, MBenchPreset preset)
 {
     std::unique_ptr<CObject> object(record->CreateObject());
     auto* set = dynamic_cast<MGenerator*>(object.get());
@@ -70,7 +71,7 @@ void makeTopicQuestions(benchmark::State& state, CRuntimeClass* record)
         state.SkipWithError("not a question set");
         return;
     }
-    makeQuestionsOnHard(state, *set);
+    makeQuestionsOnPreset(state, *set, preset);
 }
 
 // Names that no registered generator carries (the custom question set, when
@@ -81,14 +82,20 @@ void registerTopicBenches()
 {
     registerAlgebra1Topics();
     const int iterations = qEnvironmentVariableIntValue("OMNARO_BENCH_ITERATIONS");
-    for (const QString& name : catalogueTopics()) {
-        CRuntimeClass* record = findRuntimeClass(CString(name.toUtf8()));
-        if (!record || !record->hasFactory())
-            continue;
-        const std::string benchName = "BM_TopicOnHard/" + name.toStdString();
-        benchmark::internal::Benchmark* bench = benchmark::RegisterBenchmark(benchName.c_str(), makeTopicQuestions, record);
-        if (iterations > 0)
-            bench->Iterations(iterations);
+    const MBenchPreset presets[] = { MBenchPreset::kDefaults, MBenchPreset::kEasy, MBenchPreset::kMedium,
+                                     MBenchPreset::kHard };
+    for (MBenchPreset preset : presets) {
+        for (const QString& name : catalogueTopics()) {
+            CRuntimeClass* record = findRuntimeClass(CString(name.toUtf8()));
+            if (!record || !record->hasFactory())
+                continue;
+            const std::string benchName =
+                std::string("BM_Topic/") + benchPresetName(preset) + "/" + name.toStdString();
+            benchmark::internal::Benchmark* bench =
+                benchmark::RegisterBenchmark(benchName.c_str(), makeTopicQuestions, record, preset);
+            if (iterations > 0)
+                bench->Iterations(iterations);
+        }
     }
 }
 

@@ -43,14 +43,44 @@ quint32 addToFingerprint(quint32 hash, const MQuestion* question)
 
 } // namespace
 
-void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)
+const char* benchPresetName(MBenchPreset preset)
+{
+    switch (preset) {
+    case MBenchPreset::kDefaults:
+        return "Defaults";
+    case MBenchPreset::kEasy:
+        return "Easy";
+    case MBenchPreset::kMedium:
+        return "Medium";
+    case MBenchPreset::kHard:
+        break;
+    }
+    return "Hard";
+}
+
+void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPreset preset)
 {
     MQueryOptions* options = set.getOptionsDialog();
     if (!options) {
         state.SkipWithError("the set has no options dialog");
         return;
     }
-    options->setHardOptions();
+    // As the preset button puts it on a dialog that shows the set's options.
+    set.settingsToDialog();
+    options->updateData(false);
+    switch (preset) {
+    case MBenchPreset::kDefaults:
+        break;
+    case MBenchPreset::kEasy:
+        options->onEasyClicked();
+        break;
+    case MBenchPreset::kMedium:
+        options->onMediumClicked();
+        break;
+    case MBenchPreset::kHard:
+        options->onHardClicked();
+        break;
+    }
     set.dialogToSettings();
     threadSrand(2026);
     quint32 fingerprint = 2166136261u;
@@ -68,4 +98,9 @@ void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["first_questions_hash"] = double(fingerprint);
+}
+
+void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)
+{
+    makeQuestionsOnPreset(state, set, MBenchPreset::kHard);
 }

@@ -195,6 +195,46 @@ TEST(ScatterPlotDataTest, EveryKeptSetPassesItsKindsRulesByAnIndependentFit)
     }
 }
 
+// With x in tenths of 0.1 to 1, a point placed below raw 5000 (above 95000
+// for a falling exponential, which is mirrored) rounds to 0: such sets are
+// thrown away, and every kept one has its x among 0.1, 0.2, ..., 1.
+TEST(ScatterPlotDataTest, CoarseXThatRoundsToZeroIsNeverKept)
+{
+    int sets = 0;
+    int attempts = 0;
+    // Falling exponential sets reach 1 from raw x below 5000, mirrored.
+    int fallingAtOne = 0;
+    for (int seed = 1; seed <= 15; ++seed) {
+        for (int association : { 1, -1 }) {
+            for (int kind : { 1, 2 }) {
+                SCOPED_TRACE(testing::Message() << "seed " << seed << " association " << association << " kind "
+                                                << kind);
+                threadSrand(unsigned(seed));
+                MScatterPlotData data;
+                data.xScale = 0.1;
+                data.xPrecision = 1;
+                data.pointCount = 14;
+                data.association = association;
+                data.modelKind = kind;
+                ASSERT_TRUE(data.generate());
+                ++sets;
+                attempts += data.attemptsUsed();
+                if (kind == 2 && association == -1 && std::round(dataMaximum(data.xValues) * 10) == 10)
+                    ++fallingAtOne;
+                for (double x : data.xValues) {
+                    const double tenths = x * 10;
+                    EXPECT_NEAR(tenths, std::round(tenths), 1e-9) << x;
+                    EXPECT_GE(std::round(tenths), 1) << x;
+                    EXPECT_LE(std::round(tenths), 10) << x;
+                }
+            }
+        }
+    }
+    // Sets were thrown away on the way: the rule was met, not missed.
+    EXPECT_GT(attempts, 2 * sets);
+    EXPECT_GT(fallingAtOne, 0);
+}
+
 TEST(ScatterPlotDataTest, WideSpansAreDrawnOverTheirWholeWidth)
 {
     threadSrand(3);

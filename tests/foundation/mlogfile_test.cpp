@@ -48,6 +48,29 @@ TEST_F(MLogFileTest, LinesCarryTagPrefixAndText)
     EXPECT_EQ(contents(), QByteArray("(W) abc\n    odd level\n(!)    nested 2\n(I) back\n"));
 }
 
+// Under its placeholder name the log writes no file: its lines wait in
+// memory (the last lineLimit of them) and go to the file it is named next,
+// oldest first; named the placeholder again, it keeps its lines again.
+TEST_F(MLogFileTest, LinesWaitWhileTheLogHasItsPlaceholderName)
+{
+    const QString placeholder = m_dir.path() + QStringLiteral("/Set_Below.txt");
+    TestLog log(placeholder);
+    log.keepLinesWhileNamed(CString(placeholder));
+    log.setLineLimit(2);
+    for (const char* text : { "first", "second", "third" })
+        EXPECT_TRUE(log.add(kLogInfo, CString(text), true));
+    log.enforceMaxFileLength(true);
+    EXPECT_FALSE(QFile::exists(placeholder));
+    log.setFileName(CString(path()));
+    EXPECT_EQ(contents(), QByteArray("(I) second\n(I) third\n"));
+    EXPECT_TRUE(log.add(kLogInfo, CString("named"), true));
+    log.setFileName(CString(placeholder));
+    EXPECT_TRUE(log.add(kLogInfo, CString("kept again"), true));
+    EXPECT_FALSE(QFile::exists(placeholder));
+    EXPECT_TRUE(contents().endsWith("(I) third\n(I) named\n")) << contents().toStdString();
+    EXPECT_FALSE(contents().contains("kept again"));
+}
+
 TEST_F(MLogFileTest, RemovingAMissingPrefixWarns)
 {
     TestLog log(path());

@@ -9,13 +9,17 @@
 #include "generators/mgeneratorshell.h"
 #include "generators/mregeneratethreadcontroller.h"
 #include "generators/morrelquestionsetrecord.h"
+#include "foundation/carchive.h"
 #include "math/msimplifywork.h"
+#include "support/archivetesting.h"
 #include "support/scriptedinteraction.h"
 #include "ui/mgenerateprogress.h"
 #include "ui/staticsetup.h"
 #include "util/mrandom.h"
 
 #include <QSet>
+
+#include <functional>
 
 namespace mgenerator_generation_test {
 
@@ -179,6 +183,133 @@ TEST(GenerationTest, AcceptanceRefusesDuplicatesAndNumbersCountedQuestions)
     uncounted->setCounted(false);
     ASSERT_TRUE(set->acceptQuestion(uncounted));
     EXPECT_EQ(uncounted->getNumber(), 0);
+}
+
+namespace {
+
+// The truth by a walk over the list, which the set's own answers must match.
+bool listHoldsSignature(const MGenerator& set, const MQuestionSignature& signature)
+{
+    for (int i = 0; i < set.getQuestionCount(); ++i) {
+        if (set.getQuestionAt(i)->getSignature() == signature)
+            return true;
+    }
+    return false;
+}
+
+int countedByWalk(const MGenerator& set)
+{
+    int counted = 0;
+    for (int i = 0; i < set.getQuestionCount(); ++i)
+        counted += set.getQuestionAt(i)->isCounted() ? 1 : 0;
+    return counted;
+}
+
+MExpQuestion* questionWithSignature(qint32 code, bool counted = true)
+{
+    auto* question = new MExpQuestion;
+    question->setSignature(code, 1, 2, 3, 4, 5, 6);
+    question->setCounted(counted);
+    return question;
+}
+
+} // namespace
+
+TEST(GenerationTest, DuplicateChecksAndNumberingFollowEveryChangeOfTheList)
+{
+    threadSrand(23);
+    SetPtr<MFixtureSumGenerator> set = fixtureSet(6, MFixtureOptions(), 4);
+    // Every signature the set ever held, and some it never did.
+    QList<MQuestionSignature> seen;
+    const auto remember = [&]() {
+        for (int i = 0; i < set->getQuestionCount(); ++i)
+            seen << set->getQuestionAt(i)->getSignature();
+    };
+    remember();
+    for (qint32 code : { 7001, 7002, 7003 })
+        seen << MQuestionSignature{ code, 1, 2, 3, 4, 5, 6 };
+    SetPtr<MFixtureSumGenerator> other = fixtureSet(3, MFixtureOptions(), 1);
+
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const QList<Step> steps = {
+        { "removed", [&] { set->removeQuestion(set->getQuestionAt(2)); } },
+        { "last removed", [&] { set->removeLastQuestion(); } },
+        { "replaced", [&] { set->replaceQuestion(set->getQuestionAt(0), questionWithSignature(7001)); } },
+        { "regenerated", [&] { set->regenerateQuestion(set->getQuestionAt(1)); } },
+        { "a held signature changed", [&] { set->getQuestionAt(0)->setSignature(7002, 1, 2, 3, 4, 5, 6); } },
+        { "a held question uncounted", [&] { set->getQuestionAt(1)->setCounted(false); } },
+        { "a held question assigned over",
+          [&] {
+              std::unique_ptr<MExpQuestion> source(questionWithSignature(7003, false));
+              *questionAt(*set, 2) = *source;
+          } },
+        { "moved out, changed outside, taken back",
+          [&] {
+              CObList aside;
+              set->moveQuestionsTo(aside);
+              // Not held while aside: the set learns of it on taking them back.
+              static_cast<MQuestion*>(aside.getAt(aside.getHeadPosition()))->setSignature(7001, 1, 2, 3, 4, 5, 6);
+              for (POSITION pos = aside.getHeadPosition(); pos;)
+                  static_cast<MQuestion*>(aside.getNext(pos))->setCounted(true);
+              set->takeQuestionsFrom(aside);
+          } },
+        { "scrambled", [&] { set->scrambleQuestions(); } },
+        { "reloaded",
+          [&] {
+              const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
+              set->deleteAllQuestions();
+              loadWith(bytes, [&](CArchive& ar) { set->Serialize(ar); });
+          } },
+        { "copied from another set", [&] { set->copyFrom(*other); } },
+        { "emptied", [&] { set->deleteAllQuestions(); } },
+    };
+    for (const Step& step : steps) {
+        // The set is asked before each change, so that what it keeps is in use.
+        EXPECT_EQ(set->countCountedQuestions(), countedByWalk(*set)) << "before: " << step.name;
+        step.change();
+        remember();
+        for (const MQuestionSignature& signature : seen) {
+            MExpQuestion probe;
+            probe.setSignature(signature);
+            EXPECT_EQ(set->containsDuplicate(&probe), listHoldsSignature(*set, signature)) << step.name;
+        }
+        EXPECT_EQ(set->countCountedQuestions(), countedByWalk(*set)) << step.name;
+        for (int i = 0; i < set->getQuestionCount(); ++i)
+            EXPECT_FALSE(set->acceptQuestion(set->getQuestionAt(i))) << step.name << ": a question it holds";
+        // A new question joins unless it repeats one, numbered after the counted ones.
+        std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+        const bool repeats = listHoldsSignature(*set, made->getSignature());
+        const int expectedNumber = set->getStartNumber() + countedByWalk(*set);
+        ASSERT_EQ(set->acceptQuestion(made.get()), !repeats) << step.name;
+        if (!repeats) {
+            EXPECT_EQ(made.release()->getNumber(), expectedNumber) << step.name;
+        }
+        remember();
+    }
+}
+
+TEST(GenerationTest, AMadeQuestionKeepsWhatItsChoicesWereComparedByInItsStoredBytes)
+{
+    threadSrand(41);
+    SetPtr<MFixtureSumGenerator> set(newFixtureSet());
+    std::unique_ptr<MQuestion> made(set->makeValidQuestion());
+    auto* question = dynamic_cast<MExpQuestion*>(made.get());
+    ASSERT_NE(question, nullptr);
+    const auto bytesOf = [&]() { return storeWith([&](CArchive& ar) { question->Serialize(ar); }); };
+    const QByteArray packed = bytesOf();
+    // Taken back as trees, the standard forms store the same bytes.
+    for (int i = 0; i < question->getNumChoices(); ++i)
+        ASSERT_NE(question->choiceAt(i).at(0)->standardForm(), nullptr) << "choice " << i;
+    EXPECT_EQ(bytesOf(), packed);
+    question->packComparisonForms();
+    EXPECT_EQ(bytesOf(), packed);
+    // And a repeated choice is still refused.
+    const MMathList first = question->choiceAt(0);
+    EXPECT_FALSE(question->setChoice(4, first, false));
 }
 
 TEST(GenerationTest, RegeneratingOneQuestion)

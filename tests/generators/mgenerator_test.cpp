@@ -210,6 +210,36 @@ TEST(GeneratorTest, ScramblingKeepsTheQuestionsAndNumbersThemAfresh)
     EXPECT_EQ(QSet<MQuestion*>(before.begin(), before.end()).size(), 4);
 }
 
+TEST(GeneratorTest, ScramblingDrawsTheOrderOfOneWalkOverTheList)
+{
+    // Each draw c takes the c-th question of those not moved yet, counted
+    // from the head, to the tail: with the same draws the same order.
+    MFixtureOptions options;
+    options.maxAddend = 99;
+    for (int count : { 2, 3, 150 }) {
+        for (unsigned seed : { 5u, 6u }) {
+            SetPtr<MFixtureSumGenerator> set = fixtureSet(count, options, 2);
+            QList<MQuestion*> walk = order(*set);
+            threadSrand(seed);
+            bool moved = false;
+            for (int i = 0; i < count; ++i) {
+                const int c = threadRand() % (count - i);
+                moved = moved || c != 0;
+                walk.append(walk.takeAt(c));
+            }
+            const int nextDraw = threadRand();
+            threadSrand(seed);
+            EXPECT_EQ(set->scrambleQuestions(), moved) << count << " questions, seed " << seed;
+            EXPECT_EQ(order(*set), walk) << count << " questions, seed " << seed;
+            EXPECT_EQ(threadRand(), nextDraw) << "one draw a question";
+            QList<int> expected;
+            for (int i = 0; i < count; ++i)
+                expected << 2 + i;
+            EXPECT_EQ(numbers(*set), expected);
+        }
+    }
+}
+
 TEST(GeneratorTest, CustomDirections)
 {
     SetPtr<MFixtureSumGenerator> set(newFixtureSet());

@@ -95,10 +95,11 @@ TEST(PreviewWidgetTest, SizeForCount)
 // that question goes, the others grow back.
 TEST(PreviewWidgetTest, QuestionsTooWideAreScaledAlikeWithTheOthers)
 {
-    // Ink of 181, 81 and 121 pixels at 100 %; the views get 120 of the 140.
-    Stack stack({ QSize(3000, 1500), QSize(1500, 900), QSize(2100, 1125) });
+    // Ink of 181, 81 and 161 pixels at 100 %; the views get 140 of the 160.
+    Stack stack({ QSize(3000, 1500), QSize(1500, 900), QSize(2700, 1125) });
     stack.showAll();
-    stack.preview.setFitWidth(140);
+    EXPECT_EQ(stack.preview.naturalWidth(), 181 + 20);
+    stack.preview.setFitWidth(160);
     const auto zooms = [&stack] {
         QList<int> shown;
         for (const MQuestionWidget* view : stack.preview.questionWidgets())
@@ -109,8 +110,9 @@ TEST(PreviewWidgetTest, QuestionsTooWideAreScaledAlikeWithTheOthers)
     EXPECT_LT(common, 100);
     EXPECT_EQ(zooms(), QList<int>({ common, common, common }));
     for (const MQuestionWidget* view : stack.preview.questionWidgets())
-        EXPECT_LE(view->sizeHint().width(), 120);
-    EXPECT_GT(stack.preview.questionWidgets().at(0)->sizeHint().width(), 110) << "as large as still fits";
+        EXPECT_LE(view->sizeHint().width(), 140);
+    EXPECT_GT(stack.preview.questionWidgets().at(0)->sizeHint().width(), 130) << "as large as still fits";
+    EXPECT_EQ(stack.preview.naturalWidth(), 181 + 20) << "the fit leaves the natural width";
 
     // The widest question replaced by a narrow one: the third is the widest now.
     MFixedQuestion narrow(1200, 900, 150);
@@ -126,6 +128,21 @@ TEST(PreviewWidgetTest, QuestionsTooWideAreScaledAlikeWithTheOthers)
     stack.preview.setQuestion(2, stack.questions[2].get());
     stack.preview.setFitWidth(0);
     EXPECT_EQ(zooms(), QList<int>({ 100, 100, 100 }));
+}
+
+// However narrow the fit width, samples keep three quarters of their zoom,
+// and the widest then stands wider than the fit width.
+TEST(PreviewWidgetTest, SamplesAreNeverScaledBelowReadable)
+{
+    Stack stack({ QSize(3000, 1500), QSize(1500, 900) });
+    stack.showAll();
+    stack.preview.setFitWidth(100);
+    for (const MQuestionWidget* view : stack.preview.questionWidgets()) {
+        EXPECT_EQ(view->readableZoom(), 75);
+        EXPECT_EQ(view->shownZoom(), 75);
+    }
+    EXPECT_GT(stack.preview.questionWidgets().at(0)->sizeHint().width(), 80);
+    EXPECT_GE(stack.preview.questionWidgets().at(0)->sizeHint().width(), 181 * 3 / 4 - 2);
 }
 
 TEST(PreviewWidgetTest, PaintsTheStackOnWhite)

@@ -7,6 +7,7 @@
 #include "generators/mqueryoptions.h"
 #include "support/fixedquestion.h"
 #include "generators/mpreviewwidget.h"
+#include "generators/mquestionwidget.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -107,6 +108,12 @@ public:
     void dialogToSettings() override {}
 
     FittingOptions& dialog() { return *m_dialog; }
+    // The sizes of the next samples, from the first.
+    void setSizes(std::vector<QSize> pixelSizes)
+    {
+        m_sizes = std::move(pixelSizes);
+        m_next = 0;
+    }
 
     // Shows the dialog at that size for the first time.
     FittingOptions& showAt(const QSize& size)
@@ -255,6 +262,50 @@ TEST(OptionsFitTest, FittedOnlyOnTheFirstShow)
     dialog.show();
     EXPECT_EQ(dialog.fits, 1);
     EXPECT_EQ(dialog.size(), QSize(500, 300));
+}
+
+// A later refresh with wider samples (a harder preset, say) widens the
+// dialog before the samples are scaled down, within the screen's share;
+// samples wider still are scaled, but never below readable; narrower ones
+// later leave the dialog as wide as it became.
+TEST(OptionsFitTest, WiderSamplesOfALaterRefreshWidenTheDialogFirst)
+{
+    FixedSampleSet set({ QSize(200, 60) });
+    FittingOptions& dialog = set.showAt(QSize(400, 400));
+    ASSERT_EQ(dialog.size(), QSize(400, 400));
+    const auto shownZooms = [&dialog] {
+        QList<int> zooms;
+        for (const MQuestionWidget* view : dialog.preview()->questionWidgets())
+            zooms << view->shownZoom();
+        return zooms;
+    };
+    const QList<int> whole{ 100, 100, 100, 100 };
+    ASSERT_EQ(shownZooms(), whole);
+
+    const QRect screen = availableScreen();
+    const QMargins m = frameOf(dialog);
+    const int widest = 9 * screen.width() / 10 - m.left() - m.right();
+    // A view is 19 pixels narrower than its block, the stack 20 wider than its views.
+    const int blockWidth = widest - 150;
+    set.setSizes({ QSize(blockWidth, 60) });
+    dialog.updateExamples();
+    EXPECT_GT(dialog.width(), 400);
+    EXPECT_LE(dialog.width(), widest);
+    EXPECT_EQ(shownZooms(), whole) << "shown at their own size";
+    EXPECT_GE(dialog.area->viewport()->width(), blockWidth - 19 + 20);
+    EXPECT_TRUE(screen.contains(dialog.frameGeometry()));
+
+    set.setSizes({ QSize(3 * screen.width(), 60) });
+    dialog.updateExamples();
+    EXPECT_EQ(dialog.width(), widest);
+    for (const int zoom : shownZooms())
+        EXPECT_EQ(zoom, 75) << "readable, and wider than the preview";
+    EXPECT_EQ(dialog.fits, 1);
+
+    set.setSizes({ QSize(200, 60) });
+    dialog.updateExamples();
+    EXPECT_EQ(dialog.width(), widest) << "never narrower";
+    EXPECT_EQ(shownZooms(), whole);
 }
 
 TEST(OptionsFitTest, CentredOverTheParent)

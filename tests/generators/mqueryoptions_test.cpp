@@ -23,6 +23,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolTip>
 
 namespace mqueryoptions_test {
 
@@ -165,12 +166,23 @@ TEST_F(OptionsDialogTest, QuantityEnablesOkAndAddContinue)
     EXPECT_TRUE(ok->isEnabled());
     EXPECT_TRUE(addContinue->isEnabled());
 
+    // The limit is the edit's tip, and a refused key shows it at once.
+    const QString limit = QStringLiteral("Type a number of questions from 1 to 99.");
+    EXPECT_EQ(quantity->toolTip(), limit);
+    QToolTip::hideText();
     quantity->clear();
-    QTest::keyClicks(quantity, QStringLiteral("100"));
+    QTest::keyClicks(quantity, QStringLiteral("10"));
+    EXPECT_FALSE(QToolTip::isVisible()) << "nothing refused yet";
+    QTest::keyClicks(quantity, QStringLiteral("0"));
     EXPECT_EQ(quantity->text(), QStringLiteral("10")) << "the validator refuses numbers above 99";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), limit);
+    QToolTip::hideText();
     quantity->clear();
     QTest::keyClicks(quantity, QStringLiteral("-3"));
     EXPECT_EQ(quantity->text(), QStringLiteral("3"));
+    EXPECT_EQ(QToolTip::text(), limit) << "a sign is refused with the same hint";
+    QToolTip::hideText();
 }
 
 TEST_F(OptionsDialogTest, AnExistingSetShowsItsCountSelected)

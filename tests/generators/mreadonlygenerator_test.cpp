@@ -258,4 +258,45 @@ TEST(ReadOnlyGeneratorTest, CarriedSetThatCannotBeReadLeavesTheSetReadOnly)
     EXPECT_EQ(loaded->getQuestionCount(), 2);
 }
 
+TEST(ReadOnlyGeneratorTest, ReadOnlyAndConvertedSetsRefuseRepeatsOfTheQuestionsTheyHold)
+{
+    auto set = fixtureSet(4);
+    const QList<MQuestionSignature> held = signatures(*set);
+    const auto holds = [](MGenerator& target, const MQuestionSignature& signature) {
+        MExpQuestion probe;
+        probe.setSignature(signature);
+        return target.containsDuplicate(&probe);
+    };
+
+    // A sibling's set stays read-only; its own questions are empty ones,
+    // which all share one signature, so it takes one of them only.
+    auto sibling = siblingWrapper("Omnaro Geometry", 4);
+    ASSERT_NE(sibling, nullptr);
+    ASSERT_EQ(sibling->convertToOriginal(), nullptr);
+    sibling->setStartNumber(1);
+    EXPECT_EQ(sibling->countCountedQuestions(), 4);
+    std::unique_ptr<MQuestion> empty(sibling->makeQuestion());
+    EXPECT_FALSE(holds(*sibling, empty->getSignature()));
+    ASSERT_TRUE(sibling->acceptQuestion(empty.get()));
+    EXPECT_EQ(empty.release()->getNumber(), 5);
+    std::unique_ptr<MQuestion> second(sibling->makeQuestion());
+    EXPECT_FALSE(sibling->acceptQuestion(second.get()));
+    EXPECT_TRUE(sibling->removeLastQuestion());
+    EXPECT_TRUE(sibling->acceptQuestion(second.release())) << "the one it held is gone";
+
+    // A wrapper of this program's set hands its questions to the set it carries.
+    auto wrapper = throughFile(*set);
+    ASSERT_NE(wrapper, nullptr);
+    for (const MQuestionSignature& signature : held)
+        EXPECT_TRUE(holds(*wrapper, signature));
+    SetPtr<MGenerator> original(wrapper->convertToOriginal());
+    ASSERT_NE(original, nullptr);
+    for (const MQuestionSignature& signature : held) {
+        EXPECT_FALSE(holds(*wrapper, signature));
+        EXPECT_TRUE(holds(*original, signature));
+    }
+    EXPECT_EQ(wrapper->countCountedQuestions(), 0);
+    EXPECT_EQ(original->countCountedQuestions(), 4);
+}
+
 }  // namespace mreadonlygenerator_test

@@ -277,13 +277,15 @@ TEST(MShapeTest, LayoutModesPlaceTheShapeOnTheLine)
         double yHigh;
         MTextExtent extent;
     };
+    // The segment's round-capped pen, 10 wide, paints 5 past its ends: the
+    // extent holds that room above and below the bounds.
     const Case cases[] = {
-        { 1, -100, 200, MTextExtent(501, 301, 301) },
-        { 2, -100, 200, MTextExtent(501, 301, 0) },
-        { 3, -100, 200, MTextExtent(501, 301, 100) },
-        { 3, 50, 200, MTextExtent(501, 200, 0) },    // entirely above y = 0
-        { 3, -300, -20, MTextExtent(501, 300, 300) }, // entirely below
-        { 7, -100, 200, MTextExtent(501, 301, 301) }, // any other mode hangs
+        { 1, -100, 200, MTextExtent(501, 311, 306) },
+        { 2, -100, 200, MTextExtent(501, 311, 5) },
+        { 3, -100, 200, MTextExtent(501, 311, 105) },
+        { 3, 50, 200, MTextExtent(501, 210, 5) },     // entirely above y = 0
+        { 3, -300, -20, MTextExtent(501, 310, 305) }, // entirely below
+        { 7, -100, 200, MTextExtent(501, 311, 306) }, // any other mode hangs
     };
     for (const Case& c : cases) {
         MShape shape;

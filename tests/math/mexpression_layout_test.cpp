@@ -97,13 +97,14 @@ TEST(ExpressionLayoutTest, AnInvalidNodePaintsIllegalExpression)
 
 TEST(ExpressionLayoutTest, AbsoluteValueBarsScaleWithThePixelSize)
 {
-    // At 240: 4 gaps of 50 and 2 bars of 12 wide, 10 above and below.
+    // At 240: 4 gaps of 50 and 2 bars of 12 wide, 10 above and below, and
+    // the half bar width that the square ends paint past each end.
     const struct {
         int pixelSize;
         int extraWidth;
         int extraHeight;
         int extraDepth;
-    } cases[] = { { 240, 224, 20, 10 }, { 480, 448, 40, 20 }, { 120, 112, 10, 5 } };
+    } cases[] = { { 240, 224, 32, 16 }, { 480, 448, 64, 32 }, { 120, 112, 16, 8 } };
     TwipsCanvas canvas;
     for (const auto& c : cases) {
         QFont font = defaultFont();
@@ -249,7 +250,16 @@ TEST(ExpressionLayoutTest, RootsShowAnIndexOnlyWhenNotSquare)
     MExpression x("x");
     const MTextExtent r = measureOf(x, p);
     MExpression square("sqrt(x)");
-    EXPECT_EQ(measureOf(square, p), MTextExtent(r.width() + 2 * (m / 10) + m / 6 + m, r.height() + 2 * (m / 10), r.depth()));
+    // The sign stands on the letter x's depth above the radicand's bottom;
+    // its overbar, a stroke centred on the radicand's height and two gaps,
+    // and its mitred bottom vertex are inside the extent, and the bar runs
+    // two gaps past the radicand.
+    const int g = m / 10;
+    const int dx = letterXDepth(p, font);
+    const int stroke = ruleWidth(font);
+    const int depth = qMax(r.depth(), r.depth() - dx + 2 * stroke);
+    const int ascent = dx - r.depth() + r.height() + 2 * g + (stroke + 1) / 2;
+    EXPECT_EQ(measureOf(square, p), MTextExtent(r.width() + 3 * g + m / 6 + m, ascent + depth, depth));
     // A narrow index leaves the size alone but adds ink.
     MExpression cube("root(3, x)");
     EXPECT_EQ(measureOf(cube, p).width(), measureOf(square, p).width());
@@ -347,7 +357,8 @@ TEST(ExpressionLayoutTest, FactorialAndGreatestIntegerFrameTheirArgument)
     // Floor brackets (the default style): margins, gaps, lines and feet.
     MExpression floor("floor(n)");
     const int a = 2 * spaceWidth(p, font) / 3;
-    EXPECT_EQ(measureOf(floor, p), MTextExtent(c.width() + 2 * (50 + 12 + 20 + 20), c.height() + 2 * a + 20, c.depth() + a + 10));
+    // The square ends of the 12-wide lines paint 6 past the corners.
+    EXPECT_EQ(measureOf(floor, p), MTextExtent(c.width() + 2 * (50 + 12 + 20 + 20), c.height() + 2 * a + 20 + 12, c.depth() + a + 10 + 6));
 }
 
 TEST(ExpressionLayoutTest, PayloadNodesLayOutThroughTheirPayload)

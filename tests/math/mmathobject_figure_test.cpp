@@ -154,7 +154,8 @@ TEST(MMathObjectFigureTest, FiguresSitOnTheTextLineByTheirLayoutMode)
     MMathList list;
     list.appendShape(figure);
     EXPECT_EQ(list.shapeIfSingle(), figure); // taken over, not copied
-    EXPECT_EQ(list.measure(nullptr), MTextExtent(501, 301, 100));
+    // The bounds, and the 5 twips the round-capped pen paints past each end.
+    EXPECT_EQ(list.measure(nullptr), MTextExtent(501, 311, 105));
     list.append(MMathObject("x"));
     EXPECT_EQ(list.shapeIfSingle(), nullptr);
     EXPECT_EQ(MMathList(MMathObject("x")).shapeIfSingle(), nullptr);

@@ -4,6 +4,7 @@
 #include "math/mapproximation.h"
 #include "math/mcompoundinequality.h"
 #include "math/mequation.h"
+#include "math/mmatrix.h"
 #include "math/minequality.h"
 #include "math/msolutionset.h"
 #include "math/mmathobject.h"
@@ -120,6 +121,57 @@ TEST(MMathObjectTest, BoldMathIsOnlyWrittenInTexWithItsSpan)
     e.setItalic(1);
     EXPECT_EQ(e.getDelimitedMarkup(0), CString());
     EXPECT_EQ(MMathObject().getDelimitedMarkup(0), CString("Internal error 76."));
+}
+
+TEST(MMathObjectTest, APackedStandardFormStoresAndComparesAsTheTree)
+{
+    const auto bytesOf = [](MMathObject& object) {
+        return storeWith([&](CArchive& ar) { object.Serialize(ar); });
+    };
+    struct Case
+    {
+        const char* name;
+        MExpression expression;
+        MExpression other;
+    };
+    // A standard form that differs from the expression; one that is a
+    // single number; one of a payload kind, which stays a tree.
+    MExpression matrix;
+    matrix.setMatrix(new MMatrix("[[1,2],[3,4]]"));
+    for (const Case& c : { Case{ "sum", MExpression("2x + 3 + x"), MExpression("3x + 3") },
+                           Case{ "number", MExpression(17), MExpression("10 + 7") },
+                           Case{ "matrix", matrix, matrix } }) {
+        MMathObject tree(c.expression);
+        MMathObject packed(c.expression);
+        MMathObject other(c.other);
+        ASSERT_TRUE(tree.isEqual(other)) << c.name;
+        ASSERT_TRUE(packed.isEqual(other)) << c.name;
+        const QByteArray expected = bytesOf(tree);
+        packed.packStandardForm();
+        EXPECT_EQ(bytesOf(packed), expected) << c.name;
+        MMathObject copy(packed);
+        EXPECT_EQ(bytesOf(copy), expected) << c.name << ": a copy";
+        MMathObject moved(std::move(copy));
+        EXPECT_EQ(bytesOf(moved), expected) << c.name << ": moved";
+        // Frozen as the tree was: the expression changed in place later
+        // leaves the standard form as it was made.
+        for (MMathObject* object : { &tree, &packed })
+            static_cast<MExpression*>(object->getObject())->setKind(kExpressionInvalid);
+        EXPECT_EQ(bytesOf(packed), bytesOf(tree)) << c.name << ": changed after packing";
+        // A comparison takes the tree back and answers as before.
+        MMathObject again(c.expression);
+        packed = MMathObject(c.expression);
+        ASSERT_TRUE(packed.isEqual(other)) << c.name;
+        packed.packStandardForm();
+        EXPECT_TRUE(packed.isEqual(other)) << c.name;
+        EXPECT_TRUE(again.isEqual(packed)) << c.name;
+        ASSERT_NE(packed.standardForm(), nullptr) << c.name;
+        EXPECT_TRUE(packed.standardForm()->isEquivalentTo(*other.standardForm())) << c.name;
+    }
+    // Without a standard form there is nothing to pack.
+    MMathObject plain(MExpression(4));
+    plain.packStandardForm();
+    EXPECT_EQ(plain.standardForm(), nullptr);
 }
 
 TEST(MMathObjectTest, EqualityHashAndStandardForm)

@@ -293,7 +293,9 @@ TEST(MSolutionSetTest, LayoutDrawsBracesAroundTheValues)
     MIntPoint inner(0, 0);
     const MTextExtent list = values.layoutValues(p, inner, defaultFont(), true);
     EXPECT_GT(measured.width(), list.width());
-    EXPECT_EQ(measured.height(), list.height());
+    // The braces reach past the values above and below.
+    EXPECT_GT(measured.ascent(), list.ascent());
+    EXPECT_GE(measured.depth(), list.depth());
     MIntPoint paint(0, 0);
     EXPECT_EQ(values.draw(p, paint, 0), measured);
     EXPECT_EQ(paint.x, measured.width());

@@ -10,6 +10,8 @@
 #include "net/mwinupdatewizard.h"
 
 #include "../support/preferencesguard.h"
+#include "support/browserstandin.h"
+#include "support/scriptedinteraction.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -197,6 +199,36 @@ TEST_F(UpdateWizardTest, AStartRemovesTheDownloadsOfEarlierRunsOnly)
     releaseInstallerFolder(held);
     EXPECT_FALSE(QFileInfo::exists(held));
     QFile::remove(link);
+}
+
+// The link to the maker's web site on the page a failed check ends on opens
+// the edition's update page; with no web site set up, a message says so.
+TEST_F(UpdateWizardTest, TheWebSiteLinkOpensTheUpdatePageOrSaysThereIsNone)
+{
+    QSettings().remove(QStringLiteral("Network/WebHost"));
+    MWinUpdateWizard offline(nullptr, nullptr);
+    ASSERT_EQ(runToEnd(offline), MWinUpdateWizard::CannotConnect);
+    auto* link = offline.currentPage()->findChild<QLabel*>("knowNothing");
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(networkShell().updatePage().isEmpty());
+    {
+        MBrowserStandIn browser;
+        MScriptedInteraction script;
+        script.answerMessage(QMessageBox::Ok);
+        emit link->linkActivated(QStringLiteral("1"));
+        EXPECT_EQ(script.shown(), QStringList({ "Software Update" }));
+        EXPECT_EQ(script.messageTexts(), QStringList({ "No web site is set up on this computer." }));
+        EXPECT_TRUE(browser.opened.isEmpty());
+    }
+
+    QSettings().setValue(QStringLiteral("Network/WebHost"), m_server.hostSetting());
+    const QUrl page = networkShell().updatePage();
+    ASSERT_TRUE(page.isValid() && !page.isEmpty());
+    MBrowserStandIn browser;
+    MScriptedInteraction script;
+    emit link->linkActivated(QStringLiteral("1"));
+    EXPECT_EQ(browser.opened, QList<QUrl>({ page }));
+    EXPECT_TRUE(script.shown().isEmpty());
 }
 
 TEST_F(UpdateWizardTest, AManualCheckEndsOnItsOwnPages)

@@ -55,12 +55,14 @@ protected:
         app().log().setFileName(CString(m_logFolder.filePath(QStringLiteral("debug.log"))));
         setStallTimeoutOverride(0);
         setDeadlineOverride(0);
+        setHeadDeadlineOverride(0);
     }
 
     void TearDown() override
     {
         setStallTimeoutOverride(0);
         setDeadlineOverride(0);
+        setHeadDeadlineOverride(0);
         app().log().setFileName(m_savedLog);
         QSettings().clear();
     }

@@ -1,7 +1,8 @@
 // The request and reply layer against the local HTTPS server: byte sizes,
 // error texts, the success test, reading lines, the https rule, what GET
-// and POST send, the limits on stalled and oversized replies, the reply
-// watcher's phases and saving a body.
+// and POST send, the limits on stalled, endless-headed, slowly sent and
+// oversized replies, an unreachable proxy, the reply watcher's phases and
+// saving a body.
 
 #include "nettesting.h"
 
@@ -9,9 +10,13 @@
 #include "net/mnetworkrequesthelper.h"
 #include "net/mnetworkshell.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QHostAddress>
+#include <QNetworkProxy>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QUrlQuery>
 
 #include <climits>
@@ -49,6 +54,41 @@ protected:
         reply.body = text;
         return reply;
     }
+};
+
+// The resident memory of this process, or -1 where it cannot be read.
+qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// A reply whose upload the test reports itself, to watch the limits.
+class ScriptedUpload : public QNetworkReply
+{
+public:
+    ScriptedUpload()
+    {
+        setOperation(QNetworkAccessManager::PostOperation);
+        open(QIODevice::ReadOnly);
+    }
+    void report(qint64 sent, qint64 total) { emit uploadProgress(sent, total); }
+    void abort() override
+    {
+        aborted = true;
+        setError(OperationCanceledError, QStringLiteral("Operation canceled"));
+        setFinished(true);
+        emit finished();
+    }
+    bool aborted = false;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
 };
 
 // The installed shell, counting how often a request asks it for the manager.
@@ -291,6 +331,98 @@ TEST_F(RequestLayerTest, ADripEndsByItsDeadlineOrItsMinimumRate)
         EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
         EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError) << c.name;
         EXPECT_EQ(replyFailureText(reply.get()), "The server is too slow to answer") << c.name;
+    }
+}
+
+TEST_F(RequestLayerTest, AnEndlessHeadEndsAtItsDeadlineWithLittleMemory)
+{
+    // The network library holds every byte of a head until it is whole, and
+    // says nothing before: only the head's deadline ends one that never is.
+    constexpr int kHeadMs = 500;
+    constexpr qint64 kMemoryBound = 64 * 1024 * 1024;
+    setHeadDeadlineOverride(kHeadMs);
+    MScriptedReply endless;
+    endless.endlessHead = true;
+    m_server.script("/endless", endless);
+    const qint64 before = residentBytes();
+    if (before < 0)
+        GTEST_SKIP() << "this system does not tell a process's memory";
+    qint64 peak = before;
+    auto helper = helperFor("/endless");
+    ReplyPtr reply(helper->get());
+    ASSERT_NE(reply, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        peak = qMax(peak, residentBytes());
+        return reply->isFinished();
+    }));
+    EXPECT_FALSE(replySucceeded(reply.get()));
+    EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError);
+    EXPECT_EQ(replyFailureText(reply.get()), "Timeout");
+    EXPECT_LT(peak - before, kMemoryBound);
+}
+
+TEST(ReplyLimits, AnUploadKeepsItsAverageRateAfterItsGrace)
+{
+    MReplyLimits limits;
+    limits.uploadGraceMs = 25;
+    limits.minUploadBytesPerSecond = MReplyLimits::kDefaultMinUploadBytesPerSecond;
+    constexpr qint64 kTotal = 100 * 1024 * 1024;
+    const struct
+    {
+        const char* name;
+        qint64 sent;  // by the report that comes after the grace
+        qint64 total;
+        bool stopped;
+    } cases[] = {
+        // Far below the rate, however late the report comes.
+        { "trickle", 100, kTotal, true },
+        // Far above it, however late the report comes.
+        { "moving", kTotal - 1, kTotal, false },
+        { "all sent", kTotal, kTotal, false },
+        // The network library's closing report of a reply that reported none.
+        { "closing report", 0, 0, false },
+    };
+    for (const auto& c : cases) {
+        ScriptedUpload reply;
+        limitReply(&reply, limits);
+        reply.report(1, kTotal);
+        QElapsedTimer grace;
+        grace.start();
+        waitUntil([&] { return grace.elapsed() > 2 * limits.uploadGraceMs; });
+        reply.report(c.sent, c.total);
+        EXPECT_EQ(reply.aborted, c.stopped) << c.name;
+        EXPECT_EQ(replyFailureText(&reply), c.stopped ? tooSlowText() : QStringLiteral("No error")) << c.name;
+    }
+}
+
+TEST_F(RequestLayerTest, AProxyThatCannotBeReachedIsNamed)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    // The network library calls these an unknown error; a server that
+    // refuses without a proxy keeps its own text.
+    const struct
+    {
+        const char* name;
+        QNetworkProxy proxy;
+        const char* text;
+    } cases[] = {
+        { "socks5", QNetworkProxy(QNetworkProxy::Socks5Proxy, "127.0.0.1", port), "The proxy could not be reached" },
+        { "http", QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", port), "The proxy could not be reached" },
+        { "no proxy", QNetworkProxy(QNetworkProxy::NoProxy), "Connection refused" },
+    };
+    for (const auto& c : cases) {
+        QNetworkAccessManager manager;
+        manager.setProxy(c.proxy);
+        MNetworkRequestHelper helper(&manager);
+        helper.url = hostUrl(QStringLiteral("127.0.0.1:%1").arg(port), "/list.txt");
+        helper.useHttpsIfPossible();
+        ReplyPtr reply(helper.get());
+        ASSERT_TRUE(finish(reply.get())) << c.name;
+        EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
+        EXPECT_EQ(replyFailureText(reply.get()), c.text) << c.name;
     }
 }
 

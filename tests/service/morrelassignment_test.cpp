@@ -2,8 +2,9 @@
 // sets of the same options) refuse the posting with their group and send
 // nothing, also when other questions are only free response; a posting
 // through the signed-in client and the Post Assignment dialog sends the
-// signed document and says "Assignment successfully posted."; a 401 shows
-// the error dialog with "HTTP Code 401" as details. The driver deletes
+// signed document and says "Assignment successfully posted."; a refusal,
+// and a maintenance page in place of the acceptance, show the error dialog
+// with its text as details. The driver deletes
 // itself in every outcome.
 
 #include "servicetesting.h"
@@ -17,6 +18,7 @@
 #include "fixturetopic.h"
 #include "support/scriptedinteraction.h"
 
+#include "ui_mmessagewithdetailsdlg.h"
 #include "ui_morrelassignmentoptionsdlg.h"
 
 #include <QDialogButtonBox>
@@ -104,16 +106,20 @@ TEST_F(AssignmentTest, APostingSendsTheDocumentAndReportsItsOutcome)
     doc().setHeading(heading);
     doc().appendSet(makeFixtureSet(4));
     scriptCourses({});
+    MScriptedReply maintenance = answer("text/plain", "Down for maintenance");
     const struct
     {
-        int status;
-        const char* shown;
-        const char* text;
-    } cases[] = { { 201, "Tarvel Works", "Assignment successfully posted." },
+        int status; // 0: the maintenance page, served with 200
+        const char* details; // of the error dialog; null: posted
+    } cases[] = { { 201, nullptr },
                   // (A 401 would sign in again first: the post task's tests show that.)
-                  { 500, "Tarvel Works", "There was an error posting the assingment." } };
+                  { 500, "HTTP Code 500" },
+                  { 0, "Unexpected answer from the service (text/plain)" } };
     for (const auto& c : cases) {
-        scriptJson("/assignment_/post", {}, c.status);
+        if (c.status)
+            scriptJson("/assignment_/post", {}, c.status);
+        else
+            m_server.script("/assignment_/post", maintenance);
         const int before = requestsTo("/assignment_/post").size();
         QPointer<MOrrelAssignment> driver = startDriver();
         MScriptedInteraction script;
@@ -122,25 +128,28 @@ TEST_F(AssignmentTest, APostingSendsTheDocumentAndReportsItsOutcome)
             options.form()->scrambleQuestions->setChecked(true);
             options.postButton()->click();
         });
-        QString text;
+        QString message;
         QString details;
-        if (c.status == 201) {
+        if (!c.details) {
             script.answerMessage(QMessageBox::Ok);
         } else {
             script.onDialog([&](QDialog& dialog) {
                 auto& failed = static_cast<MMessageWithDetailsDlg&>(dialog);
+                message = failed.form()->messageLabel->text();
                 details = failed.detailsField() ? failed.detailsField()->toPlainText() : QString();
                 failed.accept();
             });
         }
         ASSERT_TRUE(driver->post());
         ASSERT_TRUE(waitUntil([&] { return driver.isNull(); }));
-        EXPECT_EQ(script.shown(), (QStringList{ "Post Assignment", c.shown }));
+        EXPECT_EQ(script.shown(), (QStringList{ "Post Assignment", "Tarvel Works" }));
         EXPECT_TRUE(script.allStepsUsed());
-        if (c.status == 201) {
-            EXPECT_EQ(script.messageTexts(), QStringList{ c.text });
+        if (!c.details) {
+            EXPECT_EQ(script.messageTexts(), QStringList{ "Assignment successfully posted." });
         } else {
-            EXPECT_EQ(details, "HTTP Code 500");
+            EXPECT_TRUE(script.messageTexts().isEmpty()) << c.details;
+            EXPECT_EQ(message, "There was an error posting the assingment.");
+            EXPECT_EQ(details, c.details);
         }
 
         // The pictureless document goes alone, signed, with the file.

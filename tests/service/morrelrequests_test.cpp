@@ -358,24 +358,46 @@ TEST_F(RequestTest, AnAnswerThatCannotBeUsedIsAFailure)
         EXPECT_EQ(result.message, c.text) << c.name;
         EXPECT_TRUE(queried.at(before).at(1).value<QList<QByteArray>>().isEmpty()) << c.name;
     }
+}
 
-    // The upload's and the post's answers are not read, but a web page is
-    // no acceptance; any other answer still is.
+TEST_F(RequestTest, TheUploadAndThePostTakeOnlyTheServicesAcceptance)
+{
+    // Their answers are not read, but only what the service sends when it
+    // accepts (its JSON, or nothing at all) is a success: a maintenance page
+    // of any type would tell the teacher that an assignment went up.
+    const auto reply = &NetTest::answer;
+    const QByteArray page = maintenancePage().body;
+    QJsonParseError parserError;
+    QJsonDocument::fromJson("{\"Posted\":", &parserError);
+    const struct
+    {
+        const char* name;
+        MScriptedReply reply;
+        QString text; // empty: accepted
+    } cases[] = {
+        { "plain text", reply("text/plain", "Down for maintenance"), "Unexpected answer from the service (text/plain)" },
+        { "xhtml", reply("application/xhtml+xml", page),
+          "Unexpected answer from the service (application/xhtml+xml)" },
+        { "no type", reply("", page), "Unexpected answer from the service (no content type)" },
+        { "html", reply("text/html; charset=utf-8", page), "Unexpected answer from the service (text/html)" },
+        { "broken json", reply("application/json", "{\"Posted\":"), parserError.errorString() },
+        { "empty", reply("", ""), QString() },
+        { "empty json", reply("application/json", ""), QString() },
+        { "json", reply("application/json; charset=utf-8", "{\"Posted\":true}"), QString() },
+    };
     configureSigning();
     QSignalSpy uploaded(&m_client, &MOrrelInterface::doneUploadImages);
     QSignalSpy posted(&m_client, &MOrrelInterface::donePostAssignment);
-    for (const QByteArray& type : { QByteArray("text/html"), QByteArray("text/plain") }) {
-        m_server.script("/assignment_/uploadimages", reply(type, page));
-        m_server.script("/assignment_/post", reply(type, page));
+    for (const auto& c : cases) {
+        m_server.script("/assignment_/uploadimages", c.reply);
+        m_server.script("/assignment_/post", c.reply);
         m_client.uploadImages(QMap<QByteArray, QByteArray>());
         m_client.postAssignment({ { "Title", "Week 3" } }, QByteArray());
-        ASSERT_TRUE(waitFor(uploaded) && waitFor(posted)) << type.constData();
-        const bool refused = type == "text/html";
+        ASSERT_TRUE(waitFor(uploaded) && waitFor(posted)) << c.name;
         for (const MOrrelActionResult& result : { uploaded.takeFirst().first().value<MOrrelActionResult>(),
                                                   posted.takeFirst().first().value<MOrrelActionResult>() }) {
-            EXPECT_EQ(result.failed, refused) << type.constData();
-            EXPECT_EQ(result.message, refused ? "Unexpected answer from the service (text/html)" : "")
-                << type.constData();
+            EXPECT_EQ(result.failed, !c.text.isEmpty()) << c.name;
+            EXPECT_EQ(result.message, c.text) << c.name;
         }
     }
 }

@@ -177,14 +177,101 @@ TEST_F(SignInTest, AFailedRenewalRetriesWhileTimeIsLeftThenSignsOut)
     EXPECT_EQ(signedOut.count(), outs);
     EXPECT_TRUE(m_client.isSignedIn());
 
-    // Less than 130 s left: the client gives up and is signed out at once.
-    // The sign-in's own signedOut() comes first; the renewal may give up
-    // before the sign-in's outcome has been heard.
+    // Less than 130 s left: the client gives up and reports itself signed
+    // out, but the sign-in holds until the token lapses. The sign-in's own
+    // signedOut() comes first; the renewal may give up before the sign-in's
+    // outcome has been heard.
     const int outsBefore = signedOut.count();
     ASSERT_TRUE(signIn(m_client, tokenLapsingIn(60)));
     ASSERT_TRUE(waitFor(signedOut, outsBefore + 2));
-    EXPECT_FALSE(m_client.isSignedIn());
+    EXPECT_FALSE(m_client.refreshTimer().isActive());
     EXPECT_LT(QDateTime::currentDateTimeUtc(), m_client.expiry());
+    EXPECT_TRUE(m_client.isSignedIn());
+    const QDateTime lapsed = m_client.expiry().addSecs(1);
+    m_client.setClock([lapsed] { return lapsed; });
+    EXPECT_FALSE(m_client.isSignedIn());
+    m_client.setClock(nullptr);
+}
+
+TEST_F(SignInTest, RenewalsComeAtABoundedRateWhateverTheTokensLive)
+{
+    // The service hands out a fresh token on every renewal and takes a
+    // second to answer; the test's clock moves on only when the client's
+    // renewal timer is due, so an hour passes in a few dozen requests.
+    const struct
+    {
+        const char* name;
+        qint64 life;            // of every token, on the service's clock
+        qint64 clockAhead;      // how far this computer's clock runs ahead
+        int maxRenewals;        // in the hour
+        qint64 gapAfterRenewal; // the least time after a renewal that took
+    } cases[] = {
+        { "ten-minute tokens", 600, 0, 13, 299 },
+        { "five-second tokens", 5, 0, 61, 60 },
+        { "hour tokens, clock 50 minutes ahead", 3600, 3000, 13, 299 },
+    };
+    constexpr int kGuard = 100;
+    constexpr qint64 kHour = 3600;
+    for (const auto& c : cases) {
+        QDateTime simulated = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+        const QDateTime start = simulated;
+        m_client.setClock([&simulated] { return simulated; });
+        const auto serviceToken = [&] {
+            return tokenWithClaims({ { "exp", double(simulated.toSecsSinceEpoch() - c.clockAhead + c.life) } });
+        };
+        QList<qint64> renewedAt;
+        m_server.respond("/account_/refreshtoken", [&](const MRecordedRequest&) {
+            simulated = simulated.addSecs(1);
+            renewedAt << start.secsTo(simulated);
+            return answer("application/json", QJsonDocument(QJsonObject{ { "token", serviceToken() } }).toJson());
+        });
+        // Renewals sent, and renewal answers the client has heard.
+        int sent = 0;
+        int heard = 0;
+        QObject watcher;
+        QObject::connect(&m_client.refreshTimer(), &QTimer::timeout, &watcher, [&] { ++sent; });
+        QObject::connect(app().networkManager(), &QNetworkAccessManager::finished, &watcher,
+                         [&](QNetworkReply* reply) {
+                             if (reply->url().path() == "/account_/refreshtoken")
+                                 ++heard;
+                         });
+        // Renewals after which the client held a later expiry.
+        QList<bool> took;
+        QDateTime held;
+        ASSERT_TRUE(signIn(m_client, serviceToken())) << c.name;
+        held = m_client.expiry();
+        while (start.secsTo(simulated) < kHour && sent <= kGuard) {
+            // Whatever is due at once, or under way, runs its course first.
+            ASSERT_TRUE(waitUntil([&] {
+                const bool dueAtOnce = m_client.refreshTimer().isActive() && m_client.refreshTimer().interval() == 0;
+                return sent > kGuard || (heard == sent && !dueAtOnce);
+            })) << c.name;
+            while (took.size() < heard) {
+                took << (m_client.expiry() > held);
+                held = m_client.expiry();
+            }
+            if (!m_client.refreshTimer().isActive())
+                break;
+            simulated = simulated.addMSecs(m_client.refreshTimer().interval());
+            ++sent;
+            m_client.renewNow();
+        }
+        EXPECT_LE(renewedAt.size(), c.maxRenewals) << c.name;
+        EXPECT_GE(renewedAt.size(), 2) << c.name;
+        // "renewal at s, s after the one before" for each that came too soon.
+        QStringList tooSoon;
+        for (int i = 1; i < renewedAt.size(); ++i) {
+            const qint64 gap = renewedAt.at(i) - renewedAt.at(i - 1);
+            if (gap < MOrrelInterface::kMinRenewalGapSeconds || (took.value(i - 1) && gap < c.gapAfterRenewal))
+                tooSoon << QStringLiteral("renewal at %1 s, %2 s after the one before").arg(renewedAt.at(i)).arg(gap);
+        }
+        EXPECT_TRUE(tooSoon.isEmpty()) << c.name << ": " << tooSoon.size() << " too soon, first "
+                                       << qPrintable(tooSoon.value(0));
+        m_client.signOut();
+        ASSERT_TRUE(waitUntil([&] { return heard == sent; })) << c.name;
+        m_server.respond("/account_/refreshtoken", nullptr);
+        m_client.setClock(nullptr);
+    }
 }
 
 TEST_F(SignInTest, TheSavedTokenIsProtectedAndANewClientTakesItUp)

@@ -235,6 +235,34 @@ TEST(DataSamplesTest, GumbelWithDeviationIsTheGumbelOfTheMatchingScale)
     EXPECT_LE(dataMaximum(d), 40000 + 3 * kDeviation);
 }
 
+// The named samples keep their grids: a sample drawn from a kept grid is the
+// one the sampler draws from the density itself, and a density of other
+// parameters gets a grid of its own.
+TEST(DataSamplesTest, KeptGridsDrawAsTheDensityItself)
+{
+    using namespace expressionshorthands;
+    constexpr double kMean = 8100;
+    constexpr double kDeviation = 2000;
+    const auto normalDensity = [](double mean) {
+        const double c = 1 / (kDeviation * std::sqrt(2 * kPi));
+        const double k = -1 / (2 * kDeviation * kDeviation);
+        const MExpression exponent = product(MExpression(k), power(difference(MExpression("x"), MExpression(mean)), 2));
+        return product(MExpression(c), MExpression(kExpressionPower, MExpression("e"), exponent));
+    };
+    const auto named = [&](Data& d) { appendNormalSample(d, 40, kMean, kDeviation, 1, 0); };
+    const auto direct = [&](Data& d) { appendDensitySample(d, 40, normalDensity(kMean), 0, kMean + 10 * kDeviation, 1); };
+    const Data first = seededRun(8, named);
+    EXPECT_EQ(seededRun(8, named), first) << "from the kept grid";
+    EXPECT_EQ(seededRun(8, direct), first);
+    const double nextMean = kMean + 100;
+    const Data moved = seededRun(8, [&](Data& d) { appendNormalSample(d, 40, nextMean, kDeviation, 1, 0); });
+    EXPECT_EQ(moved, seededRun(8, [&](Data& d) {
+                  appendDensitySample(d, 40, normalDensity(nextMean), 0, nextMean + 10 * kDeviation, 1);
+              }));
+    // A kept grid is the calling thread's own.
+    EXPECT_EQ(onOtherThread(8, named), first);
+}
+
 TEST(DataSamplesTest, RoundedNormalValuesAreIndependentDraws)
 {
     const Data d = seededRun(8, [](Data& out) { appendRoundedNormalValues(out, 50, 100, 3, 0.5); });

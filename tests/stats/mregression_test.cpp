@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -289,11 +290,13 @@ TEST(RegressionTest, ModelsLeaveOutTermsOfCoefficientZero)
     EXPECT_TRUE(isZeroModel(MLinearRegression(&small, nullptr).getRoundedModel(1)));
 }
 
-// The fit's own sums give the normal equations' values to the last bit, as
-// the numeric matrix works them out, C = ((X^T X)^-1 X^T) Y, for the
-// degrees with a fixed column count and beyond them, over point sets of the
-// scatter plots' sizes and scales.
-TEST(RegressionTest, FitMatchesTheNumericMatrixToTheLastBit)
+// The fit solves the normal equations over u = (x - m) / s, the x values
+// put into [-1, 1] (m the middle of their range, s half its width), and
+// turns the coefficients back into those of x: for the degrees with a fixed
+// column count and beyond them, over point sets of the scatter plots' sizes
+// and scales, its coefficients are the numeric matrix's solution over u,
+// C = ((U^T U)^-1 U^T) Y, turned back the same way, to the last bit.
+TEST(RegressionTest, FitMatchesTheNumericMatrixOverTheCentredXToTheLastBit)
 {
     std::mt19937 engine(82);
     std::uniform_real_distribution<double> value(1, 100000);
@@ -306,13 +309,18 @@ TEST(RegressionTest, FitMatchesTheNumericMatrixToTheLastBit)
                     x << std::round(value(engine)) / 10;
                     y << value(engine);
                 }
+                const double low = *std::min_element(x.begin(), x.end());
+                const double high = *std::max_element(x.begin(), x.end());
+                const double middle = low / 2 + high / 2;
+                const double halfWidth = high / 2 - low / 2;
                 MNumericMatrix design(n, degree + 1);
                 MNumericMatrix values(n, 1);
                 for (int i = 0; i < n; ++i) {
+                    const double u = (x.at(i) - middle) / halfWidth;
                     values.entry(i, 0) = y.at(i);
                     design.entry(i, 0) = 1;
                     for (int j = 1; j <= degree; ++j)
-                        design.entry(i, j) = design.entry(i, j - 1) * x.at(i);
+                        design.entry(i, j) = design.entry(i, j - 1) * u;
                 }
                 const MNumericMatrix transposed = design.transpose();
                 const MNumericMatrix inverse = transposed.multiply(design).inverse();
@@ -321,14 +329,156 @@ TEST(RegressionTest, FitMatchesTheNumericMatrixToTheLastBit)
                 if (!inverse.hasRows())
                     continue;
                 const MNumericMatrix c = inverse.multiply(transposed).multiply(values);
+                std::vector<double> expected(size_t(degree) + 1);
+                double scale = 1;
+                for (int k = 0; k <= degree; ++k) {
+                    expected[size_t(k)] = c.entry(k, 0) * scale;
+                    scale /= halfWidth;
+                }
+                for (int i = 0; i < degree; ++i) {
+                    for (int j = degree - 1; j >= i; --j)
+                        expected[size_t(j)] -= middle * expected[size_t(j) + 1];
+                }
                 const QVector<double> coefficients = fit.getCoefficients();
                 for (int j = 0; j <= degree; ++j)
-                    EXPECT_EQ(coefficients.at(j), c.entry(j, 0)) << "degree " << degree << ", " << n << " points";
+                    EXPECT_EQ(coefficients.at(j), expected[size_t(j)]) << "degree " << degree << ", " << n << " points";
                 ++compared;
             }
         }
     }
     EXPECT_GT(compared, 400);
+}
+
+namespace {
+
+// A fraction of 128-bit integers in lowest terms, for the exact fits below.
+struct Exact
+{
+    __int128 top = 0;
+    __int128 bottom = 1;
+
+    Exact(__int128 t = 0, __int128 b = 1) : top(t), bottom(b)
+    {
+        if (bottom < 0) {
+            top = -top;
+            bottom = -bottom;
+        }
+        __int128 a = top < 0 ? -top : top;
+        __int128 c = bottom;
+        while (c != 0) {
+            const __int128 r = a % c;
+            a = c;
+            c = r;
+        }
+        if (a > 1) {
+            top /= a;
+            bottom /= a;
+        }
+    }
+    Exact operator+(const Exact& o) const { return Exact(top * o.bottom + o.top * bottom, bottom * o.bottom); }
+    Exact operator-(const Exact& o) const { return Exact(top * o.bottom - o.top * bottom, bottom * o.bottom); }
+    Exact operator*(const Exact& o) const { return Exact(top * o.top, bottom * o.bottom); }
+    Exact operator/(const Exact& o) const { return Exact(top * o.bottom, bottom * o.top); }
+    double value() const { return double(static_cast<long double>(top) / static_cast<long double>(bottom)); }
+};
+
+// The least-squares polynomial of the degree through the integer points
+// (offset + t_i, y_i), solved exactly over t and shifted exactly by the
+// offset: its coefficients of x^0 first.
+std::vector<Exact> exactFit(int degree, long long offset, const std::vector<long long>& t,
+                            const std::vector<long long>& y)
+{
+    const int m = degree + 1;
+    std::vector<std::vector<Exact>> a(size_t(m), std::vector<Exact>(size_t(m + 1)));
+    for (int r = 0; r < m; ++r) {
+        for (size_t i = 0; i < t.size(); ++i) {
+            __int128 power = 1;
+            for (int k = 0; k < r; ++k)
+                power *= t[i];
+            for (int c = 0; c < m; ++c) {
+                __int128 both = power;
+                for (int k = 0; k < c; ++k)
+                    both *= t[i];
+                a[size_t(r)][size_t(c)] = a[size_t(r)][size_t(c)] + Exact(both);
+            }
+            a[size_t(r)][size_t(m)] = a[size_t(r)][size_t(m)] + Exact(power * y[i]);
+        }
+    }
+    for (int col = 0; col < m; ++col) {
+        int pivot = col;
+        while (a[size_t(pivot)][size_t(col)].top == 0)
+            ++pivot;
+        std::swap(a[size_t(pivot)], a[size_t(col)]);
+        for (int r = 0; r < m; ++r) {
+            if (r == col || a[size_t(r)][size_t(col)].top == 0)
+                continue;
+            const Exact f = a[size_t(r)][size_t(col)] / a[size_t(col)][size_t(col)];
+            for (int c = col; c <= m; ++c)
+                a[size_t(r)][size_t(c)] = a[size_t(r)][size_t(c)] - f * a[size_t(col)][size_t(c)];
+        }
+    }
+    std::vector<Exact> q(static_cast<size_t>(m));
+    for (int k = 0; k < m; ++k)
+        q[size_t(k)] = a[size_t(k)][size_t(m)] / a[size_t(k)][size_t(k)];
+    // q(t) with t = x - offset, as coefficients of x.
+    for (int i = 0; i < degree; ++i) {
+        for (int j = degree - 1; j >= i; --j)
+            q[size_t(j)] = q[size_t(j)] - Exact(offset) * q[size_t(j + 1)];
+    }
+    return q;
+}
+
+} // namespace
+
+// Fits far from 0 were as good as near it: on x near 10^6 the normal
+// equations over x itself missed the points by far (R² read 0.42 where it is
+// 0.98). The same points near 0 and near 10^6, against the exact rational
+// fit: the coefficients, the values at the points and R².
+TEST(RegressionTest, FitsFarFromZeroAreAsRightAsNearIt)
+{
+    // A noisy parabola over 37 points, t = -18 ... 18.
+    std::vector<long long> t, y;
+    for (int i = -18; i <= 18; ++i) {
+        t.push_back(i);
+        y.push_back(40 + 3 * i - (i * i) / 4 + ((i * 7 + 3) % 5) - 2);
+    }
+    for (long long offset : { 19LL, 1000019LL }) {
+        Data xs, ys;
+        for (size_t i = 0; i < t.size(); ++i) {
+            xs << double(offset + t[i]);
+            ys << double(y[i]);
+        }
+        for (int degree : { 1, 2 }) {
+            SCOPED_TRACE(testing::Message() << "x near " << offset << ", degree " << degree);
+            const std::vector<Exact> exact = exactFit(degree, offset, t, y);
+            const MPolynomialRegression fit(degree, &ys, &xs);
+            ASSERT_TRUE(fit.isFitted());
+            const QVector<double> c = fit.getCoefficients();
+            for (int k = 0; k <= degree; ++k)
+                EXPECT_NEAR(c.at(k), exact[size_t(k)].value(), 1e-9 * std::fabs(exact[size_t(k)].value()) + 1e-12);
+            // The exact values and sums, over t.
+            const std::vector<Exact> overT = exactFit(degree, 0, t, y);
+            Exact mean;
+            for (long long v : y)
+                mean = mean + Exact(v);
+            mean = mean / Exact(__int128(y.size()));
+            Exact residual;
+            Exact total;
+            // The model is worked out from its coefficients of x, whose
+            // terms reach 10^12 near 10^6: its values are right to their
+            // rounding, a hundred-thousandth of the largest y at the most.
+            const double largest = double(*std::max_element(y.begin(), y.end()));
+            for (size_t i = 0; i < t.size(); ++i) {
+                Exact value;
+                for (int k = degree; k >= 0; --k)
+                    value = value * Exact(t[i]) + overT[size_t(k)];
+                EXPECT_NEAR(fit.evaluate(xs.at(int(i))), value.value(), 1e-5 * largest);
+                residual = residual + (Exact(y[i]) - value) * (Exact(y[i]) - value);
+                total = total + (Exact(y[i]) - mean) * (Exact(y[i]) - mean);
+            }
+            EXPECT_NEAR(fit.getRSquared(), 1 - (residual / total).value(), 1e-7);
+        }
+    }
 }
 
 }  // namespace mregression_test

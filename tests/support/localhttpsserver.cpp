@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr qint64 kMaxRequestBytes = 4 * 1024 * 1024;
+constexpr qint64 kMaxRequestBytes = 16 * 1024 * 1024;
 
 struct Identity
 {
@@ -221,7 +221,9 @@ void MLocalHttpsServer::readRequest(QSslSocket* socket)
     m_requests << request;
     const QByteArray path = request.path.split('?').value(0);
     MScriptedReply reply;
-    if (m_scripts.contains(path)) {
+    if (m_responders.contains(path)) {
+        reply = m_responders.value(path)(request);
+    } else if (m_scripts.contains(path)) {
         reply = m_scripts.value(path);
     } else {
         reply.status = 404;
@@ -234,6 +236,10 @@ void MLocalHttpsServer::readRequest(QSslSocket* socket)
 
 void MLocalHttpsServer::answer(QSslSocket* socket, const MScriptedReply& reply)
 {
+    if (reply.endlessHead) {
+        sendEndlessHead(socket);
+        return;
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
     head += "Content-Length: "
@@ -273,6 +279,22 @@ void MLocalHttpsServer::sendPieces(QPointer<QSslSocket> socket, QByteArray data,
     }
     if (closeAfter)
         socket->disconnectFromHost();
+}
+
+void MLocalHttpsServer::sendEndlessHead(QSslSocket* socket)
+{
+    // Topped up only as the connection drains, so that the server itself
+    // holds no more than a piece or two.
+    constexpr int kPieceBytes = 64 * 1024;
+    socket->write("HTTP/1.1 200 OK\r\nX-Filler: ");
+    const QByteArray piece(kPieceBytes, 'a');
+    const QPointer<QSslSocket> guarded(socket);
+    auto topUp = [guarded, piece] {
+        if (guarded && guarded->state() == QAbstractSocket::ConnectedState && guarded->bytesToWrite() < piece.size())
+            guarded->write(piece);
+    };
+    connect(socket, &QSslSocket::encryptedBytesWritten, socket, topUp);
+    topUp();
 }
 
 bool waitUntil(const std::function<bool()>& condition, int guardMs)

@@ -43,6 +43,9 @@ struct MScriptedReply
     qint64 cutAfter = -1;
     // A Content-Length other than the body's own (-1: the body's length).
     qint64 announcedLength = -1;
+    // The status line, then one header line that never ends, sent as fast
+    // as the connection takes it until the client goes.
+    bool endlessHead = false;
 };
 
 struct MRecordedRequest
@@ -72,6 +75,16 @@ public:
 
     // Paths without a script get a 404.
     void script(const QByteArray& path, const MScriptedReply& reply) { m_scripts.insert(path, reply); }
+    using Responder = std::function<MScriptedReply(const MRecordedRequest&)>;
+    // Each request to the path gets the reply that the responder makes for
+    // it, in place of a fixed script; an empty responder puts the script back.
+    void respond(const QByteArray& path, Responder responder)
+    {
+        if (responder)
+            m_responders.insert(path, std::move(responder));
+        else
+            m_responders.remove(path);
+    }
     const QList<MRecordedRequest>& requests() const { return m_requests; }
     // The number of connections that completed a TLS handshake.
     int handshakes() const { return m_handshakes; }
@@ -90,11 +103,13 @@ private:
     void readRequest(QSslSocket* socket);
     void answer(QSslSocket* socket, const MScriptedReply& reply);
     void sendPieces(QPointer<QSslSocket> socket, QByteArray data, int pieceBytes, int pauseMs, bool closeAfter);
+    void sendEndlessHead(QSslSocket* socket);
 
     Authority m_authority;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QHash<QByteArray, MScriptedReply> m_scripts;
+    QHash<QByteArray, Responder> m_responders;
     QList<MRecordedRequest> m_requests;
     QHash<QSslSocket*, QByteArray> m_buffers;
     int m_handshakes = 0;

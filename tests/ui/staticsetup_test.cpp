@@ -1,9 +1,13 @@
 #include "ui/mapplication.h"
 #include "ui/staticsetup.h"
 
+#include "foundation/mlogfile.h"
+
 #include "svg/svgattributedefaults.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +19,21 @@ TEST(StaticSetUpTest, RunningTwiceChangesNothing)
     ASSERT_NE(app, nullptr);
     runStaticSetUp();
     EXPECT_EQ(MApplication::instance(), app);
+}
+
+// A program that makes the application object and never starts it (tests,
+// benches) leaves no file in the current folder, whatever it logs.
+TEST(StaticSetUpTest, TheApplicationObjectWritesNoFileBeforeItsLogIsNamed)
+{
+    MApplication* app = MApplication::instance();
+    ASSERT_EQ(app->log().fileName(), "Set_Below.txt");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    EXPECT_TRUE(app->log().add(kLogWarning, CString("logged before the log is named"), true));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(QDir::setCurrent(before));
 }
 
 TEST(StaticSetUpTest, InitializeWritesTheRunHeader)

@@ -1,6 +1,7 @@
 #pragma once
 
-// A 96-dpi image with a painter set up in page units, for painting tests.
+// A 96-dpi image with a painter set up in page units, for painting tests,
+// and a white image of a window of page units at a chosen resolution.
 
 #include "util/twipspainter.h"
 
@@ -31,3 +32,22 @@ struct TwipsCanvas
         return image;
     }
 };
+
+// A white image of columns by rows pixels showing the window of page units
+// whose top-left corner is (left, top), y up, twipsPerPixel units a pixel,
+// with what draw paints on it.
+template <typename Draw>
+QImage paintedTwipsWindow(int left, int top, int columns, int rows, int twipsPerPixel, Draw draw)
+{
+    QImage image(columns, rows, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kScratchDotsPerMetre);
+    image.setDotsPerMeterY(kScratchDotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    setUpTwipsPainter(&painter, 0, 1.0);
+    painter.setWindow(left, top, columns * twipsPerPixel, -rows * twipsPerPixel);
+    painter.setViewport(0, 0, columns, rows);
+    draw(&painter);
+    painter.end();
+    return image;
+}

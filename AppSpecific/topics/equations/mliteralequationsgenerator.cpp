@@ -27,12 +27,17 @@
 // A question signs by its equation as a student reads it, the letters set
 // aside: two equations that differ only in their letters, or in the order
 // of a sum's terms, are one question, so that a set never holds both. Without
-// numbers the forms are then the whole of the variety (six on "Some" with
-// factoring), and a larger set ends in the possibilities being exhausted.
+// numbers the forms are then the whole of the variety, and a narrow choice
+// of options ends in the possibilities being exhausted. So that "Some" with
+// factoring (the Hard preset) fills a set of 20, its forms without numbers
+// join x and y by a sum or a difference, and its draw 2 has a family of its
+// own: x on both sides (c x + y = g x + d, g (x + y) = c x,
+// (x + y)/c = x/g) or, one-sided, g = x + c x y, g = (x + c)/(x + y) and
+// g = x/c + x/y, each join again a sum or a difference.
 //
-// Every build starts from cleared sides, and a build whose draw has no form
-// (the some-variables factoring draw 2) rejects itself, so that the two
-// factoring families come out equally often.
+// Every build starts from cleared sides. With numbers the draw 2 has no form
+// and rejects itself, so that the two factoring families come out equally
+// often.
 
 #include "mliteralequationsgenerator.h"
 
@@ -67,6 +72,9 @@ constexpr int kNormaliseMode = 610;
 
 constexpr int kSwapChance = 40;
 constexpr int kOneSidedChance = 33;
+// The chance that a join of the some-variables factoring forms without
+// numbers is a difference.
+constexpr int kDifferenceJoinChance = 50;
 constexpr int kPositiveConstantChance = 50;
 constexpr int kNumberRange = 6;
 constexpr int kFactorRange = 4;
@@ -125,6 +133,11 @@ MExpression sum(const MExpression& a, const MExpression& b)
 MExpression quotient(const MExpression& a, const MExpression& b)
 {
     return combined(MLiteralEquationsGenerator::kQuotient, a, b);
+}
+
+MExpression difference(const MExpression& a, const MExpression& b)
+{
+    return combined(MLiteralEquationsGenerator::kDifference, a, b);
 }
 
 MExpression simplified(MExpression e, int mode)
@@ -401,25 +414,30 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
         }
         return true;
     }
+    // Without numbers a join of two parts is a sum or a difference; with
+    // numbers, whose signs vary the forms, always a sum.
+    const auto join = [numbers](const MExpression& a, const MExpression& b) {
+        return numbers || !randomChance(kDifferenceJoinChance) ? sum(a, b) : difference(a, b);
+    };
     const int s = randomInt(1, 3);
     if (s == 3) {
         if (twoSidedForm()) {
             if (randomChance(30)) {
                 m_expLeft = numbers ? product({ g, c, x, k() }) : product({ g, c, x });
-                m_expRight = numbers ? sum(product({ k(), x }), k()) : sum(x, y);
+                m_expRight = numbers ? sum(product({ k(), x }), k()) : join(x, y);
             } else if (randomChance(50)) {
                 m_expLeft = numbers ? product({ g, x, k() }) : product({ g, x });
                 m_expRight = numbers ? quotient(sum(product({ k(), x }), product({ k(), y })), k())
-                                     : quotient(sum(x, y), c);
+                                     : quotient(join(x, y), c);
             } else {
                 m_expLeft = numbers ? product({ g, k() }) : product({ g, c });
                 m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), x }))
-                                     : quotient(sum(x, y), x);
+                                     : quotient(join(x, y), x);
             }
         } else {
             m_expLeft = g;
             m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), c, x }))
-                                 : quotient(sum(x, y), product({ c, x }));
+                                 : quotient(join(x, y), product({ c, x }));
         }
     } else if (s == 1) {
         // c and y become c x and y x for the rest of the build.
@@ -427,18 +445,39 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
         y = simplified(numbers ? product({ y, x, k() }) : product({ y, x }), kSmallestMode);
         if (!twoSidedForm()) {
             m_expLeft = g;
-            m_expRight = sum(c, y);
+            m_expRight = join(c, y);
         } else if (!numbers) {
-            m_expLeft = sum(g, c);
+            m_expLeft = join(g, c);
             m_expRight = y;
         } else {
             g = k();
             m_expLeft = randomChance(60) ? sum(g, c) : sum(y, c);
             m_expRight = randomChance(60) ? y : g;
         }
-    } else {
-        // The draw 2 has no form.
+    } else if (numbers) {
+        // The draw 2 has no form with numbers.
         return false;
+    } else if (twoSidedForm()) {
+        const int form = randomInt(1, 3);
+        if (form == 1) {
+            m_expLeft = join(product({ c, x }), y);
+            m_expRight = sum(product({ g, x }), d);
+        } else if (form == 2) {
+            m_expLeft = product({ g, join(x, y) });
+            m_expRight = product({ c, x });
+        } else {
+            m_expLeft = quotient(join(x, y), c);
+            m_expRight = quotient(x, g);
+        }
+    } else {
+        m_expLeft = g;
+        const int form = randomInt(1, 3);
+        if (form == 1)
+            m_expRight = join(x, product({ c, x, y }));
+        else if (form == 2)
+            m_expRight = quotient(join(x, c), join(x, y));
+        else
+            m_expRight = join(quotient(x, c), quotient(x, y));
     }
     m_expLeft.simplify(kSmallestMode);
     m_expRight.simplify(kStandardMode);

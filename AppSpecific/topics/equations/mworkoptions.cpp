@@ -18,7 +18,9 @@ struct Preset
     qint32 complexity;
 };
 
-constexpr Preset kEasy = { 1, 0, 0 };
+// Easy's times run from 7 to 14: from 5 to 10 they allow only 15 pairs,
+// too few for a set of 20.
+constexpr Preset kEasy = { 3, 0, 0 };
 constexpr Preset kMedium = { 4, 1, 0 };
 constexpr Preset kHard = { 5, 0, 2 };
 

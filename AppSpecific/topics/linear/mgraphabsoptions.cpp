@@ -14,7 +14,9 @@ struct Preset
     qint32 shiftAxes;
 };
 
-constexpr Preset kEasy = { 0, 0, 0 };
+// Easy shifts y = |x| or y = -|x| along one axis: y = |x| alone allows
+// 16 graphs, too few for a set of 20.
+constexpr Preset kEasy = { 0, 2, 0 };
 constexpr Preset kMedium = { 0, 0, 2 };
 constexpr Preset kHard = { 0, 2, 2 };
 

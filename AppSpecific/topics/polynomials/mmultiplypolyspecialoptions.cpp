@@ -20,7 +20,9 @@ struct Preset
     qint32 variableLast;
 };
 
-constexpr Preset kEasy = { 1, 0, 1, 1, 1, 0 };
+// Easy's numbers reach 8: up to 5 they allow only 15 products, too few for
+// a set of 20.
+constexpr Preset kEasy = { 2, 0, 1, 1, 1, 0 };
 constexpr Preset kMedium = { 2, 0, 1, 0, 0, 1 };
 constexpr Preset kHard = { 3, 1, 0, 0, 0, 1 };
 

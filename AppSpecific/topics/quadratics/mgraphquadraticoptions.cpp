@@ -8,7 +8,9 @@
 
 namespace {
 
+constexpr qint32 kVertexForm = 1;
 constexpr qint32 kTransformationalForm = 2;
+constexpr qint32 kVertexAtLatticePoint = 1;
 
 } // namespace
 
@@ -72,7 +74,9 @@ void MGraphQuadraticOptions::setPreset(qint32 form, qint32 notation, qint32 comp
 
 void MGraphQuadraticOptions::setEasyOptions()
 {
-    setPreset(0, 0, 0, 0, 0);
+    // y = (x + m)^2 + k, the parabola y = x^2 moved to a lattice point: the
+    // parabolas y = a x^2 alone are eight, too few for a set of 20.
+    setPreset(kVertexForm, 0, kVertexAtLatticePoint, 1, 0);
 }
 
 void MGraphQuadraticOptions::setMediumOptions()

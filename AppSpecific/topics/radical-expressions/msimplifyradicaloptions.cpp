@@ -57,7 +57,9 @@ void MSimplifyRadicalOptions::setPreset(qint32 size, qint32 variables, qint32 co
 
 void MSimplifyRadicalOptions::setEasyOptions()
 {
-    setPreset(3, 0, 0, 0, 0);
+    // Numbers up to 6: up to 5 they allow only 16 radicands, too few for a
+    // set of 20.
+    setPreset(4, 0, 0, 0, 0);
 }
 
 void MSimplifyRadicalOptions::setMediumOptions()

@@ -29,6 +29,10 @@
 #include "util/mrandom.h"
 #include "topicsupport/topicquestions.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 M_IMPLEMENT_SERIAL(MInequalitySystemsGenerator, CObject, 1)
 
 namespace {
@@ -58,6 +62,16 @@ constexpr double kPlotStep = 0.01;
 const char kDirections[] = "Sketch the solution to each system of inequalities.";
 const char kDescription[] = "Graphing Systems of Inequalities";
 const char kInstruction[] = "Graph: ";
+
+// The system a choice graphs, as its two lines and relations: the same
+// system always draws the same graph.
+using DrawnSystem = std::array<int, 8>;
+
+DrawnSystem drawnSystem(const MLinearInequality& first, const MLinearInequality& second)
+{
+    return { first.a(), first.b(), first.c(), first.relation(),
+             second.a(), second.b(), second.c(), second.relation() };
+}
 
 MMathObject choiceGraph(int range, const MLinearInequality& first, const MLinearInequality& second)
 {
@@ -120,9 +134,23 @@ bool MInequalitySystemsGenerator::makeSystem(MMathList& body, MLinearInequality&
 
 MGeometryGraph MInequalitySystemsGenerator::makePlane(int range, double side)
 {
+    // Every plane of a range and size is the same: each thread builds it
+    // once and hands out copies.
+    struct Plane
+    {
+        int range;
+        double side;
+        MGeometryGraph graph;
+    };
+    thread_local std::vector<Plane> built;
+    for (const Plane& plane : built) {
+        if (plane.range == range && plane.side == side)
+            return plane.graph;
+    }
     MGeometryGraph graph;
     graph.setRangeAndSize(-range, range, -range, range, side, side);
     graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    built.push_back(Plane{ range, side, graph });
     return graph;
 }
 
@@ -161,6 +189,9 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion()
         question->setAnswerShape(grid);
     }
     question->setChoiceObject(0, choiceGraph(range, first, second), true);
+    // A system already on a choice would draw that choice again: it is
+    // refused before its graph is drawn.
+    std::vector<DrawnSystem> drawn{ drawnSystem(first, second) };
 
     // The wrong graphs change a scratch system; the body stays as made.
     MMathList scratchBody;
@@ -175,7 +206,11 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion()
                 sound = makeSystem(scratchBody, first, second, scratchSignature);
                 scratchBody.clear();
             }
-            placed = sound && question->setChoiceObject(index, choiceGraph(range, first, second), false);
+            if (!sound || std::find(drawn.begin(), drawn.end(), drawnSystem(first, second)) != drawn.end())
+                continue;
+            placed = question->setChoiceObject(index, choiceGraph(range, first, second), false);
+            if (placed)
+                drawn.push_back(drawnSystem(first, second));
         }
         sound = sound && placed;
     }

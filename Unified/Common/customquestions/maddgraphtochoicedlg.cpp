@@ -4,6 +4,7 @@
 
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"
+#include "ui/mhelppage.h"
 #include "ui/mprintablewidget.h"
 #include "util/textutilities.h"
 
@@ -155,5 +156,5 @@ void MAddGraphToChoiceDlg::on_below_clicked(bool checked)
 
 void MAddGraphToChoiceDlg::on_buttonBox_helpRequested()
 {
-    helpPageUrl(kHelpTopicChoiceGraph);
+    openHelpPage(this, kHelpTopicChoiceGraph);
 }

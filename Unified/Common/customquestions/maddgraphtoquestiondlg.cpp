@@ -5,6 +5,7 @@
 #include "geometry/mgeometrygraph.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "ui/mhelppage.h"
 #include "ui/mprintablewidget.h"
 #include "util/textutilities.h"
 
@@ -279,5 +280,5 @@ void MAddGraphToQuestionDlg::on_below_toggled(bool checked)
 
 void MAddGraphToQuestionDlg::on_buttonBox_helpRequested()
 {
-    helpPageUrl(kHelpTopicQuestionGraph);
+    openHelpPage(this, kHelpTopicQuestionGraph);
 }

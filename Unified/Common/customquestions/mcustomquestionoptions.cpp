@@ -9,6 +9,7 @@
 
 #include "generators/dataexchange.h"
 #include "ui/mapplication.h"
+#include "ui/mhelppage.h"
 #include "ui/minteraction.h"
 #include "util/mrandom.h"
 #include "util/textutilities.h"
@@ -372,5 +373,5 @@ void MCustomQuestionOptions::fillExample(int n)
 
 void MCustomQuestionOptions::on_help_clicked()
 {
-    helpPageUrl(kCustomQuestionsHelpTopic);
+    openHelpPage(this, kCustomQuestionsHelpTopic);
 }

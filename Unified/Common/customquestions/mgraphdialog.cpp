@@ -8,6 +8,7 @@
 #include "math/mmathlist.h"
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
+#include "ui/mhelppage.h"
 #include "ui/minteraction.h"
 #include "ui/mprintablewidget.h"
 #include "util/mrandom.h"
@@ -283,7 +284,7 @@ void MGraphDialog::on_actionPrint_as_many_as_possible_triggered()
 
 void MGraphDialog::on_actionHelp_triggered()
 {
-    helpPageUrl(kHelpTopicGraph);
+    openHelpPage(this, kHelpTopicGraph);
 }
 
 // --- examples -------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -58,6 +59,59 @@ MExpression exponential(double a, double b)
     MExpression f(a);
     f.multiplyInPlace(MExpression(kExpressionPower, MExpression(b), MExpression("x")));
     return f;
+}
+
+// The fit's value at x with its coefficients rounded to that many
+// significant digits, as the printed model has them.
+double roundedFitValue(const MRegression& fit, int fitKind, int digits, double x)
+{
+    if (fitKind == 0 || fitKind == 1) {
+        const QVector<double> c = static_cast<const MPolynomialRegression&>(fit).getCoefficients();
+        double r = roundToSignificantDigits(c.last(), digits);
+        for (int i = c.size() - 2; i >= 0; --i)
+            r = r * x + roundToSignificantDigits(c.at(i), digits);
+        return r;
+    }
+    const auto& e = static_cast<const MExponentialRegression&>(fit);
+    return roundToSignificantDigits(e.a(), digits) * std::pow(roundToSignificantDigits(e.b(), digits), x);
+}
+
+// A decimal prints twelve significant digits ("%.12g"); more would not show.
+constexpr int kMostModelDigits = 12;
+
+// The significant digits the model's coefficients need, at least the
+// scenario's: rounding them may move the model, at every data point, by no
+// more than the larger of half the y values' last shown digit and half the
+// data's root-mean-square scatter about the fit, so that the printed model
+// fits the data printed beside it as the fit does. Three or five digits
+// suffice where x is small; on calendar years the terms of a polynomial are
+// each many times the value they sum to, and a growth factor is raised to
+// powers up to 100, so those few digits would miss the data by far more
+// than its scatter (a parabola on years by thousands).
+int coefficientDigits(const MRegression& fit, int fitKind, int leastDigits, const QList<double>& x,
+                      const QList<double>& y, double yStep, int yDigits)
+{
+    double squares = 0;
+    double largest = 0;
+    for (int i = 0; i < x.size(); ++i) {
+        const double miss = y.at(i) - fit.evaluate(x.at(i));
+        squares += miss * miss;
+        largest = std::max(largest, std::fabs(y.at(i)));
+    }
+    const double scatter = x.isEmpty() ? 0 : std::sqrt(squares / x.size());
+    double shownDigit = yStep;
+    if (!(yStep > 0))
+        shownDigit = largest > 0 ? powInt(10.0, int(std::floor(std::log10(largest))) - yDigits + 1) : 0;
+    const double tolerance = std::max(shownDigit, scatter) / 2;
+    int digits = leastDigits;
+    for (; digits < kMostModelDigits; ++digits) {
+        bool close = true;
+        for (int i = 0; close && i < x.size(); ++i)
+            close = std::fabs(roundedFitValue(fit, fitKind, digits, x.at(i)) - fit.evaluate(x.at(i))) <= tolerance;
+        if (close)
+            break;
+    }
+    return digits;
 }
 
 bool valueOf(const MExpression& f, double x, double& out)
@@ -261,6 +315,7 @@ void MRealWorldScatterPlotData::generateData()
         dataFailed = true;
         return;
     }
+    modelDigits = coefficientDigits(*fit, fitKind, modelDigits, xValues, yValues, yStep, yDigits);
     if (fitKind == 0 || fitKind == 1)
         model = static_cast<MPolynomialRegression*>(fit.get())->getSignificantModel(modelDigits);
     else
@@ -509,6 +564,10 @@ bool MRealWorldScatterPlotData::isAcceptable() const
         if (isApproxEqual(answer, predictionX, 4) || isApproxEqual(answer, extrapolationX, 4))
             return false;
     }
+    // Two solutions either side of a parabola's vertex that round to one x
+    // would print that x twice ("1976 and 1976").
+    if (inverseAnswers.size() == 2 && isApproxEqual(inverseAnswers.at(0), inverseAnswers.at(1), 4))
+        return false;
     return true;
 }
 

@@ -85,6 +85,9 @@ public:
     bool xAxisWithoutZero = false;
     bool yAxisWithoutZero = false;
     bool dataFailed = false;
+    // Significant digits of the model's coefficients: the scenario's least
+    // before a draw, after it those the draw's model has (more where fewer
+    // would move the model off its data).
     int modelDigits = 3;
     double xStep = 0.1;
     int yDigits = 3;

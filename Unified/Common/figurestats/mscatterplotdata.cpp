@@ -8,6 +8,7 @@
 #include "geometry/mconicparabola.h"
 #include "math/evaluationprep.h"
 #include "math/mexpression.h"
+#include "math/mexpressionprogram.h"
 #include "math/mnumber.h"
 #include "math/mterm.h"
 #include "math/mvariable.h"
@@ -71,6 +72,7 @@ public:
         m_usable = variables <= 1;
         m_letter = variables == 1 ? static_cast<unsigned char>(m_f.getSingleVariable()) : 0;
         simplifyTermsForEvaluation(m_f);
+        m_program = MExpressionProgram(m_f, char(m_letter));
     }
 
     QList<double> at(const QList<double>& xs)
@@ -81,7 +83,8 @@ public:
         mapped.reserve(xs.size());
         for (int i = int(m_values.size()); i < xs.size(); ++i) {
             double value = 0;
-            const bool ok = m_f.evaluate(&value, m_letter, xs.at(i)) != 0;
+            const bool ok = m_program.isCompiled() ? m_program.evaluate(xs.at(i), value)
+                                                   : m_f.evaluate(&value, m_letter, xs.at(i)) != 0;
             m_values.emplace_back(ok, value);
         }
         for (int i = 0; i < xs.size(); ++i) {
@@ -93,6 +96,7 @@ public:
 
 private:
     MExpression m_f;
+    MExpressionProgram m_program;
     bool m_usable = false;
     int m_letter = 0;
     std::vector<std::pair<bool, double>> m_values;
@@ -241,27 +245,50 @@ void MScatterPlotData::generateLinear()
     failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
 }
 
-void MScatterPlotData::jitterXValues()
+double MScatterPlotData::jitteredX(double x)
 {
-    for (double& x : xValues) {
-        for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
-            const double d = randomNormalRounded(2000, 0, 1);
-            if (x + d > 1000 && x + d < 99000) {
-                x += d;
-                break;
-            }
-        }
+    for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
+        const double d = randomNormalRounded(2000, 0, 1);
+        if (x + d > 1000 && x + d < 99000)
+            return x + d;
     }
+    return x;
+}
+
+bool MScatterPlotData::scalesAboveZero(double rawX) const
+{
+    QList<double> one{ rawX };
+    scaleData(one, xScale / 10000);
+    roundDataToMultiple(one, xScale / std::pow(10.0, xPrecision - 1));
+    return !(one.at(0) <= 0);
 }
 
 // modelCode 1: the quadratic against the linear fit at ten cells of 10000;
 // 2: the exponential against the quadratic fit at twenty cells of 5000.
-void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth)
+// Each point is jittered as it is placed, the fits reading the points as
+// placed: a point whose x comes out at 0 or below once scaled (mirrored
+// first when the curve is) fails the set's minimum-x test whatever the
+// others do, so the attempt ends at that point, with failed set.
+void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth,
+                                        bool mirrored)
 {
     xValues.reserve(pointCount);
-    for (int anchor : { randomInt(2000, 8000), randomInt(22000, 32000), randomInt(60000, 70000),
-                        randomInt(92000, 98000) })
-        xValues << anchor;
+    QList<double> jittered;
+    jittered.reserve(pointCount);
+    auto place = [&](double x) {
+        xValues << x;
+        const double moved = jitteredX(x);
+        jittered << moved;
+        return scalesAboveZero(mirrored ? kRawTop - moved : moved);
+    };
+    const int anchors[] = { randomInt(2000, 8000), randomInt(22000, 32000), randomInt(60000, 70000),
+                            randomInt(92000, 98000) };
+    for (int anchor : anchors) {
+        if (!place(anchor)) {
+            failed = true;
+            return;
+        }
+    }
     CurveValues curve(f);
     while (xValues.size() < pointCount) {
         yValues = curve.at(xValues);
@@ -277,12 +304,12 @@ void MScatterPlotData::placeCurvePoints(const MExpression& f, int modelCode, int
             if (fitted.isFitted())
                 k = widestGapCell(fitted, MQuadraticRegression(&yValues, &xValues), cells, cellWidth);
         }
-        if (k < 0)
-            xValues << randomInt(5000, 95000);
-        else
-            xValues << (k + 1) * cellWidth;
+        if (!place(k < 0 ? double(randomInt(5000, 95000)) : (k + 1) * cellWidth)) {
+            failed = true;
+            return;
+        }
     }
-    jitterXValues();
+    xValues = jittered;
     yValues = mapDataThroughExpression(xValues, f);
     addNormalNoise(yValues, 0, 1000);
 }
@@ -319,7 +346,9 @@ void MScatterPlotData::generateQuadratic()
         failed = true;
         return;
     }
-    placeCurvePoints(f, 1, 10, 10000);
+    placeCurvePoints(f, 1, 10, 10000, false);
+    if (failed)
+        return;
     scaleXValues();
     scaleYValues();
     failed = failed || xValues.size() != yValues.size() || yValues.isEmpty() || dataMinimum(yValues) <= 0;
@@ -334,7 +363,9 @@ void MScatterPlotData::generateExponential()
     MExpression power(kExpressionPower, MExpression(b), MExpression("x"));
     MExpression f(a);
     f.multiplyInPlace(power);
-    placeCurvePoints(f, 2, 20, 5000);
+    placeCurvePoints(f, 2, 20, 5000, decay);
+    if (failed)
+        return;
     if (decay) {
         for (int i = 0; i < pointCount && i < xValues.size(); ++i)
             xValues[i] = kRawTop - xValues.at(i);

@@ -67,9 +67,15 @@ private:
     void generateQuadratic();
     void generateExponential();
     // The four anchors, then points where the curve departs most from the
-    // next simpler model, then jitter; the y values are f of the x values.
-    void placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth);
-    void jitterXValues();
+    // next simpler model, each jittered as it is placed; the y values are f
+    // of the jittered x values. Ends early, failed, at a point whose x would
+    // not scale above 0 (after mirroring, when mirrored).
+    void placeCurvePoints(const MExpression& f, int modelCode, int cells, double cellWidth, bool mirrored);
+    // x moved by a rounded normal step of deviation 2000, drawn again until
+    // it stays inside 1000..99000.
+    static double jitteredX(double x);
+    // Whether a raw x scales to a value above 0.
+    bool scalesAboveZero(double rawX) const;
 
     int m_attempts = 0;
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -32,6 +33,24 @@ MLogFile::~MLogFile()
     // The handler must never write through a log that is gone.
     MLogFile* self = this;
     g_messageTarget.compare_exchange_strong(self, nullptr);
+}
+
+void MLogFile::setFileName(const CString& fileName)
+{
+    QMutexLocker fileLock(&m_fileMutex);
+    m_fileName = fileName;
+    if (m_hasPlaceholder && m_fileName == m_placeholder)
+        return;
+    const QList<QByteArray> kept = std::exchange(m_keptLines, {});
+    for (const QByteArray& line : kept)
+        writeLine(line, false);
+}
+
+void MLogFile::keepLinesWhileNamed(const CString& placeholder)
+{
+    QMutexLocker fileLock(&m_fileMutex);
+    m_placeholder = placeholder;
+    m_hasPlaceholder = true;
 }
 
 const char* MLogFile::levelTag(int level)
@@ -105,6 +124,12 @@ bool MLogFile::add(int level, CString text, bool reportErrors)
 bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
 {
     QMutexLocker fileLock(&m_fileMutex);
+    if (m_hasPlaceholder && m_fileName == m_placeholder) {
+        m_keptLines.append(line);
+        while (m_keptLines.size() > qMax(m_lineLimit, 1))
+            m_keptLines.removeFirst();
+        return true;
+    }
     const QString path = m_fileName.toQString();
     const QString dirPath = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dirPath)) {
@@ -146,6 +171,8 @@ bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
 void MLogFile::enforceMaxFileLength(bool reportErrors)
 {
     QMutexLocker fileLock(&m_fileMutex);
+    if (m_hasPlaceholder && m_fileName == m_placeholder)
+        return;
     const QString path = m_fileName.toQString();
     if (m_knownSize >= 0 && QFileInfo(path).size() == m_knownSize && m_knownLines <= m_lineLimit)
         return;

@@ -6,6 +6,8 @@
 
 #include "cstring.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QMutex>
 #include <QRecursiveMutex>
 #include <QtGlobal>
@@ -26,7 +28,13 @@ public:
     MLogFile& operator=(const MLogFile&) = delete;
 
     const CString& fileName() const { return m_fileName; }
-    void setFileName(const CString& fileName) { m_fileName = fileName; }
+    // A name other than the placeholder (below) also writes the lines kept
+    // under it, oldest first.
+    void setFileName(const CString& fileName);
+    // While the file name is this placeholder, lines are kept in memory (the
+    // last lineLimit of them) instead of written, so that a program that
+    // never names its log leaves no file behind.
+    void keepLinesWhileNamed(const CString& placeholder);
     int minimumLevel() const { return m_minimumLevel; }
     void setMinimumLevel(int level) { m_minimumLevel = level; }
     int lineLimit() const { return m_lineLimit; }
@@ -74,4 +82,7 @@ private:
     // the trim check does not reread a file that only it has touched.
     qint64 m_knownSize = -1;
     qint64 m_knownLines = 0;
+    CString m_placeholder;
+    bool m_hasPlaceholder = false;
+    QList<QByteArray> m_keptLines;
 };

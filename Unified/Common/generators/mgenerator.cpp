@@ -13,7 +13,9 @@
 #include "util/mloadingfutureversionexception.h"
 #include "util/mrandom.h"
 
+#include <QHashFunctions>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
@@ -40,7 +42,49 @@ MChoiceLetters lettersForNumber(const CString& text, int n)
     return letters;
 }
 
+// Picks the c-th of the elements not taken yet (in their first order) and
+// takes it, in logarithmic time: a Fenwick tree over "still there" marks.
+class RemainingPicker
+{
+public:
+    explicit RemainingPicker(int n)
+        : m_tree(n + 1, 0)
+    {
+        // Every element there: each node counts the span it covers.
+        for (int i = 1; i <= n; ++i)
+            m_tree[i] = i & -i;
+        m_topStep = 1;
+        while (m_topStep * 2 <= n)
+            m_topStep *= 2;
+    }
+    // The index of the c-th remaining element (from 0), which is taken.
+    int take(int c)
+    {
+        int at = 0;
+        int left = c + 1;
+        for (int step = m_topStep; step > 0; step /= 2) {
+            const int next = at + step;
+            if (next < m_tree.size() && m_tree[next] < left) {
+                at = next;
+                left -= m_tree[next];
+            }
+        }
+        for (int i = at + 1; i < m_tree.size(); i += i & -i)
+            --m_tree[i];
+        return at;
+    }
+
+private:
+    QVector<int> m_tree;
+    int m_topStep = 0;
+};
+
 } // namespace
+
+uint qHash(const MGenerator::SignatureKey& key, uint seed)
+{
+    return qHashRange(key.values.begin(), key.values.end(), seed);
+}
 
 MGenerator::MGenerator()
     : m_contentRevision(nextContentRevision())
@@ -75,12 +119,83 @@ MQuestion* MGenerator::getQuestionAt(int index) const
 
 int MGenerator::countCountedQuestions() const
 {
-    int count = 0;
-    for (POSITION pos = questionList.getHeadPosition(); pos;) {
-        if (static_cast<MQuestion*>(questionList.getNext(pos))->isCounted())
-            ++count;
+    refreshQuestionIndex();
+    if (!m_index.countedKnown) {
+        m_index.counted = 0;
+        for (POSITION pos = questionList.getHeadPosition(); pos;) {
+            if (static_cast<const MQuestion*>(questionList.getNext(pos))->isCounted())
+                ++m_index.counted;
+        }
+        m_index.countedKnown = true;
     }
-    return count;
+    return m_index.counted;
+}
+
+void MGenerator::refreshQuestionIndex() const
+{
+    const quint64 identity = MQuestion::heldIdentityRevision();
+    if (identity == m_index.identityRevision)
+        return;
+    m_index.identityRevision = identity;
+    m_index.countedKnown = false;
+    forgetSignatures();
+}
+
+const QHash<MGenerator::SignatureKey, int>& MGenerator::signatureCounts() const
+{
+    refreshQuestionIndex();
+    if (!m_index.signaturesKnown) {
+        m_index.signatures.reserve(questionList.getCount());
+        for (POSITION pos = questionList.getHeadPosition(); pos;)
+            ++m_index.signatures[SignatureKey{ static_cast<const MQuestion*>(questionList.getNext(pos))->getSignature() }];
+        m_index.signaturesKnown = true;
+    }
+    return m_index.signatures;
+}
+
+void MGenerator::forgetSignatures() const
+{
+    m_index.signatures.clear();
+    m_index.signaturesKnown = false;
+}
+
+void MGenerator::questionJoined(MQuestion* question, bool oneOfMany)
+{
+    question->setHeldBySet(true);
+    if (m_index.countedKnown && question->isCounted())
+        ++m_index.counted;
+    if (!m_index.signaturesKnown)
+        return;
+    if (oneOfMany)
+        forgetSignatures();
+    else
+        ++m_index.signatures[SignatureKey{ question->getSignature() }];
+}
+
+void MGenerator::questionLeft(MQuestion* question)
+{
+    question->setHeldBySet(false);
+    if (m_index.countedKnown && question->isCounted())
+        --m_index.counted;
+    if (!m_index.signaturesKnown)
+        return;
+    const auto found = m_index.signatures.find(SignatureKey{ question->getSignature() });
+    if (found == m_index.signatures.end()) {
+        // Changed since it was counted: the next check counts again.
+        forgetSignatures();
+        return;
+    }
+    if (--found.value() == 0)
+        m_index.signatures.erase(found);
+}
+
+void MGenerator::questionsAllLeft()
+{
+    forgetSignatures();
+    m_index.signaturesKnown = true;
+    m_index.counted = 0;
+    m_index.countedKnown = true;
+    m_index.identityRevision = MQuestion::heldIdentityRevision();
 }
 
 MQuestion* MGenerator::findQuestionByNumber(int n) const
@@ -105,6 +220,7 @@ bool MGenerator::removeQuestion(MQuestion* question)
         return false;
     markContentChanged();
     questionList.removeAt(pos);
+    questionLeft(question);
     delete question;
     renumberQuestions();
     return true;
@@ -115,7 +231,9 @@ bool MGenerator::removeLastQuestion()
     if (questionList.isEmpty())
         return false;
     markContentChanged();
-    delete questionList.removeTail();
+    MQuestion* last = static_cast<MQuestion*>(questionList.removeTail());
+    questionLeft(last);
+    delete last;
     return true;
 }
 
@@ -128,6 +246,8 @@ bool MGenerator::replaceQuestion(MQuestion* oldQuestion, MQuestion* newQuestion)
         return false;
     markContentChanged();
     questionList.setAt(pos, newQuestion);
+    questionLeft(oldQuestion);
+    questionJoined(newQuestion);
     delete oldQuestion;
     return true;
 }
@@ -168,20 +288,28 @@ bool MGenerator::moveQuestion(MQuestion* moved, MQuestion* target)
 void MGenerator::moveQuestionsTo(CObList& list)
 {
     markContentChanged();
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        static_cast<MQuestion*>(questionList.getNext(pos))->setHeldBySet(false);
     list.addTail(questionList);
     questionList.removeAll();
+    questionsAllLeft();
 }
 
 void MGenerator::takeQuestionsFrom(CObList& list)
 {
     // Objects created by class name from a file must be questions, each
     // named once, and none the set holds already.
+    QSet<const CObject*> held;
+    held.reserve(questionList.getCount());
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        held.insert(questionList.getNext(pos));
     QSet<const CObject*> seen;
+    seen.reserve(list.getCount());
     bool sound = true;
     for (POSITION pos = list.getHeadPosition(); pos;) {
         const CObject* element = list.getNext(pos);
         const bool question = dynamic_cast<const MQuestion*>(element) != nullptr;
-        if (!question || seen.contains(element) || questionList.find(element))
+        if (!question || seen.contains(element) || held.contains(element))
             sound = false;
         seen.insert(element);
     }
@@ -191,7 +319,7 @@ void MGenerator::takeQuestionsFrom(CObList& list)
         QSet<const CObject*> deleted;
         for (POSITION pos = list.getHeadPosition(); pos;) {
             CObject* element = list.getNext(pos);
-            if (deleted.contains(element) || questionList.find(element))
+            if (deleted.contains(element) || held.contains(element))
                 continue;
             if (dynamic_cast<MQuestion*>(element)) {
                 deleted.insert(element);
@@ -202,6 +330,8 @@ void MGenerator::takeQuestionsFrom(CObList& list)
         throw MArchiveException(QStringLiteral("A question set holds an object that is not one of its questions"));
     }
     markContentChanged();
+    for (POSITION pos = list.getHeadPosition(); pos;)
+        questionJoined(static_cast<MQuestion*>(list.getNext(pos)), true);
     questionList.addTail(list);
     list.removeAll();
 }
@@ -231,8 +361,11 @@ void MGenerator::copyFrom(const MGenerator& other)
     deleteAllQuestions();
     for (POSITION pos = other.questionList.getHeadPosition(); pos;) {
         // Every question is a math-object question.
-        if (const auto* question = dynamic_cast<const MExpQuestion*>(other.questionList.getNext(pos)))
-            questionList.addTail(new MExpQuestion(*question));
+        if (const auto* question = dynamic_cast<const MExpQuestion*>(other.questionList.getNext(pos))) {
+            auto* copy = new MExpQuestion(*question);
+            questionList.addTail(copy);
+            questionJoined(copy, true);
+        }
     }
     startNum = other.startNum;
     directions = other.directions;
@@ -255,6 +388,7 @@ void MGenerator::deleteAllQuestions()
     markContentChanged();
     while (!questionList.isEmpty())
         delete questionList.removeHead();
+    questionsAllLeft();
 }
 
 // --- numbering and appearance ----------------------------------------------------
@@ -369,15 +503,21 @@ bool MGenerator::scrambleQuestions()
     if (n <= 1)
         return false;
     markContentChanged();
-    // Each pick is among the questions not moved yet, which stay at the
-    // head, so every order is equally likely.
+    // Each pick is the c-th of the questions not moved yet, in their first
+    // order, and goes to the tail after those moved before it, so every
+    // order is equally likely. The picker finds the c-th without a walk.
+    QVector<MQuestion*> before;
+    before.reserve(n);
+    for (POSITION pos = questionList.getHeadPosition(); pos;)
+        before.append(static_cast<MQuestion*>(questionList.getNext(pos)));
+    RemainingPicker remaining(n);
     bool changed = false;
+    POSITION slot = questionList.getHeadPosition();
     for (int i = 0; i < n; ++i) {
         const int c = threadRand() % (n - i);
-        POSITION pos = questionList.findIndex(c);
-        MQuestion* question = questionAt(questionList, pos);
-        questionList.removeAt(pos);
-        questionList.addTail(question);
+        MQuestion* question = before[remaining.take(c)];
+        questionList.setAt(slot, question);
+        questionList.getNext(slot);
         question->setNumber(startNum + i);
         if (c != 0)
             changed = true;

@@ -32,11 +32,14 @@
 #include "foundation/mtextextent.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QVector>
+
+#include <array>
 
 class MOrrelQuestionSetRecord;
 class MPageCursor;
@@ -234,6 +237,39 @@ protected:
 
 private:
     quint64 m_contentRevision;
+
+    // What the duplicate checks and the numbering of new questions need,
+    // without a walk over the list: how many questions are counted, and how
+    // many hold each signature. Kept in step by the set's operations while
+    // known; counted again when a held question's signature or counted flag
+    // changed since (MQuestion::heldIdentityRevision). The signatures are
+    // counted on the first duplicate check and dropped when many questions
+    // join at once: a set filled by generation asks no more.
+    struct SignatureKey
+    {
+        std::array<qint32, 7> values;
+        bool operator==(const SignatureKey& other) const { return values == other.values; }
+    };
+    friend uint qHash(const SignatureKey& key, uint seed);
+    struct QuestionIndex
+    {
+        QHash<SignatureKey, int> signatures;
+        int counted = 0;
+        quint64 identityRevision = 0;
+        bool countedKnown = false;
+        bool signaturesKnown = false;
+    };
+    mutable QuestionIndex m_index;
+    // Forgets what a change of a held question made stale.
+    void refreshQuestionIndex() const;
+    const QHash<SignatureKey, int>& signatureCounts() const;
+    void forgetSignatures() const;
+    // The question joins or leaves the list (the index follows what it
+    // knows); one of many joining at once drops the signatures.
+    void questionJoined(MQuestion* question, bool oneOfMany = false);
+    void questionLeft(MQuestion* question);
+    // The list was emptied.
+    void questionsAllLeft();
 
     // The fields that the fingerprint blanks; restored when it is destroyed.
     class BlankedSettings;

@@ -126,6 +126,10 @@ MQuestion* MGenerator::makeValidQuestion()
         delete question;
         question = makeOne();
     }
+    // What the choices were compared by stays in the set for as long as the
+    // question does: packed, it takes a fraction of the memory.
+    if (question)
+        question->packComparisonForms();
     if (!question || getClassName() == "MCustomQuestionGenerator")
         return question;
     switch (documentPreferences().noneOfTheseMode()) {
@@ -144,23 +148,19 @@ MQuestion* MGenerator::makeValidQuestion()
 
 bool MGenerator::containsDuplicate(const MQuestion* question) const
 {
-    if (!question)
-        return false;
-    for (POSITION pos = questionList.getHeadPosition(); pos;) {
-        if (static_cast<const MQuestion*>(questionList.getNext(pos))->hasSameSignature(*question))
-            return true;
-    }
-    return false;
+    return question && signatureCounts().contains(SignatureKey{ question->getSignature() });
 }
 
 bool MGenerator::acceptQuestion(MQuestion* question)
 {
-    if (!question || question->isRejected() || containsDuplicate(question) || containsQuestion(question))
+    // A question the set holds already has its own signature among them.
+    if (!question || question->isRejected() || containsDuplicate(question))
         return false;
     if (question->isCounted())
         question->setNumber(startNum + countCountedQuestions());
     markContentChanged();
     questionList.addTail(question);
+    questionJoined(question);
     return true;
 }
 
@@ -191,6 +191,8 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
         candidate->setPlacement(where);
         candidate->setChoiceLetters(question->getChoiceLetters());
         questionList.setAt(pos, candidate);
+        questionLeft(question);
+        questionJoined(candidate);
         delete question;
         return candidate;
     }

@@ -33,6 +33,15 @@ QSize MPreviewWidget::sizeForCount(int n) const
     return QSize(width + margins.left() + margins.right(), height);
 }
 
+int MPreviewWidget::naturalWidth() const
+{
+    const QMargins margins = m_previewLayout->contentsMargins();
+    int width = 0;
+    for (const MQuestionWidget* view : m_questionWidgets)
+        width = qMax(width, view->naturalSize().width());
+    return width + margins.left() + margins.right();
+}
+
 void MPreviewWidget::setFitWidth(int width)
 {
     m_fitWidth = qMax(width, 0);

@@ -30,9 +30,13 @@ public:
     // widest of them and their heights with the spacing between them, inside
     // the margins; the bottom margin counts only when n takes all views.
     QSize sizeForCount(int n) const;
+    // The width the views need to show their questions at their own zoom,
+    // margins included.
+    int naturalWidth() const;
     // Every view shows its question whole within this width, margins
-    // included, all scaled down alike where one needs it; 0 or less lets
-    // them be as wide as their questions.
+    // included, all scaled down alike where one needs it (but no further
+    // than a view's readable zoom); 0 or less lets them be as wide as their
+    // questions.
     void setFitWidth(int width);
     int fitWidth() const { return m_fitWidth; }
 

@@ -25,6 +25,7 @@
 #include <QSlider>
 #include <QSpacerItem>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -57,6 +58,11 @@ void setButtonText(const QObject* dialog, const char* name, const QString& text)
 {
     if (auto* button = findNamed<QAbstractButton>(dialog, name))
         button->setText(text);
+}
+
+QString quantityLimitText()
+{
+    return commonText("Type a number of questions from 1 to %1.").arg(kMaxQuantity);
 }
 
 // Counts of 0 to 99. A third character typed is refused, so that "01"
@@ -151,8 +157,13 @@ void MQueryOptions::setupCommonControls()
     if (m_pMoreSamplesLabel)
         connect(m_pMoreSamplesLabel, &QLabel::linkActivated, this, &MQueryOptions::updateExamples);
 
-    if (m_pQuantityEdit)
+    if (m_pQuantityEdit) {
         m_pQuantityEdit->setValidator(new MQuantityValidator(this));
+        // The limit shows where the count is typed: always as its tip, and
+        // at once whenever a key is refused.
+        m_pQuantityEdit->setToolTip(quantityLimitText());
+        connect(m_pQuantityEdit, &QLineEdit::inputRejected, this, &MQueryOptions::onQuantityRefused);
+    }
 
     if (auto* range = findNamed<QLabel>(this, "rangeLabel")) {
         const QString own = range->text();
@@ -287,6 +298,8 @@ void MQueryOptions::updateExamples()
         fitPreviewToScreen();
         m_bPreviewFitted = true;
         fitSamplesToPreview();
+    } else {
+        widenForSamples();
     }
     if (m_pDirectionsEdit) {
         // The edit's own change notification decides whether these are custom.
@@ -309,8 +322,12 @@ void MQueryOptions::fitSamplesToPreview()
     auto* area = findNamed<QScrollArea>(this, "preview");
     if (!m_bPreviewFitted || !area || !m_pPreview)
         return;
-    const int width = area->maximumViewportSize().width() - area->verticalScrollBar()->sizeHint().width();
-    m_pPreview->setFitWidth(qMax(width, 1));
+    m_pPreview->setFitWidth(fitWidthOfPreview(*area));
+}
+
+int MQueryOptions::fitWidthOfPreview(const QScrollArea& area)
+{
+    return qMax(area.maximumViewportSize().width() - area.verticalScrollBar()->sizeHint().width(), 1);
 }
 
 // --- option changes and presets ----------------------------------------------------------
@@ -401,6 +418,13 @@ void MQueryOptions::onQuantityChanged()
         m_pOkButton->setEnabled(enabled);
     if (m_pAddContinueButton)
         m_pAddContinueButton->setEnabled(enabled);
+}
+
+void MQueryOptions::onQuantityRefused()
+{
+    if (m_pQuantityEdit)
+        QToolTip::showText(m_pQuantityEdit->mapToGlobal(QPoint(0, m_pQuantityEdit->height())), quantityLimitText(),
+                           m_pQuantityEdit);
 }
 
 void MQueryOptions::onDirectionsChanged(QString str)

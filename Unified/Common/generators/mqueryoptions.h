@@ -34,6 +34,7 @@ class MQuestion;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QShowEvent;
 
 class MQueryOptions : public MMFCDialog
@@ -90,6 +91,8 @@ public slots:
     // Store, then close with kAddAndContinue.
     void addAndContinue();
     void onQuantityChanged();
+    // A key the quantity refuses brings up the limit beside it.
+    void onQuantityRefused();
     void onDirectionsChanged(QString str);
     // Store, then new samples.
     virtual void optionsChanged();
@@ -126,4 +129,10 @@ private:
     void clearSamples();
     // Once the dialog has been fitted: the samples within the preview's width.
     void fitSamplesToPreview();
+    // On a later refresh: wider, within the screen, for samples wider than
+    // the preview, before they are scaled down.
+    void widenForSamples();
+    // The width the samples fit in: the viewport's, less room for the
+    // vertical scroll bar, so that the bar coming or going keeps the fit.
+    static int fitWidthOfPreview(const QScrollArea& area);
 };

@@ -1,4 +1,5 @@
-// Growing an options dialog once so that its sample questions show.
+// Growing an options dialog so that its sample questions show: fully on the
+// first refresh, and in width on every later one.
 //
 // On the first refresh the dialog compares what its preview area shows with
 // what the preview needs for one to four samples, picks the most samples
@@ -8,6 +9,12 @@
 // height, to 130 % of the dialog's height before the fit. The grown dialog
 // is centred over its parent and then moved onto the screen. All sizes are
 // integer pixels and every division truncates, so the result is exact.
+//
+// Later refreshes (a preset, another option) may bring wider samples. Before
+// the preview scales them down, the dialog widens by what the widest needs
+// at its own size, within the same share of the screen, keeping its centre
+// where the screen allows; it never narrows, so that it does not jump about
+// from one refresh to the next.
 
 #include "mpreviewwidget.h"
 #include "mqueryoptions.h"
@@ -28,6 +35,54 @@ constexpr int kWideningAllowance = 25;
 
 } // namespace
 
+namespace {
+
+// The frame the window system adds around the dialog.
+QMargins frameOf(const QWidget& dialog)
+{
+    const QRect frame = dialog.frameGeometry();
+    const QRect client = dialog.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+// The rectangle moved, as little as may be, so that with the frame it lies
+// on the available screen.
+QRect movedOntoScreen(QRect rect, const QRect& screen, const QMargins& frame)
+{
+    if (rect.top() < frame.top())
+        rect.moveTop(frame.top());
+    if (rect.left() < frame.left())
+        rect.moveLeft(frame.left());
+    if (rect.bottom() + frame.bottom() > screen.bottom())
+        rect.moveBottom(screen.bottom() - frame.bottom());
+    if (rect.right() + frame.right() > screen.right())
+        rect.moveRight(screen.right() - frame.right());
+    return rect;
+}
+
+} // namespace
+
+void MQueryOptions::widenForSamples()
+{
+    auto* area = findChild<QScrollArea*>(QStringLiteral("preview"));
+    const QScreen* screen = this->screen();
+    if (!area || !m_pPreview || !screen || !isVisible())
+        return;
+    const int needed = m_pPreview->naturalWidth() - fitWidthOfPreview(*area);
+    if (needed <= 0)
+        return;
+    const QMargins frame = frameOf(*this);
+    const QRect A = screen->availableVirtualGeometry();
+    const int maxW = kScreenShareTenths * A.width() / 10 - frame.left() - frame.right();
+    const int newW = std::min(width() + needed, maxW);
+    if (newW <= width())
+        return;
+    const QRect rect(x() - (newW - width()) / 2, y(), newW, height());
+    setGeometry(movedOntoScreen(rect, A, frame));
+    fitSamplesToPreview();
+}
+
 void MQueryOptions::fitPreviewToScreen()
 {
     auto* area = findChild<QScrollArea*>(QStringLiteral("preview"));
@@ -37,16 +92,11 @@ void MQueryOptions::fitPreviewToScreen()
 
     const int W = width();
     const int H = height();
-    const QRect frame = frameGeometry();
-    const QRect client = geometry();
-    const int mL = client.left() - frame.left();
-    const int mT = client.top() - frame.top();
-    const int mR = frame.right() - client.right();
-    const int mB = frame.bottom() - client.bottom();
-
+    const QMargins frame = frameOf(*this);
     const QRect A = screen->availableVirtualGeometry();
-    const int maxW = kScreenShareTenths * A.width() / 10 - mL - mR;
-    const int maxH = std::min(kScreenShareTenths * A.height() / 10 - mT - mB, kHeightGrowthTenths * H / 10);
+    const int maxW = kScreenShareTenths * A.width() / 10 - frame.left() - frame.right();
+    const int maxH = std::min(kScreenShareTenths * A.height() / 10 - frame.top() - frame.bottom(),
+                              kHeightGrowthTenths * H / 10);
     const int roomW = std::max(maxW - W, 0);
     const int roomH = std::max(maxH - H, 0);
 
@@ -105,14 +155,6 @@ void MQueryOptions::fitPreviewToScreen()
     // Centred over the parent; without one, over the screen.
     const QWidget* parent = parentWidget();
     const QRect P = parent ? QRect(parent->mapToGlobal(QPoint(0, 0)), parent->size()) : A;
-    QRect rect(P.left() + (P.width() - newW) / 2, P.top() + (P.height() - newH) / 2, newW, newH);
-    if (rect.top() < mT)
-        rect.moveTop(mT);
-    if (rect.left() < mL)
-        rect.moveLeft(mL);
-    if (rect.bottom() + mB > A.bottom())
-        rect.moveBottom(A.bottom() - mB);
-    if (rect.right() + mR > A.right())
-        rect.moveRight(A.right() - mR);
-    setGeometry(rect);
+    const QRect rect(P.left() + (P.width() - newW) / 2, P.top() + (P.height() - newH) / 2, newW, newH);
+    setGeometry(movedOntoScreen(rect, A, frame));
 }

@@ -17,6 +17,9 @@ const MIntRect kNoInk(0, 0, -1, -1);
 // Ink is not quite proportional to the zoom (text keeps whole pixels), so a
 // fitted zoom may come out a pixel too wide; this many smaller zooms are tried.
 constexpr int kFitSteps = 4;
+// Fitted samples keep at least this share of their zoom, so that they stay
+// readable; a sample wider than that scrolls instead.
+constexpr int kReadablePercent = 75;
 
 int inkWidth(const MIntRect& ink)
 {
@@ -87,12 +90,24 @@ void MQuestionWidget::setZoomLimit(int zoom)
     update();
 }
 
+int MQuestionWidget::readableZoom() const
+{
+    return qMax(1, m_zoom * kReadablePercent / 100);
+}
+
+QSize MQuestionWidget::naturalSize() const
+{
+    if (!m_question)
+        return QSize(0, 0);
+    return QSize(inkWidth(m_zoomInkRect), m_zoomInkRect.bottom - m_zoomInkRect.top + 1);
+}
+
 int MQuestionWidget::fittingZoom() const
 {
     const int natural = inkWidth(m_zoomInkRect);
     if (!m_question || m_fitWidth <= 0 || natural <= m_fitWidth)
         return m_zoom;
-    return qMax(1, int(qint64(m_zoom) * m_fitWidth / natural));
+    return qMax(readableZoom(), int(qint64(m_zoom) * m_fitWidth / natural));
 }
 
 // The question is measured and painted in this file only: the ink here, the
@@ -116,7 +131,8 @@ void MQuestionWidget::fitInk()
         return;
     m_shownZoom = zoom;
     m_inkRect = zoom == m_zoom ? m_zoomInkRect : m_question->renderToImage(zoom, false);
-    for (int step = 0; m_fitWidth > 0 && step < kFitSteps && inkWidth(m_inkRect) > m_fitWidth && m_shownZoom > 1;
+    const int least = qMin(readableZoom(), zoom);
+    for (int step = 0; m_fitWidth > 0 && step < kFitSteps && inkWidth(m_inkRect) > m_fitWidth && m_shownZoom > least;
          ++step) {
         --m_shownZoom;
         m_inkRect = m_question->renderToImage(m_shownZoom, false);

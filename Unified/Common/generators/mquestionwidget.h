@@ -10,8 +10,10 @@
 // object is seen only after setQuestion with another question.
 //
 // With a fit width, a question whose ink is wider is shown at the largest
-// smaller zoom at which it fits, so that it shows whole. A zoom limit caps
-// the shown zoom further, so that views side by side can share one zoom.
+// smaller zoom at which it fits, so that it shows whole, but never below the
+// readable zoom (three quarters of the zoom): past that the view is wider
+// than the fit width. A zoom limit caps the shown zoom further, so that views
+// side by side can share one zoom.
 
 #include "foundation/mintgeometry.h"
 
@@ -36,8 +38,13 @@ public:
     // from its ink at the zoom (the zoom itself without a question or when
     // it fits); the ink is not rendered again for it.
     int fittingZoom() const;
+    // The least zoom a fit width shows the question at.
+    int readableZoom() const;
     // Device pixels at the zoom, relative to the question's top-left corner.
     const MIntRect& inkRect() const { return m_inkRect; }
+    // The ink's size at the zoom itself, however the view is fitted; (0, 0)
+    // without a question.
+    QSize naturalSize() const;
 
     // The ink's size; (0, 0) without a question.
     QSize sizeHint() const override;

@@ -17,6 +17,7 @@
 
 #include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/mexpressionprogram.h"
 #include "math/mlinearequation.h"
 #include "math/msimpleinterval.h"
 #include "math/msolutionset.h"
@@ -47,14 +48,48 @@ constexpr int kHoleMode = 601;
 constexpr int kStandardMode = 600;
 constexpr int kListedSet = -3;
 
-struct Sampler
+// The curve's values, read through the expression's program where it has
+// one. The last value read is kept, so that the break test at the sample
+// before need not read it again.
+class Sampler
 {
-    const MExpression& f;
-    char letter;
-    bool ofX;
+public:
+    Sampler(const MExpression& f, char letter, bool ofX)
+        : m_f(f)
+        , m_program(f, letter)
+        , m_letter(letter)
+        , m_ofX(ofX)
+    {
+    }
 
-    bool at(double v, double& out) const { return f.evaluateAt(&v, &out, letter) && std::isfinite(out); }
-    MPoint point(double v, double value) const { return ofX ? MPoint(v, value) : MPoint(value, v); }
+    bool at(double v, double& out) const
+    {
+        m_lastAt = v;
+        m_lastOk = m_program.isCompiled() ? m_program.evaluate(v, out) : m_f.evaluateAt(&v, &out, m_letter);
+        m_lastOk = m_lastOk && std::isfinite(out);
+        m_hasLast = true;
+        return m_lastOk;
+    }
+    // Whether the expression has a value at v.
+    bool valued(double v) const
+    {
+        if (m_hasLast && v == m_lastAt)
+            return m_lastOk;
+        double out = 0;
+        if (m_program.isCompiled())
+            return m_program.evaluate(v, out);
+        return m_f.evaluate(&out, static_cast<unsigned char>(m_letter), v) != 0;
+    }
+    MPoint point(double v, double value) const { return m_ofX ? MPoint(v, value) : MPoint(value, v); }
+
+private:
+    const MExpression& m_f;
+    const MExpressionProgram m_program;
+    char m_letter;
+    bool m_ofX;
+    mutable double m_lastAt = 0;
+    mutable bool m_lastOk = false;
+    mutable bool m_hasLast = false;
 };
 
 // The plotted letter: 'x' for a constant, 0 for several variables.
@@ -144,7 +179,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColour, doub
     step = std::max({ step, minStep, (end - start) / kMaxSamples });
     const int axis = ofX ? 1 : 0;
     const bool greatestInteger = expression.hasKind(kExpressionGreatestInteger, true);
-    const Sampler f{ expression, letter, ofX };
+    const Sampler f(expression, letter, ofX);
 
     double prevX = -999.0;
     double x = start;
@@ -170,8 +205,7 @@ MShape* MGeometryGraph::buildCurve(MExpression expression, int curveColour, doub
     const bool breaksOnlyWhereUndefined = !greatestInteger && valuedOnlyWithAllChildren(expression);
     auto testBreak = [&]() {
         leftCode = rightCode = 0;
-        double before = 0;
-        if (breaksOnlyWhereUndefined && ok && expression.evaluate(&before, static_cast<unsigned char>(letter), prevX))
+        if (breaksOnlyWhereUndefined && ok && f.valued(prevX))
             kind = false;
         else
             kind = expression.classifyNearPoint(prevX, x, letter, &leftCode, &rightCode);
@@ -287,7 +321,7 @@ int MGeometryGraph::refineCurveStart(MExpression expression, double x, double y,
     const char letter = plottedLetter(expression);
     if (!letter)
         return 0;
-    const Sampler f{ expression, letter, ofX };
+    const Sampler f(expression, letter, ofX);
     const double tolerance = backStep * kRefineShare;
     const double dMin = ofX ? m_yMin : m_xMin;
     const double dMax = ofX ? m_yMax : m_xMax;

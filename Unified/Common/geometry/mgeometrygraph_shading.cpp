@@ -14,6 +14,7 @@
 #include "foundation/carchive.h"
 #include "math/evaluationprep.h"
 #include "math/mexpression.h"
+#include "math/mexpressionprogram.h"
 #include "math/minequality.h"
 #include "util/numerichelpers.h"
 
@@ -59,9 +60,11 @@ ColumnValues sweepValues(const MExpression& f, char letter, double low, double h
 {
     auto evaluateAll = [&]() {
         auto values = std::make_shared<std::vector<double>>();
+        const MExpressionProgram program(f, letter);
         for (double x = low; x <= high; x += step) {
             double v = 0;
-            const bool valued = f.evaluateAt(&x, &v, letter) && std::isfinite(v);
+            const bool read = program.isCompiled() ? program.evaluate(x, v) : f.evaluateAt(&x, &v, letter);
+            const bool valued = read && std::isfinite(v);
             values->push_back(valued ? v : std::numeric_limits<double>::quiet_NaN());
         }
         return ColumnValues(std::move(values));
@@ -451,15 +454,20 @@ MShape* MGeometryGraph::bandShading(int builder, const MExpression* expressions,
         group->addElement(polygon);
         open = false;
     };
+    // The page point of a column's edge, as vectorToPage maps it.
+    const double xToPage = xScale();
+    const double yToPage = yScale();
+    double x = low;
+    auto onPage = [&](double edge) {
+        return isFunctionOfX ? MPoint(x * xToPage, edge * yToPage) : MPoint(edge * xToPage, x * yToPage);
+    };
     int column = 0;
-    for (double x = low; x <= high; x += step, ++column) {
+    for (; x <= high; x += step, ++column) {
         double lower = 0, upper = 0;
         const bool exists = band(column, lower, upper);
         if (exists) {
-            MVector u = isFunctionOfX ? MVector(x, upper) : MVector(upper, x);
-            MVector l = isFunctionOfX ? MVector(x, lower) : MVector(lower, x);
-            upperEdge.append(vectorToPage(&u));
-            lowerEdge.append(vectorToPage(&l));
+            upperEdge.append(onPage(upper));
+            lowerEdge.append(onPage(lower));
             open = true;
         }
         if (open && (!exists || x + step > high))

@@ -5,16 +5,72 @@
 #include "geometry/mshape.h"
 
 #include "geometry/geometrynumbers.h"
+#include "geometry/mlabel.h"
+#include "geometry/mpointelement.h"
+#include "geometry/mpointlistelement.h"
+#include "geometry/msimplelinesegment.h"
 
 #include "util/fonts.h"
 #include "util/textrun.h"
 #include "util/twipspainter.h"
+
+#include <QPen>
 
 #include <cmath>
 
 namespace {
 
 const char* const kAlignmentSample = "Text";
+// Antialiasing colours the pixel that a computed edge only reaches into.
+constexpr int kAntialiasedEdge = 1;
+
+// How far above or below its bounds the pen of one element paints: half a
+// pen width beside a stroke (at a square cap's corner the cap's half width
+// besides), and at a mitred corner of a polygon, polyline or curve up to the
+// pen's mitre limit in widths, with a twip for the antialiased edge. Text,
+// dots and the thinnest (one-pixel) pens keep to their bounds.
+int penReach(const MGeometryElement& element)
+{
+    if (dynamic_cast<const MLabel*>(&element) || dynamic_cast<const MPointElement*>(&element))
+        return 0;
+    // Building the pen writes the style's own pen, so a copy builds it.
+    MElementStyle style = element.style();
+    const QPen pen = style.buildPen(0);
+    if (pen.style() == Qt::NoPen || pen.widthF() <= 0)
+        return 0;
+    const double half = pen.widthF() / 2;
+    const bool square = pen.capStyle() == Qt::SquareCap;
+    if (const auto* segment = dynamic_cast<const MSimpleLineSegment*>(&element)) {
+        const double dx = std::abs(segment->endPoint().x - segment->startPoint().x);
+        const double dy = std::abs(segment->endPoint().y - segment->startPoint().y);
+        const double length = std::hypot(dx, dy);
+        if (pen.capStyle() == Qt::RoundCap || length <= 0)
+            return int(std::ceil(pen.capStyle() == Qt::FlatCap ? 0.0 : square ? half * std::sqrt(2.0) : half));
+        return int(std::ceil(half * dx / length + (square ? half * dy / length : 0.0)));
+    }
+    if (dynamic_cast<const MPointListElement*>(&element) && pen.joinStyle() == Qt::MiterJoin)
+        return int(std::ceil(pen.miterLimit() * pen.widthF())) + kAntialiasedEdge;
+    return int(std::ceil(square ? half * std::sqrt(2.0) : half));
+}
+
+// Widens top and bottom (y up) to hold what the element's pens paint.
+void includePaintedRows(const MGeometryElement& element, bool& started, int& top, int& bottom)
+{
+    int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    if (!element.getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
+        return;
+    if (const auto* shape = dynamic_cast<const MShape*>(&element)) {
+        for (int i = 0; i < shape->elementCount(); ++i)
+            includePaintedRows(*shape->elementAt(i), started, top, bottom);
+        return;
+    }
+    const int reach = penReach(element);
+    const int high = geometrynumbers::addSaturated(yMax, reach);
+    const int low = geometrynumbers::subSaturated(yMin, reach);
+    top = started ? qMax(top, high) : high;
+    bottom = started ? qMin(bottom, low) : low;
+    started = true;
+}
 
 } // namespace
 
@@ -67,6 +123,15 @@ MTextExtent MShape::layoutShape(QPainter* painter, MIntPoint& pen, bool measureO
         else
             extent.set(w, negSaturated(yMin), negSaturated(yMin));
     }
+    // The room above and below holds what the pens paint past the bounds.
+    bool started = false;
+    int inkTop = yMax, inkBottom = yMin;
+    for (const MGeometryElement* e : m_elements)
+        includePaintedRows(*e, started, inkTop, inkBottom);
+    const int above = started ? qMax(0, subSaturated(inkTop, yMax)) : 0;
+    const int below = started ? qMax(0, subSaturated(yMin, inkBottom)) : 0;
+    extent.set(extent.width(), addSaturated(extent.height(), addSaturated(above, below)),
+               addSaturated(extent.depth(), below));
     if (measureOnly)
         return extent;
     int y = subSaturated(pen.y, yMax);

@@ -10,3 +10,9 @@
 class MExpression;
 
 void simplifyTermsForEvaluation(MExpression& e);
+
+// The value of base ^ exponent as an expression's power node has it: 0^0,
+// a zero base under a negative exponent and a value that is not finite
+// fail (0); a negative base takes an exponent m/q with q odd as a real
+// root.
+int evaluatePower(double base, double exponent, double* out);

@@ -93,13 +93,7 @@ int trigKindOfFunctionCode(int code)
 void MExpression::initDefaults(int kind, int status)
 {
     m_kind = kind;
-    m_matrix = nullptr;
-    m_summation = nullptr;
-    m_evaluation = nullptr;
-    m_integral = nullptr;
-    m_vectorVariable = nullptr;
-    m_vector2D = nullptr;
-    m_vector3D = nullptr;
+    m_payloads = nullptr;
     setOptions(kDefaultOptions);
     m_status = status;
     m_layoutValid = 0;
@@ -163,7 +157,7 @@ MExpression::MExpression(int kind, const MExpression& first, const MExpression& 
 MExpression::MExpression(const MEvaluation& evaluation) : m_term(0)
 {
     initDefaults(kExpressionEvaluation, kStatusChanged);
-    m_evaluation = new MEvaluation(evaluation);
+    payloadSlots().m_evaluation = new MEvaluation(evaluation);
 }
 
 MExpression::MExpression(const MIntegerPolynomial& polynomial, char letter, bool ascending) : m_term(0)
@@ -256,15 +250,24 @@ void MExpression::deleteChildren()
 void MExpression::deletePayloads()
 {
     // Most nodes hold no payload at all.
-    if (!m_matrix && !m_summation && !m_evaluation && !m_integral && !m_vectorVariable && !m_vector2D && !m_vector3D)
+    if (!m_payloads)
         return;
-    replacePayload(m_matrix, static_cast<MMatrix*>(nullptr));
-    replacePayload(m_summation, static_cast<MSummation*>(nullptr));
-    replacePayload(m_evaluation, static_cast<MEvaluation*>(nullptr));
-    replacePayload(m_integral, static_cast<MIntegral*>(nullptr));
-    replacePayload(m_vectorVariable, static_cast<MVectorVar*>(nullptr));
-    replacePayload(m_vector2D, static_cast<MExpVector2D*>(nullptr));
-    replacePayload(m_vector3D, static_cast<MExpVector3D*>(nullptr));
+    delete m_payloads->m_matrix;
+    delete m_payloads->m_summation;
+    delete m_payloads->m_evaluation;
+    delete m_payloads->m_integral;
+    delete m_payloads->m_vectorVariable;
+    delete m_payloads->m_vector2D;
+    delete m_payloads->m_vector3D;
+    delete m_payloads;
+    m_payloads = nullptr;
+}
+
+MExpression::Payloads& MExpression::payloadSlots()
+{
+    if (!m_payloads)
+        m_payloads = new Payloads;
+    return *m_payloads;
 }
 
 // The payload of the source's kind, assigned into an existing payload object
@@ -274,16 +277,13 @@ void MExpression::copyPayloadFrom(const MExpression& source)
     visitPayloadSlots(source.m_kind, *this, source, [](auto& target, auto* from) { copyPayload(target, from); });
 }
 
-// All seven pointers move; this node's own payloads are deleted first.
+// All seven slots move; this node's own payloads are deleted first.
 void MExpression::takePayloadsFrom(MExpression& source)
 {
-    replacePayload(m_matrix, std::exchange(source.m_matrix, nullptr));
-    replacePayload(m_summation, std::exchange(source.m_summation, nullptr));
-    replacePayload(m_evaluation, std::exchange(source.m_evaluation, nullptr));
-    replacePayload(m_integral, std::exchange(source.m_integral, nullptr));
-    replacePayload(m_vectorVariable, std::exchange(source.m_vectorVariable, nullptr));
-    replacePayload(m_vector2D, std::exchange(source.m_vector2D, nullptr));
-    replacePayload(m_vector3D, std::exchange(source.m_vector3D, nullptr));
+    if (source.m_payloads == m_payloads)
+        return;
+    deletePayloads();
+    m_payloads = std::exchange(source.m_payloads, nullptr);
 }
 
 void MExpression::copyTo(MExpression* target) const
@@ -488,93 +488,93 @@ void MExpression::setCachedExtent(const MTextExtent& extent)
 
 MMatrix* MExpression::getMatrix() const
 {
-    return m_kind == kExpressionMatrix ? m_matrix : nullptr;
+    return m_kind == kExpressionMatrix ? payloadSlot(*this, &Payloads::m_matrix) : nullptr;
 }
 
 MSummation* MExpression::getSummation() const
 {
-    return m_kind == kExpressionSummation ? m_summation : nullptr;
+    return m_kind == kExpressionSummation ? payloadSlot(*this, &Payloads::m_summation) : nullptr;
 }
 
 MEvaluation* MExpression::getEvaluation() const
 {
-    return m_kind == kExpressionEvaluation ? m_evaluation : nullptr;
+    return m_kind == kExpressionEvaluation ? payloadSlot(*this, &Payloads::m_evaluation) : nullptr;
 }
 
 MIntegral* MExpression::getIntegral() const
 {
-    return m_kind == kExpressionIntegral ? m_integral : nullptr;
+    return m_kind == kExpressionIntegral ? payloadSlot(*this, &Payloads::m_integral) : nullptr;
 }
 
 MVectorVar* MExpression::getVectorVariable() const
 {
-    return m_kind == kExpressionVectorVariable ? m_vectorVariable : nullptr;
+    return m_kind == kExpressionVectorVariable ? payloadSlot(*this, &Payloads::m_vectorVariable) : nullptr;
 }
 
 MExpVector2D* MExpression::getVector2D() const
 {
-    return m_kind == kExpressionVector2D ? m_vector2D : nullptr;
+    return m_kind == kExpressionVector2D ? payloadSlot(*this, &Payloads::m_vector2D) : nullptr;
 }
 
 MExpVector3D* MExpression::getVector3D() const
 {
-    return m_kind == kExpressionVector3D ? m_vector3D : nullptr;
+    return m_kind == kExpressionVector3D ? payloadSlot(*this, &Payloads::m_vector3D) : nullptr;
 }
 
 MExpVectorBase* MExpression::getVector() const
 {
     if (m_kind == kExpressionVector2D)
-        return m_vector2D;
+        return payloadSlot(*this, &Payloads::m_vector2D);
     if (m_kind == kExpressionVector3D)
-        return m_vector3D;
+        return payloadSlot(*this, &Payloads::m_vector3D);
     return nullptr;
 }
 
 void MExpression::setMatrix(MMatrix* matrix)
 {
-    replacePayload(m_matrix, matrix);
+    replacePayload(payloadSlots().m_matrix, matrix);
     setKind(kExpressionMatrix);
     markChanged();
 }
 
 void MExpression::setSummation(MSummation* summation)
 {
-    replacePayload(m_summation, summation);
+    replacePayload(payloadSlots().m_summation, summation);
     setKind(kExpressionSummation);
     markChanged();
 }
 
 void MExpression::setEvaluation(MEvaluation* evaluation)
 {
-    replacePayload(m_evaluation, evaluation);
+    replacePayload(payloadSlots().m_evaluation, evaluation);
     setKind(kExpressionEvaluation);
     markChanged();
 }
 
 void MExpression::setIntegral(MIntegral* integral)
 {
-    replacePayload(m_integral, integral);
+    replacePayload(payloadSlots().m_integral, integral);
     setKind(kExpressionIntegral);
     markChanged();
 }
 
 void MExpression::setVectorVariable(MVectorVar* vector)
 {
-    replacePayload(m_vectorVariable, vector);
+    replacePayload(payloadSlots().m_vectorVariable, vector);
     setKind(kExpressionVectorVariable);
     markChanged();
 }
 
 void MExpression::setVector2D(MExpVector2D* vector)
 {
-    replacePayload(m_vector2D, vector);
+    replacePayload(payloadSlots().m_vector2D, vector);
     setKind(kExpressionVector2D);
     markChanged();
 }
 
 void MExpression::setVector3D(MExpVector3D* vector)
 {
-    replacePayload(m_vector3D, vector);
+    replacePayload(payloadSlots().m_vector3D, vector);
     setKind(kExpressionVector3D);
     markChanged();
 }

@@ -970,15 +970,37 @@ private:
     void deleteChildren();
     void readBody(CArchive& ar, int kind, int childRecords);
 
+    // The payloads of the few kinds that hold one. Most nodes hold none, so
+    // they come in a box of their own that such nodes do without: a node is
+    // a large part of every question's memory.
+    struct Payloads
+    {
+        MMatrix* m_matrix = nullptr;
+        MSummation* m_summation = nullptr;
+        MEvaluation* m_evaluation = nullptr;
+        MIntegral* m_integral = nullptr;
+        MVectorVar* m_vectorVariable = nullptr;
+        MExpVector2D* m_vector2D = nullptr;
+        MExpVector3D* m_vector3D = nullptr;
+    };
+    // The box, made when a slot is asked for to be written.
+    Payloads& payloadSlots();
+    // The slot of a payload member, as a reference to write it, or (of a
+    // node read only) its value.
+    template <typename T>
+    static T*& payloadSlot(MExpression& node, T* Payloads::*member)
+    {
+        return node.payloadSlots().*member;
+    }
+    template <typename T>
+    static T* payloadSlot(const MExpression& node, T* Payloads::*member)
+    {
+        return node.m_payloads ? node.m_payloads->*member : nullptr;
+    }
+
     int m_kind;
     MTerm m_term;
-    MMatrix* m_matrix;
-    MSummation* m_summation;
-    MEvaluation* m_evaluation;
-    MIntegral* m_integral;
-    MVectorVar* m_vectorVariable;
-    MExpVector2D* m_vector2D;
-    MExpVector3D* m_vector3D;
+    Payloads* m_payloads;
     MExpressionChildList m_children;
     int m_quotientStyle;
     int m_productSign;
@@ -995,25 +1017,25 @@ void MExpression::visitPayloadSlots(int kind, A& a, B& b, F&& f)
 {
     switch (kind) {
     case kExpressionMatrix:
-        f(a.m_matrix, b.m_matrix);
+        f(payloadSlot(a, &Payloads::m_matrix), payloadSlot(b, &Payloads::m_matrix));
         break;
     case kExpressionSummation:
-        f(a.m_summation, b.m_summation);
+        f(payloadSlot(a, &Payloads::m_summation), payloadSlot(b, &Payloads::m_summation));
         break;
     case kExpressionEvaluation:
-        f(a.m_evaluation, b.m_evaluation);
+        f(payloadSlot(a, &Payloads::m_evaluation), payloadSlot(b, &Payloads::m_evaluation));
         break;
     case kExpressionIntegral:
-        f(a.m_integral, b.m_integral);
+        f(payloadSlot(a, &Payloads::m_integral), payloadSlot(b, &Payloads::m_integral));
         break;
     case kExpressionVectorVariable:
-        f(a.m_vectorVariable, b.m_vectorVariable);
+        f(payloadSlot(a, &Payloads::m_vectorVariable), payloadSlot(b, &Payloads::m_vectorVariable));
         break;
     case kExpressionVector2D:
-        f(a.m_vector2D, b.m_vector2D);
+        f(payloadSlot(a, &Payloads::m_vector2D), payloadSlot(b, &Payloads::m_vector2D));
         break;
     case kExpressionVector3D:
-        f(a.m_vector3D, b.m_vector3D);
+        f(payloadSlot(a, &Payloads::m_vector3D), payloadSlot(b, &Payloads::m_vector3D));
         break;
     default:
         break;

@@ -59,6 +59,8 @@ double fromRadians(const MExpression& node, double a)
     return node.angleUnit() == kAngleDegrees ? radiansToDegrees(a) : a;
 }
 
+} // namespace
+
 int evaluatePower(double b, double p, double* out)
 {
     if (isApproxZero(b) && isApproxZero(p))
@@ -80,6 +82,8 @@ int evaluatePower(double b, double p, double* out)
     }
     return succeed(out, std::pow(b, p));
 }
+
+namespace {
 
 int evaluateRoot(double n, double r, double* out)
 {

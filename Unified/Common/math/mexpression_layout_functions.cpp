@@ -28,14 +28,16 @@ constexpr int kLeibnizPartInset = 20;
 constexpr int kLeibnizBarLength = 40;
 constexpr int kLeibnizWidthExtra = 48;
 // A root's index fits in three quarters of an "m" before it pushes the sign
-// right; the radical starts a sixth of an "m" in; its hook leaves a fifth of
-// its height for the index; the index baseline is at four fifths.
+// right; the radical starts a sixth of an "m" in; the index stands on four
+// fifths of the radical's height, above the hook.
 constexpr int kRootIndexRoomQuarters = 3;
 constexpr int kRootLeadDivisor = 6;
-constexpr int kRootHookDivisor = 5;
 constexpr int kRootIndexBaselineFifths = 4;
 // The radical's gap above the radicand is a tenth of an "m".
 constexpr int kRootGapDivisor = 10;
+// How far a mitred corner of a stroke may reach beyond its point, in stroke
+// widths: the painter's default mitre limit.
+constexpr int kMiterReach = 2;
 
 // Pieces laid out one after another on the baseline.
 MTextExtent layoutRun(std::vector<MExpression>& parts, QPainter* painter, MIntPoint& pen, const QFont& font,
@@ -103,9 +105,19 @@ MTextExtent MExpression::layoutRoot(QPainter* painter, MIntPoint& pen, const QFo
     const int radicalHeight = r.height() + 2 * g;
     const int room = kRootIndexRoomQuarters * m / 4;
     const int u = qMax(0, i.width() - room);
-    const int extra = qMax(0, i.height() - radicalHeight / kRootHookDivisor);
     const int lead = m / kRootLeadDivisor;
-    const MTextExtent extent(r.width() + 2 * g + u + lead + m, radicalHeight + extra, r.depth());
+    // The extent is what the sign paints. Its lowest points stand dx above
+    // the radicand's bottom, so its overbar (a stroke of the rule's width
+    // centred on the radical's height) and the index above the hook rise dx
+    // higher than the radicand's own box; the bottom vertex is mitred, and a
+    // mitre reaches at most kMiterReach stroke widths past its point; the
+    // overbar runs 2g past the radicand, which starts g after the sign.
+    const int stroke = ruleWidth(font);
+    const int signTop = radicalHeight + (stroke + 1) / 2;
+    const int indexTop = kRootIndexBaselineFifths * radicalHeight / 5 + i.height();
+    const int depth = qMax(r.depth(), r.depth() - dx + kMiterReach * stroke);
+    const int ascent = dx - r.depth() + qMax(signTop, indexTop);
+    const MTextExtent extent(r.width() + 3 * g + u + lead + m, ascent + depth, depth);
     if (measureOnly)
         return extent;
 

@@ -175,10 +175,12 @@ MTextExtent MExpression::layoutAbsoluteValue(QPainter* painter, MIntPoint& pen, 
     const int t = scaledDistance(kAbsBarOvershoot, font);
     const int w = scaledDistance(kAbsBarWidth, font);
     const MTextExtent c = measureNode(a, painter, font);
-    const MTextExtent extent(c.width() + 4 * g + 2 * w, c.height() + 2 * t, c.depth() + t);
+    // The bars' square caps reach half a bar's width past their ends.
+    const int h = w / 2;
+    const int cap = w - h;
+    const MTextExtent extent(c.width() + 4 * g + 2 * w, c.height() + 2 * (t + cap), c.depth() + t + cap);
     if (measureOnly)
         return extent;
-    const int h = w / 2;
     const int low = pen.y - t - c.depth();
     const int high = pen.y + c.ascent() + t;
     const MScopedPainterPen scope(painter, barPen(painter, w));
@@ -236,10 +238,13 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
     const int g = scaledDistance(kFloorLineWidth, font);
     const int k = scaledDistance(kFloorFootLength, font);
     MTextExtent extent = c;
-    extent.grow(2 * (k + g + e + d), 2 * f, f);
+    // The brackets' square caps and corners reach half a line's width past
+    // their ends.
+    const int h = g / 2;
+    const int cap = g - h;
+    extent.grow(2 * (k + g + e + d), 2 * (f + cap), f + cap);
     if (measureOnly)
         return extent;
-    const int h = g / 2;
     const int top = pen.y + c.ascent() + f;
     const int bottom = pen.y - f - c.depth();
     const MScopedPainterPen scope(painter, barPen(painter, g));

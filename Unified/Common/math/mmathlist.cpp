@@ -372,6 +372,12 @@ void MMathList::invalidateLayout(int deep)
     }
 }
 
+void MMathList::packStandardForms()
+{
+    for (MMathObject* e : m_elements)
+        e->packStandardForm();
+}
+
 void MMathList::simplifyAll(int mode)
 {
     for (MMathObject* e : m_elements) {

@@ -77,6 +77,8 @@ public:
     void setAnswerStyle();
     void invalidateLayout(int deep);
     void simplifyAll(int mode);
+    // Every element holds its standard form packed (MMathObject::packStandardForm).
+    void packStandardForms();
     void trimLeadingBlanks();
 
     MTextExtent draw(QPainter* painter, MIntPoint& origin, int flags) override;

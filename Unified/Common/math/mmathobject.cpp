@@ -23,6 +23,9 @@
 #include "util/textrun.h"
 #include "util/textutilities.h"
 
+#include <QBuffer>
+
+#include <cstring>
 #include <utility>
 
 M_IMPLEMENT_SERIAL(MMathObject, CObject, 1)
@@ -36,6 +39,63 @@ constexpr int kStandardMode = 600;
 // background (which stays invisible).
 constexpr int kAnswerFigureColour = 0x0000F0;
 constexpr int kAnswerKeptColour = 0xFFFEFE;
+
+// A packed standard form: the length of its expression record (int32),
+// then the record as an archive writes it.
+qint32 packedLength(const char* packed)
+{
+    qint32 length = 0;
+    std::memcpy(&length, packed, sizeof length);
+    return length;
+}
+
+char* packedRecordOf(const MExpression& tree)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CArchive ar(&buffer, kArchiveStore);
+    tree.writeToArchive(ar);
+    ar.close();
+    const QByteArray& record = buffer.data();
+    const qint32 length = record.size();
+    char* packed = new char[sizeof length + size_t(length)];
+    std::memcpy(packed, &length, sizeof length);
+    std::memcpy(packed + sizeof length, record.constData(), size_t(length));
+    return packed;
+}
+
+char* copyOfPacked(const char* packed)
+{
+    const size_t size = sizeof(qint32) + size_t(packedLength(packed));
+    char* copy = new char[size];
+    std::memcpy(copy, packed, size);
+    return copy;
+}
+
+MExpression* treeOfPacked(const char* packed)
+{
+    QByteArray record = QByteArray::fromRawData(packed + sizeof(qint32), packedLength(packed));
+    QBuffer buffer(&record);
+    buffer.open(QIODevice::ReadOnly);
+    CArchive ar(&buffer, kArchiveLoad);
+    auto* tree = new MExpression;
+    tree->readFromArchive(ar);
+    ar.close();
+    return tree;
+}
+
+// A tree of plain nodes writes the same record in any archive; a payload
+// (a matrix, say) is an object, which an archive may number among others.
+bool recordStandsAlone(const MExpression& tree)
+{
+    if (isPayloadKind(tree.kind()))
+        return false;
+    for (int k = 0; k < tree.childCount(); ++k) {
+        if (!recordStandsAlone(tree.child(k)))
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -86,10 +146,10 @@ const char* mathObjectTypeName(int code)
 // ---- construction ------------------------------------------------------
 
 MMathObject::MMathObject()
-    : m_type(kMathObjectEmpty), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
+    : m_type(kMathObjectEmpty), m_standardFormHolding(kNoStandardForm), m_expression(nullptr), m_text(nullptr), m_equation(nullptr),
       m_inequality(nullptr), m_solutionSet(nullptr), m_compound(nullptr), m_approximation(nullptr),
       m_orderedPair(nullptr), m_tuple(nullptr), m_verticalList(nullptr), m_fancyText(nullptr), m_shape(nullptr),
-      m_graph(nullptr), m_lineGraph(nullptr), m_standardForm(nullptr),
+      m_graph(nullptr), m_lineGraph(nullptr), m_standardForm{ nullptr },
       m_fontSize(0), m_color(0), m_weight(kDefaultWeight), m_italic(0), m_underline(0)
 {
 }
@@ -227,8 +287,13 @@ MMathObject& MMathObject::operator=(const MMathObject& other)
         m_graph = graphServices().copyGraph(*other.m_graph);
     if (other.m_lineGraph)
         m_lineGraph = graphServices().copyLineGraph(*other.m_lineGraph);
-    if (other.m_standardForm)
-        m_standardForm = new MExpression(*other.m_standardForm);
+    if (other.m_standardFormHolding == kStandardFormTree) {
+        m_standardForm.tree = new MExpression(*other.m_standardForm.tree);
+        m_standardFormHolding = kStandardFormTree;
+    } else if (other.m_standardFormHolding == kStandardFormPacked) {
+        m_standardForm.packed = copyOfPacked(other.m_standardForm.packed);
+        m_standardFormHolding = kStandardFormPacked;
+    }
     return *this;
 }
 
@@ -250,6 +315,7 @@ void MMathObject::swapContent(MMathObject& other) noexcept
     std::swap(m_graph, other.m_graph);
     std::swap(m_lineGraph, other.m_lineGraph);
     std::swap(m_standardForm, other.m_standardForm);
+    std::swap(m_standardFormHolding, other.m_standardFormHolding);
     std::swap(m_fontSize, other.m_fontSize);
     std::swap(m_color, other.m_color);
     std::swap(m_weight, other.m_weight);
@@ -273,7 +339,7 @@ void MMathObject::clear()
     delete m_approximation;
     delete m_orderedPair;
     delete m_tuple;
-    delete m_standardForm;
+    dropStandardForm();
     delete m_verticalList;
     delete m_fancyText;
     if (m_shape)
@@ -296,7 +362,6 @@ void MMathObject::clear()
     m_approximation = nullptr;
     m_orderedPair = nullptr;
     m_tuple = nullptr;
-    m_standardForm = nullptr;
     m_type = kMathObjectEmpty;
     m_fontSize = 0;
     m_color = 0;
@@ -406,12 +471,49 @@ bool MMathObject::isEqual(const MMathObject& other) const
     // The standard forms are made once and kept, so that comparing one
     // object with many others simplifies it only once.
     for (const MMathObject* side : { this, &other }) {
-        if (!side->m_standardForm) {
-            side->m_standardForm = new MExpression(*side->m_expression);
-            side->m_standardForm->simplify(kStandardMode, nullptr, 0);
+        if (side->m_standardFormHolding == kNoStandardForm) {
+            side->m_standardForm.tree = new MExpression(*side->m_expression);
+            side->m_standardForm.tree->simplify(kStandardMode, nullptr, 0);
+            side->m_standardFormHolding = kStandardFormTree;
         }
     }
-    return m_standardForm->isEquivalentTo(*other.m_standardForm);
+    return standardTree()->isEquivalentTo(*other.standardTree());
+}
+
+const MExpression* MMathObject::standardForm() const
+{
+    return standardTree();
+}
+
+MExpression* MMathObject::standardTree() const
+{
+    if (m_standardFormHolding == kStandardFormPacked) {
+        MExpression* tree = treeOfPacked(m_standardForm.packed);
+        delete[] m_standardForm.packed;
+        m_standardForm.tree = tree;
+        m_standardFormHolding = kStandardFormTree;
+    }
+    return m_standardFormHolding == kStandardFormTree ? m_standardForm.tree : nullptr;
+}
+
+void MMathObject::packStandardForm()
+{
+    if (m_standardFormHolding != kStandardFormTree || !recordStandsAlone(*m_standardForm.tree))
+        return;
+    char* packed = packedRecordOf(*m_standardForm.tree);
+    delete m_standardForm.tree;
+    m_standardForm.packed = packed;
+    m_standardFormHolding = kStandardFormPacked;
+}
+
+void MMathObject::dropStandardForm()
+{
+    if (m_standardFormHolding == kStandardFormTree)
+        delete m_standardForm.tree;
+    else if (m_standardFormHolding == kStandardFormPacked)
+        delete[] m_standardForm.packed;
+    m_standardForm.tree = nullptr;
+    m_standardFormHolding = kNoStandardForm;
 }
 
 int MMathObject::getHash() const
@@ -592,9 +694,11 @@ void MMathObject::Serialize(CArchive& ar)
         ar.writeInt32(m_type);
         if (m_type == kMathObjectExpression && m_expression) {
             m_expression->writeToArchive(ar);
-            ar.writeInt32(m_standardForm ? 1 : 0);
-            if (m_standardForm)
-                m_standardForm->writeToArchive(ar);
+            ar.writeInt32(m_standardFormHolding != kNoStandardForm ? 1 : 0);
+            if (m_standardFormHolding == kStandardFormTree)
+                m_standardForm.tree->writeToArchive(ar);
+            else if (m_standardFormHolding == kStandardFormPacked)
+                ar.writeRawData(m_standardForm.packed + sizeof(qint32), packedLength(m_standardForm.packed));
         } else if (m_type == kMathObjectText && m_text) {
             ar << *m_text;
         } else if (m_type == kMathObjectEquation && m_equation) {
@@ -659,8 +763,9 @@ void MMathObject::Serialize(CArchive& ar)
         qint32 hasStandard = 0;
         ar.readInt32(hasStandard);
         if (hasStandard) {
-            loaded.m_standardForm = new MExpression;
-            loaded.m_standardForm->readFromArchive(ar);
+            loaded.m_standardForm.tree = new MExpression;
+            loaded.m_standardFormHolding = kStandardFormTree;
+            loaded.m_standardForm.tree->readFromArchive(ar);
         }
     } else if (type == kMathObjectText) {
         loaded.m_text = new CString;

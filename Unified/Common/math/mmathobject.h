@@ -112,7 +112,11 @@ public:
     // MApproximation*, MGraph* or MLineGraph*), or null.
     void* getObject() const;
     // The standard form cached by the first comparison of an expression, or null.
-    const MExpression* standardForm() const { return m_standardForm; }
+    const MExpression* standardForm() const;
+    // Holds the standard form as its stored record until a comparison needs
+    // it again: the same stored bytes in a fraction of a tree's memory, for
+    // an object kept long after the comparisons that made it.
+    void packStandardForm();
     bool isEqual(const MMathObject& other) const;
     bool isNotEqual(const MMathObject& other) const { return !isEqual(other); }
     int getHash() const;
@@ -184,6 +188,9 @@ private:
     R withHeld(R fallback, F&& f) const;
 
     int m_type;
+    // What m_standardForm holds.
+    enum StandardFormHolding : int { kNoStandardForm, kStandardFormTree, kStandardFormPacked };
+    mutable int m_standardFormHolding;
     MExpression* m_expression;
     CString* m_text;
     MEquation* m_equation;
@@ -198,7 +205,17 @@ private:
     MShape* m_shape;
     MGraph* m_graph;
     MLineGraph* m_lineGraph;
-    mutable MExpression* m_standardForm;
+    // The standard form: a tree, or packed: its expression record after the
+    // record's length (int32).
+    union StandardForm
+    {
+        MExpression* tree;
+        char* packed;
+    };
+    mutable StandardForm m_standardForm;
+    // The tree of the standard form (unpacked first), or null.
+    MExpression* standardTree() const;
+    void dropStandardForm();
     int m_fontSize;
     int m_color;
     int m_weight;

@@ -5,8 +5,9 @@
 // turns the address to https, and get and post send nothing that is not
 // https (so nothing at all where the platform has no SSL). No certificate
 // error is ever ignored. Each reply is limited (networkreplies.h): 30 s
-// without data, a deadline of 60 s for the whole exchange (a caller may set
-// a minimum average rate instead) and the caller's size cap end it.
+// without data, 15 s for the answer's head, a deadline of 60 s for the
+// whole exchange (a caller may set a minimum average rate instead), both
+// counted from the end of a post's body, and the caller's size cap end it.
 
 #include <QObject>
 #include <QString>

@@ -65,7 +65,13 @@ void MWinUpdateWizard::setInstaller(const QString& path, const QByteArray& sha25
 
 void MWinUpdateWizard::openUpdatePage()
 {
-    networkShell().openUrl(networkShell().updatePage());
+    const QUrl page = networkShell().updatePage();
+    if (!page.isValid() || page.isEmpty()) {
+        networkShell().ask(this, QMessageBox::Information, windowTitle(), tr("No web site is set up on this computer."),
+                           QMessageBox::Ok);
+        return;
+    }
+    networkShell().openUrl(page);
 }
 
 void MWinUpdateWizard::disableBackButton()

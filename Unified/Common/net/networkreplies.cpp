@@ -1,6 +1,8 @@
 #include "networkreplies.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QPointer>
 #include <QSysInfo>
 #include <QTimer>
@@ -16,69 +18,113 @@ constexpr int kLineBufferSize = 2048;
 
 int g_stallOverride = 0;
 int g_deadlineOverride = 0;
+int g_headOverride = 0;
 
 // Restarts its stall timer whenever the reply moves; aborts it when that
-// timer or the deadline runs out, the body comes too slowly or the size
-// passes the cap, noting why on the reply first.
+// timer, the deadline or the head deadline runs out, the body goes out or
+// comes in too slowly or the size passes the cap, noting why on the reply
+// first.
 class MReplyLimit : public QObject
 {
 public:
     MReplyLimit(QNetworkReply* reply, const MReplyLimits& limits)
         : QObject(reply)
         , m_reply(reply)
-        , m_maxBytes(limits.maxBytes)
-        , m_minBytesPerSecond(limits.minBytesPerSecond)
-        , m_rateGraceMs(limits.rateGraceMs)
+        , m_limits(limits)
     {
         m_clock.start();
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(limits.stallMs);
-        connect(&m_timer, &QTimer::timeout, this,
-                [this] { stop(QNetworkReply::TimeoutError, networkErrorText(QNetworkReply::TimeoutError)); });
+        m_stall.setSingleShot(true);
+        m_stall.setInterval(limits.stallMs);
+        connect(&m_stall, &QTimer::timeout, this, [this] { stop(QNetworkReply::TimeoutError, timeoutText()); });
         m_deadline.setSingleShot(true);
         connect(&m_deadline, &QTimer::timeout, this, [this] { stop(QNetworkReply::TimeoutError, tooSlowText()); });
+        // A head that does not come whole in time is a wait for an answer
+        // that never starts, as a stall is.
+        m_headDeadline.setSingleShot(true);
+        connect(&m_headDeadline, &QTimer::timeout, this,
+                [this] { stop(QNetworkReply::TimeoutError, timeoutText()); });
         connect(reply, &QNetworkReply::downloadProgress, this, &MReplyLimit::received);
-        connect(reply, &QNetworkReply::uploadProgress, this, [this] { m_timer.start(); });
+        connect(reply, &QNetworkReply::uploadProgress, this, &MReplyLimit::sent);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            m_headIn = true;
+            m_headDeadline.stop();
             bool known = false;
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
             received(0, known ? announced : -1);
         });
         // A body that came in one piece is checked once more at the end.
         connect(reply, &QNetworkReply::finished, this, [this] {
-            m_timer.stop();
-            m_deadline.stop();
-            if (m_maxBytes > 0 && m_reply && m_reply->bytesAvailable() > m_maxBytes)
+            stopTimers();
+            if (m_limits.maxBytes > 0 && m_reply && m_reply->bytesAvailable() > m_limits.maxBytes)
                 stop(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
         });
         if (!reply->isFinished()) {
-            m_timer.start();
-            if (limits.deadlineMs > 0)
-                m_deadline.start(limits.deadlineMs);
+            m_stall.start();
+            startAnswerClocks();
         }
     }
 
 private:
+    static QString timeoutText() { return networkErrorText(QNetworkReply::TimeoutError); }
+
+    // The server's time to answer counts from the request, or from the last
+    // piece of its body that went out.
+    void startAnswerClocks()
+    {
+        if (m_limits.deadlineMs > 0)
+            m_deadline.start(m_limits.deadlineMs);
+        if (!m_headIn && m_limits.headMs > 0)
+            m_headDeadline.start(m_limits.headMs);
+    }
+
+    void sent(qint64 bytesSent, qint64 bytesTotal)
+    {
+        // Once the answer has begun, the request is no longer being sent.
+        if (m_headIn)
+            return;
+        m_stall.start();
+        // A report without a total is the network library's closing word on
+        // a reply that reported no upload.
+        if (bytesTotal <= 0)
+            return;
+        // A line that keeps a trickle going never stalls, but it must not
+        // hold the request for ever either.
+        const qint64 elapsed = m_clock.elapsed();
+        if (bytesSent < bytesTotal && m_limits.minUploadBytesPerSecond > 0 && elapsed > m_limits.uploadGraceMs
+            && bytesSent * 1000 / elapsed < m_limits.minUploadBytesPerSecond) {
+            stop(QNetworkReply::TimeoutError, tooSlowText());
+            return;
+        }
+        startAnswerClocks();
+    }
+
     void received(qint64 bytesReceived, qint64 bytesTotal)
     {
-        if (m_maxBytes > 0 && (bytesReceived > m_maxBytes || bytesTotal > m_maxBytes)) {
+        if (m_limits.maxBytes > 0 && (bytesReceived > m_limits.maxBytes || bytesTotal > m_limits.maxBytes)) {
             stop(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
             return;
         }
         // A body that keeps a trickle going never stalls, but it must not
         // hold the transfer for ever either.
         const qint64 elapsed = m_clock.elapsed();
-        if (m_minBytesPerSecond > 0 && elapsed > m_rateGraceMs && bytesReceived * 1000 / elapsed < m_minBytesPerSecond) {
+        if (m_limits.minBytesPerSecond > 0 && elapsed > m_limits.rateGraceMs
+            && bytesReceived * 1000 / elapsed < m_limits.minBytesPerSecond) {
             stop(QNetworkReply::TimeoutError, tooSlowText());
             return;
         }
-        m_timer.start();
+        m_stall.start();
+    }
+
+    void stopTimers()
+    {
+        m_stall.stop();
+        m_deadline.stop();
+        m_headDeadline.stop();
     }
 
     void stop(QNetworkReply::NetworkError code, const QString& text)
     {
-        m_timer.stop();
-        m_deadline.stop();
+        stopTimers();
         if (!m_reply || m_reply->property(kFailureCodeProperty).isValid())
             return;
         m_reply->setProperty(kFailureCodeProperty, int(code));
@@ -88,13 +134,25 @@ private:
     }
 
     QPointer<QNetworkReply> m_reply;
-    qint64 m_maxBytes;
-    qint64 m_minBytesPerSecond;
-    int m_rateGraceMs;
+    const MReplyLimits m_limits;
     QElapsedTimer m_clock;
-    QTimer m_timer;
+    QTimer m_stall;
     QTimer m_deadline;
+    QTimer m_headDeadline;
+    bool m_headIn = false;
 };
+
+// Whether the reply's manager sends through a proxy.
+bool throughProxy(const QNetworkReply* reply)
+{
+    const QNetworkAccessManager* manager = reply->manager();
+    if (!manager)
+        return false;
+    QNetworkProxy proxy = manager->proxy();
+    if (proxy.type() == QNetworkProxy::DefaultProxy)
+        proxy = QNetworkProxy::applicationProxy();
+    return proxy.type() != QNetworkProxy::NoProxy && proxy.type() != QNetworkProxy::DefaultProxy;
+}
 
 // Whether the code has a text of its own rather than a number.
 bool hasOwnText(QNetworkReply::NetworkError code)
@@ -116,7 +174,11 @@ void limitReply(QNetworkReply* reply, const MReplyLimits& limits)
             used.deadlineMs = g_deadlineOverride;
         if (used.minBytesPerSecond > 0)
             used.rateGraceMs = g_deadlineOverride;
+        if (used.minUploadBytesPerSecond > 0)
+            used.uploadGraceMs = g_deadlineOverride;
     }
+    if (g_headOverride > 0 && used.headMs > 0)
+        used.headMs = g_headOverride;
     new MReplyLimit(reply, used);
 }
 
@@ -128,6 +190,16 @@ void setStallTimeoutOverride(int ms)
 void setDeadlineOverride(int ms)
 {
     g_deadlineOverride = ms > 0 ? ms : 0;
+}
+
+void setHeadDeadlineOverride(int ms)
+{
+    g_headOverride = ms > 0 ? ms : 0;
+}
+
+QString proxyUnreachableText()
+{
+    return QStringLiteral("The proxy could not be reached");
 }
 
 QString tooSlowText()
@@ -158,6 +230,10 @@ QString replyFailureText(const QNetworkReply* reply)
             return QStringLiteral("The server reported an error (HTTP Code %1)").arg(status);
         if (status >= 400 && !hasOwnText(replyError(reply)))
             return QStringLiteral("The server did not accept the request (HTTP Code %1)").arg(status);
+        // The network library reports a proxy that refuses the connection,
+        // closes it or cannot be found as an unknown error.
+        if (replyError(reply) == QNetworkReply::UnknownNetworkError && throughProxy(reply))
+            return proxyUnreachableText();
     }
     return networkErrorText(replyError(reply));
 }

@@ -484,6 +484,14 @@ bool MExpQuestion::containsShape() const
     return shapeHasStrokes(workShape) || shapeHasStrokes(answerShape) || shapeHasStrokes(multipleChoiceShape);
 }
 
+void MExpQuestion::packComparisonForms()
+{
+    body.packStandardForms();
+    for (MMathList& choice : choices)
+        choice.packStandardForms();
+    specialFreeResponseAnswer.packStandardForms();
+}
+
 void MExpQuestion::invalidateLayout()
 {
     markContentChanged();

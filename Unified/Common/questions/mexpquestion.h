@@ -111,6 +111,14 @@ public:
     const MIntRect& getAnswerBox() const { return answerBox; }
     int minimumTrailingSpace() const override { return answerRoom; }
 
+    // The rows of a painted block: the first line, the figures, the answer
+    // shown in context, and the rows of choices (kFirstChoiceRow + r for row
+    // r, counted from the top). Painting can be limited to one of them, so
+    // that what each row paints can be seen alone; measuring is unchanged.
+    enum PaintedRow { kAllRows = -1, kFirstLineRow = 0, kFiguresRow, kAnswerRow, kFirstChoiceRow };
+    void setPaintedRow(int row) { paintedRow = row; }
+    int getPaintedRow() const { return paintedRow; }
+
     // --- the question's own operations -------------------------------------------
     // Also moves the correct choice to a random shown position.
     int setNumChoicesShown(int n) override;
@@ -124,6 +132,7 @@ public:
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) override;
     MOrrelQuestionRecord* makeExportRecord() override;
     void inspect() override;
+    void packComparisonForms() override;
     // The special options in use, in the inspection window's order.
     QStringList specialOptionsInUse() const;
 
@@ -158,6 +167,8 @@ private:
     bool layoutChoiceRows(ChoiceLayout& layout, int firstRow, int secondRow, const MIntPoint& start,
                           int available, bool forced) const;
     void drawChoices(QPainter* painter, const ChoiceLayout& layout);
+    // Whether painting draws the row (every row unless one is chosen).
+    bool paintsRow(int row) const { return paintedRow == kAllRows || paintedRow == row; }
     void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline);
     MMathList& shownContent(int position, MMathList& noneOfThese);
 
@@ -180,4 +191,5 @@ private:
     // Layout state, not content: rewritten by every measurement.
     MIntRect answerBox;
     qint32 answerRoom = 0;
+    int paintedRow = kAllRows;
 };

@@ -107,6 +107,8 @@ struct MExpQuestion::ChoiceLayout
     int count = 0;
     std::array<MTextExtent, kMaxChoices> items;
     std::array<MIntPoint, kMaxChoices> positions;
+    // The row each item stands in, from 0 at the top.
+    std::array<int, kMaxChoices> rows = {};
     QSize size;
 };
 
@@ -138,6 +140,7 @@ bool MExpQuestion::layoutChoicesOnOneLine(ChoiceLayout& layout, const MIntPoint&
     int x = start.x;
     for (int i = 0; i < layout.count; ++i) {
         layout.positions[i] = MIntPoint(x, baseline);
+        layout.rows[i] = 0;
         x += layout.items[i].width() + kChoiceColumnGap;
     }
     layout.size = QSize(line.width(), line.height());
@@ -182,6 +185,7 @@ bool MExpQuestion::layoutChoiceRows(ChoiceLayout& layout, int firstRow, int seco
         int x = start.x;
         for (int i = rowStart[r]; i < rowEnd[r]; ++i) {
             layout.positions[i] = MIntPoint(x, baseline);
+            layout.rows[i] = r;
             x += columnWidth[i - rowStart[r]] + kChoiceColumnGap;
         }
     }
@@ -226,8 +230,10 @@ void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoi
 
 void MExpQuestion::drawChoices(QPainter* painter, const ChoiceLayout& layout)
 {
-    for (int i = 0; i < layout.count; ++i)
-        drawChoiceItem(painter, i, layout.positions[i]);
+    for (int i = 0; i < layout.count; ++i) {
+        if (paintsRow(kFirstChoiceRow + layout.rows[i]))
+            drawChoiceItem(painter, i, layout.positions[i]);
+    }
 }
 
 QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
@@ -256,7 +262,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         labelText += instructionText.toQString();
     const MTextExtent line = MTextExtent::beside(measureText(painter, labelText), body.measure(painter));
     y -= line.ascent();
-    if (!measureOnly) {
+    if (!measureOnly && paintsRow(kFirstLineRow)) {
         MIntPoint pen(x0, y);
         drawTextRun(painter, font, labelText, pen, 0);
         body.draw(painter, pen, 0);
@@ -270,7 +276,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
 
     if (!multipleChoice && graph) {
         const QSize size = questionGraphSize(graph);
-        if (!measureOnly) {
+        if (!measureOnly && paintsRow(kFiguresRow)) {
             const MGraph* features = nullptr;
             if (revealed)
                 features = graphAnswer ? graphInList(choices[correctIndex], answerGraphIndex()) : answerGraph;
@@ -281,7 +287,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     }
     if (!multipleChoice && numberLine) {
         const QSize size = questionNumberLineSize(numberLine);
-        if (!measureOnly) {
+        if (!measureOnly && paintsRow(kFiguresRow)) {
             const MLineGraph* intervals = nullptr;
             if (revealed && numberLineAnswer)
                 intervals = numberLineInList(choices[correctIndex], answerNumberLineIndex());
@@ -297,7 +303,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         || (multipleChoice && multipleChoiceShape);
     if (showWorkShape) {
         const QSize size = combinedShapeSize(workShape, answerShape);
-        if (!measureOnly) {
+        if (!measureOnly && paintsRow(kFiguresRow)) {
             MIntPoint topLeft(x0 + kFigureIndent, y - line.depth() - kFigureGap);
             if (revealed) {
                 paintShapesAt(painter, topLeft, workShape, answerShape);
@@ -314,7 +320,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
     }
     if (multipleChoice && multipleChoiceShape) {
         const QSize size = shapeSize(multipleChoiceShape);
-        if (!measureOnly)
+        if (!measureOnly && paintsRow(kFiguresRow))
             paintShapesAt(painter, MIntPoint(x0 + kFigureIndent, y - line.depth() - kFigureGap), multipleChoiceShape,
                           nullptr);
         y -= size.height() + kFigureGap;
@@ -349,7 +355,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         }
         answerBox = MIntRect(at.x - x0, at.y + extent.ascent() - position.y, at.x - x0 + extent.width(),
                              at.y - extent.depth() - position.y);
-        if (!measureOnly && revealed) {
+        if (!measureOnly && revealed && paintsRow(kAnswerRow)) {
             MScopedPainterPen pen(painter, QPen(kAnswerInk));
             answer.draw(painter, at, 0);
         }
@@ -375,7 +381,7 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
             for (int i = 0; i < layout.count; ++i) {
                 const MTextExtent& item = layout.items[i];
                 y -= item.ascent();
-                if (!measureOnly)
+                if (!measureOnly && paintsRow(kFirstChoiceRow + i))
                     drawChoiceItem(painter, i, MIntPoint(x0 + kChoiceIndent, y));
                 y -= item.depth() + kChoiceRowGap;
                 right = qMax(right, x0 + kChoiceIndent + item.width());

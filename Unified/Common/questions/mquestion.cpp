@@ -12,7 +12,12 @@
 
 #include <QPainter>
 
+#include <atomic>
+
 namespace {
+
+// Moves on with every change of a held question's signature or counted flag.
+std::atomic<quint64> g_heldIdentityRevision{ 0 };
 
 const MChoiceLetters kDefaultLetters = { 'A', 'B', 'C', 'D', 'E' };
 
@@ -55,8 +60,20 @@ void MQuestion::markContentChanged()
     contentRevision = nextContentRevision();
 }
 
+quint64 MQuestion::heldIdentityRevision()
+{
+    return g_heldIdentityRevision.load(std::memory_order_acquire);
+}
+
+void MQuestion::identityMayChange() const
+{
+    if (heldBySet)
+        g_heldIdentityRevision.fetch_add(1, std::memory_order_acq_rel);
+}
+
 void MQuestion::reset()
 {
+    identityMayChange();
     markContentChanged();
     trailingSpace = kDefaultTrailingSpace;
     number = 0;
@@ -79,6 +96,8 @@ void MQuestion::reset()
 
 void MQuestion::copyBaseFields(const MQuestion& other)
 {
+    if (counted != other.counted || signature != other.signature)
+        identityMayChange();
     trailingSpace = other.trailingSpace;
     number = other.number;
     counted = other.counted;
@@ -199,8 +218,10 @@ bool MQuestion::setSignature(qint32 topicCode, qint32 v1, qint32 v2, qint32 v3, 
 
 bool MQuestion::setSignature(const MQuestionSignature& values)
 {
-    if (values != signature)
+    if (values != signature) {
+        identityMayChange();
         markContentChanged();
+    }
     signature = values;
     return true;
 }
@@ -225,6 +246,7 @@ bool MQuestion::setLastModified(const QDateTime& when)
 void MQuestion::setCounted(bool isCounted)
 {
     if (counted != (isCounted ? 1 : 0)) {
+        identityMayChange();
         layoutValid = 0;
         markContentChanged();
     }
@@ -361,6 +383,7 @@ void MQuestion::Serialize(CArchive& ar)
     }
 
     markContentChanged();
+    identityMayChange();
     qint32 version = 0;
     ar.readInt32(version);
     if (version > kStoredVersion)

@@ -82,6 +82,10 @@ public:
     virtual MOrrelQuestionRecord* makeExportRecord() = 0;
     // The developer's inspection window of the question (mquestioninspector.h).
     virtual void inspect();
+    // The question is made: what its making compared choices by is kept
+    // packed (the same stored bytes in less memory) for as long as no
+    // comparison asks for it again.
+    virtual void packComparisonForms() {}
 
     // --- setters (a refused value changes nothing) ---------------------------
     bool setTrailingSpace(qint32 twips);
@@ -128,6 +132,16 @@ public:
     // placing or measuring); a copy has a revision of its own.
     quint64 getContentRevision() const { return contentRevision; }
 
+    // A question set marks the questions it holds, so that it may keep what
+    // its duplicate checks and numbering need (signatures, the counted
+    // questions) without walking its list: a change of a held question's
+    // signature or counted flag moves heldIdentityRevision(), which tells
+    // the sets to look again. Questions being made are held by none, so
+    // generation never moves it. A copy is not held.
+    void setHeldBySet(bool held) { heldBySet = held; }
+    bool isHeldBySet() const { return heldBySet; }
+    static quint64 heldIdentityRevision();
+
     // Places "None of these" on a random shown choice, when allowed and more
     // than two choices were made.
     void pickNoneOfTheseChoice();
@@ -154,6 +168,8 @@ protected:
     // Every operation that changes a stored field calls this; so must a
     // subclass's.
     void markContentChanged();
+    // Called before the signature or the counted flag may change.
+    void identityMayChange() const;
 
     qint32 trailingSpace;
     qint32 number;
@@ -173,4 +189,7 @@ protected:
     QDateTime lastModifiedDateTime;
     MQuestionSignature signature;
     quint64 contentRevision = 0;
+
+private:
+    bool heldBySet = false;
 };

@@ -40,7 +40,6 @@ const EndpointRow kEndpoints[] = {
 };
 
 const char kJsonType[] = "application/json";
-const char kHtmlType[] = "text/html";
 // The longest name of an answer that a failure text repeats.
 constexpr int kMaxAnswerNameChars = 80;
 
@@ -212,12 +211,13 @@ MOrrelActionResult MOrrelInterface::notSentResult()
     return result;
 }
 
-bool MOrrelInterface::readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json)
+bool MOrrelInterface::readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json,
+                                        qint64* bodyBytes)
 {
     auto* reply = qobject_cast<QNetworkReply*>(sender());
     if (!reply)
         return false;
-    result = parseServiceReply(reply, json);
+    result = parseServiceReply(reply, json, bodyBytes);
     // Deferred: the handler still emits its signal first.
     reply->deleteLater();
     // The service no longer takes the token: the sign-in is over. A reply
@@ -239,6 +239,25 @@ bool MOrrelInterface::requireJson(MOrrelActionResult& result)
     return false;
 }
 
+void MOrrelInterface::requireAcceptance(MOrrelActionResult& result, qint64 bodyBytes)
+{
+    // A failed call's body was not read; an empty one says nothing but the
+    // status, whatever type it claims.
+    if (bodyBytes < 0)
+        return;
+    if (bodyBytes == 0) {
+        result.failed = false;
+        result.message.clear();
+        return;
+    }
+    // A JSON body that did not parse has failed with the parser's text.
+    if (result.failed)
+        return;
+    // A page of any kind (a maintenance notice served as text or XHTML, or
+    // with no type at all) is no acceptance of the pictures or the post.
+    requireJson(result);
+}
+
 QString MOrrelInterface::unexpectedAnswerText(const QString& what)
 {
     // What came may be the server's own header text: it names the answer in
@@ -249,10 +268,12 @@ QString MOrrelInterface::unexpectedAnswerText(const QString& what)
 
 // --- reading replies ------------------------------------------------------------------
 
-MOrrelActionResult MOrrelInterface::parseServiceReply(QNetworkReply* reply, QJsonDocument& json)
+MOrrelActionResult MOrrelInterface::parseServiceReply(QNetworkReply* reply, QJsonDocument& json, qint64* bodyBytes)
 {
     MOrrelActionResult result;
     json = QJsonDocument();
+    if (bodyBytes)
+        *bodyBytes = -1;
     if (!reply) {
         result.setError(networkErrorText(QNetworkReply::UnknownNetworkError));
         return result;
@@ -277,6 +298,8 @@ MOrrelActionResult MOrrelInterface::parseServiceReply(QNetworkReply* reply, QJso
     if (result.failed)
         return result;
     QByteArray body = reply->readAll();
+    if (bodyBytes)
+        *bodyBytes = body.size();
     if (result.contentType == QLatin1String(kJsonType)) {
         QJsonParseError error;
         json = QJsonDocument::fromJson(body, &error);
@@ -355,25 +378,14 @@ void MOrrelInterface::uploadImages(const QMap<QByteArray, MOrrelImage*>& images)
     uploadImages(gzipped);
 }
 
-namespace {
-
-// The upload's and the post's answers are not read, but a web page (the
-// service's maintenance page, say) is no acceptance.
-void refuseWebPage(MOrrelActionResult& result)
-{
-    if (!result.failed && result.contentType == QLatin1String(kHtmlType))
-        result.setError(MOrrelInterface::unexpectedAnswerText(result.contentType));
-}
-
-} // namespace
-
 void MOrrelInterface::replyFinishedUploadImages()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(MOrrelEndpoint::UploadImages, result, json))
+    qint64 bodyBytes = -1;
+    if (!readFinishedReply(MOrrelEndpoint::UploadImages, result, json, &bodyBytes))
         return;
-    refuseWebPage(result);
+    requireAcceptance(result, bodyBytes);
     emit doneUploadImages(result);
 }
 
@@ -412,9 +424,10 @@ void MOrrelInterface::replyFinishedPostAssignment()
 {
     MOrrelActionResult result;
     QJsonDocument json;
-    if (!readFinishedReply(MOrrelEndpoint::PostAssignment, result, json))
+    qint64 bodyBytes = -1;
+    if (!readFinishedReply(MOrrelEndpoint::PostAssignment, result, json, &bodyBytes))
         return;
-    refuseWebPage(result);
+    requireAcceptance(result, bodyBytes);
     emit donePostAssignment(result);
 }
 

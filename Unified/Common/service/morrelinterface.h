@@ -11,20 +11,30 @@
 // between runs) and the teacher's course list.
 //
 // Requests are fire-and-forget, each with the request layer's limits: 30 s
-// without data ends it as "Timeout", 60 s in all as "The server is too slow
-// to answer", and a reply above 16 MiB fails as "Reply too large". A call
-// that cannot be sent (no API host, no network) fails at once, through the
-// same signal on the next turn of the event loop.
+// without data, or 15 s without the whole head of the answer, ends it as
+// "Timeout", 60 s in all as "The server is too slow to answer", and a reply
+// above 16 MiB fails as "Reply too large". For a call with a body both
+// times count from the end of its upload, which on a slow line may take
+// minutes: the upload must keep moving and, after its first minute, keep an
+// average of 16 KiB/s. A call that cannot be sent (no API host, no network)
+// fails at once, through the same signal on the next turn of the event loop.
 //
 // An answer that cannot be used never passes for success: a call whose
 // answer is read needs a JSON body of the expected form, and the upload and
-// the post refuse a web page; anything else fails as "Unexpected answer from
-// the service (...)", naming what came. A 401 to a call that carries the
-// token ends the sign-in. A token is taken only when it has the form of one
+// the post take only what the service sends when it accepts (its JSON, or
+// nothing at all); anything else fails as "Unexpected answer from the
+// service (...)", naming what came. A 401 to a call that carries the token
+// ends the sign-in. A token is taken only when it has the form of one
 // (three base64url parts, at most 8 KiB) and lapses in the future; a
 // rejected one is never kept, so a renewal that brings nothing usable keeps
 // the token it had. The answer to a sign-in or a renewal that a newer
 // sign-in or a sign-out has overtaken changes nothing.
+//
+// Renewal runs at a bounded rate whatever the tokens' lives or the
+// computer's clock: a token signed in or loaded with 20 minutes or less
+// left is renewed at once, but after a renewal the next waits at least
+// renewalFloorSeconds, and a renewal that does not move the expiry forward
+// counts as a failed one (tried again in two minutes while time is left).
 //
 // Nothing here logs, shows or stores in the clear a token, a password or a
 // token's payload. The e-mail address of the last sign-in is kept as a plain
@@ -86,6 +96,9 @@ public:
     static constexpr int kRenewGiveUpSeconds = 130;
     // The timer's interval is 32 bits of milliseconds; 24 days stay below it.
     static constexpr qint64 kMaxRenewDelayMs = qint64(24) * 24 * 3600 * 1000;
+    // After a renewal the next one waits at least this long, and at least
+    // half the new token's life.
+    static constexpr int kMinRenewalGapSeconds = 60;
 
     explicit MOrrelInterface(QObject* parent = nullptr);
     ~MOrrelInterface() override;
@@ -99,7 +112,10 @@ public:
     // are missing or unusable (signingConfigured).
     static QByteArray signRequestBody(const QByteArray& bytes);
     static bool signingConfigured();
-    static MOrrelActionResult parseServiceReply(QNetworkReply* reply, QJsonDocument& json);
+    // bodyBytes, when given, becomes the size of the body read, or -1 when
+    // the body was not read (a failed call).
+    static MOrrelActionResult parseServiceReply(QNetworkReply* reply, QJsonDocument& json,
+                                                qint64* bodyBytes = nullptr);
     static QString toBase64Url(const QByteArray& bytes);
     static QByteArray fromBase64Url(const QString& text);
     // "Unexpected answer from the service (<what came>)".
@@ -132,7 +148,19 @@ public:
     // before the "exp" claim, when the token has that form; otherwise false
     // with the text to log, empty when there is nothing to log.
     static bool readTokenExpiry(const QString& token, QDateTime& expiry, QString& problem);
+    // Schedules the renewal of a token just signed in or loaded.
     void armRefreshTimer();
+    // The least time from a renewal to the next, for a token with the given
+    // seconds left: half of them, and never less than kMinRenewalGapSeconds.
+    static qint64 renewalFloorSeconds(qint64 secondsLeft);
+    // The clock that expiries are read against; the system's UTC time
+    // unless a test installs its own (null puts the system's back).
+    void setClock(std::function<QDateTime()> clock);
+    QDateTime now() const;
+    // Sends the renewal that the timer has armed at once, as when its time
+    // has come: a test on a clock of its own moves the clock on, then calls
+    // it. Nothing happens while no renewal is armed.
+    void renewNow();
     // Three parts of the base64url alphabet, at most kMaxTokenBytes: the only
     // text that goes into a request header as a token.
     static bool hasTokenForm(const QString& token);
@@ -198,9 +226,13 @@ private:
     // Reads the reply that sent the finished() signal and releases it; false
     // when the sender is no reply. A 401 to a call of the current sign-in
     // that carried the token signs out.
-    bool readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json);
+    bool readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json,
+                           qint64* bodyBytes = nullptr);
     // Fails a successful result that is not JSON; true when it still holds.
     static bool requireJson(MOrrelActionResult& result);
+    // For the upload and the post, whose answers are not read: only the
+    // service's JSON or an empty body is its acceptance.
+    static void requireAcceptance(MOrrelActionResult& result, qint64 bodyBytes);
 
     // Whether the reply that sent finished() went out under the current
     // sign-in (an earlier one has been signed out since).
@@ -211,10 +243,13 @@ private:
     // Fails a course answer that belongs to an earlier sign-in.
     void refuseEarlierSignIn(bool earlier, MOrrelActionResult& result) const;
     void renewalFailed();
+    // Schedules the renewal after a renewal: never sooner than the floor.
+    void armRenewalAfterRenewal();
+    qint64 secondsLeft() const;
     // Takes the candidate as the token when it has a token's form and lapses
-    // in the future; otherwise leaves the token and expiry as they were.
-    // The candidate is wiped either way.
-    bool acceptToken(QString& candidate);
+    // in the future, and, when laterThan is valid, after it; otherwise leaves
+    // the token and expiry as they were. The candidate is wiped either way.
+    bool acceptToken(QString& candidate, const QDateTime& laterThan = QDateTime());
     void takeToken(const QString& token);
     void storeToken();
     void logTokenProblem(const QString& message) const;
@@ -227,9 +262,7 @@ private:
     MOrrelUserDetails m_userDetails;
     QString m_signInFailure;
     QString m_courseFailure;
-    // A renewal gave up with too little time left: signed out from then on,
-    // although the token's expiry has not passed.
-    bool m_renewalGaveUp = false;
+    std::function<QDateTime()> m_clock;
     // Counts the sign-outs, so that a renewal still under way when its
     // sign-in ended changes nothing.
     quint64 m_session = 0;

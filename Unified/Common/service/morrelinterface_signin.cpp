@@ -79,11 +79,6 @@ QString valueText(const QJsonValue& value)
     }
 }
 
-qint64 secondsLeft(const QDateTime& expiry)
-{
-    return expiry.isValid() ? QDateTime::currentDateTimeUtc().secsTo(expiry) : 0;
-}
-
 // The line under the sign-in dialog's fields for a call that failed.
 QString signInFailureFor(const MOrrelActionResult& result)
 {
@@ -202,7 +197,8 @@ void MOrrelInterface::wipeStoredValue(const QString& key)
 
 bool MOrrelInterface::isSignedIn() const
 {
-    return !m_renewalGaveUp && m_expiry.isValid() && m_expiry > QDateTime::currentDateTimeUtc();
+    // Also after a renewal has given up: the sign-in lasts until the expiry.
+    return m_expiry.isValid() && m_expiry > now();
 }
 
 bool MOrrelInterface::runSignInDialog()
@@ -310,7 +306,6 @@ void MOrrelInterface::signOutNow()
     m_expiry = QDateTime();
     m_userDetails.wipe();
     m_refreshTimer.stop();
-    m_renewalGaveUp = false;
     ++m_session;
     wipeStoredValue(QLatin1String(kTokenKey));
     emit signedOut();
@@ -386,21 +381,20 @@ bool MOrrelInterface::readTokenExpiry(const QString& token, QDateTime& expiry, Q
     return true;
 }
 
-bool MOrrelInterface::acceptToken(QString& candidate)
+bool MOrrelInterface::acceptToken(QString& candidate, const QDateTime& laterThan)
 {
     QDateTime expiry;
     QString problem;
     const bool readable = readTokenExpiry(candidate, expiry, problem);
     if (!readable && !problem.isEmpty())
         logTokenProblem(problem);
-    if (!readable || expiry < QDateTime::currentDateTimeUtc()) {
+    if (!readable || expiry < now() || (laterThan.isValid() && expiry <= laterThan)) {
         wipeString(candidate);
         return false;
     }
     takeToken(candidate);
     wipeString(candidate);
     m_expiry = expiry;
-    m_renewalGaveUp = false;
     emit signedIn();
     return true;
 }
@@ -414,18 +408,45 @@ bool MOrrelInterface::parseWebToken()
         return false;
     }
     // A past expiry stays set: the token is refused without a log line.
-    if (m_expiry < QDateTime::currentDateTimeUtc())
+    if (m_expiry < now())
         return false;
-    m_renewalGaveUp = false;
     emit signedIn();
     return true;
 }
 
 // --- renewal --------------------------------------------------------------------------
 
+void MOrrelInterface::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+QDateTime MOrrelInterface::now() const
+{
+    return m_clock ? m_clock() : QDateTime::currentDateTimeUtc();
+}
+
+void MOrrelInterface::renewNow()
+{
+    if (!m_refreshTimer.isActive())
+        return;
+    m_refreshTimer.stop();
+    jwtRefreshTriggered();
+}
+
+qint64 MOrrelInterface::secondsLeft() const
+{
+    return m_expiry.isValid() ? now().secsTo(m_expiry) : 0;
+}
+
+qint64 MOrrelInterface::renewalFloorSeconds(qint64 secondsLeft)
+{
+    return qMax(secondsLeft / 2, qint64(kMinRenewalGapSeconds));
+}
+
 void MOrrelInterface::armRefreshTimer()
 {
-    const qint64 seconds = secondsLeft(m_expiry);
+    const qint64 seconds = secondsLeft();
     if (seconds <= 0) {
         signOutNow();
         return;
@@ -435,6 +456,22 @@ void MOrrelInterface::armRefreshTimer()
         return;
     }
     m_refreshTimer.start(int(qMin((seconds - kRenewBeforeExpirySeconds) * 1000, kMaxRenewDelayMs)));
+}
+
+void MOrrelInterface::armRenewalAfterRenewal()
+{
+    // A service whose tokens live 20 minutes or less, or a clock that runs
+    // ahead, would otherwise have every renewal followed by the next at
+    // once. When even the floor lies beyond the expiry, the renewal still
+    // goes then: the service, not this computer's clock, says whether the
+    // token is still good.
+    const qint64 seconds = secondsLeft();
+    if (seconds <= 0) {
+        signOutNow();
+        return;
+    }
+    const qint64 wait = qMax(seconds - kRenewBeforeExpirySeconds, renewalFloorSeconds(seconds));
+    m_refreshTimer.start(int(qMin(wait * 1000, kMaxRenewDelayMs)));
 }
 
 void MOrrelInterface::jwtRefreshTriggered()
@@ -464,11 +501,13 @@ void MOrrelInterface::replyFinishedRefreshToken()
         return;
     // The old token and its expiry stay until a new one has proved usable,
     // so a failed renewal retries on the time the old one has left.
+    // A token that lapses no later than the one held renews nothing: taken
+    // as success, it would be renewed again at once, and for ever.
     bool renewed = false;
     if (requireJson(result) && json.isObject() && json.object().value(QStringLiteral("token")).isString()) {
         QString candidate = json.object().value(QStringLiteral("token")).toString();
-        if (acceptToken(candidate)) {
-            armRefreshTimer();
+        if (acceptToken(candidate, m_expiry)) {
+            armRenewalAfterRenewal();
             renewed = true;
         }
     }
@@ -492,10 +531,9 @@ bool MOrrelInterface::releasedStaleReply()
 
 void MOrrelInterface::renewalFailed()
 {
-    if (secondsLeft(m_expiry) < kRenewGiveUpSeconds) {
-        // The token stays until the next sign-in, sign-out or start, but the
-        // window must not offer "Sign out" for a sign-in that has lapsed.
-        m_renewalGaveUp = true;
+    if (secondsLeft() < kRenewGiveUpSeconds) {
+        // Intended: the token stays until the next sign-in, sign-out or
+        // start, and isSignedIn holds until it lapses.
         emit signedOut();
         return;
     }

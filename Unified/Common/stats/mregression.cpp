@@ -1,9 +1,13 @@
 // The polynomial fit solves the normal equations C = (X^T X)^-1 X^T Y with the
-// design matrix X (rows 1, x, x^2, ..., x^d) by MNumericMatrix's arithmetic; the
-// exponential and logarithmic fits are linear fits of ln y against x and of
-// y against ln x. The data are small (tens of points, degree at most a few),
-// so the plain normal equations are accurate enough and the simplest to
-// check; a singular X^T X (all x equal, too few distinct x) fails the fit.
+// design matrix X (rows 1, u, u^2, ..., u^d) by MNumericMatrix's arithmetic,
+// where u = (x - m) / s puts the x values into [-1, 1] (m the middle of their
+// range, s half its width): on x itself the powers of data far from 0
+// (years, or x near 10^6) make X^T X so ill-conditioned that the fitted
+// curve misses the points. The coefficients in u are then turned back into
+// those of x, so that the model, its evaluation and its expression are in x
+// as before. The exponential and logarithmic fits are linear fits of ln y
+// against x and of y against ln x. A singular X^T X (all x equal, too few
+// distinct x) fails the fit.
 
 #include "mregression.h"
 
@@ -223,21 +227,52 @@ bool MPolynomialRegression::fit()
     if (!m_y || m_degree < 1 || m_degree >= n || !hasMatchingX())
         return false;
     const int d = m_degree;
+    double low = xAt(0);
+    double high = low;
+    for (int i = 1; i < n; ++i) {
+        low = std::min(low, xAt(i));
+        high = std::max(high, xAt(i));
+    }
+    const double middle = low / 2 + high / 2;
+    const double halfWidth = high / 2 - low / 2;
+    // All x equal: no curve through them is better than another.
+    if (!(halfWidth > 0) || !std::isfinite(middle) || !std::isfinite(halfWidth))
+        return false;
     FlatMatrix design(n, d + 1);
     for (int i = 0; i < n; ++i) {
-        const double x = xAt(i);
+        const double u = (xAt(i) - middle) / halfWidth;
         design.entry(i, 0) = 1;
-        design.entry(i, 1) = x;
+        design.entry(i, 1) = u;
         for (int j = 2; j <= d; ++j)
-            design.entry(i, j) = design.entry(i, j - 1) * x;
+            design.entry(i, j) = design.entry(i, j - 1) * u;
     }
     // The lines and parabolas of the scatter-plot data have their column
     // count fixed, so that their loops unroll.
+    bool solved = false;
     if (d == 1)
-        return solveNormalEquations<2>(design, *m_y, m_coefficients.data());
-    if (d == 2)
-        return solveNormalEquations<3>(design, *m_y, m_coefficients.data());
-    return solveNormalEquations<0>(design, *m_y, m_coefficients.data());
+        solved = solveNormalEquations<2>(design, *m_y, m_coefficients.data());
+    else if (d == 2)
+        solved = solveNormalEquations<3>(design, *m_y, m_coefficients.data());
+    else
+        solved = solveNormalEquations<0>(design, *m_y, m_coefficients.data());
+    if (!solved)
+        return false;
+    // q(u) with u = (x - m) / s: first the coefficients of the powers of
+    // (x - m), then a Taylor shift by m to the powers of x.
+    double scale = 1;
+    for (int k = 1; k <= d; ++k) {
+        scale /= halfWidth;
+        m_coefficients[k] *= scale;
+    }
+    for (int i = 0; i < d; ++i) {
+        for (int j = d - 1; j >= i; --j)
+            m_coefficients[j] -= middle * m_coefficients[j + 1];
+    }
+    for (double c : m_coefficients) {
+        if (!isFiniteNumber(c))
+            return false;
+    }
+    return true;
 }
 
 double MPolynomialRegression::evaluate(double x, bool* ok) const

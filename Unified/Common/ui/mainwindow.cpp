@@ -3,9 +3,11 @@
 #include "mainwindowform.h"
 #include "maboutbox.h"
 #include "mapplication.h"
+#include "mconfigureproxy.h"
 #include "minteraction.h"
 #include "mscreenassignment.h"
 #include "mtopiclist.h"
+#include "mwrappingrowdelegate.h"
 #include "topicsets.h"
 
 #include "net/mfeedbackdlg.h"
@@ -90,6 +92,8 @@ MainWindow::MainWindow(QWidget* parent)
     resetUndoHistory();
     buildSetContextMenu();
     connect(m_ui->currentGenerators->model(), &QAbstractItemModel::rowsMoved, this, &MainWindow::onSetDragAndDrop);
+    // Long set names show whole, as the topics do.
+    wrapListRows(m_ui->currentGenerators);
 
     m_topicList = new MTopicList(m_ui->searchFilter, m_ui->listOrder, m_ui->listWidget, this);
     if (const MTopicCatalogue* catalogue = installedTopicCatalogue())
@@ -302,6 +306,11 @@ void MainWindow::applicationStartup()
         showMaximized();
     else
         show();
+    // Said once, in the proxy dialog's words; requests through the proxy
+    // would otherwise fail at the proxy without a word of why.
+    if (MApplication::instance()->takeLostProxyPasswordNotice())
+        askUser(this, QMessageBox::Warning, MConfigureProxy::tr("Proxy Configuration"),
+                MConfigureProxy::lostPasswordText(), QMessageBox::Ok);
 
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && !arguments.at(1).isEmpty()) {

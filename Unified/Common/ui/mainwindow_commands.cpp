@@ -12,6 +12,7 @@
 #include "mainwindowform.h"
 #include "mapplication.h"
 #include "mheadingoptions.h"
+#include "mhelppage.h"
 #include "minteraction.h"
 #include "mpreferencesdlg.h"
 #include "mpresentationview.h"
@@ -298,7 +299,7 @@ void MainWindow::updateToolbarIconSize()
 
 void MainWindow::on_actionHelp_triggered()
 {
-    helpPageUrl(0);
+    openHelpPage(this, 0);
 }
 
 // --- the online service -----------------------------------------------------------------
@@ -341,6 +342,10 @@ void MainWindow::on_actionAboutTarvelWorks_triggered()
 {
     // Only a secure address goes to the browser.
     const QUrl page(QSettings().value(QLatin1String(kServiceHomePageKey)).toString());
-    if (page.isValid() && page.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(page);
+    if (!page.isValid() || page.scheme() != QLatin1String("https")) {
+        askUser(this, QMessageBox::Information, tr("Tarvel Works"), tr("No web site is set up on this computer."),
+                QMessageBox::Ok);
+        return;
+    }
+    QDesktopServices::openUrl(page);
 }

@@ -12,6 +12,7 @@
 #include "mapplication.h"
 #include "minteraction.h"
 #include "mprintoptionsdlg.h"
+#include "mprintpaper.h"
 #include "mpromptdialogs.h"
 
 #include "document/mdocument.h"
@@ -28,6 +29,7 @@
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -210,6 +212,43 @@ void logPrinting(const QString& text)
     programLog().add(kLogInfo, CString(text), true);
 }
 
+constexpr double kTwipsPerPoint = 20.0;
+
+// The placing of the document's pages on the device's paper.
+MPaperFit fitOnDevice(const MDocument& document, const QPagedPaintDevice& device)
+{
+    const QSizeF paper = device.pageLayout().fullRect(QPageLayout::Point).size() * kTwipsPerPoint;
+    return fitPaper(QSizeF(document.getPaperSize()), paper);
+}
+
+QString paperName(const QPageSize& size, QPageLayout::Orientation orientation)
+{
+    return orientation == QPageLayout::Landscape ? MainWindow::tr("landscape %1").arg(size.name()) : size.name();
+}
+
+// Pages laid out for other paper than the printer's are fitted to it; the
+// user hears so first and may stop the job.
+bool acceptFittedPages(QWidget* parent, const MDocument& document, const QPrinter& printer, const MPaperFit& fit)
+{
+    const QString laidOut = paperName(documentPageSize(document), document.orientation() == kLandscape
+                                                                    ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait);
+    const QPageLayout layout = printer.pageLayout();
+    const QString printed = paperName(layout.pageSize(), layout.orientation());
+    const int percent = int(std::floor(fit.scale * 100 + 1e-9));
+    logPrinting(QStringLiteral("Printing pages laid out for %1 on %2 at %3%").arg(laidOut, printed).arg(percent));
+    const QMessageBox::StandardButton answer = askUser(
+        parent, QMessageBox::Information, MainWindow::tr("Printing on Other Paper"),
+        MainWindow::tr("This assignment is laid out for %1 paper, but the printer is set to %2 paper. Its pages "
+                       "will be printed at %3% of their size, centred on the paper.\n\nTo print them at full "
+                       "size, choose %1 paper in the printer's properties, or lay the assignment out for %2 "
+                       "paper in Page Setup.")
+            .arg(laidOut, printed)
+            .arg(percent),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    return answer == QMessageBox::Ok;
+}
+
 } // namespace
 
 void MainWindow::on_actionPrint_triggered()
@@ -231,6 +270,9 @@ void MainWindow::on_actionPrint_triggered()
     range.first = 1;
     range.last = document.countPrintPages(options.getPrintMode(), options.includesAssignment());
     if (!interaction().printDialog(this, printer, range))
+        return;
+    const MPaperFit fit = fitOnDevice(document, printer);
+    if (fit.fitted() && !acceptFittedPages(this, document, printer, fit))
         return;
     printDocument(&printer, options, printer.fromPage(), printer.toPage());
 }
@@ -352,6 +394,12 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
         // The device paints from its margins; the pages count from the paper's corner.
         const QMarginsF margins = layout.margins(QPageLayout::Inch);
         painter.translate(-margins.left() * kTwipsPerInch, margins.top() * kTwipsPerInch);
+    }
+    // Other paper than the pages are laid out for takes them scaled, centred.
+    const MPaperFit fit = fitOnDevice(document, *device);
+    if (fit.fitted()) {
+        painter.translate(fit.right, -fit.down);
+        painter.scale(fit.scale, fit.scale);
     }
 
     QStringList unsaved;

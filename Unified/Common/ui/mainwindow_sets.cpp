@@ -52,8 +52,9 @@ bool isReadOnlySet(const MGenerator* set)
 QList<MQuestion*> questionsOf(const MGenerator& set)
 {
     QList<MQuestion*> questions;
-    for (int i = 0; i < set.getQuestionCount(); ++i)
-        questions << set.getQuestionAt(i);
+    const CObList& list = set.getQuestionList();
+    for (POSITION pos = list.getHeadPosition(); pos;)
+        questions << static_cast<MQuestion*>(list.getNext(pos));
     return questions;
 }
 

@@ -72,6 +72,9 @@ MApplication::MApplication()
     , m_platformText(QStringLiteral("Win"))
 {
     g_instance = this;
+    // Until initialize names the log, nothing goes to a file in the current
+    // folder: tests and benches make this object without starting it.
+    m_log.keepLinesWhileNamed(m_log.fileName());
     MThreadDataRegistry::install(&m_threadData);
     MDocument::setCurrent(&m_document);
     setDocumentLog(&m_log);
@@ -137,6 +140,7 @@ void MApplication::initialize()
     m_log.installMessageHandler();
     writeLogHeader();
     startNetwork();
+    checkStoredProxyPassword();
     // After the preferences, and after the log and the network, so that a
     // saved token's problems reach the program's log and its renewal can go out.
     m_orrelInterface->initialize();
@@ -205,6 +209,26 @@ void MApplication::applyProxySettings()
     m_chosenProxy = std::make_unique<QNetworkProxy>(proxy);
     if (m_networkManager)
         m_networkManager->setProxy(proxy);
+}
+
+void MApplication::checkStoredProxyPassword()
+{
+    m_proxyPasswordLost = false;
+    const int choice = QSettings().value(QStringLiteral("Proxy/ProxyChoice"), int(kProxySystem)).toInt();
+    if (choice != kProxyCustom || !storedProxyPasswordUnreadable())
+        return;
+    m_proxyPasswordLost = true;
+    m_log.add(kLogWarning,
+              CString("The stored proxy password could not be read; the proxy is used without a password until it "
+                      "is entered again"),
+              true);
+}
+
+bool MApplication::takeLostProxyPasswordNotice()
+{
+    const bool lost = m_proxyPasswordLost;
+    m_proxyPasswordLost = false;
+    return lost;
 }
 
 void MApplication::logProxySettings(const QNetworkProxy& proxy)

@@ -50,6 +50,12 @@ public:
     // again by the proxy dialog after it stored new values.
     void applyProxySettings();
     void logProxySettings(const QNetworkProxy& proxy);
+    // At start-up: a password stored for the custom proxy in use that can
+    // no longer be read is logged (never the password) and kept for the
+    // main window to tell the user once (takeLostProxyPasswordNotice).
+    void checkStoredProxyPassword();
+    // True once after checkStoredProxyPassword found the password lost.
+    bool takeLostProxyPasswordNotice();
     void logSslSupport();
     // Writes one tiny PNG into memory so that the PNG writer is loaded at start-up.
     static void preloadPngWriter();
@@ -102,6 +108,7 @@ private:
     // none chosen leaves the manager's own.
     std::unique_ptr<QNetworkProxy> m_chosenProxy;
     bool m_networkStarted = false;
+    bool m_proxyPasswordLost = false;
     bool m_networkShutDown = false;
     std::unique_ptr<MOrrelInterface> m_orrelInterface;
     QString m_platformText;

@@ -81,6 +81,12 @@ MConfigureProxy::MConfigureProxy(QWidget* parent)
     on_useCustom_toggled(m_useCustom->isChecked());
 }
 
+QString MConfigureProxy::lostPasswordText()
+{
+    return tr("The proxy password stored on this computer can no longer be read, so the proxy is used without a "
+              "password. Enter the password again under Preferences, General, Configure proxy.");
+}
+
 void MConfigureProxy::buildForm()
 {
     setObjectName(QStringLiteral("MConfigureProxy"));

@@ -24,6 +24,10 @@ public:
 
     explicit MConfigureProxy(QWidget* parent);
 
+    // What the user is told at start-up when the stored password can no
+    // longer be read, titled as the dialog is.
+    static QString lostPasswordText();
+
 private slots:
     void on_useSystem_toggled(bool on);
     void on_useCustom_toggled(bool on);

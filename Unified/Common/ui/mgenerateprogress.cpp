@@ -23,7 +23,9 @@ MGenerateProgress::MGenerateProgress(MGeneratorThreadController* controller, QWi
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The controller emits from worker threads: these connections are queued.
-    connect(controller, &MGeneratorThreadController::progress, this, &MGenerateProgress::onProgress);
+    connect(controller, &MGeneratorThreadController::progress, this, &MGenerateProgress::onControllerProgress);
+    m_pendingTimer.setSingleShot(true);
+    connect(&m_pendingTimer, &QTimer::timeout, this, &MGenerateProgress::showPendingProgress);
     connect(controller, &MGeneratorThreadController::finished, this, &MGenerateProgress::onFinished);
     connect(m_ui->stopButton, &QPushButton::clicked, this, &MGenerateProgress::stopGenerating);
 }
@@ -56,12 +58,36 @@ void MGenerateProgress::onProgress(int nCompleted, int nTotal)
     m_ui->label->setText(tr("Generating question #%1 of %2...").arg(shown).arg(nTotal));
     m_ui->progressBar->setMaximum(nTotal);
     m_ui->progressBar->setValue(nCompleted);
+    // What is shown now stands until a later report.
+    m_progressPending = false;
+    m_pendingTimer.stop();
+    m_sinceShown.start();
+}
+
+void MGenerateProgress::onControllerProgress(int nCompleted, int nTotal)
+{
+    m_pendingCompleted = nCompleted;
+    m_pendingTotal = nTotal;
+    m_progressPending = true;
+    const qint64 since = m_sinceShown.isValid() ? m_sinceShown.elapsed() : kProgressIntervalMs;
+    if (since >= kProgressIntervalMs)
+        showPendingProgress();
+    else if (!m_pendingTimer.isActive())
+        m_pendingTimer.start(int(kProgressIntervalMs - since));
+}
+
+void MGenerateProgress::showPendingProgress()
+{
+    if (m_progressPending)
+        onProgress(m_pendingCompleted, m_pendingTotal);
 }
 
 void MGenerateProgress::onFinished(int nCompleted, int nTotal)
 {
     if (m_ended)
         return;
+    // The last report before the end is shown, however soon it came.
+    showPendingProgress();
     if (m_showFailures && !m_stopRequested && nCompleted < nTotal) {
         onProgress(nCompleted, nTotal);
         MRegenerateFailedDlg failed(this);

@@ -10,6 +10,8 @@
 // controller's commit.
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 class MGeneratorThreadController;
 class QShowEvent;
@@ -40,12 +42,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The controller's progress, shown at most every kProgressIntervalMs:
+    // each new text lays the dialog out again, and a fast run reports
+    // thousands a second. The latest report is always shown, at the latest
+    // when the interval is over or the run finishes.
+    static constexpr int kProgressIntervalMs = 50;
+    void onControllerProgress(int nCompleted, int nTotal);
+    void showPendingProgress();
+
     Ui::MGenerateProgress* m_ui;
     MGeneratorThreadController* m_controller;
     bool m_showFailures;
     bool m_started = false;
     bool m_stopRequested = false;
     bool m_ended = false;
+    QElapsedTimer m_sinceShown;
+    QTimer m_pendingTimer;
+    bool m_progressPending = false;
+    int m_pendingCompleted = 0;
+    int m_pendingTotal = 0;
 };
 
 // The shell's way of running a controller: the progress dialog over the

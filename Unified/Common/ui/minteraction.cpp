@@ -1,5 +1,7 @@
 #include "minteraction.h"
 
+#include "mprintpaper.h"
+
 #include <QColorDialog>
 #include <QDialog>
 #include <QFileDialog>
@@ -59,17 +61,19 @@ void MInteraction::aboutQt(QWidget* parent, const QString& title)
 
 bool MInteraction::printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range)
 {
-    if (range.offered) {
-        const int last = qMax(range.first, range.last);
-        printer.setFromTo(range.first, last);
-        QPrintDialog dialog(&printer, parent);
-        dialog.setMinMax(range.first, last);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        return dialog.exec() == QDialog::Accepted;
-    }
+    if (range.offered)
+        printer.setFromTo(range.first, qMax(range.first, range.last));
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    return dialog.exec() == QDialog::Accepted;
+    if (range.offered)
+        dialog.setMinMax(range.first, qMax(range.first, range.last));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, range.offered);
+    // The printer comes with the assignment's paper, which the dialog would
+    // otherwise trade for the printer's default.
+    MPrintPaperWatch paper(dialog, printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    paper.keep();
+    return true;
 }
 
 bool MInteraction::pageSetupDialog(QWidget* parent, QPrinter& printer)

@@ -48,7 +48,8 @@ public:
     // The toolkit's own about box.
     virtual void aboutQt(QWidget* parent, const QString& title);
     // The platform's print dialog on the printer, which takes the user's
-    // choices (printer, copies, pages) when it is accepted.
+    // choices (printer, copies, pages) when it is accepted; the printer
+    // keeps the paper it came with unless the user chose other paper.
     virtual bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range);
     // The platform's page setup dialog: paper, orientation and margins.
     virtual bool pageSetupDialog(QWidget* parent, QPrinter& printer);

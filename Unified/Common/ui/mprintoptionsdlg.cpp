@@ -13,7 +13,7 @@ const char kNumVersionsPattern[] = "[1-9][0-9]?";
 // The versions field is as wide as this text in its own font.
 const char kNumVersionsWidthText[] = "xxxxxxx";
 
-const char kGroup[] = "PrintOptions";
+const char kPrintOptionsGroup[] = "PrintOptions";
 
 // Item indexes of the "what to print" combo box.
 constexpr int kPrintAssignmentAndAnswers = 0;
@@ -133,7 +133,7 @@ void MPrintOptionsDlg::on_toPrint_currentIndexChanged(int index)
 void MPrintOptionsDlg::loadOptions()
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
+    settings.beginGroup(QLatin1String(kPrintOptionsGroup));
     m_ui->toPrint->setCurrentIndex(storedIndex(settings, "WhatToPrint", kPrintAssignmentAndAnswers, m_ui->toPrint));
     m_ui->ansFormat->setCurrentIndex(storedIndex(settings, "ansFormat", kPrintAnswersInContext, m_ui->ansFormat));
     m_ui->scrambleChoices->setChecked(settings.value(QStringLiteral("scrambleChoices"), false).toBool());
@@ -147,7 +147,7 @@ void MPrintOptionsDlg::loadOptions()
 void MPrintOptionsDlg::storeOptions()
 {
     QSettings settings;
-    settings.beginGroup(QLatin1String(kGroup));
+    settings.beginGroup(QLatin1String(kPrintOptionsGroup));
     settings.setValue(QStringLiteral("WhatToPrint"), m_ui->toPrint->currentIndex());
     settings.setValue(QStringLiteral("ansFormat"), m_ui->ansFormat->currentIndex());
     settings.setValue(QStringLiteral("scrambleChoices"), m_ui->scrambleChoices->isChecked());

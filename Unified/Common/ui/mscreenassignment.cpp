@@ -257,8 +257,9 @@ void MScreenAssignment::selectSetAdditional(MGenerator* set)
     if (!set)
         return;
     QList<MQuestion*> appended;
-    for (int i = 0; i < set->getQuestionCount(); ++i) {
-        MQuestion* question = set->getQuestionAt(i);
+    const CObList& list = set->getQuestionList();
+    for (POSITION pos = list.getHeadPosition(); pos;) {
+        MQuestion* question = static_cast<MQuestion*>(list.getNext(pos));
         if (appendToSelection(question))
             appended.append(question);
     }
@@ -269,8 +270,9 @@ void MScreenAssignment::selectSetExclusive(MGenerator* set)
 {
     QList<MQuestion*> questions;
     if (set) {
-        for (int i = 0; i < set->getQuestionCount(); ++i)
-            questions.append(set->getQuestionAt(i));
+        const CObList& list = set->getQuestionList();
+        for (POSITION pos = list.getHeadPosition(); pos;)
+            questions.append(static_cast<MQuestion*>(list.getNext(pos)));
     }
     selectQuestionsExclusive(questions, nullptr);
 }
@@ -409,9 +411,11 @@ void MScreenAssignment::ensureVisible(MGenerator* set)
     if (!set || set->getQuestionCount() == 0)
         return;
     QRect bounds;
-    for (int i = 0; i < set->getQuestionCount(); ++i) {
-        const QRect rect = viewRectOf(set->getQuestionAt(i));
-        bounds = i == 0 ? rect : bounds.united(rect);
+    const CObList& list = set->getQuestionList();
+    for (POSITION pos = list.getHeadPosition(); pos;) {
+        const bool first = pos == list.getHeadPosition();
+        const QRect rect = viewRectOf(static_cast<MQuestion*>(list.getNext(pos)));
+        bounds = first ? rect : bounds.united(rect);
     }
     ensureVisible(bounds);
 }

@@ -498,8 +498,9 @@ void MScreenAssignment::setSelectedType(int code)
     // questions so too; a set with others keeps its own type.
     for (MGenerator* set : sets) {
         bool allSelected = true;
-        for (int i = 0; i < set->getQuestionCount() && allSelected; ++i)
-            allSelected = m_selectedQuestions.contains(set->getQuestionAt(i));
+        const CObList& list = set->getQuestionList();
+        for (POSITION pos = list.getHeadPosition(); pos && allSelected;)
+            allSelected = m_selectedQuestions.contains(static_cast<MQuestion*>(list.getNext(pos)));
         if (allSelected)
             set->setQuestionType(code);
     }

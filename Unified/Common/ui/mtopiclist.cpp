@@ -3,6 +3,7 @@
 #include "mapplication.h"
 #include "minteraction.h"
 #include "mpromptdialogs.h"
+#include "mwrappingrowdelegate.h"
 
 #include "foundation/cobject.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -58,29 +58,6 @@ bool topicMatchesAll(const QString& text, const QString& heading, const QStringL
     });
 }
 
-// Rows wrap at the list's width, so that a long topic name shows whole in a
-// narrow dock instead of running under a horizontal scroll bar. The view
-// itself measures rows without a width; this gives them the viewport's.
-class MWrappingRowDelegate : public QStyledItemDelegate
-{
-public:
-    explicit MWrappingRowDelegate(QListView* view)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem wrapped(option);
-        wrapped.rect = QRect(0, 0, qMax(1, m_view->viewport()->width()), 1);
-        wrapped.features |= QStyleOptionViewItem::WrapText;
-        return QStyledItemDelegate::sizeHint(wrapped, index);
-    }
-
-private:
-    QListView* m_view;
-};
-
 bool isReadOnlySet(const CObject* object)
 {
     const CRuntimeClass* readOnly = findRuntimeClass(CString(kReadOnlySetClass));
@@ -102,13 +79,8 @@ MTopicList::MTopicList(QLineEdit* searchFilter, QComboBox* listOrder, QListWidge
     , m_listOrder(listOrder)
     , m_listWidget(listWidget)
 {
-    if (m_listWidget) {
-        m_listWidget->setWordWrap(true);
-        m_listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        // Rows are measured again whenever the list's width changes.
-        m_listWidget->setResizeMode(QListView::Adjust);
-        m_listWidget->setItemDelegate(new MWrappingRowDelegate(m_listWidget));
-    }
+    if (m_listWidget)
+        wrapListRows(m_listWidget);
 }
 
 MTopicList::~MTopicList()

@@ -25,6 +25,18 @@ QNetworkProxy customProxyFromSettings()
     return proxy;
 }
 
+bool storedProxyPasswordUnreadable()
+{
+    QByteArray stored = QSettings().value(QStringLiteral("Proxy/Design"), QByteArray()).toByteArray();
+    if (stored.isEmpty())
+        return false;
+    QString password = decodeProxyPassword(stored);
+    const bool unreadable = password.isEmpty();
+    wipeString(password);
+    wipeByteArray(stored);
+    return unreadable;
+}
+
 QNetworkProxy systemProxyForHost()
 {
     QNetworkProxyQuery query;

@@ -14,6 +14,10 @@ enum MProxyChoice { kProxyNone = 0, kProxySystem = 1, kProxyCustom = 2 };
 // The custom proxy of the settings: host, port cut to 16 bits, SOCKS5 for
 // "Type" 0 and HTTP otherwise, user and the decoded password.
 QNetworkProxy customProxyFromSettings();
+// A password is stored for the custom proxy but cannot be read back (its
+// key file is missing, damaged or unreadable, or the stored form itself is
+// damaged): the proxy then goes without one.
+bool storedProxyPasswordUnreadable();
 // The platform's proxy for the maker's web host, asked with the protocol
 // tag "http"; chooseSystemProxy picks from the offer.
 QNetworkProxy systemProxyForHost();

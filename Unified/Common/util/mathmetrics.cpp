@@ -4,9 +4,13 @@
 #include "numerichelpers.h"
 #include "textrun.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -24,6 +28,30 @@ MTextExtent measureText(QPainter* painter, const QFont& font, const char* text)
 {
     MIntPoint scratch(0, 0);
     return drawTextRun(painter, font, QString::fromLatin1(text), scratch, 1);
+}
+
+// The outline of a delimiter's glyph in its unstretched box, the box's top at
+// 0 and y growing downward, in the glyph font's units: the top and bottom of
+// its ink. drawText puts the baseline at the font's ascent below the top.
+// Every measure of a bracket asks, for a handful of glyphs and sizes, so each
+// thread keeps what it found.
+QPair<double, double> glyphInkInBox(const QFont& glyphFont, const QString& glyphs)
+{
+    constexpr int kKeptGlyphsAtMost = 256;
+    thread_local QHash<QString, QPair<double, double>> kept;
+    const QString key = glyphFont.key() + QLatin1Char('\n') + glyphs;
+    const auto found = kept.constFind(key);
+    if (found != kept.constEnd())
+        return found.value();
+    QPainterPath outline;
+    outline.addText(0, 0, glyphFont, glyphs);
+    const QRectF ink = outline.boundingRect();
+    const double ascent = QFontMetricsF(glyphFont).ascent();
+    const QPair<double, double> box(ascent + ink.top(), ascent + ink.bottom());
+    if (kept.size() >= kKeptGlyphsAtMost)
+        kept.clear();
+    kept.insert(key, box);
+    return box;
 }
 
 } // namespace
@@ -137,23 +165,33 @@ MTextExtent drawStretchedDelimiter(QPainter* painter, const QFont& font, const Q
     const int raw = static_cast<int>(qBound<qint64>(INT_MIN, g.width() + growth, INT_MAX));
     const int w = mulDiv(raw, isSymbolFont(font) ? kSymbolDelimiterWidthPercent
                                                  : kTextDelimiterWidthPercent, 100);
-    const MTextExtent result(w, target.height(), target.depth());
+    MTextExtent result(w, target.height(), target.depth());
+    const QFont glyphFont = glyphFontFor(font);
+    const QString glyphs = glyphTextFor(font, text);
+    const MDelimiterBox box = stretchedDelimiterBox(font, position, target, w, fitGlyph);
+    const double sy = g.height() > 0 ? double(box.height) / g.height() : 0.0;
+    if (sy > 0) {
+        // The extent holds what the stretched glyph paints, which a fitted
+        // glyph's box or the glyph's own reach may carry past the target.
+        const QPair<double, double> ink = glyphInkInBox(glyphFont, glyphs);
+        const int top = int(std::ceil(box.top - sy * ink.first - position.y));
+        const int bottom = int(std::ceil(position.y - (box.top - sy * ink.second)));
+        const int depth = qMax(result.depth(), bottom);
+        result.set(w, qMax(result.ascent(), top) + depth, depth);
+    }
     if (measureOnly)
         return result;
 
-    const MDelimiterBox box = stretchedDelimiterBox(font, position, target, w, fitGlyph);
     if (g.width() > 0 && g.height() > 0 && box.height != 0) {
         const double sx = double(w) / g.width();
-        const double sy = double(box.height) / g.height();
         // The saved state also holds the painter's font, which comes back with it.
         painter->save();
-        painter->setFont(glyphFontFor(font));
+        painter->setFont(glyphFont);
         painter->translate(box.x, box.top);
         painter->scale(sx, -sy);
         flushTextRuns(painter);
         painter->drawText(QRect(0, 0, int(w / sx), int(box.height / sy)),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                          glyphTextFor(font, text));
+                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, glyphs);
         painter->restore();
     }
     position.x += w;

@@ -2,8 +2,6 @@
 
 #include "foundation/cstringarray.h"
 
-#include <QDesktopServices>
-#include <QSettings>
 
 #include <cstdarg>
 #include <cstring>
@@ -212,14 +210,6 @@ QUrl helpPageAddress(int topic, const QUrl& base)
     if (!root.endsWith(QLatin1Char('/')))
         root += QLatin1Char('/');
     return QUrl(root + QLatin1String(kHelpPaths[topic]));
-}
-
-void helpPageUrl(int topic)
-{
-    const QUrl base(QSettings().value(QLatin1String(kHelpBaseAddressKey)).toString());
-    const QUrl page = helpPageAddress(topic, base);
-    if (page.isValid() && !page.isEmpty())
-        QDesktopServices::openUrl(page);
 }
 
 void extractEmailAddresses(CString text, CStringArray& list)

@@ -46,12 +46,10 @@ CString trigFunctionName(int code);
 // Help topics: 0 home, 1 custom questions, 2 a question's graph, 3 a choice's
 // graph, 4 the graph dialog.
 constexpr const char* kHelpBaseAddressKey = "Help/BaseAddress";
-// The page of a topic under the help site's base address; empty for an
-// unknown topic or a base address that is not HTTPS.
+// The page of a topic under the help site's base address (the setting
+// kHelpBaseAddressKey); empty for an unknown topic or a base address that is
+// not HTTPS.
 QUrl helpPageAddress(int topic, const QUrl& base);
-// Opens the topic's page in the user's browser; the base address comes from
-// the setting kHelpBaseAddressKey. Nothing opens without one.
-void helpPageUrl(int topic);
 
 // Empties the list, then appends every well-formed e-mail address in the text.
 void extractEmailAddresses(CString text, CStringArray& list);

@@ -1,5 +1,6 @@
 #include "topickit.h"
 
+#include "inkrule.h"
 #include "presetsweeps.h"
 #include "printedtext.h"
 #include "threadtesting.h"
@@ -37,6 +38,11 @@ constexpr int kThreadsForSets = 4;
 // Exhaustion is reported once a job has had nothing accepted for this long.
 constexpr qint64 kShortStallLimit = 50;
 constexpr int kVisitSetSize = 20;
+// The ink rule paints each row of a question alone, which costs far more
+// than the other checks: it looks at the first questions of the first sets
+// of a sweep, both question types among them.
+constexpr int kInkCheckedSets = 4;
+constexpr int kInkCheckedPerSet = 2;
 
 QString questionText(const MExpQuestion& question)
 {
@@ -174,8 +180,15 @@ void sweepOneSet(const MTopicKitTopic& topic, MSweepSets& sets, unsigned seed, i
     for (const QString& problem : checkTopicSet(topic, *set, type))
         sweep.problems << where + problem;
     for (int i = 0; i < set->getQuestionCount(); ++i) {
-        if (const auto* question = dynamic_cast<const MExpQuestion*>(set->getQuestionAt(i)))
-            sweep.giveaways.count(*question);
+        const auto* question = dynamic_cast<const MExpQuestion*>(set->getQuestionAt(i));
+        if (!question)
+            continue;
+        sweep.giveaways.count(*question);
+        if (sweep.sets < kInkCheckedSets && i < kInkCheckedPerSet) {
+            MExpQuestion painted(*question);
+            for (const QString& problem : checkQuestionInk(painted))
+                sweep.problems << where + problem;
+        }
     }
     sweep.questions += set->getQuestionCount();
     ++sweep.sets;

@@ -16,7 +16,9 @@
 //    prints a coefficient 1; no two questions of a set share a signature,
 //    and every set reaches its size. The rules of choicerules.h hold too:
 //    no two equivalent choices, no absurd choice, no twins in a set, and
-//    few answers that are the only choice of their printed form.
+//    few answers that are the only choice of their printed form. The ink
+//    rule of inkrule.h holds for the first questions of the first sets
+//    (both question types): no row of a question paints into another.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
 //    load back unchanged, reach the loaded set's dialog and survive a pass
 //    through its controls; a stored version above the topic's own is

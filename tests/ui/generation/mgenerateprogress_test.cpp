@@ -80,6 +80,24 @@ TEST_F(GenerateProgressTest, FormAndText)
     }
 }
 
+TEST_F(GenerateProgressTest, ABurstOfReportsEndsShowingTheLatest)
+{
+    MRegenerateThreadController controller(true);
+    MGenerateProgress dialog(&controller, nullptr, false);
+    // Far more reports than a dialog lays out; the latest stands in the end.
+    for (int i = 0; i < 2000; ++i)
+        emit controller.progress(i, 3000);
+    EXPECT_TRUE(waitUntil([&] { return labelOf(dialog) == "Generating question #2000 of 3000..."; }));
+    EXPECT_EQ(dialog.form()->progressBar->value(), 1999);
+    EXPECT_EQ(dialog.form()->progressBar->maximum(), 3000);
+    // However soon after the one before, the last report before the end is shown.
+    emit controller.progress(2500, 3000);
+    emit controller.progress(2999, 3000);
+    emit controller.finished(3000, 3000);
+    EXPECT_EQ(labelOf(dialog), "Generating question #3000 of 3000...");
+    EXPECT_EQ(dialog.form()->progressBar->value(), 2999);
+}
+
 TEST_F(GenerateProgressTest, ARunFromFirstShowToTheEnd)
 {
     SetPtr<MFixtureSumGenerator> set(newFixtureSet());

@@ -8,6 +8,7 @@
 
 #include "fixturetopic.h"
 
+#include "support/browserstandin.h"
 #include "support/scriptedinteraction.h"
 
 #include "document/mdocument.h"
@@ -24,7 +25,6 @@
 #include "util/textutilities.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QFile>
 #include <QInputDialog>
@@ -43,21 +43,6 @@
 namespace mainwindow_commands_test {
 
 namespace {
-
-// Takes the addresses the program hands to the web browser.
-class BrowserStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    BrowserStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~BrowserStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class CommandsTest : public ProgramWindowTest
 {
@@ -568,37 +553,46 @@ TEST_F(CommandsTest, LargeIconsSizeTheToolbarAndTheScrambleButton)
     EXPECT_NE(MApplication::instance()->preferences().toolbarIconSize(ratio), m_ui->mainToolBar->iconSize());
 }
 
-// Addresses come from the settings; without one, or without HTTPS, nothing opens.
+// Addresses come from the settings; without one, or without HTTPS, nothing
+// opens and a message says that no site is set up.
 TEST_F(CommandsTest, HelpAndServicePagesOpenOnlyConfiguredSecureAddresses)
 {
+    const char* const noHelp = "No help site is set up on this computer.";
+    const char* const noSite = "No web site is set up on this computer.";
     struct Case
     {
         QAction* Ui::MainWindow::*action;
         const char* key;
         const char* value; // null: not set
         const char* opened; // null: nothing
+        const char* message; // null: none
     };
     const Case cases[] = {
-        { &Ui::MainWindow::actionHelp, kHelpBaseAddressKey, nullptr, nullptr },
+        { &Ui::MainWindow::actionHelp, kHelpBaseAddressKey, nullptr, nullptr, noHelp },
         { &Ui::MainWindow::actionHelp, kHelpBaseAddressKey, "https://help.example.org/",
-          "https://help.example.org/help/v1/index.html#/home" },
-        { &Ui::MainWindow::actionHelp, kHelpBaseAddressKey, "http://help.example.org/", nullptr },
-        { &Ui::MainWindow::actionAboutTarvelWorks, "Orrel/HomePage", nullptr, nullptr },
+          "https://help.example.org/help/v1/index.html#/home", nullptr },
+        { &Ui::MainWindow::actionHelp, kHelpBaseAddressKey, "http://help.example.org/", nullptr, noHelp },
+        { &Ui::MainWindow::actionAboutTarvelWorks, "Orrel/HomePage", nullptr, nullptr, noSite },
         { &Ui::MainWindow::actionAboutTarvelWorks, "Orrel/HomePage", "https://works.example.org/",
-          "https://works.example.org/" },
-        { &Ui::MainWindow::actionAboutTarvelWorks, "Orrel/HomePage", "ftp://works.example.org/", nullptr },
+          "https://works.example.org/", nullptr },
+        { &Ui::MainWindow::actionAboutTarvelWorks, "Orrel/HomePage", "ftp://works.example.org/", nullptr, noSite },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(none)");
         QSettings().clear();
         if (c.value)
             QSettings().setValue(QString::fromLatin1(c.key), QString::fromLatin1(c.value));
-        BrowserStandIn browser;
+        MBrowserStandIn browser;
+        MScriptedInteraction script;
+        if (c.message)
+            script.answerMessage(QMessageBox::Ok);
         (m_ui->*c.action)->trigger();
         if (c.opened)
             EXPECT_EQ(browser.opened, QList<QUrl>({ QUrl(QString::fromLatin1(c.opened)) }));
         else
             EXPECT_TRUE(browser.opened.isEmpty());
+        EXPECT_EQ(script.messageTexts(), c.message ? QStringList({ QString::fromLatin1(c.message) }) : QStringList());
+        EXPECT_TRUE(script.unexpected().isEmpty());
     }
 }
 
@@ -722,4 +716,3 @@ TEST_F(CommandsTest, MergeCancelledOrDamagedChangesNothing)
 
 }  // namespace mainwindow_commands_test
 
-#include "mainwindow_commands_test.moc"

@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <functional>
 #include <memory>
 
 namespace mainwindow_print_test {
@@ -68,6 +69,34 @@ bool pageHasAnswerRed(const QString& pdf, int page, const QString& scratchPrefix
         }
     }
     return false;
+}
+
+constexpr double kWordTolerance = 1.0;
+
+// Each word of every page of the printed job stands where the written job
+// puts it, scaled by scale and moved right and down by the points; each
+// printed word also passes the check (its margins).
+void expectWordsPlacedAs(const QString& printed, const QString& written, int pages, double scale, double right,
+                         double down, const std::function<void(const MPdfWord&)>& check)
+{
+    ASSERT_EQ(pdfPageCount(printed), pages);
+    for (int page = 1; page <= pages; ++page) {
+        SCOPED_TRACE(page);
+        const QList<MPdfWord> expected = pdfPageWords(written, page);
+        const QList<MPdfWord> actual = pdfPageWords(printed, page);
+        ASSERT_FALSE(expected.isEmpty());
+        ASSERT_EQ(actual.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            const MPdfWord& e = expected.at(i);
+            const MPdfWord& a = actual.at(i);
+            EXPECT_EQ(a.text, e.text);
+            EXPECT_NEAR(a.xMin, right + scale * e.xMin, kWordTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.yMin, down + scale * e.yMin, kWordTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.xMax, right + scale * e.xMax, kWordTolerance) << e.text.toStdString();
+            EXPECT_NEAR(a.yMax, down + scale * e.yMax, kWordTolerance) << e.text.toStdString();
+            check(a);
+        }
+    }
 }
 
 // A sheet of paper as a 96-dpi picture: a paged device whose painting goes
@@ -615,32 +644,98 @@ TEST_F(PrintTest, APrinterPlacesThePagesAsThePdfWriterDoes)
 
     const int pages = pdfPageCount(written);
     ASSERT_GE(pages, 3);
-    ASSERT_EQ(pdfPageCount(printed), pages);
     const MIntRect& margins = doc().margins();
     const QSize paper = doc().getPaperSize();
     constexpr double kTwipsPerPoint = 20.0;
-    constexpr double kTolerance = 1.0;
-    for (int page = 1; page <= pages; ++page) {
-        SCOPED_TRACE(page);
-        const QList<MPdfWord> expected = pdfPageWords(written, page);
-        const QList<MPdfWord> actual = pdfPageWords(printed, page);
-        ASSERT_FALSE(expected.isEmpty());
-        ASSERT_EQ(actual.size(), expected.size());
-        for (int i = 0; i < expected.size(); ++i) {
-            const MPdfWord& e = expected.at(i);
-            const MPdfWord& a = actual.at(i);
-            EXPECT_EQ(a.text, e.text);
-            EXPECT_NEAR(a.xMin, e.xMin, kTolerance) << e.text.toStdString();
-            EXPECT_NEAR(a.yMin, e.yMin, kTolerance) << e.text.toStdString();
-            EXPECT_NEAR(a.xMax, e.xMax, kTolerance) << e.text.toStdString();
-            EXPECT_NEAR(a.yMax, e.yMax, kTolerance) << e.text.toStdString();
-            // Inside the margins, on both.
-            EXPECT_GE(a.xMin, margins.left / kTwipsPerPoint - kTolerance) << a.text.toStdString();
-            EXPECT_LE(a.xMax, (paper.width() - margins.right) / kTwipsPerPoint + kTolerance) << a.text.toStdString();
-            EXPECT_LE(a.yMax, (paper.height() - margins.bottom) / kTwipsPerPoint + kTolerance)
-                << a.text.toStdString();
+    // Inside the margins, on both.
+    expectWordsPlacedAs(printed, written, pages, 1, 0, 0, [&](const MPdfWord& a) {
+        EXPECT_GE(a.xMin, margins.left / kTwipsPerPoint - kWordTolerance) << a.text.toStdString();
+        EXPECT_LE(a.xMax, (paper.width() - margins.right) / kTwipsPerPoint + kWordTolerance) << a.text.toStdString();
+        EXPECT_LE(a.yMax, (paper.height() - margins.bottom) / kTwipsPerPoint + kWordTolerance)
+            << a.text.toStdString();
+    });
+}
+
+// A printer on other paper than the assignment's (A4 for Letter, Letter for
+// A4) takes the pages fitted, once the message has said so: each word where
+// the PDF writer puts it on the assignment's own paper, scaled to the paper
+// and centred on it, so the margins shrink only by the scale. Cancelled at
+// the message, nothing is printed.
+TEST_F(PrintTest, OtherPaperTakesThePagesFittedAfterTheMessage)
+{
+    makeTwoPageAssignment();
+    constexpr unsigned kSeed = 4711;
+    constexpr double kTwipsPerPoint = 20.0;
+    const Options options{ kBoth, kSheet };
+    struct Case
+    {
+        QPageSize::PageSizeId laidOut;
+        QPageSize::PageSizeId paper;
+        const char* percent;
+    };
+    const Case cases[] = { { QPageSize::Letter, QPageSize::A4, "97%" }, { QPageSize::A4, QPageSize::Letter, "94%" } };
+    int job = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString());
+        doc().setPaperSizeCode(int(c.laidOut));
+        doc().invalidateLayout();
+        const QString printed = tempPath(QStringLiteral("fitted%1.pdf").arg(++job));
+        {
+            MScriptedInteraction script;
+            script.onDialog(chooseOptions(options));
+            script.onPrintDialog([&](QPrinter& printer) {
+                EXPECT_EQ(printer.pageLayout().pageSize().id(), c.laidOut) << "the dialog starts on the paper";
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(printed);
+                printer.setPageSize(QPageSize(c.paper));
+                return true;
+            });
+            script.answerMessage(QMessageBox::Ok);
+            threadSrand(kSeed);
+            m_window->on_actionPrint_triggered();
+            EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print", "Printing on Other Paper" }));
+            ASSERT_EQ(script.messageTexts().size(), 1);
+            const QString message = script.messageTexts().at(0);
+            EXPECT_TRUE(message.contains(QString::fromLatin1(c.percent))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QPageSize::name(c.laidOut))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QPageSize::name(c.paper))) << message.toStdString();
         }
+        MScriptedInteraction script;
+        threadSrand(kSeed);
+        const QString written = printToPdf(script, options, QStringLiteral("laidout%1.pdf").arg(job));
+
+        const QSizeF laidOut = QPageSize(c.laidOut).size(QPageSize::Point);
+        const QSizeF paper = QPageSize(c.paper).size(QPageSize::Point);
+        const double scale = std::min(paper.width() / laidOut.width(), paper.height() / laidOut.height());
+        const double right = (paper.width() - scale * laidOut.width()) / 2;
+        const double down = (paper.height() - scale * laidOut.height()) / 2;
+        EXPECT_TRUE(pdfInfoField(printed, QStringLiteral("Page size"))
+                        .startsWith(QStringLiteral("%1 x ").arg(paper.width(), 0, 'g', 6)))
+            << pdfInfoField(printed, QStringLiteral("Page size")).toStdString();
+        const int pages = pdfPageCount(written);
+        ASSERT_GE(pages, 2);
+        const MIntRect& margins = doc().margins();
+        // The margins, scaled, are kept on the paper.
+        expectWordsPlacedAs(printed, written, pages, scale, right, down, [&](const MPdfWord& a) {
+            EXPECT_GE(a.xMin, right + scale * margins.left / kTwipsPerPoint - kWordTolerance) << a.text.toStdString();
+            EXPECT_LE(a.xMax, paper.width() - right - scale * margins.right / kTwipsPerPoint + kWordTolerance)
+                << a.text.toStdString();
+        });
     }
+
+    const QString cancelled = tempPath(QStringLiteral("cancelled.pdf"));
+    MScriptedInteraction script;
+    script.onDialog(chooseOptions(options));
+    script.onPrintDialog([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cancelled);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        return true;
+    });
+    script.answerMessage(QMessageBox::Cancel);
+    m_window->on_actionPrint_triggered();
+    EXPECT_EQ(script.shown(), QStringList({ "Printing Options", "Print", "Printing on Other Paper" }));
+    EXPECT_FALSE(QFileInfo::exists(cancelled));
 }
 
 // The page setup starts from the document's paper and margins and gives the

@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcutEvent>
 #include <QTest>
@@ -130,6 +131,25 @@ TEST_F(SetListTest, RowsShowCountTimesDescriptionAndFollowTheDocument)
     doc().deleteAllSets();
     doc().setModified(true);
     EXPECT_EQ(m_list->count(), 0);
+}
+
+// A set's name longer than the list is wide wraps, as the topics' names do:
+// no horizontal scroll bar, the row as wide as the list and taller than one
+// line, its tool tip the whole name.
+TEST_F(SetListTest, LongSetNamesWrapInsteadOfScrolling)
+{
+    makeSets({ 12 });
+    m_list->resize(90, 300);
+    m_list->doItemsLayout();
+    const QListWidgetItem* item = m_list->item(0);
+    ASSERT_GT(m_list->fontMetrics().horizontalAdvance(item->text()), m_list->viewport()->width())
+        << "the test needs a name wider than the list";
+    EXPECT_EQ(m_list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(m_list->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to the side";
+    const QRect rect = m_list->visualItemRect(item);
+    EXPECT_LE(rect.width(), m_list->viewport()->width());
+    EXPECT_GE(rect.height(), 2 * m_list->fontMetrics().height() - 2);
+    EXPECT_EQ(item->toolTip(), item->text());
 }
 
 TEST_F(SetListTest, MenuHoldsTheSetActionsInOrderWithTheirShortcuts)

@@ -17,6 +17,7 @@
 
 #include "net/mwinupdatechecktask.h"
 #include "ui/translation.h"
+#include "util/protectedsecret.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -158,6 +159,33 @@ TEST_F(MainWindowTest, UpdateAndNotificationDecisions)
         EXPECT_EQ(window->updateCheckTask() != nullptr && window->updateCheckTask()->outcome() != MWinUpdateCheckTask::NoOutcome, c.updateStarted);
         EXPECT_EQ(window->notificationsTask() != nullptr, c.notificationsDue && !c.updateStarted);
     }
+}
+
+TEST_F(MainWindowTest, AProxyPasswordThatCanNoLongerBeReadIsToldOnceAtStartUp)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Proxy/ProxyChoice"), 2);
+    settings.setValue(QStringLiteral("Proxy/HostName"), QStringLiteral("proxy.school.example"));
+    settings.setValue(QStringLiteral("Proxy/Port"), 3128);
+    settings.setValue(QStringLiteral("Proxy/Design"), encodeProxyPassword(QStringLiteral("hunter2-proxy")));
+    settings.sync();
+    ASSERT_TRUE(QFile::remove(proxyKeyPath()));
+    MApplication::instance()->checkStoredProxyPassword();
+
+    MScriptedInteraction script;
+    script.answerMessage(QMessageBox::Ok);
+    for (int start = 0; start < 2; ++start) {
+        auto window = makeWindow();
+        window->applicationStartup();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(script.shown(), QStringList{ "Proxy Configuration" });
+    EXPECT_EQ(script.messageTexts(),
+              QStringList{ "The proxy password stored on this computer can no longer be read, so the proxy is used "
+                           "without a password. Enter the password again under Preferences, General, Configure "
+                           "proxy." });
+    EXPECT_TRUE(script.allStepsUsed());
+    EXPECT_TRUE(script.unexpected().isEmpty());
 }
 
 TEST_F(MainWindowTest, FormMenusToolbarControlsAndShortcuts)

@@ -327,10 +327,11 @@ QList<MTopicOptions> literalCombinations(bool narrow)
                 if (complexity == 1 && noNumbers && oneSide && variables > 0)
                     continue;
                 // Without numbers the forms are the whole of the variety: few
-                // letters make 4 to 8 questions, "Some" on one side 15, "Some"
-                // with factoring 6 (the Hard preset's) and "Many" with
-                // factoring 24, some of them seldom drawn.
-                const bool fewQuestions = noNumbers && (variables == 0 || complexity == 1 || (variables == 1 && oneSide));
+                // letters make 4 to 8 questions, "Some" on one side 15 and
+                // "Many" with factoring 24, some of them seldom drawn; "Some"
+                // with factoring (the Hard preset) makes 26 and fills.
+                const bool fewQuestions = noNumbers
+                    && (variables == 0 || (complexity == 1 && variables == 2) || (variables == 1 && oneSide));
                 if (fewQuestions != narrow)
                     continue;
                 const QByteArray name = QStringLiteral("variables %1, factoring %2, no numbers %3, one side %4")
@@ -353,12 +354,7 @@ QList<MTopicOptions> literalCombinations(bool narrow)
 
 QList<MTopicOptions> literalPresets()
 {
-    QList<MTopicOptions> presets = topicPresets();
-    for (MTopicOptions& preset : presets) {
-        if (preset.name == topicPreset(MTopicPreset::kHard).name)
-            preset.setSize = kLiteralHardQuestions;
-    }
-    return presets;
+    return topicPresets();
 }
 
 QList<MTopicOptions> literalCases()

@@ -33,11 +33,11 @@ MTopicKitTopic absValueTopic();
 QList<MTopicOptions> absValueCases();
 MTopicKitTopic literalTopic();
 // Two equations that differ only in their letters are one question: the
-// Hard preset ("Some" with factoring, no numbers) makes its six forms.
-constexpr int kLiteralHardQuestions = 6;
+// Hard preset ("Some" with factoring, no numbers) makes its 26 forms.
+constexpr int kLiteralHardQuestions = 26;
 // The fewest questions a narrow combination makes (few letters, factoring, one side).
 constexpr int kLiteralNarrowSetSize = 4;
-// The kit's presets, the Hard one in sets of its six questions.
+// The kit's presets.
 QList<MTopicOptions> literalPresets();
 // The presets and the combinations of the options that fill sets of 20.
 QList<MTopicOptions> literalCases();

@@ -66,11 +66,11 @@ TEST(LiteralEquationsKit, OutOfRangeValuesLoadAsStoredAndStillMakeValidQuestions
 TEST(LiteralEquationsKit, FillsSetsOnWorkerThreads)
 {
     for (const MTopicOptions& options : literalPresets())
-        expectThreadedSet(literalTopic(), options, options.setSize > 0 ? options.setSize : 20);
+        expectThreadedSet(literalTopic(), options, 20);
 }
 
 // The letters were the rest of their variety: the Hard preset ends in
-// "Possibilities Exhausted" after its six questions, the narrow
+// "Possibilities Exhausted" after its 26 questions, the narrow
 // combinations after 24 at the most.
 TEST(LiteralEquationsKit, NarrowOptionsReportExhaustion)
 {

@@ -261,7 +261,10 @@ TEST(OneStepEquationsOptions, EachOptionClickRefreshesTheSamplesOnce)
 
 // Multiple-choice samples are as wide as the page makes them; the dialog
 // shows each one whole, with all its choices, within the preview's width,
-// scaled down where the dialog cannot grow enough.
+// scaled down where the dialog cannot grow enough, but never below its
+// readable size: a sample that needs less then stands wider than the
+// preview, which scrolls to show it (as on the test's small screen, where
+// the dialog's own controls leave the preview little room).
 TEST(OneStepEquationsOptions, MultipleChoiceSamplesShowWhole)
 {
     DialogFixture f;
@@ -281,14 +284,18 @@ TEST(OneStepEquationsOptions, MultipleChoiceSamplesShowWhole)
             f.dialog.updateExamples();
             QCoreApplication::processEvents();
         }
-        EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "nothing hides to the right";
+        bool wider = false;
         for (MQuestionWidget* view : preview->questionWidgets()) {
             ASSERT_NE(view->question(), nullptr);
             const QRect shown(view->mapTo(area->viewport(), QPoint(0, 0)), view->size());
-            EXPECT_LE(shown.right(), area->viewport()->width() - 1) << view->question()->getNumber();
+            EXPECT_GE(view->shownZoom(), view->readableZoom()) << view->question()->getNumber();
+            if (view->shownZoom() > view->readableZoom())
+                EXPECT_LE(shown.right(), area->viewport()->width() - 1) << view->question()->getNumber();
+            wider = wider || shown.right() > area->viewport()->width() - 1;
             EXPECT_GE(shown.left(), 0);
             EXPECT_EQ(view->size(), view->sizeHint()) << "the whole ink";
         }
+        EXPECT_EQ(area->horizontalScrollBar()->isVisible(), wider) << "what stands wider is reached by scrolling";
     }
     f.dialog.hide();
 }

@@ -127,13 +127,8 @@ QString checkStory(const G& g, const MExpQuestion& q)
 
 TEST(WorkKit, EveryPresetAndCaseSweepsCleanly)
 {
-    // Easy asks for the time together with whole times from 5 to 10: fifteen
-    // pairs of different times, so its sets hold ten questions.
-    const MTopicSweep easy = sweepTopic(workTopic(), topicPreset(MTopicPreset::kEasy), 1000, 10);
-    EXPECT_GE(easy.questions, 1000);
-    EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.mid(0, 10).join(QLatin1Char('\n')).toStdString();
-    for (MTopicPreset preset : { MTopicPreset::kDefaults, MTopicPreset::kMedium, MTopicPreset::kHard })
-        expectSweepPasses(workTopic(), topicPreset(preset), 1000);
+    for (const MTopicOptions& preset : topicPresets())
+        expectSweepPasses(workTopic(), preset, 1000);
     expectCasesSweep(workTopic(), workCases().mid(4), 200);
 }
 
@@ -268,8 +263,10 @@ TEST(WorkOptions, RangeLabelAndPresets)
     dialog.optionsChanged();
     EXPECT_EQ(ui.rangeLabel->text(), "200");
 
+    // Easy's whole times run from 7 to 14: from 5 to 10 they make only
+    // fifteen pairs, too few for a set of 20.
     dialog.setEasyOptions();
-    EXPECT_EQ(dialog.m_nNumberSize, 1);
+    EXPECT_EQ(dialog.m_nNumberSize, 3);
     EXPECT_EQ(dialog.m_nNumberFormat, 0);
     EXPECT_EQ(dialog.m_nComplexity, 0);
     dialog.setMediumOptions();

@@ -55,8 +55,8 @@ QByteArray recordWith(qint32 packed)
 TEST(GraphAbsKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = graphAbsTopic();
-    // Easy allows 16 questions only (y = |x| shifted by one non-zero integer
-    // in [-4, 4] along one axis): sets of 10.
+    // Easy allows 32 questions (y = |x| or y = -|x| shifted by one non-zero
+    // integer in [-4, 4] along one axis): sets of 10 keep the sweep short.
     for (const MTopicOptions& options : graphAbsCases()) {
         const MTopicSweep sweep = sweepTopic(topic, options, sweptQuestions(options, 100), 10);
         EXPECT_TRUE(sweep.problems.isEmpty()) << options.name.toStdString() << ": "
@@ -133,6 +133,24 @@ TEST(GraphAbsGenerator, ShiftsOfEachFormatAndAxes)
             EXPECT_NEAR(both / 300.0, 0.5, 0.1);
         }
     }
+}
+
+// y = |x| shifted along one axis is only 16 graphs; Easy takes y = -|x| too.
+TEST(GraphAbsGenerator, EasyShiftsEitherFormAlongOneAxis)
+{
+    MTopicSetPtr set = newTopicSet(graphAbsTopic().className, topicPreset(MTopicPreset::kEasy));
+    ASSERT_TRUE(set);
+    threadSrand(61);
+    int forms[3] = {};
+    for (int i = 0; i < 200; ++i) {
+        const std::unique_ptr<MQuestion> made(set->makeQuestion());
+        const auto& s = made->getSignature();
+        ASSERT_TRUE(s[1] == 1 || s[1] == 2) << s[1];
+        ++forms[s[1]];
+        EXPECT_EQ((s[2] != 0) + (s[3] != 0), 1) << "one shift";
+    }
+    EXPECT_GT(forms[1], 0);
+    EXPECT_GT(forms[2], 0);
 }
 
 TEST(GraphAbsGenerator, PacksTheQuestionTypeWithTheVersionAndRefusesDamagedRecords)

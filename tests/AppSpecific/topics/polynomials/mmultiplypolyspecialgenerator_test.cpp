@@ -33,9 +33,6 @@ namespace {
 
 using G = MMultiplyPolySpecialGenerator;
 
-// The distinct questions of the Easy preset: five conjugate products and ten squares.
-constexpr int kEasyDistinctProducts = 15;
-
 } // namespace
 
 TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
@@ -43,17 +40,8 @@ TEST(SpecialProductKit, EveryPresetAndCaseSweepsCleanly)
     const MTopicKitTopic topic = specialProductTopic();
     // The presets in full, the further cases on fewer questions (the SymPy check covers them too).
     const QList<MTopicOptions> cases = specialProductCases();
-    for (int i = 0; i < cases.size(); ++i) {
-        if (cases[i].name != topicPreset(MTopicPreset::kEasy).name) {
-            expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
-            continue;
-        }
-        // Easy's products, (x + q)(x - q) and (x + q)^2 with q up to 5, are
-        // fifteen questions once a product and its mirror count as one: its
-        // sets hold at most fifteen.
-        const MTopicSweep sweep = sweepTopic(topic, cases[i], 1000, kEasyDistinctProducts);
-        EXPECT_EQ(sweep.problems, QStringList()) << cases[i].name.toStdString();
-    }
+    for (int i = 0; i < cases.size(); ++i)
+        expectSweepPasses(topic, cases[i], i < topicPresets().size() ? 1000 : 400);
 }
 
 TEST(SpecialProductKit, OptionsStoredByTheDialogLoadBackUnchanged)
@@ -72,7 +60,7 @@ TEST(SpecialProductKit, FillsSetsOnWorkerThreads)
 {
     const MTopicKitTopic topic = specialProductTopic();
     for (const MTopicOptions& options : topicPresets())
-        expectThreadedSet(topic, options, options.name == topicPreset(MTopicPreset::kEasy).name ? kEasyDistinctProducts : 20);
+        expectThreadedSet(topic, options, 20);
 }
 
 TEST(SpecialProductKit, TooFewDistinctQuestionsReportExhaustion)
@@ -138,6 +126,9 @@ TEST(SpecialProductOptions, RangeLabelShowsTheLargestNumberAndPresetsSetTheField
     dialog.onEasyClicked();
     EXPECT_EQ(dialog.p_bLeadCoefOne, 1);
     EXPECT_EQ(dialog.p_bVariableLast, 0);
+    // Numbers up to 5 would allow only fifteen products.
+    EXPECT_EQ(dialog.p_nNumberSize, 2);
+    EXPECT_EQ(dialog.form()->rangeLabel->text(), QString::fromUtf8("\u00b18"));
     dialog.onHardClicked();
     EXPECT_EQ(dialog.p_bTwoVariables, 1);
     EXPECT_EQ(dialog.p_nNumberSize, 3);

@@ -63,9 +63,9 @@ TEST(GraphQuadraticKit, EveryPresetAndCaseSweepsCleanlyWithItsGraphsReadBack)
     for (int kind : kKinds) {
         const MTopicKitTopic topic = graphQuadraticTopic(kind);
         for (const MTopicOptions& options : graphQuadraticCases()) {
-            // y = ax² alone has at most 16 leading coefficients (8 whole
-            // ones on Easy), so those sets are small.
-            const bool few = options.name == QLatin1String("Easy") || options.name.contains("quadratic term only");
+            // y = ax² alone has at most 16 leading coefficients, so those
+            // sets are small.
+            const bool few = options.name.contains("quadratic term only");
             const MTopicSweep sweep = sweepTopic(topic, options, sweptQuestions(options, kSweepQuestions), few ? 5 : 20);
             EXPECT_GE(sweep.questions, kSweepQuestions);
             EXPECT_TRUE(sweep.problems.isEmpty()) << topic.className << ", " << options.name.toStdString() << ": "
@@ -94,6 +94,26 @@ TEST(GraphQuadraticKit, TooFewDistinctQuestionsReportExhaustion)
                                  g.p_bLeadCoefOne = 1;
                              }),
                              3);
+}
+
+// The parabolas y = a x² alone are eight: Easy moves y = x² to a lattice
+// point off both axes instead, y = (x + m)² + k.
+TEST(GraphQuadraticOptions, EasyMovesYEqualsXSquaredToALatticePointInVertexForm)
+{
+    for (int kind : kKinds) {
+        MTopicSetPtr set = newTopicSet(graphQuadraticTopic(kind).className, topicPreset(MTopicPreset::kEasy));
+        ASSERT_TRUE(set);
+        threadSrand(71);
+        for (int i = 0; i < 50; ++i) {
+            const std::unique_ptr<MExpQuestion> made(static_cast<MExpQuestion*>(set->makeQuestion()));
+            const auto& s = made->getSignature();
+            EXPECT_EQ(s[1], 1000) << "a = 1";
+            EXPECT_NE(s[2], 0);
+            EXPECT_EQ(s[2] % 2000, 0) << "b = 2n for the vertex (-n, k)";
+            const QString body = made->getQuestionText().toQString();
+            EXPECT_TRUE(body.contains(QStringLiteral("^ 2)"))) << body.toStdString();
+        }
+    }
 }
 
 TEST(GraphQuadraticGenerator, WindowHoldsTheVertexAndTheOrigin)

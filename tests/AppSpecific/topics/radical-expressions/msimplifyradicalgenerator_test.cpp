@@ -47,9 +47,7 @@ TEST(SimplifyRadicalKit, EveryPresetAndCaseSweepsCleanly)
 {
     const MTopicKitTopic topic = simplifyRadicalTopic();
     for (const MTopicOptions& options : simplifyRadicalCases()) {
-        // Easy allows exactly 16 questions (k^2 f with k and f from 2 to 5).
-        const bool easy = options.name == topicPreset(MTopicPreset::kEasy).name;
-        const MTopicSweep sweep = sweepTopic(topic, options, 1000, easy ? 16 : 20);
+        const MTopicSweep sweep = sweepTopic(topic, options, 1000);
         EXPECT_GE(sweep.questions, 1000) << options.name.toStdString();
         EXPECT_TRUE(sweep.problems.isEmpty())
             << options.name.toStdString() << ": " << sweep.problems.mid(0, 10).join(QLatin1Char('\n')).toStdString();
@@ -75,10 +73,10 @@ TEST(SimplifyRadicalKit, OutOfRangeValuesLoadAsDefaultsButTheSizeKeepsItsFallbac
 TEST(SimplifyRadicalKit, FillsSetsOnWorkerThreads)
 {
     for (const MTopicOptions& options : topicPresets()) {
-        if (options.name != topicPreset(MTopicPreset::kEasy).name)
-            expectThreadedSet(simplifyRadicalTopic(), options, 50);
+        // Easy allows 25 questions (k^2 f with k and f from 2 to 6).
+        const bool easy = options.name == topicPreset(MTopicPreset::kEasy).name;
+        expectThreadedSet(simplifyRadicalTopic(), options, easy ? 20 : 50);
     }
-    expectThreadedSet(simplifyRadicalTopic(), topicPreset(MTopicPreset::kEasy), 16);
 }
 
 TEST(SimplifyRadicalKit, SizeZeroWithoutCoefficientsOrVariablesIsExhausted)
@@ -160,7 +158,7 @@ TEST(SimplifyRadicalOptions, PresetsSetTheirFieldsAndKeepTheQuestionType)
         void (MQueryOptions::*click)();
         qint32 size, variables, coefficients, unsimplified, absolute;
     };
-    const Row rows[] = { { &MQueryOptions::onEasyClicked, 3, 0, 0, 0, 0 },
+    const Row rows[] = { { &MQueryOptions::onEasyClicked, 4, 0, 0, 0, 0 },
                          { &MQueryOptions::onMediumClicked, 6, 1, 1, 1, 0 },
                          { &MQueryOptions::onHardClicked, 6, 3, 1, 1, 1 } };
     for (const Row& row : rows) {

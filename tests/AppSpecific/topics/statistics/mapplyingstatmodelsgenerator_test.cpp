@@ -1,7 +1,8 @@
 // "Using statistical models": the topic kit on every preset and question
 // combination (each value answer against the model stated in the
 // question), the registration and the stored record, the title, the
-// question kinds in force, the letters and answer labels, the wrong-choice
+// question kinds in force, the letters and answer labels, the model as
+// printed against the answers and the data beside it, the wrong-choice
 // pools, and the dialog's rules.
 
 #include "statisticstopics.h"
@@ -16,6 +17,8 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "geometry/mshape.h"
+#include "stats/mregression.h"
 #include "foundation/cobject.h"
 #include "math/mmathlist.h"
 #include "support/archivetesting.h"
@@ -23,9 +26,13 @@
 #include "util/mrandom.h"
 
 #include <QCheckBox>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace mapplyingstatmodelsgenerator_test {
@@ -48,6 +55,85 @@ void allowModels(G& g, bool linear, bool quadratic, bool exponential)
     g.linear = linear;
     g.quadratic = quadratic;
     g.exponential = exponential;
+}
+
+// A model as the page prints it, read by the test's own rule: a sum of
+// powers of x ("y = −7.6352x 2  + 26840x − 22993000", the exponent a raised
+// run) or a growth "y = 1400 ⋅ 1.05 x" ("44.2 ⋅ (0.967) x").
+struct PrintedModel
+{
+    bool growth = false;
+    double a = 0;
+    double b = 0;
+    QMap<int, double> powers;
+
+    double at(double x) const
+    {
+        if (growth)
+            return a * std::pow(b, x);
+        double y = 0;
+        for (auto it = powers.begin(); it != powers.end(); ++it)
+            y += it.value() * std::pow(x, it.key());
+        return y;
+    }
+};
+
+// The model stated in a text: what stands between "y = " and " where ".
+bool readPrintedModel(const QString& text, PrintedModel& model)
+{
+    static const QRegularExpression stated(QStringLiteral("y = (.+?) where "));
+    const QRegularExpressionMatch found = stated.match(text);
+    if (!found.hasMatch())
+        return false;
+    QString s = found.captured(1).simplified();
+    s.replace(QChar(0x2212), QLatin1Char('-'));
+    static const QString number = QStringLiteral("\\d+(?:\\.\\d+)?(?:e[-+]?\\d+)?");
+    static const QRegularExpression growth(QStringLiteral("^(-?%1) \u22c5 \\(?(%1)\\)? x$").arg(number));
+    const QRegularExpressionMatch g = growth.match(s);
+    model = PrintedModel();
+    if (g.hasMatch()) {
+        model.growth = true;
+        model.a = g.captured(1).toDouble();
+        model.b = g.captured(2).toDouble();
+        return true;
+    }
+    s.replace(QRegularExpression(QStringLiteral("x (\\d)\\b")), QStringLiteral("x^\\1"));
+    s.remove(QLatin1Char(' '));
+    static const QRegularExpression term(QStringLiteral("([+-]?)(%1)?(x(?:\\^(\\d))?)?").arg(number));
+    for (int at = 0; at < s.size();) {
+        const QRegularExpressionMatch t = term.match(s, at, QRegularExpression::NormalMatch,
+                                                     QRegularExpression::AnchoredMatchOption);
+        if (!t.hasMatch() || (t.captured(2).isEmpty() && t.captured(3).isEmpty())
+            || (at > 0 && t.captured(1).isEmpty()))
+            return false;
+        const double magnitude = t.captured(2).isEmpty() ? 1 : t.captured(2).toDouble();
+        const int power = t.captured(3).isEmpty() ? 0 : t.captured(4).isEmpty() ? 1 : t.captured(4).toInt();
+        if (model.powers.contains(power))
+            return false;
+        model.powers[power] = t.captured(1) == QLatin1String("-") ? -magnitude : magnitude;
+        at += t.capturedLength();
+    }
+    return !model.powers.isEmpty();
+}
+
+double rootMeanSquareMiss(const QList<double>& x, const QList<double>& y, const std::function<double(double)>& f)
+{
+    double squares = 0;
+    for (int i = 0; i < x.size(); ++i)
+        squares += (y.at(i) - f(x.at(i))) * (y.at(i) - f(x.at(i)));
+    return std::sqrt(squares / std::max(1, int(x.size())));
+}
+
+// The last digit the values show: the largest power of ten, up to 1000,
+// that each of them is a multiple of.
+double lastShownDigit(const QList<double>& values)
+{
+    for (double unit = 1000; unit > 1e-6; unit /= 10) {
+        if (std::all_of(values.begin(), values.end(),
+                        [unit](double v) { return std::fabs(v / unit - std::round(v / unit)) < 1e-6; }))
+            return unit;
+    }
+    return 0;
 }
 
 } // namespace
@@ -278,6 +364,100 @@ TEST(StatModelsGenerator, WrongSolutionsStayWhereTheQuestionLooksForAnswers)
     }
     EXPECT_GT(years, 0);
     EXPECT_LT(rejected, 40);
+}
+
+TEST(StatModelsGenerator, EveryDataSetsPrintedModelGivesTheAnswersAndFitsTheDataBesideIt)
+{
+    // A student works from the model as printed, beside the table of the
+    // data: its value at each prompt's number, rounded as the prompt asks,
+    // is the stated answer, it reaches the stated y within half a step of
+    // each x given, and it misses the table no worse than twice what the
+    // fitted curve does (and half the table's last digit): rounded to three
+    // or five digits, a model on calendar years missed by thousands.
+    struct Kind
+    {
+        bool linear, quadratic, exponential;
+        QList<int> ids;
+    };
+    const Kind kKinds[] = { { true, false, false, { 101, 102, 103, 104, 105, 106, 107, 108, 109 } },
+                            { false, true, false, { 201, 202, 203, 204, 205, 206, 207 } },
+                            { false, false, true, { 301, 302, 303, 304 } } };
+    constexpr int kPerDataSet = 3;
+    constexpr int kQuestionCap = 300;
+    for (const Kind& kind : kKinds) {
+        SetPtr<G> set = newTopicSet<G>([&](G& g) {
+            allowModels(g, kind.linear, kind.quadratic, kind.exponential);
+            g.provideData = true;
+            g.provideScatterPlot = false;
+            ask(g, false, false, true, true, true);
+        });
+        threadSrand(29);
+        QMap<int, int> seen;
+        const auto allSeen = [&]() {
+            return std::all_of(kind.ids.begin(), kind.ids.end(), [&](int id) { return seen.value(id) >= kPerDataSet; });
+        };
+        for (int i = 0; i < kQuestionCap && !allSeen(); ++i) {
+            const auto q = question(*set);
+            ASSERT_FALSE(q->isRejected());
+            const MRealWorldScatterPlotData& data = set->dataSet();
+            if (seen.value(data.dataSetId) >= kPerDataSet)
+                continue;
+            ++seen[data.dataSetId];
+            SCOPED_TRACE(testing::Message() << "data set " << data.dataSetId << ", question " << i);
+            MStatModelsReading r;
+            ASSERT_TRUE(readStatModelsQuestion(*q, r));
+            ASSERT_EQ(r.prompts.size(), 3);
+            MMathList body = q->bodyList();
+            MShape work(*q->getWorkShape());
+            const QString printed = printedText(body) + QLatin1Char(' ') + printedText(work);
+            PrintedModel model;
+            ASSERT_TRUE(readPrintedModel(printed, model)) << printed.toStdString();
+            const std::string shown = printed.toStdString();
+
+            for (int p = 0; p < 2; ++p) {
+                const QString& prompt = r.prompts.at(p);
+                const double x = numbersIn(prompt.mid(3)).value(0, NAN) - r.xOffset;
+                const double stated = numbersIn(r.answerCells.at(p)).value(0, NAN);
+                EXPECT_LE(std::fabs(model.at(x) - stated), promptStep(prompt) / 2 + 1e-9 * std::fabs(stated))
+                    << prompt.toStdString() << " answered " << r.answerCells.at(p).toStdString() << " in " << shown;
+            }
+            const QString& findX = r.prompts.at(2);
+            const double y = numbersIn(findX.mid(3)).value(0, NAN);
+            const double step = promptStep(findX);
+            const QList<double> xs = numbersIn(r.answerCells.at(2));
+            ASSERT_FALSE(xs.isEmpty());
+            for (double x : xs) {
+                // A crossing of y, or a touch at a vertex, within half a step.
+                constexpr int kSamples = 100;
+                bool reaches = false;
+                double previous = model.at(x - step / 2 - r.xOffset) - y;
+                for (int k = 1; k <= kSamples && !reaches; ++k) {
+                    const double v = model.at(x - step / 2 + step * k / kSamples - r.xOffset) - y;
+                    reaches = (v < 0) != (previous < 0) || std::fabs(v) <= 1e-9 * std::max(1.0, std::fabs(y));
+                    previous = v;
+                }
+                EXPECT_TRUE(reaches) << findX.toStdString() << " answered " << r.answerCells.at(2).toStdString()
+                                     << " in " << shown;
+            }
+
+            std::unique_ptr<MRegression> fit;
+            if (data.fitKind == 0)
+                fit.reset(new MLinearRegression(&data.yValues, &data.xValues));
+            else if (data.fitKind == 1)
+                fit.reset(new MQuadraticRegression(&data.yValues, &data.xValues));
+            else
+                fit.reset(new MExponentialRegression(&data.yValues, &data.xValues));
+            ASSERT_TRUE(fit->isFitted());
+            const double curveMiss =
+                rootMeanSquareMiss(data.xValues, data.yValues, [&](double x) { return fit->evaluate(x); });
+            const double printedMiss =
+                rootMeanSquareMiss(data.xValues, data.yValues, [&](double x) { return model.at(x); });
+            EXPECT_LE(printedMiss, 2 * curveMiss + lastShownDigit(data.yValues) / 2)
+                << "the fitted curve misses by " << curveMiss << " in " << shown;
+        }
+        for (int id : kind.ids)
+            EXPECT_EQ(seen.value(id), kPerDataSet) << "data set " << id;
+    }
 }
 
 TEST(StatModelsGenerator, ValuesAndAmountsOfOneAnswerShareTheTextFont)

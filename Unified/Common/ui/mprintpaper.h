@@ -1,0 +1,62 @@
+#pragma once
+
+// Printing on the paper the assignment is laid out for. The print dialog of
+// the platform starts its printer properties on the printer's own default
+// paper (A4 on many queues) and hands that paper to the printer when it is
+// accepted, even where the user never opened them. So the dialog's paper
+// controls are set to the assignment's paper when they are shown, and a
+// printer whose paper the user never saw gets the assignment's paper back.
+// Where the user does choose other paper, the pages are scaled down to fit
+// it, centred, and the user is told so before the job starts.
+
+#include <QObject>
+#include <QPageLayout>
+#include <QSizeF>
+
+class QPrinter;
+class QWidget;
+
+// How laid-out pages are placed on a sheet of other paper: scaled by scale
+// (never enlarged) and moved right and down by the offsets, in twips.
+struct MPaperFit
+{
+    double scale = 1.0;
+    double right = 0.0;
+    double down = 0.0;
+    bool fitted() const { return scale != 1.0 || right != 0.0 || down != 0.0; }
+};
+
+// Pages laid out on paper of the first size printed on the second (both in
+// twips, as they stand): the identity when the sizes agree to within a
+// point, else the fit.
+MPaperFit fitPaper(const QSizeF& laidOut, const QSizeF& paper);
+
+// Sets the paper controls of a page set-up the toolkit shows (its paper size
+// list and its portrait and landscape buttons) to the layout's paper and
+// orientation; false when the widget holds none of them.
+bool presetPaperControls(QWidget& pageSetup, const QPageLayout& layout);
+
+// Watches a print dialog while it runs: whenever a window of the dialog
+// with paper controls is shown (its printer properties), they are preset to
+// the printer's paper as it was when the watch began; keep() then gives the
+// printer that paper back unless the user saw the controls.
+class MPrintPaperWatch : public QObject
+{
+public:
+    MPrintPaperWatch(QWidget& dialog, QPrinter& printer);
+    ~MPrintPaperWatch() override;
+    MPrintPaperWatch(const MPrintPaperWatch&) = delete;
+    MPrintPaperWatch& operator=(const MPrintPaperWatch&) = delete;
+
+    bool paperShown() const { return m_shown; }
+    void keep();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_dialog;
+    QPrinter& m_printer;
+    QPageLayout m_layout;
+    bool m_shown = false;
+};
