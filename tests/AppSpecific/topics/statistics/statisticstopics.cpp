@@ -684,7 +684,12 @@ QString checkScatterAnswer(const MExpQuestion& q)
     if (equations.size() > 1) {
         double r2 = 0;
         equations.at(1).right().evaluate(&r2);
-        if (!near(r2, std::round(fit.rSquared * 1000) / 1000))
+        // At a tie (0.7225 of integer data) the doubles may fall on either
+        // side of it: both roundings name the value.
+        const double thousandths = fit.rSquared * 1000;
+        const bool tie = std::fabs(thousandths - std::floor(thousandths) - 0.5) < 1e-6;
+        if (!near(r2, std::round(thousandths) / 1000)
+            && !(tie && (near(r2, std::floor(thousandths) / 1000) || near(r2, std::ceil(thousandths) / 1000))))
             return QStringLiteral("r² is %1, least squares %2").arg(r2).arg(fit.rSquared);
     }
     return QString();
