@@ -173,13 +173,14 @@ int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstL
 // printedNumberKinds reads them; anything else's printedForm), for topics
 // whose rules draw their candidates one by one: at the last shown place
 // (lastShownPosition) a candidate that would leave the answer so alone
-// among the choices shown is passed over, for up to kSameFormDraws
-// candidates; then the candidates come as the rules draw them. The rules'
-// draws stay; only that place may pass some over.
+// among the choices shown is passed over, for up to draws candidates
+// (kSameFormDraws unless the topic's candidates seldom can match); then the
+// candidates come as the rules draw them. The rules' draws stay; only that
+// place may pass some over.
 class MAnswerLookWatch
 {
 public:
-    MAnswerLookWatch(const MMathList& answer, int lastShown);
+    MAnswerLookWatch(const MMathList& answer, int lastShown, int draws = kSameFormDraws);
 
     // Whether the candidate may take the position (1 to 4).
     bool admits(int position, const MMathList& candidate);
@@ -192,6 +193,7 @@ private:
     QList<MPrintedLooks> m_choices;
     QList<QString> m_forms;
     int m_lastShown;
+    int m_draws;
     int m_passedOver = 0;
 };
 

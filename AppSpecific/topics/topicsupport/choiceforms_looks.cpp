@@ -298,8 +298,8 @@ bool firstFormAlone(const QList<QString>& forms)
 
 } // namespace
 
-MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown)
-    : m_lastShown(lastShown)
+MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown, int draws)
+    : m_lastShown(lastShown), m_draws(draws)
 {
     m_choices << printedLooks(answer);
     m_forms << watchedForm(answer);
@@ -307,7 +307,7 @@ MAnswerLookWatch::MAnswerLookWatch(const MMathList& answer, int lastShown)
 
 bool MAnswerLookWatch::admits(int position, const MMathList& candidate)
 {
-    if (position != m_lastShown || m_passedOver >= kSameFormDraws)
+    if (position != m_lastShown || m_passedOver >= m_draws)
         return true;
     QList<MPrintedLooks> made = m_choices;
     made << printedLooks(candidate);
