@@ -212,11 +212,13 @@ protected:
     // Every page painted with the answers shown, as the page view paints
     // it: the red answer ink lies inside the blocks of the questions and
     // inside the content area. Strokes may reach a few pixels past a
-    // measured extent (smoothing, half a pen, a radical's bar), far less
-    // than an answer that runs into the next column.
+    // measured extent (smoothing, half a pen, a radical's bar, which rises
+    // by about the depth of an "x" above its radicand's measured top: four
+    // and a half pixels here), far less than an answer that runs into the
+    // next column.
     void expectInkInside(const std::string& when)
     {
-        constexpr int kSmoothing = 4;
+        constexpr int kSmoothing = 5;
         doc().setAnswersRevealed(true);
         const int pages = int(std::ceil(doc().countPages(MAnswerSheet::None) - 1e-9));
         const QSize paper = doc().getPaperSize();

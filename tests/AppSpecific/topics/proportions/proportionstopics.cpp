@@ -299,10 +299,33 @@ QString percentChangeProblem(const MExpQuestion& q, int rounding)
 
 // Out-of-range values: the fields keep what was stored; sizes outside the table make 13.
 
+namespace {
+
+// The proportion's exact solution: the zero of its cross product, which is
+// linear in the letter.
+bool exactProportionSolution(const MExpQuestion& q, double& exact)
+{
+    const MMathObject* body = onlyObject(q.bodyList());
+    if (!body || body->type() != kMathObjectEquation)
+        return false;
+    const auto& e = *static_cast<const MEquation*>(body->getObject());
+    char letter = e.left().getSingleVariable();
+    if (!letter)
+        letter = e.right().getSingleVariable();
+    double at0 = 0;
+    double at1 = 0;
+    if (!letter || !crossProduct(e, letter, 0, at0) || !crossProduct(e, letter, 1, at1) || at1 == at0)
+        return false;
+    exact = -at0 / (at1 - at0);
+    return true;
+}
+
+} // namespace
+
 MTopicKitTopic proportionsTopic()
 {
     using G = MProportionsGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MProportionsGenerator", proportionAnswer,
         [](G& g) {
             g.m_nNumberSize = kBadSize;
@@ -315,6 +338,10 @@ MTopicKitTopic proportionsTopic()
             return g.m_nNumberSize == kBadSize && g.m_nNumberFormat == kBadRadio && g.m_nComplexity == kBadRadio
                 && g.m_bCoefNotOne == kBadFlag;
         });
+    // A decimal answer is the solution rounded to hundredths: no wrong
+    // choice may round it too.
+    topic.choiceRules.exactValue = exactProportionSolution;
+    return topic;
 }
 
 MTopicKitTopic percentTopic()
