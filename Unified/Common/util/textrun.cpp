@@ -157,43 +157,59 @@ bool drawsGlyphRuns(QPainter* painter)
     return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
 }
 
-// The run of the key, which holds the painter's font and device, measured
-// when it is new.
-RunData* runDataFor(QPainter* painter, RunKey& key)
+// Puts the run into the recent generation, which becomes the older one
+// when it is full.
+RunData* keepRecent(const RunKey& key, RunData&& data)
 {
     RunCache& runs = runCache();
-    const auto found = runs.recent.find(key);
-    if (found != runs.recent.end())
-        return &*found;
     if (runs.recent.size() >= kRecentRuns) {
         runs.older.clear();
         runs.older.swap(runs.recent);
         runs.recent.reserve(kRecentRuns);
     }
-    RunData data;
-    const auto kept = runs.older.find(key);
-    if (kept != runs.older.end()) {
-        data = std::move(*kept);
-        runs.older.erase(kept);
-    } else {
-        data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
-    }
     return &*runs.recent.insert(key, std::move(data));
 }
 
-// Null without a device to measure on.
-RunData* runData(QPainter* painter, const QString& glyphs)
+// The run of the key if it is kept: moved to the recent generation when it
+// is found in the older one.
+RunData* keptRun(const RunKey& key)
+{
+    RunCache& runs = runCache();
+    const auto found = runs.recent.find(key);
+    if (found != runs.recent.end())
+        return &*found;
+    const auto kept = runs.older.find(key);
+    if (kept == runs.older.end())
+        return nullptr;
+    RunData data = std::move(*kept);
+    runs.older.erase(kept);
+    return keepRecent(key, std::move(data));
+}
+
+// The run of the key, which holds the painter's font and device, measured
+// when it is new.
+RunData* runDataFor(QPainter* painter, const RunKey& key)
+{
+    if (RunData* kept = keptRun(key))
+        return kept;
+    RunData data;
+    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
+    return keepRecent(key, std::move(data));
+}
+
+// Null without a device to measure on. The font is the one the painter
+// holds (a run's glyph font, set on it).
+RunData* runData(QPainter* painter, const QFont& font, const QString& glyphs)
 {
     const QPaintDevice* device = painter->device();
     if (!device)
         return nullptr;
-    RunKey key(painter->font(), *device, glyphs);
-    return runDataFor(painter, key);
+    return runDataFor(painter, RunKey(font, *device, glyphs));
 }
 
-int runWidth(QPainter* painter, const QString& glyphs)
+int runWidth(QPainter* painter, const QFont& font, const QString& glyphs)
 {
-    const RunData* data = runData(painter, glyphs);
+    const RunData* data = runData(painter, font, glyphs);
     return data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
 }
 
@@ -540,8 +556,15 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
                         MIntPoint& position, int measureOnly)
 {
     const RunFont run(font);
-    const MScopedPainterFont scope(painter, run.glyphFont);
     const QString glyphs = run.glyphsOf(font, text);
+    if (measureOnly) {
+        // A run measured before is measured without setting its font on
+        // the painter (which makes the painter a font of its own each time).
+        const QPaintDevice* device = painter->device();
+        if (const RunData* kept = device ? keptRun(RunKey(run.glyphFont, *device, glyphs)) : nullptr)
+            return run.extent(kept->width);
+    }
+    const MScopedPainterFont scope(painter, run.glyphFont);
     if (!measureOnly && !glyphs.isEmpty()) {
         // Text is drawn upright on the page's upward y; only the transform
         // changes, and it alone is put back (a whole saved state costs a
@@ -549,18 +572,18 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         const QTransform upward = painter->worldTransform();
         const QTransform upright = QTransform::fromScale(1, -1) * upward;
         const QPoint baseline(position.x, -position.y);
-        RunData* data = runData(painter, glyphs);
+        RunData* data = runData(painter, run.glyphFont, glyphs);
         if (!waitInBatch(painter, glyphs, data, baseline, upright)) {
             painter->setWorldTransform(upright);
             drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
             painter->setWorldTransform(upward);
         }
         // The width, kept beside the glyphs, is the same for either transform.
-        const int width = data ? data->width : runWidth(painter, glyphs);
+        const int width = data ? data->width : runWidth(painter, run.glyphFont, glyphs);
         position.x += width;
         return run.extent(width);
     }
-    const int width = runWidth(painter, glyphs);
+    const int width = runWidth(painter, run.glyphFont, glyphs);
     if (!measureOnly)
         position.x += width;
     return run.extent(width);
@@ -579,7 +602,7 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
     // One key for all the pieces: only its text changes from piece to piece.
     std::unique_ptr<RunKey> key;
     if (device)
-        key = std::make_unique<RunKey>(painter->font(), *device, QString());
+        key = std::make_unique<RunKey>(run.glyphFont, *device, QString());
     const QTransform upward = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
     const bool glyphRuns = drawsGlyphRuns(painter);
