@@ -78,8 +78,8 @@ bool firstLayout(benchmark::State& state, MBenchTopic topic, int questions, MFir
         MPhaseClock clock(run);
         run.questions = addWorksheetAsOk(document, user, topic, questions);
         clock.endPhase();
-        document.countPages(false, false);
-        run.pages = document.countPages(true, false);
+        document.countPages(MAnswerSheet::None);
+        run.pages = document.countPages(MAnswerSheet::All);
         clock.endPhase();
         if (run.questions < questions)
             run.fail("the topic made fewer questions than asked");
@@ -210,7 +210,7 @@ public:
     // Adds sets until the assignment has at least the pages.
     void growTo(int pages)
     {
-        for (int i = 0; i < kMaxSets && document.countPages(false, false) < pages; ++i)
+        for (int i = 0; i < kMaxSets && document.countPages(MAnswerSheet::None) < pages; ++i)
             addQuestions(kQuestionsPerSet);
     }
 
@@ -228,7 +228,7 @@ void BM_RecountHundredQuestions(benchmark::State& state)
     for (auto _ : state) {
         if (dropSizes)
             bench.document.invalidateLayout();
-        benchmark::DoNotOptimize(bench.document.countPages(false, false));
+        benchmark::DoNotOptimize(bench.document.countPages(MAnswerSheet::None));
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["pages"] = bench.document.pageCount();
@@ -259,11 +259,11 @@ void BM_FitToTwentyPages(benchmark::State& state)
 {
     BenchDocument bench;
     // Grown with no space below the questions, so that 19 pages is the shortest.
-    for (int i = 0; i < kMaxSets && bench.document.countPages(false, false) < 19; ++i) {
+    for (int i = 0; i < kMaxSets && bench.document.countPages(MAnswerSheet::None) < 19; ++i) {
         bench.addQuestions(kQuestionsPerSet);
         bench.document.setTrailingSpaceAll(0);
     }
-    const double shortest = bench.document.countPages(false, false);
+    const double shortest = bench.document.countPages(MAnswerSheet::None);
     for (auto _ : state)
         benchmark::DoNotOptimize(bench.document.fitToLength(20.0, false));
     state.SetItemsProcessed(state.iterations());

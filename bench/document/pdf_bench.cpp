@@ -152,8 +152,8 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
         MPhaseClock clock(figures);
         figures.questions = addWorksheetAsOk(document, user, topic, questions);
         clock.endPhase();
-        document.countPages(false, false);
-        document.countPages(true, false);
+        document.countPages(MAnswerSheet::None);
+        document.countPages(MAnswerSheet::All);
         clock.endPhase();
         program.window().on_actionPrint_to_PDF_triggered();
         clock.endPhase();

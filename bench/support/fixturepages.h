@@ -14,7 +14,7 @@ inline void fillFixturePages(MDocument& document, int pages, int questionsPerSet
     document.reset();
     document.setPaperSizeCode(2);
     threadSrand(31);
-    for (int i = 0; i < 10 * pages && document.countPages(false, false) < pages; ++i) {
+    for (int i = 0; i < 10 * pages && document.countPages(MAnswerSheet::None) < pages; ++i) {
         document.appendSet(makeFixtureSet(questionsPerSet));
         document.renumberQuestions();
     }

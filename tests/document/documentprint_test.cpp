@@ -73,7 +73,7 @@ protected:
 TEST_P(DocumentPrintTest, PageImagesAndPdf)
 {
     ASSERT_TRUE(folder.isValid());
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     const int assignmentPages = doc().pageCount();
     const int pages = doc().countPrintPages(0, true);
     ASSERT_EQ(pages, assignmentPages + 1) << "one page of answers";
@@ -96,7 +96,7 @@ TEST_P(DocumentPrintTest, PageImagesAndPdf)
     }
 
     const QString pdf = folder.filePath(QStringLiteral("assignment.pdf"));
-    writeLetterPdf(pdf, [&](QPainter& painter) { doc().printPages(&painter, 1, pages, false, true); });
+    writeLetterPdf(pdf, [&](QPainter& painter) { doc().printPages(&painter, 1, pages, MAnswerSheet::All, MPrintStart::FreshPage); });
     const QString info = runPdfTool(QStringLiteral("pdfinfo"), { pdf });
     const QRegularExpressionMatch count = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(count.hasMatch()) << info.toStdString();
@@ -162,7 +162,7 @@ protected:
     {
         const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
         writeLetterPdf(pdf, [&](QPainter& painter) {
-            doc().printPages(&painter, 1, doc().countPrintPages(0, true), false, true);
+            doc().printPages(&painter, 1, doc().countPrintPages(0, true), MAnswerSheet::All, MPrintStart::FreshPage);
         });
         return pdf;
     }

@@ -8,6 +8,7 @@
 #include "questiontesting.h"
 #include "support/fixedblocks.h"
 
+#include "document/mdocumentlayout.h"
 #include "questions/mscratchpainter.h"
 #include "util/paintingtesting.h"
 
@@ -47,10 +48,13 @@ protected:
     {
         return static_cast<MFixedLayoutSet*>(current.document.getSetAt(set))->fixedAt(index);
     }
-    void paint(int page, bool answerSheet = true, bool oddOnly = false)
+    void paint(int page, MAnswerSheet answerSheet = MAnswerSheet::All)
     {
         MScratchPainter scratch;
-        doc().paintPage(scratch.painter(), page, oddOnly, answerSheet, nullptr, true);
+        MPageOptions options;
+        options.answerSheet = answerSheet;
+        options.furniture = false;
+        doc().paintPage(scratch.painter(), page, options);
     }
 
     CurrentDocument current;
@@ -128,15 +132,17 @@ TEST_F(DocumentLayoutTest, PaintingAPageLaysOutNothingAfterIt)
 
 // One layout serves every page painted after it: painting measures nothing
 // again and draws each question where the layout placed it, until something
-// that decides the places changes, which the next page notices by itself.
+// that decides the places changes, which the next page notices by itself:
+// it places everything again and measures only the questions that changed
+// (the one changed or added, and those renumbered after it).
 TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
 {
     for (int i = 0; i < 9; ++i)
         addSet(1, kThirdOfPage);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     EXPECT_EQ(doc().pageCount(), 3);
     for (int page = 1; page <= 3; ++page)
-        paint(page, false);
+        paint(page, MAnswerSheet::None);
     for (int i = 0; i < 9; ++i) {
         const MFixedSizeQuestion* q = question(i, 0);
         EXPECT_EQ(q->measured, 1) << i;
@@ -150,23 +156,42 @@ TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
         const char* change;
         std::function<void()> make;
         int lastPage;
+        int measuredAgain;
     };
     const Case cases[] = {
-        { "a question drops its size", [this] { question(4, 0)->invalidateLayout(); }, 3 },
-        { "a question joins a set", [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(1))->add(10080, kThirdOfPage); },
-          4 },
-        { "a set leaves", [this] { delete doc().takeSetAt(1); }, 3 },
+        { "a question drops its size", [this] { question(4, 0)->invalidateLayout(); }, 3, 1 },
+        { "a question joins a set",
+          [this] { static_cast<MFixedLayoutSet*>(doc().getSetAt(1))->add(10080, kThirdOfPage); }, 4, 8 },
+        { "a set leaves", [this] { delete doc().takeSetAt(1); }, 3, 7 },
     };
     for (const Case& c : cases) {
+        struct Before
+        {
+            int measured;
+            quint64 revision;
+        };
+        QHash<const MQuestion*, Before> before;
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i)
+                before.insert(question(s, i), { question(s, i)->measured, question(s, i)->getLayoutRevision() });
+        }
         c.make();
         doc().renumberQuestions();
-        const int before = question(0, 0)->measured;
-        paint(1, false);
-        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change;
-        paint(4, false);
+        paint(1, MAnswerSheet::None);
+        paint(4, MAnswerSheet::None);
         const MFixedSizeQuestion* last = question(doc().getSetCount() - 1, 0);
-        EXPECT_EQ(last->getPlacement().page, c.lastPage) << c.change;
-        EXPECT_EQ(question(0, 0)->measured, before + 1) << c.change << ": laid out once";
+        EXPECT_EQ(last->getPlacement().page, c.lastPage) << c.change << ": placed again";
+        int again = 0;
+        for (int s = 0; s < doc().getSetCount(); ++s) {
+            for (int i = 0; i < doc().getSetAt(s)->getQuestionCount(); ++i) {
+                const MFixedSizeQuestion* q = question(s, i);
+                const Before was = before.value(q, Before{ 0, 0 });
+                const bool changed = q->getLayoutRevision() != was.revision;
+                EXPECT_EQ(q->measured, was.measured + (changed ? 1 : 0)) << c.change << ": set " << s << " question " << i;
+                again += changed ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(again, c.measuredAgain) << c.change;
     }
 }
 
@@ -175,19 +200,19 @@ TEST_F(DocumentLayoutTest, OneLayoutServesEveryPageUntilSomethingChanges)
 TEST_F(DocumentLayoutTest, AnswerEntriesAreMeasuredAgainOnlyWhenTheirQuestionChanged)
 {
     addSet(4, kThirdOfPage);
-    const double before = doc().countPages(true, false);
+    const double before = doc().countPages(MAnswerSheet::All);
     const int unchanged = question(0, 1)->entriesMeasured;
     const int changed = question(0, 2)->entriesMeasured;
-    EXPECT_EQ(doc().countPages(true, false), before);
+    EXPECT_EQ(doc().countPages(MAnswerSheet::All), before);
     EXPECT_EQ(question(0, 1)->entriesMeasured, unchanged);
 
     // An entry taller than a page's content pushes the sheet onto more pages.
     question(0, 2)->setEntrySize(QSize(2592, 2 * kThirdOfPage + 1000));
-    EXPECT_GT(doc().countPages(true, false), before);
+    EXPECT_GT(doc().countPages(MAnswerSheet::All), before);
     EXPECT_EQ(question(0, 1)->entriesMeasured, unchanged);
     EXPECT_EQ(question(0, 2)->entriesMeasured, changed + 1);
     // Without the answer sheet the count is the assignment's own.
-    EXPECT_LT(doc().countPages(false, false), before);
+    EXPECT_LT(doc().countPages(MAnswerSheet::None), before);
 }
 
 TEST_F(DocumentLayoutTest, TheAnswerSheetStartsOnAPageOfItsOwn)
@@ -205,13 +230,13 @@ TEST_F(DocumentLayoutTest, TheAnswerSheetStartsOnAPageOfItsOwn)
     // Below the answer title and half its height again.
     EXPECT_LT(set->fixedAt(0)->entriesPaintedAt.first().y, kTop);
 
-    const double withAnswers = doc().countPages(true, false);
+    const double withAnswers = doc().countPages(MAnswerSheet::All);
     EXPECT_GT(withAnswers, 2.0);
     EXPECT_LT(withAnswers, 3.0);
 
     // Without the answer sheet nothing of it is painted.
     set->fixedAt(0)->entriesPaintedAt.clear();
-    paint(3, false);
+    paint(3, MAnswerSheet::None);
     EXPECT_TRUE(set->fixedAt(0)->entriesPaintedAt.isEmpty());
 }
 
@@ -219,12 +244,12 @@ TEST_F(DocumentLayoutTest, PagesAreCountedFractionally)
 {
     addSet(3, kThirdOfPage);
     addSet(1, 7200);
-    const double pages = doc().countPages(false, false);
+    const double pages = doc().countPages(MAnswerSheet::None);
     EXPECT_DOUBLE_EQ(pages, 1.5);
     EXPECT_EQ(doc().pageCount(), 2) << "rounded up";
 
     // With the answer sheet the count grows but the remembered count stays.
-    EXPECT_GT(doc().countPages(true, false), 2.0);
+    EXPECT_GT(doc().countPages(MAnswerSheet::All), 2.0);
     EXPECT_EQ(doc().pageCount(), 2);
 
     struct Case
@@ -241,7 +266,7 @@ TEST_F(DocumentLayoutTest, PagesAreCountedFractionally)
         EXPECT_EQ(doc().countPrintPages(c.format, c.assignment), c.pages) << c.format << " " << c.assignment;
 
     doc().deleteAllSets();
-    EXPECT_GT(doc().countPages(false, false), 0.0);
+    EXPECT_GT(doc().countPages(MAnswerSheet::None), 0.0);
     EXPECT_EQ(doc().pageCount(), 1) << "the empty heading alone";
 }
 
@@ -272,16 +297,19 @@ TEST_F(DocumentLayoutTest, PageNumbersOnlyOnLongerAssignments)
     // sits just above it.
     auto numberPixels = [this](int page) {
         TwipsCanvas canvas(816, 1056);
-        doc().paintPage(canvas.get(), page, false, false, nullptr, true);
+        MPageOptions options;
+        options.answerSheet = MAnswerSheet::None;
+        options.furniture = false;
+        doc().paintPage(canvas.get(), page, options);
         return darkPixelsInRows(canvas.finish(), 990, 1008);
     };
     addSet(1, 1000);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(doc().pageCount(), 1);
     EXPECT_EQ(numberPixels(1), 0) << "a one-page assignment has no page number";
 
     addSet(4, kThirdOfPage);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(doc().pageCount(), 2);
     EXPECT_GT(numberPixels(1), 0);
     EXPECT_GT(numberPixels(2), 0);
@@ -340,7 +368,7 @@ TEST_F(DocumentLayoutTest, PrintingNeedsAPagedDevice)
 {
     addSet(1, 1000);
     TwipsCanvas canvas(20, 20);
-    doc().printPages(canvas.get(), 1, 2, false, true);
+    doc().printPages(canvas.get(), 1, 2, MAnswerSheet::All, MPrintStart::FreshPage);
     EXPECT_EQ(question(0, 0)->painted, 0) << "an image is not a paged device";
 }
 
@@ -359,15 +387,24 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
         QPdfWriter writer(folder.filePath(QStringLiteral("job.pdf")));
         QPainter painter(&writer);
         setUpTwipsPainter(&painter, 0, 1.0);
-        doc().printPages(&painter, 1, pages, false, true);
+        doc().printPages(&painter, 1, pages, MAnswerSheet::All, MPrintStart::FreshPage);
         return pages;
     };
     const int pages = printJob();
     EXPECT_EQ(pages, 3);
     const int entries = question(0, 0)->entriesMeasured;
     EXPECT_EQ(entries, 2) << "once for the count, once for the printer";
+    // One walk over the sets and one answer sheet for the count, the same
+    // for the printer: nothing is laid out again for each page or count.
+    const MLayoutCounts first = doc().layoutCounts();
+    EXPECT_EQ(first.placingWalks, 2);
+    EXPECT_EQ(first.answerSheetsPlaced, 2);
+    EXPECT_EQ(first.questionsMeasured, 2 * 6);
     EXPECT_EQ(printJob(), pages);
     EXPECT_EQ(question(0, 0)->entriesMeasured, entries);
+    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks);
+    EXPECT_EQ(doc().layoutCounts().answerSheetsPlaced, first.answerSheetsPlaced);
+    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(question(i, 0)->painted, 2) << i;
         EXPECT_EQ(question(i, 0)->getPlacement().page, i / 3 + 1) << i;
@@ -377,6 +414,8 @@ TEST_F(DocumentLayoutTest, PrintJobsKeepTheirOwnMeasuresBesideTheCount)
     EXPECT_EQ(printJob(), pages);
     EXPECT_EQ(question(0, 0)->entriesMeasured, entries + 2);
     EXPECT_EQ(question(1, 0)->entriesMeasured, entries);
+    EXPECT_EQ(doc().layoutCounts().placingWalks, first.placingWalks + 2);
+    EXPECT_EQ(doc().layoutCounts().questionsMeasured, first.questionsMeasured + 2) << "the changed one only";
 }
 
 }  // namespace mdocument_layout_test

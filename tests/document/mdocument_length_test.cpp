@@ -10,6 +10,7 @@
 #include "support/fixedblocks.h"
 #include "support/scriptedinteraction.h"
 
+#include "document/mdocumentlayout.h"
 #include "generators/mgeneratorshell.h"
 #include "generators/mreadonlygenerator.h"
 #include "ui/mgenerateprogress.h"
@@ -39,12 +40,10 @@ class MSpacedQuestion : public MFixedSizeQuestion
 {
 public:
     explicit MSpacedQuestion(int width, int height) : MFixedSizeQuestion(width, height) {}
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool a, bool b) override
+    void placeTrailingSpace(MQuestionBlock& block) const override
     {
-        QSize size = MFixedSizeQuestion::measureAndPaint(painter, position, measureOnly, a, b);
-        size.rheight() += getTrailingSpace();
-        placement.height = size.height();
-        return size;
+        block.trailing = qMax(int(getTrailingSpace()), block.answerRoom);
+        block.size.setHeight(block.bodyHeight + block.trailing);
     }
 };
 
@@ -54,13 +53,11 @@ class MRoomyQuestion : public MSpacedQuestion
 {
 public:
     MRoomyQuestion(int width, int height, int room) : MSpacedQuestion(width, height), m_room(room) {}
-    int minimumTrailingSpace() const override { return m_room; }
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool a, bool b) override
+    MQuestionBlock measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const override
     {
-        QSize size = MFixedSizeQuestion::measureAndPaint(painter, position, measureOnly, a, b);
-        size.rheight() += qMax(getTrailingSpace(), m_room);
-        placement.height = size.height();
-        return size;
+        MQuestionBlock block = MSpacedQuestion::measureBody(painter, options);
+        block.answerRoom = m_room;
+        return block;
     }
 
 private:
@@ -74,16 +71,14 @@ public:
     {
         auto* question = new MRoomyQuestion(width, height, room);
         question->setTrailingSpace(0);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
     }
     MSpacedQuestion* addSpaced(int height, int width = kFullWidth)
     {
         auto* question = new MSpacedQuestion(width, height);
         question->setTrailingSpace(0);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
     }
 };
@@ -188,7 +183,7 @@ TEST_F(DocumentLengthTest, TheLengthPromptOffersWholePages)
         EXPECT_TRUE(doc().fitToLength(2.0, true));
         for (int value : doc().snapshotTrailingSpaces())
             EXPECT_EQ(value, 0);
-        EXPECT_NEAR(doc().countPages(false, false), 2 + c.share, 1e-9);
+        EXPECT_NEAR(doc().countPages(MAnswerSheet::None), 2 + c.share, 1e-9);
 
         // Rounding up fills the offered pages.
         doc().restoreTrailingSpaces(before);
@@ -214,9 +209,14 @@ TEST_F(DocumentLengthTest, ADesiredLengthFillsWholePagesAndShareOfTheLast)
 {
     std::vector<int> heights(14, 1500);
     addSet(heights);
-    ASSERT_LT(doc().countPages(false, false), 2.0);
+    ASSERT_LT(doc().countPages(MAnswerSheet::None), 2.0);
+    const int walks = doc().layoutCounts().placingWalks;
     EXPECT_TRUE(doc().fitToLength(3.5, false));
     EXPECT_EQ(doc().pageCount(), 4);
+    // Every step moved trailing spaces only: placed again, never measured.
+    EXPECT_GT(doc().layoutCounts().placingWalks, walks + 1);
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(static_cast<MSpacedSet*>(doc().getSetAt(0))->fixedAt(i)->measured, 1) << i;
     // Full pages reach the minimum reserve above the floor; page 4 keeps half
     // its content height free. Shares are truncated, so a few twips (fewer
     // than the questions on the page) stay either way.
@@ -242,11 +242,11 @@ TEST_F(DocumentLengthTest, FittingKeepsTheRoomAnswersNeed)
     doc().appendSet(set);
     doc().renumberQuestions();
     doc().setTrailingSpaceAll(0);
-    const double shortest = doc().countPages(false, false);
+    const double shortest = doc().countPages(MAnswerSheet::None);
     ASSERT_GT(shortest, 2.0);
     for (const double length : { 3.0, 3.5, 4.0, 5.0, std::floor(shortest) }) {
         ASSERT_TRUE(doc().fitToLength(length, false));
-        const double pages = doc().countPages(false, false);
+        const double pages = doc().countPages(MAnswerSheet::None);
         if (length > shortest) {
             EXPECT_LE(pages, length + 0.01) << length;
             EXPECT_GT(pages, length - 0.05) << length;
@@ -265,7 +265,7 @@ TEST_F(DocumentLengthTest, RespacingAPage)
     // to it.
     MSpacedSet* set = addSet({ 2000, 2000, 2000, 12000 });
     set->setTrailingSpace(2000);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(lowestOnPage(1), -720 - kHeadingHeight - 3 * 4000);
     ASSERT_EQ(set->getQuestionAt(3)->getPlacement().page, 2);
     doc().respacePage(1, 0.5);
@@ -281,7 +281,7 @@ TEST_F(DocumentLengthTest, RespacingAPage)
     row->addSpaced(3000, kFullWidth / 2 - 10);
     row->addSpaced(3000, kFullWidth / 2 - 10);
     doc().appendSet(row);
-    doc().countPages(false, false);
+    doc().countPages(MAnswerSheet::None);
     ASSERT_EQ(row->getQuestionAt(0)->getPlacement().y, row->getQuestionAt(1)->getPlacement().y);
     ASSERT_EQ(lowestOnPage(1), -720 - kHeadingHeight - 3000);
     doc().respaceAllPages(-1);

@@ -36,7 +36,7 @@ protected:
     }
     MTextExtent directionsExtent(MGenerator* set, int mode)
     {
-        return set->drawDirections(scratch.painter(), MIntPoint(0, 0), true, mode);
+        return set->drawDirections(scratch.painter(), MIntPoint(0, 0), true, MColumnMode(mode));
     }
     QSize layOut(MGenerator* set, MPageCursor& cursor, int page, bool continuation = false,
                  MGenerator* next = nullptr)
@@ -137,7 +137,7 @@ TEST_F(SetLayoutTest, DirectionsStayWithTheirFirstQuestion)
         MPageCursor cursor = doc().makePageCursor();
         QSize filler(0, 14400 - c.spaceLeft);
         MIntPoint at;
-        cursor.placeBlock(filler, at, 1);
+        cursor.placeBlock(filler, at, MColumnMode::Full);
         layOut(set, cursor, 0);
         EXPECT_EQ(set->getDirectionsPlacement().page, c.directionsPage) << c.name;
         EXPECT_EQ(set->fixedAt(0)->getPlacement().page, c.directionsPage) << c.name;
@@ -206,7 +206,7 @@ TEST_F(SetLayoutTest, WhenTheCombinedBlockIsUsed)
     MPageCursor full = doc().makePageCursor();
     QSize filler(10080, 1000);
     MIntPoint at;
-    full.placeBlock(filler, at, 0);
+    full.placeBlock(filler, at, MColumnMode::OwnWidth);
     ASSERT_TRUE(full.needsNewRow());
     MFixedLayoutSet* partner = addSet("Graph.", 1);
     EXPECT_TRUE(last->useCombinedBlock(painter, full, false, partner));

@@ -30,7 +30,7 @@ Place place(MPageCursor& cursor, int width, int height, int mode)
 {
     QSize size(width, height);
     Place result{};
-    result.opened = cursor.placeBlock(size, result.position, mode);
+    result.opened = cursor.placeBlock(size, result.position, MColumnMode(mode));
     result.width = size.width();
     return result;
 }
@@ -77,7 +77,7 @@ TEST(PageCursorTest, DefaultAndChosenPages)
     EXPECT_EQ(cursor.contentWidth(), 144000 + 144000 + 5);
     QSize block(0, 100);
     MIntPoint at;
-    EXPECT_EQ(cursor.placeBlock(block, at, 0), 1) << "no content height: every block opens a page";
+    EXPECT_EQ(cursor.placeBlock(block, at, MColumnMode::OwnWidth), 1) << "no content height: every block opens a page";
 }
 
 TEST(PageCursorTest, ColumnWidthByMode)
@@ -181,11 +181,11 @@ TEST(PageCursorTest, ProbesLeaveTheCursorWhereItIs)
         EXPECT_EQ(cursor.x(), before.x());
     };
     QSize fits(0, 400);
-    EXPECT_TRUE(cursor.fitsOnPage(fits, 0));
+    EXPECT_TRUE(cursor.fitsOnPage(fits, MColumnMode::OwnWidth));
     EXPECT_EQ(fits.width(), 5040) << "the size still takes the column width";
     unchanged();
     QSize tooTall(0, 14401);
-    EXPECT_FALSE(cursor.fitsOnPage(tooTall, 0));
+    EXPECT_FALSE(cursor.fitsOnPage(tooTall, MColumnMode::OwnWidth));
     unchanged();
 
     // The probe of height 180 still fits beside; a full-width block does not.

@@ -77,8 +77,10 @@ public:
 
     bool isRejected() const override { return false; }
     void shuffleChoices(bool) override {}
-    QSize printNumbered(QPainter*, const MIntPoint&, bool) override { return QSize(0, 0); }
-    QSize measureAndPaint(QPainter*, const MIntPoint&, bool, bool, bool) override { return QSize(0, 0); }
+    MQuestionBlock measureBody(QPainter*, const MQuestionLayoutOptions&) const override { return MQuestionBlock(); }
+    void paint(QPainter*, const MIntPoint&, const MQuestionBlock&) const override {}
+    MAnswerEntryBlock measureEntry(QPainter*) const override { return MAnswerEntryBlock(); }
+    void paintEntry(QPainter*, const MIntPoint&, const MAnswerEntryBlock&) const override {}
     MOrrelQuestionRecord* makeExportRecord() override
     {
         if (m_gate)

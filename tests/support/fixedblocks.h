@@ -26,26 +26,29 @@ public:
     void shuffleChoices(bool) override {}
     MOrrelQuestionRecord* makeExportRecord() override { return nullptr; }
 
-    QSize measureAndPaint(QPainter*, const MIntPoint& position, bool measureOnly, bool, bool) override
+    MQuestionBlock measureBody(QPainter*, const MQuestionLayoutOptions&) const override
     {
-        if (measureOnly) {
-            ++measured;
-        } else {
-            ++painted;
-            paintedAt.append(position);
-        }
-        placement.width = m_size.width();
-        placement.height = m_size.height();
-        layoutValid = 1;
-        return m_size;
+        ++measured;
+        MQuestionBlock block;
+        block.size = m_size;
+        block.bodyHeight = m_size.height();
+        return block;
     }
-    QSize printNumbered(QPainter*, const MIntPoint& position, bool measureOnly) override
+    void paint(QPainter*, const MIntPoint& topLeft, const MQuestionBlock&) const override
     {
-        if (!measureOnly)
-            entriesPaintedAt.append(position);
-        else
-            ++entriesMeasured;
-        return m_entry;
+        ++painted;
+        paintedAt.append(topLeft);
+    }
+    MAnswerEntryBlock measureEntry(QPainter*) const override
+    {
+        ++entriesMeasured;
+        MAnswerEntryBlock entry;
+        entry.size = m_entry;
+        return entry;
+    }
+    void paintEntry(QPainter*, const MIntPoint& topLeft, const MAnswerEntryBlock&) const override
+    {
+        entriesPaintedAt.append(topLeft);
     }
     // A new look of the answer-sheet entry, as a change of the answer gives.
     void setEntrySize(const QSize& size)
@@ -54,11 +57,12 @@ public:
         markContentChanged();
     }
 
-    int measured = 0;
-    int entriesMeasured = 0;
-    int painted = 0;
-    QList<MIntPoint> paintedAt;
-    QList<MIntPoint> entriesPaintedAt;
+    // Counts of what the layout asked; measuring and painting are const.
+    mutable int measured = 0;
+    mutable int entriesMeasured = 0;
+    mutable int painted = 0;
+    mutable QList<MIntPoint> paintedAt;
+    mutable QList<MIntPoint> entriesPaintedAt;
 
 private:
     QSize m_size;
@@ -77,9 +81,17 @@ public:
     MFixedSizeQuestion* add(int width, int height)
     {
         auto* question = new MFixedSizeQuestion(width, height);
-        questionList.addTail(question);
-        renumberQuestions();
+        join(question);
         return question;
+    }
+    // Through the set's own list operations, which keep its count of
+    // numbered questions, then numbered from its start.
+    void join(MQuestion* question)
+    {
+        CObList one;
+        one.addTail(question);
+        takeQuestionsFrom(one);
+        renumberQuestions();
     }
     MFixedSizeQuestion* fixedAt(int index) const { return static_cast<MFixedSizeQuestion*>(getQuestionAt(index)); }
 

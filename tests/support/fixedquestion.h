@@ -18,17 +18,22 @@ public:
 
     bool isRejected() const override { return false; }
     void shuffleChoices(bool) override {}
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool, bool) override
+    MQuestionBlock measureBody(QPainter*, const MQuestionLayoutOptions&) const override
     {
-        if (!measureOnly) {
-            ++m_paints;
-            painter->fillRect(QRectF(position.x + m_inset, position.y - m_height + m_inset, m_width - 2 * m_inset,
-                                     m_height - 2 * m_inset),
-                              Qt::black);
-        }
-        return QSize(m_width, m_height);
+        MQuestionBlock block;
+        block.size = QSize(m_width, m_height);
+        block.bodyHeight = m_height;
+        return block;
     }
-    QSize printNumbered(QPainter*, const MIntPoint&, bool) override { return QSize(0, 0); }
+    void paint(QPainter* painter, const MIntPoint& position, const MQuestionBlock&) const override
+    {
+        ++m_paints;
+        painter->fillRect(QRectF(position.x + m_inset, position.y - m_height + m_inset, m_width - 2 * m_inset,
+                                 m_height - 2 * m_inset),
+                          Qt::black);
+    }
+    MAnswerEntryBlock measureEntry(QPainter*) const override { return MAnswerEntryBlock(); }
+    void paintEntry(QPainter*, const MIntPoint&, const MAnswerEntryBlock&) const override {}
     MOrrelQuestionRecord* makeExportRecord() override { return nullptr; }
 
     int paintCount() const { return m_paints; }
@@ -37,5 +42,5 @@ private:
     int m_width;
     int m_height;
     int m_inset;
-    int m_paints = 0;
+    mutable int m_paints = 0;
 };

@@ -310,4 +310,39 @@ TEST(TextRunTest, RunsWaitOnlyInTheirBatch)
     EXPECT_TRUE(hasInk(canvas.image)) << "the batch draws its runs as it ends";
 }
 
+// Widths and shaped glyphs are remembered for a bounded number of runs: a
+// long document's many runs met once (each question's number) make the
+// cache let go of old runs, but a run met again and again stays right, and
+// so do the runs let go of, measured again when they come back.
+TEST(TextRunTest, RunsStayRightWhileManyOthersComeAndGo)
+{
+    const QFont serif = fontOf("Liberation Serif", 240);
+    const QString hot = QStringLiteral("x = ");
+    TwipsCanvas first(200, 80, 1.0);
+    MIntPoint pen(100, -400);
+    const int hotWidth = drawTextRun(first.get(), serif, hot, pen, 0).width();
+    ASSERT_EQ(hotWidth, measuredWidth(first.image, serif, hot));
+
+    TwipsCanvas canvas;
+    constexpr int kRunsMetOnce = 25000;
+    for (int i = 0; i < kRunsMetOnce; ++i) {
+        MIntPoint at(0, 0);
+        drawTextRun(canvas.get(), serif, QStringLiteral("%1)").arg(i), at, 1);
+        if (i % 1000 == 0) {
+            MIntPoint again(0, 0);
+            ASSERT_EQ(drawTextRun(canvas.get(), serif, hot, again, 1).width(), hotWidth) << i;
+        }
+    }
+    for (int i : { 0, 1, kRunsMetOnce / 2, kRunsMetOnce - 1 }) {
+        const QString run = QStringLiteral("%1)").arg(i);
+        MIntPoint at(0, 0);
+        EXPECT_EQ(drawTextRun(canvas.get(), serif, run, at, 1).width(), measuredWidth(canvas.image, serif, run))
+            << i;
+    }
+    TwipsCanvas second(200, 80, 1.0);
+    MIntPoint again(100, -400);
+    drawTextRun(second.get(), serif, hot, again, 0);
+    EXPECT_EQ(second.finish(), first.finish());
+}
+
 }  // namespace textrun_test

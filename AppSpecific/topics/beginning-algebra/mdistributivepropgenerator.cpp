@@ -40,6 +40,9 @@ constexpr int kMostComplexity = 3;
 constexpr int kFreshChoiceLeast = 2;
 // A slipped constant rather than a slipped multiple of the variable.
 constexpr int kConstantSlipChance = 75;
+// The chance (percent) of the sign slip of an answer that shows no number,
+// at the last place shown.
+constexpr int kSignSlipChance = 50;
 
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
@@ -136,7 +139,16 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     // so that the answer does not stand alone in its look.
     bool slipped = false;
     const bool answerWhole = choiceforms::printedNumberLook(MMathObject(answer)).isEmpty();
+    // An answer that shows no number (x, -k) has its sign slip among the
+    // draws of the last place shown: the slips by a number each show one.
+    const bool answerShowsNumber = choiceforms::printedLooks(MMathObject(answer)).number;
+    const int signSlipPosition = choiceforms::lastShownPosition(*question);
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
+        if (position == signSlipPosition && !answerShowsNumber && randomChance(kSignSlipChance)) {
+            const MExpression signSlip = simplifiedForm(taken(MExpression(-1).buildProduct(answer)));
+            key = signSlip.isComplete() ? signSlip.computeHash() : answerKey;
+            return MMathObject(signSlip);
+        }
         // The first candidate is a slip of the answer itself, which keeps
         // most of its numbers and so its look.
         if (randomInt(0, 3) >= kFreshChoiceLeast && !(position == 1 && !slipped)) {

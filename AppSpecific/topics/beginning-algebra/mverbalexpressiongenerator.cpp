@@ -16,6 +16,7 @@
 #include "mverbalexpressiongenerator.h"
 
 #include "mverbalexpressionoptions.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
@@ -700,6 +701,12 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         if (!sameMeaning(wrong, answer) && question->setChoiceObject(1, wrong, false))
             firstPosition = 2;
     }
+    // The last place shown passes over, for a while, a wrong answer that would
+    // leave the answer alone in a look (choiceforms.h): the one expression
+    // with a minus sign, the one without a number.
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    for (int position = 1; position < firstPosition; ++position)
+        looks.placed(question->choiceAt(position));
     for (int position = firstPosition; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0, formDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
@@ -720,7 +727,13 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
                 if (!w.isExactInteger())
                     continue;
             }
+            if (!looks.admits(position, wrong)) {
+                --draw;
+                continue;
+            }
             placed = question->setChoiceObject(position, wrong, false);
+            if (placed)
+                looks.placed(wrong);
         }
         sound = placed;
     }

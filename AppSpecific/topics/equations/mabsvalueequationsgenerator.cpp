@@ -16,7 +16,7 @@
 // numbers" beside a "No solution." answer, either text beside a set of
 // values, so that neither the text nor its absence tells the answer. Where
 // no wrong choice came in the answer's printed form (a whole pair among
-// fractions, one value among pairs), the last place waits for one.
+// fractions, one value among pairs), the last place shown waits for one.
 
 #include "mabsvalueequationsgenerator.h"
 
@@ -249,7 +249,8 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
-    choiceforms::MAnswerFormWatch formWatch(choiceforms::printedForm(MMathObject(answer)));
+    choiceforms::MAnswerFormWatch formWatch(choiceforms::printedForm(MMathObject(answer)),
+                                           choiceforms::lastShownPosition(*question));
     int first = 1;
     if (sound && o.specialCases) {
         MSolutionSet text;
@@ -261,8 +262,25 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
             ++first;
         }
     }
+    // A one-value answer ({0} for |n| = 0) seldom has another equation's
+    // solutions of its form: where none came by the last place a page
+    // shows, that place offers first one value written as the answer is.
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    MExpression answerValue;
+    const bool oneValue = answer.count() == 1 && answer.solutionAt(0, answerValue);
     for (int position = first; sound && position < kChoicesMade; ++position) {
         bool placed = false;
+        for (int draw = 0; !placed && position == lastShown && oneValue && !formWatch.formShown()
+                           && draw < choiceforms::kSameFormDraws;
+             ++draw) {
+            MSolutionSet one;
+            one.addSolution(choiceforms::randomNumberInFormOf(answerValue, -largestNumber(), largestNumber(),
+                                                              decimals ? kRandomDecimal : kRandomInteger, true));
+            const MMathObject choice(one);
+            placed = question->setChoiceObject(position, choice, false);
+            if (placed)
+                formWatch.placed(choiceforms::printedForm(choice));
+        }
         while (!placed && budget.spend()) {
             MSolutionSet wrong;
             if (randomInt(0, 2) != 0) {

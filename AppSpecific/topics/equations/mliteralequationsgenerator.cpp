@@ -14,9 +14,15 @@
 // quotient), as in 3x - 4 or -5/(2x).
 //
 // Wrong choices are the slips of makeWrongChoice; one equivalent to an
-// earlier one is drawn again, and the last one keeps the answer's form (a
-// quotient or none) when no earlier one has it, so that the answer is never
-// the only quotient among sums and products.
+// earlier one is drawn again, and the last one shown (the third on a page
+// of four choices) keeps the answer's form (a quotient or none) when no
+// earlier one has it, so that the answer is never the only quotient among
+// sums and products. That one is also drawn again, for a while, where it
+// would leave the answer alone in a look (choiceforms.h), the draw after
+// each one so passed over a slip of the operation that keeps the signs (a
+// quotient turned over or multiplied out, a sum's first term times the
+// rest), so that an answer without a minus sign is not the only one among
+// slips that each negate a term.
 //
 // A question signs by its equation as a student reads it, the letters set
 // aside: two equations that differ only in their letters, or in the order
@@ -43,11 +49,13 @@
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 M_IMPLEMENT_SERIAL(MLiteralEquationsGenerator, CObject, 1)
 
@@ -686,8 +694,8 @@ void MLiteralEquationsGenerator::setQuestionTexts()
 
 MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) const
 {
-    // answersForm: the last wrong choice, when no earlier one has the answer's
-    // form (a quotient or none), takes a slip that keeps that form.
+    // answersForm: the last wrong choice shown, when no earlier one has the
+    // answer's form (a quotient or none), takes a slip that keeps that form.
     const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
     MExpression w;
     if (numVariables() == 0 && m_bCurNoNumbers && !m_bCurFactoring) {
@@ -745,25 +753,67 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
     return w;
 }
 
+MExpression MLiteralEquationsGenerator::drawOperationSlip(bool answersForm) const
+{
+    MExpression n;
+    MExpression d;
+    if (m_expSolution.getKind() == kExpressionQuotient && m_expSolution.getNumerator(n)
+        && m_expSolution.getDenominator(d)) {
+        // A lone number over the rest turned over is no quotient (1/(u + 2)
+        // to u + 2): the slip that keeps the answer's form doubles it.
+        if (answersForm && !n.hasVariables(false))
+            return simplified(quotient(sum(n, n), d), kSmallestMode);
+        return simplified(answersForm || randomChance(50) ? quotient(d, n) : product({ n, d }), kSmallestMode);
+    }
+    if (m_expSolution.getKind() == kExpressionSum && m_expSolution.childCount() >= 2) {
+        MExpression rest = m_expSolution.child(1);
+        for (int k = 2; k < m_expSolution.childCount(); ++k)
+            rest = sum(rest, m_expSolution.child(k));
+        return simplified(product({ m_expSolution.child(0), rest }), kSmallestMode);
+    }
+    return MExpression();
+}
+
 MMathList* MLiteralEquationsGenerator::makeWrongChoice()
 {
     const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
     bool formShared = false;
     for (const MExpression& made : m_wrongMade)
         formShared = formShared || made.containsKind(kExpressionQuotient) == quotientAnswer;
-    const bool answersForm = !formShared && m_wrongMade.size() == kLiteralWrongChoices - 1;
+    // The last wrong choice the question shows (a page of four shows
+    // three), and the place this one takes, after the slips made so far.
+    const MExpQuestion& question = *questionBeingBuilt();
+    const int lastShown = std::min(choiceforms::lastShownPosition(question), kLiteralWrongChoices);
+    const int position = int(m_wrongMade.size()) + 1;
+    const bool lastPlace = position == lastShown;
+    const bool answersForm = !formShared && lastPlace;
+    // The last place shown waits, for a while, for a slip that leaves the
+    // answer alone in no look (choiceforms.h): beside slips that each negate
+    // a term, an answer without a minus sign would stand out; after each
+    // slip so passed over comes one of the operation that keeps the signs.
+    const auto asChoice = [this](const MExpression& right) { return MMathObject(MEquation(m_expVariable, right)); };
+    choiceforms::MAnswerLookWatch looks(MMathList(asChoice(m_expSolution)), lastShown);
+    for (const MExpression& made : m_wrongMade)
+        looks.placed(asChoice(made));
     MExpression w;
     // A slip equivalent to an earlier one (x = -k/(w - v) beside
     // x = k/(-w + v)) would be the same choice twice: drawn again.
+    bool passedOver = false;
     for (int attempt = 0;; ++attempt) {
-        w = drawWrongSolution(answersForm);
+        const bool keepSigns = std::exchange(passedOver, false);
+        w = keepSigns ? drawOperationSlip(answersForm) : drawWrongSolution(answersForm);
+        if (keepSigns && (!w.isValid() || w.isEquivalentTo(m_expSolution) || agreeAtPoints(w, m_expSolution)))
+            continue;
         bool repeated = false;
         for (const MExpression& made : m_wrongMade)
             repeated = repeated || w.isEquivalentTo(made) || agreeAtPoints(w, made);
-        if (!repeated)
-            break;
+        if (!repeated) {
+            if (!lastPlace || looks.admits(lastShown, asChoice(w)))
+                break;
+            passedOver = !keepSigns;
+        }
         if (attempt + 1 >= kLiteralWrongRedraws) {
-            questionRejected = true;
+            questionRejected = questionRejected || repeated;
             break;
         }
     }

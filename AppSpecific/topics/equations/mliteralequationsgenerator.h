@@ -81,6 +81,11 @@ private:
     static void negateBoth(MExpression& numerator, MExpression& denominator);
     // One slip of the solved form; answersForm keeps the answer's form.
     MExpression drawWrongSolution(bool answersForm) const;
+    // A slip of the solved form's operation that keeps its signs: a
+    // quotient turned over (always, where answersForm keeps the form) or
+    // multiplied out, a sum's first term times the rest; invalid for
+    // another form.
+    MExpression drawOperationSlip(bool answersForm) const;
     // A form is two-sided unless "One variable always isolated to one side"
     // is on or a 33 % draw says one-sided.
     bool twoSidedForm() const;

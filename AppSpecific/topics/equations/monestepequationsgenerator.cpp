@@ -219,14 +219,47 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
     form.fractions = kind == kRandomFraction;
     form.mixed = form.fractions && answerWritesMixedNumbers(answer);
 
-    // First the slips: the other operations applied to the number side and the constant.
+    // Random numbers are written as the answer is (an integer beside an
+    // integer, to its places beside a decimal), so that it never stands
+    // alone in its form; a fraction drawn may still come out whole, so the
+    // last place a page shows, where no choice of the answer's printed form
+    // came before it, draws until one has it (for a while).
+    const QString answerForm = choiceforms::printedForm(MMathObject(answer));
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    bool formShown = false;
+    MExpression answerValue;
+    const bool answerHasValue = answer.solutionAt(0, answerValue);
+    const auto placeRandomNumber = [&](int position) {
+        const bool inAnswerForm = position == lastShown && !formShown;
+        for (int draw = 0; draw < kMaxChoiceDraws; ++draw) {
+            const MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
+                                                 : randomNumber(low, top, kind, true);
+            const MMathObject choice = singleSolution(w, form);
+            const bool ofForm = choiceforms::printedForm(choice) == answerForm;
+            if (inAnswerForm && !ofForm && draw < choiceforms::kSameFormDraws)
+                continue;
+            if (question->setChoiceObject(position, choice, false)) {
+                formShown = formShown || ofForm;
+                return true;
+            }
+        }
+        return false;
+    };
+    // First the slips: the other operations applied to the number side and
+    // the constant. Where none came in the answer's printed form (fractions
+    // beside a whole answer) by the last place a page shows, that place
+    // takes a random number first.
     int position = 1;
     MExpression difference;
     r.buildDifference(difference, a);
     MExpression candidates[] = { MExpression(kExpressionSum, r, a), difference, MExpression(kExpressionQuotient, r, a),
                                  MExpression(kExpressionProduct, a, r) };
     for (MExpression& candidate : candidates) {
-        if (position >= kChoicesMade)
+        if (sound && position == lastShown && !formShown && answerHasValue) {
+            sound = placeRandomNumber(position);
+            ++position;
+        }
+        if (!sound || position >= kChoicesMade)
             break;
         candidate.simplify(kStandardMode, nullptr, 0);
         if (!candidate.isValid() || !candidate.isComplete() || (o->m_bAllPositive && hasNegativeValue(candidate))
@@ -235,23 +268,15 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
         // Written as the answer is: a decimal answer and a fraction of the
         // same value would otherwise pass as two choices, and a mixed number
         // beside an improper fraction would give the answer away.
-        if (question->setChoiceObject(position, singleSolution(candidate, form), false))
+        const MMathObject slip = singleSolution(candidate, form);
+        if (question->setChoiceObject(position, slip, false)) {
+            formShown = formShown || choiceforms::printedForm(slip) == answerForm;
             ++position;
-    }
-    // Then random numbers, written as the answer is (an integer beside an
-    // integer, to its places beside a decimal), so that it never stands
-    // alone in its form.
-    MExpression answerValue;
-    const bool answerHasValue = answer.solutionAt(0, answerValue);
-    for (; sound && position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
-            const MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(answerValue, low, top, kind)
-                                                 : randomNumber(low, top, kind, true);
-            placed = question->setChoiceObject(position, singleSolution(w, form), false);
         }
-        sound = placed;
     }
+    // Then random numbers.
+    for (; sound && position < kChoicesMade; ++position)
+        sound = placeRandomNumber(position);
 
     if (!sound)
         body.append(MMathObject(invalidExpression()));

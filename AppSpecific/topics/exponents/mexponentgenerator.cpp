@@ -453,6 +453,10 @@ MQuestion* MExponentGenerator::makeQuestion()
     // does not stand alone in it.
     const QString answerLook = choiceforms::printedNumberLook(MMathObject(answer));
     int lookDraws = 0;
+    // The last place shown passes over, for a while, a candidate that would leave
+    // the answer alone in a look (choiceforms.h): the one choice without a
+    // coefficient among choices that each carry one.
+    choiceforms::MAnswerLookWatch looks(made->choiceAt(0), choiceforms::lastShownPosition(*made));
     int attempts = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         if (attempts >= kRandomRedrawCap) {
@@ -481,8 +485,14 @@ MQuestion* MExponentGenerator::makeQuestion()
             --attempts;
             continue;
         }
-        if (made->setChoiceObject(position, MMathObject(wrong), false))
+        if (!looks.admits(position, MMathObject(wrong))) {
+            --attempts;
+            continue;
+        }
+        if (made->setChoiceObject(position, MMathObject(wrong), false)) {
+            looks.placed(MMathObject(wrong));
             ++position;
+        }
     }
     if (!sound)
         markRejected(body);

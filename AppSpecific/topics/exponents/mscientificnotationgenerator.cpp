@@ -8,10 +8,11 @@
 // Wrong choices: N moves by makeDistractor again and again, the changes
 // adding up; each state is offered in the answer's form, written from a
 // normalised copy: a wrong choice whose mantissa left 1 ... 10 would give
-// the answer away as the only one in scientific notation. A state whose value one of the choices
-// already has is skipped, so every wrong choice is wrong and no two agree;
-// in standard notation so is a third wrong choice of one count of places
-// other than the answer's.
+// the answer away as the only one in scientific notation. A state whose
+// value one of the choices already has is skipped, so every wrong choice is
+// wrong and no two agree; in standard notation so is a third wrong choice
+// of one count of places other than the answer's, or a second among those a
+// page of four choices shows.
 // The attempts per choice are bounded; at the bound the question rejects
 // itself.
 
@@ -19,6 +20,7 @@
 
 #include "mscientificnotationoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -117,14 +119,19 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
     question->setChoiceObject(0, answer, true);
     // In standard notation a number's places follow its size, so no wrong
     // choice can share the answer's places; instead no other count of places
-    // is taken by more than two wrong choices, so that the answer does not
-    // stand alone beside a block of alike numbers. A state refused so is
-    // passed over like a repeat, and the changes go on from it.
+    // is taken by more than two wrong choices, nor by more than one of the
+    // three a page of four choices shows (fewer than half of the choices
+    // shown), so that the answer does not stand alone beside a block of
+    // alike numbers. A state refused so is passed over like a repeat, and
+    // the changes go on from it.
     const int answerKey = n.hashKey();
     const int answerPlaces = toStandard ? decimalPlacesOf(answer) : 0;
+    const int shownChoices = choiceforms::lastShownPosition(*question) + 1;
+    const int mostShownOfOtherPlaces = (shownChoices - 1) / 2;
     QHash<int, int> placesTaken;
+    QHash<int, int> placesShown;
     QSet<int> keysOffered{ answerKey };
-    const bool sound = offerWrongChoices(*question, answerKey, false, [&](int, int& key) {
+    const bool sound = offerWrongChoices(*question, answerKey, false, [&](int position, int& key) {
         n.makeDistractor();
         key = n.hashKey();
         if (!toStandard)
@@ -133,12 +140,17 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
         if (keysOffered.contains(key))
             return text;
         const int places = decimalPlacesOf(text);
-        if (places != answerPlaces && placesTaken.value(places) >= kMostOfOtherPlaces) {
+        const bool shownPlace = position < shownChoices;
+        if (places != answerPlaces
+            && (placesTaken.value(places) >= kMostOfOtherPlaces
+                || (shownPlace && placesShown.value(places) >= mostShownOfOtherPlaces))) {
             key = answerKey;
             return text;
         }
         keysOffered.insert(key);
         ++placesTaken[places];
+        if (shownPlace)
+            ++placesShown[places];
         return text;
     });
     if (!sound)

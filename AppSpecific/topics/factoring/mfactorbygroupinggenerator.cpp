@@ -17,6 +17,7 @@
 
 #include "mfactorbygroupingoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -295,18 +296,30 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion()
         order[i] = i;
     for (int i = 0; i < kVariantCount - 1; ++i)
         std::swap(order[i], order[randomInt(i, kVariantCount - 1)]);
+    // The last place shown passes over a variant that would leave the answer
+    // alone in a look (choiceforms.h), the one product without a minus
+    // sign; the first so passed over takes it when no other variant is left.
     QSet<int> keys{ simplified(answer, kStandardMode).computeHash() };
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
+    QList<MExpression> passedOver;
     int position = 1;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
         const MExpression w = simplified(variant(order[i], f), kAlternativeMode);
         const int key = simplified(w, kStandardMode).computeHash();
         if (keys.contains(key))
             continue;
+        if (!looks.admits(position, MMathObject(w))) {
+            passedOver << w;
+            continue;
+        }
         if (question->setChoiceObject(position, MMathObject(w), false)) {
             keys.insert(key);
+            looks.placed(MMathObject(w));
             ++position;
         }
     }
+    for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)
+        position += question->setChoiceObject(position, MMathObject(passedOver.at(k)), false) ? 1 : 0;
 
     MMathList list{ MMathObject(body) };
     if (!sound || position < kChoicesMade)

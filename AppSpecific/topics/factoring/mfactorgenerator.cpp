@@ -8,6 +8,8 @@
 
 #include "mfactoroptions.h"
 
+#include "topicsupport/choiceforms.h"
+
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -221,6 +223,10 @@ MQuestion* MFactorGenerator::makeQuestion()
     }
 
     bool used[kNamedWrongKinds] = {};
+    // The last place shown passes over, for a while, a candidate that would leave
+    // the answer alone in a look (choiceforms.h), the one product without a
+    // minus sign among sign slips.
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
     for (int i = 1, draw = 0; sound && i < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap) {
             sound = false;
@@ -262,8 +268,12 @@ MQuestion* MFactorGenerator::makeQuestion()
             break;
         }
         }
-        if (question->setChoiceObject(i, candidate, false))
+        if (!looks.admits(i, candidate))
+            continue;
+        if (question->setChoiceObject(i, candidate, false)) {
+            looks.placed(candidate);
             ++i;
+        }
     }
 
     MMathList list{ MMathObject(body) };

@@ -11,12 +11,16 @@
 // decimals the solution is written in decimals and a problem of too many
 // places is drawn again. Wrong choices, each drawn from k in 0..3: the
 // inequality with the bars dropped, solved; the answer mirrored (its
-// complement); another problem's answer; a random compound. A wrong choice
+// complement); another problem's answer; a random compound (beside an
+// answer of numbers, one of its shape: its connector and relations, its
+// boundaries drawn anew in their forms and order). Each is made
+// from the question's own parts, which no draw changes: a bars-ignored
+// choice after another problem's is still this question's slip. A wrong choice
 // whose set of numbers was shown before (the answer's included) is drawn
 // again. A special answer (no solution, all real numbers) has its
 // complement, the other special set, for its first wrong choice, and where
-// no wrong choice came in the answer's printed form the last place waits
-// for one: alone in its form (a set among compounds, fractions among whole
+// no wrong choice came in the answer's printed form the last place shown
+// waits for one: alone in its form (a set among compounds, fractions among whole
 // numbers) the answer gave itself away. Every loop shares one attempt
 // budget; at its end the question rejects itself.
 
@@ -29,6 +33,7 @@
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
@@ -72,7 +77,6 @@ constexpr int kBelowLeast = 1;
 constexpr int kBelowMost = 3;
 constexpr int kAboveLeast = 2;
 constexpr int kAboveMost = 3;
-enum WrongKind { kBarsIgnored = 0, kComplement = 1, kOtherProblem = 2, kRandomCompound = 3 };
 
 const char kInitialDirections[] = "DIRECTIONS NOT SET";
 const char kDescription[] = "Solving Absolute Value Inequalities";
@@ -216,10 +220,88 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MExpression& x, MAttempt
     return false;
 }
 
+namespace {
+
+// The side of a relation that holds no letter, and whether it is the left.
+bool boundaryOf(const MInequality& r, MExpression& boundary, bool& left)
+{
+    left = r.left().getSingleVariable() == 0;
+    boundary = left ? r.left() : r.right();
+    return boundary.isValid() && boundary.getSingleVariable() == 0;
+}
+
+// A random compound of the answer's shape: its connector and relations,
+// each boundary drawn anew in the form of the answer's (an integer beside
+// an integer, a fraction beside a fraction) and in the same order, so that
+// the set is of the answer's kind. False when a boundary is not a number
+// or the draw came out of order.
+bool randomCompoundLike(const MCompoundInequality& answer, int top, int kind, MCompoundInequality& out)
+{
+
+    MExpression bounds[2];
+    bool left[2] = { false, false };
+    double was[2] = { 0, 0 };
+    double now[2] = { 0, 0 };
+    const MInequality* relations[2] = { &answer.first(), &answer.second() };
+    MInequality made[2];
+    for (int i = 0; i < 2; ++i) {
+        if (!boundaryOf(*relations[i], bounds[i], left[i]) || !bounds[i].evaluate(&was[i]))
+            return false;
+        const MExpression drawn = randomBoundaryInFormOf(bounds[i], -top, top, kind);
+        if (!drawn.isValid() || !drawn.evaluate(&now[i]))
+            return false;
+        made[i] = left[i] ? MInequality(drawn, relations[i]->relation(), relations[i]->right())
+                          : MInequality(relations[i]->left(), relations[i]->relation(), drawn);
+    }
+    if ((was[0] < was[1]) != (now[0] < now[1]) || isApproxEqual(now[0], now[1], kApproxFactor))
+        return false;
+    out = MCompoundInequality(made[0], answer.connector(), made[1]);
+    return true;
+}
+
+} // namespace
+
+bool MAbsValueInequalitiesGenerator::makeWrongChoice(int kind, const MExpression& x, const Problem& problem,
+                                                     MAttemptBudget& budget, MMathObject& wrong,
+                                                     MLineGraph& line) const
+{
+    if (kind == kBarsIgnored) {
+        MInequality solved;
+        double v = 0;
+        if (!problem.withoutBars.solve(solved) || !valueOf(solved.right(), v))
+            return false;
+        const int w = truncToInt(v);
+        const int below = randomInt(kBelowLeast, kBelowMost);
+        line.setRange(w - below, w + randomInt(kAboveLeast, kAboveMost));
+        line.addInterval(MInterval(solved));
+        wrong = MMathObject(solved);
+        return true;
+    }
+    MCompoundInequality compound;
+    if (kind == kComplement) {
+        compound = problem.answer;
+        compound.mirror();
+    } else if (kind == kOtherProblem) {
+        MInequality other;
+        MInequality otherWithoutBars;
+        int otherSignature[6] = { 0, 0, 0, 0, 0, 0 };
+        if (!buildProblem(x, budget, other, compound, otherWithoutBars, otherSignature))
+            return false;
+    } else if (!problem.special) {
+        // Beside an answer of numbers, a random compound of its shape.
+        if (!randomCompoundLike(problem.answer, largestNumber(), numberFormatToKind(options()->m_nNumberFormat),
+                                compound))
+            return false;
+    } else if (!compound.makeRandom(x, -largestNumber(), largestNumber(),
+                                    numberFormatToKind(options()->m_nNumberFormat))) {
+        return false;
+    }
+    return compound.makeNumberLine(line, wrong);
+}
+
 MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
 {
     const MAbsValueInequalitiesFields& o = *options();
-    const int n = largestNumber();
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool decimals = kind == kRandomDecimal;
     const bool graph = o.m_nDirections != 1;
@@ -257,17 +339,22 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
     workLine.setLength(kWorkLineInches);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
-    question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
-                           signature[5]);
+    // Two inequalities that differ only in their letter (|x/3| > 3 and
+    // |r/3| > 3), or in a divisor's drawn sign that is shown positive, are
+    // one question for a student: the inequality as printed, its letter set
+    // aside, takes the drawn values' place.
+    const qint32 printed = signaturetext::textCode(signaturetext::withLettersInOrder(given.toText().toQString()));
+    question->setSignature(kSignatureCode, printed, 0, 0, 0, signature[4], signature[5]);
     const MMathList answerList = solvedAnswerList(*question, solution, workLine, line, graph, o.m_bProvideGraph != 0);
     directions = graph ? kSolveAndGraphDirections : kSolveOnlyDirections;
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
 
-    choiceforms::MAnswerFormWatch formWatch(solutionForm(solution));
+    choiceforms::MAnswerFormWatch formWatch(solutionForm(solution), choiceforms::lastShownPosition(*question));
     const bool specialAnswer = solution.type() == kMathObjectSolutionSet
         && static_cast<const MSolutionSet*>(solution.getObject())->count() == 0;
+    const Problem problem{ given, answer, withoutBars, specialAnswer };
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         // Beside a special answer the complement comes first: the other special set.
@@ -278,30 +365,8 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
             MMathObject wrong;
             const int k = complementFirst ? kComplement : randomInt(kBarsIgnored, kRandomCompound);
             complementFirst = false;
-            if (k == kBarsIgnored) {
-                MInequality solved;
-                double v = 0;
-                if (!withoutBars.solve(solved) || !valueOf(solved.right(), v))
-                    continue;
-                const int w = truncToInt(v);
-                const int below = randomInt(kBelowLeast, kBelowMost);
-                choiceLine.setRange(w - below, w + randomInt(kAboveLeast, kAboveMost));
-                choiceLine.addInterval(MInterval(solved));
-                wrong = MMathObject(solved);
-            } else {
-                if (k == kComplement) {
-                    answer.mirror();
-                } else if (k == kOtherProblem) {
-                    MInequality other;
-                    int otherSignature[6] = { 0, 0, 0, 0, 0, 0 };
-                    if (!buildProblem(x, budget, other, answer, withoutBars, otherSignature))
-                        break;
-                } else if (!answer.makeRandom(x, -n, n, kind)) {
-                    continue;
-                }
-                if (!answer.makeNumberLine(choiceLine, wrong))
-                    continue;
-            }
+            if (!makeWrongChoice(k, x, problem, budget, wrong, choiceLine))
+                continue;
             if (decimals) {
                 wrong.convertFractionsToDecimals();
                 if (wrong.getMaxDecimalPlaces() > limit || !lineEndsFitPlaces(choiceLine, limit))

@@ -7,8 +7,9 @@
 // (one interval), a greater-than relation into an "or" (two rays); special
 // right sides give no solution or all real numbers. In solve and graph each
 // choice carries its number line. Wrong choices ignore the bars, take the
-// complement, solve another problem or a random compound; no wrong choice
-// describes the answer's set, and no two describe one set.
+// complement, solve another problem or a random compound, each made from
+// the question's own parts; no wrong choice describes the answer's set, and
+// no two describe one set.
 //
 // The options live twice (mabsvalueinequalitiesfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.
@@ -20,11 +21,14 @@
 
 #include "topicsupport/mtopicgenerator.h"
 
+#include "math/mcompoundinequality.h"
+#include "math/minequality.h"
+
 class MAbsValueInequalitiesOptions;
 class MAttemptBudget;
-class MCompoundInequality;
 class MExpression;
-class MInequality;
+class MLineGraph;
+class MMathObject;
 
 using MAbsValueInequalitiesGeneratorBase
     = MTopicGenerator<MAbsValueInequalitiesFields, MAbsValueInequalitiesOptions,
@@ -55,6 +59,24 @@ public:
     // signature values. False when the budget ran out.
     bool buildProblem(const MExpression& x, MAttemptBudget& budget, MInequality& given, MCompoundInequality& answer,
                       MInequality& withoutBars, int signature[6]) const;
+
+    // The kinds of wrong choice, as k draws them.
+    enum WrongChoiceKind { kBarsIgnored = 0, kComplement = 1, kOtherProblem = 2, kRandomCompound = 3 };
+    // The parts of one question that its wrong choices are made from.
+    struct Problem
+    {
+        MInequality given;
+        MCompoundInequality answer;
+        MInequality withoutBars;
+        // The answer is a special set (no solution, all real numbers).
+        bool special = false;
+    };
+    // One wrong choice of the kind for the question's problem in x: its
+    // solution object and its number line (range and intervals). The
+    // problem is only read, so that every kind is made from the question's
+    // own parts whatever was drawn before it. False when the draw fails.
+    bool makeWrongChoice(int kind, const MExpression& x, const Problem& problem, MAttemptBudget& budget,
+                         MMathObject& wrong, MLineGraph& line) const;
 
     // side rel right, with side the outside pattern applied to |inside|, as
     // the compound of inside: the outside undone (placeholder rel v), then

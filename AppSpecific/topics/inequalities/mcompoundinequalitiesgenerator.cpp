@@ -15,8 +15,9 @@
 // its parts solved alone, an "and" read as "or", and with 20 % chances each
 // no solution and all real numbers. A choice whose set of numbers was shown
 // before (the answer's included) is not offered. A compound answer keeps
-// the last place for a wrong compound, so that it is never the only one. Every loop shares one
-// attempt budget; at its end the question rejects itself.
+// the last place shown for a wrong compound, so that it is never the only
+// one. Every loop shares one attempt budget; at its end the question
+// rejects itself.
 
 #include "mcompoundinequalitiesgenerator.h"
 
@@ -24,6 +25,7 @@
 #include "mabsvalueinequalitiesgenerator.h"
 #include "mcompoundinequalitiesoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -154,6 +156,7 @@ class ChoiceOffers
 public:
     ChoiceOffers(MExpQuestion& question, bool graph, bool decimals)
         : m_question(question)
+        , m_lastShown(choiceforms::lastShownPosition(question))
         , m_graph(graph)
         , m_decimals(decimals)
     {
@@ -163,8 +166,8 @@ public:
     bool full() const { return m_next >= kChoicesMade; }
     // The answer's set, never offered again.
     void shown(const MLineGraph& line) { m_shown.add(line); }
-    // A compound answer keeps the last place for a wrong compound until one
-    // came: among simple inequalities alone it would give itself away. A
+    // A compound answer keeps the last place shown for a wrong compound
+    // until one came: among simple inequalities alone it would give itself away. A
     // special answer (no solution, all real numbers) gets the other special
     // one beside it, for the same reason.
     void answerIs(const MMathObject& solution)
@@ -176,8 +179,8 @@ public:
     }
 
     // Where no wrong choice came in the answer's form, one slip of the
-    // answer's own numbers that has it: alone in its form the answer would
-    // give itself away.
+    // answer's own numbers that has it, or for a special answer the other
+    // special set: alone in its form the answer would give itself away.
     void offerAnswerFormSlip()
     {
         m_slipTried = true;
@@ -186,27 +189,39 @@ public:
         MMathObject slip;
         MLineGraph line;
         line.setLength(kAnswerLineInches);
-        if (answerFormSlip(m_answer, slip, line))
-            offer(slip, line);
+        if (m_specialAnswer != 0) {
+            MSolutionSet other;
+            if (m_specialAnswer == kSolutionList) {
+                line.addInterval(MInterval(0, kIntervalUnboundedLow, kIntervalUnboundedHigh, 0));
+                other.setKind(kSolutionAllReals);
+            }
+            offer(MMathObject(other), line);
+        } else if (answerFormSlip(m_answer, slip, line)) {
+            // Written as the answer is, a fraction kept where the answer
+            // keeps one among decimals.
+            offer(slip, line, 100, true);
+        }
     }
 
     // Offers the solution with its line at the next index; with chance
-    // only in that many percent of the calls.
-    void offer(MMathObject solution, MLineGraph line, int chance = 100)
+    // only in that many percent of the calls. A slip of the answer's own
+    // numbers keeps their form; other solutions are written in decimals
+    // where the question asks for them.
+    void offer(MMathObject solution, MLineGraph line, int chance = 100, bool answersNumbers = false)
     {
         if (full() || !randomChance(chance))
             return;
         const bool compound = isCompound(solution);
-        if (m_wantCompound && !m_haveCompound && !compound && m_next == kChoicesMade - 1)
+        if (m_wantCompound && !m_haveCompound && !compound && m_next == m_lastShown)
             return;
-        // The last place goes first to a slip in the answer's form where none came.
-        if (m_next == kChoicesMade - 1 && !m_haveAnswerShape && !m_slipTried) {
+        // The last place shown goes first to a slip in the answer's form where none came.
+        if (m_next == m_lastShown && !m_haveAnswerShape && !m_slipTried) {
             m_slipTried = true;
             offerAnswerFormSlip();
             if (full())
                 return;
         }
-        if (m_decimals) {
+        if (m_decimals && !answersNumbers) {
             const int places = placesLimit();
             solution.convertFractionsToDecimals();
             if (solution.getMaxDecimalPlaces() > places || !lineEndsFitPlaces(line, places))
@@ -278,6 +293,8 @@ private:
     }
 
     MExpQuestion& m_question;
+    // The last wrong choice a page shows (choiceforms.h).
+    int m_lastShown;
     bool m_graph;
     bool m_decimals;
     MShownSolutions m_shown;

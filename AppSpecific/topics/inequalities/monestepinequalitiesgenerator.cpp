@@ -12,7 +12,7 @@
 // with more decimal places than the limit (or the answer, where it has
 // more), graphs shown before and choices that state the answer's set in
 // every part are dropped, and where no wrong choice
-// came in the answer's printed form the last place waits for one (an
+// came in the answer's printed form the last place shown waits for one (an
 // integer answer alone among fractions gave itself away). Every loop
 // shares one attempt budget; at its end the question rejects itself.
 
@@ -199,7 +199,8 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
     // three places among wrong ones of at most two gave itself away.
     const int places = std::max(randomMiss(kUsualPlacesChance) ? kRareChoicePlaces : kChoicePlaces,
                                 answer.getMaxDecimalPlaces());
-    choiceforms::MAnswerFormWatch formWatch(solutionForm(MMathObject(answer)));
+    choiceforms::MAnswerFormWatch formWatch(solutionForm(MMathObject(answer)),
+                                           choiceforms::lastShownPosition(*question));
     const double vR = valueOf(r);
     const bool inclusive = given.relation() == kRelationLessOrEqual || given.relation() == kRelationGreaterOrEqual;
     int position = 1;

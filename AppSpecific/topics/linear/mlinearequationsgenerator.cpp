@@ -308,6 +308,10 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
     // numbers beside whole numbers), so that the answer does not stand out.
     const QString answerForm = equationForm(writeInForm(g.line, g.s, form));
     int sameFormDraws = choiceforms::kSameFormDraws;
+    // The last place shown passes over, for a while, a variant that would leave
+    // the answer alone in a look (choiceforms.h): the one equation with a
+    // coefficient on both letters, the one without a constant.
+    choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
     for (int i = 1; sound && i < kChoicesMade;) {
         if (!budget.spend()) {
             sound = false;
@@ -336,10 +340,17 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
             --sameFormDraws;
             continue;
         }
+        // A variant passed over still moves the walk on, so that the next
+        // is drawn from it.
+        const MMathObject candidate(writeInForm(nextLine, nextP, form));
         line = nextLine;
         p = nextP;
-        if (question->setChoiceObject(i, MMathObject(writeInForm(line, p, form)), false))
+        if (!looks.admits(i, candidate))
+            continue;
+        if (question->setChoiceObject(i, candidate, false)) {
+            looks.placed(candidate);
             ++i;
+        }
     }
     if (!sound)
         markRejected(body);

@@ -326,21 +326,36 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
     // Each wrong choice adds random terms on the parts to the previous one.
     // The first is looked for among such changes in the answer's printed
     // form (a decimal's places), so that the answer does not stand out.
+    // The last place shown, where the walk's candidates would leave the
+    // answer alone in a look (fillWrongChoices passes them over), changes
+    // every second candidate from the answer itself, on a part the answer
+    // has, so that one choice keeps the answer's terms.
     std::vector<MExactCoefficient> wrong = m_collected;
     const int parts = int(m_parts.size());
+    std::vector<int> answerParts;
+    for (int k = 0; k < parts; ++k) {
+        if (!m_collected[size_t(k)].isZero())
+            answerParts.push_back(k);
+    }
+    int lastPlaceDraws = 0;
+    const int lastShown = choiceforms::lastShownPosition(*question);
     const QString answerForm = choiceforms::printedNumberKinds(answer);
     sound = sound && fillWrongChoices(*question, [&](int position) {
+        const bool fromAnswer = position == lastShown && lastPlaceDraws++ % 2 == 1 && !answerParts.empty();
         std::vector<MExactCoefficient> changedWrong;
         MExpression candidate;
         for (int draw = 0; draw < (position == 1 ? choiceforms::kSameFormDraws : 1); ++draw) {
-            changedWrong = wrong;
-            MExactCoefficient& changed = changedWrong[size_t(randomInt(0, parts - 1))];
+            changedWrong = fromAnswer ? m_collected : wrong;
+            const int part = fromAnswer ? answerParts[size_t(randomInt(0, int(answerParts.size()) - 1))]
+                                        : randomInt(0, parts - 1);
+            MExactCoefficient& changed = changedWrong[size_t(part)];
             changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
             candidate = polynomialOf(changedWrong, s.kind);
             if (!candidate.isValid() || choiceforms::printedNumberKinds(candidate) == answerForm)
                 break;
         }
-        wrong = changedWrong;
+        if (!fromAnswer)
+            wrong = changedWrong;
         return candidate;
     });
     if (!sound)

@@ -12,7 +12,9 @@
 // c, has the quotient + k and the remainder + c (c is 0 for the first wrong
 // choice of an exact quotient, so that another choice is exact too). Over
 // a monomial the first wrong choice is looked for in the answer's printed
-// form (fractions, letters below the bar), so that it does not stand out.
+// form (fractions, letters below the bar), so that it does not stand out,
+// and every second draw for the last place a page shows is the answer with
+// each power one too high.
 //
 // The redraws share one attempt budget per question; at its end, or when a
 // wrong choice cannot be placed within kRandomRedrawCap, the question
@@ -23,6 +25,7 @@
 #include "mdividepolyoptions.h"
 #include "mpolynomialtopic.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
 
@@ -235,7 +238,18 @@ MQuestion* MDividePolyGenerator::makeQuestion()
     // An exact quotient must not be the only choice without a remainder: the
     // first wrong one then grows by the divisor's multiple alone.
     bool exactWrongChoice = kind != kByMonomial && d.remainder == 0;
-    const auto wrongChoice = [&](int) {
+    // Over a monomial, every second draw for the last place a page shows is
+    // the answer with each power one too high (the divisor's power taken
+    // once too few), a slip that keeps the answer's numbers and terms: new
+    // divisions seldom give a quotient of letters alone (nnn + nn + n).
+    const int lastShown = choiceforms::lastShownPosition(*question);
+    int lastShownDraws = 0;
+    const auto wrongChoice = [&](int position) {
+        if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
+            MExpression raised = product(answer, x);
+            raised.simplify(kStandardMode, nullptr, 0);
+            return raised;
+        }
         if (kind == kByMonomial) {
             d = makeDivision(x, budget);
         } else {

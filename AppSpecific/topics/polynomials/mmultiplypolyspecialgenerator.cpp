@@ -9,9 +9,10 @@
 // coefficients.
 //
 // Wrong choices: first the middle term left out, P P2 X^2 + Q Q2 Y^2 (for
-// conjugates it is the answer, and the question refuses it), then the sign
-// of the second factor's second term changed; after these, drawn slips
-// and fresh products on the question's bases. Redraws are capped at
+// conjugates, where that is the answer, the sum of squares P^2 X^2 + Q^2
+// Y^2), then the sign of the second factor's second term changed; after
+// these, drawn slips and fresh products on the question's bases, which a
+// fresh product does not raise again. Redraws are capped at
 // kRandomRedrawCap; at the cap the question rejects itself. The signature
 // keeps the two factors in one order, so that a product and its mirror are
 // one question.
@@ -96,7 +97,7 @@ MExactPolynomial MMultiplyPolySpecialGenerator::binomialProduct(const MExactCoef
     return binomial(a, b).times(binomial(c, d));
 }
 
-MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduct(Base& x, Base& y)
+MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduct(Base& x, Base& y, bool raiseBases)
 {
     const MMultiplyPolySpecialOptions* o = options();
     const MMultiplyPolySpecialFields defaults;
@@ -108,7 +109,7 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
     const bool leadOne = o->p_bLeadCoefOne != 0;
 
     Product k;
-    if (o->p_bAlwaysLinear == 0) {
+    if (o->p_bAlwaysLinear == 0 && raiseBases) {
         for (Base* base : { &x, &y }) {
             const Base start = *base;
             for (int raise = 0; raise < kRandomRedrawCap && randomChance(kHigherPowerPercent); ++raise) {
@@ -198,8 +199,10 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
         const int r = fixed < 2 ? (fixed++ == 0 ? 0 : 1) : randomInt(0, 9);
         MExactPolynomial w;
         if (r == 0) {
-            // The middle term left out.
-            w = squares(exactProduct(k.P, k.P2), exactProduct(k.Q, k.Q2), x, y);
+            // The middle term left out; a difference of squares, which has
+            // none, gets a sum of squares instead (its sign slipped), so that
+            // a two-term answer has a two-term slip beside it.
+            w = squares(exactProduct(k.P, k.P2), exactProduct(k.Q, k.square ? k.Q2 : k.Q), x, y);
         } else if (r <= 3) {
             w = binomialProduct(k.P, k.Q, k.P2, negated(k.Q2), x, y);
         } else if (r <= 6) {
@@ -210,8 +213,10 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
                     .add(MExactPolynomial::monomial(exactProduct(k.Q, k.Q), 2 * y.exponents.first,
                                                     2 * y.exponents.second));
         } else {
-            // A fresh product on the question's bases; later slips use its values.
-            k = makeProduct(x, y);
+            // A fresh product on the question's bases, not raised again (each
+            // raise would stack on the last: x^72 after a few draws); later
+            // slips use its values.
+            k = makeProduct(x, y, false);
             if (!k.valid)
                 return invalidExpression();
             w = binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y);

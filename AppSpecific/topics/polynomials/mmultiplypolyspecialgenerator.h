@@ -61,9 +61,11 @@ public:
         bool valid = false;
     };
 
-    // Builds the product on the bases, which it may raise to powers and
-    // trade (they are in and out).
-    Product makeProduct(Base& x, Base& y);
+    // Builds the product on the bases, which it may raise to powers (with
+    // raiseBases: the question's own product; a wrong choice's fresh product
+    // keeps the question's bases as they are) and trade (they are in and
+    // out).
+    Product makeProduct(Base& x, Base& y, bool raiseBases = true);
 
     // a X^2 + b Y^2, and (a X + b Y)(c X + d Y), exactly.
     static polynomialtopic::MExactPolynomial squares(const polynomialtopic::MExactCoefficient& a,

@@ -74,15 +74,21 @@ int indexOrDefault(int index, int max, int fallback)
 namespace {
 
 // Offers next(position) at the position until the question takes one;
-// false after kRandomRedrawCap offers or at an invalid candidate.
-bool placeWrongChoice(MExpQuestion& question, int position, const std::function<MExpression(int position)>& next)
+// false after kRandomRedrawCap offers or at an invalid candidate. The last
+// place shown passes over, for a while, a candidate that would leave the
+// answer alone in a look (choiceforms.h).
+bool placeWrongChoice(MExpQuestion& question, int position, const std::function<MExpression(int position)>& next,
+                      choiceforms::MAnswerLookWatch& looks)
 {
     for (int offer = 0; offer < kRandomRedrawCap; ++offer) {
         const MExpression candidate = next(position);
         if (!candidate.isValid())
             return false;
-        if (question.setChoiceObject(position, MMathObject(candidate), false))
+        const MMathObject choice(candidate);
+        if (looks.admits(position, choice) && question.setChoiceObject(position, choice, false)) {
+            looks.placed(choice);
             return true;
+        }
     }
     return false;
 }
@@ -91,8 +97,9 @@ bool placeWrongChoice(MExpQuestion& question, int position, const std::function<
 
 bool fillWrongChoices(MExpQuestion& question, const std::function<MExpression(int position)>& next)
 {
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
     for (int position = 1; position < kChoicesMade; ++position) {
-        if (!placeWrongChoice(question, position, next))
+        if (!placeWrongChoice(question, position, next, looks))
             return false;
     }
     return true;
@@ -102,6 +109,7 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
                                   const std::function<MExpression(int position)>& next)
 {
     const QString answerForm = choiceforms::printedNumberKinds(answer);
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
     std::deque<MExpression> passedOver;
     int position = 1;
     for (int draw = 0; position == 1 && draw < choiceforms::kSameFormDraws; ++draw) {
@@ -109,18 +117,23 @@ bool fillWrongChoicesInAnswerForm(MExpQuestion& question, const MExpression& ans
         if (!candidate.isValid())
             return false;
         if (choiceforms::printedNumberKinds(candidate) == answerForm
-            && question.setChoiceObject(1, MMathObject(candidate), false))
+            && question.setChoiceObject(1, MMathObject(candidate), false)) {
+            looks.placed(MMathObject(candidate));
             position = 2;
-        else
+        } else {
             passedOver.push_back(candidate);
+        }
     }
     for (; position < kChoicesMade; ++position) {
         bool placed = false;
         while (!placed && !passedOver.empty()) {
-            placed = question.setChoiceObject(position, MMathObject(passedOver.front()), false);
+            const MMathObject choice(passedOver.front());
             passedOver.pop_front();
+            placed = looks.admits(position, choice) && question.setChoiceObject(position, choice, false);
+            if (placed)
+                looks.placed(choice);
         }
-        if (!placed && !placeWrongChoice(question, position, next))
+        if (!placed && !placeWrongChoice(question, position, next, looks))
             return false;
     }
     return true;

@@ -53,6 +53,9 @@ constexpr int kIntegerWrongChance = 30;
 constexpr int kNegateWrongChance = 40;
 // Decimal answers are rounded to this fraction (hundredths).
 constexpr int kAnswerDenominator = 100;
+// Half of that unit, and a little more for the doubles: a decimal so near
+// the exact solution is one of its roundings.
+constexpr double kHalfHundredth = 0.5 / kAnswerDenominator + 1e-9;
 const char kInstruction[] = "Solve: ";
 
 MExpression simplified(MExpression e, int mode)
@@ -201,6 +204,7 @@ bool MProportionsGenerator::makeProportion(Proportion& out, MAttemptBudget& budg
             || !solutions.solutionAt(0, first) || !first.evaluate(&out.value))
             continue;
         out.answer.clear();
+        out.exact = out.value;
         if (o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1) {
             out.value = roundToFraction(out.value, kAnswerDenominator);
             out.answer.addSolution(MExpression(out.value));
@@ -266,8 +270,13 @@ MQuestion* MProportionsGenerator::makeQuestion()
                 n = simplified(MExpression(kExpressionProduct, MExpression(-1), n), kDecimalMode);
             writeFractionAs(n, mixed);
             double value = 0;
-            // An invalid draw has no value and matches the answer's key, so it is skipped.
-            k = n.isValid() && n.evaluate(&value) ? key(value) : key(made.value);
+            // An invalid draw has no value and matches the answer's key, so it
+            // is skipped; so is a decimal that rounds the exact solution as the
+            // answer does (2.62 beside 2.63 for 2.625, the tie rounded the
+            // other way).
+            const bool valued = n.isValid() && n.evaluate(&value);
+            const bool roundsTheSolution = decimals && valued && std::fabs(value - made.exact) <= kHalfHundredth;
+            k = valued && !roundsTheSolution ? key(value) : key(made.value);
             MSolutionSet set;
             set.addSolution(n);
             if (decimals)

@@ -55,7 +55,10 @@ public:
     {
         MEquation equation;
         MSolutionSet answer;
+        // The answer's value as it prints (rounded to hundredths in
+        // decimals) and the proportion's exact solution.
         double value = 0;
+        double exact = 0;
         qint32 parameters[6] = {};
     };
     bool makeProportion(Proportion& out, MAttemptBudget& budget) const;

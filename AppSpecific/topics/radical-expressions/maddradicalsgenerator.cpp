@@ -45,6 +45,8 @@ constexpr int kFourTermMoveChance = 75;
 constexpr int kFourTermSecondLastChance = 33;
 constexpr int kHalfChance = 50;
 constexpr double kWholeTolerance = 1e-9;
+// The terms a walk of running sums adds before it starts again from the answer.
+constexpr int kMostRunningTerms = 8;
 
 // A complexity no control offers counts as the default, so that every term exists.
 int effectiveComplexity(qint32 complexity)
@@ -167,11 +169,19 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
             term.simplify(radicals::kStandardMode);
         const int used = effectiveComplexity(o->complexity) + 2;
         MExpression running = answer;
+        int added = 0;
         // A sum that cancels to a number has a root in every running sum: one
         // wrong choice is a running sum's coefficient with its radical
         // dropped, so that the number is not the only choice without a root.
         bool numberWanted = !answer.hasNodeOfKind(kExpressionRoot);
         sound = radicals::offerWrongRadicals(*question, answer, [&]() {
+            // Where the last place shown passes over many sums (each would leave
+            // the answer alone in a look), the walk starts again from the
+            // answer rather than grow without end.
+            if (++added > kMostRunningTerms) {
+                running = answer;
+                added = 1;
+            }
             running.addInPlace(m_terms[randomInt(1, used) - 1]);
             running.simplify(radicals::kStandardMode);
             int coefficient = 0;

@@ -73,6 +73,10 @@ constexpr int kNonSquareFactor = 4;
 // Wrong choices.
 constexpr int kReciprocalChance = 60;
 constexpr int kAnswerCandidateChance = 75;
+// With variables only the answer and the reciprocal carry them: the
+// quotients without variables that make the other wrong choices seldom
+// share the answer's look, so the last place shown waits for few of them.
+constexpr int kVariablesLookDraws = 30;
 
 enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
 
@@ -335,7 +339,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
         if (randomChance(kAnswerCandidateChance))
             return otherAnswer;
         return isZero(top) ? radicals::noCandidate() : radicals::simplifiedAnswer(quotient(bottom, top), keepAbsolute);
-    });
+    }, m_current.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws);
     if (!sound || budget.exhausted())
         markRejected(body);
     question->setQuestion(body);

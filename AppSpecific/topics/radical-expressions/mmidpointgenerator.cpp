@@ -6,16 +6,19 @@
 // endpoint and midpoint swapped; midpoint mode the endpoint formula,
 // differences instead of sums and each point's own coordinates added; then
 // random pairs, the first of them (while no choice looks like the answer)
-// the answer moved by whole steps in the answer's look. Every candidate takes the answer's form (so that all
-// choices write their numbers alike), and one with the answer's value or an
-// earlier choice's is not offered; the draws are bounded, and at the bound
-// the question rejects itself.
+// the answer moved by whole steps in the answer's look; where no slip looks
+// like it, that pair comes at the last place a page shows, before the last
+// slip. Every candidate takes the answer's form (so that all choices write
+// their numbers alike), and one with the answer's value or an earlier
+// choice's is not offered; the draws are bounded, and at the bound the
+// question rejects itself.
 
 #include "mmidpointgenerator.h"
 
 #include "mmidpointoptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -180,19 +183,23 @@ bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrdered
     const QString answerLook = pairForm(answer);
     bool lookOffered = false;
     QList<MOrderedPair> offered{ answer };
+    // The last wrong choice a page shows (choiceforms.h).
+    const int lastShown = choiceforms::lastShownPosition(question);
     int position = 1;
     for (int draw = 0; position < radicals::kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
             return false;
         // Until a choice looks like the answer (halves, mixed numbers, the
         // same places), a random pair is the answer moved by whole steps,
-        // which keeps how its numbers are written.
-        const bool shifted = slips.isEmpty() && !lookOffered && draw < kShiftedDraws;
+        // which keeps how its numbers are written; the last place shown
+        // takes one before a slip that is left, so that a page of four
+        // choices shows one like the answer.
+        const bool shifted = (slips.isEmpty() || position == lastShown) && !lookOffered && draw < kShiftedDraws;
         const MOrderedPair candidate = answerForm(
-            !slips.isEmpty() ? slips.takeFirst()
-            : shifted ? MOrderedPair(sum(answer.first(), MExpression(randomInt(-r, r))),
-                                     sum(answer.second(), MExpression(randomInt(-r, r))))
-                      : MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)));
+            shifted ? MOrderedPair(sum(answer.first(), MExpression(randomInt(-r, r))),
+                                   sum(answer.second(), MExpression(randomInt(-r, r))))
+            : !slips.isEmpty() ? slips.takeFirst()
+                               : MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)));
         if (shifted && pairForm(candidate) != answerLook)
             continue;
         bool repeats = false;

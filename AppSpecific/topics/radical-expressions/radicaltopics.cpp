@@ -3,6 +3,7 @@
 #include "topicsupport/choiceforms.h"
 
 #include "questions/mexpquestion.h"
+#include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "util/mrandom.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace radicals {
 
@@ -94,7 +96,31 @@ bool sameForPositiveValues(const MExpression& a, const MExpression& b)
     return true;
 }
 
-bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const std::function<MExpression()>& next)
+namespace {
+
+// The answer with one of its terms turned in sign or doubled, a slip that
+// keeps its terms and their letters (a doubled term keeps its sign); none
+// for an answer of one term.
+MExpression termSlip(const MExpression& answer, bool doubled)
+{
+    if (answer.kind() != kExpressionSum || answer.childCount() < 2)
+        return noCandidate();
+    const int slipped = randomInt(0, answer.childCount() - 1);
+    MExpression slip;
+    for (int k = 0; k < answer.childCount(); ++k) {
+        const MExpression term = k == slipped
+            ? expressionshorthands::product(MExpression(doubled ? 2 : -1), answer.child(k))
+            : answer.child(k);
+        slip = k == 0 ? term : expressionshorthands::sum(slip, term);
+    }
+    slip.simplify(kStandardMode);
+    return slip;
+}
+
+} // namespace
+
+bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const std::function<MExpression()>& next,
+                        int lookDraws)
 {
     QList<MExpression> offered{ answer };
     // The first wrong choice is looked for in the answer's printed form (a
@@ -103,11 +129,22 @@ bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const
     const QString answerForm = choiceforms::printedNumberForm(answer);
     QList<MExpression> postponed;
     int formDraws = 0;
+    // The last place shown passes over, for a while, a candidate that would
+    // leave the answer alone in a look (choiceforms.h); the draw after each
+    // one so passed over is a slip of the answer in one term, its sign turned
+    // or, by turns, the term doubled, which keeps its terms (-20p - 4√(2p) +
+    // 14 beside sums of two terms; 3√2 + 2n√6 without a minus sign).
+    const int lastShown = choiceforms::lastShownPosition(question);
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), lastShown, lookDraws);
+    bool slipNext = false;
+    int slips = 0;
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
             return false;
-        const MExpression candidate = position > 1 && !postponed.isEmpty() ? postponed.takeFirst() : next();
+        const MExpression candidate = std::exchange(slipNext, false) ? termSlip(answer, ++slips % 2 == 0)
+            : position > 1 && !postponed.isEmpty()                   ? postponed.takeFirst()
+                                                                     : next();
         if (!candidate.isValid() || !candidate.isComplete())
             continue;
         bool repeats = false;
@@ -121,8 +158,14 @@ bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer, const
             postponed << candidate;
             continue;
         }
-        if (!question.setChoiceObject(position, MMathObject(candidate), false))
+        const MMathObject choice(candidate);
+        if (!looks.admits(position, choice)) {
+            slipNext = position == lastShown;
             continue;
+        }
+        if (!question.setChoiceObject(position, choice, false))
+            continue;
+        looks.placed(choice);
         offered << candidate;
         ++position;
     }

@@ -6,6 +6,8 @@
 // wrapping radicand codes of the signatures, and the wrong choices that
 // must differ in value from the answer and from each other.
 
+#include "topicsupport/choiceforms.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -57,8 +59,9 @@ bool sameForPositiveValues(const MExpression& a, const MExpression& b);
 // Fills the wrong choices 1 to 4 with the candidates of next(): an invalid
 // candidate, one with the value of the answer or of an earlier choice, or
 // one the question refuses is drawn again. False when the draws reached
-// kRandomRedrawCap.
+// kRandomRedrawCap. The last place shown passes over up to lookDraws
+// candidates that would leave the answer alone in a look (choiceforms.h).
 bool offerWrongRadicals(MExpQuestion& question, const MExpression& answer,
-                        const std::function<MExpression()>& next);
+                        const std::function<MExpression()>& next, int lookDraws = choiceforms::kSameFormDraws);
 
 } // namespace radicals

@@ -21,6 +21,7 @@
 #include "mmultrationalexpoptions.h"
 #include "rationaltopics.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -49,6 +50,9 @@ constexpr int kDivide = 1;
 constexpr int kEither = 2;
 constexpr int kLastComplexity = 3;
 constexpr int kOppositePercent = 20;
+// The chance (percent) that an unrelated product beside an answer with a
+// minus sign takes the factor -1.
+constexpr int kNegatedOtherPercent = 50;
 constexpr int kFull = 2;
 const char kDirections[] = "Simplify each expression.";
 const char kInstruction[] = "Simplify: ";
@@ -308,11 +312,17 @@ MQuestion* MMultRationalExpGenerator::makeQuestion()
     MMathList body{ MMathObject(problem) };
     question->setChoiceObject(0, MMathObject(answer), true);
     const MMathList answerList{ MMathObject(answer) };
+    // Beside an answer that prints a minus sign, half of the unrelated
+    // products take the factor -1 as well, so that the answer is not the one
+    // choice with a minus sign.
+    const bool answerMinus = choiceforms::printedLooks(answerList).minus;
     const bool sound = made && answer.isValid()
         && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
                Slots wrong;
                makeRandomFactors(x, wrong);
                MExpression e = buildProblem(false, wrong);
+               if (answerMinus && randomChance(kNegatedOtherPercent))
+                   e = MExpression(kExpressionProduct, MExpression(-1), e);
                e.simplify(kAlternativeMode);
                e.setOption(rational::kStackedFraction, false);
                candidate.append(MMathObject(e));

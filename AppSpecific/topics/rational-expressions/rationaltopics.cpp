@@ -247,6 +247,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
     const QString answerForm = listForm(answer);
     QList<MMathList> postponed;
     int formDraws = 0;
+    // The last place shown passes over, for a while, a candidate that would leave
+    // the answer alone in a look (choiceforms.h).
+    choiceforms::MAnswerLookWatch looks(answer, choiceforms::lastShownPosition(question));
     int position = 1;
     for (int draw = 0; position < kChoicesMade; ++draw) {
         if (draw >= kRandomRedrawCap)
@@ -273,8 +276,9 @@ bool offerWrongLists(MExpQuestion& question, const MMathList& answer, const std:
             postponed << candidate;
             continue;
         }
-        if (!question.setChoice(position, candidate, false))
+        if (!looks.admits(position, candidate) || !question.setChoice(position, candidate, false))
             continue;
+        looks.placed(candidate);
         offered << candidate;
         ++position;
     }

@@ -216,6 +216,18 @@ MMathList measureRow(int measure, const QList<double>& values, bool labelled,
     return row;
 }
 
+// Whether two lists of stated numbers are one, number by number.
+bool sameNumbers(const QList<double>& a, const QList<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int k = 0; k < a.size(); ++k) {
+        if (std::fabs(a.at(k) - b.at(k)) > 1e-9 * std::max(1.0, std::fabs(a.at(k))))
+            return false;
+    }
+    return true;
+}
+
 int countFound(const MCenterAndSpreadFields& fields)
 {
     return int(std::count_if(std::begin(fields.m_find), std::end(fields.m_find), [](qint32 f) { return f != 0; }));
@@ -312,6 +324,25 @@ MMathList MCenterAndSpreadGenerator::buildAnswer(const QList<double>& values, co
             rows.appendList(measureRow(i, values, labelled, places, refused));
     }
     return MMathList::fromSeries(rows, std::max(width, kNarrowestAnswer));
+}
+
+QList<double> MCenterAndSpreadGenerator::statedNumbers(const QList<double>& values,
+                                                       const MCenterAndSpreadFields& fields, const Places* places)
+{
+    const MCenterAndSpreadFields f = effectiveFields(fields);
+    QList<double> stated;
+    for (int i = 0; i < kFindCount; ++i) {
+        if (!f.m_find[i])
+            continue;
+        const QList<double> numbers = measureNumbers(i, values);
+        for (int k = 0; k < numbers.size(); ++k) {
+            const int p = !places ? -1
+                : i == kFindMode  ? places->modes.value(k, places->byMeasure.value(i, -1))
+                                  : places->byMeasure.value(i, -1);
+            stated << (p < 0 ? numbers.at(k) : QByteArray(placedText(numbers.at(k), p).constData()).toDouble());
+        }
+    }
+    return stated;
 }
 
 MCenterAndSpreadGenerator::Places MCenterAndSpreadGenerator::answerPlaces(const QList<double>& values,
@@ -577,6 +608,9 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     // only the last draws of a position may look otherwise.
     const Places places = answerPlaces(m_values, m_current);
     const int answerModes = m_current.m_find[kFindMode] ? dataModes(m_values).size() : 0;
+    // A wrong choice whose numbers print the values of a choice before it
+    // (the answer's included) names one value in other places: not taken.
+    QList<QList<double>> stated{ statedNumbers(m_values, m_current) };
     MRealWorldData other = m_data;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
@@ -591,10 +625,16 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
             const bool alike = reload < kAlikeReloads;
             if (alike && answerModes > 0 && dataModes(values).size() != answerModes)
                 continue;
+            const QList<double> numbers = statedNumbers(values, m_current, alike ? &places : nullptr);
+            if (std::any_of(stated.begin(), stated.end(),
+                            [&numbers](const QList<double>& earlier) { return sameNumbers(earlier, numbers); }))
+                continue;
             bool wrongRefused = false;
             const MMathList wrong = buildAnswer(values, m_current, m_bodySize.width(), wrongRefused,
                                                 alike ? &places : nullptr);
             placed = !wrongRefused && made->setChoice(position, wrong, false);
+            if (placed)
+                stated << numbers;
         }
         sound = placed;
     }

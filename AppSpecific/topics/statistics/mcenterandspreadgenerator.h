@@ -67,6 +67,11 @@ public:
     // that no choice stands out by its places); without, as they are.
     static MMathList buildAnswer(const QList<double>& values, const MCenterAndSpreadFields& fields, int width,
                                  bool& refused, const Places* places = nullptr);
+    // The numbers buildAnswer's rows state, each as it prints (rounded to
+    // its places, or as it is): two choices of equal numbers name one value
+    // however their places write them (8.0 beside 8).
+    static QList<double> statedNumbers(const QList<double>& values, const MCenterAndSpreadFields& fields,
+                                       const Places* places = nullptr);
     // The places of the answer's numbers for the values.
     static Places answerPlaces(const QList<double>& values, const MCenterAndSpreadFields& fields);
     // "mode, median, and mean" for the measures asked ("median and mean" for two).

@@ -13,6 +13,7 @@
 #include "math/mnumber.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
+#include "questions/mexpquestion.h"
 #include "util/mrandom.h"
 
 #include <QPair>
@@ -271,14 +272,19 @@ constexpr int kLastWrongPosition = 4;
 
 } // namespace
 
-MAnswerFormWatch::MAnswerFormWatch(const QString& answerForm)
-    : m_answerForm(answerForm)
+int lastShownPosition(const MExpQuestion& question)
+{
+    return std::clamp(question.getNumChoicesShown() - 1, 1, kLastWrongPosition);
+}
+
+MAnswerFormWatch::MAnswerFormWatch(const QString& answerForm, int lastShown)
+    : m_answerForm(answerForm), m_lastShown(lastShown)
 {
 }
 
 bool MAnswerFormWatch::admits(int position, const QString& form)
 {
-    if (m_formShown || position < kLastWrongPosition || form == m_answerForm || m_passedOver >= kSameFormDraws)
+    if (m_formShown || position != m_lastShown || form == m_answerForm || m_passedOver >= kSameFormDraws)
         return true;
     ++m_passedOver;
     return false;

@@ -17,6 +17,7 @@
 
 #include <functional>
 
+class MExpQuestion;
 class MExpression;
 class MMathList;
 class MMathObject;
@@ -26,6 +27,13 @@ namespace choiceforms {
 // Draws a topic spends looking for a first wrong choice of the answer's form
 // before it takes its rules' draws as they come.
 constexpr int kSameFormDraws = 100;
+
+// The last of the wrong choices (positions 1 to 4) that the question shows:
+// a question makes five choices and shows as many as the document asks (four
+// unless the teacher asks otherwise), the answer and the wrong choices
+// placed first, so a wrong choice of the answer's form or look is wanted by
+// this place, not the last one made, which a page of four hides.
+int lastShownPosition(const MExpQuestion& question);
 
 // The numbers of an expression as they print: read from its tree (the
 // coefficients' kinds and places, its roots and quotients).
@@ -72,6 +80,10 @@ QString printedNumberKinds(const MExpression& e);
 // and thousandths, which {0.716, -2.516} does not, though both have three
 // places at most.
 QString printedFormOfEachValue(const MMathObject& object);
+// A text's form: its words as they read, but for the plural, with each
+// number by its decimal places ("#.1% increase" beside "#% decrease", "1
+// hour" beside "2 hours"); a text without numbers is just "text".
+QString printedTextForm(const QString& text);
 
 // A wrong-choice maker as offerWrongChoices takes it (a candidate and the
 // integer key of its value for a position).
@@ -93,23 +105,95 @@ MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, in
 
 // Watches one question's wrong choices for one in the answer's printed
 // form, for topics whose wrong-choice rules draw their candidates one by
-// one: where none of the form came before the last place, that place
-// admits only a candidate of the form, for up to kSameFormDraws
-// candidates; then the candidates come as the rules draw them. The rules'
-// draws and numbers stay; only the last place may pass some over.
+// one: where none of the form came before the last shown place
+// (lastShownPosition), that place admits only a candidate of the form, for
+// up to kSameFormDraws candidates; then the candidates come as the rules
+// draw them. The rules' draws and numbers stay; only that place may pass
+// some over.
 class MAnswerFormWatch
 {
 public:
-    explicit MAnswerFormWatch(const QString& answerForm);
+    MAnswerFormWatch(const QString& answerForm, int lastShown);
 
     // Whether a candidate of this form may be offered at the position.
     bool admits(int position, const QString& form);
     // A choice of this form took its place.
     void placed(const QString& form);
+    // Whether a choice of the form took its place.
+    bool formShown() const { return m_formShown; }
 
 private:
     QString m_answerForm;
+    int m_lastShown;
     bool m_formShown = false;
+    int m_passedOver = 0;
+};
+
+// --- looks (choiceforms_looks.cpp) --------------------------------------------------------
+
+// What a student sees of a choice at a glance beyond its numbers' forms:
+// whether it shows a number other than an exponent (nnnn beside 9nnnnn),
+// whether it has absolute-value bars (-60x²z²√(xy) beside 6|z|√(xy)),
+// whether a choice with letters prints a minus sign (x = k + w + v beside
+// x = -k + w + v, w - 19 beside w + 19; the sign of a lone number, or of a
+// side that is one as in x <= -5, is its value, not its look),
+// and how many of its terms carry a number (3x + 2y = 6 beside x - 2y = 7;
+// a side's terms are its summands, or a fraction's numerator and
+// denominator). Read from the math objects' expressions (relations' sides,
+// sets' values, pairs' parts); a choice of none (a text, a picture) has no
+// looks.
+struct MPrintedLooks
+{
+    bool read = false;
+    bool letters = false;
+    bool number = false;
+    bool bars = false;
+    bool minus = false;
+    int numberedTerms = 0;
+};
+
+MPrintedLooks printedLooks(const MMathList& choice);
+MPrintedLooks printedLooks(const MMathObject& choice);
+// The looks, in the order above.
+enum MPrintedLook { kLookNumber, kLookBars, kLookMinus, kLookNumberedTerms, kLookCount };
+// The looks' names, in that order, and one choice's values of them; a value
+// is empty where the choice has no such look (the minus sign is a look of
+// letters only).
+QString printedLookName(int look);
+QList<QString> printedLookNames();
+QList<QString> printedLookValues(const MPrintedLooks& looks);
+// The first look (its place among the names, from firstLook on) in which
+// the choice at answer stands alone while at least half of the choices
+// share another value of it, a giveaway as plain as an integer among
+// fractions; -1 when none. A choice without the look shares no value of it.
+int loneLookOfAnswer(const QList<MPrintedLooks>& choices, int answer, int firstLook = 0);
+
+// Watches one question's wrong choices for an answer alone in a look or in
+// its printed form (an expression's number kinds each apart, as
+// printedNumberKinds reads them; anything else's printedForm), for topics
+// whose rules draw their candidates one by one: at the last shown place
+// (lastShownPosition) a candidate that would leave the answer so alone
+// among the choices shown is passed over, for up to draws candidates
+// (kSameFormDraws unless the topic's candidates seldom can match); then the
+// candidates come as the rules draw them. The rules' draws stay; only that
+// place may pass some over.
+class MAnswerLookWatch
+{
+public:
+    MAnswerLookWatch(const MMathList& answer, int lastShown, int draws = kSameFormDraws);
+
+    // Whether the candidate may take the position (1 to 4).
+    bool admits(int position, const MMathList& candidate);
+    bool admits(int position, const MMathObject& candidate);
+    // A choice took its place.
+    void placed(const MMathList& choice);
+    void placed(const MMathObject& choice);
+
+private:
+    QList<MPrintedLooks> m_choices;
+    QList<QString> m_forms;
+    int m_lastShown;
+    int m_draws;
     int m_passedOver = 0;
 };
 

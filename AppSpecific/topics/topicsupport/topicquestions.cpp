@@ -1,5 +1,7 @@
 #include "topicquestions.h"
 
+#include "choiceforms.h"
+
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -35,17 +37,22 @@ bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
 {
     constexpr int kChoicesMade = 5;
     QSet<int> keys{ answerKey };
+    // The last place shown passes over a candidate that would leave the answer
+    // alone in a look (choiceforms.h), for a while.
+    choiceforms::MAnswerLookWatch looks(question.choiceAt(0), choiceforms::lastShownPosition(question));
     for (int position = 1; position < kChoicesMade; ++position) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
             int key = 0;
             const MMathObject candidate = next(position, key);
-            if (keys.contains(key))
+            if (keys.contains(key) || !looks.admits(position, candidate))
                 continue;
             placed = byHash ? question.setChoiceObjectByHash(position, candidate, false)
                             : question.setChoiceObject(position, candidate, false);
-            if (placed)
+            if (placed) {
                 keys.insert(key);
+                looks.placed(candidate);
+            }
         }
         if (!placed)
             return false;

@@ -1,5 +1,5 @@
 #include "mdocument.h"
-#include "mpagelayoutrecord.h"
+#include "mdocumentlayout.h"
 
 #include "questions/mdocumentpreferences.h"
 #include "questions/mquestion.h"
@@ -43,7 +43,8 @@ MDocument::MDocument(QObject* parent)
     , m_signalledOrientation(documentPreferences().defaultPaperOrientation())
     , m_pageCount(1)
     , m_exportMode(false)
-    , m_layoutRecord(std::make_unique<MPageLayoutRecord>())
+    , m_layoutCounts(std::make_unique<MLayoutCounts>())
+    , m_referenceLayout(std::make_unique<MDocumentLayout>(*this, nullptr, *m_layoutCounts))
 {
 }
 

@@ -30,11 +30,35 @@
 class CArchive;
 class MGenerator;
 class MMFCDocument;
-class MPageLayoutRecord;
-struct MAnswerSheetLayout;
+class MDocumentLayout;
+struct MLayoutCounts;
 class MQuestion;
 class QPainter;
 class QIODevice;
+
+// Which answer sheet follows the assignment's own pages.
+enum class MAnswerSheet {
+    None,
+    // Every question's entry.
+    All,
+    // The entries of the odd-numbered questions only.
+    OddOnly,
+};
+
+// What a painted page holds besides the assignment's own blocks.
+struct MPageOptions
+{
+    MAnswerSheet answerSheet = MAnswerSheet::All;
+    // The notice lines at the foot of a printed page (never on screen).
+    bool furniture = true;
+};
+
+// Where a paged device stands when its pages start: on a fresh page already,
+// or after pages of its own that the first page must follow on a new sheet.
+enum class MPrintStart {
+    NewPage,
+    FreshPage,
+};
 
 // What scaling the question count may do with one set.
 struct MScaleBound
@@ -160,24 +184,30 @@ public:
     // are the context's (mdocumentcontext.h).
     // A cursor at the top of page 1 of this document's paper and margins.
     MPageCursor makePageCursor() const;
-    // Lays out everything from page 1 and paints what lands on the page; the
-    // cursor (a fresh one when none is given) is left after the last block.
-    void paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
-                   MPageCursor* cursor, bool withoutFurniture);
-    // A page of the on-screen view: answer sheet included, no furniture.
+    // The pages are laid out once for each state of the document, in a
+    // record per measuring resolution (mdocumentlayout.h), which painting,
+    // counting, printing and the hit tests read.
+    // Paints what lands on the page, laying out from page 1 as far as the
+    // page (and only that far) where the record does not reach it yet.
+    void paintPage(QPainter* painter, int page, const MPageOptions& options);
+    // A page of the on-screen view: answer sheet included, no furniture,
+    // at the places counting finds, whatever the screen's resolution.
     void paintScreenPage(QPainter* painter, int page);
     // Pages first to last onto a paged device (printer, PDF writer), each
-    // after a new page unless the device is already on a fresh one.
-    void printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly, bool startsOnFreshPage);
+    // after a new page unless the device is on a fresh one for the first,
+    // with the furniture and the answer sheet asked for.
+    void printPages(QPainter* painter, int firstPage, int lastPage, MAnswerSheet answerSheet, MPrintStart start);
     // Pages as a fraction; without the answer sheet also remembered, rounded
     // up, as the page count.
-    double countPages(bool includeAnswerSheet, bool oddAnswersOnly);
+    double countPages(MAnswerSheet answerSheet);
     // Whole pages to print in the answer format (0 answer sheet, 1 odd answers
     // only, 2 answers in context, 3 none), less the assignment's own pages
     // when it is not printed.
     int countPrintPages(int answerFormat, bool includeAssignment);
     // Only on page 1: whether the point lies in the heading, and its rectangle.
     bool isPointInHeading(int page, const MIntPoint& point, MIntRect* rect) const;
+    // What the layout records measured and placed so far.
+    const MLayoutCounts& layoutCounts() const { return *m_layoutCounts; }
     // The two notice lines at the foot of a printed page.
     void paintFurniture(QPainter* painter);
 
@@ -348,16 +378,18 @@ private:
     int m_signalledOrientation;
     int m_pageCount;
     bool m_exportMode;
-    // What the last layout placed (mdocument_layout.cpp).
-    std::unique_ptr<MPageLayoutRecord> m_layoutRecord;
-    // The answer sheet as laid out after the sets; while a print job paints
-    // its pages nothing changes, and the first page's serves the rest.
-    void layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
-                           MAnswerSheetLayout& sheet);
-    std::unique_ptr<MAnswerSheetLayout> m_heldAnswerSheet;
-    bool m_holdingAnswerSheet = false;
+    // The layout records (mdocument_layout.cpp): the reference one, and one
+    // for the last device of another resolution. Both are ready for the
+    // document as it is once layoutFor returns; the caller releases them.
+    MDocumentLayout& layoutFor(QPainter* painter) const;
+    MDocumentLayout& referenceLayout() const;
+    void paintFrom(MDocumentLayout& layout, QPainter* painter, int page, const MPageOptions& options);
+    std::unique_ptr<MLayoutCounts> m_layoutCounts;
+    std::unique_ptr<MDocumentLayout> m_referenceLayout;
+    mutable std::unique_ptr<MDocumentLayout> m_deviceLayout;
     // The foot notice's text, made at a job's first page and drawn on all
     // its pages (reading the date costs more than drawing it).
     QString pageNotice();
+    bool m_holdingNotice = false;
     QString m_heldNotice;
 };

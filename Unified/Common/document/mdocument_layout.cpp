@@ -2,18 +2,15 @@
 // printing, and the notice lines at the foot of printed pages.
 //
 // A page cursor walks down the pages from page 1: the heading, each set's
-// directions and questions and the answer sheet ask it for places, and only
-// the blocks that land on the page being painted are drawn. Counting pages
-// is the same walk towards a page that no block reaches. The walk stops as
-// soon as the cursor has passed the page, so the sets after it are not laid
-// out at all. What the sets placed is kept in a layout record
-// (mpagelayoutrecord.h), which painting the next page draws from as long as
-// nothing that decided the places has changed; the heading and the answer
-// sheet are laid out on every page, as they are only a few blocks or only
-// on the last pages.
+// directions and questions and the answer sheet ask it for places. The walk
+// and what it measured are kept in a layout record (mdocumentlayout.h) for
+// each measuring resolution, made once for each state of the document, and
+// every page is painted from it: only the blocks that land on the page are
+// drawn, and nothing is measured again. The walk goes only as far as the
+// pages asked for so far; counting pages takes it to the end.
 
 #include "mdocument.h"
-#include "mpagelayoutrecord.h"
+#include "mdocumentlayout.h"
 #include "mpagenotice.h"
 
 #include "questions/mdocumentpreferences.h"
@@ -32,10 +29,10 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <climits>
+
 namespace {
 
-// The page that counting lays out towards: no block lands there.
-constexpr int kCountingPage = 9999;
 // Page numbers are five sixths of the default font.
 constexpr int kPageNumberScaleNumerator = 5;
 constexpr int kPageNumberScaleDenominator = 6;
@@ -70,167 +67,137 @@ MPageCursor MDocument::makePageCursor() const
     return cursor;
 }
 
-void MDocument::paintPage(QPainter* painter, int page, bool oddAnswersOnly, bool includeAnswerSheet,
-                          MPageCursor* cursor, bool withoutFurniture)
+MDocumentLayout& MDocument::referenceLayout() const
 {
-    MPageCursor fresh;
-    if (!cursor) {
-        fresh = makePageCursor();
-        cursor = &fresh;
-    }
-    if (!withoutFurniture)
-        paintFurniture(painter);
+    m_referenceLayout->prepare(nullptr);
+    return *m_referenceLayout;
+}
 
-    // The heading fills the top of page 1 and is only measured elsewhere;
-    // the sets start below it.
-    MIntPoint origin(0, 0);
-    const MTextExtent heading = m_heading.draw(painter, origin, page == 1 ? 0 : 1);
-    QSize headingSize(heading.width(), heading.height());
-    MIntPoint placed;
-    cursor->placeBlock(headingSize, placed, 1);
+MDocumentLayout& MDocument::layoutFor(QPainter* painter) const
+{
+    // A device's record takes its question sizes from the reference record,
+    // which is ready first.
+    MDocumentLayout& reference = referenceLayout();
+    if (MDocumentLayout::isReferenceDevice(painter))
+        return reference;
+    if (!m_deviceLayout)
+        m_deviceLayout = std::make_unique<MDocumentLayout>(*this, m_referenceLayout.get(), *m_layoutCounts);
+    m_deviceLayout->prepare(painter);
+    return *m_deviceLayout;
+}
+
+namespace {
+
+// Records let go of their painters when the call that readied them ends.
+class ReleasedAtEnd
+{
+public:
+    explicit ReleasedAtEnd(MDocumentLayout& layout) : m_layout(layout) {}
+    ~ReleasedAtEnd() { m_layout.release(); }
+    ReleasedAtEnd(const ReleasedAtEnd&) = delete;
+    ReleasedAtEnd& operator=(const ReleasedAtEnd&) = delete;
+
+private:
+    MDocumentLayout& m_layout;
+};
+
+} // namespace
+
+void MDocument::paintPage(QPainter* painter, int page, const MPageOptions& options)
+{
+    // The foot notice goes first, as it always did, so a page's drawing
+    // keeps its order whether or not the record needed measuring.
+    if (options.furniture)
+        paintFurniture(painter);
+    MDocumentLayout& layout = layoutFor(painter);
+    const ReleasedAtEnd released(layout);
+    paintFrom(layout, painter, page, options);
+}
+
+void MDocument::paintFrom(MDocumentLayout& layout, QPainter* painter, int page, const MPageOptions& options)
+{
+    // The heading fills the top of page 1; the sets start below it.
+    if (page == 1)
+        m_heading.paint(painter, layout.heading());
 
     if (documentPreferences().printPageNumbers() && m_pageCount > 1) {
         // Its descent ends on the bottom margin line, inside the content area.
         const QFont font = scaledFont(defaultFont(), kPageNumberScaleNumerator, kPageNumberScaleDenominator);
         const QString text = QStringLiteral("-%1-").arg(page);
         const MTextExtent extent = measureRun(painter, font, text);
-        MIntPoint at(centredX(*cursor, extent.width()), getPrintableRect().bottom + extent.depth());
+        const MPageCursor& cursor = layout.cursor();
+        MIntPoint at(centredX(cursor, extent.width()), getPrintableRect().bottom + extent.depth());
         drawTextRun(painter, font, text, at, 0);
     }
 
-    // The sets' blocks come from the layout record, which lays out only what
-    // has changed since it was made (all of it, after any change) and as far
-    // as the page.
-    m_layoutRecord->prepare(*this, painter, *cursor);
-    m_layoutRecord->extendTo(painter, page);
-    m_layoutRecord->paintPage(painter, page);
-    *cursor = m_layoutRecord->cursor();
-
-    if (!includeAnswerSheet || page < cursor->currentPage())
+    layout.placeThrough(page);
+    layout.paintSets(painter, page);
+    // The answer sheet follows the last set, which the walk reached when it
+    // stopped short of passing the page.
+    if (options.answerSheet == MAnswerSheet::None || page < layout.cursor().currentPage())
         return;
-    MAnswerSheetLayout unheld;
-    MAnswerSheetLayout* sheet = m_heldAnswerSheet.get();
-    if (!sheet || !sheet->fits(painter, *cursor, oddAnswersOnly)) {
-        sheet = m_holdingAnswerSheet ? (m_heldAnswerSheet = std::make_unique<MAnswerSheetLayout>()).get() : &unheld;
-        // A held sheet serves every page after this one too.
-        layOutAnswerSheet(painter, *cursor, m_holdingAnswerSheet ? kCountingPage : page, oddAnswersOnly, *sheet);
-    }
-    // The page's entries are drawn together as it ends.
-    const MTextRunBatch batch(painter);
-    if (sheet->titlePage == page) {
-        MIntPoint at = sheet->titleAt;
-        drawTextRun(painter, headingFont(), sheet->title, at, 0);
-    }
-    for (auto it = firstBlockOnPage(sheet->entries, page); it != sheet->entries.cend() && it->page == page; ++it)
-        it->question->printNumbered(painter, it->at, false);
-    *cursor = sheet->end;
-}
-
-void MDocument::layOutAnswerSheet(QPainter* painter, const MPageCursor& start, int page, bool oddAnswersOnly,
-                                  MAnswerSheetLayout& sheet)
-{
-    sheet.oddAnswersOnly = oddAnswersOnly;
-    sheet.start = start;
-    sheet.dpiX = painter->device() ? painter->device()->logicalDpiX() : 0;
-    sheet.dpiY = painter->device() ? painter->device()->logicalDpiY() : 0;
-    MPageCursor cursor = start;
-    // The answer sheet always starts on a page of its own.
-    cursor.newPage();
-    CString title = m_heading.title2;
-    title.trim(" \t");
-    sheet.title = m_heading.showVersion
-        ? tr("Answers to %1 (ID: %2)").arg(title.toQString()).arg(m_heading.version)
-        : tr("Answers to %1").arg(title.toQString());
-    const MTextExtent extent = measureRun(painter, headingFont(), sheet.title);
-    QSize titleSize(extent.width(), extent.height());
-    MIntPoint placed;
-    cursor.placeBlock(titleSize, placed, 1);
-    sheet.titlePage = cursor.currentPage();
-    sheet.titleAt = MIntPoint(centredX(cursor, extent.width()), placed.y - extent.ascent());
-    QSize gap(0, extent.height() / 2);
-    cursor.placeBlock(gap, placed, 1);
-    // As each set lays out its entries, with the sizes measured before for
-    // the questions that did not change since.
-    MAnswerEntrySizes& sizes = m_layoutRecord->answerEntrySizes();
-    for (POSITION pos = m_sets.getHeadPosition(); pos;) {
-        if (cursor.currentPage() > page)
-            break;
-        auto* set = static_cast<MGenerator*>(m_sets.getNext(pos));
-        const CObList& questions = set->getQuestionList();
-        for (POSITION q = questions.getHeadPosition(); q;) {
-            auto* question = static_cast<MQuestion*>(questions.getNext(q));
-            QSize size = sizes.sizeOf(painter, question);
-            if (oddAnswersOnly && question->getNumber() % 2 == 0)
-                continue;
-            MIntPoint position;
-            cursor.placeBlock(size, position, 0);
-            sheet.entries.append(MPlacedBlock{ set, question, position, cursor.currentPage(), 0 });
-        }
-    }
-    sizes.dropUnseen();
-    sheet.end = cursor;
+    layout.paintAnswerSheet(painter, page, layout.answerSheet(options.answerSheet == MAnswerSheet::OddOnly));
 }
 
 void MDocument::paintScreenPage(QPainter* painter, int page)
 {
-    paintPage(painter, page, false, true, nullptr, true);
+    MDocumentLayout& layout = referenceLayout();
+    const ReleasedAtEnd released(layout);
+    MPageOptions options;
+    options.furniture = false;
+    paintFrom(layout, painter, page, options);
 }
 
-void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, bool oddAnswersOnly,
-                           bool startsOnFreshPage)
+void MDocument::printPages(QPainter* painter, int firstPage, int lastPage, MAnswerSheet answerSheet,
+                           MPrintStart start)
 {
     auto* device = dynamic_cast<QPagedPaintDevice*>(painter->device());
     if (!device)
         return;
-    // Nothing changes while the pages are painted: the answer sheet is laid
-    // out once for all of them, and let go of however the job ends.
+    // The notice is made once for the job, and let go of however it ends.
     struct HeldForTheJob
     {
-        explicit HeldForTheJob(MDocument& d) : document(d)
-        {
-            document.m_holdingAnswerSheet = true;
-            document.m_layoutRecord->holdForJob(true);
-        }
+        explicit HeldForTheJob(MDocument& d) : document(d) { document.m_holdingNotice = true; }
         ~HeldForTheJob()
         {
-            document.m_holdingAnswerSheet = false;
-            document.m_heldAnswerSheet.reset();
+            document.m_holdingNotice = false;
             document.m_heldNotice.clear();
-            document.m_layoutRecord->holdForJob(false);
         }
         MDocument& document;
     } held(*this);
+    MPageOptions options;
+    options.answerSheet = answerSheet;
     for (int page = firstPage; page <= lastPage; ++page) {
-        if (page != firstPage || !startsOnFreshPage)
+        if (page != firstPage || start == MPrintStart::NewPage)
             device->newPage();
-        paintPage(painter, page, oddAnswersOnly, true, nullptr, false);
+        paintPage(painter, page, options);
     }
 }
 
-double MDocument::countPages(bool includeAnswerSheet, bool oddAnswersOnly)
+double MDocument::countPages(MAnswerSheet answerSheet)
 {
-    // A scratch image rather than a pixmap, so that counting also works
-    // away from the GUI thread.
-    MScratchPainter scratch;
-    MPageCursor cursor = makePageCursor();
-    // The notice lines at the foot take no place in the layout.
-    paintPage(scratch.painter(), kCountingPage, oddAnswersOnly, includeAnswerSheet, &cursor, true);
-    const double pages = cursor.fractionalPages();
-    if (!includeAnswerSheet)
+    MDocumentLayout& layout = referenceLayout();
+    const ReleasedAtEnd released(layout);
+    layout.placeThrough(INT_MAX);
+    const MPageCursor& end = answerSheet == MAnswerSheet::None
+        ? layout.cursor()
+        : layout.answerSheet(answerSheet == MAnswerSheet::OddOnly).end;
+    const double pages = end.fractionalPages();
+    if (answerSheet == MAnswerSheet::None)
         m_pageCount = ceilToInt(pages);
     return pages;
 }
 
 int MDocument::countPrintPages(int answerFormat, bool includeAssignment)
 {
-    const int assignment = ceilToInt(countPages(false, false));
+    const int assignment = ceilToInt(countPages(MAnswerSheet::None));
     int pages = 0;
     switch (answerFormat) {
     case 0:
-        pages = ceilToInt(countPages(true, false));
+        pages = ceilToInt(countPages(MAnswerSheet::All));
         break;
     case 1:
-        pages = ceilToInt(countPages(true, true));
+        pages = ceilToInt(countPages(MAnswerSheet::OddOnly));
         break;
     case 2:
         pages = 2 * assignment;
@@ -248,15 +215,9 @@ bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rec
 {
     if (page != 1)
         return false;
-    MScratchPainter scratch;
-    MHeading heading(m_heading);
-    MIntPoint origin(0, 0);
-    const MTextExtent extent = heading.draw(scratch.painter(), origin, 1);
-    QSize size(extent.width(), extent.height());
-    MPageCursor cursor = makePageCursor();
-    MIntPoint placed;
-    cursor.placeBlock(size, placed, 1);
-    const MIntRect area(placed.x, placed.y, placed.x + size.width(), placed.y - size.height());
+    MDocumentLayout& layout = referenceLayout();
+    const ReleasedAtEnd released(layout);
+    const MIntRect area = layout.headingRect();
     if (!area.contains(point.x, point.y))
         return false;
     if (rect)
@@ -266,12 +227,12 @@ bool MDocument::isPointInHeading(int page, const MIntPoint& point, MIntRect* rec
 
 QString MDocument::pageNotice()
 {
-    if (m_holdingAnswerSheet && !m_heldNotice.isEmpty())
+    if (m_holdingNotice && !m_heldNotice.isEmpty())
         return m_heldNotice;
     const QString notice = QStringLiteral(OMNARO_PAGE_NOTICE)
                                .arg(QDate::currentDate().year())
                                .arg(QCoreApplication::applicationName());
-    if (m_holdingAnswerSheet)
+    if (m_holdingNotice)
         m_heldNotice = notice;
     return notice;
 }

@@ -111,7 +111,7 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
 
     double desired = desiredPages;
     // The shortest layout that keeps every answer inside its question.
-    const double shortest = countPages(false, false);
+    const double shortest = countPages(MAnswerSheet::None);
     keepRoomAll(m_sets);
     if (shortest >= desired) {
         if (!askWhenTooLong)
@@ -136,7 +136,7 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
     const int growthLimit = getPrintableSize().height() - kGrowthHeadroom;
     for (int added = 0; added < growthLimit && pages < desired; added += kGrowthStep) {
         eachSet(m_sets, [](MGenerator* set) { set->addTrailingSpace(kGrowthStep); });
-        pages = countPages(false, false);
+        pages = countPages(MAnswerSheet::None);
     }
     // ... then back off in small steps until it is no longer.
     while (pages > desired) {
@@ -148,7 +148,7 @@ bool MDocument::fitToLength(double desiredPages, bool askWhenTooLong)
             break;
         eachSet(m_sets, [](MGenerator* set) { set->addTrailingSpace(-kShrinkStep); });
         keepRoomAll(m_sets);
-        pages = countPages(false, false);
+        pages = countPages(MAnswerSheet::None);
     }
 
     const int wholePages = int(desired + kWholePageSlack);
@@ -163,7 +163,7 @@ void MDocument::respaceAllPages(int pageCount)
 {
     int count = pageCount;
     if (count <= 0)
-        count = int(std::ceil(countPages(false, false)));
+        count = int(std::ceil(countPages(MAnswerSheet::None)));
     for (int page = 1; page <= count; ++page)
         respacePage(page, 1.0);
 }
@@ -197,7 +197,7 @@ void MDocument::respacePage(int page, double fill)
         question->addTrailingSpace(qint32(share));
         keepRoom(question);
     }
-    countPages(false, false);
+    countPages(MAnswerSheet::None);
 
     // Questions side by side in a row move the bottom once: add the rest of
     // the dead space in shares of what actually moved it.
@@ -212,7 +212,7 @@ void MDocument::respacePage(int page, double fill)
         question->addTrailingSpace(qint32(correction));
         keepRoom(question);
     }
-    countPages(false, false);
+    countPages(MAnswerSheet::None);
 }
 
 QList<int> MDocument::snapshotTrailingSpaces() const

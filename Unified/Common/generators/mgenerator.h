@@ -24,6 +24,8 @@
 // setQuestionType to record its own multiple-choice flag after calling the
 // base; and its runtime-class registration.
 
+#include "msetlayout.h"
+
 #include "questions/mplacement.h"
 
 #include "foundation/cobject.h"
@@ -49,20 +51,6 @@ class MQueryOptions;
 class QPainter;
 class MReadOnlyGenerator;
 class MGenerator;
-
-// A block that a set's layout placed on a page: its directions (no
-// question) or one of its questions, where it is drawn from.
-struct MPlacedBlock
-{
-    MGenerator* set = nullptr;
-    // Null for the directions.
-    MQuestion* question = nullptr;
-    // A question's top-left corner; the start of the directions' first baseline.
-    MIntPoint at;
-    int page = 0;
-    // The directions' column mode.
-    int columnMode = 1;
-};
 
 class MGenerator : public CObject
 {
@@ -186,27 +174,37 @@ public:
     MReadOnlyGenerator* makeReadOnlyCopy();
 
     // --- layout on the page (mgenerator_layout.cpp) ----------------------------------
-    // The directions block with its baseline starting at the position, in
-    // bold lines of seven eighths of the column's width; its extent.
-    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode);
-    // Lays the set out from the cursor and paints what lands on the page to
-    // paint (0: every page); records where the directions and questions went.
-    // The continuation flag says that the previous set holding questions
-    // printed these directions already. Returns the extent used. Given a
-    // list of placed blocks, it paints nothing and appends every block
-    // instead, for paintPlacedBlock to draw later.
-    virtual QSize layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next, QVector<MPlacedBlock>* placed = nullptr);
-    // Draws a block that layoutAndPaint placed: the same drawing as when the
-    // layout itself paints it.
-    void paintPlacedBlock(QPainter* painter, const MPlacedBlock& block);
+    // The directions block in bold lines of seven eighths of the column's
+    // width, measured on the painter; painting draws a measured block with
+    // its first baseline starting at the position.
+    MDirectionsBlock measureDirections(QPainter* painter, MColumnMode columnMode) const;
+    void paintDirections(QPainter* painter, const MIntPoint& position, const MDirectionsBlock& block) const;
+    // Both in one: the extent, painted unless measuring only.
+    MTextExtent drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, MColumnMode columnMode);
+    // Places the set from the cursor with the sizes the measures give,
+    // appending its blocks (directions, then questions) in page order;
+    // writes nothing on the set or its questions. The continuation flag
+    // says that the previous set holding questions printed these directions
+    // already. Returns the extent used.
+    QSize placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
+                      QVector<MPlacedBlock>& placed) const;
     // The set's entries on the answer sheet, only those of odd-numbered
-    // questions when asked; given a list, the entries go there unpainted.
-    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly,
-                                 QVector<MPlacedBlock>* placed = nullptr);
+    // questions when asked.
+    void placeAnswerEntries(MSetMeasures& measures, MPageCursor& cursor, bool oddOnly,
+                            QVector<MPlacedBlock>& placed) const;
     // In the tight layout a set of one question under its own directions may
     // sit as one narrow block beside its neighbours.
+    bool useCombinedBlock(MSetMeasures& measures, const MPageCursor& cursor, bool continuation,
+                          const MGenerator* next) const;
     bool useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next);
+    // The set laid out alone on the painter: placed, painted where a block
+    // lands on the page to paint (0: every page), and its places recorded
+    // for the hit tests (the directions' only where they were painted).
+    // Returns the extent used.
+    virtual QSize layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
+                                 MGenerator* next);
+    // The same for the set's answer-sheet entries; nothing is recorded.
+    virtual void layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly);
     // Hit tests on the recorded placements (page twips, y up).
     bool directionsContain(int page, const MIntPoint& point, MIntRect& rect) const;
     bool findQuestionAt(int page, const MIntPoint& point, MIntRect& rect, MQuestion** question = nullptr) const;
@@ -294,7 +292,6 @@ private:
 
     // The directions in two columns above the one question under them, when
     // the set has such a block.
-    bool combinedBlockSize(QPainter* painter, QSize& size);
-    QSize layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint,
-                              QVector<MPlacedBlock>* placed);
+    bool combinedBlockSize(MSetMeasures& measures, QSize& size) const;
+    QSize placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor, QVector<MPlacedBlock>& placed) const;
 };

@@ -1,14 +1,19 @@
 // A question set on the page cursor: its directions block, kept on one page
 // with the first question, then its questions, each placed in as many equal
-// columns of its own width as fit, so narrow questions share rows. Only the
-// blocks that land on the page being painted are drawn, but every pass
-// records where the questions went, for the hit tests.
+// columns of its own width as fit, so narrow questions share rows.
+//
+// Placing is arithmetic on measured sizes (msetlayout.h): the document's
+// layout record places every set once for a change from what it measured,
+// and paints and hit-tests from that. A set laid out alone on a painter
+// (layoutAndPaint, layoutQuestions) measures there, paints the blocks that
+// land on the page asked for, and records where its questions went.
 //
 // In the tight layout a set whose directions cover one question only may
 // instead print as one narrow block, directions in two-column width above
 // the question, so that several such sets share a row.
 
 #include "mgenerator.h"
+#include "msetlayout.h"
 
 #include "questions/mdocumentcontext.h"
 #include "questions/mpagecursor.h"
@@ -36,13 +41,13 @@ constexpr int kTightLayout = 1;
 // the default margins.
 constexpr int kFallbackPrintableWidth = 12240 - 972 - 720;
 
-bool paintsHere(int pageToPaint, const MPageCursor& cursor)
+bool paintsHere(int pageToPaint, int page)
 {
-    return pageToPaint == 0 || pageToPaint == cursor.currentPage();
+    return pageToPaint == 0 || pageToPaint == page;
 }
 
-// The question's placement moves to the position on the cursor's page; its
-// width and height stay the cached measured size.
+// The question's placement moves to the position on the page; its width
+// and height stay the size it keeps.
 void recordPlacement(MQuestion* question, const MIntPoint& position, int page)
 {
     MPlacement placement = question->getPlacement();
@@ -52,46 +57,75 @@ void recordPlacement(MQuestion* question, const MIntPoint& position, int page)
     question->setPlacement(placement);
 }
 
-QSize measureQuestion(QPainter* painter, MQuestion* question)
-{
-    return question->measureAndPaint(painter, MIntPoint(0, 0), true, true, false);
-}
-
 } // namespace
 
-MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly, int columnMode)
+MDirectionsBlock MGenerator::measureDirections(QPainter* painter, MColumnMode columnMode) const
 {
     const MDocumentContext* document = currentDocumentContext();
     const int printable = document ? document->getPrintableSize().width() : kFallbackPrintableWidth;
     int width = printable;
-    if (columnMode == 2)
+    if (columnMode == MColumnMode::Half)
         width = printable / 2 - kDirectionsColumnInset;
-    else if (columnMode == 3)
+    else if (columnMode == MColumnMode::Third)
         width = printable / 3 - kDirectionsColumnInset;
 
-    MMathList list;
+    MDirectionsBlock block;
     const CString text = getEffectiveDirections();
-    if (!text.isEmpty()) {
-        list.parseText(text, mulDiv(width, kLineShareNumerator, kLineShareDenominator), painter);
-        list.setWeight(kBold);
-    }
-    MIntPoint pen = position;
-    return list.draw(painter, pen, measureOnly ? 1 : 0);
+    if (text.isEmpty())
+        return block;
+    block.lines = std::make_shared<MMathList>();
+    block.lines->parseText(text, mulDiv(width, kLineShareNumerator, kLineShareDenominator), painter);
+    block.lines->setWeight(kBold);
+    block.extent = block.lines->measure(painter);
+    return block;
 }
 
-bool MGenerator::combinedBlockSize(QPainter* painter, QSize& size)
+void MGenerator::paintDirections(QPainter* painter, const MIntPoint& position, const MDirectionsBlock& block) const
+{
+    if (!block.lines)
+        return;
+    MIntPoint pen = position;
+    block.lines->draw(painter, pen, 0);
+}
+
+MTextExtent MGenerator::drawDirections(QPainter* painter, const MIntPoint& position, bool measureOnly,
+                                       MColumnMode columnMode)
+{
+    const MDirectionsBlock block = measureDirections(painter, columnMode);
+    if (!measureOnly)
+        paintDirections(painter, position, block);
+    return block.extent;
+}
+
+QSize MPainterMeasures::questionSize(MQuestion& question)
+{
+    return question.measureAndPaint(m_painter, MIntPoint(0, 0), true, true, false);
+}
+
+MTextExtent MPainterMeasures::directionsExtent(const MGenerator& set, MColumnMode columnMode)
+{
+    return set.measureDirections(m_painter, columnMode).extent;
+}
+
+QSize MPainterMeasures::entrySize(MQuestion& question)
+{
+    return question.measureEntry(m_painter).size;
+}
+
+bool MGenerator::combinedBlockSize(MSetMeasures& measures, QSize& size) const
 {
     MQuestion* first = getQuestionAt(0);
     if (!first || !hasDirections() || countQuestionsUnderDirections() != 1)
         return false;
-    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 2);
-    const QSize question = measureQuestion(painter, first);
+    const MTextExtent directions = measures.directionsExtent(*this, MColumnMode::Half);
+    const QSize question = measures.questionSize(*first);
     size = QSize(qMax(directions.width(), question.width()),
                  directions.height() + kDirectionsGap + question.height());
     return true;
 }
 
-bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next)
+bool MGenerator::useCombinedBlock(MSetMeasures& measures, const MPageCursor& cursor, bool continuation,
+                                  const MGenerator* next) const
 {
     const MDocumentContext* document = currentDocumentContext();
     if (continuation || !hasDirections() || !document || document->layoutStyle() != kTightLayout)
@@ -99,128 +133,138 @@ bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, 
     if (next && (!next->hasDirections() || next->getEffectiveDirections() == getEffectiveDirections()))
         return false;
     QSize own;
-    if (!combinedBlockSize(painter, own))
+    if (!combinedBlockSize(measures, own))
         return false;
     if (!cursor.needsNewRow() && cursor.staysInRow(&own))
         return true;
     // Starting a row is worth it when the next set's block joins this one there.
     QSize following;
-    if (!next || !next->combinedBlockSize(painter, following))
+    if (!next || !next->combinedBlockSize(measures, following))
         return false;
     MPageCursor after = cursor;
     MIntPoint position;
-    after.placeBlock(own, position, 0);
+    after.placeBlock(own, position, MColumnMode::OwnWidth);
     return after.staysInRow(&following);
 }
 
-QSize MGenerator::layoutCombinedBlock(QPainter* painter, MPageCursor& cursor, int pageToPaint,
-                                      QVector<MPlacedBlock>* placed)
+bool MGenerator::useCombinedBlock(QPainter* painter, const MPageCursor& cursor, bool continuation, MGenerator* next)
 {
-    const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 2);
+    MPainterMeasures measures(painter);
+    return useCombinedBlock(measures, cursor, continuation, next);
+}
+
+QSize MGenerator::placeCombinedBlock(MSetMeasures& measures, MPageCursor& cursor,
+                                     QVector<MPlacedBlock>& placed) const
+{
+    const MTextExtent directions = measures.directionsExtent(*this, MColumnMode::Half);
     const int directionsHeight = directions.height() + kDirectionsGap;
     MQuestion* question = getQuestionAt(0);
-    const QSize measured = measureQuestion(painter, question);
+    const QSize measured = measures.questionSize(*question);
     // The block takes a column of at least its own width.
     QSize block(qMax(directions.width(), measured.width()), directionsHeight + measured.height());
     MIntPoint position;
-    cursor.placeBlock(block, position, 0);
-    const bool paint = !placed && paintsHere(pageToPaint, cursor);
-    const MIntPoint directionsAt(position.x, position.y - directions.ascent());
-    if (paint)
-        drawDirections(painter, directionsAt, false, 2);
-    if (paint || placed) {
-        directionsPlacement.x = position.x;
-        directionsPlacement.y = position.y;
-        directionsPlacement.width = directions.width();
-        directionsPlacement.height = directionsHeight;
-        directionsPlacement.page = cursor.currentPage();
-    }
-    const MIntPoint questionAt(position.x, position.y - directionsHeight);
-    recordPlacement(question, questionAt, cursor.currentPage());
-    if (placed) {
-        placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 2 });
-        placed->append(MPlacedBlock{ this, question, questionAt, cursor.currentPage(), 0 });
-    } else if (paint) {
-        question->measureAndPaint(painter, questionAt, false, true, false);
-    }
+    cursor.placeBlock(block, position, MColumnMode::OwnWidth);
+    auto* self = const_cast<MGenerator*>(this);
+    placed.append(MPlacedBlock{ self, nullptr, position, QSize(directions.width(), directionsHeight),
+                                cursor.currentPage(), MColumnMode::Half, directions.ascent() });
+    placed.append(MPlacedBlock{ self, question, MIntPoint(position.x, position.y - directionsHeight), measured,
+                                cursor.currentPage(), MColumnMode::OwnWidth, 0 });
     return block;
 }
 
-QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
-                                 MGenerator* next, QVector<MPlacedBlock>* placed)
+QSize MGenerator::placeBlocks(MSetMeasures& measures, MPageCursor& cursor, bool continuation, const MGenerator* next,
+                              QVector<MPlacedBlock>& placed) const
 {
     if (questionList.isEmpty())
         return QSize(0, 0);
-    if (useCombinedBlock(painter, cursor, continuation, next))
-        return layoutCombinedBlock(painter, cursor, pageToPaint, placed);
+    if (useCombinedBlock(measures, cursor, continuation, next))
+        return placeCombinedBlock(measures, cursor, placed);
 
+    // The blocks name their set for the record, which paints and writes
+    // through them; placing itself changes nothing.
+    auto* self = const_cast<MGenerator*>(this);
     QSize extent(0, 0);
     MIntPoint position;
     if (!continuation && hasDirections()) {
-        const MTextExtent directions = drawDirections(painter, MIntPoint(0, 0), true, 1);
+        const MTextExtent directions = measures.directionsExtent(*this, MColumnMode::Full);
         const QSize size(directions.width(), directions.height() + kDirectionsGap);
-        const QSize first = measureQuestion(painter, getQuestionAt(0));
+        const QSize first = measures.questionSize(*getQuestionAt(0));
         // The directions stay with the first question; a page that holds
         // nothing yet is as good as a new one.
         QSize together(size.width(), size.height() + first.height());
         const bool pageIsEmpty = cursor.x() == cursor.leftMargin() && cursor.lowest() == -cursor.topMargin();
-        if (!cursor.fitsOnPage(together, 1) && !pageIsEmpty)
+        if (!cursor.fitsOnPage(together, MColumnMode::Full) && !pageIsEmpty)
             cursor.newPage();
         QSize placedSize = size;
-        cursor.placeBlock(placedSize, position, 1);
-        const MIntPoint directionsAt(position.x, position.y - directions.ascent());
-        const bool paint = !placed && paintsHere(pageToPaint, cursor);
-        if (paint || placed) {
-            // Drawing gives the extent that measuring gave.
-            const MTextExtent drawn = paint ? drawDirections(painter, directionsAt, false, 1) : directions;
-            directionsPlacement.x = position.x;
-            directionsPlacement.y = position.y;
-            directionsPlacement.width = drawn.width();
-            directionsPlacement.height = drawn.height() + kDirectionsGap;
-            directionsPlacement.page = cursor.currentPage();
-        }
-        if (placed)
-            placed->append(MPlacedBlock{ this, nullptr, directionsAt, cursor.currentPage(), 1 });
+        cursor.placeBlock(placedSize, position, MColumnMode::Full);
+        placed.append(MPlacedBlock{ self, nullptr, position, size, cursor.currentPage(), MColumnMode::Full,
+                                    directions.ascent() });
         extent = size;
     }
 
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
-        QSize size = measureQuestion(painter, question);
-        const int height = size.height();
-        cursor.placeBlock(size, position, 0);
-        recordPlacement(question, position, cursor.currentPage());
-        if (placed)
-            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
-        else if (paintsHere(pageToPaint, cursor))
-            question->measureAndPaint(painter, position, false, true, false);
-        extent.rheight() += height;
+        const QSize measured = measures.questionSize(*question);
+        QSize size = measured;
+        cursor.placeBlock(size, position, MColumnMode::OwnWidth);
+        placed.append(
+            MPlacedBlock{ self, question, position, measured, cursor.currentPage(), MColumnMode::OwnWidth, 0 });
+        extent.rheight() += measured.height();
     }
     return extent;
 }
 
-void MGenerator::paintPlacedBlock(QPainter* painter, const MPlacedBlock& block)
+void MGenerator::placeAnswerEntries(MSetMeasures& measures, MPageCursor& cursor, bool oddOnly,
+                                    QVector<MPlacedBlock>& placed) const
 {
-    if (block.question)
-        block.question->measureAndPaint(painter, block.at, false, true, false);
-    else
-        drawDirections(painter, block.at, false, block.columnMode);
-}
-
-void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly,
-                                 QVector<MPlacedBlock>* placed)
-{
+    auto* self = const_cast<MGenerator*>(this);
     for (POSITION pos = questionList.getHeadPosition(); pos;) {
         MQuestion* question = static_cast<MQuestion*>(questionList.getNext(pos));
-        QSize size = question->printNumbered(painter, MIntPoint(0, 0), true);
+        // Every entry is measured, also those the odd-only sheet leaves out.
+        const QSize measured = measures.entrySize(*question);
         if (oddOnly && question->getNumber() % 2 == 0)
             continue;
+        QSize size = measured;
         MIntPoint position;
-        cursor.placeBlock(size, position, 0);
-        if (placed)
-            placed->append(MPlacedBlock{ this, question, position, cursor.currentPage(), 0 });
-        else if (paintsHere(pageToPaint, cursor))
-            question->printNumbered(painter, position, false);
+        cursor.placeBlock(size, position, MColumnMode::OwnWidth);
+        placed.append(
+            MPlacedBlock{ self, question, position, measured, cursor.currentPage(), MColumnMode::OwnWidth, 0 });
+    }
+}
+
+QSize MGenerator::layoutAndPaint(QPainter* painter, MPageCursor& cursor, bool continuation, int pageToPaint,
+                                 MGenerator* next)
+{
+    MPainterMeasures measures(painter);
+    QVector<MPlacedBlock> placed;
+    const QSize extent = placeBlocks(measures, cursor, continuation, next, placed);
+    for (const MPlacedBlock& block : qAsConst(placed)) {
+        const bool paint = paintsHere(pageToPaint, block.page);
+        if (block.question) {
+            recordPlacement(block.question, block.topLeft, block.page);
+            if (paint)
+                block.question->measureAndPaint(painter, block.topLeft, false, true, false);
+        } else if (paint) {
+            // Drawing gives the extent that measuring gave.
+            const MTextExtent drawn = drawDirections(painter, block.baselineStart(), false, block.columnMode);
+            directionsPlacement.x = block.topLeft.x;
+            directionsPlacement.y = block.topLeft.y;
+            directionsPlacement.width = drawn.width();
+            directionsPlacement.height = block.size.height();
+            directionsPlacement.page = block.page;
+        }
+    }
+    return extent;
+}
+
+void MGenerator::layoutQuestions(QPainter* painter, MPageCursor& cursor, int pageToPaint, bool oddOnly)
+{
+    MPainterMeasures measures(painter);
+    QVector<MPlacedBlock> placed;
+    placeAnswerEntries(measures, cursor, oddOnly, placed);
+    for (const MPlacedBlock& block : qAsConst(placed)) {
+        if (paintsHere(pageToPaint, block.page))
+            block.question->printNumbered(painter, block.topLeft, false);
     }
 }
 

@@ -13,3 +13,8 @@ quint64 nextContentRevision()
 {
     return g_lastContentRevision.fetch_add(1, std::memory_order_relaxed) + 1;
 }
+
+quint64 lastContentRevision()
+{
+    return g_lastContentRevision.load(std::memory_order_relaxed);
+}

@@ -11,3 +11,6 @@
 
 // A value that no earlier call returned, on any thread; never 0.
 quint64 nextContentRevision();
+// The value the last call returned (0 before the first): while it stays,
+// no question or set anywhere has changed.
+quint64 lastContentRevision();

@@ -104,12 +104,7 @@ public:
     int answerGraphIndex() const;
     int answerNumberLineIndex() const;
     // The forced grid of choices is narrower than the width.
-    bool choiceGridFitsWithin(int width);
-    // Where the last measurement put the answer shown in context, relative
-    // to the block's top-left corner (twips, y up): inside the block, shown
-    // or not. Empty when the question shows no answer in context.
-    const MIntRect& getAnswerBox() const { return answerBox; }
-    int minimumTrailingSpace() const override { return answerRoom; }
+    bool choiceGridFitsWithin(int width) const;
 
     // The rows of a painted block: the first line, the figures, the answer
     // shown in context, and the rows of choices (kFirstChoiceRow + r for row
@@ -127,9 +122,11 @@ public:
     bool containsNodeKind(int kind) const override;
     bool containsShape() const override;
     void shuffleChoices(bool firstShuffle) override;
-    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                          bool bypassCache) override;
-    QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) override;
+    MQuestionBlock measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const override;
+    void placeTrailingSpace(MQuestionBlock& block) const override;
+    void paint(QPainter* painter, const MIntPoint& topLeft, const MQuestionBlock& block) const override;
+    MAnswerEntryBlock measureEntry(QPainter* painter) const override;
+    void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const override;
     MOrrelQuestionRecord* makeExportRecord() override;
     void inspect() override;
     void packComparisonForms() override;
@@ -161,16 +158,19 @@ private:
     // The arrangements of the shown choices (mexpquestion_layout.cpp): each
     // layout fills the positions and size and says whether it fits.
     struct ChoiceLayout;
-    void measureChoiceItems(QPainter* painter, ChoiceLayout& layout);
+    void measureChoiceItems(QPainter* painter, ChoiceLayout& layout) const;
     bool layoutChoicesOnOneLine(ChoiceLayout& layout, const MIntPoint& start, int available) const;
     bool layoutChoiceGrid(ChoiceLayout& layout, const MIntPoint& start, int available, bool forced) const;
     bool layoutChoiceRows(ChoiceLayout& layout, int firstRow, int secondRow, const MIntPoint& start,
                           int available, bool forced) const;
-    void drawChoices(QPainter* painter, const ChoiceLayout& layout);
     // Whether painting draws the row (every row unless one is chosen).
     bool paintsRow(int row) const { return paintedRow == kAllRows || paintedRow == row; }
-    void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline);
-    MMathList& shownContent(int position, MMathList& noneOfThese);
+    void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline) const;
+    const MMathList& shownContent(int position, MMathList& noneOfThese) const;
+    // The first line's label: the number (when shown and counted) and the instruction.
+    QString lineLabel(bool showNumber) const;
+    // The answer-sheet entry's text, and the list drawn after it (or null).
+    QString entryText(const MMathList** answer) const;
 
     MMathList body;
     std::array<MMathList, 5> choices;
@@ -188,8 +188,5 @@ private:
     qint32 stillShowAnswerWithWorkShape = 0;
     qint32 correctIndex = 0;
     bool omitChoices = false;
-    // Layout state, not content: rewritten by every measurement.
-    MIntRect answerBox;
-    qint32 answerRoom = 0;
     int paintedRow = kAllRows;
 };

@@ -6,9 +6,10 @@
 // of a multiple-choice question, then the blank space for working. The
 // choices take the first arrangement that fits the width the block may use:
 // all on one line, a grid of two or three rows, or one per line. Measuring
-// and painting run the same steps, so a painted block is exactly as large as
-// the measured one; the measured size is cached in the placement until a
-// change invalidates the layout.
+// fills a block (mquestionblock.h) with every place that painting needs, so
+// a painted block is exactly as large as the measured one and painting
+// measures nothing. The trailing space is placed last, apart from the rest,
+// since only the answer in context follows it.
 //
 // The answer shown in context never leaves its own block: it goes into the
 // blank below the question when that holds it, beside the first line when
@@ -75,15 +76,34 @@ MTextExtent measureText(QPainter* painter, const QString& text)
     return drawTextRun(painter, defaultFont(), text, origin, 1);
 }
 
+// Measuring and drawing a list fill its extent cache, which is no part of
+// what the question holds.
+MTextExtent measureList(const MMathList& list, QPainter* painter)
+{
+    return const_cast<MMathList&>(list).measure(painter);
+}
+
+void drawList(const MMathList& list, QPainter* painter, MIntPoint& pen)
+{
+    const_cast<MMathList&>(list).draw(painter, pen, 0);
+}
+
 QString choiceLabel(char letter)
 {
     return QStringLiteral("%1)  ").arg(QChar::fromLatin1(letter));
 }
 
-int minimumBlockWidth()
+int minimumBlockWidth(const MQuestionLayoutOptions& options)
 {
+    if (options.minimumWidth > 0)
+        return options.minimumWidth;
     const MDocumentContext* document = currentDocumentContext();
     return document && document->numColumns() == 1 ? kMinWidthOneColumn : kMinWidthTwoColumns;
+}
+
+MIntPoint offset(const MIntPoint& topLeft, const MIntPoint& at)
+{
+    return MIntPoint(topLeft.x + at.x, topLeft.y + at.y);
 }
 
 // The extent of a row of items side by side, gap apart, on one baseline.
@@ -112,7 +132,7 @@ struct MExpQuestion::ChoiceLayout
     QSize size;
 };
 
-MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese)
+const MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese) const
 {
     if (position != choiceIsNoneOfThese)
         return choices[position];
@@ -120,14 +140,24 @@ MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese)
     return noneOfThese;
 }
 
-void MExpQuestion::measureChoiceItems(QPainter* painter, ChoiceLayout& layout)
+QString MExpQuestion::lineLabel(bool showNumber) const
+{
+    QString label;
+    if (showNumber && counted)
+        label = QStringLiteral("%1)  ").arg(number);
+    if (showInstruction)
+        label += instructionText.toQString();
+    return label;
+}
+
+void MExpQuestion::measureChoiceItems(QPainter* painter, ChoiceLayout& layout) const
 {
     layout.count = qBound(0, int(numChoicesShown), int(kMaxChoices));
     for (int i = 0; i < layout.count; ++i) {
         MMathList none;
-        MMathList& content = shownContent(i, none);
+        const MMathList& content = shownContent(i, none);
         layout.items[i] =
-            MTextExtent::beside(measureText(painter, choiceLabel(choiceLetters[i])), content.measure(painter));
+            MTextExtent::beside(measureText(painter, choiceLabel(choiceLetters[i])), measureList(content, painter));
     }
 }
 
@@ -212,7 +242,7 @@ bool MExpQuestion::layoutChoiceGrid(ChoiceLayout& layout, const MIntPoint& start
     return true;
 }
 
-void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline)
+void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline) const
 {
     const QFont font = defaultFont();
     if (answerRevealed && position == correctIndex) {
@@ -225,77 +255,46 @@ void MExpQuestion::drawChoiceItem(QPainter* painter, int position, const MIntPoi
     MIntPoint pen = baseline;
     drawTextRun(painter, font, choiceLabel(choiceLetters[position]), pen, 0);
     MMathList none;
-    shownContent(position, none).draw(painter, pen, 0);
+    drawList(shownContent(position, none), painter, pen);
 }
 
-void MExpQuestion::drawChoices(QPainter* painter, const ChoiceLayout& layout)
+MQuestionBlock MExpQuestion::measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const
 {
-    for (int i = 0; i < layout.count; ++i) {
-        if (paintsRow(kFirstChoiceRow + layout.rows[i]))
-            drawChoiceItem(painter, i, layout.positions[i]);
-    }
-}
-
-QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                                    bool bypassCache)
-{
-    if (layoutValid && measureOnly && !bypassCache)
-        return QSize(placement.width, placement.height);
-
-    // The block's text runs are drawn together as it ends.
-    std::optional<MTextRunBatch> batch;
-    if (!measureOnly)
-        batch.emplace(painter);
-    const int minWidth = minimumBlockWidth();
-    const QFont font = defaultFont();
-    const int f = fractionShift(font);
-    const int laidOutTrailing = qBound(0, int(trailingSpace), kMaxLaidOutTrailingSpace);
-    const int x0 = position.x;
-    int right = x0;
-    int y = position.y;
+    MQuestionBlock block;
+    block.showNumber = options.showNumber;
+    const int minWidth = minimumBlockWidth(options);
+    const int f = fractionShift(defaultFont());
+    block.minimumWidth = minWidth;
+    block.fractionShift = f;
+    // Measured with the top-left corner at the origin: every place is an
+    // offset from the block's corner.
+    int right = 0;
+    int y = 0;
 
     // The first line: the number label (and instruction) beside the body.
-    QString labelText;
-    if (showNumber && counted)
-        labelText = QStringLiteral("%1)  ").arg(number);
-    if (showInstruction)
-        labelText += instructionText.toQString();
-    const MTextExtent line = MTextExtent::beside(measureText(painter, labelText), body.measure(painter));
+    const MTextExtent line =
+        MTextExtent::beside(measureText(painter, lineLabel(options.showNumber)), measureList(body, painter));
     y -= line.ascent();
-    if (!measureOnly && paintsRow(kFirstLineRow)) {
-        MIntPoint pen(x0, y);
-        drawTextRun(painter, font, labelText, pen, 0);
-        body.draw(painter, pen, 0);
-    }
-    right = qMax(right, x0 + line.width());
+    block.firstBaseline = y;
+    block.lineWidth = line.width();
+    block.lineDepth = line.depth();
+    right = qMax(right, line.width());
 
     const bool multipleChoice = questionType == kQuestionMultipleChoice;
-    const bool revealed = answerRevealed != 0;
     const bool graphAnswer = graph && answerHasGraph();
     const bool numberLineAnswer = numberLine && answerHasNumberLine();
 
     if (!multipleChoice && graph) {
         const QSize size = questionGraphSize(graph);
-        if (!measureOnly && paintsRow(kFiguresRow)) {
-            const MGraph* features = nullptr;
-            if (revealed)
-                features = graphAnswer ? graphInList(choices[correctIndex], answerGraphIndex()) : answerGraph;
-            paintQuestionGraph(painter, MIntPoint(x0 + kGraphIndent, y - line.depth() - kGraphGap), graph, features);
-        }
+        block.graphAt = MIntPoint(kGraphIndent, y - line.depth() - kGraphGap);
         y -= size.height() + kGraphGap;
-        right = qMax(right, x0 + size.width());
+        right = qMax(right, size.width());
     }
     if (!multipleChoice && numberLine) {
         const QSize size = questionNumberLineSize(numberLine);
-        if (!measureOnly && paintsRow(kFiguresRow)) {
-            const MLineGraph* intervals = nullptr;
-            if (revealed && numberLineAnswer)
-                intervals = numberLineInList(choices[correctIndex], answerNumberLineIndex());
-            paintQuestionNumberLine(painter, MIntPoint(x0 + kGraphIndent, y - line.depth() - kNumberLineGap),
-                                    numberLine, intervals);
-        }
+        block.numberLineAt = MIntPoint(kGraphIndent, y - line.depth() - kNumberLineGap);
         y -= size.height() + kNumberLineGap;
-        right = qMax(right, x0 + size.width());
+        right = qMax(right, size.width());
     }
 
     const bool showWorkShape = workShape && (!multipleChoice || (alwaysShowWorkShape && !multipleChoiceShape));
@@ -303,132 +302,195 @@ QSize MExpQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position
         || (multipleChoice && multipleChoiceShape);
     if (showWorkShape) {
         const QSize size = combinedShapeSize(workShape, answerShape);
-        if (!measureOnly && paintsRow(kFiguresRow)) {
-            MIntPoint topLeft(x0 + kFigureIndent, y - line.depth() - kFigureGap);
-            if (revealed) {
-                paintShapesAt(painter, topLeft, workShape, answerShape);
-            } else {
-                // The work shape alone sits where it sits under the answer.
-                const QSize overhang = shapeOverhang(workShape, answerShape);
-                topLeft.x += overhang.width();
-                topLeft.y -= overhang.height();
-                paintShapesAt(painter, topLeft, workShape, nullptr);
-            }
-        }
+        block.workShapeAt = MIntPoint(kFigureIndent, y - line.depth() - kFigureGap);
         y -= size.height() + kFigureGap;
-        right = qMax(right, x0 + size.width());
+        right = qMax(right, size.width());
     }
     if (multipleChoice && multipleChoiceShape) {
         const QSize size = shapeSize(multipleChoiceShape);
-        if (!measureOnly && paintsRow(kFiguresRow))
-            paintShapesAt(painter, MIntPoint(x0 + kFigureIndent, y - line.depth() - kFigureGap), multipleChoiceShape,
-                          nullptr);
+        block.choiceShapeAt = MIntPoint(kFigureIndent, y - line.depth() - kFigureGap);
         y -= size.height() + kFigureGap;
-        right = qMax(right, x0 + size.width());
+        right = qMax(right, size.width());
     }
+    block.figuresBottom = y;
 
     // The answer in context (see the file's opening lines); it takes its
-    // room whether it is painted or not.
-    int trailing = laidOutTrailing;
-    answerBox = MIntRect();
-    answerRoom = 0;
-    const bool answerInContext = questionType == kQuestionFreeResponse && counted && !graphAnswer
+    // room whether it is painted or not, and its place follows the trailing
+    // space (placeTrailingSpace).
+    block.answerInContext = questionType == kQuestionFreeResponse && counted && !graphAnswer
         && !numberLineAnswer && !(workShape && answerShape && !stillShowAnswerWithWorkShape);
-    if (answerInContext) {
-        MMathList answer = getAnswer();
-        const MTextExtent extent = answer.measure(painter);
-        const int blockRight = x0 + qMax(right - x0 + kRightPadding, minWidth);
+    if (block.answerInContext) {
+        const MTextExtent extent = getAnswer().measure(painter);
+        const int blockRight = qMax(right + kRightPadding, minWidth);
         // Beside the first line only within it, so that the block's height
         // follows its blank alike for every blank.
-        const bool fitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
-            && qint64(x0) + line.width() + f + extent.width() <= blockRight;
-        if (!fitsBeside)
-            answerRoom = extent.height() + kAnswerRoomShifts * f;
-        MIntPoint at;
-        if (extent.height() < trailing || !fitsBeside) {
-            trailing = qMax(trailing, answerRoom);
-            const int gap = qMin((trailing - extent.height()) / 3, f);
-            at = MIntPoint(x0 + 3 * f, y - gap - line.depth() - extent.ascent());
-            right = qMax(right, at.x + extent.width());
-        } else {
-            at = MIntPoint(x0 + line.width() + f, y);
-        }
-        answerBox = MIntRect(at.x - x0, at.y + extent.ascent() - position.y, at.x - x0 + extent.width(),
-                             at.y - extent.depth() - position.y);
-        if (!measureOnly && revealed && paintsRow(kAnswerRow)) {
-            MScopedPainterPen pen(painter, QPen(kAnswerInk));
-            answer.draw(painter, at, 0);
-        }
+        block.answerFitsBeside = !figures && extent.ascent() <= line.ascent() && extent.depth() <= line.depth()
+            && qint64(line.width()) + f + extent.width() <= blockRight;
+        if (!block.answerFitsBeside)
+            block.answerRoom = extent.height() + kAnswerRoomShifts * f;
+        block.answerExtent = extent;
     }
     y -= line.depth();
 
     if (multipleChoice && !omitChoices) {
         y -= f / 2;
-        const MIntPoint start(x0 + kChoiceIndent, y);
-        const int available = qMax(right - x0, minWidth - kRightPadding);
+        const MIntPoint start(kChoiceIndent, y);
+        const int available = qMax(right, minWidth - kRightPadding);
         ChoiceLayout layout;
         measureChoiceItems(painter, layout);
-        // Checking the grid alone (bypassing the cache) forces it.
-        const bool arranged = (!bypassCache && layoutChoicesOnOneLine(layout, start, available))
-            || layoutChoiceGrid(layout, start, available, bypassCache);
+        // Checking the grid alone forces it.
+        const bool forced = options.forceChoiceGrid;
+        const bool oneLine = !forced && layoutChoicesOnOneLine(layout, start, available);
+        const bool arranged = oneLine || layoutChoiceGrid(layout, start, available, forced);
+        block.choiceCount = layout.count;
         if (arranged) {
-            if (!measureOnly)
-                drawChoices(painter, layout);
+            block.arrangement = oneLine ? MChoiceArrangement::OneLine : MChoiceArrangement::Grid;
+            for (int i = 0; i < layout.count; ++i) {
+                block.choiceAt[i] = layout.positions[i];
+                block.choiceRow[i] = layout.rows[i];
+            }
             y -= layout.size.height();
-            if (bypassCache)
-                right = qMax(right, x0 + kChoiceIndent + layout.size.width());
+            if (forced)
+                right = qMax(right, kChoiceIndent + layout.size.width());
         } else {
+            block.arrangement = MChoiceArrangement::OnePerLine;
             for (int i = 0; i < layout.count; ++i) {
                 const MTextExtent& item = layout.items[i];
                 y -= item.ascent();
-                if (!measureOnly && paintsRow(kFirstChoiceRow + i))
-                    drawChoiceItem(painter, i, MIntPoint(x0 + kChoiceIndent, y));
+                block.choiceAt[i] = MIntPoint(kChoiceIndent, y);
+                block.choiceRow[i] = i;
                 y -= item.depth() + kChoiceRowGap;
-                right = qMax(right, x0 + kChoiceIndent + item.width());
+                right = qMax(right, kChoiceIndent + item.width());
             }
         }
     }
 
-    y -= trailing;
-    const QSize size(qMax(right - x0 + kRightPadding, minWidth), position.y - y);
-    if (bypassCache)
-        return size;
-    if (layoutValid)
-        return QSize(placement.width, placement.height);
-    placement.width = size.width();
-    placement.height = size.height();
-    layoutValid = 1;
-    return size;
+    block.bodyHeight = -y;
+    block.bodyRight = right;
+    block.size = QSize(qMax(right + kRightPadding, minWidth), block.bodyHeight);
+    return block;
 }
 
-QSize MExpQuestion::printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly)
+void MExpQuestion::placeTrailingSpace(MQuestionBlock& block) const
 {
-    const QFont font = defaultFont();
-    QString text;
-    MMathList* answer = nullptr;
-    if (!counted) {
-        text = QStringLiteral("***");
-    } else if (questionType == kQuestionMultipleChoice) {
-        text = QStringLiteral("%1)  %2").arg(number).arg(QChar::fromLatin1(choiceLetters[correctIndex]));
-    } else if (questionType == kQuestionFreeResponse) {
-        text = QStringLiteral("%1)  ").arg(number);
-        answer = specialFreeResponseAnswer.count() > 0 && multipleChoiceShape ? &specialFreeResponseAnswer
-                                                                              : &choices[correctIndex];
+    int trailing = qBound(0, int(trailingSpace), kMaxLaidOutTrailingSpace);
+    int right = block.bodyRight;
+    block.answerBox = MIntRect();
+    if (block.answerInContext) {
+        const MTextExtent& extent = block.answerExtent;
+        const int f = block.fractionShift;
+        MIntPoint at;
+        if (extent.height() < trailing || !block.answerFitsBeside) {
+            trailing = qMax(trailing, block.answerRoom);
+            const int gap = qMin((trailing - extent.height()) / 3, f);
+            at = MIntPoint(3 * f, block.figuresBottom - gap - block.lineDepth - extent.ascent());
+            right = qMax(right, at.x + extent.width());
+        } else {
+            at = MIntPoint(block.lineWidth + f, block.figuresBottom);
+        }
+        block.answerAt = at;
+        block.answerBox = MIntRect(at.x, at.y + extent.ascent(), at.x + extent.width(), at.y - extent.depth());
     }
+    block.trailing = trailing;
+    block.size = QSize(qMax(right + kRightPadding, block.minimumWidth), block.bodyHeight + trailing);
+}
+
+void MExpQuestion::paint(QPainter* painter, const MIntPoint& topLeft, const MQuestionBlock& block) const
+{
+    // The block's text runs are drawn together as it ends.
+    const MTextRunBatch batch(painter);
+    const QFont font = defaultFont();
+    if (paintsRow(kFirstLineRow)) {
+        MIntPoint pen(topLeft.x, topLeft.y + block.firstBaseline);
+        drawTextRun(painter, font, lineLabel(block.showNumber), pen, 0);
+        drawList(body, painter, pen);
+    }
+
+    const bool multipleChoice = questionType == kQuestionMultipleChoice;
+    const bool revealed = answerRevealed != 0;
+    if (paintsRow(kFiguresRow)) {
+        if (!multipleChoice && graph) {
+            const MGraph* features = nullptr;
+            if (revealed)
+                features = graph && answerHasGraph() ? graphInList(choices[correctIndex], answerGraphIndex())
+                                                     : answerGraph;
+            paintQuestionGraph(painter, offset(topLeft, block.graphAt), graph, features);
+        }
+        if (!multipleChoice && numberLine) {
+            const MLineGraph* intervals = nullptr;
+            if (revealed && answerHasNumberLine())
+                intervals = numberLineInList(choices[correctIndex], answerNumberLineIndex());
+            paintQuestionNumberLine(painter, offset(topLeft, block.numberLineAt), numberLine, intervals);
+        }
+        const bool showWorkShape =
+            workShape && (!multipleChoice || (alwaysShowWorkShape && !multipleChoiceShape));
+        if (showWorkShape) {
+            MIntPoint at = offset(topLeft, block.workShapeAt);
+            if (revealed) {
+                paintShapesAt(painter, at, workShape, answerShape);
+            } else {
+                // The work shape alone sits where it sits under the answer.
+                const QSize overhang = shapeOverhang(workShape, answerShape);
+                at.x += overhang.width();
+                at.y -= overhang.height();
+                paintShapesAt(painter, at, workShape, nullptr);
+            }
+        }
+        if (multipleChoice && multipleChoiceShape)
+            paintShapesAt(painter, offset(topLeft, block.choiceShapeAt), multipleChoiceShape, nullptr);
+    }
+
+    if (block.answerInContext && revealed && paintsRow(kAnswerRow)) {
+        MScopedPainterPen pen(painter, QPen(kAnswerInk));
+        MIntPoint at = offset(topLeft, block.answerAt);
+        getAnswer().draw(painter, at, 0);
+    }
+
+    for (int i = 0; i < block.choiceCount; ++i) {
+        if (paintsRow(kFirstChoiceRow + block.choiceRow[i]))
+            drawChoiceItem(painter, i, offset(topLeft, block.choiceAt[i]));
+    }
+}
+
+QString MExpQuestion::entryText(const MMathList** answer) const
+{
+    *answer = nullptr;
+    if (!counted)
+        return QStringLiteral("***");
+    if (questionType == kQuestionMultipleChoice)
+        return QStringLiteral("%1)  %2").arg(number).arg(QChar::fromLatin1(choiceLetters[correctIndex]));
+    if (questionType != kQuestionFreeResponse)
+        return QString();
+    *answer = specialFreeResponseAnswer.count() > 0 && multipleChoiceShape ? &specialFreeResponseAnswer
+                                                                          : &choices[correctIndex];
+    return QStringLiteral("%1)  ").arg(number);
+}
+
+MAnswerEntryBlock MExpQuestion::measureEntry(QPainter* painter) const
+{
+    const MMathList* answer = nullptr;
+    const QString text = entryText(&answer);
     MTextExtent content = measureText(painter, text);
     if (answer)
-        content = MTextExtent::beside(content, answer->measure(painter));
-    if (!measureOnly) {
-        const MTextRunBatch batch(painter);
-        MIntPoint pen(position.x, position.y - content.ascent());
-        drawTextRun(painter, font, text, pen, 0);
-        if (answer)
-            answer->draw(painter, pen, 0);
-    }
-    return QSize(qMax(content.width() + kEntryPadding, kEntryMinWidth), content.height());
+        content = MTextExtent::beside(content, measureList(*answer, painter));
+    MAnswerEntryBlock entry;
+    entry.size = QSize(qMax(content.width() + kEntryPadding, kEntryMinWidth), content.height());
+    entry.ascent = content.ascent();
+    return entry;
 }
 
-bool MExpQuestion::choiceGridFitsWithin(int width)
+void MExpQuestion::paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const
+{
+    const MMathList* answer = nullptr;
+    const QString text = entryText(&answer);
+    const MTextRunBatch batch(painter);
+    MIntPoint pen(topLeft.x, topLeft.y - entry.ascent);
+    drawTextRun(painter, defaultFont(), text, pen, 0);
+    if (answer)
+        drawList(*answer, painter, pen);
+}
+
+bool MExpQuestion::choiceGridFitsWithin(int width) const
 {
     MScratchPainter scratch;
     ChoiceLayout layout;

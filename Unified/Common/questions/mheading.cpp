@@ -128,31 +128,31 @@ void MHeading::Serialize(CArchive& ar)
 
 // --- layout and painting -------------------------------------------------------
 
-MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags)
+MHeadingBlock MHeading::measure(QPainter* painter, const MIntRect& r) const
 {
-    const bool measureOnly = flags != 0;
-    const MDocumentContext* document = currentDocumentContext();
-    const MIntRect r = document ? document->getPrintableRect() : kFallbackRect;
+    MHeadingBlock block;
+    block.left = r.left;
+    block.top = r.top;
     MScopedPainterState state(painter);
 
     const QFont font = defaultFont();
     int rightMost = r.left;
     int bottom = r.top;
-    // Draws a run with its baseline at y, left-aligned at x, and notes how
-    // far right it reached and how low it went.
-    auto drawLine = [&](const QFont& lineFont, const QString& text, int x, int baseline) {
-        MIntPoint pen(x, baseline);
-        const MTextExtent extent = drawTextRun(painter, lineFont, text, pen, measureOnly ? 1 : 0);
-        rightMost = std::max(rightMost, pen.x);
+    // A run with its baseline at y, left-aligned at x; notes how low it goes.
+    // (Measuring leaves the pen at the run's start, as the measured extent
+    // has always counted it.)
+    auto addLine = [&](const QFont& lineFont, const QString& text, int x, int baseline,
+                       const MTextExtent& extent) {
+        block.lines.append(MHeadingBlock::Line{ lineFont, text, MIntPoint(x, baseline) });
+        rightMost = std::max(rightMost, x);
         bottom = std::min(bottom, baseline - extent.depth());
-        return extent;
     };
 
     MTextExtent title1Extent;
     const bool drawTitle1 = isShown(title1);
     if (drawTitle1) {
         title1Extent = measureRun(painter, font, title1.toQString());
-        drawLine(font, title1.toQString(), r.left, r.top - title1Extent.ascent());
+        addLine(font, title1.toQString(), r.left, r.top - title1Extent.ascent(), title1Extent);
     }
 
     const bool drawTitle2 = isShown(title2);
@@ -164,7 +164,7 @@ MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags
         // The bottom of title 2 then lies three title-1 line heights below the top.
         if (drawTitle1)
             title2Baseline -= 2 * title1Extent.height() - extent.height();
-        drawLine(large, title2.toQString(), r.left, title2Baseline);
+        addLine(large, title2.toQString(), r.left, title2Baseline, extent);
     }
 
     QString nameText;
@@ -180,7 +180,7 @@ MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags
     const bool drawName = !nameText.isEmpty();
     if (drawName) {
         nameExtent = measureRun(painter, font, nameText);
-        drawLine(font, nameText, r.right - nameExtent.width(), r.top - nameExtent.ascent());
+        addLine(font, nameText, r.right - nameExtent.width(), r.top - nameExtent.ascent(), nameExtent);
     }
 
     QStringList parts;
@@ -198,35 +198,57 @@ MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags
         int baseline = r.top - secondExtent.ascent();
         if (drawName)
             baseline -= 2 * secondExtent.height();
-        drawLine(font, secondText, r.right - secondExtent.width(), baseline);
+        addLine(font, secondText, r.right - secondExtent.width(), baseline, secondExtent);
     }
 
     bottom -= kGapBelow;
 
-    if (!measureOnly && isElectronicOutput(painter)) {
-        QFont noticeFont = font;
+    // The notice of electronic output hangs from the first line there is.
+    if (drawTitle1) {
+        block.noticeAt.set(r.left, r.top - kNoticeDrop - title1Extent.ascent());
+    } else if (drawTitle2) {
+        block.noticeAt.set(r.left, title2Baseline - kNoticeDrop);
+    } else if (drawName || drawSecond) {
+        const MTextExtent& line = drawName ? nameExtent : secondExtent;
+        block.noticeAt.set(r.right, r.top - kNoticeDrop - line.ascent() - kNoticeRightExtraDrop);
+        block.noticeRightAligned = true;
+    } else {
+        block.noticeAt.set(r.left, r.top - kNoticeDrop);
+    }
+
+    block.extent = MTextExtent(rightMost - r.left, r.top - bottom, 0);
+    return block;
+}
+
+MTextExtent MHeading::paint(QPainter* painter, const MHeadingBlock& block) const
+{
+    MScopedPainterState state(painter);
+    int rightMost = block.left;
+    for (const MHeadingBlock::Line& line : block.lines) {
+        MIntPoint pen = line.at;
+        drawTextRun(painter, line.font, line.text, pen, 0);
+        rightMost = std::max(rightMost, pen.x);
+    }
+    if (isElectronicOutput(painter)) {
+        QFont noticeFont = defaultFont();
         noticeFont.setPixelSize(kNoticePixelSize);
         const QString notice =
             QCoreApplication::translate("Assignment heading", "Made with Omnaro - Copyright %1 Tarvel Software")
                 .arg(QDate::currentDate().year());
         const QColor ink(0, 0, 0);
         const QColor filler(255, 255, 255);
-        MIntPoint at;
-        if (drawTitle1) {
-            at.set(r.left, r.top - kNoticeDrop - title1Extent.ascent());
-            drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
-        } else if (drawTitle2) {
-            at.set(r.left, title2Baseline - kNoticeDrop);
-            drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
-        } else if (drawName || drawSecond) {
-            const MTextExtent& line = drawName ? nameExtent : secondExtent;
-            at.set(r.right, r.top - kNoticeDrop - line.ascent() - kNoticeRightExtraDrop);
+        MIntPoint at = block.noticeAt;
+        if (block.noticeRightAligned)
             drawInterleavedTextRightAligned(painter, noticeFont, notice, at, ink, filler);
-        } else {
-            at.set(r.left, r.top - kNoticeDrop);
+        else
             drawInterleavedText(painter, noticeFont, notice, at, ink, filler);
-        }
     }
+    return MTextExtent(rightMost - block.left, block.extent.height(), 0);
+}
 
-    return MTextExtent(rightMost - r.left, r.top - bottom, 0);
+MTextExtent MHeading::draw(QPainter* painter, MIntPoint& /*position*/, int flags)
+{
+    const MDocumentContext* document = currentDocumentContext();
+    const MHeadingBlock block = measure(painter, document ? document->getPrintableRect() : kFallbackRect);
+    return flags != 0 ? block.extent : paint(painter, block);
 }

@@ -8,7 +8,31 @@
 #include "foundation/cobject.h"
 #include "math/mprintable.h"
 
+#include <QFont>
+#include <QString>
+#include <QVector>
+
 class QPainter;
+
+// The heading measured on a painter: each line's font, text and baseline
+// start, where the notice of electronic output goes, and the extent.
+struct MHeadingBlock
+{
+    struct Line
+    {
+        QFont font;
+        QString text;
+        MIntPoint at;
+    };
+    QVector<Line> lines;
+    // The notice ends at its point instead of starting there.
+    bool noticeRightAligned = false;
+    MIntPoint noticeAt;
+    // The printable rectangle's left and top edges, where the extent starts.
+    int left = 0;
+    int top = 0;
+    MTextExtent extent;
+};
 
 class MHeading : public CObject, public MPrintable
 {
@@ -32,8 +56,12 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Lays the heading out in the printable rectangle of the document's first
-    // page (the position is not used) and paints it unless flags is non-zero.
+    // Lays the heading out in the printable rectangle of the first page;
+    // painting draws a measured heading and returns the extent drawn.
+    MHeadingBlock measure(QPainter* painter, const MIntRect& printable) const;
+    MTextExtent paint(QPainter* painter, const MHeadingBlock& block) const;
+    // Both in the document's printable rectangle (the position is not used),
+    // painting unless flags is non-zero.
     MTextExtent draw(QPainter* painter, MIntPoint& position, int flags) override;
     bool canWriteMarkup(int mode) const override { return false; }
 

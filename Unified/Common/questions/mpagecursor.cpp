@@ -40,17 +40,17 @@ bool MPageCursor::setPage(const QSize& size, const MIntRect& margins)
     return true;
 }
 
-int MPageCursor::columnWidth(int blockWidth, int columnMode) const
+int MPageCursor::columnWidth(int blockWidth, MColumnMode columnMode) const
 {
     const int w = contentWidth();
     switch (columnMode) {
-    case 1:
+    case MColumnMode::Full:
         return w;
-    case 2:
+    case MColumnMode::Half:
         return w / 2;
-    case 3:
+    case MColumnMode::Third:
         return w / 3;
-    default:
+    case MColumnMode::OwnWidth:
         break;
     }
     const int width = blockWidth > 0 ? blockWidth : kDefaultBlockWidth;
@@ -58,7 +58,7 @@ int MPageCursor::columnWidth(int blockWidth, int columnMode) const
     return n == 0 ? w : w / n;
 }
 
-int MPageCursor::placeBlock(QSize& size, MIntPoint& position, int columnMode)
+int MPageCursor::placeBlock(QSize& size, MIntPoint& position, MColumnMode columnMode)
 {
     const int column = columnWidth(size.width(), columnMode);
     size.setWidth(column);
@@ -91,7 +91,7 @@ int MPageCursor::placeBlock(QSize& size, MIntPoint& position, int columnMode)
     return 1;
 }
 
-bool MPageCursor::fitsOnPage(QSize& size, int columnMode)
+bool MPageCursor::fitsOnPage(QSize& size, MColumnMode columnMode)
 {
     const MPageCursor kept = *this;
     MIntPoint position;
@@ -105,7 +105,7 @@ bool MPageCursor::staysInRow(const QSize* size) const
     MPageCursor copy = *this;
     QSize block = size ? *size : QSize(0, kProbeBlockHeight);
     MIntPoint position;
-    copy.placeBlock(block, position, 0);
+    copy.placeBlock(block, position, MColumnMode::OwnWidth);
     return copy.m_rowTop == m_rowTop;
 }
 

@@ -11,13 +11,23 @@
 // from the left margin to page width - right margin and from -top margin down
 // to bottom margin - page height (the floor).
 //
-// Column modes for placeBlock: 1, 2 and 3 are that many equal columns of the
-// content width; any other mode gives as many equal columns as blocks of the
-// block's own width fit across (a block of width 0 or less counts as 4320).
-
 #include "foundation/mintgeometry.h"
 
 #include <QSize>
+
+// How wide a column a placed block takes. The values are the layout's own
+// numbers; any value but Full, Half and Third places as OwnWidth does.
+enum class MColumnMode : int {
+    // As many equal columns as blocks of the block's own width fit across
+    // (a block of width 0 or less counts as 4320).
+    OwnWidth = 0,
+    // One column of the content width.
+    Full = 1,
+    // Two equal columns.
+    Half = 2,
+    // Three equal columns.
+    Third = 3,
+};
 
 class MPageCursor
 {
@@ -42,12 +52,12 @@ public:
 
     // Places a block, writing its top-left corner and giving it the column
     // width; 1 when a new page was opened, else 0.
-    int placeBlock(QSize& size, MIntPoint& position, int columnMode);
+    int placeBlock(QSize& size, MIntPoint& position, MColumnMode columnMode);
     // Whether placeBlock would keep to the current page; the cursor stays
     // where it is, but the size takes the column width.
-    bool fitsOnPage(QSize& size, int columnMode);
+    bool fitsOnPage(QSize& size, MColumnMode columnMode);
     // Whether the block (or a probe of width 0 and height 180), placed in
-    // column mode 0, would share the current row.
+    // its own width, would share the current row.
     bool staysInRow(const QSize* size = nullptr) const;
     bool needsNewRow() const { return !staysInRow(); }
     void newPage();
@@ -77,7 +87,7 @@ public:
     bool operator!=(const MPageCursor& other) const { return !(*this == other); }
 
 private:
-    int columnWidth(int blockWidth, int columnMode) const;
+    int columnWidth(int blockWidth, MColumnMode columnMode) const;
 
     qint32 m_pageWidth;
     qint32 m_pageHeight;

@@ -58,6 +58,12 @@ MQuestion::~MQuestion() = default;
 void MQuestion::markContentChanged()
 {
     contentRevision = nextContentRevision();
+    layoutRevision = contentRevision;
+}
+
+void MQuestion::markUnmeasuredChange()
+{
+    contentRevision = nextContentRevision();
 }
 
 quint64 MQuestion::heldIdentityRevision()
@@ -91,6 +97,8 @@ void MQuestion::reset()
     choiceLetters = kDefaultLetters;
     placement.clear();
     layoutValid = 0;
+    answerBox = MIntRect();
+    answerRoom = 0;
     signature.fill(0);
 }
 
@@ -163,7 +171,7 @@ bool MQuestion::containsShape() const
 bool MQuestion::setTrailingSpace(qint32 twips)
 {
     if (twips != trailingSpace)
-        markContentChanged();
+        markUnmeasuredChange();
     trailingSpace = twips;
     layoutValid = 0;
     return true;
@@ -171,7 +179,7 @@ bool MQuestion::setTrailingSpace(qint32 twips)
 
 void MQuestion::addTrailingSpace(qint32 delta)
 {
-    markContentChanged();
+    markUnmeasuredChange();
     const qint64 sum = qint64(trailingSpace) + delta;
     trailingSpace = sum < 0 ? 0 : qint32(qMin<qint64>(sum, INT32_MAX));
     layoutValid = 0;
@@ -257,7 +265,7 @@ void MQuestion::setAnswerRevealed(bool revealed)
 {
     // The answer is drawn into the space the question already takes.
     if (answerRevealed != (revealed ? 1 : 0))
-        markContentChanged();
+        markUnmeasuredChange();
     answerRevealed = revealed ? 1 : 0;
 }
 
@@ -297,6 +305,70 @@ bool MQuestion::hitTest(qint32 page, const MIntPoint& point, MIntRect& rect) con
         return false;
     rect = placement.toRect();
     return true;
+}
+
+// --- layout and painting -------------------------------------------------------
+
+MQuestionBlock MQuestion::measure(QPainter* painter, const MQuestionLayoutOptions& options) const
+{
+    MQuestionBlock block = measureBody(painter, options);
+    placeTrailingSpace(block);
+    return block;
+}
+
+void MQuestion::placeTrailingSpace(MQuestionBlock&) const {}
+
+MQuestionBlock MQuestion::measureCached(QPainter* painter, const MQuestionLayoutOptions& options)
+{
+    MQuestionBlock block = measure(painter, options);
+    answerBox = block.answerBox;
+    answerRoom = block.answerRoom;
+    if (!layoutValid) {
+        placement.width = block.size.width();
+        placement.height = block.size.height();
+        layoutValid = 1;
+    }
+    block.size = QSize(placement.width, placement.height);
+    return block;
+}
+
+QSize MQuestion::measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
+                                 bool bypassCache)
+{
+    if (layoutValid && measureOnly && !bypassCache)
+        return QSize(placement.width, placement.height);
+    MQuestionLayoutOptions options;
+    options.showNumber = showNumber;
+    options.forceChoiceGrid = bypassCache;
+    if (bypassCache) {
+        // The forced grid is measured for the caller alone.
+        const MQuestionBlock block = measure(painter, options);
+        answerBox = block.answerBox;
+        answerRoom = block.answerRoom;
+        if (!measureOnly)
+            paint(painter, position, block);
+        return block.size;
+    }
+    const MQuestionBlock block = measureCached(painter, options);
+    if (!measureOnly)
+        paint(painter, position, block);
+    return block.size;
+}
+
+QSize MQuestion::printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly)
+{
+    const MAnswerEntryBlock entry = measureEntry(painter);
+    if (!measureOnly)
+        paintEntry(painter, position, entry);
+    return entry.size;
+}
+
+void MQuestion::setLaidOut(const MPlacement& where, const MQuestionBlock& block)
+{
+    placement = where;
+    answerBox = block.answerBox;
+    answerRoom = block.answerRoom;
+    layoutValid = 1;
 }
 
 MTextExtent MQuestion::draw(QPainter* painter, MIntPoint& position, int flags)

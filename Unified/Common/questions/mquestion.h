@@ -13,6 +13,7 @@
 // through the setters here and in the subclass.
 
 #include "mplacement.h"
+#include "mquestionblock.h"
 
 #include "foundation/cobject.h"
 #include "foundation/cstring.h"
@@ -72,12 +73,37 @@ public:
     // Topic generators pass true once after making the choices; the scramble
     // commands pass false, which honours "always changes the answer".
     virtual void shuffleChoices(bool firstShuffle) = 0;
+
+    // --- layout and painting ---------------------------------------------------
+    // Measuring fills a block (mquestionblock.h) on the painter; painting
+    // draws a measured block with its top-left corner at the position and
+    // measures nothing. The block's trailing space is placed apart from the
+    // rest, so a change of the trailing space alone needs no new measure.
+    MQuestionBlock measure(QPainter* painter, const MQuestionLayoutOptions& options) const;
+    // The printable's own measure stays (the block without its number).
+    using MPrintable::measure;
+    // Everything but the trailing space.
+    virtual MQuestionBlock measureBody(QPainter* painter, const MQuestionLayoutOptions& options) const = 0;
+    // Places the question's trailing space into a measured block; a block
+    // whose size does not follow the trailing space keeps its size.
+    virtual void placeTrailingSpace(MQuestionBlock& block) const;
+    virtual void paint(QPainter* painter, const MIntPoint& topLeft, const MQuestionBlock& block) const = 0;
+    // The answer-sheet entry, measured and painted alike.
+    virtual MAnswerEntryBlock measureEntry(QPainter* painter) const = 0;
+    virtual void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const = 0;
+
+    // The block measured on the painter with the size the question keeps:
+    // the first measure after a change is kept in the placement (and the
+    // answer's room with it) until the question changes again.
+    MQuestionBlock measureCached(QPainter* painter, const MQuestionLayoutOptions& options);
     // The block's size with its top-left corner at the position; paints
-    // unless measuring only.
-    virtual QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
-                                  bool bypassCache) = 0;
+    // unless measuring only. Measuring keeps the size in the placement until
+    // the question changes (bypassing the cache forces the choice grid and
+    // keeps nothing), and the answer's room as the layout's result.
+    QSize measureAndPaint(QPainter* painter, const MIntPoint& position, bool measureOnly, bool showNumber,
+                          bool bypassCache);
     // The answer-sheet entry.
-    virtual QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly) = 0;
+    QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly);
     // The record for the online service; owned by the caller.
     virtual MOrrelQuestionRecord* makeExportRecord() = 0;
     // The developer's inspection window of the question (mquestioninspector.h).
@@ -92,9 +118,16 @@ public:
     // A negative sum becomes 0.
     void addTrailingSpace(qint32 delta);
     // The least blank below the question that its block follows, as the last
-    // measurement found it: a smaller trailing space is laid out as this
-    // much (the room the answer shown in context needs). 0 for most questions.
-    virtual int minimumTrailingSpace() const { return 0; }
+    // layout found it: a smaller trailing space is laid out as this much (the
+    // room the answer shown in context needs). 0 for most questions.
+    int minimumTrailingSpace() const { return answerRoom; }
+    // Where the last layout put the answer shown in context, relative to the
+    // block's top-left corner (twips, y up): inside the block, shown or not.
+    // Empty when the question shows no answer in context.
+    const MIntRect& getAnswerBox() const { return answerBox; }
+    // What a layout found, kept as the question's own: its place and size
+    // (setPlacement), and the answer's box and room.
+    void setLaidOut(const MPlacement& where, const MQuestionBlock& block);
     bool setNumber(qint32 n);
     bool setQuestionType(qint32 code);
     bool setNumChoices(qint32 n);
@@ -131,6 +164,10 @@ public:
     // Moves on with every change of what the stored form holds (never with
     // placing or measuring); a copy has a revision of its own.
     quint64 getContentRevision() const { return contentRevision; }
+    // Moves on with every change that measuring may see: all of them but
+    // the trailing space (placed apart from the measured block) and whether
+    // the answer is shown (drawn into the room the block keeps for it).
+    quint64 getLayoutRevision() const { return layoutRevision; }
 
     // A question set marks the questions it holds, so that it may keep what
     // its duplicate checks and numbering need (signatures, the counted
@@ -168,6 +205,8 @@ protected:
     // Every operation that changes a stored field calls this; so must a
     // subclass's.
     void markContentChanged();
+    // The same for a stored field that measuring does not read.
+    void markUnmeasuredChange();
     // Called before the signature or the counted flag may change.
     void identityMayChange() const;
 
@@ -185,10 +224,14 @@ protected:
     qint32 showInstruction;
     qint32 layoutValid;
     MPlacement placement;
+    // Layout results, not content: rewritten by every layout.
+    MIntRect answerBox;
+    qint32 answerRoom = 0;
     qint32 modificationStatus;
     QDateTime lastModifiedDateTime;
     MQuestionSignature signature;
     quint64 contentRevision = 0;
+    quint64 layoutRevision = 0;
 
 private:
     bool heldBySet = false;

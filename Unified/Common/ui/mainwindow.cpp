@@ -454,7 +454,7 @@ void MainWindow::syncColumnsCombo()
 void MainWindow::updateStatusLabels()
 {
     MDocument& document = MApplication::instance()->document();
-    const double pages = document.countPages(false, false);
+    const double pages = document.countPages(MAnswerSheet::None);
     m_ui->statusNumPagesLabel->setText(tr("%1 pages").arg(pages, 0, 'f', 2));
     m_ui->statusNumQuestionsLabel->setText(
         QCoreApplication::translate("MainWindow", "%n question(s)", nullptr, document.countQuestions()));

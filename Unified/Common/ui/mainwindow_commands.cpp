@@ -106,7 +106,7 @@ void MainWindow::onDesiredLengthChanged(QAction* pAction)
 void MainWindow::on_onePageShorter_clicked()
 {
     MDocument& doc = document();
-    const int target = onePageShorterTarget(doc.countPages(false, false));
+    const int target = onePageShorterTarget(doc.countPages(MAnswerSheet::None));
     if (target > 0) {
         fitToPages(target);
         return;
@@ -119,7 +119,7 @@ void MainWindow::on_onePageShorter_clicked()
 
 void MainWindow::on_onePageLonger_clicked()
 {
-    fitToPages(onePageLongerTarget(document().countPages(false, false)));
+    fitToPages(onePageLongerTarget(document().countPages(MAnswerSheet::None)));
 }
 
 void MainWindow::on_actionRespace_triggered()

@@ -345,7 +345,7 @@ void MainWindow::printDocument(QPagedPaintDevice* device, const MPrintOptionsDlg
     const bool assignmentIncluded = options.includesAssignment();
     const int variation = options.getVariationFlags();
     const bool saveVersions = versions >= 2 && options.saveEachVersion();
-    const double length = document.countPages(false, false);
+    const double length = document.countPages(MAnswerSheet::None);
 
     auto* printer = dynamic_cast<QPrinter*>(device);
     auto abortJob = [printer] {
@@ -459,11 +459,11 @@ void MainWindow::printVersion(QPainter* painter, int from, int to, PrintMode mod
     if (to < 1 || to > jobPages)
         to = jobPages;
 
-    bool freshPage = firstVersion;
+    MPrintStart start = firstVersion ? MPrintStart::FreshPage : MPrintStart::NewPage;
     if (assignmentIncluded && from <= assignmentPages) {
         const MScopedAnswers hidden(document, false);
-        document.printPages(painter, from, qMax(from, qMin(assignmentPages, to)), false, freshPage);
-        freshPage = false;
+        document.printPages(painter, from, qMax(from, qMin(assignmentPages, to)), MAnswerSheet::All, start);
+        start = MPrintStart::NewPage;
     }
     if (to < answersStart)
         return;
@@ -477,7 +477,8 @@ void MainWindow::printVersion(QPainter* painter, int from, int to, PrintMode mod
             first += assignmentPages;
             to += assignmentPages;
         }
-        document.printPages(painter, first, to, mode == kPrintWithOddAnswerSheet, freshPage);
+        document.printPages(painter, first, to,
+                            mode == kPrintWithOddAnswerSheet ? MAnswerSheet::OddOnly : MAnswerSheet::All, start);
         break;
     case kPrintAnswersInContext: {
         // The second copy of the assignment, with its answers.
@@ -486,7 +487,7 @@ void MainWindow::printVersion(QPainter* painter, int from, int to, PrintMode mod
             to -= assignmentPages;
         }
         const MScopedAnswers shown(document, true);
-        document.printPages(painter, first, to, false, freshPage);
+        document.printPages(painter, first, to, MAnswerSheet::All, start);
         break;
     }
     case kPrintAssignmentOnly:

@@ -107,7 +107,7 @@ void MScreenAssignment::setDocument(MDocument* pDoc)
 
 void MScreenAssignment::syncPageWidgets()
 {
-    const int wanted = m_document ? ceilToInt(m_document->countPages(true, false)) : 0;
+    const int wanted = m_document ? ceilToInt(m_document->countPages(MAnswerSheet::All)) : 0;
     if (wanted == m_pageLayout->count())
         return;
     const MPaintingHeldBack heldBack(this);

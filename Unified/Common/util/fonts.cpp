@@ -251,10 +251,14 @@ QFont glyphFontFor(const QFont& font)
 {
     if (!isSymbolFont(font))
         return font;
+    // Made once: a symbol font's every run asks for it.
+    static const QStringList families = [] {
+        QStringList list;
+        for (const char* family : kSymbolGlyphFamilies)
+            list << QString::fromLatin1(family);
+        return list;
+    }();
     QFont f(font);
-    QStringList families;
-    for (const char* family : kSymbolGlyphFamilies)
-        families << QString::fromLatin1(family);
     f.setFamily(families.first());
     f.setFamilies(families);
     return f;
@@ -271,8 +275,14 @@ QString glyphTextFor(const QFont& font, const QString& text)
 {
     if (!isSymbolFont(font))
         return text;
+    // Most runs (digits, signs) map to themselves: the text is copied
+    // only from the first code that maps to another.
     QString mapped(text);
-    for (QChar& c : mapped)
-        c = symbolCodeToUnicode(c);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar code = text.at(i);
+        const QChar unicode = symbolCodeToUnicode(code);
+        if (unicode != code)
+            mapped[i] = unicode;
+    }
     return mapped;
 }

@@ -44,7 +44,7 @@ QString gzipText(const char* text)
     return QCoreApplication::translate("MGzip", text);
 }
 
-bool fail(CString& error, const char* text)
+bool gzipFailure(CString& error, const char* text)
 {
     error = CString(gzipText(text));
     return false;
@@ -110,21 +110,21 @@ bool gzipUncompress(const QByteArray& member, QByteArray& output, CString& error
     maxOutput = std::min<qint64>(maxOutput, std::numeric_limits<int>::max() - kChunk);
     const int n = member.size();
     if (n < kHeaderSize + kTrailerSize)
-        return fail(error, "The compressed data is too short to be a gzip member");
+        return gzipFailure(error, "The compressed data is too short to be a gzip member");
     const unsigned char* u = reinterpret_cast<const unsigned char*>(member.constData());
     if (u[0] != 0x1F || u[1] != 0x8B)
-        return fail(error, "The data is not gzip-compressed");
+        return gzipFailure(error, "The data is not gzip-compressed");
     if (u[2] != Z_DEFLATED)
-        return fail(error, "The gzip member uses an unknown compression method");
+        return gzipFailure(error, "The gzip member uses an unknown compression method");
     const unsigned char flags = u[3];
     if (flags & kFlagReserved)
-        return fail(error, "The gzip member has reserved flags set");
+        return gzipFailure(error, "The gzip member has reserved flags set");
 
     // Optional header fields, each checked against the bytes left.
     int pos = kHeaderSize;
     if (flags & kFlagExtra) {
         if (pos + 2 > n)
-            return fail(error, "The gzip member is truncated");
+            return gzipFailure(error, "The gzip member is truncated");
         pos += 2 + (int(u[pos]) | int(u[pos + 1]) << 8);
     }
     for (const unsigned char textField : {kFlagName, kFlagComment}) {
@@ -137,11 +137,11 @@ bool gzipUncompress(const QByteArray& member, QByteArray& output, CString& error
     if (flags & kFlagHeaderCrc)
         pos += 2;
     if (pos > n - kTrailerSize)
-        return fail(error, "The gzip member is truncated");
+        return gzipFailure(error, "The gzip member is truncated");
 
     z_stream stream = {};
     if (inflateInit2(&stream, kRawDeflateWindowBits) != Z_OK)
-        return fail(error, "Could not start decompressing");
+        return gzipFailure(error, "Could not start decompressing");
     stream.next_in = const_cast<Bytef*>(u + pos);
     stream.avail_in = uInt(n - kTrailerSize - pos);
     QByteArray out;
@@ -149,7 +149,7 @@ bool gzipUncompress(const QByteArray& member, QByteArray& output, CString& error
     while (rc == Z_OK) {
         if (qint64(out.size()) >= maxOutput) {
             inflateEnd(&stream);
-            return fail(error, "The gzip member inflates beyond the allowed size");
+            return gzipFailure(error, "The gzip member inflates beyond the allowed size");
         }
         const int had = out.size();
         const int room = int(std::min<qint64>(kChunk, maxOutput - had));
@@ -166,15 +166,15 @@ bool gzipUncompress(const QByteArray& member, QByteArray& output, CString& error
     const uInt unused = stream.avail_in;
     inflateEnd(&stream);
     if (rc != Z_STREAM_END)
-        return fail(error, rc == Z_DATA_ERROR ? "The gzip member's compressed data is damaged"
+        return gzipFailure(error, rc == Z_DATA_ERROR ? "The gzip member's compressed data is damaged"
                                               : "The gzip member is truncated");
     if (unused != 0)
-        return fail(error, "The gzip member is followed by other data");
+        return gzipFailure(error, "The gzip member is followed by other data");
     const char* trailer = member.constData() + n - kTrailerSize;
     if (readLittleEndian32(trailer) != crc32Of(out))
-        return fail(error, "The gzip member fails its CRC-32 check");
+        return gzipFailure(error, "The gzip member fails its CRC-32 check");
     if (readLittleEndian32(trailer + 4) != quint32(out.size()))
-        return fail(error, "The gzip member's stated length does not match its data");
+        return gzipFailure(error, "The gzip member's stated length does not match its data");
     output = out;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "mathmetrics.h"
 
 #include "fonts.h"
+#include "mfontkey.h"
 #include "numerichelpers.h"
 #include "textrun.h"
 
@@ -38,8 +39,8 @@ MTextExtent measureText(QPainter* painter, const QFont& font, const char* text)
 QPair<double, double> glyphInkInBox(const QFont& glyphFont, const QString& glyphs)
 {
     constexpr int kKeptGlyphsAtMost = 256;
-    thread_local QHash<QString, QPair<double, double>> kept;
-    const QString key = glyphFont.key() + QLatin1Char('\n') + glyphs;
+    thread_local QHash<QPair<MFontKey, QString>, QPair<double, double>> kept;
+    const QPair<MFontKey, QString> key(MFontKey(glyphFont), glyphs);
     const auto found = kept.constFind(key);
     if (found != kept.constEnd())
         return found.value();

@@ -1,6 +1,7 @@
 #include "textrun.h"
 
 #include "fonts.h"
+#include "mfontkey.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <tuple>
 
 namespace {
 
@@ -60,51 +60,17 @@ int letterShare(const LetterShare (&shares)[N], int width, char letter)
 // Shaping a run to measure it is the costliest step of layout, and the same
 // few runs (digits, signs, letters) come back on every question: their
 // widths are kept per thread, by what of the painter's font a width depends
-// on and the kind and resolution of its device. The key holds no QFont, so
-// that no font engine outlives the thread's font cache.
+// on and the kind and resolution of its device.
 struct RunKey
 {
-    QString family;
-    // A symbol font's glyphs come from the first installed of a list.
-    QStringList families;
-    QString styleName;
-    qreal pointSize;
-    int pixelSize;
-    int weight;
-    int style;
-    int stretch;
-    int strategy;
-    int hint;
-    int hinting;
-    int capitalization;
-    qreal letterSpacing;
-    int letterSpacingType;
-    qreal wordSpacing;
-    bool kerning;
-    bool fixedPitch;
+    MFontKey font;
     int deviceType;
     int dpiX;
     int dpiY;
     QString glyphs;
 
     RunKey(const QFont& font, const QPaintDevice& device, const QString& text)
-        : family(font.family())
-        , families(font.families())
-        , styleName(font.styleName())
-        , pointSize(font.pointSizeF())
-        , pixelSize(font.pixelSize())
-        , weight(font.weight())
-        , style(int(font.style()))
-        , stretch(font.stretch())
-        , strategy(int(font.styleStrategy()))
-        , hint(int(font.styleHint()))
-        , hinting(int(font.hintingPreference()))
-        , capitalization(int(font.capitalization()))
-        , letterSpacing(font.letterSpacing())
-        , letterSpacingType(int(font.letterSpacingType()))
-        , wordSpacing(font.wordSpacing())
-        , kerning(font.kerning())
-        , fixedPitch(font.fixedPitch())
+        : font(font)
         , deviceType(device.devType())
         , dpiX(device.logicalDpiX())
         , dpiY(device.logicalDpiY())
@@ -112,24 +78,18 @@ struct RunKey
     {
     }
 
-    auto tied() const
+    bool operator==(const RunKey& other) const
     {
-        return std::tie(pointSize, pixelSize, weight, style, stretch, strategy, hint, hinting, capitalization,
-                        letterSpacing, letterSpacingType, wordSpacing, kerning, fixedPitch, deviceType, dpiX,
-                        dpiY, glyphs, family, families, styleName);
+        return deviceType == other.deviceType && dpiX == other.dpiX && dpiY == other.dpiY
+            && glyphs == other.glyphs && font == other.font;
     }
-    bool operator==(const RunKey& other) const { return tied() == other.tied(); }
 };
 
 uint qHash(const RunKey& key, uint seed = 0)
 {
-    uint h = ::qHash(key.glyphs, seed) ^ ::qHash(key.family, seed);
-    h = h * 31 + uint(key.pixelSize) * 7 + uint(key.weight) * 3 + uint(key.style);
-    return h ^ ::qHash(key.pointSize, seed) ^ uint(key.dpiX * 131 + key.dpiY * 17 + key.deviceType);
+    return ::qHash(key.glyphs, seed) ^ qHash(key.font, seed)
+        ^ uint(key.dpiX * 131 + key.dpiY * 17 + key.deviceType);
 }
-
-// Enough for every run of a long assignment; past it the cache starts over.
-constexpr int kMaxCachedRuns = 20000;
 
 // What is kept of a run: its width, and once it has been drawn its shaped
 // glyphs, which drawing it again draws without shaping.
@@ -143,7 +103,21 @@ struct RunData
     QList<QGlyphRun> glyphs;
 };
 
-using RunCache = QHash<RunKey, RunData>;
+// The runs of the thread in two generations. A run found in the older one
+// moves to the recent one; when the recent one is full, the older one goes
+// and the recent one takes its place. So the runs every question uses
+// (digits, signs, letters) stay measured and shaped however long the
+// assignment is, while the runs met once (each question's number label,
+// at each resolution) leave after two generations: starting the whole
+// cache over would shape the common runs again each time, more often the
+// longer the assignment.
+constexpr int kRecentRuns = 4096;
+
+struct RunCache
+{
+    QHash<RunKey, RunData> recent;
+    QHash<RunKey, RunData> older;
+};
 
 // Each thread's cache lives on the heap and is reached through a plain
 // pointer, which stays readable until the process ends. The holder frees the
@@ -185,9 +159,11 @@ bool keepsGlyphRuns()
             RunCache* cache = t_runCache;
             if (!cache)
                 return;
-            for (RunData& data : *cache) {
-                data.glyphs.clear();
-                data.shaped = data.drawnAsGlyphs = false;
+            for (QHash<RunKey, RunData>* generation : { &cache->recent, &cache->older }) {
+                for (RunData& data : *generation) {
+                    data.glyphs.clear();
+                    data.shaped = data.drawnAsGlyphs = false;
+                }
             }
         });
         return true;
@@ -204,34 +180,59 @@ bool drawsGlyphRuns(QPainter* painter)
     return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
 }
 
-// The run of the key, which holds the painter's font and device, measured
-// when it is new.
-RunData* runDataFor(QPainter* painter, RunKey& key)
+// Puts the run into the recent generation, which becomes the older one
+// when it is full.
+RunData* keepRecent(const RunKey& key, RunData&& data)
 {
     RunCache& runs = runCache();
-    const auto found = runs.find(key);
-    if (found != runs.end())
-        return &*found;
-    RunData data;
-    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
-    if (runs.size() >= kMaxCachedRuns)
-        runs.clear();
-    return &*runs.insert(key, data);
+    if (runs.recent.size() >= kRecentRuns) {
+        runs.older.clear();
+        runs.older.swap(runs.recent);
+        runs.recent.reserve(kRecentRuns);
+    }
+    return &*runs.recent.insert(key, std::move(data));
 }
 
-// Null without a device to measure on.
-RunData* runData(QPainter* painter, const QString& glyphs)
+// The run of the key if it is kept: moved to the recent generation when it
+// is found in the older one.
+RunData* keptRun(const RunKey& key)
+{
+    RunCache& runs = runCache();
+    const auto found = runs.recent.find(key);
+    if (found != runs.recent.end())
+        return &*found;
+    const auto kept = runs.older.find(key);
+    if (kept == runs.older.end())
+        return nullptr;
+    RunData data = std::move(*kept);
+    runs.older.erase(kept);
+    return keepRecent(key, std::move(data));
+}
+
+// The run of the key, which holds the painter's font and device, measured
+// when it is new.
+RunData* runDataFor(QPainter* painter, const RunKey& key)
+{
+    if (RunData* kept = keptRun(key))
+        return kept;
+    RunData data;
+    data.width = painter->fontMetrics().horizontalAdvance(key.glyphs);
+    return keepRecent(key, std::move(data));
+}
+
+// Null without a device to measure on. The font is the one the painter
+// holds (a run's glyph font, set on it).
+RunData* runData(QPainter* painter, const QFont& font, const QString& glyphs)
 {
     const QPaintDevice* device = painter->device();
     if (!device)
         return nullptr;
-    RunKey key(painter->font(), *device, glyphs);
-    return runDataFor(painter, key);
+    return runDataFor(painter, RunKey(font, *device, glyphs));
 }
 
-int runWidth(QPainter* painter, const QString& glyphs)
+int runWidth(QPainter* painter, const QFont& font, const QString& glyphs)
 {
-    const RunData* data = runData(painter, glyphs);
+    const RunData* data = runData(painter, font, glyphs);
     return data ? data->width : painter->fontMetrics().horizontalAdvance(glyphs);
 }
 
@@ -578,8 +579,15 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
                         MIntPoint& position, int measureOnly)
 {
     const RunFont run(font);
-    const MScopedPainterFont scope(painter, run.glyphFont);
     const QString glyphs = run.glyphsOf(font, text);
+    if (measureOnly) {
+        // A run measured before is measured without setting its font on
+        // the painter (which makes the painter a font of its own each time).
+        const QPaintDevice* device = painter->device();
+        if (const RunData* kept = device ? keptRun(RunKey(run.glyphFont, *device, glyphs)) : nullptr)
+            return run.extent(kept->width);
+    }
+    const MScopedPainterFont scope(painter, run.glyphFont);
     if (!measureOnly && !glyphs.isEmpty()) {
         // Text is drawn upright on the page's upward y; only the transform
         // changes, and it alone is put back (a whole saved state costs a
@@ -587,18 +595,18 @@ MTextExtent drawTextRun(QPainter* painter, const QFont& font, const QString& tex
         const QTransform upward = painter->worldTransform();
         const QTransform upright = QTransform::fromScale(1, -1) * upward;
         const QPoint baseline(position.x, -position.y);
-        RunData* data = runData(painter, glyphs);
+        RunData* data = runData(painter, run.glyphFont, glyphs);
         if (!waitInBatch(painter, glyphs, data, baseline, upright)) {
             painter->setWorldTransform(upright);
             drawUprightRun(painter, glyphs, data, baseline, drawsGlyphRuns(painter));
             painter->setWorldTransform(upward);
         }
         // The width, kept beside the glyphs, is the same for either transform.
-        const int width = data ? data->width : runWidth(painter, glyphs);
+        const int width = data ? data->width : runWidth(painter, run.glyphFont, glyphs);
         position.x += width;
         return run.extent(width);
     }
-    const int width = runWidth(painter, glyphs);
+    const int width = runWidth(painter, run.glyphFont, glyphs);
     if (!measureOnly)
         position.x += width;
     return run.extent(width);
@@ -617,7 +625,7 @@ MTextExtent drawTextPieces(QPainter* painter, const QFont& font, const QVector<M
     // One key for all the pieces: only its text changes from piece to piece.
     std::unique_ptr<RunKey> key;
     if (device)
-        key = std::make_unique<RunKey>(painter->font(), *device, QString());
+        key = std::make_unique<RunKey>(run.glyphFont, *device, QString());
     const QTransform upward = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromScale(1, -1) * upward);
     const bool glyphRuns = drawsGlyphRuns(painter);

@@ -144,14 +144,14 @@ protected:
         MPageCursor cursor = doc().makePageCursor();
         cursor.newPage();
         QVector<MPlacedBlock> placed;
+        MPainterMeasures measures(scratch.painter());
         for (int s = 0; s < doc().getSetCount(); ++s)
-            doc().getSetAt(s)->layoutQuestions(scratch.painter(), cursor, 0, false, &placed);
+            doc().getSetAt(s)->placeAnswerEntries(measures, cursor, false, placed);
         std::vector<Box> entries;
         for (const MPlacedBlock& block : qAsConst(placed)) {
-            const QSize size = block.question->printNumbered(scratch.painter(), block.at, true);
+            const MIntPoint& at = block.topLeft;
             entries.push_back({ "answer-sheet entry " + std::to_string(block.question->getNumber()), block.page,
-                                MIntRect(block.at.x, block.at.y, block.at.x + size.width(),
-                                         block.at.y - size.height()) });
+                                MIntRect(at.x, at.y, at.x + block.size.width(), at.y - block.size.height()) });
         }
         return entries;
     }
@@ -183,7 +183,7 @@ protected:
         for (const bool shown : { false, true }) {
             const std::string pages = when + (shown ? ", answer pages" : ", student pages");
             doc().setAnswersRevealed(shown);
-            doc().countPages(false, false);
+            doc().countPages(MAnswerSheet::None);
             std::vector<Box> blocks;
             std::vector<std::pair<Box, Box>> answers;
             collectPageBoxes(blocks, answers);
@@ -212,13 +212,15 @@ protected:
     // Every page painted with the answers shown, as the page view paints
     // it: the red answer ink lies inside the blocks of the questions and
     // inside the content area. Strokes may reach a few pixels past a
-    // measured extent (smoothing, half a pen, a radical's bar), far less
-    // than an answer that runs into the next column.
+    // measured extent (smoothing, half a pen, a radical's bar, which rises
+    // by about the depth of an "x" above its radicand's measured top: four
+    // and a half pixels here), far less than an answer that runs into the
+    // next column.
     void expectInkInside(const std::string& when)
     {
-        constexpr int kSmoothing = 4;
+        constexpr int kSmoothing = 5;
         doc().setAnswersRevealed(true);
-        const int pages = int(std::ceil(doc().countPages(false, false) - 1e-9));
+        const int pages = int(std::ceil(doc().countPages(MAnswerSheet::None) - 1e-9));
         const QSize paper = doc().getPaperSize();
         for (int page = 1; page <= pages; ++page) {
             QImage image(paper.width() / 15, paper.height() / 15, QImage::Format_RGB32);
@@ -283,14 +285,14 @@ TEST_F(AssignmentLengthTest, EveryReachableLengthKeepsBlocksApartAndAnswersInsid
         doc().setLayoutStyle(style);
         const std::string inStyle = "layout style " + std::to_string(style);
         doc().setTrailingSpaceAll(0);
-        const double shortest = doc().countPages(false, false);
+        const double shortest = doc().countPages(MAnswerSheet::None);
         expectSoundLayout(inStyle + ", shortest");
         expectInkInside(inStyle + ", shortest");
 
         for (double length = std::ceil(shortest); length <= std::ceil(shortest) + 3; length += 0.5) {
             const std::string when = inStyle + ", fitted to " + std::to_string(length) + " pages";
             ASSERT_TRUE(doc().fitToLength(length, false)) << when;
-            const double pages = doc().countPages(false, false);
+            const double pages = doc().countPages(MAnswerSheet::None);
             EXPECT_LE(pages, length + 0.01) << when;
             EXPECT_GT(pages, length - 1.0) << when;
             expectSoundLayout(when);
@@ -305,7 +307,7 @@ TEST_F(AssignmentLengthTest, EveryReachableLengthKeepsBlocksApartAndAnswersInsid
 TEST_F(AssignmentLengthTest, AnUnreachableLengthIsRefusedWithTheShortestThatHolds)
 {
     addTopics(kSevenTopics, int(sizeof kSevenTopics / sizeof kSevenTopics[0]));
-    const double asMade = doc().countPages(false, false);
+    const double asMade = doc().countPages(MAnswerSheet::None);
     EXPECT_GT(asMade, 6.8);
     EXPECT_LT(asMade, 9.0);
 
@@ -317,7 +319,7 @@ TEST_F(AssignmentLengthTest, AnUnreachableLengthIsRefusedWithTheShortestThatHold
     });
     ASSERT_TRUE(doc().fitToLength(5.0, true));
     ASSERT_TRUE(script.allStepsUsed()) << "five pages is refused";
-    const double shortest = doc().countPages(false, false);
+    const double shortest = doc().countPages(MAnswerSheet::None);
     EXPECT_GT(shortest, 5.0);
     EXPECT_TRUE(text.contains(QStringLiteral("The shortest the assignment can be is %1 pages.").arg(shortest, 0, 'f', 2)))
         << qPrintable(text);

@@ -4,6 +4,8 @@
 // for the regression cases of its tests: how many answers give themselves
 // away, and whether twins by the kit's canonical form share a signature.
 
+#include "choicelooks.h"
+#include "choicerules.h"
 #include "topickit.h"
 
 #include "generators/mgenerator.h"
@@ -14,27 +16,59 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
 
+// The question's body, its answer and the choices a page shows, and the
+// first look the answer stands alone in, for a failure's message.
+inline QString describeChoices(const MExpQuestion& q)
+{
+    QStringList choices;
+    for (int i = 0; i < shownChoiceCount(q); ++i)
+        choices << q.getChoiceText(i).toQString();
+    const QString look = answerLoneLook(q);
+    return q.getQuestionText().toQString() + QStringLiteral(" => ") + q.getChoiceText(q.getCorrectIndex()).toQString()
+        + QStringLiteral(" among ") + choices.join(QStringLiteral(" | "))
+        + (look.isEmpty() ? QString() : QStringLiteral(" (alone in its ") + look + QLatin1Char(')'));
+}
+
 // The multiple-choice questions among count made on the seed (both
-// question types in turn) whose answer gives itself away, but those
-// allowed; example receives the last one's body and answer.
+// question types in turn) whose answer gives itself away, by its printed
+// form or a look (choicelooks.h), but those allowed; example receives the
+// last one (describeChoices).
 inline int kitGiveaways(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
                         QString* example = nullptr,
                         const std::function<bool(const MExpQuestion&)>& allowed = nullptr)
 {
     int giveaways = 0;
     forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
-        if (q.getQuestionType() != kQuestionMultipleChoice || !answerGivesItselfAway(q) || (allowed && allowed(q)))
+        if (q.getQuestionType() != kQuestionMultipleChoice || (!answerGivesItselfAway(q) && answerLoneLook(q).isEmpty())
+            || (allowed && allowed(q)))
             return;
         ++giveaways;
         if (example)
-            *example = q.getQuestionText().toQString() + QStringLiteral(" => ")
-                + q.getChoiceText(q.getCorrectIndex()).toQString();
+            *example = describeChoices(q);
     }, true);
     return giveaways;
+}
+
+// The questions among count (made on the seed, both question types in
+// turn, each with the choices it drew) whose answer stands alone in the
+// look named (choicelooks.h); example receives the last one.
+inline int kitAnswersAloneInLook(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,
+                                 const QString& look, QString* example = nullptr)
+{
+    int alone = 0;
+    forEachTopicQuestion(topic, options, seed, count, [&](const MExpQuestion& q) {
+        if (!answerLoneLooks(q).contains(look))
+            return;
+        ++alone;
+        if (example)
+            *example = describeChoices(q);
+    }, true);
+    return alone;
 }
 
 // Expects no answer among count questions of each case (made on the seed,

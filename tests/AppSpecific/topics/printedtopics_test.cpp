@@ -99,12 +99,12 @@ protected:
     QString writePdf()
     {
         const QString pdf = folder.filePath(QStringLiteral("topics.pdf"));
-        const int assignment = qCeil(document.countPages(false, false));
+        const int assignment = qCeil(document.countPages(MAnswerSheet::None));
         const int withSheet = document.countPrintPages(0, true);
         writeLetterPdf(pdf, [&](QPainter& painter) {
-            document.printPages(&painter, 1, withSheet, false, true);
+            document.printPages(&painter, 1, withSheet, MAnswerSheet::All, MPrintStart::FreshPage);
             document.setAnswersRevealed(true);
-            document.printPages(&painter, 1, assignment, false, false);
+            document.printPages(&painter, 1, assignment, MAnswerSheet::All, MPrintStart::NewPage);
             document.setAnswersRevealed(false);
         });
         return pdf;

@@ -228,7 +228,7 @@ TEST(UndoRevisionsTest, EveryKindOfChangeToASetIsUndoneAndRedone)
         history.reset();
         // The layout measures and places every question first, as the
         // window does: that alone changes nothing that is stored.
-        doc->countPages(true, false);
+        doc->countPages(MAnswerSheet::All);
         change.make(*doc);
         doc->setModified(true);
         history.save();
@@ -261,7 +261,7 @@ TEST(UndoRevisionsTest, LayingOutAndStoringMoveNoRevision)
     const MDocumentSnapshot first = doc->toSnapshot(nullptr);
     ASSERT_EQ(first.sets.size(), 3);
     ASSERT_EQ(first.revisions.size(), 3);
-    doc->countPages(true, false);
+    doc->countPages(MAnswerSheet::All);
     doc->toExportBytes();
     doc->getSetAt(1)->getQuestionAt(0)->addTrailingSpace(10);
     const MDocumentSnapshot second = doc->toSnapshot(&first);

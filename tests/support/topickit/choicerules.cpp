@@ -12,9 +12,13 @@
 
 #include "choicerules.h"
 
+#include "choicelooks.h"
+#include "choicevalues.h"
+
 #include "questions/mexpquestion.h"
 #include "generators/mgenerator.h"
 #include "util/mrandom.h"
+#include "topicsupport/choiceforms.h"
 #include "math/mcompoundinequality.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
@@ -41,6 +45,8 @@ namespace {
 
 // Giveaway examples kept for the failure message.
 constexpr int kExamplesKept = 3;
+// What a giveaway by the printed form is called beside the looks' names.
+constexpr const char* kPrintedFormKind = "printed form";
 // The fixed points at which choices are compared.
 constexpr int kPoints = 3;
 
@@ -49,7 +55,8 @@ QString text(const CString& s)
     return s.toQString();
 }
 
-// Whether a choice holds something: a choice never made holds nothing or an empty object.
+} // namespace
+
 bool madeChoice(const MMathList& list)
 {
     for (int i = 0; i < list.count(); ++i) {
@@ -63,6 +70,8 @@ bool madeChoice(const MMathList& list)
     }
     return false;
 }
+
+namespace {
 
 // --- printed forms ----------------------------------------------------------------------
 
@@ -122,32 +131,6 @@ QString expressionForm(const MExpression& e)
     return formOf(forms);
 }
 
-// A word's singular: "1 hour" and "2 hours" read alike.
-QString singular(QString words)
-{
-    static const QRegularExpression plural(QStringLiteral("(?<=[a-z])s\\b"));
-    return words.replace(plural, QString());
-}
-
-// A text's numbers by their places, its words as they are but for the
-// plural; a text without numbers is just a text.
-QString textForm(const QString& s)
-{
-    static const QRegularExpression number(QStringLiteral("\\d+(?:,\\d{3})*(?:\\.(\\d+))?"));
-    if (!s.contains(number))
-        return QStringLiteral("text");
-    QString form;
-    int from = 0;
-    QRegularExpressionMatchIterator it = number.globalMatch(s);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        form += singular(s.mid(from, m.capturedStart() - from).trimmed());
-        form += m.captured(1).isEmpty() ? QStringLiteral("#") : QStringLiteral("#.%1").arg(m.captured(1).size());
-        from = m.capturedEnd();
-    }
-    return form + singular(s.mid(from).trimmed());
-}
-
 QString relationForm(const MBinaryRelation& r)
 {
     return expressionForm(r.left()) + QLatin1Char(',') + expressionForm(r.right());
@@ -188,9 +171,9 @@ QString objectForm(const MMathObject& object)
             + expressionForm(pair->second()) + QLatin1Char(')');
     }
     case kMathObjectText:
-        return textForm(text(*static_cast<const CString*>(held)));
+        return choiceforms::printedTextForm(text(*static_cast<const CString*>(held)));
     case kMathObjectFancyText:
-        return textForm(text(object.toText()));
+        return choiceforms::printedTextForm(text(object.toText()));
     default:
         return QString::fromLatin1(mathObjectTypeName(object.type()));
     }
@@ -481,9 +464,16 @@ QString printedForm(const MMathList& choice)
     return parts.join(QLatin1Char('|'));
 }
 
+int shownChoiceCount(const MExpQuestion& question)
+{
+    const int made = question.getNumChoices();
+    const int shown = question.getNumChoicesShown();
+    return shown >= 2 && shown < made && question.getCorrectIndex() < shown ? shown : made;
+}
+
 bool answerGivesItselfAway(const MExpQuestion& question)
 {
-    const int choices = question.getNumChoices();
+    const int choices = shownChoiceCount(question);
     const int correct = question.getCorrectIndex();
     if (choices < 2 || correct < 0 || correct >= choices)
         return false;
@@ -653,6 +643,7 @@ QStringList checkChoiceRules(const MChoiceRulesAllowance& allowance, const MExpQ
                                 .arg(text(question.getChoiceText(i)));
         }
     }
+    problems << choicesOfOneValue(allowance, question);
     return problems;
 }
 
@@ -676,49 +667,89 @@ QStringList checkTwins(const MChoiceRulesAllowance& allowance, const QList<const
 
 void MGiveawayCount::count(const MExpQuestion& question)
 {
-    if (question.getQuestionType() != kQuestionMultipleChoice)
+    const int correct = question.getCorrectIndex();
+    if (correct < 0 || correct >= question.getNumChoices() || !madeChoice(question.choiceAt(correct)))
         return;
-    ++multipleChoice;
-    if (!answerGivesItselfAway(question))
+    ++withChoices;
+    QStringList kinds;
+    if (answerGivesItselfAway(question))
+        kinds << QString::fromLatin1(kPrintedFormKind);
+    const QString look = answerLoneLook(question);
+    if (!look.isEmpty())
+        kinds << look;
+    if (kinds.isEmpty())
         return;
     ++giveaways;
+    ++byKind[kinds.join(QStringLiteral(" and "))];
     if (examples.size() < kExamplesKept) {
         QStringList choices;
-        for (int i = 0; i < question.getNumChoices(); ++i)
-            choices << (i == question.getCorrectIndex() ? QStringLiteral("*") : QString())
-                    + text(question.getChoiceText(i));
-        examples << QStringLiteral("%1 [%2]").arg(text(question.getQuestionText()), choices.join(QStringLiteral("; ")));
+        for (int i = 0; i < shownChoiceCount(question); ++i)
+            choices << (i == correct ? QStringLiteral("*") : QString()) + text(question.getChoiceText(i));
+        examples << QStringLiteral("%1 [%2] (alone in %3)")
+                        .arg(text(question.getQuestionText()), choices.join(QStringLiteral("; ")),
+                             kinds.join(QStringLiteral(" and ")));
     }
+}
+
+int MGiveawayCount::unexcused(const MChoiceRulesAllowance& allowance) const
+{
+    if (!allowance.giveawayReason.isEmpty())
+        return 0;
+    int n = 0;
+    for (auto it = byKind.constBegin(); it != byKind.constEnd(); ++it) {
+        // A question alone in several looks is excused only when each has its reason.
+        bool excused = true;
+        for (const QString& kind : it.key().split(QStringLiteral(" and ")))
+            excused = excused && allowance.lookReasons.contains(kind);
+        n += excused ? 0 : it.value();
+    }
+    return n;
 }
 
 QStringList checkGiveaways(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count)
 {
     // One giveaway in a small sweep says little of the share.
-    if (count.giveaways <= std::max(1.0, kGiveawayShare * count.multipleChoice))
+    const int unexcused = count.unexcused(allowance);
+    if (unexcused <= std::max(1.0, kGiveawayShare * count.withChoices))
         return {};
-    if (!allowance.giveawayReason.isEmpty())
-        return {};
-    return { QStringLiteral("the answer is the only choice of its printed form in %1 of %2 multiple-choice "
-                            "questions (above %3 %), e.g. %4")
-                 .arg(count.giveaways)
-                 .arg(count.multipleChoice)
+    QStringList kinds;
+    for (auto it = count.byKind.constBegin(); it != count.byKind.constEnd(); ++it)
+        kinds << QStringLiteral("%1 in %2").arg(it.key()).arg(it.value());
+    kinds.sort();
+    return { QStringLiteral("the answer is alone in its printed form or a look in %1 of %2 questions' choices "
+                            "(above %3 %; %4), e.g. %5")
+                 .arg(unexcused)
+                 .arg(count.withChoices)
                  .arg(kGiveawayShare * 100)
-                 .arg(count.examples.join(QStringLiteral(" | "))) };
+                 .arg(kinds.join(QStringLiteral(", ")), count.examples.join(QStringLiteral(" | "))) };
 }
 
 void showChoiceRuleAllowance(const MChoiceRulesAllowance& allowance, const MGiveawayCount& count,
                              const QString& preset)
 {
-    if (allowance.giveawayReason.isEmpty())
-        return;
-    const double share = count.multipleChoice ? 100.0 * count.giveaways / count.multipleChoice : 0.0;
-    QString line = QStringLiteral("[ choices  ] %1: the answer is the only choice of its form in %2 of %3 (%4 %)")
-                       .arg(preset)
-                       .arg(count.giveaways)
-                       .arg(count.multipleChoice)
-                       .arg(share, 0, 'f', 1);
-    line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
-    std::printf("%s\n", line.toUtf8().constData());
+    const auto share = [&count](int n) { return count.withChoices ? 100.0 * n / count.withChoices : 0.0; };
+    if (!allowance.giveawayReason.isEmpty()) {
+        QString line = QStringLiteral("[ choices  ] %1: the answer is the only choice of its form in %2 of %3 (%4 %)")
+                           .arg(preset)
+                           .arg(count.giveaways)
+                           .arg(count.withChoices)
+                           .arg(share(count.giveaways), 0, 'f', 1);
+        line += QStringLiteral("; allowed because: ") + allowance.giveawayReason;
+        std::printf("%s\n", line.toUtf8().constData());
+    }
+    for (auto it = allowance.lookReasons.constBegin(); it != allowance.lookReasons.constEnd(); ++it) {
+        int n = 0;
+        for (auto k = count.byKind.constBegin(); k != count.byKind.constEnd(); ++k)
+            n += k.key().split(QStringLiteral(" and ")).contains(it.key()) ? k.value() : 0;
+        const QString line = QStringLiteral("[ choices  ] %1: the answer is alone in %2 in %3 of %4 (%5 %); "
+                                            "allowed because: %6")
+                                 .arg(preset, it.key())
+                                 .arg(n)
+                                 .arg(count.withChoices)
+                                 .arg(share(n), 0, 'f', 1)
+                                 .arg(it.value());
+        std::printf("%s\n", line.toUtf8().constData());
+    }
 }
 
 QStringList choiceFormAndTwinFaults(MGenerator& set, unsigned seed, int count)
@@ -735,6 +766,10 @@ QStringList choiceFormAndTwinFaults(MGenerator& set, unsigned seed, int count)
         if (answerGivesItselfAway(*question))
             faults << QStringLiteral("%1: the answer %2 is alone in its form")
                           .arg(body, text(question->getChoiceText(question->getCorrectIndex())));
+        const QString look = answerLoneLook(*question);
+        if (!look.isEmpty())
+            faults << QStringLiteral("%1: the answer %2 is alone in %3")
+                          .arg(body, text(question->getChoiceText(question->getCorrectIndex())), look);
         const QString key = canonicalQuestion(*question);
         const auto it = seen.constFind(key);
         if (it == seen.constEnd())

@@ -79,7 +79,7 @@ TEST(ChoiceRules, EachPlantedFaultFailsItsRule)
         const char* problem;
     };
     const Case cases[] = {
-        { MPlantedFault::kGiveaway, "the only choice of its printed form" },
+        { MPlantedFault::kGiveaway, "alone in its printed form or a look" },
         { MPlantedFault::kEquivalentPair, "are equivalent" },
         { MPlantedFault::kTwin, "are twins" },
         { MPlantedFault::kUnitCoefficient, "a coefficient 1 is printed" },
@@ -95,14 +95,14 @@ TEST(ChoiceRules, EachPlantedFaultFailsItsRule)
     topic.choiceRules.giveawayReason = QStringLiteral("the planted wrong choices are decimals");
     const MTopicSweep reasoned = sweepTopic(topic, MTopicOptions{ QStringLiteral("Defaults"), nullptr }, 200);
     EXPECT_GT(reasoned.giveaways.giveaways, 50);
-    EXPECT_FALSE(problemsMention(reasoned.problems, "the only choice of its printed form"));
+    EXPECT_FALSE(problemsMention(reasoned.problems, "alone in its printed form or a look"));
 }
 
 TEST(ChoiceRules, TheFixtureTopicKeepsItsAnswersInTheCrowd)
 {
     const MTopicSweep sweep = sweepTopic(rightFixtureTopic(), MTopicOptions{ QStringLiteral("Defaults"), nullptr }, 200);
     EXPECT_EQ(sweep.giveaways.giveaways, 0);
-    EXPECT_GT(sweep.giveaways.multipleChoice, 50);
+    EXPECT_GT(sweep.giveaways.withChoices, 50);
 }
 
 TEST(ChoiceRules, PrintedFormsTellWhatTheEyeTellsApart)
@@ -161,6 +161,8 @@ TEST(ChoiceRules, AnAnswerAloneInItsFormGivesItselfAway)
         const char* name;
         QList<double> choices; // the first is the answer
         bool giveaway;
+        // The choices a page shows: the first so many.
+        int shown = 5;
     };
     const Case cases[] = {
         { "an integer among decimals", { 6, 4.77, 5.12, 7.31, 3.08 }, true },
@@ -169,11 +171,15 @@ TEST(ChoiceRules, AnAnswerAloneInItsFormGivesItselfAway)
         { "every choice a form of its own", { 6, 4.7, 5.12, 7.315, 3.0811 }, false },
         { "places scattered as in standard notation", { 1.42, 14.2, 0.142, 142, 1420 }, false },
         { "a decimal among integers", { 6.5, 4, 5, 7, 3 }, true },
+        // A page of four shows the answer and the first three wrong choices.
+        { "a decimal whose one mate a page of four leaves out", { 6.5, 4.77, 5.12, 7.31, 3.8 }, true, 4 },
+        { "a decimal beside a mate a page of four shows", { 6.5, 4.77, 3.8, 7.31, 5.12 }, false, 4 },
     };
     for (const Case& c : cases) {
         MExpQuestion question = questionOf(MMathList(expression("x")), MMathList(MMathObject(MExpression(MNumber(c.choices.first())))));
         for (int i = 1; i < c.choices.size(); ++i)
             question.setChoiceObject(i, MMathObject(MExpression(MNumber(c.choices.at(i)))), false);
+        question.setNumChoicesShown(c.shown);
         EXPECT_EQ(answerGivesItselfAway(question), c.giveaway) << c.name;
     }
 }

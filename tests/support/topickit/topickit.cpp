@@ -2,6 +2,7 @@
 
 #include "extremeoptions.h"
 #include "inkrule.h"
+#include "presetsweeps.h"
 #include "printedtext.h"
 #include "threadtesting.h"
 
@@ -382,6 +383,7 @@ MTopicSweep sweepTopic(const MTopicKitTopic& topic, const MTopicOptions& options
 
 void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options, int questions)
 {
+    questions = sweptQuestions(options, questions);
     const MTopicSweep sweep = sweepTopic(topic, options, questions);
     EXPECT_GE(sweep.questions, questions) << options.name.toStdString();
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),

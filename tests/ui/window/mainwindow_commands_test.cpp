@@ -75,7 +75,7 @@ protected:
         ASSERT_GE(pages(), 1.4);
         ASSERT_LT(pages(), 1.8);
     }
-    static double pages() { return doc().countPages(false, false); }
+    static double pages() { return doc().countPages(MAnswerSheet::None); }
     static void runProgress(MScriptedInteraction& script)
     {
         script.onDialog([](QDialog& progress) { progress.exec(); });
@@ -499,7 +499,7 @@ TEST_F(CommandsTest, PreferencesRefreshTheWindowWithoutAnUndoState)
         // recorded a state; the window's own refresh adds none.
         EXPECT_EQ(m_window->undoCount(), m_undoSteps + (doc().isModified() ? 1 : 0));
         EXPECT_EQ(m_window->isWindowModified(), doc().isModified());
-        EXPECT_EQ(m_window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+        EXPECT_EQ(m_window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(MAnswerSheet::All)));
     }
     {
         // Accepted again with nothing to carry over: no state at all.

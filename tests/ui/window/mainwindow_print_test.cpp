@@ -13,6 +13,7 @@
 #include "support/scriptedinteraction.h"
 #include "support/siblingprogram.h"
 
+#include "document/mdocumentlayout.h"
 #include "ui/mainwindow.h"
 #include "ui/mprintoptionsdlg.h"
 
@@ -204,7 +205,7 @@ protected:
     {
         MFixtureSumGenerator* set = newFixtureSet();
         doc().appendSet(set);
-        for (int i = 0; i < 200 && doc().countPages(false, false) < 1.4; ++i)
+        for (int i = 0; i < 200 && doc().countPages(MAnswerSheet::None) < 1.4; ++i)
             fillFixtureSet(*set, 1);
         doc().renumberQuestions();
         doc().setModified(false);
@@ -307,6 +308,30 @@ TEST_F(PrintTest, EachPrintModeWritesItsPages)
         if (!line.trimmed().isEmpty()) {
             EXPECT_TRUE(line.contains(embedded)) << line.toStdString();
         }
+    }
+}
+
+// The window's count and a print job lay the assignment out once each: the
+// job's counts read the record the window made, the PDF writer gets one
+// record of its own, and a second job lays out nothing again.
+TEST_F(PrintTest, APrintJobLaysOutOnceBesideTheWindow)
+{
+    makeTwoPageAssignment();
+    settle();
+    QCoreApplication::processEvents();
+    // As the page view counts, with the answer sheet.
+    const int pages = assignmentPages() + sheetPages();
+    const int questions = doc().countQuestions();
+    const MLayoutCounts before = doc().layoutCounts();
+    for (int job = 0; job < 2; ++job) {
+        MScriptedInteraction script;
+        const QString pdf = printToPdf(script, { kBoth, kSheet }, QStringLiteral("once%1.pdf").arg(job));
+        ASSERT_EQ(pdfPageCount(pdf), pages);
+        const MLayoutCounts& after = doc().layoutCounts();
+        EXPECT_EQ(after.placingWalks, before.placingWalks + 1) << job;
+        EXPECT_EQ(after.answerSheetsPlaced, before.answerSheetsPlaced + 1) << job;
+        EXPECT_EQ(after.questionsMeasured, before.questionsMeasured + questions) << job;
+        EXPECT_EQ(after.entriesMeasured, before.entriesMeasured + questions) << job;
     }
 }
 

@@ -312,7 +312,7 @@ TEST_F(MainWindowTest, StatusLabelsAndActionStatesFollowTheDocument)
     EXPECT_EQ(ui->statusNumQuestionsLabel->text(), "3 questions");
     EXPECT_EQ(ui->statusNumSetsLabel->text(), "Current question sets (1):");
     EXPECT_TRUE(ui->statusNumPagesLabel->text().endsWith(" pages"));
-    EXPECT_EQ(ui->statusNumPagesLabel->text(), QStringLiteral("%1 pages").arg(doc().countPages(false, false), 0, 'f', 2));
+    EXPECT_EQ(ui->statusNumPagesLabel->text(), QStringLiteral("%1 pages").arg(doc().countPages(MAnswerSheet::None), 0, 'f', 2));
     EXPECT_TRUE(ui->actionToggleAnswers->isEnabled());
     EXPECT_TRUE(ui->actionScrambleQuestionsBySet->isEnabled());
     EXPECT_FALSE(ui->actionConsolidateQuestionSets->isEnabled());
@@ -326,7 +326,7 @@ TEST_F(MainWindowTest, StatusLabelsAndActionStatesFollowTheDocument)
     doc().setModified(true);
     EXPECT_EQ(ui->statusNumQuestionsLabel->text(), "1 question");
     EXPECT_FALSE(ui->actionScrambleQuestionsBySet->isEnabled());
-    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(MAnswerSheet::All)));
 }
 
 TEST_F(MainWindowTest, ClosingAModifiedAssignmentAsksFirst)
@@ -368,7 +368,7 @@ TEST_F(MainWindowTest, ADamagedFileGivesItsMessageAndAnEmptyAssignment)
     EXPECT_FALSE(doc().isModified());
     EXPECT_TRUE(window->currentFilePath().isEmpty());
     EXPECT_TRUE(window->recentFiles().isEmpty());
-    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+    EXPECT_EQ(window->screenAssignment()->pageWidgetCount(), std::ceil(doc().countPages(MAnswerSheet::All)));
 }
 
 // The file dialog only asked about the name typed; the fixed name may be

@@ -62,16 +62,16 @@ TEST_F(ScreenAssignmentTest, PageWidgetsFollowThePageCount)
 {
     MScreenAssignment view;
     ASSERT_EQ(view.document(), &doc());
-    EXPECT_EQ(view.pageWidgetCount(), std::ceil(doc().countPages(true, false)));
+    EXPECT_EQ(view.pageWidgetCount(), std::ceil(doc().countPages(MAnswerSheet::All)));
 
     // Seven questions of a third of a page: 2 1/3 assignment pages; the
     // answer sheet adds its own page.
     addSet(7, kThirdOfPage);
-    const double pages = doc().countPages(false, false);
+    const double pages = doc().countPages(MAnswerSheet::None);
     ASSERT_GT(pages, 2.0);
     ASSERT_LT(pages, 3.0);
     view.docChanged();
-    const int withAnswers = int(std::ceil(doc().countPages(true, false)));
+    const int withAnswers = int(std::ceil(doc().countPages(MAnswerSheet::All)));
     EXPECT_EQ(view.pageWidgetCount(), withAnswers);
     for (int n = 1; n <= withAnswers; ++n)
         EXPECT_EQ(view.pageWidget(n)->pageNumber(), n);

@@ -13,6 +13,7 @@
 #include "topics/beginning-algebra/mmultiplyrationalgenerator.h"
 #include "topics/beginning-algebra/mdividerationalgenerator.h"
 #include "topics/beginning-algebra/mdistributivepropgenerator.h"
+#include "topicsupport/choiceforms.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -349,6 +350,10 @@ MTopicKitTopic verbalTopic()
             && g.m_bCanBeEquation == 1 && g.m_nVariableForm == 0 && g.complexity() == 2 && g.variableForm() == 0;
         return same ? QString() : QStringLiteral("the out-of-range values did not load within their controls");
     };
+    topic.choiceRules.lookReasons.insert(
+        choiceforms::printedLookName(choiceforms::kLookNumber),
+        QStringLiteral("a letter squared or cubed writes its 2 or 3 as an exponent, and every wrong reading of the "
+                       "phrase (the number added, multiplied, divided or raised to a power) writes it as a number"));
     return topic;
 }
 

@@ -43,7 +43,8 @@ TEST(EvaluatingExpressionsVariant, SubstitutesValuesAndKeepsAStoredComplexity)
 
     MTopicKitTopic topic = orderOfOpTopic();
     topic.className = "MEvaluatingExpressionsGenerator";
-    expectSweepPasses(topic, topicPreset(MTopicPreset::kDefaults), 300);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(topic, options, 1000);
 }
 
 TEST(EvaluatingExpressionsVariant, QuestionsThatDifferOnlyInTheirLettersAreDuplicates)

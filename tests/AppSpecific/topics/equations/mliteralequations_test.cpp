@@ -5,9 +5,11 @@
 
 #include "equationstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mliteralequationsoptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "ui_mliteralequationsoptions.h"
 
@@ -275,6 +277,21 @@ TEST(LiteralEquationsOptions, IsolatedLetterBoxFollowsTheOtherOptions)
     EXPECT_TRUE(dialog.m_bNoNumbers);
     EXPECT_EQ(dialog.m_nNumVariables, 1);
     EXPECT_EQ(dialog.m_nComplexity, 1);
+}
+
+TEST(LiteralEquationsGenerator, AnAnswerWithoutAMinusSignHasAWrongChoiceWithoutOne)
+{
+    // The defaults and Medium answered x = k + w + v among choices that
+    // each negate a term, in 5 % of their questions. Some wrong choices
+    // shuffle their terms apart from the seed, so the count is held to one
+    // in a hundred rather than to none.
+    for (const MTopicPreset preset : { MTopicPreset::kDefaults, MTopicPreset::kMedium }) {
+        QString example;
+        EXPECT_LE(kitAnswersAloneInLook(literalTopic(), topicPreset(preset), 5, 300,
+                                        choiceforms::printedLookName(choiceforms::kLookMinus), &example),
+                  3)
+            << example.toStdString();
+    }
 }
 
 }  // namespace mliteralequations_test

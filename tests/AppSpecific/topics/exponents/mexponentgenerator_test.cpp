@@ -4,10 +4,12 @@
 
 #include "exponentstopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mexponentoptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "ui_mexponentoptions.h"
 
@@ -262,6 +264,22 @@ TEST(ExponentGenerator, TheAnswerHasAWrongChoiceOfItsLook)
         forEachTopicQuestion(exponentTopic(), options, 3, 60,
                              [&](const MExpQuestion& q) { alone += answerGivesItselfAway(q); }, true);
         EXPECT_LE(alone, 1) << options.name.toStdString();
+    }
+}
+
+TEST(ExponentGenerator, AnAnswerWithoutANumberOrOfTwoNumbersHasAWrongChoiceOfItsLook)
+{
+    // Easy answered "((n)^2)((n)^2)" with nnnn among 9nnnnn, 6nnn, 6nn and
+    // 9nnnn, every wrong choice carrying a coefficient; on Hard the answer
+    // alone had two numbers.
+    for (const MTopicOptions& options : topicPresets()) {
+        for (const int look : { choiceforms::kLookNumber, choiceforms::kLookNumberedTerms }) {
+            QString example;
+            EXPECT_EQ(kitAnswersAloneInLook(exponentTopic(), options, 7, 300, choiceforms::printedLookName(look),
+                                            &example),
+                      0)
+                << options.name.toStdString() << ": " << example.toStdString();
+        }
     }
 }
 

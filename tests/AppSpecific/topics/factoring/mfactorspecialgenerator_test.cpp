@@ -4,6 +4,7 @@
 // factor).
 
 #include "factoringtopics.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/factoring/mfactorspecialgenerator.h"
@@ -11,6 +12,7 @@
 
 #include "ui_mfactorspecialoptions.h"
 
+#include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 
 #include "questions/mexpquestion.h"
@@ -191,12 +193,23 @@ TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
     }
 }
 
-TEST(FactorSpecialGenerator, OnlyNotFactorableStandsAloneInItsForm)
+TEST(FactorSpecialGenerator, OnlyNotFactorableOrALetterOnlySquareStandsAloneInItsForm)
 {
-    // The allowance of the sweep holds for the worded answer alone: every
-    // factorization has a wrong choice of its form beside it.
-    for (const MTopicOptions& options : specialFactorCases())
-        EXPECT_EQ(giveawayBesideNotFactorable(specialFactorTopic(), options, 29, 120), QString()) << options.name.toStdString();
+    // The allowance of the sweep holds for the worded answer, and for the
+    // square of two letters alone ((x^2 + y^2)^2): each rule's wrong choice
+    // keeps a number or a minus sign unless it is that answer again. Every
+    // other factorization has a wrong choice of its form beside it.
+    const auto allowed = [](const MExpQuestion& q) {
+        if (q.getChoiceText(q.getCorrectIndex()) == "Not factorable")
+            return true;
+        const choiceforms::MPrintedLooks looks = choiceforms::printedLooks(q.choiceAt(q.getCorrectIndex()));
+        return !looks.number && !looks.minus;
+    };
+    for (const MTopicOptions& options : specialFactorCases()) {
+        QString found;
+        kitGiveaways(specialFactorTopic(), options, 29, 120, &found, allowed);
+        EXPECT_TRUE(found.isEmpty()) << options.name.toStdString() << ": " << found.toStdString();
+    }
 }
 
 }  // namespace mfactorspecialgenerator_test

@@ -16,11 +16,17 @@
 #include "math/mcompoundinequality.h"
 #include "math/mexpression.h"
 #include "math/minequality.h"
+#include "geometry/mlinegraph.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
+#include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "util/mrandom.h"
+
+#include <QHash>
+#include <QRegularExpression>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,6 +39,46 @@ namespace mabsvalueinequalities_test {
 namespace {
 
 using G = MAbsValueInequalitiesGenerator;
+
+// The inequality with its bars read as brackets: what a student solves who
+// ignores them.
+MInequality withBarsAsBrackets(const MInequality& given)
+{
+    const auto drop = [](MExpression side) {
+        QString text = side.toSourceText(false).toQString();
+        text.replace(QStringLiteral("abs("), QStringLiteral("("));
+        return MExpression(text.toUtf8().constData());
+    };
+    return MInequality(drop(given.left()), given.relation(), drop(given.right()));
+}
+
+// Whether two inequalities in x hold at the same points about v.
+bool holdAlike(const MInequality& a, const MInequality& b, double v)
+{
+    const MExpression x("x");
+    for (double d : { -2.0, -1.0, -0.5, 0.0, 0.5, 1.0, 2.0 }) {
+        const MExpression at(MNumber(v + d));
+        if (a.isSatisfiedBy(at, x) != b.isSatisfiedBy(at, x))
+            return false;
+    }
+    return true;
+}
+
+double rightValue(const MInequality& solved)
+{
+    double v = 0;
+    return solved.right().evaluate(&v) ? v : 0.0;
+}
+
+// The body's one inequality.
+bool givenOf(const MExpQuestion& q, MInequality& given)
+{
+    const MMathObject* body = q.bodyList().count() == 1 ? q.bodyList().at(0) : nullptr;
+    if (!body || body->type() != kMathObjectInequality)
+        return false;
+    given = *static_cast<const MInequality*>(body->getObject());
+    return true;
+}
 
 } // namespace
 
@@ -192,6 +238,140 @@ TEST(AbsValueInequalitiesGenerator, NoAnswerStandsAloneInItsForm)
         }),
     };
     expectNoGiveaways(absValueInequalitiesTopic(), cases, 9, 300);
+}
+
+// --- wrong choices ---------------------------------------------------------------------------
+
+TEST(AbsValueInequalitiesGenerator, EachKindOfWrongChoiceIsMadeFromTheQuestionsOwnParts)
+{
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nOutsideOperations = 1; });
+    const MExpression x("x");
+    threadSrand(23);
+    for (int round = 0; round < 40; ++round) {
+        MAttemptBudget budget;
+        G::Problem problem;
+        int signature[6] = { 0, 0, 0, 0, 0, 0 };
+        ASSERT_TRUE(set->buildProblem(x, budget, problem.given, problem.answer, problem.withoutBars, signature));
+        const G::Problem before = problem;
+        MInequality barsIgnored;
+        ASSERT_TRUE(problem.withoutBars.solve(barsIgnored));
+        MCompoundInequality mirrored = problem.answer;
+        mirrored.mirror();
+        MLineGraph mirroredLine;
+        MMathObject complement;
+        ASSERT_TRUE(mirrored.makeNumberLine(mirroredLine, complement));
+
+        // Another problem first, then each kind in turn: none is worked out
+        // from what an earlier kind drew.
+        for (int kind : { G::kOtherProblem, G::kBarsIgnored, G::kRandomCompound, G::kComplement, G::kOtherProblem,
+                          G::kComplement, G::kBarsIgnored }) {
+            SCOPED_TRACE(kind);
+            MMathObject wrong;
+            MLineGraph line;
+            if (!set->makeWrongChoice(kind, x, problem, budget, wrong, line)) {
+                EXPECT_NE(kind, G::kBarsIgnored);
+                EXPECT_NE(kind, G::kComplement);
+                continue;
+            }
+            if (kind == G::kBarsIgnored) {
+                ASSERT_EQ(wrong.type(), kMathObjectInequality);
+                const auto& made = *static_cast<const MInequality*>(wrong.getObject());
+                EXPECT_TRUE(made.isEqual(barsIgnored)) << made.toText().toQString().toStdString();
+                EXPECT_TRUE(holdAlike(made, withBarsAsBrackets(problem.given), rightValue(barsIgnored)))
+                    << problem.given.toText().toQString().toStdString();
+            } else if (kind == G::kComplement) {
+                EXPECT_TRUE(wrong.isEqual(complement)) << wrong.toText().toQString().toStdString();
+            }
+            EXPECT_TRUE(problem.given.isEqual(before.given));
+            EXPECT_TRUE(problem.answer.isEqual(before.answer));
+            EXPECT_TRUE(problem.withoutBars.isEqual(before.withoutBars));
+        }
+    }
+}
+
+TEST(AbsValueInequalitiesGenerator, EverySingleInequalityChoiceSolvesTheQuestionWithItsBarsIgnored)
+{
+    // Single inequalities among the wrong choices come from one kind only:
+    // the question's own inequality with its bars dropped, solved, however
+    // many other problems were drawn for the choices before it.
+    for (const MTopicOptions& preset : topicPresets()) {
+        SCOPED_TRACE(preset.name.toStdString());
+        SetPtr<G> set = newTopicSet<G>();
+        if (preset.apply)
+            preset.apply(*set);
+        set->m_nDirections = 1;
+        set->settingsToDialog();
+        threadSrand(41);
+        int checked = 0;
+        for (int i = 0; i < 150; ++i) {
+            const auto q = question(*set);
+            MInequality given;
+            if (q->isRejected() || !givenOf(*q, given))
+                continue;
+            for (int c = 0; c < q->getNumChoices(); ++c) {
+                const MMathObject* choice = q->choiceAt(c).count() ? q->choiceAt(c).at(0) : nullptr;
+                if (c == q->getCorrectIndex() || !choice || choice->type() != kMathObjectInequality)
+                    continue;
+                const auto& made = *static_cast<const MInequality*>(choice->getObject());
+                // The letter is the question's own; the check reads it as x.
+                QString text = made.toSourceText().toQString();
+                const char letter = given.left().getSingleVariable() ? given.left().getSingleVariable()
+                                                                     : given.right().getSingleVariable();
+                MInequality inX = made;
+                MInequality givenInX = given;
+                if (letter && letter != 'x') {
+                    inX.left().substituteVariable(letter, MExpression("x"), 0);
+                    inX.right().substituteVariable(letter, MExpression("x"), 0);
+                    givenInX.left().substituteVariable(letter, MExpression("x"), 0);
+                    givenInX.right().substituteVariable(letter, MExpression("x"), 0);
+                }
+                EXPECT_TRUE(holdAlike(inX, withBarsAsBrackets(givenInX), rightValue(inX)))
+                    << given.toText().toQString().toStdString() << ": " << text.toStdString();
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 10);
+    }
+}
+
+TEST(AbsValueInequalitiesGenerator, InequalitiesThatDifferOnlyInTheirLetterShareASignature)
+{
+    // On Easy |r/3| > 3 and |x/3| > 3 came in one set, in both formats.
+    for (int directions : { 0, 1 }) {
+        SCOPED_TRACE(directions);
+        SetPtr<G> set = newTopicSet<G>();
+        topicPreset(MTopicPreset::kEasy).apply(*set);
+        set->m_nDirections = directions;
+        set->settingsToDialog();
+        threadSrand(7);
+        QHash<QString, MQuestionSignature> byText;
+        int lettersApart = 0;
+        QHash<QString, QString> firstText;
+        for (int i = 0; i < 1500; ++i) {
+            const auto q = question(*set);
+            MInequality given;
+            if (q->isRejected() || !givenOf(*q, given))
+                continue;
+            const QString text = given.toText().toQString();
+            QString letterFree = text;
+            letterFree.replace(QRegularExpression(QStringLiteral("[a-z]")), QStringLiteral("x"));
+            const auto it = byText.constFind(letterFree);
+            if (it == byText.constEnd()) {
+                byText.insert(letterFree, q->getSignature());
+                firstText.insert(letterFree, text);
+                continue;
+            }
+            lettersApart += firstText.value(letterFree) != text;
+            EXPECT_TRUE(*it == q->getSignature()) << firstText.value(letterFree).toStdString() << " / "
+                                                  << text.toStdString();
+        }
+        EXPECT_GT(lettersApart, 10);
+    }
+    // The two of the report, made alike but for the letter.
+    const MInequality r(MExpression("abs(r/3)"), kRelationGreater, MExpression(3));
+    const MInequality x(MExpression("abs(x/3)"), kRelationGreater, MExpression(3));
+    EXPECT_EQ(signaturetext::textCode(signaturetext::withLettersInOrder(r.toText().toQString())),
+              signaturetext::textCode(signaturetext::withLettersInOrder(x.toText().toQString())));
 }
 
 TEST(AbsValueInequalitiesOptions, PresetsSetTheirFieldsAndTheControlsFollow)

@@ -4,6 +4,7 @@
 // and the damaged and future ones.
 
 #include "lineartopics.h"
+#include "presetsweeps.h"
 
 #include "topics/linear/mgraphabsgenerator.h"
 #include "topics/linear/mgraphabsoptions.h"
@@ -57,7 +58,7 @@ TEST(GraphAbsKit, EveryPresetAndCaseSweepsCleanly)
     // Easy allows 32 questions (y = |x| or y = -|x| shifted by one non-zero
     // integer in [-4, 4] along one axis): sets of 10 keep the sweep short.
     for (const MTopicOptions& options : graphAbsCases()) {
-        const MTopicSweep sweep = sweepTopic(topic, options, 100, 10);
+        const MTopicSweep sweep = sweepTopic(topic, options, sweptQuestions(options, 100), 10);
         EXPECT_TRUE(sweep.problems.isEmpty()) << options.name.toStdString() << ": "
                                               << sweep.problems.mid(0, 5).join(QLatin1Char('\n')).toStdString();
     }

@@ -9,6 +9,7 @@
 
 #include "topics/linear/mlinearequationsgenerator.h"
 #include "topics/linear/mlinearequationsoptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "ui_mlinearequationsoptions.h"
 
@@ -255,6 +256,17 @@ TEST(LinearEquationsGenerator, TheAnswerKeepsAWrongChoiceOfItsPrintedForm)
         EXPECT_LE(kitGiveaways(linearEquationsTopic(), options, 11, 100, &example), 1)
             << options.name.toStdString() << ": " << example.toStdString();
     }
+}
+
+TEST(LinearEquationsGenerator, AStandardFormAnswerIsNotAloneInItsNumberedTerms)
+{
+    // Hard wrote a coefficient on both x and y in the answer alone (standard
+    // form, "perpendicular to"): 3x + 2y = 6 beside x - 2y = 7.
+    QString example;
+    EXPECT_EQ(kitAnswersAloneInLook(linearEquationsTopic(), topicPreset(MTopicPreset::kHard), 5, 300,
+                                    choiceforms::printedLookName(choiceforms::kLookNumberedTerms), &example),
+              0)
+        << example.toStdString();
 }
 
 }  // namespace mlinearequations_test

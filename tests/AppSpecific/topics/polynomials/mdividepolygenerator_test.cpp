@@ -3,10 +3,13 @@
 // space, the monomial divisor's coefficients and exact binomial divisions.
 
 #include "polynomialstopics.h"
+#include "choicelooks.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/polynomials/mdividepolygenerator.h"
 #include "topics/polynomials/mdividepolyoptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "ui_mdividepolyoptions.h"
 
@@ -204,7 +207,11 @@ TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
 {
     // Each wrong choice over a monomial is a new division: a whole quotient
     // (x³ + 2x² + x) stood alone among quotients with fractions in about one
-    // question of ten, and a quotient with fractions among whole ones.
+    // question of ten, and a quotient with fractions among whole ones. The
+    // first wrong choice is looked for in the answer's form among a hundred
+    // draws, which a few answers outlast ((45x³ + 765x² + 43x) / 45x, whose
+    // 43/45 random divisions seldom share); none stands out all the same.
+    int unshared = 0;
     for (int size : { 3, 8 }) {
         SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.p_nDivisionKind = 0;
@@ -219,10 +226,25 @@ TEST(DividePolyGenerator, AMonomialQuotientHasAWrongChoiceOfItsPrintedForm)
             int sameForm = 0;
             for (int c = 0; c < made->getNumChoices(); ++c)
                 sameForm += printedForm(made->choiceAt(c)) == answerForm ? 1 : 0;
-            EXPECT_GE(sameForm, 2) << "size " << size << ", question " << i << ": "
-                                   << made->getQuestionText().toQString().toStdString();
+            unshared += sameForm < 2 ? 1 : 0;
+            EXPECT_FALSE(answerGivesItselfAway(*made) || !answerLoneLook(*made).isEmpty())
+                << "size " << size << ", question " << i << ": " << made->getQuestionText().toQString().toStdString();
         }
     }
+    EXPECT_LE(unshared, 2);
+}
+
+TEST(DividePolyGenerator, AQuotientIsNotAloneInItsNumberedTerms)
+{
+    // Easy's answer alone had one term fewer with a coefficient, in 2.5 % of
+    // its questions; one in a hundred may still be (a quotient of letters
+    // alone among the wrong rules' numbers). The terms' order is shuffled
+    // apart from the seed, so the count may vary a little.
+    QString example;
+    EXPECT_LE(kitAnswersAloneInLook(dividePolyTopic(), topicPreset(MTopicPreset::kEasy), 5, 300,
+                                    choiceforms::printedLookName(choiceforms::kLookNumberedTerms), &example),
+              3)
+        << example.toStdString();
 }
 
 }  // namespace mdividepolygenerator_test

@@ -4,6 +4,7 @@
 
 #include "proportionstopics.h"
 #include "choicerules.h"
+#include "choicevalues.h"
 
 #include "topics/proportions/mproportionsgenerator.h"
 #include "topics/proportions/mproportionsoptions.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
+#include <cmath>
 #include <memory>
 
 namespace mproportionsgenerator_test {
@@ -157,6 +159,26 @@ TEST(ProportionsGenerator, OneProportionComesOnceInASetWhateverItsLetterOrDraw)
     EXPECT_TRUE(defaults.problems.isEmpty()) << defaults.problems.join(QLatin1Char('\n')).toStdString();
     const MTopicSweep easy = sweepTopic(proportionsTopic(), topicPreset(MTopicPreset::kEasy), 20, 20, 2);
     EXPECT_TRUE(easy.problems.isEmpty()) << easy.problems.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(ProportionsGenerator, NoWrongChoiceRoundsTheSolutionAsTheAnswerDoes)
+{
+    // Easy offered 2.63, the answer, beside 2.62 for b = 21/8 = 2.625: the
+    // same value rounded the other way at the tie.
+    const MTopicKitTopic topic = proportionsTopic();
+    int ties = 0;
+    forEachTopicQuestion(topic, topicPreset(MTopicPreset::kEasy), 3, 3000, [&](const MExpQuestion& q) {
+        double exact = 0;
+        if (!topic.choiceRules.exactValue(q, exact))
+            return;
+        const double thousandths = exact * 1000;
+        if (std::fabs(thousandths - std::round(thousandths)) < 1e-6 && std::llround(thousandths) % 10 != 0
+            && std::llround(thousandths) % 5 == 0)
+            ++ties;
+        const QStringList problems = choicesOfOneValue(topic.choiceRules, q);
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    }, true);
+    EXPECT_GT(ties, 20);
 }
 
 TEST(ProportionsGenerator, TheAnswerHasAWrongChoiceOfItsForm)

@@ -301,10 +301,33 @@ QString percentChangeProblem(const MExpQuestion& q, int rounding)
 // at the nearer end of its control (the size slider's first or last position,
 // a radio group's first or last button, a flag set).
 
+namespace {
+
+// The proportion's exact solution: the zero of its cross product, which is
+// linear in the letter.
+bool exactProportionSolution(const MExpQuestion& q, double& exact)
+{
+    const MMathObject* body = onlyObject(q.bodyList());
+    if (!body || body->type() != kMathObjectEquation)
+        return false;
+    const auto& e = *static_cast<const MEquation*>(body->getObject());
+    char letter = e.left().getSingleVariable();
+    if (!letter)
+        letter = e.right().getSingleVariable();
+    double at0 = 0;
+    double at1 = 0;
+    if (!letter || !crossProduct(e, letter, 0, at0) || !crossProduct(e, letter, 1, at1) || at1 == at0)
+        return false;
+    exact = -at0 / (at1 - at0);
+    return true;
+}
+
+} // namespace
+
 MTopicKitTopic proportionsTopic()
 {
     using G = MProportionsGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MProportionsGenerator", proportionAnswer,
         [](G& g) {
             g.m_nNumberSize = kBadSize;
@@ -317,6 +340,10 @@ MTopicKitTopic proportionsTopic()
             return g.m_nNumberSize == 8 && g.m_nNumberFormat == 1 && g.m_nAnswerFormat == 0 && g.m_nComplexity == 3
                 && g.m_bCoefNotOne == 1;
         });
+    // A decimal answer is the solution rounded to hundredths: no wrong
+    // choice may round it too.
+    topic.choiceRules.exactValue = exactProportionSolution;
+    return topic;
 }
 
 MTopicKitTopic percentTopic()

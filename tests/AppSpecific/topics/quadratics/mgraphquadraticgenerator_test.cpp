@@ -7,6 +7,7 @@
 #include "quadraticstopics.h"
 
 #include "figurereadback.h"
+#include "presetsweeps.h"
 
 #include "topics/quadratics/mgraphquadraticgenerator.h"
 #include "topics/quadratics/mgraphquadraticoptions.h"
@@ -65,7 +66,7 @@ TEST(GraphQuadraticKit, EveryPresetAndCaseSweepsCleanlyWithItsGraphsReadBack)
             // y = ax² alone has at most 16 leading coefficients, so those
             // sets are small.
             const bool few = options.name.contains("quadratic term only");
-            const MTopicSweep sweep = sweepTopic(topic, options, kSweepQuestions, few ? 5 : 20);
+            const MTopicSweep sweep = sweepTopic(topic, options, sweptQuestions(options, kSweepQuestions), few ? 5 : 20);
             EXPECT_GE(sweep.questions, kSweepQuestions);
             EXPECT_TRUE(sweep.problems.isEmpty()) << topic.className << ", " << options.name.toStdString() << ": "
                                                   << sweep.problems.size() << " problems, first: "

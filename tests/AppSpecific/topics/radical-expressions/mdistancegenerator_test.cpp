@@ -263,8 +263,10 @@ TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
 TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
 {
     // (-3, 2) to (-2, 3) and (-2, 3) to (-3, 2) are one question; so are
-    // (√2, 0) to (-√2, 1) and (-√2, 1) to (√2, 0).
+    // (√2, 0) to (-√2, 1) and (-√2, 1) to (√2, 0). Decimal points meet
+    // again less often than whole or radical ones: more are drawn.
     for (int format : { 0, 2, 3 }) {
+        const int count = format == 2 ? 8000 : 3000;
         SetPtr<G> set = newTopicSet<G>([&](G& g) {
             g.numberFormat = format;
             g.numberSize = 0;
@@ -272,7 +274,7 @@ TEST(DistanceGenerator, PointsInEitherOrderShareOneSignature)
         threadSrand(13);
         QHash<QString, MQuestionSignature> seen;
         int twins = 0;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto made = question(*set);
             MExpression x1;
             MExpression y1;

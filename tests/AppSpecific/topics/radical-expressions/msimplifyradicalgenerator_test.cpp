@@ -4,9 +4,11 @@
 
 #include "radicalexpressionstopics.h"
 #include "AppSpecific/topics/loneanswerform.h"
+#include "AppSpecific/topics/kitchoicerules.h"
 
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
 #include "topics/radical-expressions/msimplifyradicaloptions.h"
+#include "topicsupport/choiceforms.h"
 
 #include "ui_msimplifyradicaloptions.h"
 
@@ -257,6 +259,17 @@ TEST(SimplifyRadicalGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)
         const double share = loneAnswerFormShare(simplifyRadicalTopic(), options, 1000, &lonely);
         EXPECT_LE(share, kLoneAnswerFormLimit) << options.name.toStdString() << ": " << lonely.toStdString();
     }
+}
+
+TEST(SimplifyRadicalGenerator, AnAnswerWithoutBarsHasAWrongChoiceWithoutThem)
+{
+    // Hard answered -60xxzz·√(xy), the only choice without absolute-value
+    // bars, beside choices with |z|, |y| and |x|.
+    QString example;
+    EXPECT_EQ(kitAnswersAloneInLook(simplifyRadicalTopic(), topicPreset(MTopicPreset::kHard), 5, 300,
+                                    choiceforms::printedLookName(choiceforms::kLookBars), &example),
+              0)
+        << example.toStdString();
 }
 
 }  // namespace msimplifyradicalgenerator_test

@@ -7,6 +7,7 @@
 #include "topics/radical-expressions/mmultiplyradicalsgenerator.h"
 #include "topics/radical-expressions/mradicalequationgenerator.h"
 #include "topics/radical-expressions/msimplifyradicalgenerator.h"
+#include "topicsupport/choiceforms.h"
 
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -490,7 +491,7 @@ QList<MTopicOptions> multiplyRadicalsCases()
 MTopicKitTopic divideRadicalsTopic()
 {
     using G = MDivideRadicalsGenerator;
-    return kitTopic<G>(
+    MTopicKitTopic topic = kitTopic<G>(
         "MDivideRadicalsGenerator", [](const MExpQuestion& q) { return simplifyRule(q, true, false); },
         [](G& g) {
             g.numberSize = kBadSize;
@@ -505,6 +506,14 @@ MTopicKitTopic divideRadicalsTopic()
                 && g.useAbsoluteValues == d.useAbsoluteValues && g.mustMultiply == d.mustMultiply;
         },
         kOutOfRangeAsTheTopicSays);
+    // With variables only the answer and the reciprocal carry them.
+    const QString variablesReason = QStringLiteral(
+        "with variables only the answer and the reciprocal carry them: the other wrong choices are answers of "
+        "quotients built without variables, whose denominators rationalize to one number and which have no "
+        "absolute values, so the answer now and then stands alone with a term more or with bars");
+    topic.choiceRules.lookReasons.insert(choiceforms::printedLookName(choiceforms::kLookNumberedTerms), variablesReason);
+    topic.choiceRules.lookReasons.insert(choiceforms::printedLookName(choiceforms::kLookBars), variablesReason);
+    return topic;
 }
 
 QList<MTopicOptions> divideRadicalsCases()

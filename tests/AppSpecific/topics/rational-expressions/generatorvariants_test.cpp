@@ -85,7 +85,8 @@ TEST(SciNotVariants, AreMadeByNameWithTheirOperationInSetAndDialog)
         EXPECT_EQ(loaded->m_nOperation, 3);
         EXPECT_EQ(loaded->options()->m_nOperation, 3);
 
-        expectSweepPasses(renamed(sciNotOperationsTopic(), row.name), topicPreset(MTopicPreset::kDefaults), 300);
+        for (const MTopicOptions& options : topicPresets())
+            expectSweepPasses(renamed(sciNotOperationsTopic(), row.name), options, 1000);
     }
 }
 
@@ -107,8 +108,8 @@ TEST(InequalityForGraphVariant, WritesInequalitiesForGraphsAndKeepsAStoredKind)
     EXPECT_EQ(loaded->getClassName(), CString("MInequalityForGraphGenerator"));
     EXPECT_EQ(loaded->m_nComplexity, 0);
 
-    expectSweepPasses(renamed(graphInequalitiesTopic(), "MInequalityForGraphGenerator"),
-                      topicPreset(MTopicPreset::kDefaults), 300);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(renamed(graphInequalitiesTopic(), "MInequalityForGraphGenerator"), options, 1000);
 }
 
 TEST(GraphQuadraticInequalityVariant, HasTheInequalityKindAndTextsThroughStoring)

@@ -183,9 +183,10 @@ TEST(DivideRationalVariant, KeepsItsNameAndAStoredOperationThroughStoring)
     EXPECT_EQ(loaded->options()->operation, 2);
 }
 
-TEST(DivideRationalVariant, PassesTheKitOnItsDefaults)
+TEST(DivideRationalVariant, PassesTheKitOnEveryPreset)
 {
-    expectSweepPasses(multiplyRationalTopic("MDivideRationalExpGenerator"), topicPreset(MTopicPreset::kDefaults), 400);
+    for (const MTopicOptions& options : topicPresets())
+        expectSweepPasses(multiplyRationalTopic("MDivideRationalExpGenerator"), options, 1000);
 }
 
 TEST(MultRationalExpGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)

@@ -128,8 +128,10 @@ TEST(CenterAndSpreadVariants, TheLineGraphVariantsDialogClearsAndDisablesSorting
 
 TEST(CenterAndSpreadVariants, EachPresetSweepsCleanly)
 {
-    for (const char* name : centerAndSpreadVariants())
-        expectSweepPasses(centerAndSpreadTopic(name), topicPreset(MTopicPreset::kDefaults), 100);
+    for (const char* name : centerAndSpreadVariants()) {
+        for (const MTopicOptions& options : topicPresets())
+            expectSweepPasses(centerAndSpreadTopic(name), options, 100);
+    }
 }
 
 }  // namespace centerandspreadvariants_test

@@ -4,6 +4,7 @@
 // the options dialog's rules.
 
 #include "statisticstopics.h"
+#include "choicevalues.h"
 #include "AppSpecific/topics/topicsets.h"
 
 #include "topics/statistics/mcenterandspreadgenerator.h"
@@ -199,6 +200,22 @@ TEST(CenterAndSpreadAnswer, WrongChoicesPrintWithTheAnswersPlaces)
     EXPECT_EQ(text({ 3, 3, 4, 4, 5 }, { kFindMode }, &modePlaces), "3 and 4.0");
     // Without places every number prints as it is, as the answer does.
     EXPECT_EQ(text({ 2, 4, 6, 8, 10, 12, 14, 16 }, { kFindMedian, kFindMean }, nullptr), "Median = 9 and Mean = 9");
+}
+
+TEST(CenterAndSpreadAnswer, NoTwoChoicesNameOneValue)
+{
+    // Easy offered an interquartile range of 8.0 beside 8.
+    const MTopicKitTopic topic = centerAndSpreadTopic();
+    int twice = 0;
+    QString example;
+    forEachTopicQuestion(topic, topicPreset(MTopicPreset::kEasy), 3, 300, [&](const MExpQuestion& q) {
+        const QStringList found = choicesOfOneValue(topic.choiceRules, q);
+        if (found.isEmpty())
+            return;
+        ++twice;
+        example = found.first();
+    }, true);
+    EXPECT_EQ(twice, 0) << example.toStdString();
 }
 
 TEST(CenterAndSpreadAnswer, ADotPlotsWrongChoicesKeepTheWholeNumbersOfItsAnswer)

@@ -97,10 +97,12 @@ TEST(VisualizingDataKit, EveryChartOnTablesAndLargeSetsSweepsCleanly)
         expectSweepPasses(topic, plotCase(plot, 1, 2, plot % 2 == 0), 60);
 }
 
-TEST(VisualizingDataKit, EachVariantSweepsCleanlyOnItsPreset)
+TEST(VisualizingDataKit, EachVariantSweepsCleanlyOnEveryPreset)
 {
-    for (const char* name : { "MStemLeafPlotGenerator", "MBoxWhiskersPlotGenerator", "MHistogramGenerator" })
-        expectSweepPasses(visualizingTopic(name), MTopicOptions{ QString::fromLatin1(name), nullptr }, 150);
+    for (const char* name : { "MStemLeafPlotGenerator", "MBoxWhiskersPlotGenerator", "MHistogramGenerator" }) {
+        for (const MTopicOptions& options : topicPresets())
+            expectSweepPasses(visualizingTopic(name), options, 150);
+    }
 }
 
 TEST(VisualizingDataKit, OptionsStoredByTheDialogLoadBackUnchanged)

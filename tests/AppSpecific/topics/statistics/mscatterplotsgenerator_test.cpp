@@ -84,8 +84,10 @@ TEST(ScatterPlotsKit, EveryPresetAndTaskCombinationSweepsCleanly)
 
 TEST(ScatterPlotsKit, VariantsSweepCleanlyOnTheirPresets)
 {
-    for (const MTopicKitTopic& topic : { correlationTopic(), findLinearRegressionTopic() })
-        expectSweepPasses(topic, topicPreset(MTopicPreset::kDefaults), 40);
+    for (const MTopicKitTopic& topic : { correlationTopic(), findLinearRegressionTopic() }) {
+        for (const MTopicOptions& options : topicPresets())
+            expectSweepPasses(topic, options, 40);
+    }
 }
 
 TEST(ScatterPlotsKit, OptionsStoredByTheDialogLoadBackUnchanged)

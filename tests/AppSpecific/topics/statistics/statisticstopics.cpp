@@ -590,6 +590,26 @@ bool near(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
 
+// The coefficient is the least-squares value to so many significant digits;
+// where that value lies on a tie of the last digit (39.5375 to five), the
+// fit's double arithmetic may put it either side, and the coefficient may
+// be either neighbour.
+bool roundedCoefficient(double coefficient, double value, int digits)
+{
+    if (near(coefficient, significant(value, digits)))
+        return true;
+    const double nudge = 1e-9 * std::max(1.0, std::fabs(value));
+    return near(coefficient, significant(value - nudge, digits)) || near(coefficient, significant(value + nudge, digits));
+}
+
+// Pearson's r as zero where the sums leave only rounding error (the plot's
+// page coordinates of "no correlation" data give ±1e-17).
+int trendOf(double pearson)
+{
+    constexpr double kNoTrend = 1e-9;
+    return std::fabs(pearson) <= kNoTrend ? 0 : (pearson > 0 ? 1 : -1);
+}
+
 struct Fit
 {
     double slope = 0;
@@ -634,7 +654,7 @@ QString checkScatterAnswer(const MExpQuestion& q)
         collectDots(*plot, dots);
         if (dots.size() != points.size())
             return QStringLiteral("the answer plots %1 of %2 points").arg(dots.size()).arg(points.size());
-        if (std::signbit(fitOf(dots).pearson) != std::signbit(fit.pearson))
+        if (trendOf(fitOf(dots).pearson) != trendOf(fit.pearson))
             return QStringLiteral("the answer's plot trends the other way");
     }
     const QStringList lines = answerLines(answer);
@@ -657,14 +677,19 @@ QString checkScatterAnswer(const MExpQuestion& q)
         const MExpression& line = equations.at(0).right();
         const double b = valueAt(line, 0);
         const double m = valueAt(line, 1) - b;
-        if (!near(m, significant(fit.slope, 5)) || !near(b, significant(fit.intercept, 5)))
+        if (!roundedCoefficient(m, fit.slope, 5) || !roundedCoefficient(b, fit.intercept, 5))
             return QStringLiteral("the line has slope %1 and intercept %2, least squares %3 and %4")
                 .arg(m, 0, 'g', 12).arg(b, 0, 'g', 12).arg(fit.slope, 0, 'g', 12).arg(fit.intercept, 0, 'g', 12);
     }
     if (equations.size() > 1) {
         double r2 = 0;
         equations.at(1).right().evaluate(&r2);
-        if (!near(r2, std::round(fit.rSquared * 1000) / 1000))
+        // At a tie (0.7225 of integer data) the doubles may fall on either
+        // side of it: both roundings name the value.
+        const double thousandths = fit.rSquared * 1000;
+        const bool tie = std::fabs(thousandths - std::floor(thousandths) - 0.5) < 1e-6;
+        if (!near(r2, std::round(thousandths) / 1000)
+            && !(tie && (near(r2, std::floor(thousandths) / 1000) || near(r2, std::ceil(thousandths) / 1000))))
             return QStringLiteral("r² is %1, least squares %2").arg(r2).arg(fit.rSquared);
     }
     return QString();

@@ -2,6 +2,7 @@
 // shading and boundaries of the correct graph read back in graph units, the
 // stored form, the graphs' sizes and colours and the trailing space.
 
+#include "presetsweeps.h"
 #include "systemstopics.h"
 
 #include "topics/systems/minequalitysystemsgenerator.h"
@@ -52,7 +53,7 @@ TEST(InequalitySystemsKit, EveryPresetSweepsCleanlyWithItsGraphsReadBack)
 {
     const MTopicKitTopic topic = inequalitySystemsTopic();
     for (const MTopicOptions& options : inequalityCases()) {
-        const MTopicSweep sweep = sweepTopic(topic, options, kSweepQuestions);
+        const MTopicSweep sweep = sweepTopic(topic, options, sweptQuestions(options, kSweepQuestions));
         EXPECT_GE(sweep.questions, kSweepQuestions);
         EXPECT_TRUE(sweep.problems.isEmpty()) << options.name.toStdString() << ": " << sweep.problems.size()
                                               << " problems, first: " << sweep.problems.value(0).toStdString();

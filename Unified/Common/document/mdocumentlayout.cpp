@@ -1,0 +1,475 @@
+#include "mdocumentlayout.h"
+
+#include "mdocument.h"
+
+#include "generators/mgenerator.h"
+#include "questions/mcontentrevision.h"
+#include "questions/mquestion.h"
+#include "questions/mscratchpainter.h"
+
+#include "util/fonts.h"
+#include "util/textrun.h"
+
+#include <QCoreApplication>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// The resolution that the reference record measures at, that of the
+// scratch image.
+constexpr int kReferenceDpi = 96;
+
+QString fontKey(const QFont& font)
+{
+    return font.toString() + QLatin1Char('/') + QString::number(int(font.styleStrategy()));
+}
+
+// The first of the blocks (in page order) that lies on the page or after it.
+QVector<MPlacedBlock>::const_iterator firstBlockOnPage(const QVector<MPlacedBlock>& blocks, int page)
+{
+    return std::lower_bound(blocks.cbegin(), blocks.cend(), page,
+                            [](const MPlacedBlock& block, int p) { return block.page < p; });
+}
+
+int modeIndex(MColumnMode mode)
+{
+    return mode == MColumnMode::Half ? 1 : 0;
+}
+
+MTextExtent measureTitleRun(QPainter* painter, const QFont& font, const QString& text)
+{
+    MIntPoint origin(0, 0);
+    return drawTextRun(painter, font, text, origin, 1);
+}
+
+} // namespace
+
+MDocumentLayout::MDocumentLayout(const MDocument& document, MDocumentLayout* reference, MLayoutCounts& counts)
+    : m_document(document), m_reference(reference), m_counts(counts)
+{
+}
+
+MDocumentLayout::~MDocumentLayout() = default;
+
+bool MDocumentLayout::MeasureKey::operator==(const MeasureKey& other) const
+{
+    return dpiX == other.dpiX && dpiY == other.dpiY && deviceType == other.deviceType
+        && printableWidth == other.printableWidth && minimumWidth == other.minimumWidth
+        && unicodeSymbols == other.unicodeSymbols && defaultFont == other.defaultFont
+        && headingFont == other.headingFont;
+}
+
+bool MDocumentLayout::PlaceKey::operator==(const PlaceKey& other) const
+{
+    return start == other.start && layoutStyle == other.layoutStyle && heading == other.heading;
+}
+
+bool MDocumentLayout::isReferenceDevice(const QPainter* painter)
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    return !device
+        || (device->devType() == QInternal::Image && device->logicalDpiX() == kReferenceDpi
+            && device->logicalDpiY() == kReferenceDpi);
+}
+
+MDocumentLayout::MeasureKey MDocumentLayout::measureKeyFor(const QPainter* measuring) const
+{
+    MeasureKey key;
+    if (!m_reference) {
+        key.dpiX = key.dpiY = kReferenceDpi;
+        key.deviceType = QInternal::Image;
+    } else if (const QPaintDevice* device = measuring ? measuring->device() : nullptr) {
+        key.dpiX = device->logicalDpiX();
+        key.dpiY = device->logicalDpiY();
+        key.deviceType = device->devType();
+    }
+    // Directions are broken for the printable width of the registered
+    // document, and questions are at least as wide as its columns ask.
+    const MDocumentContext* context = currentDocumentContext();
+    key.printableWidth = context ? context->getPrintableSize().width() : -1;
+    key.minimumWidth = context ? context->numColumns() : -1;
+    key.defaultFont = fontKey(defaultFont());
+    key.headingFont = fontKey(headingFont());
+    key.unicodeSymbols = useUnicodeSymbols();
+    return key;
+}
+
+bool MDocumentLayout::placeKeyHolds() const
+{
+    return m_placeKey.layoutStyle == m_document.layoutStyle() && m_placeKey.heading == m_document.heading()
+        && m_placeKey.start == m_document.makePageCursor();
+}
+
+// --- what the document was -------------------------------------------------------
+
+bool MDocumentLayout::setListIsAsSeen() const
+{
+    const CObList& sets = m_document.questionSets();
+    if (sets.getCount() != m_seenSets.size())
+        return false;
+    int s = 0;
+    for (POSITION pos = sets.getHeadPosition(); pos; ++s) {
+        if (sets.getNext(pos) != m_seenSets.at(s).set)
+            return false;
+    }
+    return true;
+}
+
+bool MDocumentLayout::documentIsAsSeen() const
+{
+    const CObList& sets = m_document.questionSets();
+    if (sets.getCount() != m_seenSets.size())
+        return false;
+    int s = 0;
+    int q = 0;
+    for (POSITION pos = sets.getHeadPosition(); pos; ++s) {
+        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
+        const SeenSet& seen = m_seenSets.at(s);
+        if (set != seen.set || set->getQuestionCount() != seen.questions
+            || set->getEffectiveDirections() != seen.directions)
+            return false;
+        const CObList& questions = set->getQuestionList();
+        for (POSITION p = questions.getHeadPosition(); p; ++q) {
+            const auto* question = static_cast<const MQuestion*>(questions.getNext(p));
+            const SeenQuestion& was = m_seenQuestions.at(q);
+            if (question != was.question || question->getLayoutRevision() != was.revision
+                || question->getTrailingSpace() != was.trailingSpace)
+                return false;
+        }
+    }
+    return true;
+}
+
+void MDocumentLayout::rememberDocument()
+{
+    m_seenSets.clear();
+    m_seenQuestions.clear();
+    const CObList& sets = m_document.questionSets();
+    m_seenSets.reserve(sets.getCount());
+    m_seenQuestions.reserve(m_document.countQuestions());
+    for (POSITION pos = sets.getHeadPosition(); pos;) {
+        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
+        m_seenSets.append(SeenSet{ set, set->getQuestionCount(), set->getEffectiveDirections() });
+        const CObList& questions = set->getQuestionList();
+        for (POSITION p = questions.getHeadPosition(); p;) {
+            const auto* question = static_cast<const MQuestion*>(questions.getNext(p));
+            m_seenQuestions.append(SeenQuestion{ question, question->getLayoutRevision(), question->getTrailingSpace() });
+        }
+    }
+    m_seenMark = lastContentRevision();
+}
+
+// --- getting ready -----------------------------------------------------------------
+
+void MDocumentLayout::prepare(QPainter* measuring)
+{
+    m_painter = measuring;
+    const MeasureKey measureKey = measureKeyFor(measuring);
+    if (!m_measured || !(measureKey == m_measureKey)) {
+        // Other text widths: nothing measured holds.
+        m_questions.clear();
+        m_questionIndex.clear();
+        m_sets.clear();
+        m_setIndex.clear();
+        m_measureKey = measureKey;
+        m_measured = true;
+        m_placed = false;
+    } else if (m_placed && !placeKeyHolds()) {
+        m_placed = false;
+    }
+    if (m_placed) {
+        // Nothing anywhere changed, or nothing that the layout reads.
+        if (lastContentRevision() == m_seenMark && setListIsAsSeen())
+            return;
+        if (documentIsAsSeen()) {
+            m_seenMark = lastContentRevision();
+            return;
+        }
+    }
+
+    m_placeKey.start = m_document.makePageCursor();
+    m_placeKey.layoutStyle = m_document.layoutStyle();
+    m_placeKey.heading = m_document.heading();
+    m_heading = m_document.heading().measure(measuringPainter(), m_document.getPrintableRect());
+    startWalk();
+    m_placed = true;
+}
+
+void MDocumentLayout::startWalk()
+{
+    dropUnusedMeasures();
+    rememberDocument();
+    ++m_walk;
+    ++m_counts.placingWalks;
+    m_walkComplete = false;
+    m_cursor = m_placeKey.start;
+    // The sets start below the heading.
+    QSize heading(m_heading.extent.width(), m_heading.extent.height());
+    MIntPoint placed;
+    m_cursor.placeBlock(heading, placed, MColumnMode::Full);
+    m_start = m_cursor;
+    m_next = m_document.questionSets().getHeadPosition();
+    m_remembered = CString();
+    m_haveRemembered = false;
+    m_blocks.clear();
+    m_blocks.reserve(m_seenQuestions.size() + 2 * m_seenSets.size());
+    for (int i = 0; i < 2; ++i) {
+        m_sheetPlaced[i] = false;
+        m_sheets[i] = MAnswerSheetPlacement();
+    }
+}
+
+void MDocumentLayout::dropUnusedMeasures()
+{
+    // Only a walk that reached every set saw every question still there.
+    if (!m_walkComplete || m_questions.isEmpty())
+        return;
+    int kept = 0;
+    for (int i = 0; i < m_questions.size(); ++i) {
+        if (m_questions.at(i).seenInWalk != m_walk)
+            continue;
+        if (kept != i)
+            m_questions[kept] = std::move(m_questions[i]);
+        ++kept;
+    }
+    if (kept == m_questions.size())
+        return;
+    m_questions.resize(kept);
+    m_questionIndex.clear();
+    m_questionIndex.reserve(kept);
+    for (int i = 0; i < kept; ++i)
+        m_questionIndex.insert(m_questions.at(i).question, i);
+}
+
+QPainter* MDocumentLayout::measuringPainter()
+{
+    if (m_painter)
+        return m_painter;
+    if (!m_scratch)
+        m_scratch = std::make_unique<MScratchTwipsPainter>();
+    return m_scratch->painter();
+}
+
+void MDocumentLayout::release()
+{
+    m_painter = nullptr;
+    m_scratch.reset();
+    if (m_reference)
+        m_reference->release();
+}
+
+// --- placing ------------------------------------------------------------------------
+
+void MDocumentLayout::placeThrough(int page)
+{
+    const CObList& sets = m_document.questionSets();
+    while (m_next && m_cursor.currentPage() <= page) {
+        auto* set = static_cast<MGenerator*>(sets.getNext(m_next));
+        const MGenerator* next = m_next ? static_cast<const MGenerator*>(sets.getAt(m_next)) : nullptr;
+        const CString directions = set->getEffectiveDirections();
+        const int from = m_blocks.size();
+        set->placeBlocks(*this, m_cursor, m_haveRemembered && directions == m_remembered, next, m_blocks);
+        if (set->getQuestionCount() > 0) {
+            m_remembered = directions;
+            m_haveRemembered = true;
+        }
+        if (!m_reference)
+            publishPlaces(from);
+    }
+    if (!m_next)
+        m_walkComplete = true;
+}
+
+void MDocumentLayout::publishPlaces(int from)
+{
+    for (int i = from; i < m_blocks.size(); ++i) {
+        const MPlacedBlock& block = m_blocks.at(i);
+        MPlacement where;
+        where.x = block.topLeft.x;
+        where.y = block.topLeft.y;
+        where.width = block.size.width();
+        where.height = block.size.height();
+        where.page = block.page;
+        if (block.question)
+            block.question->setLaidOut(where, m_questions.at(m_questionIndex.value(block.question)).block);
+        else
+            block.set->setDirectionsPlacement(where);
+    }
+}
+
+const MAnswerSheetPlacement& MDocumentLayout::answerSheet(bool oddOnly)
+{
+    placeThrough(INT_MAX);
+    MAnswerSheetPlacement& sheet = m_sheets[oddOnly ? 1 : 0];
+    if (m_sheetPlaced[oddOnly ? 1 : 0])
+        return sheet;
+    m_sheetPlaced[oddOnly ? 1 : 0] = true;
+    ++m_counts.answerSheetsPlaced;
+    MPageCursor cursor = m_cursor;
+    // The answer sheet always starts on a page of its own.
+    cursor.newPage();
+    const MHeading& heading = m_document.heading();
+    CString title = heading.title2;
+    title.trim(" \t");
+    sheet.title = heading.showVersion
+        ? QCoreApplication::translate("MDocument", "Answers to %1 (ID: %2)").arg(title.toQString()).arg(heading.version)
+        : QCoreApplication::translate("MDocument", "Answers to %1").arg(title.toQString());
+    const MTextExtent extent = measureTitleRun(measuringPainter(), headingFont(), sheet.title);
+    QSize titleSize(extent.width(), extent.height());
+    MIntPoint placed;
+    cursor.placeBlock(titleSize, placed, MColumnMode::Full);
+    sheet.titlePage = cursor.currentPage();
+    sheet.titleAt = MIntPoint(cursor.leftMargin() + (cursor.contentWidth() - extent.width()) / 2,
+                              placed.y - extent.ascent());
+    QSize gap(0, extent.height() / 2);
+    cursor.placeBlock(gap, placed, MColumnMode::Full);
+    sheet.entries.reserve(m_seenQuestions.size());
+    const CObList& sets = m_document.questionSets();
+    for (POSITION pos = sets.getHeadPosition(); pos;) {
+        const auto* set = static_cast<const MGenerator*>(sets.getNext(pos));
+        set->placeAnswerEntries(*this, cursor, oddOnly, sheet.entries);
+    }
+    sheet.end = cursor;
+    return sheet;
+}
+
+MIntRect MDocumentLayout::headingRect() const
+{
+    QSize size(m_heading.extent.width(), m_heading.extent.height());
+    MPageCursor cursor = m_placeKey.start;
+    MIntPoint placed;
+    cursor.placeBlock(size, placed, MColumnMode::Full);
+    return MIntRect(placed.x, placed.y, placed.x + size.width(), placed.y - size.height());
+}
+
+// --- measures -----------------------------------------------------------------------
+
+MDocumentLayout::MeasuredQuestion& MDocumentLayout::measuredQuestion(const MQuestion& question)
+{
+    const auto found = m_questionIndex.constFind(&question);
+    int index = 0;
+    if (found != m_questionIndex.cend()) {
+        index = *found;
+    } else {
+        index = m_questions.size();
+        if (m_questions.isEmpty()) {
+            m_questions.reserve(m_document.countQuestions());
+            m_questionIndex.reserve(m_document.countQuestions());
+        }
+        m_questions.append(MeasuredQuestion());
+        m_questions.last().question = &question;
+        m_questionIndex.insert(&question, index);
+    }
+    MeasuredQuestion& measured = m_questions[index];
+    measured.seenInWalk = m_walk;
+    return measured;
+}
+
+const MQuestionBlock& MDocumentLayout::blockOf(MQuestion& question)
+{
+    MeasuredQuestion& measured = measuredQuestion(question);
+    const quint64 revision = question.getLayoutRevision();
+    const qint32 trailing = question.getTrailingSpace();
+    if (!measured.hasBlock || measured.revision != revision) {
+        measured.block = question.measure(measuringPainter(), MQuestionLayoutOptions());
+        measured.revision = revision;
+        measured.hasBlock = true;
+        ++m_counts.questionsMeasured;
+    } else if (measured.trailingSpace != trailing) {
+        question.placeTrailingSpace(measured.block);
+    } else {
+        return measured.block;
+    }
+    measured.trailingSpace = trailing;
+    // Every output breaks the questions into pages alike.
+    if (m_reference)
+        measured.block.size = m_reference->questionSize(question);
+    return measured.block;
+}
+
+QSize MDocumentLayout::questionSize(MQuestion& question)
+{
+    return blockOf(question).size;
+}
+
+QSize MDocumentLayout::entrySize(MQuestion& question)
+{
+    MeasuredQuestion& measured = measuredQuestion(question);
+    const quint64 revision = question.getLayoutRevision();
+    if (!measured.hasEntry || measured.entryRevision != revision) {
+        measured.entry = question.measureEntry(measuringPainter());
+        measured.entryRevision = revision;
+        measured.hasEntry = true;
+        ++m_counts.entriesMeasured;
+    }
+    return measured.entry.size;
+}
+
+MDocumentLayout::MeasuredSet& MDocumentLayout::measuredSet(const MGenerator& set)
+{
+    const CString directions = set.getEffectiveDirections();
+    const auto found = m_setIndex.constFind(&set);
+    int index = 0;
+    if (found != m_setIndex.cend()) {
+        index = *found;
+        if (m_sets.at(index).directions == directions)
+            return m_sets[index];
+    } else {
+        index = m_sets.size();
+        m_setIndex.insert(&set, index);
+        m_sets.append(MeasuredSet());
+    }
+    MeasuredSet& measured = m_sets[index];
+    measured = MeasuredSet();
+    measured.set = &set;
+    measured.directions = directions;
+    return measured;
+}
+
+MTextExtent MDocumentLayout::directionsExtent(const MGenerator& set, MColumnMode columnMode)
+{
+    MeasuredSet& measured = measuredSet(set);
+    const int mode = modeIndex(columnMode);
+    if (!measured.measured[mode]) {
+        measured.modes[mode] = set.measureDirections(measuringPainter(), columnMode);
+        measured.measured[mode] = true;
+        ++m_counts.directionsMeasured;
+    }
+    return measured.modes[mode].extent;
+}
+
+// --- painting -----------------------------------------------------------------------
+
+void MDocumentLayout::paintSets(QPainter* painter, int page) const
+{
+    // The text runs of the page's blocks are drawn together as it ends:
+    // questions put their figures outside the batch, directions are text.
+    const MTextRunBatch batch(painter);
+    for (auto it = firstBlockOnPage(m_blocks, page); it != m_blocks.cend() && it->page == page; ++it) {
+        if (it->question) {
+            const MeasuredQuestion& measured = m_questions.at(m_questionIndex.value(it->question));
+            it->question->paint(painter, it->topLeft, measured.block);
+        } else {
+            const MeasuredSet& measured = m_sets.at(m_setIndex.value(it->set));
+            it->set->paintDirections(painter, it->baselineStart(), measured.modes[modeIndex(it->columnMode)]);
+        }
+    }
+}
+
+void MDocumentLayout::paintAnswerSheet(QPainter* painter, int page, const MAnswerSheetPlacement& sheet) const
+{
+    // The page's entries are drawn together as it ends.
+    const MTextRunBatch batch(painter);
+    if (sheet.titlePage == page) {
+        MIntPoint at = sheet.titleAt;
+        drawTextRun(painter, headingFont(), sheet.title, at, 0);
+    }
+    for (auto it = firstBlockOnPage(sheet.entries, page); it != sheet.entries.cend() && it->page == page; ++it) {
+        const MeasuredQuestion& measured = m_questions.at(m_questionIndex.value(it->question));
+        it->question->paintEntry(painter, it->topLeft, measured.entry);
+    }
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+// The document's layout record at one measuring resolution: what was
+// measured (the heading, every set's directions, every question's block and
+// answer-sheet entry) and where the page walk placed it (the assignment's
+// blocks in page order, then each answer sheet). Painting a page, counting
+// pages, printing and the hit tests read it; nothing is measured twice for
+// one state of the document, and a change measures again only what it
+// changed.
+//
+// The walk runs as the page layout always ran, set after set from the
+// cursor below the heading, and stops once the cursor has passed the page
+// asked for: a record may hold the first pages only, and grows when a later
+// page is asked for. Every use first checks that the document is as the
+// record saw it: at once while no question or set anywhere changed since
+// (mcontentrevision.h) and the page settings, the heading and the list of
+// sets are as they were; else by each question's layout revision and
+// trailing space and each set's directions. A question measured again is
+// one that changed how it looks; one whose trailing space alone changed
+// gets its space placed anew without a measure; anything else that changed
+// places everything again from the measures kept.
+//
+// One record serves counting, the screen and the hit tests: the reference
+// record, measured on a 96-dpi scratch image, which also writes each
+// question's and set's placement. A device of another resolution (a PDF
+// writer, a printer) gets a record of its own, whose text is measured on
+// the device; its questions keep the block sizes of the reference record,
+// so that every output breaks the questions into pages alike.
+
+#include "questions/mheading.h"
+#include "questions/mpagecursor.h"
+#include "questions/mquestionblock.h"
+
+#include "foundation/cptrlist.h"
+#include "foundation/cstring.h"
+#include "generators/msetlayout.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class MDocument;
+class MGenerator;
+class MQuestion;
+class MScratchTwipsPainter;
+class QPainter;
+
+// How many times records measured and placed, over a document's life: what
+// one change or one print job costs, for the tests to pin.
+struct MLayoutCounts
+{
+    // Walks of the sets that started from the top of page 1.
+    int placingWalks = 0;
+    int questionsMeasured = 0;
+    int entriesMeasured = 0;
+    int directionsMeasured = 0;
+    int answerSheetsPlaced = 0;
+};
+
+// An answer sheet as placed after the sets: its title and its entries in
+// page order.
+struct MAnswerSheetPlacement
+{
+    QString title;
+    MIntPoint titleAt;
+    int titlePage = 0;
+    QVector<MPlacedBlock> entries;
+    MPageCursor end;
+};
+
+class MDocumentLayout : public MSetMeasures
+{
+public:
+    // The reference record has none; a device's record takes its question
+    // sizes from the reference one.
+    MDocumentLayout(const MDocument& document, MDocumentLayout* reference, MLayoutCounts& counts);
+    ~MDocumentLayout() override;
+    MDocumentLayout(const MDocumentLayout&) = delete;
+    MDocumentLayout& operator=(const MDocumentLayout&) = delete;
+
+    // Whether the reference record measures for the painter's device.
+    static bool isReferenceDevice(const QPainter* painter);
+
+    // Ready for the document as it is, measuring on the painter (null: the
+    // reference's scratch image when something needs measuring).
+    void prepare(QPainter* measuring);
+    // Places sets until the cursor has passed the page (INT_MAX: all).
+    void placeThrough(int page);
+    // The answer sheet after all the sets, placed on first use.
+    const MAnswerSheetPlacement& answerSheet(bool oddOnly);
+    // Lets go of the painter that prepare was given.
+    void release();
+
+    const MHeadingBlock& heading() const { return m_heading; }
+    // The heading's top-left corner and size as placed on page 1.
+    MIntRect headingRect() const;
+    // After the last set placed so far.
+    const MPageCursor& cursor() const { return m_cursor; }
+    bool allSetsPlaced() const { return m_next == nullptr; }
+
+    // Draws the sets' blocks that lie on the page (placed that far).
+    void paintSets(QPainter* painter, int page) const;
+    // Draws the sheet's title and entries that lie on the page.
+    void paintAnswerSheet(QPainter* painter, int page, const MAnswerSheetPlacement& sheet) const;
+
+    // --- the measures that placing asks for --------------------------------------
+    QSize questionSize(MQuestion& question) override;
+    MTextExtent directionsExtent(const MGenerator& set, MColumnMode columnMode) override;
+    QSize entrySize(MQuestion& question) override;
+
+private:
+    struct MeasureKey
+    {
+        int dpiX = 0;
+        int dpiY = 0;
+        int deviceType = 0;
+        int printableWidth = 0;
+        int minimumWidth = 0;
+        QString defaultFont;
+        QString headingFont;
+        bool unicodeSymbols = false;
+        bool operator==(const MeasureKey& other) const;
+    };
+    struct PlaceKey
+    {
+        MPageCursor start;
+        int layoutStyle = 0;
+        MHeading heading;
+        bool operator==(const PlaceKey& other) const;
+    };
+    // A question as measured: its block (the reference record's size, in a
+    // device's record) and its entry, each while its layout revision holds;
+    // the block's trailing space as placed.
+    struct MeasuredQuestion
+    {
+        const MQuestion* question = nullptr;
+        quint64 revision = 0;
+        quint64 entryRevision = 0;
+        qint32 trailingSpace = 0;
+        bool hasBlock = false;
+        bool hasEntry = false;
+        // The walk that last used it, so that measures of questions gone can go.
+        int seenInWalk = 0;
+        MQuestionBlock block;
+        MAnswerEntryBlock entry;
+    };
+    struct MeasuredSet
+    {
+        const MGenerator* set = nullptr;
+        CString directions;
+        // Full width and half width, each once asked for.
+        MDirectionsBlock modes[2];
+        bool measured[2] = { false, false };
+    };
+    // What the document was as the record last placed it.
+    struct SeenQuestion
+    {
+        const MQuestion* question;
+        quint64 revision;
+        qint32 trailingSpace;
+    };
+    struct SeenSet
+    {
+        const MGenerator* set;
+        int questions;
+        CString directions;
+    };
+
+    MeasureKey measureKeyFor(const QPainter* measuring) const;
+    bool placeKeyHolds() const;
+    // Whether the sets and questions are those that the record last placed,
+    // as they were then for the layout.
+    bool documentIsAsSeen() const;
+    bool setListIsAsSeen() const;
+    void rememberDocument();
+    void startWalk();
+    void dropUnusedMeasures();
+    QPainter* measuringPainter();
+    MeasuredQuestion& measuredQuestion(const MQuestion& question);
+    const MQuestionBlock& blockOf(MQuestion& question);
+    MeasuredSet& measuredSet(const MGenerator& set);
+    // Writes where the blocks from that index on went into their questions
+    // and sets (the reference record only).
+    void publishPlaces(int from);
+
+    const MDocument& m_document;
+    MDocumentLayout* m_reference;
+    MLayoutCounts& m_counts;
+    QPainter* m_painter = nullptr;
+    std::unique_ptr<MScratchTwipsPainter> m_scratch;
+    bool m_measured = false;
+    bool m_placed = false;
+    MeasureKey m_measureKey;
+    PlaceKey m_placeKey;
+
+    // --- measures -------------------------------------------------------------------
+    MHeadingBlock m_heading;
+    QVector<MeasuredQuestion> m_questions;
+    QHash<const MQuestion*, int> m_questionIndex;
+    QVector<MeasuredSet> m_sets;
+    QHash<const MGenerator*, int> m_setIndex;
+
+    // --- placements -----------------------------------------------------------------
+    QVector<SeenSet> m_seenSets;
+    QVector<SeenQuestion> m_seenQuestions;
+    // The last content revision when the document was last found as seen.
+    quint64 m_seenMark = 0;
+    MPageCursor m_start;
+    MPageCursor m_cursor;
+    // The next set to place, or null after the last one.
+    POSITION m_next = nullptr;
+    // Directions are printed once for a run of sets that share them.
+    CString m_remembered;
+    bool m_haveRemembered = false;
+    int m_walk = 0;
+    bool m_walkComplete = false;
+    // In page order, so their pages never decrease.
+    QVector<MPlacedBlock> m_blocks;
+    MAnswerSheetPlacement m_sheets[2];
+    bool m_sheetPlaced[2] = { false, false };
+};
