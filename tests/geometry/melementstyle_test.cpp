@@ -168,6 +168,26 @@ TEST(MElementStyleTest, OlderRecordsLoadOpaqueAndNewerOnesAreRefused)
     EXPECT_TRUE(refused);
 }
 
+TEST(MElementStyleTest, StoredWidthsLoadWithinZeroToAnInch)
+{
+    struct Case {
+        const char* widthBytes;
+        int loaded;
+    };
+    const Case cases[] = {
+        {"0C 00 00 00", 12},
+        {"00 00 00 80", 0},
+        {"FF FF FF FF", 0},
+        {"FF FF FF 7F", MElementStyle::kMaxStoredWidth},
+    };
+    for (const Case& c : cases) {
+        MElementStyle style;
+        const QString record = QStringLiteral("02 00 00 00 FF 00 00 00 %1 01 22 00 00 FF 00 00 00").arg(QLatin1String(c.widthBytes));
+        ASSERT_TRUE(loadInto(style, fromHex(record.toLatin1().constData()))) << c.widthBytes;
+        EXPECT_EQ(style.width(), c.loaded) << c.widthBytes;
+    }
+}
+
 TEST(MElementStyleTest, AssignFromItselfChangesNothing)
 {
     MElementStyle style(0x00AA00, 33, 2);

@@ -375,6 +375,6 @@ void MElementStyle::Serialize(CArchive& ar)
     if (version >= kStoredAlphaSince)
         ar.readInt32(alpha);
     m_color = colorFromBgr(colour, alpha);
-    m_width = width;
+    m_width = qBound(0, width, kMaxStoredWidth);
     m_penWord = word;
 }

@@ -49,6 +49,9 @@ class MElementStyle : public CObject
 public:
     static constexpr int kDefaultWidth = 10;
     static constexpr int kDefaultPenWord = kPenJoinMiter;
+    // A stored width is read within 0 .. an inch: no line the program draws
+    // comes near it, and half of it plus a position cannot overflow.
+    static constexpr int kMaxStoredWidth = 1440;
 
     // Black, alpha 255, width 10, pen word 0x2000.
     MElementStyle();
