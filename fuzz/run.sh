@@ -45,14 +45,23 @@ run_target() {
   scratch="$build/fuzz-corpus/$target"
   mkdir -p "$scratch"
   extra=""
+  lsan=$LSAN_OPTIONS
   if [ "$target" = expression ]; then
     extra="-max_len=200 -dict=$here/expression.dict"
+  elif [ "$target" = service ]; then
+    # Qt is built without frame pointers: the fast unwinder stops inside it,
+    # and the suppression of Qt's own JSON parser leak (lsan.supp) could not
+    # see its name. This target is fast enough to pay for the full unwind.
+    lsan="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
   elif [ "$target" = usergraph ]; then
     # Commands are mostly expressions: the same words help.
     extra="-dict=$here/expression.dict"
   fi
+  # A painting target starts at about 500 MB under AddressSanitizer (fonts
+  # and the toolkit) and its quarantine grows over a long run: the whole
+  # process may reach 2 GB, while any one allocation over 1 GB is a finding.
   # shellcheck disable=SC2086
-  "$build/bin/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=1024 \
+  LSAN_OPTIONS=$lsan "$build/bin/${target}_fuzz" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -malloc_limit_mb=1024 \
     -print_final_stats=1 -artifact_prefix="./$target-" $extra "$@" "$scratch" "$here/corpus/$target"
 }
 
