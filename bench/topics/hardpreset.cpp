@@ -1,6 +1,7 @@
 #include "hardpreset.h"
 
 #include "foundation/carchive.h"
+#include "foundation/cstring.h"
 #include "generators/mgenerator.h"
 #include "generators/mqueryoptions.h"
 #include "questions/mquestion.h"
@@ -14,8 +15,9 @@ namespace {
 
 // The first questions of every run are stored and their bytes hashed: the
 // same seed gives the same questions, so the counter stays put while the
-// making gets faster. Not for the topics that shuffle a sum's terms: the
-// shuffle engine is seeded from the clock, so theirs differ from run to run.
+// making gets faster. The shuffle engine (seeded from the clock in the
+// program) takes the same seed, so that the topics that shuffle a sum's
+// terms repeat too.
 // OMNARO_BENCH_HASHED_QUESTIONS hashes more of them, to compare two builds
 // over a long run (with OMNARO_BENCH_ITERATIONS).
 constexpr int kFingerprintQuestions = 10;
@@ -24,6 +26,14 @@ int fingerprintQuestions()
 {
     const int asked = qEnvironmentVariableIntValue("OMNARO_BENCH_HASHED_QUESTIONS");
     return asked > 0 ? asked : kFingerprintQuestions;
+}
+
+// FNV-1a.
+quint32 addBytes(quint32 hash, const QByteArray& bytes)
+{
+    for (char c : bytes)
+        hash = (hash ^ quint8(c)) * 16777619u;
+    return hash;
 }
 
 quint32 addToFingerprint(quint32 hash, const MQuestion* question)
@@ -35,10 +45,18 @@ quint32 addToFingerprint(quint32 hash, const MQuestion* question)
         CArchive ar(&buffer, kArchiveStore);
         ar.WriteObject(question);
     }
-    // FNV-1a over the stored bytes.
-    for (char c : bytes)
-        hash = (hash ^ quint8(c)) * 16777619u;
-    return hash;
+    return addBytes(hash, bytes);
+}
+
+// OMNARO_BENCH_SEED picks another fixed seed, to compare two builds on more
+// than one draw of each topic.
+constexpr uint kBenchSeed = 2026;
+
+uint benchSeed()
+{
+    bool ok = false;
+    const uint asked = qEnvironmentVariable("OMNARO_BENCH_SEED").toUInt(&ok);
+    return ok ? asked : kBenchSeed;
 }
 
 } // namespace
@@ -82,7 +100,8 @@ void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPrese
         break;
     }
     set.dialogToSettings();
-    threadSrand(2026);
+    threadSrand(benchSeed());
+    seedShuffleEngine(benchSeed());
     quint32 fingerprint = 2166136261u;
     int made = 0;
     const int hashed = fingerprintQuestions();
@@ -98,6 +117,13 @@ void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPrese
     }
     state.SetItemsProcessed(state.iterations());
     state.counters["first_questions_hash"] = double(fingerprint);
+    // The set's title and directions once the questions are made: what the
+    // page shows above them.
+    const CString title = set.getDescription();
+    const CString& directions = set.getDirections();
+    const quint32 texts = addBytes(addBytes(2166136261u, QByteArray(title.constData(), title.getLength())),
+                                   QByteArray(directions.constData(), directions.getLength()));
+    state.counters["texts_hash"] = double(texts);
 }
 
 void makeQuestionsOnHard(benchmark::State& state, MGenerator& set)

@@ -356,6 +356,12 @@ void shuffleInts(int* items, int count)
     }
 }
 
+void seedShuffleEngine(unsigned seed)
+{
+    QMutexLocker lock(&g_shuffleMutex);
+    g_shuffleEngine.reset(new std::mt19937(seed));
+}
+
 void shufflePtrList(CPtrList& list)
 {
     const int count = list.getCount();

@@ -84,6 +84,9 @@ int pickWeightedIndex(std::mt19937& engine, const unsigned* weights, int count, 
 // Uniform permutations on the shuffle engine.
 void shuffleInts(int* items, int count);
 void shufflePtrList(CPtrList& list);
+// Seeds the shuffle engine, so that a run that compares two builds repeats
+// its shuffles; the program itself leaves it seeded from the clock.
+void seedShuffleEngine(unsigned seed);
 
 // An approximately normal value (sum of twelve uniform draws), rounded to a
 // multiple of step; a step that is not positive leaves it unrounded.
