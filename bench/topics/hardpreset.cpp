@@ -10,6 +10,7 @@
 #include <QBuffer>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -105,9 +106,13 @@ void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPrese
     quint32 fingerprint = 2166136261u;
     int made = 0;
     const int hashed = fingerprintQuestions();
+    // What the set would show once it accepted the last question.
+    std::optional<MSetTexts> askedTexts;
     for (auto _ : state) {
         std::unique_ptr<MQuestion> question(set.makeValidQuestion());
         benchmark::DoNotOptimize(question.get());
+        if (question && question->setTexts())
+            askedTexts = *question->setTexts();
         if (made < hashed && question) {
             state.PauseTiming();
             fingerprint = addToFingerprint(fingerprint, question.get());
@@ -119,8 +124,8 @@ void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPrese
     state.counters["first_questions_hash"] = double(fingerprint);
     // The set's title and directions once the questions are made: what the
     // page shows above them.
-    const CString title = set.getDescription();
-    const CString& directions = set.getDirections();
+    const CString title = askedTexts ? MGenerator::normalizeTitleCase(askedTexts->description) : set.getDescription();
+    const CString directions = askedTexts ? askedTexts->directions : set.getDirections();
     const quint32 texts = addBytes(addBytes(2166136261u, QByteArray(title.constData(), title.getLength())),
                                    QByteArray(directions.constData(), directions.getLength()));
     state.counters["texts_hash"] = double(texts);

@@ -305,7 +305,7 @@ TEST(MExpressionTest, BuildersCopyTheirOperandsAndUseDefaults)
         MExpression* built;
         const char* shape;
     } cases[] = {
-        { x.buildSum(three), "10(x, 3)" },      { x.buildNegation(), "11(-1, x)" },
+        { x.buildSum(three), "10(x, 3)" },      { new MExpression(x.buildNegation()), "11(-1, x)" },
         { x.buildProduct(three), "11(x, 3)" },  { x.buildQuotient(three), "12(x, 3)" },
         { x.buildPower(three), "13(x, 3)" },
     };

@@ -242,7 +242,7 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
             candidate = overDividend(M);
             break;
         case 2:
-            candidate = simplified(taken(answer.buildNegation()));
+            candidate = simplified(answer.buildNegation());
             break;
         case 3:
             candidate = simplified(taken(D.buildProduct(M)));
@@ -255,10 +255,10 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
             candidate = simplified(candidate);
             break;
         case 6:
-            candidate = simplified(taken(taken(D.buildNegation()).buildProduct(M)));
+            candidate = simplified(taken(D.buildNegation().buildProduct(M)));
             break;
         case 7:
-            candidate = overDividend(taken(M.buildNegation()));
+            candidate = overDividend(M.buildNegation());
             break;
         default:
             // Simplified, so that a mixed number reads as the fraction answers do.

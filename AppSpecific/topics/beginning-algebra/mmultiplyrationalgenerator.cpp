@@ -50,11 +50,7 @@ MExpression simplified(MExpression e)
 
 MExpression negationOf(const MExpression& e)
 {
-    MExpression* negated = e.buildNegation();
-    MExpression result;
-    result.moveFrom(*negated);
-    delete negated;
-    return simplified(result);
+    return simplified(e.buildNegation());
 }
 
 bool isQuotientFactor(const MExpression& e)

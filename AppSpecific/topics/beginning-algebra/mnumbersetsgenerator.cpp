@@ -108,9 +108,8 @@ bool MNumberSetsGenerator::makeNumber(MExpression& expression, int& code, int& v
         } else if (o->m_bUseRoots && randomChance(kRootChance)) {
             expression = squareRootOf(MExpression(value * value));
             if (code == kNegativeInteger) {
-                MExpression* negated = expression.buildNegation();
-                expression.moveFrom(*negated);
-                delete negated;
+                MExpression negated = expression.buildNegation();
+                expression.moveFrom(negated);
             }
             value = value * value;
         } else {

@@ -24,6 +24,7 @@
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -39,7 +40,6 @@ const char* const MOneStepEquationsGenerator::kDescription = "Solving One-Step E
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 // A wrong answer from another operation is used only below this many digits.
 constexpr int kCandidateDigitLimit = 3;
@@ -47,7 +47,6 @@ constexpr int kCandidateDigitLimit = 3;
 // (monestepsides.cpp bounds its own), one random wrong choice.
 constexpr int kMaxBuilds = 200;
 constexpr int kMaxChoiceDraws = 200;
-constexpr int kVariableLeftChance = 50;
 
 const char kInstruction[] = "Solve: ";
 
@@ -58,13 +57,6 @@ bool hasNegativeValue(const MExpression& e)
 {
     double v = 0;
     return e.evaluate(&v) && v < 0;
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
 }
 
 // Fractions are written either as fractions (improper where needed) or as
@@ -129,7 +121,7 @@ MMathObject singleSolution(MExpression value, const MChoiceForm& form)
 // --- construction ------------------------------------------------------------------
 
 MOneStepEquationsGenerator::MOneStepEquationsGenerator()
-    : MOneStepEquationsGeneratorBase(kDirections, kDescription)
+    : MOneStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
 }
 
@@ -149,70 +141,65 @@ int MOneStepEquationsGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-bool MOneStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, MExpression& a,
-                                              MExpression& r, int& op, int& aValue, int& solutionValue) const
+std::optional<MOneStepEquation> MOneStepEquationsGenerator::makeEquation(const MOneStepEquationsFields& o,
+                                                                         const MExpression& x)
 {
-    const MOneStepEquationsOptions* o = options();
     MOneStepSideOptions sides;
-    sides.top = largestNumber();
-    sides.low = o->m_bAllPositive ? 0 : -sides.top;
-    sides.kind = numberFormatToKind(o->m_nNumberFormat);
-    sides.negPlusVar = o->m_bNegPlusVar;
-    sides.addNeg = o->m_bAddNeg;
-    sides.subNeg = o->m_bSubNeg;
-    sides.subVar = o->m_bSubVar;
-    sides.negInParen = o->m_bNegInParen;
-    op = sides.operation = randomOneStepOperation(o->m_nComplexity);
+    sides.top = largestNumberOfIndex(o.m_nNumberSize);
+    sides.low = o.m_bAllPositive ? 0 : -sides.top;
+    sides.kind = numberFormatToKind(o.m_nNumberFormat);
+    sides.negPlusVar = o.m_bNegPlusVar;
+    sides.addNeg = o.m_bAddNeg;
+    sides.subNeg = o.m_bSubNeg;
+    sides.subVar = o.m_bSubVar;
+    sides.negInParen = o.m_bNegInParen;
+    MOneStepEquation made;
+    made.operation = sides.operation = randomOneStepOperation(o.m_nComplexity);
 
     MExpression left;
     MExpression b;
     for (int build = 0;; ++build) {
-        if (build >= kMaxBuilds || !makeOneStepSides(sides, x, a, b, left, r, aValue, solutionValue))
-            return false;
-        if (!o->m_bAllPositive || !hasNegativeValue(r))
+        if (build >= kMaxBuilds
+            || !makeOneStepSides(sides, x, made.constant, b, left, made.numberSide, made.constantValue,
+                                 made.solutionValue))
+            return std::nullopt;
+        if (!o.m_bAllPositive || !hasNegativeValue(made.numberSide))
             break;
     }
 
-    if (o->m_nVariableSide == 0 || (o->m_nVariableSide == 2 && randomChance(kVariableLeftChance)))
-        equation = MEquation(left, r);
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
+        made.equation = MEquation(left, made.numberSide);
     else
-        equation = MEquation(r, left);
-    return true;
+        made.equation = MEquation(made.numberSide, left);
+    return made;
 }
 
-MQuestion* MOneStepEquationsGenerator::makeQuestion()
+MQuestion* MOneStepEquationsGenerator::makeQuestion(const MOneStepEquationsFields& o) const
 {
-    const MOneStepEquationsOptions* o = options();
-    const int top = largestNumber();
-    const int low = o->m_bAllPositive ? 0 : -top;
-    const int kind = numberFormatToKind(o->m_nNumberFormat);
+    const int top = largestNumberOfIndex(o.m_nNumberSize);
+    const int low = o.m_bAllPositive ? 0 : -top;
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
 
     const MExpression x = randomVariable();
-    MEquation equation;
-    MExpression a;
-    MExpression r;
-    int op = kAddition;
-    int aValue = 0;
-    int solutionValue = 0;
-    bool sound = makeEquation(x, equation, a, r, op, aValue, solutionValue);
+    const std::optional<MOneStepEquation> made = makeEquation(o, x);
+    bool sound = made.has_value();
+    const MOneStepEquation built = made.value_or(MOneStepEquation());
+    const MExpression& a = built.constant;
+    const MExpression& r = built.numberSide;
     MSolutionSet answer;
     // An equation whose one solution cannot be stated is no question.
-    if (!equation.solve(answer, nullptr, 1) || answer.kind() != kSolutionList || answer.count() != 1)
+    if (!built.equation.solve(answer, nullptr, 1) || answer.kind() != kSolutionList || answer.count() != 1)
         sound = false;
     if (kind == kRandomDecimal)
         answer.convertToDecimals();
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     // Equal operation, constant and solution make a duplicate, whatever the letter or the side.
-    question->setSignature(kSignatureCode, op, aValue, solutionValue, 0, 0, 0);
+    question->setSignature(kSignatureCode, built.operation, built.constantValue, built.solutionValue, 0, 0, 0);
     // The text only; whether it prints is the question's own flag.
     question->setInstruction(CString(kInstruction), false);
-    writeDescription(o->m_nComplexity, o->m_nNumberFormat);
 
-    MMathList body{ MMathObject(equation) };
+    MMathList body{ MMathObject(built.equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
     MChoiceForm form;
     form.decimals = kind == kRandomDecimal;
@@ -261,8 +248,8 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
         }
         if (!sound || position >= kChoicesMade)
             break;
-        candidate.simplify(kStandardMode, nullptr, 0);
-        if (!candidate.isValid() || !candidate.isComplete() || (o->m_bAllPositive && hasNegativeValue(candidate))
+        candidate.simplify(kSimplifyStandard, nullptr, 0);
+        if (!candidate.isValid() || !candidate.isComplete() || (o.m_bAllPositive && hasNegativeValue(candidate))
             || candidate.getMaxDigits() >= kCandidateDigitLimit)
             continue;
         // Written as the answer is: a decimal answer and a fraction of the
@@ -278,36 +265,32 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion()
     for (; sound && position < kChoicesMade; ++position)
         sound = placeRandomNumber(position);
 
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
-void MOneStepEquationsGenerator::writeDescription(int complexity, int numberFormat)
+void MOneStepEquationsGenerator::writeOptionTexts(const MOneStepEquationsFields& o, MSetTexts& texts)
 {
     // Any other complexity makes additions.
-    switch (complexity) {
+    switch (o.m_nComplexity) {
     case 1:
-        description = "Solving One-Step Equations By Multiplying/Dividing";
+        texts.description = "Solving One-Step Equations By Multiplying/Dividing";
         break;
     case 2:
-        description = "Solving One-Step Equations Containing";
+        texts.description = "Solving One-Step Equations Containing";
         break;
     default:
-        description = "Solving One-Step Equations By Adding/Subtracting";
+        texts.description = "Solving One-Step Equations By Adding/Subtracting";
         break;
     }
-    switch (numberFormat) {
+    switch (o.m_nNumberFormat) {
     case 0:
-        description += " Integers";
+        texts.description += " Integers";
         break;
     case 1:
-        description += " Fractions";
+        texts.description += " Fractions";
         break;
     case 2:
-        description += " Decimals";
+        texts.description += " Decimals";
         break;
     default:
         break;
@@ -316,15 +299,12 @@ void MOneStepEquationsGenerator::writeDescription(int complexity, int numberForm
 
 // --- archive --------------------------------------------------------------------------------
 
-void MOneStepEquationsGenerator::Serialize(CArchive& ar)
+void MOneStepEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // "Use only positive numbers" came with version 2; the unnumbered first
     // records hold it too.
     serializeOptionInts(ar, kStoredVersion,
                         { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nVariableSide, m_nComplexity, m_bSubVar,
                           m_bNegPlusVar, m_bSubNeg, m_bAddNeg, m_bNegInParen,
                           MOptionField::lackedOnlyBy(m_bAllPositive, 1) });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

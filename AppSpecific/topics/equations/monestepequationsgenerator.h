@@ -11,8 +11,10 @@
 // The options live twice (monestepequationsfields.h): in the set, which
 // stores them, and in its options dialog, whose copy the question maker reads.
 // The shared topic base (topicsupport/mtopicgenerator.h) owns the dialog,
-// passes the options between the two and records the question type; this
-// class holds only what is the topic's own.
+// passes the options between the two, records the question type, stores the
+// options record and writes the title from the options; this class holds
+// only what is the topic's own, and its question maker writes nothing on
+// the set.
 //
 // Every redraw loop is bounded; a question that reaches a bound holds an
 // invalid expression and so rejects itself, and generation moves on.
@@ -21,9 +23,26 @@
 
 #include "topicsupport/mtopicgenerator.h"
 
-class MEquation;
-class MExpression;
+#include "math/mequation.h"
+#include "math/mexpression.h"
+
+#include <optional>
+
 class MOneStepEquationsOptions;
+
+// One equation L = R (or R = L) with its parts: constant is the number the
+// operation applies to the variable, numberSide the side without the
+// variable; the two values are the constant's and the solution's value
+// times 1000, truncated toward zero.
+struct MOneStepEquation
+{
+    MEquation equation;
+    MExpression constant;
+    MExpression numberSide;
+    int operation = 0;
+    int constantValue = 0;
+    int solutionValue = 0;
+};
 
 using MOneStepEquationsGeneratorBase =
     MTopicGenerator<MOneStepEquationsFields, MOneStepEquationsOptions, &MOneStepEquationsFields::m_bMultipleChoice>;
@@ -45,8 +64,7 @@ public:
     MOneStepEquationsGenerator();
     ~MOneStepEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MOneStepEquationsGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size-of-numbers index.
     int largestNumber() const;
@@ -54,14 +72,16 @@ public:
     // 8 -> 1000; any other index -> 13.
     static int largestNumberOfIndex(int index);
 
-    // One equation from the dialog's options. constant is the number the
-    // operation applies to the variable, numberSide the side without the
-    // variable; the two values are the constant's and the solution's value
-    // times 1000, truncated toward zero. False when a redraw loop reached its
-    // bound: the outputs are then unusable.
-    bool makeEquation(const MExpression& variable, MEquation& equation, MExpression& constant,
-                      MExpression& numberSide, int& operation, int& constantValue, int& solutionValue) const;
+    // One equation in the variable from the options; none when a redraw
+    // loop reached its bound.
+    static std::optional<MOneStepEquation> makeEquation(const MOneStepEquationsFields& options,
+                                                        const MExpression& variable);
+
+protected:
+    MQuestion* makeQuestion(const MOneStepEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void writeDescription(int complexity, int numberFormat);
+    // The title names the operations and the numbers.
+    static void writeOptionTexts(const MOneStepEquationsFields& options, MSetTexts& texts);
 };

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_monestepequationsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,22 +13,19 @@ namespace {
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type and "Use only positive numbers" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 complexity;
-    qint32 subVar;
-    qint32 negPlusVar;
-    qint32 subNeg;
-    qint32 addNeg;
-    qint32 negInParen;
+using Fields = MOneStepEquationsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,   1,   4,     7 },
+    { &Fields::m_nNumberFormat, 0,   0,     0 },
+    { &Fields::m_nVariableSide, 0,   2,     2 },
+    { &Fields::m_nComplexity,   2,   2,     2 },
+    { &Fields::m_bSubVar,       0,   1,     1 },
+    { &Fields::m_bNegPlusVar,   0,   1,     1 },
+    { &Fields::m_bSubNeg,       0,   1,     1 },
+    { &Fields::m_bAddNeg,       0,   1,     1 },
+    { &Fields::m_bNegInParen,   1,   1,     1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 2, 0, 0, 0, 0, 1 };
-constexpr Preset kMedium = { 4, 0, 2, 2, 1, 1, 1, 1, 1 };
-constexpr Preset kHard = { 7, 0, 2, 2, 1, 1, 1, 1, 1 };
 
 } // namespace
 
@@ -96,44 +94,23 @@ void MOneStepEquationsOptions::clearAllPositive()
     optionsChanged();
 }
 
-void MOneStepEquationsOptions::optionsChanged()
+void MOneStepEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MOneStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
-    updateExamples();
 }
-
-namespace {
-
-void setPresetFields(MOneStepEquationsOptions& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nVariableSide = p.variableSide;
-    o.m_nComplexity = p.complexity;
-    o.m_bSubVar = p.subVar;
-    o.m_bNegPlusVar = p.negPlusVar;
-    o.m_bSubNeg = p.subNeg;
-    o.m_bAddNeg = p.addNeg;
-    o.m_bNegInParen = p.negInParen;
-}
-
-} // namespace
 
 void MOneStepEquationsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MOneStepEquationsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MOneStepEquationsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

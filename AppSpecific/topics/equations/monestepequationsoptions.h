@@ -34,12 +34,15 @@ public slots:
     void on_IDC_NEGPLUSVAR_clicked();
     void on_IDC_SUBNEG_clicked();
     void on_IDC_ADDNEG_clicked();
-    void optionsChanged() override;
     // The presets set the fields only; the question type and "Use only
     // positive numbers" are left as they are.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     void clearAllPositive();

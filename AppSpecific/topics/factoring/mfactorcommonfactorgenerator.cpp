@@ -60,10 +60,7 @@ MExpression simplified(MExpression e)
 
 MExpression negated(const MExpression& e)
 {
-    MExpression* negative = e.buildNegation();
-    MExpression result = simplified(*negative);
-    delete negative;
-    return result;
+    return simplified(e.buildNegation());
 }
 
 MExpression invalidExpression()

@@ -141,10 +141,7 @@ bool MAbsValueInequalitiesGenerator::buildCompoundAnswer(const MExpression& /*si
     if (!MInequality(outside, relation, right).solve(undone))
         return false;
     const MExpression& v = undone.right();
-    std::unique_ptr<MExpression> negated(v.buildNegation());
-    if (!negated)
-        return false;
-    MExpression minusV = *negated;
+    MExpression minusV = v.buildNegation();
     minusV.simplify(kStandardMode);
     MInequality first(inside, undone.relation(), v);
     MInequality second(inside, undone.relation(), minusV);

@@ -107,8 +107,7 @@ MInequality MGraphInequalitiesGenerator::makeInequality(int signature[4]) const
     signature[1] = relation;
     MExpression side = randomVariable();
     if (o.m_nNegation == 2 || (o.m_nNegation == 1 && randomChance(kHalfChance))) {
-        std::unique_ptr<MExpression> negated(side.buildNegation());
-        side = *negated;
+        side = side.buildNegation();
         signature[2] = 1;
     }
     MInequality given;
@@ -187,8 +186,7 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion()
             }
         }
         // The mirrored boundary: -3 becomes 3.
-        std::unique_ptr<MExpression> mirrored(a.right().buildNegation());
-        a.right() = *mirrored;
+        a.right() = a.right().buildNegation();
         a.right().simplify(kStandardMode);
     }
     MAttemptBudget budget;

@@ -235,8 +235,7 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
                 while (std::fabs(valueOf(b) - vR) < kLeastBoundaryMove && budget.spend());
             }
             if (randomChance(kNegatedBoundaryChance)) {
-                std::unique_ptr<MExpression> negative(b.buildNegation());
-                b = *negative;
+                b = b.buildNegation();
             }
             b.simplify(kStandardMode);
             // Beside a decimal answer a wrong boundary reads as a decimal too.

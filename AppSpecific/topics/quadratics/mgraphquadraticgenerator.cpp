@@ -114,10 +114,7 @@ MExpression timesCoefficient(const MExpression& k, const MExpression& e)
     if (isOne(k))
         return e;
     if (k.isEquivalentTo(MExpression(-1))) {
-        MExpression* negated = e.buildNegation();
-        MExpression result(*negated);
-        delete negated;
-        return result;
+        return e.buildNegation();
     }
     return product(k, e);
 }

@@ -63,10 +63,7 @@ MExpression rootOf(const MExpression& radicand)
 
 MExpression negated(const MExpression& e)
 {
-    MExpression* n = e.buildNegation();
-    MExpression result(*n);
-    delete n;
-    return result;
+    return e.buildNegation();
 }
 
 // v and -v (or v twice, for one value only) into the set, in the answer's

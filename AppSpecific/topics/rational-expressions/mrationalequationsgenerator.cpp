@@ -313,8 +313,7 @@ bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet
         if (quotients < 2 || (o->includeNoDenominator == 0 && quotients < 3) || !letters)
             continue;
         if (randomChance(40)) {
-            std::unique_ptr<MExpression> negated(f[1].buildNegation());
-            f[1] = *negated;
+            f[1] = f[1].buildNegation();
         }
         const MExpression sum = topicexpr::sum(f[0], f[1]);
         equation = randomChance(50) ? MEquation(sum, f[2]) : MEquation(f[2], sum);
@@ -374,8 +373,7 @@ MQuestion* MRationalEquationsGenerator::makeQuestion()
         MExpression& changed = randomChance(50) ? a : b;
         switch (randomInt(1, 4)) {
         case 1: {
-            std::unique_ptr<MExpression> negated(changed.buildNegation());
-            changed = *negated;
+            changed = changed.buildNegation();
             break;
         }
         case 2:

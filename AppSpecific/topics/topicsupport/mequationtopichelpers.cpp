@@ -43,13 +43,6 @@ MMathObject singleSolutionObject(const MExpression& value, bool asDecimal)
     return MMathObject(set);
 }
 
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
-
 bool answerHolds(const MEquation& equation, const MSolutionSet& answer, bool linear)
 {
     const char letter = equation.left().getSingleVariable() ? equation.left().getSingleVariable()

@@ -5,6 +5,7 @@
 // and a solution set of one value as a choice.
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
 
 #include "math/mmathobject.h"
 #include "topicsupport/topicquestions.h"
@@ -26,8 +27,8 @@ int valueTimes1000(const MExpression& e);
 // A solution set holding the one value, as a math object; as a decimal when asked.
 MMathObject singleSolutionObject(const MExpression& value, bool asDecimal = false);
 
-// The invalid expression, which makes a question that holds it reject itself.
-MExpression invalidExpression();
+// The invalid expression (topicexpressions.h).
+using topicexpr::invalidExpression;
 
 // The topic's own record after the set's (serializeOptionInts) is the one
 // every chapter shares.

@@ -46,8 +46,7 @@ MExpression simplified(MExpression e)
 
 void negate(MExpression& a, int& aValue)
 {
-    std::unique_ptr<MExpression> negative(a.buildNegation());
-    a = simplified(*negative);
+    a = simplified(a.buildNegation());
     aValue = -aValue;
 }
 

@@ -24,19 +24,25 @@
 #include "generators/mstandardqueryoptions.h"
 #include "topicsupport/settopicquestiontype.h"
 
+#include "foundation/carchive.h"
+
 #include <type_traits>
 
-// The one root of every topic generator, whatever its fields and base: the
-// hook a topic gives when it does more than copy its options.
+// What a topic's option texts follow: the set's options, on every exchange
+// with the dialog (as the set is made, loaded and edited); or the questions
+// made, each carrying the texts of the options it was made from, which the
+// set takes when it accepts it (the texts given to the constructor, or read
+// from a file, stand until then).
+enum class MTextsFollow { kOptions, kQuestionsMade };
+
+// The one root of every topic generator, whatever its fields and base.
 class MTopicGeneratorRoot
 {
 public:
     virtual ~MTopicGeneratorRoot() = default;
 
 protected:
-    // A topic whose directions or title follow its options writes them here
-    // (and from its own constructor), so that the set shows them before any
-    // question is made.
+    // Being replaced by OptionTexts: a topic still on it writes its texts here.
     virtual void writeOptionTexts() {}
 };
 
@@ -60,6 +66,36 @@ public:
 
     Dialog* options() const { return static_cast<Dialog*>(this->optionsDialog.data()); }
 
+    // The set's texts from its options. A topic whose directions or title
+    // follow its options gives the base one; the base runs it after
+    // construction and after every exchange, and nothing else writes them.
+    using OptionTexts = void (*)(const Fields& options, MSetTexts& texts);
+
+    // The question maker reads the dialog's copy of the options, so that the
+    // dialog's samples follow settings not yet confirmed. The restartable
+    // base builds its question in hooks of its own.
+    MQuestion* makeQuestion() override
+    {
+        if constexpr (kBaseKeepsFlag) {
+            return Base::makeQuestion();
+        } else {
+            MQuestion* question = makeQuestion(*m_dialogFields);
+            if (question && m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
+                question->setSetTexts(textsOf(*m_dialogFields));
+            return question;
+        }
+    }
+
+    // The set's own record, then the topic's options; read options reach the
+    // dialog (and so the range step below).
+    void Serialize(CArchive& ar) override
+    {
+        Base::Serialize(ar);
+        serializeOptions(ar);
+        if (!ar.isStoring())
+            settingsToDialog();
+    }
+
     // Options just read from a file hold only what the dialog's controls can
     // show: a value out of a control's range (a damaged file) is brought
     // into it in both copies, so that the set stores, and its question maker
@@ -75,14 +111,14 @@ public:
             if constexpr (kBaseKeepsFlag)
                 this->m_bMultipleChoice = options()->m_nQuestionFormat;
         }
-        writeOptionTexts();
+        writeTextsFromOptions();
     }
     void dialogToSettings() override
     {
         static_cast<Fields&>(*this) = *m_dialogFields;
         if constexpr (kBaseKeepsFlag)
             this->m_bMultipleChoice = options()->m_nQuestionFormat;
-        writeOptionTexts();
+        writeTextsFromOptions();
     }
 
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
@@ -95,7 +131,10 @@ public:
     }
 
 protected:
-    MTopicGenerator(const char* directionsText, const char* descriptionText)
+    MTopicGenerator(const char* directionsText, const char* descriptionText, OptionTexts optionTexts = nullptr,
+                    MTextsFollow follow = MTextsFollow::kOptions)
+        : m_optionTexts(optionTexts)
+        , m_textsFollow(follow)
     {
         auto* dialog = new Dialog(generatorDialogParent());
         dialog->m_pGenerator = this;
@@ -106,7 +145,38 @@ protected:
         settingsToDialog();
     }
 
+    // One question from the options given (the dialog's copy); it writes
+    // nothing on the set. A question that reached a bound rejects itself
+    // (finishQuestion). Where the set's texts follow the case drawn, the
+    // question carries them (MQuestion::setSetTexts).
+    virtual MQuestion* makeQuestion(const Fields& options) const
+    {
+        Q_UNUSED(options);
+        return nullptr;
+    }
+    // The topic's settings record (serializeOptionInts).
+    virtual void serializeOptions(CArchive& ar) { Q_UNUSED(ar); }
+
 private:
+    MSetTexts textsOf(const Fields& fields) const
+    {
+        MSetTexts texts{ this->directions, this->description };
+        m_optionTexts(fields, texts);
+        return texts;
+    }
+
+    void writeTextsFromOptions()
+    {
+        writeOptionTexts();
+        if (!m_optionTexts || m_textsFollow != MTextsFollow::kOptions)
+            return;
+        const MSetTexts texts = textsOf(*this);
+        this->directions = texts.directions;
+        this->description = texts.description;
+    }
+
+    OptionTexts m_optionTexts;
+    MTextsFollow m_textsFollow;
     // The dialog's working copy, which lives as long as the set.
     Fields* m_dialogFields = nullptr;
 };

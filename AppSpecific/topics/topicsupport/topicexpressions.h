@@ -5,6 +5,7 @@
 // a stored radio index outside its group.
 
 #include "math/mexpression.h"
+#include "math/msimplifymode.h"
 
 namespace topicexpr {
 
@@ -42,9 +43,17 @@ inline MExpression difference(const MExpression& a, const MExpression& b)
     return result;
 }
 
-inline MExpression simplified(MExpression e, int mode)
+inline MExpression simplified(MExpression e, int mode = kSimplifyStandard)
 {
     e.simplify(mode, nullptr, 0);
+    return e;
+}
+
+// An expression that makes the question holding it reject itself.
+inline MExpression invalidExpression()
+{
+    MExpression e;
+    e.clear();
     return e;
 }
 

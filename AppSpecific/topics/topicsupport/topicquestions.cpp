@@ -32,6 +32,16 @@ void markRejected(MMathList& body)
     body.append(MMathObject(invalid));
 }
 
+MQuestion* finishQuestion(MExpQuestion* question, MMathList body, bool sound, MChoiceOrder order)
+{
+    if (!sound)
+        markRejected(body);
+    question->setQuestion(body);
+    if (order == MChoiceOrder::kShuffled)
+        question->shuffleChoices(true);
+    return question;
+}
+
 bool offerWrongChoices(MExpQuestion& question, int answerKey, bool byHash,
                        const std::function<MMathObject(int position, int& key)>& next)
 {

@@ -19,9 +19,20 @@ class CArchive;
 class MExpQuestion;
 class MMathList;
 class MMathObject;
+class MQuestion;
 
 MExpQuestion* newTopicQuestion(bool multipleChoice, bool answersRevealed);
 void markRejected(MMathList& body);
+
+// Whether finishQuestion shuffles the choices (once, as made) or leaves
+// them in the order the maker placed them.
+enum class MChoiceOrder { kShuffled, kAsPlaced };
+
+// The end that every question maker shares: a question whose draws did not
+// come out (sound false) rejects itself, the body goes in, the choices are
+// shuffled. Returns the question.
+MQuestion* finishQuestion(MExpQuestion* question, MMathList body, bool sound = true,
+                          MChoiceOrder order = MChoiceOrder::kShuffled);
 
 // Fills the wrong choices 1 to 4 with the candidates next(position, key)
 // makes, each with an integer key of its value: a candidate whose key the

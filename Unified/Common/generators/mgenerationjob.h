@@ -5,8 +5,12 @@
 // questions handed out for it, and the private worker copies of the set on
 // which the workers make them. The controller's mutex guards every field.
 
+#include "questions/mquestion.h"
+
 #include <QHash>
 #include <QtGlobal>
+
+#include <optional>
 
 class MGenerator;
 
@@ -41,4 +45,6 @@ struct MGenerationJob
     // The copy that made the last accepted question, or null: its question
     // maker wrote the directions and title that go with the questions.
     MGenerator* textsSource = nullptr;
+    // The set's texts that the last accepted question asked for, if any.
+    std::optional<MSetTexts> texts;
 };

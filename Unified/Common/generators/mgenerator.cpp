@@ -394,6 +394,13 @@ void MGenerator::copyTextsFrom(const MGenerator& other)
     description = other.description;
 }
 
+void MGenerator::takeSetTexts(const MSetTexts& texts)
+{
+    markContentChanged();
+    directions = texts.directions;
+    description = normalizeTitleCase(texts.description);
+}
+
 void MGenerator::deleteAllQuestions()
 {
     markContentChanged();

@@ -47,6 +47,7 @@
 class MOrrelQuestionSetRecord;
 class MPageCursor;
 class MQuestion;
+struct MSetTexts;
 class MQueryOptions;
 class QPainter;
 class MReadOnlyGenerator;
@@ -118,6 +119,9 @@ public:
     // The directions and the title, which the question maker may rewrite:
     // a clone and the set it came from print the same texts.
     void copyTextsFrom(const MGenerator& other);
+    // The texts a question asked for (MQuestion::setTexts), the title
+    // normalised as a made one is.
+    void takeSetTexts(const MSetTexts& texts);
     void deleteAllQuestions();
 
     // --- numbering and appearance ------------------------------------------------

@@ -159,6 +159,9 @@ bool MGenerator::acceptQuestion(MQuestion* question)
     if (question->isCounted())
         question->setNumber(startNum + countCountedQuestions());
     markContentChanged();
+    // The texts the question asked for have done their work once the set has them.
+    if (const std::unique_ptr<MSetTexts> texts = question->releaseSetTexts())
+        takeSetTexts(*texts);
     questionList.addTail(question);
     questionJoined(question);
     return true;
@@ -190,6 +193,8 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
         where.page = question->getPlacement().page;
         candidate->setPlacement(where);
         candidate->setChoiceLetters(question->getChoiceLetters());
+        if (const std::unique_ptr<MSetTexts> texts = candidate->releaseSetTexts())
+            takeSetTexts(*texts);
         questionList.setAt(pos, candidate);
         questionLeft(question);
         questionJoined(candidate);

@@ -105,6 +105,8 @@ void MGeneratorThreadController::commit()
     for (MGenerationJob* job : qAsConst(m_jobs)) {
         if (job->textsSource)
             job->target->copyTextsFrom(*job->textsSource);
+        if (job->texts)
+            job->target->takeSetTexts(*job->texts);
     }
 }
 
@@ -294,10 +296,15 @@ void MGeneratorThreadController::onQuestionMade(MGeneratorThread* thread, MGener
     }
     job->copies.insert(copy, false);
     const qint64 now = elapsedLocked();
+    // Read first: once accepted, the question belongs to the set.
+    const MSetTexts* asked = question ? question->setTexts() : nullptr;
+    std::optional<MSetTexts> texts = asked ? std::optional<MSetTexts>(*asked) : std::nullopt;
     const bool accepted = question && acceptQuestion(job->target, question);
     --job->pending;
     if (accepted) {
         job->textsSource = copy;
+        if (texts)
+            job->texts = std::move(texts);
         ++job->accepted;
         ++m_accepted;
         job->lastAcceptTime = std::max<qint64>(1, now);

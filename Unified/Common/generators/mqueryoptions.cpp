@@ -343,6 +343,7 @@ void MQueryOptions::optionsChanged()
     if (m_bLoadingControls)
         return;
     updateData(true);
+    followOptions();
     updateExamples();
 }
 

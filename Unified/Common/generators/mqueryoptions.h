@@ -21,8 +21,9 @@
 // setupCommonControls(); its dataExchange calls this one first, then
 // exchangeLineEditInt for "quantity" and m_nNumQuestions, then one exchange
 // per option control; setEasyOptions and its two siblings assign fields only;
-// an optionsChanged override stores (updateData(true)), updates derived
-// controls and ends with updateExamples().
+// a followOptions override updates the controls that follow the fields (a
+// range label, which boxes are enabled), between optionsChanged's store and
+// its new samples.
 
 #include "mmfcdialog.h"
 
@@ -94,7 +95,8 @@ public slots:
     // A key the quantity refuses brings up the limit beside it.
     void onQuantityRefused();
     void onDirectionsChanged(QString str);
-    // Store, then new samples.
+    // Store, then the controls that follow the fields, then new samples;
+    // nothing while the controls are being loaded.
     virtual void optionsChanged();
     // A slider step refreshes once the slider holds its new value; a drag
     // refreshes on release instead.
@@ -108,6 +110,8 @@ protected:
     // at the end of the topic's constructor.
     void setupCommonControls();
     void showEvent(QShowEvent* event) override;
+    // The controls that follow the fields just stored.
+    virtual void followOptions() {}
 
     MQuestion* m_samples[kMaxSamples] = { nullptr, nullptr, nullptr, nullptr };
     int m_nSampleCount = kMaxSamples;

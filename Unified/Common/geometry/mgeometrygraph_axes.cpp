@@ -113,7 +113,8 @@ MMathList stepLabel(const MExpression& step, int k, int kind, MExpression& value
 MMathList negatedStepLabel(const MExpression& step, int kind)
 {
     MExpression value;
-    value.moveFrom(*std::unique_ptr<MExpression>(step.buildNegation()));
+    MExpression negated = step.buildNegation();
+    value.moveFrom(negated);
     return labelContent(value, kind);
 }
 

@@ -204,8 +204,7 @@ bool sineOrCosineAtReferenceAngle(int code, double a, MExpression& result)
     const int quadrant = angleQuadrant(a);
     const bool negative = code == kTrigSin ? quadrant >= 3 : (quadrant == 2 || quadrant == 3);
     if (negative) {
-        const std::unique_ptr<MExpression> negated(e.buildNegation());
-        result = *negated;
+        result = e.buildNegation();
     } else {
         result = e;
     }

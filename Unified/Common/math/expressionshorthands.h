@@ -30,8 +30,7 @@ inline MExpression difference(const MExpression& a, const MExpression& b)
 
 inline MExpression negation(const MExpression& a)
 {
-    const std::unique_ptr<MExpression> n(a.buildNegation());
-    return *n;
+    return a.buildNegation();
 }
 
 inline MExpression power(const MExpression& base, int exponent)

@@ -596,9 +596,9 @@ MExpression* MExpression::buildSum(const MExpression& other) const
     return new MExpression(kExpressionSum, *this, other);
 }
 
-MExpression* MExpression::buildNegation() const
+MExpression MExpression::buildNegation() const
 {
-    return new MExpression(kExpressionProduct, new MExpression(-1), new MExpression(*this));
+    return MExpression(kExpressionProduct, new MExpression(-1), new MExpression(*this));
 }
 
 MExpression* MExpression::buildProduct(const MExpression& other) const

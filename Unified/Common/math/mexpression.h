@@ -239,7 +239,8 @@ public:
 
     // Builders: new nodes over deep copies, status 850, owned by the caller.
     MExpression* buildSum(const MExpression& other) const;
-    MExpression* buildNegation() const;
+    // -1 times a copy, by value.
+    MExpression buildNegation() const;
     MExpression* buildProduct(const MExpression& other) const;
     MExpression* buildQuotient(const MExpression& other) const;
     MExpression* buildPower(const MExpression& other) const;

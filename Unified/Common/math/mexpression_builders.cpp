@@ -34,7 +34,7 @@ MExpression& buildNode(MExpression& result, int kind, std::initializer_list<cons
 
 MExpression& MExpression::buildDifference(MExpression& result, const MExpression& other) const
 {
-    MExpression built(kExpressionSum, new MExpression(*this), other.buildNegation());
+    MExpression built(kExpressionSum, new MExpression(*this), new MExpression(other.buildNegation()));
     return install(result, built);
 }
 

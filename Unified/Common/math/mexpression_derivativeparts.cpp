@@ -31,8 +31,7 @@ MExpression& install(MExpression& result, MExpression&& built)
 void negateExponent(MExpression& power)
 {
     MExpression* exponent = power.children().at(1);
-    MExpression* negated = exponent->buildNegation();
-    delete power.children().replaceAt(1, negated);
+    delete power.children().replaceAt(1, new MExpression(exponent->buildNegation()));
     power.markChanged();
 }
 

@@ -530,9 +530,8 @@ bool MExpression::resolveAbsoluteValuesAt(int variableCode, double value)
         const MExpression argument(child(0));
         if (!argument.evaluate(&v, variableCode, value))
             return false;
-        MExpression* replacement = v >= 0 ? new MExpression(argument) : argument.buildNegation();
-        moveFrom(*replacement);
-        delete replacement;
+        MExpression replacement = v >= 0 ? argument : argument.buildNegation();
+        moveFrom(replacement);
         markChanged();
         return true;
     }

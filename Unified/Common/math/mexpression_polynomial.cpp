@@ -296,7 +296,7 @@ bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, M
                 next->appendChild(new MExpression(t));
             } else {
                 MExpression product(kExpressionProduct, *s, e);
-                next->appendChild(product.buildNegation());
+                next->appendChild(new MExpression(product.buildNegation()));
             }
         }
         a = std::move(*next);

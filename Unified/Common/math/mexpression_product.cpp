@@ -44,9 +44,7 @@ MExpression standardCopy(const MExpression& e, MSimplifyOptions* options)
 
 MExpression negatedStandard(const MExpression& e)
 {
-    MExpression* negation = e.buildNegation();
-    MExpression result(std::move(*negation));
-    delete negation;
+    MExpression result = e.buildNegation();
     result.simplifyNode(nullptr);
     return result;
 }

@@ -593,9 +593,8 @@ void MExpression::moveDenominatorSign(MSimplifyOptions* options)
         first->markChanged();
         numerator.markChanged();
     } else {
-        auto* negated = numerator.buildNegation();
-        numerator.moveFrom(*negated);
-        delete negated;
+        MExpression negated = numerator.buildNegation();
+        numerator.moveFrom(negated);
         resimplify(numerator, 801, options);
     }
     removeUnitFactorsFully(child(1));

@@ -13,8 +13,7 @@ namespace linenodes {
 // The engine's negation node, -1 times a copy of e.
 inline MExpression negationOf(const MExpression& e)
 {
-    std::unique_ptr<MExpression> node(e.buildNegation());
-    return std::move(*node);
+    return e.buildNegation();
 }
 
 inline MExpression productOf(const MExpression& a, const MExpression& b)

@@ -23,8 +23,17 @@
 #include <QSize>
 
 #include <array>
+#include <memory>
 
 class MOrrelQuestionRecord;
+
+// The directions and title of a set, where a topic's follow the case a
+// question was drawn from and not only its options.
+struct MSetTexts
+{
+    CString directions;
+    CString description;
+};
 class QPainter;
 
 // Question type codes. Mixed is used only for sets and the document.
@@ -68,6 +77,12 @@ public:
     virtual void invalidateLayout();
     // The question holds something invalid; generation discards it.
     virtual bool isRejected() const = 0;
+    // A topic whose set's texts follow the case drawn hands them to the
+    // question it makes; the set takes those of the last question it
+    // accepts. Neither stored nor copied.
+    void setSetTexts(const MSetTexts& texts) { m_setTexts = std::make_unique<MSetTexts>(texts); }
+    const MSetTexts* setTexts() const { return m_setTexts.get(); }
+    std::unique_ptr<MSetTexts> releaseSetTexts() { return std::move(m_setTexts); }
     virtual bool containsNodeKind(int kind) const;
     virtual bool containsShape() const;
     // Topic generators pass true once after making the choices; the scramble
@@ -235,4 +250,5 @@ protected:
 
 private:
     bool heldBySet = false;
+    std::unique_ptr<MSetTexts> m_setTexts;
 };

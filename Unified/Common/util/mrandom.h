@@ -50,6 +50,24 @@ int numberFormatToKind(int option);
 // lo when lo >= hi; otherwise lo + threadRand() mod (hi - lo + 1), drawn again
 // while noZero is set and the value is 0.
 int randomInt(int lo, int hi, bool noZero = false);
+// Named chances for randomChance and randomMiss, in percent. Odds with a
+// meaning of their own (how often a system has no solution) keep a name of
+// their own beside their topic.
+namespace chance {
+constexpr int kTenth = 10;
+constexpr int kFifth = 20;
+constexpr int kQuarter = 25;
+constexpr int kThreeInTen = 30;
+constexpr int kThird = 33;
+constexpr int kTwoInFive = 40;
+constexpr int kHalf = 50;
+constexpr int kThreeInFive = 60;
+constexpr int kSevenInTen = 70;
+constexpr int kThreeQuarters = 75;
+constexpr int kFourInFive = 80;
+constexpr int kNineInTen = 90;
+} // namespace chance
+
 // True with p percent.
 bool randomChance(int p);
 // True with 100 - p percent.

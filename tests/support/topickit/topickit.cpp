@@ -538,15 +538,16 @@ void expectWorkerCopiesPrintTheSetTexts(const char* className)
     std::unique_ptr<MQuestion> sample(set->makeValidQuestion());
     expectCopyPrintsTheSet("after a sample");
 
-    // The texts of a set filled on worker threads are those its question
-    // maker writes, as a question made on the set itself writes them: where
-    // two questions on two seeds leave the same texts, they follow the
-    // options alone and the filled set must print them.
-    MTopicSetPtr reference = newTopicSet(className);
+    // The texts of a set filled on worker threads are those its accepted
+    // question asks for (or the set's own, where it asks for none), as when
+    // the set itself accepts it: where two questions on two seeds leave the
+    // same texts, they follow the options alone and the filled set must
+    // print them.
     QStringList texts[2];
     for (int seed = 0; seed < 2; ++seed) {
+        MTopicSetPtr reference = newTopicSet(className);
         threadSrand(unsigned(seed + 1));
-        std::unique_ptr<MQuestion> made(reference->makeValidQuestion());
+        ASSERT_TRUE(reference->acceptQuestion(reference->makeValidQuestion()));
         texts[seed] << reference->getDirections().toQString() << reference->getDescription().toQString();
     }
     MTopicSetPtr filled = newTopicSet(className);

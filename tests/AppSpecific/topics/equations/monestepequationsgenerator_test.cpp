@@ -34,15 +34,9 @@ namespace {
 
 using G = MOneStepEquationsGenerator;
 
-// One equation as makeEquation wrote it.
-struct Built
+// One equation as makeEquation made it.
+struct Built : MOneStepEquation
 {
-    MEquation equation;
-    MExpression constant;
-    MExpression numberSide;
-    int op = -1;
-    int constantValue = 0;
-    int solutionValue = 0;
     bool made = false;
 
     const MExpression& variableSide() const
@@ -55,8 +49,10 @@ struct Built
 Built build(const G& set)
 {
     Built b;
-    b.made = set.makeEquation(MExpression("x"), b.equation, b.constant, b.numberSide, b.op, b.constantValue,
-                              b.solutionValue);
+    const std::optional<MOneStepEquation> made = G::makeEquation(*set.options(), MExpression("x"));
+    b.made = made.has_value();
+    if (made)
+        static_cast<MOneStepEquation&>(b) = *made;
     return b;
 }
 
@@ -375,17 +371,21 @@ TEST(OneStepEquationsGenerator, ComplexityChoosesTheOperationsAndTheTitle)
         });
         threadSrand(11);
         QSet<int> ops;
+        const CString before = set->getDescription();
         for (int i = 0; i < 100; ++i) {
             std::unique_ptr<MQuestion> question(set->makeQuestion());
             ops << question->getSignature()[1];
+            // The question carries the title; making it leaves the set's alone.
+            ASSERT_NE(question->setTexts(), nullptr);
+            EXPECT_EQ(question->setTexts()->description, c.title);
         }
         EXPECT_EQ(*std::min_element(ops.begin(), ops.end()), c.lowestOp) << c.title;
         EXPECT_EQ(*std::max_element(ops.begin(), ops.end()), c.highestOp) << c.title;
-        EXPECT_EQ(set->getDescription(), c.title);
+        EXPECT_EQ(set->getDescription(), before);
     }
-    // The set's title is normalised after each question the framework makes.
+    // The set takes the title, normalised, with the question it accepts.
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nComplexity = 0; });
-    std::unique_ptr<MQuestion> question(set->makeValidQuestion());
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDescription(), "Solving One-Step Equations by Adding/Subtracting Integers");
 }
 
@@ -397,13 +397,13 @@ TEST(OneStepEquationsGenerator, DefaultsKeepNumbersWithinTwentyAndNeverMultiplyB
         ASSERT_TRUE(b.made);
         EXPECT_LE(std::abs(b.constantValue), 20000);
         EXPECT_NE(b.constantValue, 0);
-        if (b.op == G::kMultiplication || b.op == G::kDivision) {
+        if (b.operation == G::kMultiplication || b.operation == G::kDivision) {
             EXPECT_NE(std::abs(b.constantValue), 1000);
         }
         // A whole quotient's solution is the divisor times the quotient,
         // which is within twenty; every other solution is.
         const double r = valueOf(b.numberSide);
-        if (b.op == G::kDivision && b.numberSide.isExactInteger()) {
+        if (b.operation == G::kDivision && b.numberSide.isExactInteger()) {
             ++wholeQuotients;
             EXPECT_LE(std::fabs(r), 20);
         } else {
@@ -445,7 +445,7 @@ TEST(OneStepEquationsGenerator, PositiveOnlyKeepsConstantSolutionAndNumberSideFr
         QSet<int> ops;
         for (const Built& b : buildMany(*set, 1000)) {
             ASSERT_TRUE(b.made);
-            ops << b.op;
+            ops << b.operation;
             EXPECT_GT(valueOf(b.constant), 0) << b.equation.toText().constData();
             EXPECT_GE(b.solutionValue, 0) << b.equation.toText().constData();
             EXPECT_GE(valueOf(b.numberSide), 0) << b.equation.toText().constData();
@@ -472,7 +472,7 @@ TEST(OneStepEquationsGenerator, AdditionShowsANegativeConstantOnlyWhereTheOption
         int negativeVariableFirst = 0;
         int negativeNumberFirst = 0;
         for (const Built& b : buildMany(*set, 1000)) {
-            if (b.op != G::kAddition)
+            if (b.operation != G::kAddition)
                 continue;
             const MExpression& side = b.variableSide();
             ASSERT_EQ(side.kind(), kExpressionSum);
@@ -512,7 +512,7 @@ TEST(OneStepEquationsGenerator, ReversedSubtractionsComeAsOftenAsTheOptionsSay)
         int subtractions = 0;
         int reversed = 0;
         for (const Built& b : buildMany(*set, 6000)) {
-            if (b.op != G::kSubtraction)
+            if (b.operation != G::kSubtraction)
                 continue;
             ++subtractions;
             // a - x: the variable is not the first part.
@@ -531,7 +531,7 @@ TEST(OneStepEquationsGenerator, DivisionMostlyGivesAWholeNumberSideAndAPositiveD
     int divisions = 0;
     int whole = 0;
     for (const Built& b : buildMany(*integers, 3000)) {
-        if (b.op != G::kDivision)
+        if (b.operation != G::kDivision)
             continue;
         ++divisions;
         EXPECT_GT(b.constantValue, 0);
@@ -551,7 +551,7 @@ TEST(OneStepEquationsGenerator, DivisionMostlyGivesAWholeNumberSideAndAPositiveD
     });
     int negativeDivisors = 0;
     for (const Built& b : buildMany(*fractions, 2000)) {
-        if (b.op != G::kDivision || b.constantValue > 0)
+        if (b.operation != G::kDivision || b.constantValue > 0)
             continue;
         ++negativeDivisors;
         EXPECT_TRUE(b.constant.isSignedNumericFraction()) << b.equation.toText().constData();
@@ -570,7 +570,7 @@ TEST(OneStepEquationsGenerator, DecimalProductsAndQuotientsKeepFewPlaces)
     for (const Built& b : buildMany(*set, 2000)) {
         ASSERT_TRUE(b.made);
         const double a = valueOf(b.constant);
-        if (b.op == G::kMultiplication) {
+        if (b.operation == G::kMultiplication) {
             ++products;
             // a x = a b.
             const double solution = valueOf(b.numberSide) / a;
@@ -603,7 +603,7 @@ TEST(OneStepEquationsGenerator, SumsAndDifferencesReadAsWrittenByHand)
             const QString n = QString::number(a);
             const QString bare = QString::number(std::abs(a));
             const QString afterVariable = a >= 0 ? bare : parens ? QStringLiteral("(-%1)").arg(bare) : n;
-            const QStringList forms = b.op == G::kAddition
+            const QStringList forms = b.operation == G::kAddition
                 ? QStringList{ QStringLiteral("x+") + afterVariable, n + QStringLiteral("+x") }
                 : QStringList{ QStringLiteral("x-") + afterVariable, n + QStringLiteral("-x") };
             const QString shown = b.variableSide().getMarkup(1).toQString().remove(QLatin1Char(' '));

@@ -1,0 +1,26 @@
+#pragma once
+
+// Numbers that the question makers read off expressions and compare.
+
+#include "math/mexpression.h"
+
+#include <cmath>
+
+namespace topicvalue {
+
+// The value of e; 0 when it has none.
+inline double orZero(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) ? v : 0;
+}
+
+// The value of e; NaN when it has none, so that every comparison with it
+// fails.
+inline double orNan(const MExpression& e)
+{
+    double v = 0;
+    return e.evaluate(&v) ? v : std::nan("");
+}
+
+} // namespace topicvalue
