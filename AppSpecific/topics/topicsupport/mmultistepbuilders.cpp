@@ -13,6 +13,7 @@
 #include "mmultistepbuilders.h"
 
 #include "math/mequation.h"
+#include "math/msimplifymode.h"
 #include "math/mexpression.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
@@ -20,15 +21,13 @@
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kNormaliseMode = 605;
-constexpr int kCoefficientQuotientMode = 610;
 
 constexpr int kSpecialChance = 10;
 constexpr int kNoSolutionChance = 50;
@@ -54,11 +53,7 @@ int truncatedSize(const MExpression& e)
     return std::abs(truncToInt(std::trunc(v)));
 }
 
-MExpression simplified(MExpression e, int mode = kStandardMode)
-{
-    e.simplify(mode);
-    return e;
-}
+using topicexpr::simplified;
 
 MExpression valueAt(const MExpression& e, const MExpression& t)
 {
@@ -71,7 +66,7 @@ MExpression difference(const MExpression& a, const MExpression& b)
 {
     MExpression d;
     a.buildDifference(d, b);
-    d.simplify(kStandardMode);
+    d.simplify(kSimplifyStandard);
     return d;
 }
 
@@ -88,7 +83,7 @@ MExpression sumOf(const MExpression& a, const MExpression& b)
 MExpression multipleOf(const MExpression& x, const MExpression& w)
 {
     MExpression product(kExpressionProduct, w, x);
-    product.simplify(kStandardMode);
+    product.simplify(kSimplifyStandard);
     product.extractFractionCoefficients(false);
     return product;
 }
@@ -98,7 +93,7 @@ void addConstantSide(MExpression& right, const MExpression& e)
 {
     if (!e.isEquivalentTo(MExpression(0)))
         right = randomChance(kConstantFirstChance) ? sumOf(e, right) : sumOf(right, e);
-    right.simplify(kNormaliseMode);
+    right.simplify(kSimplifyTidyTerms);
 }
 
 bool isZero(const MExpression& e)
@@ -111,7 +106,7 @@ bool isZero(const MExpression& e)
 bool recordLinearCoefficient(QHash<int, MExpression>& map, MExpression& expression, char letter, int& key)
 {
     const MExpression copy = expression;
-    expression.simplify(kStandardMode);
+    expression.simplify(kSimplifyStandard);
     expression.takeDerivative(letter, 0, 0);
     double value = 0;
     if (!expression.evaluate(&value))
@@ -175,12 +170,12 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
             if (noSolution) {
                 if (zero) {
                     right.addInPlace(randomNumber(-n, n, kind, true));
-                    right.simplify(kCoefficientQuotientMode);
+                    right.simplify(kSimplifyNormalise);
                 }
             } else {
                 if (!zero) {
                     right.addInPlace(o);
-                    right.simplify(kCoefficientQuotientMode);
+                    right.simplify(kSimplifyNormalise);
                 }
                 // 2x + 6 = 2x + 6 is no question.
                 if (left.isStructurallyEqual(right))
@@ -229,7 +224,7 @@ bool makeSidesDistributeOnce(const MExpression& x, int n, int kind, bool bothSid
         // The slopes matched: an identity, or with a constant added no solution.
         if (randomChance(kAddConstantChance)) {
             right.addInPlace(randomNumber(-n, n, kind, true));
-            right.simplify(kStandardMode);
+            right.simplify(kSimplifyStandard);
         }
         return true;
     }
@@ -269,7 +264,7 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
                 MExpression v(1);
                 if (difference(left, right).solveLinear(solutions) && solutions.count() > 0) {
                     solutions.solutionAt(0, v);
-                    v.simplify(kStandardMode);
+                    v.simplify(kSimplifyStandard);
                 }
                 found = truncatedSize(v) <= 2 * n && (kind != kRandomInteger || v.isExactInteger())
                     && (kind != kRandomDecimal || v.getMaxDecimalPlaces() <= 3);
@@ -331,10 +326,10 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
             const bool zero = isZero(c);
             if (noSolution && zero) {
                 right.addInPlace(randomNumber(-n, n, kind, true));
-                right.simplify(kCoefficientQuotientMode);
+                right.simplify(kSimplifyNormalise);
             } else if (!noSolution && !zero) {
                 right.addInPlace(c);
-                right.simplify(kCoefficientQuotientMode);
+                right.simplify(kSimplifyNormalise);
             }
             signature[0] = left.computeHash();
             signature[1] = right.computeHash();
@@ -350,7 +345,7 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
                 if (randomChance(int(p))) {
                     MExpression d = left;
                     d.takeDerivative(letter, 0, 0);
-                    d.simplify(kStandardMode);
+                    d.simplify(kSimplifyStandard);
                     double slope = 0;
                     d.getConstantValue(&slope);
                     if (std::fabs(slope) > limit) {
@@ -358,10 +353,10 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
                     } else if (d.getMaxDecimalPlaces() < 2) {
                         // Cancel the x-terms: L - (d x).
                         MExpression cancel = multipleOf(x, d);
-                        cancel.negateAndSimplify(kStandardMode, nullptr);
+                        cancel.negateAndSimplify(kSimplifyStandard, nullptr);
                         cancel.extractFractionCoefficients(false);
                         left.addInPlace(cancel);
-                        left.simplify(kCoefficientQuotientMode);
+                        left.simplify(kSimplifyNormalise);
                     }
                 }
                 f = simplified(left);

@@ -8,7 +8,11 @@
 
 #include "monestepsides.h"
 
+#include "topicsupport/mequationtopichelpers.h"
+#include "topicsupport/topicexpressions.h"
+
 #include "math/mexpression.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
@@ -17,7 +21,6 @@
 
 namespace {
 
-constexpr int kStandardMode = 600;
 // Bounds of the redraw loops: a number other than 1 and -1, a decimal
 // product or quotient of few places.
 constexpr int kMaxConstantDraws = 200;
@@ -30,19 +33,7 @@ constexpr int kNumberFirstChance = 50;
 constexpr int kReversedSubtractionWithNegativesChance = 15;
 constexpr int kReversedSubtractionChance = 40;
 
-int valueTimes1000(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    return int(std::trunc(v * 1000));
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kStandardMode, nullptr, 0);
-    return e;
-}
+using topicexpr::simplified;
 
 void negate(MExpression& a, int& aValue)
 {
@@ -182,6 +173,6 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
     }
 
     bValue = valueTimes1000(b);
-    r.simplify(kStandardMode, nullptr, 0);
+    r.simplify(kSimplifyStandard, nullptr, 0);
     return true;
 }

@@ -10,6 +10,7 @@
 #include "topicsupport/mattemptbudget.h"
 
 #include "math/mexpression.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "topicsupport/sizetable.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kNegativeDivisorChance = 30;
 constexpr int kNumberFirstChance = 50;
-constexpr int kStandardMode = 600;
 
 } // namespace
 
@@ -82,7 +82,7 @@ bool divideByRandomDivisor(MExpression& expression, int largest, int kind, bool 
     }
     if (allowNegative && randomChance(kNegativeDivisorChance)) {
         divisor.multiplyInPlace(MExpression(-1));
-        divisor.simplify(kStandardMode);
+        divisor.simplify(kSimplifyStandard);
         divisorValue = -divisorValue;
     }
     MExpression* quotient = expression.buildQuotient(divisor);
@@ -109,8 +109,6 @@ bool addRandomTerm(MExpression& expression, int range, int kind, int& value, int
 
 namespace {
 
-// The variable side's own simplification.
-constexpr int kNormaliseMode = 605;
 // Decimal number sides show at most 2 places, or 3 in this share (percent) of the questions.
 constexpr int kTwoPlacesShare = 95;
 
@@ -165,7 +163,8 @@ bool makeTwoStepSides(const MTwoStepSideOptions& o, MAttemptBudget& budget, MExp
         }
         if (!built)
             continue;
-        left.simplify(kNormaliseMode);
+        // The variable side's own simplification: its terms tidied only.
+        left.simplify(kSimplifyTidyTerms);
         right = left;
         right.substituteVariable(letter, s, 0);
         if (kind == kRandomDecimal) {
@@ -176,7 +175,7 @@ bool makeTwoStepSides(const MTwoStepSideOptions& o, MAttemptBudget& budget, MExp
             if (right.getMaxDecimalPlaces() > maxPlaces)
                 continue;
         } else {
-            right.simplify(kStandardMode);
+            right.simplify(kSimplifyStandard);
         }
         if (right.isValid() && right.isComplete())
             break;
