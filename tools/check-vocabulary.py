@@ -7,7 +7,9 @@
 - bare chances: randomChance or randomMiss with a number literal instead of
   a name (util/mrandom.h's chance:: levels, or a topic's own named odds);
 - bare-flag runs: a call with three or more bare true/false/0/1 arguments
-  in a row, where a named option struct or enum says what each one means.
+  in a row, where a named option struct or enum says what each one means
+  (not setSignature, whose trailing zeros are unused slots of a record, nor
+  brace-initialised tables).
 
 Usage: check-vocabulary.py [ROOT]   (prints the counts; exit 1 on growth)
 The ceilings below are today's counts: lower them as the code improves.
@@ -19,7 +21,7 @@ import sys
 CEILINGS = {
     "bare simplifier modes": 66,
     "bare chances": 123,
-    "bare-flag runs": 203,
+    "bare-flag runs": 87,
 }
 
 MODE_NUMBERS = r"(?:60[0-7]|610|64[0-7]|67[0-2]|700|710)"
@@ -30,35 +32,76 @@ MODE_PATTERNS = [
     re.compile(r"constexpr\s+(?:int|qint32)\s+k\w*(?:Mode|Simplify)\w*\s*=\s*" + MODE_NUMBERS + r"\s*;"),
 ]
 CHANCE_PATTERN = re.compile(r"\brandom(?:Chance|Miss)\s*\(\s*\d+\s*\)")
-FLAG = r"(?:true|false|0|1)"
-FLAG_RUN_PATTERN = re.compile(r"[(,]\s*" + FLAG + r"\s*,\s*" + FLAG + r"\s*,\s*" + FLAG + r"\s*[,)]")
+FLAG = re.compile(r"^(?:true|false|0|1)$")
+CALL = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
+FLAG_RUN = 3
+NOT_FLAGS = {"setSignature"}
 
 
-def source_lines(root):
+def strip_comments(text):
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
+    return re.sub(r"//[^\n]*", "", text)
+
+
+def top_level_arguments(text, start):
+    """The arguments of the call whose '(' is at start, and where it ends."""
+    depth, args, current = 0, [], []
+    for i in range(start, len(text)):
+        c = text[i]
+        if c in "([{":
+            depth += 1
+            if depth == 1:
+                continue
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append("".join(current).strip())
+                return args, i
+        elif c == "," and depth == 1:
+            args.append("".join(current).strip())
+            current = []
+            continue
+        current.append(c)
+    return args, len(text)
+
+
+def topic_files(root):
     topics = os.path.join(root, "AppSpecific", "topics")
     for folder, _, files in os.walk(topics):
         for name in sorted(files):
-            if not name.endswith((".cpp", ".h")):
-                continue
-            path = os.path.join(folder, name)
-            with open(path, encoding="utf-8", errors="replace") as f:
-                for number, line in enumerate(f, 1):
-                    code = line.split("//", 1)[0]
-                    if code.strip():
-                        yield os.path.relpath(path, root), number, code
+            if name.endswith((".cpp", ".h")):
+                path = os.path.join(folder, name)
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    yield os.path.relpath(path, root), strip_comments(f.read())
+
+
+def flag_runs(text):
+    """Line numbers of calls with a run of bare flags."""
+    lines = set()
+    for call in CALL.finditer(text):
+        if call.group(1) in NOT_FLAGS:
+            continue
+        args, _ = top_level_arguments(text, call.end() - 1)
+        run = 0
+        for arg in args:
+            run = run + 1 if FLAG.match(arg) else 0
+            if run >= FLAG_RUN:
+                lines.add(text.count("\n", 0, call.start()) + 1)
+                break
+    return lines
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..")
     counts = {key: [] for key in CEILINGS}
-    for path, number, code in source_lines(root):
-        where = "%s:%d" % (path, number)
-        if any(p.search(code) for p in MODE_PATTERNS):
-            counts["bare simplifier modes"].append(where)
-        if CHANCE_PATTERN.search(code):
-            counts["bare chances"].append(where)
-        if FLAG_RUN_PATTERN.search(code):
-            counts["bare-flag runs"].append(where)
+    for path, text in topic_files(root):
+        for number, code in enumerate(text.split("\n"), 1):
+            where = "%s:%d" % (path, number)
+            if any(p.search(code) for p in MODE_PATTERNS):
+                counts["bare simplifier modes"].append(where)
+            if CHANCE_PATTERN.search(code):
+                counts["bare chances"].append(where)
+        counts["bare-flag runs"] += ["%s:%d" % (path, n) for n in sorted(flag_runs(text))]
     grown = False
     for key, ceiling in CEILINGS.items():
         found = counts[key]

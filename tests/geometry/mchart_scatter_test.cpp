@@ -140,9 +140,9 @@ TEST(RecenterableGraphTest, FunctionsWithoutExactlyOneVariableAreNotPlotted)
     auto graph = recentred(2003, 2012, 4000, 4030);
     const int before = graph->elementCount();
     const MExpression constant(5);
-    EXPECT_EQ(graph->plotFunction(&constant, 0, 0, 1, 1, 1, 1, 0.01, nullptr), nullptr);
+    EXPECT_EQ(graph->plotFunction(&constant, 0, 0, MCurveOptions()), nullptr);
     const MExpression two("x+y");
-    EXPECT_EQ(graph->plotFunction(&two, 0, 0, 1, 1, 1, 1, 0.01, nullptr), nullptr);
+    EXPECT_EQ(graph->plotFunction(&two, 0, 0, MCurveOptions()), nullptr);
     EXPECT_EQ(graph->elementCount(), before);
     EXPECT_EQ(graph->xShift(), -2002);
 }

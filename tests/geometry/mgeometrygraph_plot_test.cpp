@@ -41,7 +41,13 @@ MShape* plot(MGeometryGraph& graph, const char* text, int ofX = 1, int marks = 0
              int horizontal = 0, const MSimpleInterval* domain = nullptr)
 {
     const MExpression e(text);
-    return graph.plotFunction(&e, 0xFF0000, 0x0000FF, ofX, marks, vertical, horizontal, 0.01, domain);
+    MCurveOptions curve;
+    curve.ofX = ofX != 0;
+    curve.markBreaks = marks != 0;
+    curve.verticalAsymptotes = vertical != 0;
+    curve.horizontalAsymptote = horizontal != 0;
+    curve.domain = domain;
+    return graph.plotFunction(&e, 0xFF0000, 0x0000FF, curve);
 }
 
 QList<MPolyLine*> pieces(const MShape& curve)

@@ -283,7 +283,7 @@ TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsRef
     // margin of 210 page units round the plane for the overshooting axes.
     MGeometryGraph graph(-5, 5, -5, 5, 2880, 2880, 1, 1, 1, 1, CString("P"), 1, 1, 0);
     const MExpression parabola("x^2 - 3");
-    ASSERT_NE(graph.plotFunction(&parabola, 0xFF0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr), nullptr);
+    ASSERT_NE(graph.plotFunction(&parabola, 0xFF0000, 0xFF0000, MCurveOptions::bare()), nullptr);
     const MInequality inequality("y < x - 1");
     ASSERT_NE(graph.plotInequality(&inequality, 0x0000FF, 0x0000FF, kGrey, 50, 0, 0, 0, 0.01), nullptr);
     constexpr int kSide = 220; // pixels, 15 page units each

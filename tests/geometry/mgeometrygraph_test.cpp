@@ -419,7 +419,7 @@ TEST(MGeometryGraphTest, EmptyRangesAndSizesAreRefusedAndDrawNothing)
     EXPECT_EQ(empty.size(), MIntPoint(0, 0));
     EXPECT_EQ(empty.addPoint(MPoint(3, 0)), nullptr);
     const MExpression x("x");
-    EXPECT_EQ(empty.plotFunction(&x, 0xFF0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr), nullptr);
+    EXPECT_EQ(empty.plotFunction(&x, 0xFF0000, 0xFF0000, MCurveOptions::bare()), nullptr);
 
     // A record with an empty range loads, keeps its elements and draws nothing.
     MGeometryGraph loaded{ CString() };
@@ -435,7 +435,7 @@ TEST(MGeometryGraphTest, RecordsRoundTripAndOlderRecordsGetTheDefaultNames)
     MGeometryGraph graph = standardGraph();
     graph.setXName(CString("t"));
     const MExpression square("x^2");
-    ASSERT_NE(graph.plotFunction(&square, 0xFF0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr), nullptr);
+    ASSERT_NE(graph.plotFunction(&square, 0xFF0000, 0xFF0000, MCurveOptions::bare()), nullptr);
     std::unique_ptr<MGeometryGraph> copy = roundTrip(graph);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->elementCount(), graph.elementCount());
@@ -588,7 +588,7 @@ QByteArray storedPlane()
 {
     MGeometryGraph graph(-2, 2, -2, 2, 720, 720, 1, 1, 0, 0, CString("S"), 1, 1, 0);
     const MExpression line("x/2");
-    graph.plotFunction(&line, 0xFF0000, 0xFF0000, 1, 0, 0, 0, 0.01, nullptr);
+    graph.plotFunction(&line, 0xFF0000, 0xFF0000, MCurveOptions::bare());
     graph.addPoint(MPoint(1, 1));
     return storeObject(&graph);
 }
@@ -626,7 +626,7 @@ TEST(MGeometryGraphTest, MutationsOfAStoredPlaneLoadOrThrowAndWhatLoadsIsSafeToU
                 // and measures without harm.
                 graph->bounds();
                 const MExpression square("x^2");
-                graph->plotFunction(&square, 0xFF0000, 0xFF0000, 1, 1, 1, 1, 0.01, nullptr);
+                graph->plotFunction(&square, 0xFF0000, 0xFF0000, MCurveOptions());
                 graph->addPoint(MPoint(0, 0));
             } catch (const MException&) {
             }

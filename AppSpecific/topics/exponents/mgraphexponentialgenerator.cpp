@@ -226,10 +226,10 @@ MGeometryGraph MGraphExponentialGenerator::plane(double size, int curveColour, i
     MGeometryGraph graph;
     graph.setRangeAndSize(xMin, xMax, yMin, yMax, size, size);
     if (axes)
-        graph.buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
+        graph.buildAxesAndGrid(MAxesOptions());
     if (curveColour >= 0) {
         const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
-        graph.plotFunction(&f, curveColour, secondColour, 1, 1, 1, 1, 0.01, nullptr);
+        graph.plotFunction(&f, curveColour, secondColour, MCurveOptions());
     }
     return graph;
 }

@@ -78,13 +78,13 @@ MGeometryGraph plane(double side)
 {
     MGeometryGraph graph;
     graph.setRangeAndSize(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, side, side);
-    graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    graph.buildAxesAndGrid(MAxesOptions());
     return graph;
 }
 
 void plot(MGeometryGraph& graph, const MExpression& f, int colour)
 {
-    graph.plotFunction(&f, colour, kBlue, 1, 1, 1, 1, kPlotStep, nullptr);
+    graph.plotFunction(&f, colour, kBlue, MCurveOptions().step(kPlotStep));
 }
 
 MGeometryGraph choiceGraph(const MExpression& f)

@@ -61,7 +61,7 @@ MGeometryGraph plane(double side)
 {
     MGeometryGraph graph;
     graph.setRangeAndSize(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, side, side);
-    graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    graph.buildAxesAndGrid(MAxesOptions());
     return graph;
 }
 

@@ -64,7 +64,7 @@ MGeometryGraph emptyPlane(double side)
 {
     MGeometryGraph plane;
     plane.setRangeAndSize(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, side, side);
-    plane.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    plane.buildAxesAndGrid(MAxesOptions());
     return plane;
 }
 

@@ -280,12 +280,12 @@ void MGraphQuadraticGenerator::drawPlane(MGeometryGraph& plane, const MExpressio
                                          int secondColour, int shadeColour, bool curveOnly) const
 {
     if (!curveOnly)
-        plane.buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
+        plane.buildAxesAndGrid(MAxesOptions());
     if (p_nKind == kKindInequality) {
         const MInequality inequality(letter("y"), relation, t);
         plane.plotInequality(&inequality, colour, secondColour, shadeColour, kShadingAlpha, 1, 1, 1, kMinStep);
     } else {
-        plane.plotFunction(&t, colour, secondColour, 1, 1, 1, 1, kMinStep, nullptr);
+        plane.plotFunction(&t, colour, secondColour, MCurveOptions().step(kMinStep));
     }
 }
 
@@ -313,7 +313,7 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion()
         MGeometryGraph work;
         work.setSize(kWorkPlaneSize, kWorkPlaneSize);
         setGraphRange(work, f.a, f.b, f.c);
-        work.buildAxesAndGrid(1, 1, 1, 1, 1, 1, 0);
+        work.buildAxesAndGrid(MAxesOptions());
         question->setWorkShape(work);
         // The overlay holds only the curve, on the blank plane's window.
         work.deleteAllElements();

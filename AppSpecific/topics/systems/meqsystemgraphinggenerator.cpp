@@ -163,7 +163,7 @@ void MEqSystemGraphingGenerator::addGraphs(MExpQuestion& question, int range, co
     const double side = graphSizeOfRange(range);
     MGeometryGraph graph;
     graph.setRangeAndSize(-range, range, -range, range, side, side);
-    graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    graph.buildAxesAndGrid(MAxesOptions());
     question.setWorkShape(graph);
     question.setAlwaysShowWorkShape(1);
 

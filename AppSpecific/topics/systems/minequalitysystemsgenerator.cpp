@@ -149,7 +149,7 @@ MGeometryGraph MInequalitySystemsGenerator::makePlane(int range, double side)
     }
     MGeometryGraph graph;
     graph.setRangeAndSize(-range, range, -range, range, side, side);
-    graph.buildAxesAndGrid(1, 1, 1, 1, kAxisNumbers, kAxisNumbers, 0);
+    graph.buildAxesAndGrid(MAxesOptions());
     built.push_back(Plane{ range, side, graph });
     return graph;
 }

@@ -190,8 +190,9 @@ MGeometryGraph* MGraphSettings::makeGraph() const
     graph->setRangeAndSize(xMin, xMax, yMin, yMax, drawableSize(m_dPhysicalHeight), drawableSize(m_dPhysicalWidth));
     graph->setXName(m_strXName);
     graph->setYName(m_strYName);
-    graph->buildAxesAndGrid(m_bLabelAxes, m_bDrawGrid, m_bSquareAspectRatio, m_bLabelScale, drawableUnits(m_nXUnits),
-                            drawableUnits(m_nYUnits), m_bWholeGridlinesOnly);
+    graph->buildAxesAndGrid(MGeometryGraph::axesOptions(m_bLabelAxes, m_bDrawGrid, m_bSquareAspectRatio, m_bLabelScale,
+                                                        drawableUnits(m_nXUnits), drawableUnits(m_nYUnits),
+                                                        m_bWholeGridlinesOnly));
     return graph;
 }
 

@@ -71,7 +71,7 @@ MGeometryGraph::MGeometryGraph(int xMin, int xMax, int yMin, int yMax, double he
     : MShape(name), m_xName("x"), m_yName("y")
 {
     setRangeAndSize(xMin, xMax, yMin, yMax, height, width);
-    buildAxesAndGrid(showAxisNames, showGrid, equalScale, showNumberLabels, xKind, yKind, wholeSteps);
+    buildAxesAndGrid(axesOptions(showAxisNames, showGrid, equalScale, showNumberLabels, xKind, yKind, wholeSteps));
 }
 
 MGeometryGraph::MGeometryGraph(const MGeometryGraph& other) : MShape(CString())
@@ -496,7 +496,7 @@ void MGeometryGraph::Serialize(CArchive& ar)
 
 bool MGeometryGraph::plotFunction(const MExpression& function, int colour, const MSimpleInterval* domain)
 {
-    return plotFunction(&function, colour, colour, 1, 0, 0, 0, 0.01, domain) != nullptr;
+    return plotFunction(&function, colour, colour, MCurveOptions::bare().within(domain)) != nullptr;
 }
 
 void MGeometryGraph::plotOpenPoint(const MOrderedPair& point, int colour)

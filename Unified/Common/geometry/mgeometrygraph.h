@@ -51,6 +51,58 @@ enum MAxisKind : int {
     kAxisRadians = 3
 };
 
+// What buildAxesAndGrid draws: the axes' names, the grid, one scale on both
+// axes (the plane shrinks to it), the number labels, the kind of numbers
+// each axis counts in, and whether the grid steps stay whole numbers.
+struct MAxesOptions
+{
+    bool axisNames = true;
+    bool grid = true;
+    bool equalScale = true;
+    bool numberLabels = true;
+    int xKind = kAxisNumbers;
+    int yKind = kAxisNumbers;
+    bool wholeSteps = false;
+};
+
+// How plotFunction draws a curve: y as a function of x (or x of y), with
+// its breaks marked and its asymptotes drawn, sampled no finer than the
+// step, within the domain (null: the plane's range).
+struct MCurveOptions
+{
+    static constexpr double kDefaultStep = 0.01;
+
+    bool ofX = true;
+    bool markBreaks = true;
+    bool verticalAsymptotes = true;
+    bool horizontalAsymptote = true;
+    double minStep = kDefaultStep;
+    const MSimpleInterval* domain = nullptr;
+
+    // The curve alone: no breaks marked, no asymptotes.
+    static MCurveOptions bare()
+    {
+        MCurveOptions curve;
+        curve.markBreaks = curve.verticalAsymptotes = curve.horizontalAsymptote = false;
+        return curve;
+    }
+    MCurveOptions& step(double s)
+    {
+        minStep = s;
+        return *this;
+    }
+    MCurveOptions& within(const MSimpleInterval* d)
+    {
+        domain = d;
+        return *this;
+    }
+    MCurveOptions& ofY()
+    {
+        ofX = false;
+        return *this;
+    }
+};
+
 class MGeometryGraph : public MShape, public MPiecewisePlotTarget
 {
     M_DECLARE_SERIAL(MGeometryGraph)
@@ -129,8 +181,10 @@ public:
     void moveLineSegmentsNamed(const CString& text, int caseSensitive, MShape* target);
 
     // ---- axes, grid and number labels (mgeometrygraph_axes.cpp) -------------------------
-    void buildAxesAndGrid(int showAxisNames, int showGrid, int equalScale, int showNumberLabels, int xKind,
-                          int yKind, int wholeSteps);
+    void buildAxesAndGrid(const MAxesOptions& axes);
+    // The options of the constructors' flags (any nonzero int is set).
+    static MAxesOptions axesOptions(int showAxisNames, int showGrid, int equalScale, int showNumberLabels, int xKind,
+                                    int yKind, int wholeSteps);
     static double chooseAxisStep(double pageLength, double unitRange, MExpression* stepOut, int kind,
                                  int wholeSteps);
     MShape* xAxis() const;
@@ -148,9 +202,8 @@ public:
 
     // ---- curve plotting (mgeometrygraph_plot.cpp) ----------------------------------------
     // The "Curve" shape it appended, or null (and the graph as it was).
-    virtual MShape* plotFunction(const MExpression* expression, int curveColour, int markColour, int isFunctionOfX,
-                                 int markBreaks, int showVerticalAsymptotes, int showHorizontalAsymptote,
-                                 double minStep, const MSimpleInterval* domain);
+    virtual MShape* plotFunction(const MExpression* expression, int curveColour, int markColour,
+                                 const MCurveOptions& options);
     MShape* buildCurve(MExpression expression, int curveColour, double sampleSpacing, int isFunctionOfX,
                        double minStep, const MSimpleInterval* domain, int markBreaks, int markColour);
     int refineCurveStart(MExpression expression, double x, double y, double* outX, double* outY, double backStep,

@@ -242,9 +242,29 @@ double MGeometryGraph::chooseAxisStep(double pageLength, double unitRange, MExpr
     return result;
 }
 
-void MGeometryGraph::buildAxesAndGrid(int showAxisNames, int showGrid, int equalScale, int showNumberLabels,
-                                      int xKind, int yKind, int wholeSteps)
+MAxesOptions MGeometryGraph::axesOptions(int showAxisNames, int showGrid, int equalScale, int showNumberLabels,
+                                         int xKind, int yKind, int wholeSteps)
 {
+    MAxesOptions axes;
+    axes.axisNames = showAxisNames != 0;
+    axes.grid = showGrid != 0;
+    axes.equalScale = equalScale != 0;
+    axes.numberLabels = showNumberLabels != 0;
+    axes.xKind = xKind;
+    axes.yKind = yKind;
+    axes.wholeSteps = wholeSteps != 0;
+    return axes;
+}
+
+void MGeometryGraph::buildAxesAndGrid(const MAxesOptions& axes)
+{
+    const int showAxisNames = axes.axisNames;
+    const int showGrid = axes.grid;
+    const int equalScale = axes.equalScale;
+    const int showNumberLabels = axes.numberLabels;
+    const int wholeSteps = axes.wholeSteps;
+    const int xKind = axes.xKind;
+    const int yKind = axes.yKind;
     m_xKind = xKind;
     m_yKind = yKind;
     m_xStep = m_yStep = m_xFineStep = m_yFineStep = -1;

@@ -329,7 +329,7 @@ MGeometryElement* MGeometryGraph::plotMathObject(const MMathObject& mathObject, 
 {
     auto plotCurve = [&](MExpression f, bool ofX) {
         f.setOptionRecursive(ofX ? xAngleOption() : yAngleOption());
-        return plotFunction(&f, color, color, ofX ? 1 : 0, 1, 1, 1, kMinStep, nullptr);
+        return plotFunction(&f, color, color, ofX ? MCurveOptions().step(kMinStep) : MCurveOptions().step(kMinStep).ofY());
     };
     auto plotPair = [&](const MOrderedPair& pair) -> MShape* {
         MPointElement* point = plotOrderedPair(&pair);

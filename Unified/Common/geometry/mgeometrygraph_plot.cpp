@@ -133,9 +133,14 @@ void MGeometryGraph::plottedRange(bool ofX, const MSimpleInterval* domain, doubl
 }
 
 MShape* MGeometryGraph::plotFunction(const MExpression* expression, int curveColour, int markColour,
-                                     int isFunctionOfX, int markBreaks, int showVerticalAsymptotes,
-                                     int showHorizontalAsymptote, double minStep, const MSimpleInterval* domain)
+                                     const MCurveOptions& options)
 {
+    const int isFunctionOfX = options.ofX;
+    const int markBreaks = options.markBreaks;
+    const int showVerticalAsymptotes = options.verticalAsymptotes;
+    const int showHorizontalAsymptote = options.horizontalAsymptote;
+    const double minStep = options.minStep;
+    const MSimpleInterval* domain = options.domain;
     if (!expression || !isUsable())
         return nullptr;
     const int saved = elementCount();
@@ -456,13 +461,13 @@ MShape* MGeometryGraph::plotLinearEquation(const MLinearEquation* line, int curv
     line->coefficients(a, b, c);
     if (b != 0) {
         const MExpression right = line->toSlopeInterceptEquation().rightSide();
-        return plotFunction(&right, curveColour, kBlue, 1, 0, 0, 0, minStep, domain);
+        return plotFunction(&right, curveColour, kBlue, MCurveOptions::bare().step(minStep).within(domain));
     }
     if (a == 0)
         return nullptr;
     MExpression constant;
     constant.moveFrom(*std::unique_ptr<MExpression>(MExpression(c).buildQuotient(MExpression(a))));
-    return plotFunction(&constant, curveColour, kBlue, 0, 0, 0, 0, minStep, domain);
+    return plotFunction(&constant, curveColour, kBlue, MCurveOptions::bare().ofY().step(minStep).within(domain));
 }
 
 MShape* MGeometryGraph::plotEquationLine(MEquation equation)

@@ -31,6 +31,18 @@
 
 namespace {
 
+// The boundary's curve from the shading calls' own flags (nonzero: set).
+MCurveOptions boundaryCurve(int ofX, int markBreaks, int verticalAsymptotes, int horizontalAsymptote, double minStep)
+{
+    MCurveOptions curve;
+    curve.ofX = ofX != 0;
+    curve.markBreaks = markBreaks != 0;
+    curve.verticalAsymptotes = verticalAsymptotes != 0;
+    curve.horizontalAsymptote = horizontalAsymptote != 0;
+    curve.minStep = minStep;
+    return curve;
+}
+
 // Columns are this far apart, or more when the range is so wide that they
 // would pass the cap.
 constexpr double kShadeStep = 0.01;
@@ -177,8 +189,8 @@ MShape* MGeometryGraph::plotInequality(const MInequality* inequality, int curveC
     if (!getInequalityBoundary(*inequality, &boundary, &direction, &ofX))
         return nullptr;
     setAngleMode(&boundary, ofX);
-    MShape* curve = plotFunction(&boundary, curveColour, markColour, ofX, markBreaks, showVerticalAsymptotes,
-                                 showHorizontalAsymptote, minStep, nullptr);
+    MShape* curve = plotFunction(&boundary, curveColour, markColour,
+                                 boundaryCurve(ofX, markBreaks, showVerticalAsymptotes, showHorizontalAsymptote, minStep));
     if (!curve)
         return nullptr;
     MShape* shading = shadeInequality(&boundary, direction, ofX, shadeColour, shadeAlpha);
@@ -241,8 +253,9 @@ MShape* MGeometryGraph::plotInequalitySystem(const MInequality* inequalities, in
     auto* curves = new MShape(CString("Curve Group"));
     auto* arrowheads = new MShape(CString("Arrowhead Group"));
     for (int i = 0; i < count; ++i) {
-        MShape* curve = plotFunction(&boundaries[i], curveColour, markColour, orientations[i], markBreaks,
-                                     showVerticalAsymptotes, showHorizontalAsymptote, minStep, nullptr);
+        MShape* curve = plotFunction(&boundaries[i], curveColour, markColour,
+                                     boundaryCurve(orientations[i], markBreaks, showVerticalAsymptotes,
+                                                   showHorizontalAsymptote, minStep));
         if (!curve)
             continue;
         CString curveName, arrowName;

@@ -88,7 +88,7 @@ MRecenterableGeometryGraph::MRecenterableGeometryGraph(double dataXMin, double d
     : MGeometryGraph(name), m_dataXMin(dataXMin), m_dataXMax(dataXMax), m_dataYMin(dataYMin), m_dataYMax(dataYMax)
 {
     setSize(height, width);
-    buildAxesAndGrid(showAxisNames, showGrid, equalScale, showNumberLabels, xKind, yKind, wholeSteps);
+    buildAxesAndGrid(axesOptions(showAxisNames, showGrid, equalScale, showNumberLabels, xKind, yKind, wholeSteps));
 }
 
 MRecenterableGeometryGraph::Window MRecenterableGeometryGraph::chooseWindow(bool isX, const Window& other,
@@ -168,9 +168,11 @@ MRecenterableGeometryGraph::Window MRecenterableGeometryGraph::chooseWindow(bool
     return window;
 }
 
-void MRecenterableGeometryGraph::buildAxesAndGrid(int showAxisNames, int showGrid, int equalScale,
-                                                  int showNumberLabels, int xKind, int yKind, int wholeSteps)
+void MRecenterableGeometryGraph::buildAxesAndGrid(const MAxesOptions& axes)
 {
+    const int showGrid = axes.grid;
+    const int equalScale = axes.equalScale;
+    const int wholeSteps = axes.wholeSteps;
     Window yPlain;
     yPlain.start = std::min(std::floor(m_dataYMin), 0.0);
     yPlain.end = std::max(std::ceil(m_dataYMax), 0.0);
@@ -184,9 +186,8 @@ void MRecenterableGeometryGraph::buildAxesAndGrid(int showAxisNames, int showGri
     m_yShift = y.shift;
     setRange(floorToInt(x.start + x.shift), ceilToInt(x.end + x.shift), floorToInt(y.start + y.shift),
              ceilToInt(y.end + y.shift));
-    MGeometryGraph::buildAxesAndGrid(showAxisNames, showGrid, equalScale, showNumberLabels, xKind, yKind,
-                                     wholeSteps);
-    if (!showNumberLabels)
+    MGeometryGraph::buildAxesAndGrid(axes);
+    if (!axes.numberLabels)
         return;
     if (m_xShift != 0)
         addShiftedXLabels(x.start, x.end);
@@ -348,10 +349,9 @@ int MRecenterableGeometryGraph::containsPoint(const MPoint* p)
 }
 
 MShape* MRecenterableGeometryGraph::plotFunction(const MExpression* expression, int curveColour, int markColour,
-                                                 int isFunctionOfX, int markBreaks, int showVerticalAsymptotes,
-                                                 int showHorizontalAsymptote, double minStep,
-                                                 const MSimpleInterval* domain)
+                                                 const MCurveOptions& options)
 {
+    const MSimpleInterval* domain = options.domain;
     if (!expression)
         return nullptr;
     MExpression copy(*expression);
@@ -375,9 +375,9 @@ MShape* MRecenterableGeometryGraph::plotFunction(const MExpression* expression, 
     const double xShift = m_xShift;
     const double yShift = m_yShift;
     m_xShift = m_yShift = 0;
-    MShape* curve = MGeometryGraph::plotFunction(&copy, curveColour, markColour, isFunctionOfX, markBreaks,
-                                                 showVerticalAsymptotes, showHorizontalAsymptote, minStep,
-                                                 domain ? &movedDomain : nullptr);
+    MCurveOptions moved = options;
+    moved.domain = domain ? &movedDomain : nullptr;
+    MShape* curve = MGeometryGraph::plotFunction(&copy, curveColour, markColour, moved);
     m_xShift = xShift;
     m_yShift = yShift;
     return curve;
@@ -463,7 +463,7 @@ MShape* MTwoAxisChart::addModelCurve(const MRegression& model, int colour)
         e.addInPlace(MExpression(yOffset));
     }
     const int before = plane->elementCount();
-    MShape* curve = plane->plotFunction(&e, colour, colour, 1, 1, 1, 1, 0.01, nullptr);
+    MShape* curve = plane->plotFunction(&e, colour, colour, MCurveOptions());
     if (!curve)
         return nullptr;
     // The plane's origin went where the axes went when the chart was

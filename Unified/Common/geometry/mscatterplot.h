@@ -26,8 +26,7 @@ public:
 
     // Chooses both windows and shifts, then builds the ordinary axes for the
     // internal windows and relabels the shifted axes.
-    void buildAxesAndGrid(int showAxisNames, int showGrid, int equalScale, int showNumberLabels, int xKind,
-                          int yKind, int wholeSteps);
+    void buildAxesAndGrid(const MAxesOptions& axes);
     // Number labels for the window a .. b in data units along a shifted axis.
     void addShiftedXLabels(double a, double b);
     void addShiftedYLabels(double a, double b);
@@ -45,9 +44,8 @@ public:
     int containsPoint(const MPoint* p) override;
     // The expression in data units, drawn in internal ones; null for an
     // expression without exactly one variable.
-    MShape* plotFunction(const MExpression* expression, int curveColour, int markColour, int isFunctionOfX,
-                         int markBreaks, int showVerticalAsymptotes, int showHorizontalAsymptote, double minStep,
-                         const MSimpleInterval* domain) override;
+    MShape* plotFunction(const MExpression* expression, int curveColour, int markColour,
+                         const MCurveOptions& curve) override;
 
     // The recentring rounds stop here even if the step still changes.
     static constexpr int kMaxRecentringRounds = 8;

@@ -68,7 +68,7 @@ void MPreferencePageGeneral::updatePreview()
     auto* plane = new MGeometryGraph(kPreviewXMin, kPreviewXMax, kPreviewYMin, kPreviewYMax, kPreviewHeight,
                                      kPreviewWidth, 0, 1, 1, 0, CString(), kAxisNumbers, kAxisNumbers, 0);
     const MExpression curve("e^(2/(1+xx))");
-    plane->plotFunction(&curve, kPreviewCurveColour, kPreviewMarkColour, 1, 1, 1, 1, kPreviewStep, nullptr);
+    plane->plotFunction(&curve, kPreviewCurveColour, kPreviewMarkColour, MCurveOptions().step(kPreviewStep));
     plane->moveCornerToOrigin(kTopLeftCorner);
     // The drawing code widens every pen by the global factor, so the sample
     // is widened by the ratio that turns it into the working copy's factor.

@@ -77,7 +77,7 @@ void drawFigure(QPainter& painter, MGeometryElement& figure, MIntPoint& cursor)
 void plotCurve(MGeometryGraph& graph, const char* text, int curve, int mark)
 {
     const MExpression expression(text);
-    graph.plotFunction(&expression, curve, mark, 1, 1, 1, 1, 0.01, nullptr);
+    graph.plotFunction(&expression, curve, mark, MCurveOptions());
 }
 
 MGeometryGraph* newGeometryGraph(int xMin, int xMax, int yMin, int yMax, double height, double width, int equalScale,
@@ -429,7 +429,7 @@ void printGeoGraphsTestPage(QPainter& painter)
     std::unique_ptr<MGeometryGraph> b(newGeometryGraph(-4, 4, -2, 2, 2880, 3600, 1, 3, 1));
     MExpression damped("1.5sin(4x)/4x");
     damped.setOptionRecursive(kAngleRadians);
-    b->plotFunction(&damped, 0x2AB5FD, 0x2AB5FD, 1, 1, 1, 1, 0.01, nullptr);
+    b->plotFunction(&damped, 0x2AB5FD, 0x2AB5FD, MCurveOptions());
     a->moveCornerToOrigin(kBottomRight);
     a->translate(-300, 0);
     b->moveCornerToOrigin(kBottomLeft);
@@ -444,7 +444,7 @@ void printGeoGraphsTestPage(QPainter& painter)
     plotCurve(*c, "2cos(x) - 1", 0x00AA00, mark);
     plotCurve(*c, "cos(3x+90)/2 + 2", 0x0505F0, mark);
     const MExpression wide("4cos(x/4)");
-    if (MShape* curve = c->plotFunction(&wide, 0x2AB5FD, mark, 1, 1, 1, 1, 0.01, nullptr))
+    if (MShape* curve = c->plotFunction(&wide, 0x2AB5FD, mark, MCurveOptions()))
         curve->scaleLineWidths(0.6);
     plotCurve(*c, "atan(x/80)/25", 0xF020A0, mark);
     drawFigure(painter, *c, cursor);
