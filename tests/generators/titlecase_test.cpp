@@ -50,6 +50,26 @@ TEST(TitleCaseTest, CapitalisesWordsButSmallWordsAndPhrases)
         EXPECT_EQ(titleCase(c.text), QString::fromUtf8(c.expected)) << c.text;
 }
 
+TEST(TitleCaseTest, TextMetAgainGivesItsOwnResult)
+{
+    // Each text twice in a row, then the list backwards: texts come back
+    // just met, after a few others and after many, and texts that differ
+    // only in their capitals stay apart.
+    const TitleCase kAgain[] = {
+        { "THE SLOPE", "The Slope" },
+        { "the slope", "The Slope" },
+        { "The Slope of SA", "The Slope of SA" },
+    };
+    std::vector<TitleCase> order(std::begin(kCases), std::end(kCases));
+    order.insert(order.end(), std::begin(kAgain), std::end(kAgain));
+    const std::vector<TitleCase> backwards(order.rbegin(), order.rend());
+    order.insert(order.end(), backwards.begin(), backwards.end());
+    for (const TitleCase& c : order) {
+        EXPECT_EQ(titleCase(c.text), QString::fromUtf8(c.expected)) << c.text;
+        EXPECT_EQ(titleCase(c.text), QString::fromUtf8(c.expected)) << c.text << " (again)";
+    }
+}
+
 TEST(TitleCaseTest, SafeOnSeveralThreadsAtOnce)
 {
     std::atomic<int> wrong{ 0 };

@@ -10,7 +10,10 @@
 // text's length, so positions stay valid while the text is rewritten.
 //
 // Worker threads call it while they make questions; one mutex covers the
-// whole run, including the lists built on the first call.
+// whole run, including the lists built on the first call. A set's maker
+// hands back the same few descriptions question after question, so each
+// thread remembers the last texts it normalised (the lists are fixed, so a
+// text's result never changes) and meets those without the mutex.
 
 #include "mgenerator.h"
 
@@ -96,13 +99,11 @@ bool standsAt(const QString& s, int p, const QString& entry, Qt::CaseSensitivity
     return end == s.size() || isSeparator(s.at(end));
 }
 
-} // namespace
-
-CString MGenerator::normalizeTitleCase(const CString& text)
+CString normalizedTitleCase(const QString& text)
 {
     std::lock_guard<std::mutex> lock(g_titleCaseMutex);
     const TitleCaseLists& lists = titleCaseLists();
-    QString s = text.toQString().toLower();
+    QString s = text.toLower();
     const int n = s.size();
     for (int p = 0; p < n; ++p) {
         if (p > 0 && !isSeparator(s.at(p - 1)))
@@ -129,4 +130,47 @@ CString MGenerator::normalizeTitleCase(const CString& text)
             s[p] = s.at(p).toUpper();
     }
     return CString(s);
+}
+
+// The last texts normalised on this thread with their results, the latest
+// first. Few: a set's maker moves between a handful of descriptions.
+constexpr int kRememberedTitles = 4;
+
+struct RememberedTitles
+{
+    CString text[kRememberedTitles];
+    CString normalised[kRememberedTitles];
+    int count = 0;
+
+    const CString* find(const CString& s) const
+    {
+        for (int i = 0; i < count; ++i) {
+            if (text[i] == s)
+                return &normalised[i];
+        }
+        return nullptr;
+    }
+
+    void remember(const CString& s, const CString& result)
+    {
+        count = qMin(count + 1, kRememberedTitles);
+        for (int i = count - 1; i > 0; --i) {
+            text[i] = text[i - 1];
+            normalised[i] = normalised[i - 1];
+        }
+        text[0] = s;
+        normalised[0] = result;
+    }
+};
+
+} // namespace
+
+CString MGenerator::normalizeTitleCase(const CString& text)
+{
+    static thread_local RememberedTitles remembered;
+    if (const CString* known = remembered.find(text))
+        return *known;
+    const CString result = normalizedTitleCase(text.toQString());
+    remembered.remember(text, result);
+    return result;
 }

@@ -433,7 +433,9 @@ void MExpQuestion::fitChoicesOnPage()
     MIntPoint origin(0, 0);
     const MTextExtent label = drawTextRun(painter, font, QStringLiteral("A)"), origin, 1);
     for (int i = 0; i < numChoices; ++i) {
-        MMathList shown = shownChoice(i);
+        // The choice itself is measured, not a copy, so the layout finds it measured.
+        MMathList none;
+        MMathList& shown = const_cast<MMathList&>(shownContent(i, none));
         total += MTextExtent::beside(label, shown.measure(painter)).height() + (i > 0 ? kStackedChoiceGap : 0);
         if (i >= 2 && i > correctIndex && total >= pageHeight) {
             numChoices = i;
