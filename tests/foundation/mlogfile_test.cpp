@@ -1,5 +1,7 @@
 #include "foundation/mlogfile.h"
 
+#include "support/testthread.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -161,18 +163,15 @@ TEST_F(MLogFileTest, ToolkitMessagesAreRouted)
 TEST_F(MLogFileTest, ConcurrentWritersNeverInterleave)
 {
     TestLog log(path());
-    std::vector<QThread*> threads;
+    std::vector<std::unique_ptr<QThread>> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.push_back(QThread::create([&log, t] {
+        threads.push_back(startTestThread([&log, t] {
             for (int i = 0; i < 100; ++i)
                 log.addFormatted(kLogInfo, "thread %d line %d", t, i);
         }));
-        threads.back()->start();
     }
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (const auto& thread : threads)
+        waitForTestThread(*thread);
     const QList<QByteArray> lines = contents().split('\n');
     ASSERT_GT(lines.size(), 1);
     for (int i = 0; i + 1 < lines.size(); ++i)

@@ -1,5 +1,7 @@
 #include "util/clipboardimage.h"
 
+#include "support/testthread.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,9 +42,8 @@ TEST(ClipboardImageTest, RefusesNullImagesAndWorkerThreads)
     bool result = true;
     QImage image(2, 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::red);
-    std::unique_ptr<QThread> thread(QThread::create([&] { result = copyImageToClipboard(image, 96); }));
-    thread->start();
-    thread->wait();
+    const std::unique_ptr<QThread> thread = startTestThread([&] { result = copyImageToClipboard(image, 96); });
+    waitForTestThread(*thread);
     EXPECT_FALSE(result);
 }
 

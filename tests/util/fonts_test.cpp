@@ -1,6 +1,8 @@
 #include "util/fonts.h"
 #include "util/mthreaddataregistry.h"
 
+#include "support/testthread.h"
+
 #include <QFontInfo>
 #include <QThread>
 
@@ -31,12 +33,11 @@ TEST(FontsTest, DefaultFontIsOnePerThread)
 
     const QFont* other = nullptr;
     MThreadData* otherRecord = nullptr;
-    std::unique_ptr<QThread> thread(QThread::create([&] {
+    const std::unique_ptr<QThread> thread = startTestThread([&] {
         other = &defaultFont();
         otherRecord = MThreadDataRegistry::current().forCurrentThread();
-    }));
-    thread->start();
-    thread->wait();
+    });
+    waitForTestThread(*thread);
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other, &font);
     EXPECT_NE(otherRecord, MThreadDataRegistry::current().forCurrentThread());

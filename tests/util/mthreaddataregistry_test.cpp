@@ -1,5 +1,7 @@
 #include "util/mthreaddataregistry.h"
 
+#include "support/testthread.h"
+
 #include <QFont>
 #include <QThread>
 
@@ -14,9 +16,8 @@ namespace {
 MThreadData* recordOnAnotherThread(MThreadDataRegistry& registry)
 {
     MThreadData* record = nullptr;
-    std::unique_ptr<QThread> thread(QThread::create([&] { record = registry.forCurrentThread(); }));
-    thread->start();
-    thread->wait();
+    const std::unique_ptr<QThread> thread = startTestThread([&] { record = registry.forCurrentThread(); });
+    waitForTestThread(*thread);
     return record;
 }
 

@@ -3,6 +3,8 @@
 #include "util/fonts.h"
 #include "util/textrun.h"
 
+#include "support/testthread.h"
+
 #include <QFontMetrics>
 #include <QThread>
 
@@ -209,7 +211,7 @@ TEST(TextRunTest, WorkerThreadsMeasureOnImagesWithTheirOwnFonts)
     const QFont* fonts[kThreads] = {};
     std::vector<std::unique_ptr<QThread>> threads;
     for (int i = 0; i < kThreads; ++i) {
-        threads.emplace_back(QThread::create([&results, &fonts, i] {
+        threads.push_back(startTestThread([&results, &fonts, i] {
             TwipsCanvas local;
             for (int k = 0; k < 20; ++k) {
                 MIntPoint at(0, -300);
@@ -217,10 +219,9 @@ TEST(TextRunTest, WorkerThreadsMeasureOnImagesWithTheirOwnFonts)
             }
             fonts[i] = &defaultFont();
         }));
-        threads.back()->start();
     }
     for (auto& t : threads)
-        t->wait();
+        waitForTestThread(*t);
     for (int i = 0; i < kThreads; ++i) {
         EXPECT_EQ(results[i], expected) << i;
         // A finished thread's identity may be reused by a later one, so only

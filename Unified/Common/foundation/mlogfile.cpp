@@ -6,6 +6,9 @@
 #include <QFileInfo>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -13,9 +16,24 @@ namespace {
 std::atomic<MLogFile*> g_messageTarget{ nullptr };
 // Guards the message handler's text building; taken with a time-out so a
 // message raised while the handler runs cannot deadlock it.
-QMutex g_handlerMutex;
+std::mutex g_handlerMutex;
 
-constexpr int kHandlerLockMs = 20;
+constexpr std::chrono::milliseconds kHandlerLockTime{ 20 };
+constexpr std::chrono::milliseconds kHandlerLockRetry{ 1 };
+
+// Tries the handler's lock until the time-out, on the monotonic clock. The
+// timed lock of the standard library is not used: its wait is invisible to
+// a thread-sanitized build, or, on the wall clock, follows its changes.
+bool lockHandler()
+{
+    const auto deadline = std::chrono::steady_clock::now() + kHandlerLockTime;
+    while (!g_handlerMutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(kHandlerLockRetry);
+    }
+    return true;
+}
 const char kTrimNotice[] = "...Beginning has been removed...\n--------------------------------\n";
 
 } // namespace
@@ -37,7 +55,7 @@ MLogFile::~MLogFile()
 
 void MLogFile::setFileName(const CString& fileName)
 {
-    QMutexLocker fileLock(&m_fileMutex);
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     m_fileName = fileName;
     if (m_hasPlaceholder && m_fileName == m_placeholder)
         return;
@@ -48,7 +66,7 @@ void MLogFile::setFileName(const CString& fileName)
 
 void MLogFile::keepLinesWhileNamed(const CString& placeholder)
 {
-    QMutexLocker fileLock(&m_fileMutex);
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     m_placeholder = placeholder;
     m_hasPlaceholder = true;
 }
@@ -99,7 +117,7 @@ bool MLogFile::add(int level, CString text, bool reportErrors)
     if (level < m_minimumLevel)
         return true;
     {
-        QMutexLocker lock(&m_depthMutex);
+        const std::lock_guard<std::mutex> lock(m_depthMutex);
         if (m_depth >= kMaxDepth)
             return false;
         ++m_depth;
@@ -116,14 +134,14 @@ bool MLogFile::add(int level, CString text, bool reportErrors)
 
     const bool written = writeLine(bytes, reportErrors);
 
-    QMutexLocker lock(&m_depthMutex);
+    const std::lock_guard<std::mutex> lock(m_depthMutex);
     --m_depth;
     return written;
 }
 
 bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
 {
-    QMutexLocker fileLock(&m_fileMutex);
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     if (m_hasPlaceholder && m_fileName == m_placeholder) {
         m_keptLines.append(line);
         while (m_keptLines.size() > qMax(m_lineLimit, 1))
@@ -170,7 +188,7 @@ bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
 
 void MLogFile::enforceMaxFileLength(bool reportErrors)
 {
-    QMutexLocker fileLock(&m_fileMutex);
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     if (m_hasPlaceholder && m_fileName == m_placeholder)
         return;
     const QString path = m_fileName.toQString();
@@ -237,7 +255,7 @@ MLogFile* MLogFile::messageTarget()
 
 void MLogFile::logQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!g_handlerMutex.tryLock(kHandlerLockMs))
+    if (!lockHandler())
         return;
     const QString file = context.file ? QFileInfo(QString::fromUtf8(context.file)).fileName() : QString();
     QString text;

@@ -8,9 +8,9 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMutex>
-#include <QRecursiveMutex>
 #include <QtGlobal>
+
+#include <mutex>
 
 class QFile;
 
@@ -74,10 +74,12 @@ private:
     int m_minimumLevel;
     int m_lineLimit;
     bool m_timeStamps;
-    QMutex m_depthMutex;
+    // The standard library's locks rather than the toolkit's: a
+    // thread-sanitized build sees what they order.
+    std::mutex m_depthMutex;
     // One writer at a time keeps appends and trims whole; recursive because
     // an error report is logged from inside a write.
-    QRecursiveMutex m_fileMutex;
+    std::recursive_mutex m_fileMutex;
     // Newline count and size of the file as this log last left it, so that
     // the trim check does not reread a file that only it has touched.
     qint64 m_knownSize = -1;

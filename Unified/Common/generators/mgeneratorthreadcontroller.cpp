@@ -13,6 +13,7 @@
 #include "mgenerator.h"
 #include "mgeneratorthread.h"
 
+#include "foundation/threadhandoff.h"
 #include "questions/mquestion.h"
 #include "util/mrandom.h"
 
@@ -36,6 +37,8 @@ int poolThreadLimit()
 MGeneratorThreadController::MGeneratorThreadController(QObject* parent)
     : QObject(parent)
 {
+    // The receivers of a finished run read what the workers made.
+    markQueuedHandoff(this, &MGeneratorThreadController::finished);
 }
 
 MGeneratorThreadController::~MGeneratorThreadController()
@@ -276,8 +279,10 @@ MGenerator* MGeneratorThreadController::takeGenerator(MGeneratorThread* thread)
         }
     }
     parkLocked(thread);
-    if (m_activeThreads == 0)
+    if (m_activeThreads == 0) {
+        handoffSent(this);
         emit finished(m_accepted, m_requested);
+    }
     return nullptr;
 }
 
@@ -337,8 +342,10 @@ void MGeneratorThreadController::onQuestionMade(MGeneratorThread* thread, MGener
 
     if (accepted && m_activeThreads > 0)
         emit progress(m_accepted, m_requested);
-    else if (m_activeThreads == 0)
+    else if (m_activeThreads == 0) {
+        handoffSent(this);
         emit finished(m_accepted, m_requested);
+    }
 }
 
 // --- after a run ---------------------------------------------------------------------------

@@ -2,13 +2,13 @@
 
 #include "morrelinterface.h"
 
+#include "foundation/threadhandoff.h"
 #include "generators/mgenerator.h"
 #include "generators/morrelquestionsetrecord.h"
 #include "questions/morrelquestionrecord.h"
 #include "questions/mquestion.h"
 #include "util/fonts.h"
 
-#include <QMutexLocker>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -24,12 +24,14 @@ constexpr qint64 kFirstEstimateMs = 1000;
 MExportToOrrelThreadController::MExportToOrrelThreadController(QObject* parent)
     : QObject(parent)
 {
+    // The receivers of the end read the set records the workers filled.
+    markQueuedHandoff(this, &MExportToOrrelThreadController::finished);
     installOrrelImageHashing();
 }
 
 MExportToOrrelThreadController::~MExportToOrrelThreadController()
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     // Records not handed to a set record (none after a finished export) go too.
     for (WorkItem* item : qAsConst(m_done))
         delete item->record;
@@ -42,7 +44,7 @@ void MExportToOrrelThreadController::addJob(MGenerator* generator, MOrrelQuestio
     if (!generator)
         return;
     const bool custom = generator->getClassName() == "MCustomQuestionGenerator";
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     const CObList& questions = generator->getQuestionList();
     for (POSITION pos = questions.getHeadPosition(); pos;) {
         auto* item = new WorkItem;
@@ -57,7 +59,7 @@ void MExportToOrrelThreadController::start()
 {
     const int workers = std::min(int(m_pending.size()), QThreadPool::globalInstance()->maxThreadCount());
     {
-        QMutexLocker lock(&m_mutex);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_timer.start();
         m_started = workers;
         m_unicodeBefore = useUnicodeSymbols();
@@ -68,7 +70,9 @@ void MExportToOrrelThreadController::start()
             setUseUnicodeSymbols(m_unicodeBefore);
         }
         for (int i = 0; i < workers; ++i) {
-            QThreadPool::globalInstance()->start(new MExportToOrrelThread(this), kWorkerPriority);
+            auto* worker = new MExportToOrrelThread(this);
+            handoffSent(worker);
+            QThreadPool::globalInstance()->start(worker, kWorkerPriority);
             ++m_running;
         }
     }
@@ -78,7 +82,7 @@ void MExportToOrrelThreadController::start()
 
 MExportToOrrelThreadController::WorkItem* MExportToOrrelThreadController::takeNext(WorkItem* finishedItem)
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (finishedItem) {
         m_done.append(finishedItem);
         --m_inWork;
@@ -96,6 +100,7 @@ MExportToOrrelThreadController::WorkItem* MExportToOrrelThreadController::takeNe
         distributeResults();
         m_finished = true;
         setUseUnicodeSymbols(m_unicodeBefore);
+        handoffSent(this);
         emit finished(total, total);
     } else {
         emit progress(m_done.size(), total);
@@ -128,19 +133,19 @@ void MExportToOrrelThreadController::distributeResults()
 
 bool MExportToOrrelThreadController::isFinished() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_finished;
 }
 
 qint64 MExportToOrrelThreadController::elapsedMs() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_timer.isValid() ? m_timer.elapsed() : 0;
 }
 
 qint64 MExportToOrrelThreadController::remainingEstimate() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (m_finished)
         return 0;
     if (m_done.isEmpty())
@@ -152,12 +157,14 @@ qint64 MExportToOrrelThreadController::remainingEstimate() const
 
 int MExportToOrrelThreadController::startedWorkers() const
 {
-    QMutexLocker lock(&m_mutex);
+    const std::lock_guard<std::mutex> lock(m_mutex);
     return m_started;
 }
 
 void MExportToOrrelThread::run()
 {
+    // The pool hands the worker over behind its own lock.
+    handoffReceived(this);
     MExportToOrrelThreadController::WorkItem* item = m_controller->takeNext(nullptr);
     while (item) {
         item->record = item->question->makeExportRecord();

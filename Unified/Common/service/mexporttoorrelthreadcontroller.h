@@ -14,9 +14,10 @@
 
 #include <QElapsedTimer>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QRunnable>
+
+#include <mutex>
 
 class MGenerator;
 class MOrrelQuestionRecord;
@@ -63,7 +64,7 @@ signals:
 private:
     void distributeResults();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QList<WorkItem*> m_pending;
     QList<WorkItem*> m_done;
     bool m_finished = false;

@@ -50,12 +50,15 @@ MOrrelAssignment::MOrrelAssignment(MDocument& document, QWidget* dialogParent)
         m_controller.addJob(set, record);
     }
     m_document.sets = m_setRecords;
-    // The controller draws every picture with Unicode symbols while it runs.
-    m_controller.start();
 
+    // Written before the export starts: its workers draw the questions in
+    // borrowed forms, which the stored document must never catch.
     QBuffer buffer(&m_documentBytes);
     if (!document.writeToDevice(&buffer))
         m_documentBytes.clear();
+
+    // The controller draws every picture with Unicode symbols while it runs.
+    m_controller.start();
 }
 
 MOrrelAssignment::~MOrrelAssignment()

@@ -6,12 +6,11 @@
 #include "util/mrandom.h"
 
 #include <QCoreApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -42,7 +41,7 @@ bool inRange(int id, int first, int last)
 // The filler of each catalogue id, read by every thread that loads a set.
 struct FillerTable
 {
-    QMutex mutex;
+    std::mutex mutex;
     MRealWorldData::Filler fillers[kFillerSlots] = {};
 
     FillerTable()
@@ -324,7 +323,7 @@ MRealWorldData::Filler MRealWorldData::fillerFor(int id)
     if (!isDataSetId(id) && !isTimeSeriesId(id))
         return nullptr;
     FillerTable& table = fillerTable();
-    QMutexLocker lock(&table.mutex);
+    const std::lock_guard<std::mutex> lock(table.mutex);
     return table.fillers[id];
 }
 
@@ -333,7 +332,7 @@ MRealWorldData::Filler MRealWorldData::installFiller(int id, Filler filler)
     if (!isDataSetId(id) && !isTimeSeriesId(id))
         return nullptr;
     FillerTable& table = fillerTable();
-    QMutexLocker lock(&table.mutex);
+    const std::lock_guard<std::mutex> lock(table.mutex);
     std::swap(table.fillers[id], filler);
     return filler;
 }

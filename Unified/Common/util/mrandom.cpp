@@ -4,8 +4,6 @@
 
 #include "foundation/cptrlist.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTime>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <vector>
 
@@ -24,12 +23,12 @@ thread_local std::uint32_t t_randomState = 1;
 
 // The weighted engine: seeded on first use from the calling thread's
 // generator. Its lock is constant-initialised, so it exists before anything
-// runs.
-QBasicMutex g_weightedMutex;
+// runs; the standard library's, so that a thread-sanitized build sees it.
+std::mutex g_weightedMutex;
 std::unique_ptr<std::mt19937> g_weightedEngine;
 
 // The shuffle engine: seeded on first use from the time of day.
-QBasicMutex g_shuffleMutex;
+std::mutex g_shuffleMutex;
 std::unique_ptr<std::mt19937> g_shuffleEngine;
 
 // Callers hold g_weightedMutex.
@@ -136,7 +135,7 @@ int allowedPick(const bool* allowed, int n)
 // engine; the total is positive.
 int drawWeightedIndex(const unsigned* weights, int count, std::uint64_t total)
 {
-    QMutexLocker lock(&g_weightedMutex);
+    const std::lock_guard<std::mutex> lock(g_weightedMutex);
     return pickWeightedIndex(weightedEngine(), weights, count, total);
 }
 
@@ -327,7 +326,7 @@ int weightedIntInRange(int start, int end)
     const std::uint64_t total = count * (count + 1) / 2;
     std::uint64_t r;
     {
-        QMutexLocker lock(&g_weightedMutex);
+        const std::lock_guard<std::mutex> lock(g_weightedMutex);
         std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
         r = uniform(weightedEngine());
     }
@@ -346,7 +345,7 @@ void shuffleInts(int* items, int count)
     for (int i = 0; i < count - 1; ++i) {
         std::uint32_t u;
         {
-            QMutexLocker lock(&g_shuffleMutex);
+            const std::lock_guard<std::mutex> lock(g_shuffleMutex);
             u = shuffleEngine()();
         }
         const int j = i + int(u % std::uint32_t(count - i));
@@ -358,7 +357,7 @@ void shuffleInts(int* items, int count)
 
 void seedShuffleEngine(unsigned seed)
 {
-    QMutexLocker lock(&g_shuffleMutex);
+    const std::lock_guard<std::mutex> lock(g_shuffleMutex);
     g_shuffleEngine.reset(new std::mt19937(seed));
 }
 
