@@ -453,6 +453,8 @@ bool MExpression::expandMultinomialPower(MSimplifyOptions* options)
     }
     expanded.markChanged();
     expanded.simplifyNode(options);
+    if (!MSimplifyWork::spend(expansionWeight(expanded)))
+        return true;
     if (!expansionFits(expanded, *this)) {
         noteExpansionRefused();
         return false;

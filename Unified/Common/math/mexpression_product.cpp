@@ -264,6 +264,10 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
     if (!expands)
         return;
     simplifyNode(options);
+    // Once the result's size spends the budget the outermost call puts the
+    // tree back.
+    if (!MSimplifyWork::spend(expansionWeight(*this)))
+        return;
     if (!expansionFits(*this, *unexpanded)) {
         *this = std::move(*unexpanded);
         noteExpansionRefused();

@@ -43,6 +43,12 @@ void noteExpansionRefused();
 // it holds no number that left the range, and it is valid throughout when
 // the unexpanded form was (overflow turns the nodes it reaches invalid).
 bool expansionFits(const MExpression& expanded, const MExpression& unexpanded);
+// The steps an expansion's simplified result costs the work budget: one for
+// each node and one for each variable factor of its terms counted with its
+// exponent (x^3 y is four), as the result is written (xxxy) and read again.
+// The rules count the products they form, not how large those grow; a short
+// text can multiply out to a sum whose text runs to megabytes.
+qint64 expansionWeight(const MExpression& expanded);
 
 // Runs body, which simplifies tree in place. The outermost call on a thread
 // opens the work budget; when the budget runs out the tree and the record
