@@ -451,10 +451,11 @@ bool MExpression::expandMultinomialPower(MSimplifyOptions* options)
         }
         expanded.appendChild(product);
     }
+    // Paid for by its size as written before the products are simplified.
+    if (!MSimplifyWork::spend(writtenWeight(expanded)))
+        return true;
     expanded.markChanged();
     expanded.simplifyNode(options);
-    if (!MSimplifyWork::spend(expansionWeight(expanded)))
-        return true;
     if (!expansionFits(expanded, *this)) {
         noteExpansionRefused();
         return false;

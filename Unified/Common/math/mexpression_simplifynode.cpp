@@ -86,12 +86,12 @@ bool expansionFits(const MExpression& expanded, const MExpression& unexpanded)
     return !expanded.holdsNumberOutOfRange() && (expanded.isComplete() || !unexpanded.isComplete());
 }
 
-qint64 expansionWeight(const MExpression& expanded)
+qint64 writtenWeight(const MExpression& tree)
 {
     // A variable counts at most as often as a power is multiplied out.
     constexpr int kMaxWeightPerVariable = 64;
     qint64 weight = 0;
-    std::vector<const MExpression*> pending{ &expanded };
+    std::vector<const MExpression*> pending{ &tree };
     while (!pending.empty()) {
         const MExpression* node = pending.back();
         pending.pop_back();
