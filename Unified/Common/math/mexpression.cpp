@@ -202,7 +202,7 @@ MExpression::MExpression(char letter, const MExpression& subscript, int exponent
 
 MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
 {
-    MSimplifyWork::noteCopiedNode();
+    MSimplifyWork::noteCopiedNodes();
     initFieldsFrom(other);
     copyPayloadFrom(other);
     m_extent = other.m_extent;

@@ -91,14 +91,15 @@ bool MSimplifyWork::spend(qint64 units)
     return true;
 }
 
-void MSimplifyWork::noteCopiedNode()
+void MSimplifyWork::noteCopiedNodes(int count)
 {
     if (!t_work.open || t_work.spent)
         return;
-    if (++t_work.copiedNodes < kCopiedNodesPerWorkStep)
+    t_work.copiedNodes += count;
+    if (t_work.copiedNodes < kCopiedNodesPerWorkStep)
         return;
-    t_work.copiedNodes = 0;
-    spend(1);
+    spend(t_work.copiedNodes / kCopiedNodesPerWorkStep);
+    t_work.copiedNodes %= kCopiedNodesPerWorkStep;
 }
 
 bool MSimplifyWork::isSpent()

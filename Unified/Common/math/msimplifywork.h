@@ -67,9 +67,9 @@ public:
     // Spends units of the open budget; false once it is spent. Without an
     // open budget nothing is counted and the answer is true.
     static bool spend(qint64 units = 1);
-    // Counts one node copied while a budget is open (see
+    // Counts nodes copied while a budget is open (see
     // kCopiedNodesPerWorkStep).
-    static void noteCopiedNode();
+    static void noteCopiedNodes(int count = 1);
     // Whether the open budget is spent.
     static bool isSpent();
     // The outermost calls on this thread that ran out of work so far.
