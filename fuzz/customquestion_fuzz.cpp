@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The set keeps its editor dialog, a widget.
     static QApplication app(*argc, *argv);
-    MSimplifyWork::setBudgetPercent(5);
+    // As for the other targets (fuzzsetup.cpp).
+    MSimplifyWork::setBudgetPercent(1);
     MLabel warmUp(MMathObject("Warm up"), MPoint(), 0x44, CString());
     warmUp.bounds();
     return 0;

@@ -153,6 +153,36 @@ TEST(CStringTest, Replace)
     CString f("abc");
     EXPECT_EQ(f.replace("", "x"), 0);
     EXPECT_EQ(f.replace("zz", "x"), 0);
+
+    // Hits at both ends, next to each other, and none searched again.
+    struct Case
+    {
+        const char* text;
+        const char* oldText;
+        const char* newText;
+        int count;
+        const char* result;
+    };
+    const Case cases[] = {
+        { "aaaa", "aa", "a", 2, "aa" },
+        { "aaa", "aa", "b", 1, "ba" },
+        { "+ -x + -y+ -", "+ -", "- ", 3, "- x - y- " },
+        { "x* (a)* (b)", "* (", "(", 2, "x(a)(b)" },
+        { "abab", "ab", "ba", 2, "baba" },
+        { "-a-", "-", "<->", 2, "<->a<->" },
+        { "ab", "ab", "abab", 1, "abab" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        CString s(c.text);
+        EXPECT_EQ(s.replace(c.oldText, c.newText), c.count);
+        EXPECT_EQ(s, c.result);
+    }
+    // Growing reserves exactly the new length and its terminator.
+    CString g("a-b-c");
+    EXPECT_EQ(g.replace("-", " - "), 2);
+    EXPECT_EQ(g, "a - b - c");
+    EXPECT_EQ(g.getCapacity(), 10);
 }
 
 TEST(CStringTest, Editing)

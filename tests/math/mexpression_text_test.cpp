@@ -74,6 +74,10 @@ TEST(ExpressionTextTest, WrittenForms)
         // Letters that end in a function name keep the star before a group.
         { "ln times a group", MExpression(kExpressionProduct, MExpression("ln"), MExpression("x+1")),
           "ln * (x + 1)", "ln (x + 1)" },
+        { "ln times two groups",
+          MExpression(kExpressionProduct, MExpression(kExpressionProduct, MExpression("ln"), MExpression("x+1")),
+                      MExpression("x+2")),
+          "(ln * (x + 1)) (x + 2)", "(ln (x + 1)) (x + 2)" },
         { "vector", MExpression("vector(1, x)"), "vector(1, x)", "<1, x>" },
         { "evaluation", MExpression("eval(x, 1, 2)"), "eval(x, 1, 2)", "eval [ x ] from [1] to [2]" },
     };

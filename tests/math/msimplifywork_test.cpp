@@ -85,6 +85,34 @@ TEST(MSimplifyWorkTest, OutOfWorkLeavesTheTreeAndTheRecordAsTheyWere)
     EXPECT_EQ(small.toText(), MExpression("aa - bb").toText());
 }
 
+TEST(MSimplifyWorkTest, AnExpansionPaysForItsWrittenSize)
+{
+    // Found by the fuzzer: three powers of sums multiply out to 3,267 terms
+    // whose text runs to 450 kB, once within 16,000 steps, as only the
+    // products were counted and not how large they grew. The written result
+    // of a call that finishes now costs at least a step for every few
+    // characters, and the found text is given up with the share of the
+    // budget that the fuzzer's sanitizer build gets.
+    constexpr qint64 kCharactersPerStep = 2;
+    MExpression sixteenth("(cjjj +G 6)^2 ^+4( -xx +G )im^jjjjjjj(-o +G 6)^2 ^+4( -xx +G )");
+    ASSERT_NE(sixteenth.simplify(600), kSimplifyOutOfWork);
+    EXPECT_EQ(sixteenth.kind(), kExpressionSum);
+    EXPECT_LE(sixteenth.toSourceText().getLength(), kCharactersPerStep * MSimplifyWork::lastCallSteps());
+
+    struct FuzzShare
+    {
+        FuzzShare() { MSimplifyWork::setBudgetPercent(1); }
+        ~FuzzShare() { MSimplifyWork::setBudgetPercent(100); }
+    } share;
+    MExpression found("(cjjj +G 6)^2 ^+5( -xx +G )im^jjjjjjj(-o +G 6)^2 ^+5( -xx +G )");
+    const MExpression before(found);
+    EXPECT_EQ(found.simplify(600), kSimplifyOutOfWork);
+    EXPECT_TRUE(found.isStructurallyEqual(before));
+    // Its factored form stays small.
+    EXPECT_NE(found.simplify(601), kSimplifyOutOfWork);
+    EXPECT_EQ(found.kind(), kExpressionProduct);
+}
+
 TEST(MSimplifyWorkTest, HeavyButFiniteWorkIsNotCut)
 {
     // The highest order the Leibniz rule carries out, of a product of four

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace mterm_text_test {
 
 namespace {
@@ -124,6 +126,37 @@ TEST(MTermTextTest, DigitCounts)
     EXPECT_TRUE(MTerm("3xy").isSingleLine());
     EXPECT_FALSE(MTerm(MNumber(1), MVariable('x', 2)).isSingleLine());
     EXPECT_FALSE(MTerm("3x").hasBigOperator());
+}
+
+TEST(MTermTextTest, DeeplyNestedSubscriptsAreKeptAsText)
+{
+    // Found by the fuzzer: the 22nd power of a subscripted y is written as
+    // 22 subscripted y's in a row, which read back as subscripts nested 22
+    // deep, each level written twice over (2^22 texts). Past four levels the
+    // rest of the subscript is kept as its text, in the same characters.
+    std::string text = "x";
+    for (int k = 0; k < 22; ++k)
+        text += "y_5";
+    MTerm t;
+    ASSERT_TRUE(t.parse(text.c_str()));
+    int depth = 0;
+    const MTerm* level = &t;
+    while (level) {
+        const MVariable* subscripted = nullptr;
+        for (int k = 0; k < level->variables().count(); ++k) {
+            if (level->variables().at(k).subscript())
+                subscripted = &level->variables().at(k);
+        }
+        if (!subscripted)
+            break;
+        ++depth;
+        const MExpression* inner = subscriptExpression(subscripted->subscript());
+        level = inner && inner->kind() == kExpressionTerm ? &inner->term() : nullptr;
+    }
+    EXPECT_EQ(depth, 5);
+    const CString written = t.toText();
+    EXPECT_GE(written.getLength(), int(text.size()));
+    EXPECT_NE(written.find("y_5y_5y_5"), -1);
 }
 
 }  // namespace mterm_text_test

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <locale.h>
 #include <new>
 
@@ -494,9 +495,13 @@ int CString::replaceImpl(const char* oldText, const char* newText, bool noCase)
         return noCase ? findNoCase(oldCopy.m_buffer, start) : find(oldCopy.m_buffer, start);
     };
 
-    int count = 0;
+    // The hits never overlap and the text between them is never searched
+    // again, so they are the hits of the text as it was: each byte moves
+    // once, whatever the number of hits.
+    std::vector<int> hits;
     for (int at = findFrom(0); at >= 0; at = findFrom(at + oldLen))
-        ++count;
+        hits.push_back(at);
+    const int count = int(hits.size());
     if (count == 0)
         return 0;
 
@@ -504,16 +509,34 @@ int CString::replaceImpl(const char* oldText, const char* newText, bool noCase)
     if (target > kMaxLength)
         throw std::bad_alloc();
     reserve(int(target));
-    for (int at = findFrom(0); at >= 0; at = findFrom(at + newLen)) {
-        if (newLen > oldLen) {
-            const int extra = newLen - oldLen;
-            std::memmove(m_buffer + at + extra, m_buffer + at, size_t(m_length - at) + 1);
-            m_length += extra;
-        } else if (newLen < oldLen) {
-            remove(at, oldLen - newLen);
+    const int length = int(target) - 1;
+    if (newLen <= oldLen) {
+        // Front to back: what is written never passes what is still to read.
+        int read = 0;
+        int write = 0;
+        for (const int at : hits) {
+            std::memmove(m_buffer + write, m_buffer + read, size_t(at - read));
+            write += at - read;
+            std::memcpy(m_buffer + write, newCopy.m_buffer, size_t(newLen));
+            write += newLen;
+            read = at + oldLen;
         }
-        std::memcpy(m_buffer + at, newCopy.m_buffer, size_t(newLen));
+        std::memmove(m_buffer + write, m_buffer + read, size_t(m_length - read));
+    } else {
+        // Back to front, for the same reason.
+        int read = m_length;
+        int write = length;
+        for (int k = count - 1; k >= 0; --k) {
+            const int tail = read - (hits[size_t(k)] + oldLen);
+            write -= tail;
+            std::memmove(m_buffer + write, m_buffer + read - tail, size_t(tail));
+            write -= newLen;
+            std::memcpy(m_buffer + write, newCopy.m_buffer, size_t(newLen));
+            read = hits[size_t(k)];
+        }
     }
+    m_length = length;
+    m_buffer[m_length] = 0;
     return count;
 }
 

@@ -7,6 +7,7 @@
 #include "math/mintegerpolynomial.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
+#include "math/msimplifywork.h"
 
 #include <cmath>
 #include <utility>
@@ -201,6 +202,7 @@ MExpression::MExpression(char letter, const MExpression& subscript, int exponent
 
 MExpression::MExpression(const MExpression& other) : m_term(other.m_term)
 {
+    MSimplifyWork::noteCopiedNodes();
     initFieldsFrom(other);
     copyPayloadFrom(other);
     m_extent = other.m_extent;

@@ -451,6 +451,9 @@ bool MExpression::expandMultinomialPower(MSimplifyOptions* options)
         }
         expanded.appendChild(product);
     }
+    // Paid for by its size as written before the products are simplified.
+    if (!MSimplifyWork::spend(writtenWeight(expanded)))
+        return true;
     expanded.markChanged();
     expanded.simplifyNode(options);
     if (!expansionFits(expanded, *this)) {

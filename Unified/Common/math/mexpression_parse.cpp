@@ -95,9 +95,12 @@ size_t functionCallAt(const std::string& s, size_t at)
         return out;
     }();
     // Names are letters only, so a name followed by "(" spans the whole run
-    // of letters from index: only names of that length can match.
+    // of letters from index: only names of that length can match. A run
+    // longer than every name is not followed further, or each position of a
+    // long run (a high power written out) would walk the rest of it.
+    const size_t longest = size_t(longestFunctionNameLength());
     size_t end = at;
-    while (end < s.size() && isLetter(s[end]))
+    while (end < s.size() && isLetter(s[end]) && end - at <= longest)
         ++end;
     if (end >= s.size() || s[end] != '(')
         return 0;
@@ -403,6 +406,17 @@ MVectorVar* readVectorVariable(const std::string& text)
 }
 
 } // namespace
+
+int longestFunctionNameLength()
+{
+    static const int longest = [] {
+        size_t n = 0;
+        for (const char* name : kFunctionNames)
+            n = std::max(n, std::strlen(name));
+        return int(n);
+    }();
+    return longest;
+}
 
 bool isFunctionName(const char* name)
 {

@@ -229,11 +229,14 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
         simplifyNode(options);
     else
         flatten();
-    // A refused inner expansion keeps this one unexpanded too; once the work
-    // budget is spent nothing more is multiplied out (each level would copy
-    // the unsimplified rest once for every term of the sum).
+    // A refused inner expansion keeps this one unexpanded too. The products
+    // are paid for before they are formed, by their size as written (the
+    // rest once for every term of the sum, each term once for every term of
+    // the rest); once the work budget is spent nothing more is multiplied out.
     const bool refused = unexpanded && expansionRefusals() != refusalsBefore;
-    if (refused || !MSimplifyWork::spend(sum->childCount())) {
+    const qint64 restTerms = m_kind == kExpressionSum ? childCount() : 1;
+    const qint64 weight = writtenWeight(*this) * sum->childCount() + writtenWeight(*sum) * restTerms;
+    if (refused || !MSimplifyWork::spend(weight)) {
         if (unexpanded) {
             delete sum;
             *this = std::move(*unexpanded);

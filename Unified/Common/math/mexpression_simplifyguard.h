@@ -43,6 +43,16 @@ void noteExpansionRefused();
 // it holds no number that left the range, and it is valid throughout when
 // the unexpanded form was (overflow turns the nodes it reaches invalid).
 bool expansionFits(const MExpression& expanded, const MExpression& unexpanded);
+// The weight of a tree as it is written: one for each node and one for each
+// variable factor of its terms counted with its exponent (x^3 y is four, as
+// it is written xxxy and read again). Rules whose cost grows with the size
+// of what they form or compare spend it: an expansion the weight of what it
+// multiplies out (counting only the products would let a short text grow to
+// a sum whose text runs to megabytes), a search over pairs of terms the
+// weight of each pair it compares.
+qint64 writtenWeight(const MExpression& tree);
+// Steps of a pair of terms compared, by their weight.
+constexpr qint64 kComparedWeightPerWorkStep = 8;
 
 // Runs body, which simplifies tree in place. The outermost call on a thread
 // opens the work budget; when the budget runs out the tree and the record

@@ -16,6 +16,8 @@
 #include "math/mexpvector.h"
 #include "math/msimplifyoptions.h"
 
+#include <vector>
+
 namespace {
 
 thread_local int t_simplifyNesting = 0;
@@ -82,6 +84,27 @@ void noteExpansionRefused()
 bool expansionFits(const MExpression& expanded, const MExpression& unexpanded)
 {
     return !expanded.holdsNumberOutOfRange() && (expanded.isComplete() || !unexpanded.isComplete());
+}
+
+qint64 writtenWeight(const MExpression& tree)
+{
+    // A variable counts at most as often as a power is multiplied out.
+    constexpr int kMaxWeightPerVariable = 64;
+    qint64 weight = 0;
+    std::vector<const MExpression*> pending{ &tree };
+    while (!pending.empty()) {
+        const MExpression* node = pending.back();
+        pending.pop_back();
+        ++weight;
+        if (node->kind() == kExpressionTerm) {
+            const MVariableList& variables = node->term().variables();
+            for (int k = 0; k < variables.count(); ++k)
+                weight += qMin(kMaxWeightPerVariable, qAbs(variables.at(k).exponent()));
+        }
+        for (int k = 0; k < node->childCount(); ++k)
+            pending.push_back(&node->child(k));
+    }
+    return weight;
 }
 
 int simplifyNestingDepth()

@@ -117,8 +117,10 @@ bool isLetter(char c)
 // so that a "(" after it would open that call.
 bool lettersEndInFunctionName(const CString& s, int last)
 {
+    // Only the last few letters of a run can make a name.
+    const int stop = qMax(0, last - longestFunctionNameLength() + 1);
     int first = last;
-    while (first > 0 && isLetter(s.getAt(first - 1)))
+    while (first > stop && isLetter(s.getAt(first - 1)))
         --first;
     for (int k = first; k <= last; ++k) {
         if (isFunctionName(s.mid(k, last - k + 1).constData()))
@@ -131,12 +133,24 @@ bool lettersEndInFunctionName(const CString& s, int last)
 CString tidySourceText(CString s, bool bracket)
 {
     s.replace("+ -", "- ");
-    for (int i = s.find("* ("); i >= 0; i = s.find("* (", i + 1)) {
-        const bool afterBracket = i >= 2 && s.getAt(i - 2) == ']';
-        const bool afterName = i >= 2 && isLetter(s.getAt(i - 2)) && lettersEndInFunctionName(s, i - 2);
-        if (i == 1 || afterBracket || afterName)
-            continue;
-        s.remove(i, 2);
+    // The tidied text is written once, front to back: removing each star in
+    // place would move the rest of a long text once per star. The checks
+    // look back at the text as tidied so far.
+    CString tidied;
+    tidied.reserve(s.getLength() + 1);
+    int read = 0;
+    for (int i = s.find("* ("); i >= 0; i = s.find("* (", i + 3)) {
+        tidied += s.mid(read, i - read);
+        read = i + 2;
+        const int at = tidied.getLength();
+        const bool afterBracket = at >= 2 && tidied.getAt(at - 2) == ']';
+        const bool afterName = at >= 2 && isLetter(tidied.getAt(at - 2)) && lettersEndInFunctionName(tidied, at - 2);
+        if (at == 1 || afterBracket || afterName)
+            tidied += "* ";
+    }
+    if (read > 0) {
+        tidied += s.mid(read);
+        s = std::move(tidied);
     }
     if (s.startsWith("(") && isEnclosedInParentheses(s.constData()))
         s = s.mid(1, s.getLength() - 2);

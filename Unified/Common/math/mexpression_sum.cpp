@@ -14,6 +14,7 @@
 
 #include "mexpression.h"
 #include "math/msimplifywork.h"
+#include "math/mexpression_simplifyguard.h"
 
 #include "math/mnumber.h"
 
@@ -154,7 +155,14 @@ void MExpression::combineLikeMultiples()
         for (int i = j + 1; i < childCount();) {
             MExpression& a = child(j);
             MExpression& b = child(i);
-            if (!candidate(b) || functionNodesDiffer(a, b) || !equalUpToCoefficients(a, b)) {
+            if (!candidate(b)) {
+                ++i;
+                continue;
+            }
+            // Each comparison walks both terms, their function nodes pair by pair.
+            if (!MSimplifyWork::spend(1 + (writtenWeight(a) + writtenWeight(b)) / kComparedWeightPerWorkStep))
+                return;
+            if (functionNodesDiffer(a, b) || !equalUpToCoefficients(a, b)) {
                 ++i;
                 continue;
             }

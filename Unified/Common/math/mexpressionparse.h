@@ -10,6 +10,8 @@ class MExpression;
 
 // One of the 37 function names of the grammar, without regard to case.
 bool isFunctionName(const char* name);
+// The length of the longest of those names.
+int longestFunctionNameLength();
 // The text starts with such a name directly followed by "(".
 bool startsWithFunctionCall(const char* text);
 

@@ -12,6 +12,16 @@ const char* expressionFunctionName(int kind);
 // equivalent to -1 or 1; empty otherwise.
 const char* limitSideText(const MExpression& limit);
 
+// A string grows to exactly what each append needs, so a long text written
+// piece by piece would be copied once per piece: the writers take room
+// ahead, doubling it.
+inline void reserveTextAhead(CString& out)
+{
+    constexpr int kSlack = 256;
+    if (out.getCapacity() - out.getLength() < kSlack)
+        out.reserve(int(qMin<qint64>(CString::kMaxLength, 2 * qint64(out.getLength()) + kSlack)));
+}
+
 // The non-null children written by write(child, out), joined by separator.
 template <typename Write>
 void appendChildTexts(CString& out, const MExpression& e, const char* separator, Write write)
@@ -21,6 +31,7 @@ void appendChildTexts(CString& out, const MExpression& e, const char* separator,
         const MExpression* c = e.getChild(k);
         if (!c)
             continue;
+        reserveTextAhead(out);
         if (!first)
             out += separator;
         first = false;

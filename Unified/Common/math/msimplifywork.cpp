@@ -12,6 +12,7 @@ struct WorkState
     bool open = false;
     bool spent = false;
     qint64 remaining = 0;
+    int copiedNodes = 0;
     qint64 granted = 0;
     quint64 spentCalls = 0;
     qint64 lastCallSteps = 0;
@@ -44,6 +45,7 @@ MSimplifyWork::Scope::Scope(const MExpression& tree)
         return;
     t_work.open = true;
     t_work.spent = false;
+    t_work.copiedNodes = 0;
     t_work.granted = (kBaseSteps + kStepsPerNode * countNodes(tree)) * g_budgetPercent.load() / 100;
     t_work.remaining = t_work.granted;
 }
@@ -87,6 +89,17 @@ bool MSimplifyWork::spend(qint64 units)
         return false;
     }
     return true;
+}
+
+void MSimplifyWork::noteCopiedNodes(int count)
+{
+    if (!t_work.open || t_work.spent)
+        return;
+    t_work.copiedNodes += count;
+    if (t_work.copiedNodes < kCopiedNodesPerWorkStep)
+        return;
+    spend(t_work.copiedNodes / kCopiedNodesPerWorkStep);
+    t_work.copiedNodes %= kCopiedNodesPerWorkStep;
 }
 
 bool MSimplifyWork::isSpent()

@@ -6,6 +6,8 @@
 
 #include "mterm.h"
 
+#include "foundation/scopednesting.h"
+
 #include "math/mexpression.h"
 #include "math/mmarkuphelpers.h"
 #include "math/mmathobject.h"
@@ -60,8 +62,18 @@ bool startsWithNoCase(const char* text, const char* name)
     return true;
 }
 
+// A subscript runs to the end of its term, so subscripts nest as deep as a
+// text goes (y_1y_1y_1 is y with the subscript 1y_1y_1), and each level is
+// written twice over, as a display and as a source text: past a few levels
+// the rest is kept as its text.
+constexpr int kMaxSubscriptNesting = 4;
+thread_local int t_subscriptNesting = 0;
+
 MMathObject* expressionSubscript(const CString& text)
 {
+    if (t_subscriptNesting >= kMaxSubscriptNesting)
+        return new MMathObject(text);
+    const ScopedNesting nesting(t_subscriptNesting);
     return new MMathObject(MExpression(text.constData()));
 }
 

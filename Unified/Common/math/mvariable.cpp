@@ -4,6 +4,7 @@
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
+#include "math/msimplifywork.h"
 #include "util/mloadingfutureversionexception.h"
 
 namespace {
@@ -101,16 +102,32 @@ MVariable::MVariable(quint8 code, int exponent, MMathObject* subscript)
 {
 }
 
+namespace {
+
+// A subscript is a math object of its own, with its lists and texts: a
+// simplification that copies terms with subscripts pays for each copy as for
+// a few nodes.
+constexpr int kNodesPerSubscriptCopy = 4;
+
+MMathObject* copiedSubscript(const MMathObject* subscript)
+{
+    if (!subscript)
+        return nullptr;
+    MSimplifyWork::noteCopiedNodes(kNodesPerSubscriptCopy);
+    return new MMathObject(*subscript);
+}
+
+} // namespace
+
 MVariable::MVariable(const MVariable& other)
-    : m_code(other.m_code), m_exponent(other.m_exponent),
-      m_subscript(other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr)
+    : m_code(other.m_code), m_exponent(other.m_exponent), m_subscript(copiedSubscript(other.m_subscript))
 {
 }
 
 MVariable& MVariable::operator=(const MVariable& other)
 {
     if (this != &other) {
-        MMathObject* copy = other.m_subscript ? new MMathObject(*other.m_subscript) : nullptr;
+        MMathObject* copy = copiedSubscript(other.m_subscript);
         delete m_subscript;
         m_subscript = copy;
         m_code = other.m_code;
