@@ -172,7 +172,7 @@ TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
     bool negative = false;
     for (int i = 0; i < 500; ++i) {
         G::Factors f;
-        ASSERT_TRUE(set->drawFactors(f));
+        ASSERT_TRUE(G::drawFactors(*set->options(), f));
         EXPECT_EQ(f.p * f.r, 4);
         EXPECT_TRUE(std::abs(f.k) == 2 || std::abs(f.k) == 3) << f.k;
         EXPECT_EQ(gcd(f.p, f.q), 1);

@@ -146,7 +146,7 @@ TEST(FactorSpecialGenerator, FactorsAreCoprimeAndNeverFactorFurther)
         for (int i = 0; i < 5000; ++i) {
             G::Factors f;
             MAttemptBudget budget;
-            ASSERT_TRUE(set->makeFactors(f, budget));
+            ASSERT_TRUE(G::makeFactors(*set->options(), f, budget));
             ASSERT_EQ(gcd(f.A, f.B), 1) << f.A << " " << f.B;
             const int a = std::abs(f.A);
             const int b = std::abs(f.B);
