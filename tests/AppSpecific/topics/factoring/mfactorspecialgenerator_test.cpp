@@ -100,10 +100,7 @@ TEST(FactorSpecialGenerator, StoresVersionOneAndTheTenFieldsInOrder)
         g.p_bCoefficientNot1 = 0;
         g.p_nNumberSize = 6;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 2, 1, 0, 1, 0, 1, 2, 0, 6 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 2, 1, 0, 1, 0, 1, 2, 0, 6 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
