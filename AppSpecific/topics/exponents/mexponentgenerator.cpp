@@ -20,15 +20,18 @@
 
 #include "mexponentgenerator.h"
 
+#include "exponenttopics.h"
 #include "mexponentoptions.h"
 
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
@@ -46,8 +49,6 @@ const char* const MExponentGenerator::kDescription = "Applying the Properties of
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kMergeProductsMode = 606;
 constexpr int kChoicesMade = 5;
 // An answer's coefficients and exponents stay at or below this.
 constexpr double kLargestAnswerNumber = 10000;
@@ -60,7 +61,6 @@ constexpr int kSecondProductWithOthersChance = 10;
 constexpr int kSecondPowerChance = 15;
 constexpr int kOnePowerWithQuotientChance = 80;
 constexpr int kTwoPowersWithQuotientChance = 66;
-constexpr int kHalfChance = 50;
 // After this many attempts at wrong choices each candidate is also moved.
 constexpr int kPlainWrongAttempts = 50;
 // Draws spent looking for a first wrong choice of the answer's look.
@@ -80,18 +80,9 @@ constexpr int kNumericPowerLimit = 4;
 // The signature's stand-ins for the three variables.
 const double kSignatureValues[] = { -1, 0.8, 1 };
 
-MExpression simplified(MExpression e, int mode = kStandardMode)
-{
-    e.simplify(mode);
-    return e;
-}
+using topicexpr::simplified;
 
-MExpression built(MExpression* node)
-{
-    MExpression e(std::move(*node));
-    delete node;
-    return e;
-}
+using exponenttopic::built;
 
 MExpression raised(const MExpression& base, int exponent)
 {
@@ -114,9 +105,6 @@ bool isSingleTerm(const MExpression& e)
 
 MExponentGenerator::MExponentGenerator()
     : MExponentGeneratorBase(kDirections, kDescription)
-    , m_var1(1)
-    , m_var2(1)
-    , m_var3(1)
 {
 }
 
@@ -155,11 +143,11 @@ MExponentFields MExponentGenerator::effectiveFields(const MExponentFields& store
 
 // --- random parts ---------------------------------------------------------------------
 
-int MExponentGenerator::randomCoefficient() const
+int MExponentGenerator::randomCoefficient(const Draft& d)
 {
-    int n = m_nLimit;
-    if (m_current.m_bPowerProp) {
-        if (m_current.m_bProductProp || m_current.m_bQuotientProp) {
+    int n = d.limit;
+    if (d.current.m_bPowerProp) {
+        if (d.current.m_bProductProp || d.current.m_bQuotientProp) {
             if (n >= 4)
                 n = 2;
         } else if (n >= 15) {
@@ -170,17 +158,17 @@ int MExponentGenerator::randomCoefficient() const
             n = 4;
         }
     }
-    return m_current.m_bNoNeg ? randomInt(1, n) : randomInt(-n, n, true);
+    return d.current.m_bNoNeg ? randomInt(1, n) : randomInt(-n, n, true);
 }
 
-int MExponentGenerator::randomExponent(bool excludeOne) const
+int MExponentGenerator::randomExponent(const Draft& d, bool excludeOne)
 {
-    const int n = m_nLimit;
+    const int n = d.limit;
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
         int e = 0;
-        if (m_current.m_bUseZero && randomChance(kZeroExponentChance))
+        if (d.current.m_bUseZero && randomChance(kZeroExponentChance))
             e = 0;
-        else if (m_current.m_bUseNeg && randomChance(kNegativeExponentChance))
+        else if (d.current.m_bUseNeg && randomChance(kNegativeExponentChance))
             e = randomInt(-n, n, true);
         else
             e = randomInt(1, n);
@@ -191,142 +179,142 @@ int MExponentGenerator::randomExponent(bool excludeOne) const
     return 2;
 }
 
-MExpression MExponentGenerator::powerExponent() const
+MExpression MExponentGenerator::powerExponent(const Draft& d)
 {
-    return MExpression(randomExponent(true));
+    return MExpression(randomExponent(d, true));
 }
 
-void MExponentGenerator::chooseVariables()
+void MExponentGenerator::chooseVariables(Draft& d)
 {
-    m_var1 = m_var2 = m_var3 = MExpression(1);
-    if (m_current.m_nComplexity == 0) {
-        m_var1 = MExpression(kBaseLetter);
+    d.var1 = d.var2 = d.var3 = MExpression(1);
+    if (d.current.m_nComplexity == 0) {
+        d.var1 = MExpression(kBaseLetter);
         return;
     }
-    switch (m_current.m_nNumVariables) {
+    switch (d.current.m_nNumVariables) {
     case 0:
-        m_var1 = randomVariable();
+        d.var1 = randomVariable();
         break;
     case 1:
-        randomVariablePair(m_var1, m_var2);
+        randomVariablePair(d.var1, d.var2);
         break;
     default:
-        randomVariableTriple(m_var1, m_var2, m_var3);
+        randomVariableTriple(d.var1, d.var2, d.var3);
         break;
     }
 }
 
-bool MExponentGenerator::makeTerm(MExpression& term)
+bool MExponentGenerator::makeTerm(Draft& d, MExpression& term)
 {
-    m_nPrevTermCode = m_nTermCode;
-    if (m_current.m_nComplexity == 0) {
-        const int e = randomExponent(false);
-        m_nTermCode = e * 1000;
-        term = raised(m_var1, e);
+    d.prevTermCode = d.termCode;
+    if (d.current.m_nComplexity == 0) {
+        const int e = randomExponent(d, false);
+        d.termCode = e * 1000;
+        term = raised(d.var1, e);
         return true;
     }
-    const int variables = m_current.m_nNumVariables + 1;
-    const bool anyProperty = m_current.m_bProductProp || m_current.m_bPowerProp || m_current.m_bQuotientProp;
+    const int variables = d.current.m_nNumVariables + 1;
+    const bool anyProperty = d.current.m_bProductProp || d.current.m_bPowerProp || d.current.m_bQuotientProp;
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
-        const int c = randomCoefficient();
+        const int c = randomCoefficient(d);
         term = MExpression(c);
-        m_nTermCode = 10 * c;
+        d.termCode = 10 * c;
         const bool included[] = { randomChance(kVariableChance) || variables == 1,
                                   variables >= 2 && randomChance(kVariableChance),
                                   variables >= 3 && randomChance(kVariableChance) };
-        const MExpression* vars[] = { &m_var1, &m_var2, &m_var3 };
+        const MExpression* vars[] = { &d.var1, &d.var2, &d.var3 };
         bool anyVariable = false;
         bool negative = false;
         for (int i = 0; i < 3; ++i) {
             if (!included[i])
                 continue;
-            const int e = randomExponent(false);
+            const int e = randomExponent(d, false);
             term.multiplyInPlace(raised(*vars[i], e));
             negative = negative || e < 0;
-            m_nTermCode = 10 * m_nTermCode + 10 * e;
+            d.termCode = 10 * d.termCode + 10 * e;
             anyVariable = true;
         }
         if (!anyVariable || (!anyProperty && !negative))
             continue;
-        term.simplify(kMergeProductsMode);
+        term.simplify(kSimplifyTidyProducts);
         return true;
     }
     return false;
 }
 
-bool MExponentGenerator::buildExpression(int p, int w, int q, bool nested, MExpression& out)
+bool MExponentGenerator::buildExpression(Draft& d, int p, int w, int q, bool nested, MExpression& out)
 {
     MExpression first;
     MExpression second;
     if (p == 0) {
         if (q == 0 && (nested || w == 0))
-            return makeTerm(out);
+            return makeTerm(d, out);
         if (w == 0 && q == 1) {
             // The denominator is made first.
-            if (!makeTerm(second) || !makeTerm(first))
+            if (!makeTerm(d, second) || !makeTerm(d, first))
                 return false;
             out = built(first.buildQuotient(second));
             return true;
         }
         if (w == 1 && q == 0) {
-            if (!makeTerm(first))
+            if (!makeTerm(d, first))
                 return false;
-            out = built(first.buildPower(powerExponent()));
+            out = built(first.buildPower(powerExponent(d)));
             return true;
         }
     } else if (p == 1 && w == 0 && q == 0) {
-        if (!makeTerm(first) || !makeTerm(second))
+        if (!makeTerm(d, first) || !makeTerm(d, second))
             return false;
         out = built(first.buildProduct(second));
         return true;
     }
 
     if (q > 0) {
-        if (!nested && randomChance(kHalfChance * w / (q + w))) {
-            if (!buildExpression(p, w - 1, q, true, first))
+        if (!nested && randomChance(chance::kHalf * w / (q + w))) {
+            if (!buildExpression(d, p, w - 1, q, true, first))
                 return false;
-            out = built(first.buildPower(powerExponent()));
+            out = built(first.buildPower(powerExponent(d)));
             return true;
         }
         const int k = randomInt(0, p);
         const int m = randomInt(0, w);
         // The denominator is built first.
-        if (!buildExpression(p - k, w - m, 0, false, second) || !buildExpression(k, m, 0, false, first))
+        if (!buildExpression(d, p - k, w - m, 0, false, second) || !buildExpression(d, k, m, 0, false, first))
             return false;
         out = built(first.buildQuotient(second));
         return true;
     }
-    if (!nested && (p == 0 || randomChance(kHalfChance * w / (p + w)))) {
-        if (!buildExpression(p, w - 1, 0, true, first))
+    if (!nested && (p == 0 || randomChance(chance::kHalf * w / (p + w)))) {
+        if (!buildExpression(d, p, w - 1, 0, true, first))
             return false;
-        out = built(first.buildPower(powerExponent()));
+        out = built(first.buildPower(powerExponent(d)));
         return true;
     }
     if (p == 1 && w >= 2) {
         // The product of two powers; the remaining powers are not used.
-        if (!makeTerm(first) || !makeTerm(second))
+        if (!makeTerm(d, first) || !makeTerm(d, second))
             return false;
-        const MExpression left = built(first.buildPower(powerExponent()));
-        const MExpression right = built(second.buildPower(powerExponent()));
+        const MExpression left = built(first.buildPower(powerExponent(d)));
+        const MExpression right = built(second.buildPower(powerExponent(d)));
         out = built(left.buildProduct(right));
         return true;
     }
     const int k = randomInt(0, p - 1);
     const int m = randomInt(0, w);
     // The second factor is built first.
-    if (!buildExpression(p - 1 - k, w - m, 0, false, second) || !buildExpression(k, m, 0, false, first))
+    if (!buildExpression(d, p - 1 - k, w - m, 0, false, second) || !buildExpression(d, k, m, 0, false, first))
         return false;
     out = built(first.buildProduct(second));
     return true;
 }
 
-bool MExponentGenerator::buildRandomExpression(MExpression& out)
+bool MExponentGenerator::buildRandomExpression(Draft& d, MExpression& out)
 {
-    m_nTermCode = 0;
-    m_nPrevTermCode = 0;
-    const bool product = m_current.m_bProductProp;
-    const bool power = m_current.m_bPowerProp;
-    const bool quotient = m_current.m_bQuotientProp;
+    d.termCode = 0;
+    d.prevTermCode = 0;
+    const bool product = d.current.m_bProductProp;
+    const bool power = d.current.m_bPowerProp;
+    const bool quotient = d.current.m_bQuotientProp;
     int p = 0;
     int w = 0;
     const int q = quotient ? 1 : 0;
@@ -342,30 +330,31 @@ bool MExponentGenerator::buildRandomExpression(MExpression& out)
         else
             w = 1;
     }
-    return buildExpression(p, w, q, false, out);
+    return buildExpression(d, p, w, q, false, out);
 }
 
 // --- question and answer ----------------------------------------------------------------
 
-bool MExponentGenerator::makeExpressionAndAnswer(MExpression& question, MExpression& answer, bool drawBase)
+bool MExponentGenerator::makeExpressionAndAnswer(Draft& d, MExpression& question, MExpression& answer,
+                                                 bool drawBase)
 {
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
-        if (!buildRandomExpression(question))
+        if (!buildRandomExpression(d, question))
             return false;
         answer = simplified(question);
-        if (m_current.m_nComplexity == 0) {
+        if (d.current.m_nComplexity == 0) {
             if (drawBase) {
                 bool unit = true;
                 for (int b = 0; unit && b < kRandomRedrawCap; ++b) {
-                    m_base = MExpression(randomCoefficient());
-                    unit = m_base.isEquivalentTo(MExpression(1)) || m_base.isEquivalentTo(MExpression(-1));
+                    d.base = MExpression(randomCoefficient(d));
+                    unit = d.base.isEquivalentTo(MExpression(1)) || d.base.isEquivalentTo(MExpression(-1));
                 }
                 if (unit)
                     return false;
             }
-            answer.substituteVariable(kBaseLetter[0], m_base, 0);
-            question.substituteVariable(kBaseLetter[0], m_base, 0);
-            question.simplify(kMergeProductsMode);
+            answer.substituteVariable(kBaseLetter[0], d.base, 0);
+            question.substituteVariable(kBaseLetter[0], d.base, 0);
+            question.simplify(kSimplifyTidyProducts);
         }
         double largest = 0;
         if (isSingleTerm(question) || !answer.isValid() || !answer.getConstantValue(&largest)
@@ -376,7 +365,7 @@ bool MExponentGenerator::makeExpressionAndAnswer(MExpression& question, MExpress
     return false;
 }
 
-bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6]) const
+bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6])
 {
     // The question's own shape is in its text below; of a product the first
     // factor's kind would tell (n^2)(3n^0) from (3n^0)(n^2).
@@ -423,25 +412,26 @@ bool MExponentGenerator::signatureOf(const MExpression& question, const MExpress
     return true;
 }
 
-MQuestion* MExponentGenerator::makeQuestion()
+MQuestion* MExponentGenerator::makeQuestion(const MExponentFields& o) const
 {
-    m_current = effectiveFields(*options());
-    m_nLimit = numberLimit(m_current);
+    Draft d;
+    d.current = effectiveFields(o);
+    d.limit = numberLimit(d.current);
 
     MExpression question;
     MExpression answer;
     bool sound = false;
     for (int draw = 0; !sound && draw < kRandomRedrawCap; ++draw) {
-        m_base = MExpression(0);
-        chooseVariables();
-        if (!makeExpressionAndAnswer(question, answer, true))
+        d.base = MExpression(0);
+        chooseVariables(d);
+        if (!makeExpressionAndAnswer(d, question, answer, true))
             break;
         sound = !answer.isEquivalentTo(MExpression(0));
     }
     qint32 signature[6] = { 0, 0, 0, 0, 0, 0 };
     signatureOf(question, answer, signature);
 
-    MExpQuestion* made = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* made = newTopicQuestion(d.current.m_bMultipleChoice != 0, answersRevealed != 0);
     made->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                        signature[5]);
     made->setInstruction(CString(kInstruction), true);
@@ -465,16 +455,16 @@ MQuestion* MExponentGenerator::makeQuestion()
         }
         MExpression expression;
         MExpression wrong;
-        if (!makeExpressionAndAnswer(expression, wrong, false)) {
+        if (!makeExpressionAndAnswer(d, expression, wrong, false)) {
             sound = false;
             break;
         }
         if (attempts > kPlainWrongAttempts) {
-            if (randomChance(kHalfChance))
-                wrong.multiplyInPlace(randomNumber(2, m_nLimit, kRandomInteger, true));
+            if (randomChance(chance::kHalf))
+                wrong.multiplyInPlace(randomNumber(2, d.limit, kRandomInteger, true));
             else
-                wrong.addInPlace(randomNumber(-m_nLimit, m_nLimit, kRandomInteger, true));
-            wrong.simplify(kStandardMode);
+                wrong.addInPlace(randomNumber(-d.limit, d.limit, kRandomInteger, true));
+            wrong.simplify(kSimplifyStandard);
         }
         ++attempts;
         // A candidate with the answer's value in another form would be a second right answer.
@@ -494,22 +484,15 @@ MQuestion* MExponentGenerator::makeQuestion()
             ++position;
         }
     }
-    if (!sound)
-        markRejected(body);
-    made->setQuestion(body);
-    made->shuffleChoices(true);
-    return made;
+    return finishQuestion(made, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MExponentGenerator::Serialize(CArchive& ar)
+void MExponentGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumRange,   &m_bProductProp, &m_bPowerProp,
                                &m_bQuotientProp,   &m_nNumVariables, &m_bUseNeg,    &m_bUseZero,
                                &m_bNoNeg,          &m_nComplexity };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -40,8 +40,7 @@ public:
     MExponentGenerator();
     ~MExponentGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MExponentGeneratorBase::makeQuestion;
 
     // The largest coefficient, base or exponent of the fields' options.
     static int numberLimit(const MExponentFields& fields);
@@ -50,29 +49,37 @@ public:
     // no negative exponents uses the product property, as the dialog would.
     static MExponentFields effectiveFields(const MExponentFields& fields);
 
+protected:
+    MQuestion* makeQuestion(const MExponentFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // What one question builds as it goes: the options read (effectiveFields
+    // of the dialog's), their number limit, the letters or the base, and the
+    // codes of the last two terms made.
+    struct Draft
+    {
+        MExponentFields current;
+        int limit = 0;
+        MExpression var1 = MExpression(1);
+        MExpression var2 = MExpression(1);
+        MExpression var3 = MExpression(1);
+        MExpression base;
+        int termCode = 0;
+        int prevTermCode = 0;
+    };
+
     // One question expression and its answer (standard form, positive
     // exponents) from the chosen variables or base; false when a redraw
     // loop reached its bound. With drawBase a new base is drawn (numeric mode).
-    bool makeExpressionAndAnswer(MExpression& question, MExpression& answer, bool drawBase);
+    static bool makeExpressionAndAnswer(Draft& d, MExpression& question, MExpression& answer, bool drawBase);
     // The variables of the next question, or the internal base letter.
-    void chooseVariables();
-
-private:
-    int randomCoefficient() const;
-    int randomExponent(bool excludeOne) const;
-    bool makeTerm(MExpression& term);
-    bool buildExpression(int products, int powers, int quotients, bool nested, MExpression& out);
-    bool buildRandomExpression(MExpression& out);
-    MExpression powerExponent() const;
-    bool signatureOf(const MExpression& question, const MExpression& answer, qint32 values[6]) const;
-
-    // The option values of the question being made (effectiveFields of the dialog's).
-    MExponentFields m_current;
-    int m_nLimit = 0;
-    MExpression m_var1;
-    MExpression m_var2;
-    MExpression m_var3;
-    MExpression m_base;
-    int m_nTermCode = 0;
-    int m_nPrevTermCode = 0;
+    static void chooseVariables(Draft& d);
+    static int randomCoefficient(const Draft& d);
+    static int randomExponent(const Draft& d, bool excludeOne);
+    static bool makeTerm(Draft& d, MExpression& term);
+    static bool buildExpression(Draft& d, int products, int powers, int quotients, bool nested, MExpression& out);
+    static bool buildRandomExpression(Draft& d, MExpression& out);
+    static MExpression powerExponent(const Draft& d);
+    static bool signatureOf(const MExpression& question, const MExpression& answer, qint32 values[6]);
 };

@@ -3,6 +3,7 @@
 #include "mexponentgenerator.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mexponentoptions.h"
 #include "topicsupport/sizetable.h"
@@ -12,35 +13,19 @@ namespace {
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numRange;
-    qint32 complexity;
-    qint32 numVariables;
-    qint32 product;
-    qint32 power;
-    qint32 quotient;
-    qint32 useNeg;
-    qint32 useZero;
-    qint32 noNeg;
+using Fields = MExponentFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                           Easy Medium Hard
+    { &Fields::m_nNumRange,       1,    3,    2 },
+    { &Fields::m_nComplexity,     1,    1,    1 },
+    { &Fields::m_nNumVariables,   0,    1,    1 },
+    { &Fields::m_bProductProp,    1,    1,    1 },
+    { &Fields::m_bPowerProp,      0,    1,    1 },
+    { &Fields::m_bQuotientProp,   0,    0,    1 },
+    { &Fields::m_bUseNeg,         0,    1,    1 },
+    { &Fields::m_bUseZero,        1,    1,    1 },
+    { &Fields::m_bNoNeg,          1,    0,    0 },
 };
-
-constexpr Preset kEasy = { 1, 1, 0, 1, 0, 0, 0, 1, 1 };
-constexpr Preset kMedium = { 3, 1, 1, 1, 1, 0, 1, 1, 0 };
-constexpr Preset kHard = { 2, 1, 1, 1, 1, 1, 1, 1, 0 };
-
-void setPresetFields(MExponentFields& f, const Preset& p)
-{
-    f.m_nNumRange = p.numRange;
-    f.m_nComplexity = p.complexity;
-    f.m_nNumVariables = p.numVariables;
-    f.m_bProductProp = p.product;
-    f.m_bPowerProp = p.power;
-    f.m_bQuotientProp = p.quotient;
-    f.m_bUseNeg = p.useNeg;
-    f.m_bUseZero = p.useZero;
-    f.m_bNoNeg = p.noNeg;
-}
 
 } // namespace
 
@@ -74,9 +59,8 @@ void MExponentOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_NUMERIC, &m_nComplexity);
 }
 
-void MExponentOptions::updateControls()
+void MExponentOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MExponentGenerator::numberLimit(*this)));
     const bool algebraic = m_nComplexity == 1;
     for (QWidget* radio : { m_ui->IDC_1, m_ui->IDC_2, m_ui->IDC_3 })
@@ -89,26 +73,17 @@ void MExponentOptions::updateControls()
     }
 }
 
-void MExponentOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
 void MExponentOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MExponentOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MExponentOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -28,14 +28,16 @@ public:
     Ui::MExponentOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
+protected:
+    // The size-of-numbers label, the number of variables only in algebraic
+    // mode, and the product property when nothing else would qualify a term.
+    void followOptions() override;
 
+private:
     Ui::MExponentOptions* m_ui;
 };

@@ -20,10 +20,12 @@
 
 #include "mgraphexponentialgenerator.h"
 
+#include "exponenttopics.h"
 #include "mgraphexponentialoptions.h"
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -31,6 +33,7 @@
 #include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 
 #include <QList>
@@ -46,13 +49,11 @@ namespace {
 // Draws spent looking for a first wrong equation of the answer's look.
 constexpr int kSameLookEquationDraws = 60;
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr double kTwipsPerInch = 1440;
 // Chances (percent) of the parameter draws.
 constexpr int kFractionCoefficientChance = 35;
 constexpr int kWidenedCoefficientMiss = 70;
-constexpr int kHalfChance = 50;
 constexpr int kSwapChance = 35;
 // a b^2 stays within this.
 constexpr double kLargestSquareValue = 20;
@@ -76,24 +77,12 @@ struct ModeTexts
 const ModeTexts kSketchTexts = { "Graph: ", "Sketch the graph of each function.", "Graphing Exponential Functions" };
 const ModeTexts kWriteTexts = { "Write an equation for: ", "Write an equation for each graph.",
                                 "Writing Exponential Equations Given a Graph" };
-const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
+using exponenttopic::built;
+using topicvalue::orZero;
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(&v) ? v : 0;
-}
-
-int times1000(double v)
+int roundedThousandths(double v)
 {
     return int(std::lround(v * 1000));
-}
-
-MExpression built(MExpression* node)
-{
-    MExpression e(std::move(*node));
-    delete node;
-    return e;
 }
 
 using Values = std::array<double, kComparedCount>;
@@ -120,13 +109,8 @@ bool sameValues(const Values& a, const Values& b)
 // --- construction ------------------------------------------------------------------
 
 MGraphExponentialGenerator::MGraphExponentialGenerator()
-    : MGraphExponentialGeneratorBase(kPlaceholderDirections, kSketchTexts.description)
-    , m_coefficient(1)
-    , m_baseValue(0)
-    , m_horzShift(0)
-    , m_vertShift(0)
+    : MGraphExponentialGeneratorBase(kSketchTexts.directions, kSketchTexts.description, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MGraphExponentialGenerator::~MGraphExponentialGenerator() = default;
@@ -146,37 +130,36 @@ MGraphExponentialFields MGraphExponentialGenerator::effectiveFields(const MGraph
 
 // --- the function ---------------------------------------------------------------------
 
-void MGraphExponentialGenerator::chooseParameters(bool widen)
+void MGraphExponentialGenerator::chooseParameters(const MGraphExponentialFields& o, Curve& c, bool widen)
 {
-    const MGraphExponentialFields& o = m_current;
-    m_coefficient = MExpression(1);
-    m_horzShift = MExpression(0);
-    m_vertShift = MExpression(0);
+    c.coefficient = MExpression(1);
+    c.horzShift = MExpression(0);
+    c.vertShift = MExpression(0);
     if (o.m_bPositiveCoefs || o.m_bNegativeCoefs || (widen && !randomChance(kWidenedCoefficientMiss))) {
         if (randomChance(kFractionCoefficientChance))
-            m_coefficient = built(MExpression(1).buildQuotient(MExpression(randomInt(2, 4))));
+            c.coefficient = built(MExpression(1).buildQuotient(MExpression(randomInt(2, 4))));
         else
-            m_coefficient = MExpression(randomInt(2, 5));
+            c.coefficient = MExpression(randomInt(2, 5));
     }
-    if ((o.m_bNegativeCoefs && !o.m_bPositiveCoefs) || (o.m_bNegativeCoefs && randomChance(kHalfChance)))
-        m_coefficient.multiplyInPlace(MExpression(-1));
-    m_coefficient.simplify(kStandardMode);
-    const double size = std::fabs(valueOf(m_coefficient));
-    m_baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
-    if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(kHalfChance)))
-        m_baseValue = built(MExpression(1).buildQuotient(m_baseValue));
+    if ((o.m_bNegativeCoefs && !o.m_bPositiveCoefs) || (o.m_bNegativeCoefs && randomChance(chance::kHalf)))
+        c.coefficient.multiplyInPlace(MExpression(-1));
+    c.coefficient.simplify(kSimplifyStandard);
+    const double size = std::fabs(orZero(c.coefficient));
+    c.baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
+    if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(chance::kHalf)))
+        c.baseValue = built(MExpression(1).buildQuotient(c.baseValue));
     if (o.m_bShiftHorz)
-        m_horzShift = MExpression(randomInt(-2, 2, true));
+        c.horzShift = MExpression(randomInt(-2, 2, true));
     if (o.m_bShiftVert)
-        m_vertShift = MExpression(randomInt(-2, 2, true));
+        c.vertShift = MExpression(randomInt(-2, 2, true));
 }
 
-void MGraphExponentialGenerator::parameterValues(double values[4]) const
+void MGraphExponentialGenerator::parameterValues(const Curve& c, double values[4])
 {
-    values[0] = valueOf(m_coefficient);
-    values[1] = valueOf(m_baseValue);
-    values[2] = valueOf(m_horzShift);
-    values[3] = valueOf(m_vertShift);
+    values[0] = orZero(c.coefficient);
+    values[1] = orZero(c.baseValue);
+    values[2] = orZero(c.horzShift);
+    values[3] = orZero(c.vertShift);
 }
 
 MExpression MGraphExponentialGenerator::buildFunction(const MExpression& a0, const MExpression& b0,
@@ -187,13 +170,13 @@ MExpression MGraphExponentialGenerator::buildFunction(const MExpression& a0, con
     MExpression h = h0;
     MExpression k = k0;
     for (MExpression* part : { &a, &b, &h, &k })
-        part->simplify(kStandardMode);
+        part->simplify(kSimplifyStandard);
     const MExpression x("x");
-    const MExpression exponent = valueOf(h) == 0 ? x : built(x.buildSum(h));
+    const MExpression exponent = orZero(h) == 0 ? x : built(x.buildSum(h));
     MExpression f = built(b.buildPower(exponent));
-    if (valueOf(a) != 1)
+    if (orZero(a) != 1)
         f = built(a.buildProduct(f));
-    if (valueOf(k) != 0)
+    if (orZero(k) != 0)
         f = built(f.buildSum(k));
     return f;
 }
@@ -214,10 +197,11 @@ void MGraphExponentialGenerator::graphRange(double a, double h0, double k0, int&
     }
 }
 
-MGeometryGraph MGraphExponentialGenerator::plane(double size, int curveColour, int secondColour, bool axes) const
+MGeometryGraph MGraphExponentialGenerator::plane(const Curve& c, double size, int curveColour, int secondColour,
+                                                bool axes)
 {
     double p[4];
-    parameterValues(p);
+    parameterValues(c, p);
     int xMin = 0;
     int xMax = 0;
     int yMin = 0;
@@ -228,73 +212,73 @@ MGeometryGraph MGraphExponentialGenerator::plane(double size, int curveColour, i
     if (axes)
         graph.buildAxesAndGrid(MAxesOptions());
     if (curveColour >= 0) {
-        const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
+        const MExpression f = buildFunction(c.coefficient, c.baseValue, c.horzShift, c.vertShift);
         graph.plotFunction(&f, curveColour, secondColour, MCurveOptions());
     }
     return graph;
 }
 
-MExpression MGraphExponentialGenerator::functionEquationSide() const
+MExpression MGraphExponentialGenerator::functionEquationSide(const MGraphExponentialFields& o)
 {
-    if (m_current.m_nNotation == 0)
+    if (o.m_nNotation == 0)
         return MExpression("y");
     MExpression evaluation;
     buildEvaluation(evaluation, MExpression("f"), MExpression("x"));
     return evaluation;
 }
 
-void MGraphExponentialGenerator::makeWrongChoice(MMathList& list, bool widen)
+void MGraphExponentialGenerator::makeWrongChoice(const MGraphExponentialFields& o, Curve& c, MMathList& list,
+                                                 bool widen)
 {
-    const bool shifts = m_current.m_bShiftHorz || m_current.m_bShiftVert;
-    const double a = valueOf(m_coefficient);
+    const bool shifts = o.m_bShiftHorz || o.m_bShiftVert;
+    const double a = orZero(c.coefficient);
     if (shifts && randomChance(kSwapChance))
-        swapExpressions(m_horzShift, m_vertShift);
+        swapExpressions(c.horzShift, c.vertShift);
     else if (randomChance(kSwapChance) && a > 0 && a != 1)
-        swapExpressions(m_coefficient, m_baseValue);
+        swapExpressions(c.coefficient, c.baseValue);
     else
-        chooseParameters(widen);
-    if (m_current.m_nComplexity == 0) {
-        list.append(MMathObject(plane(kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)));
+        chooseParameters(o, c, widen);
+    if (o.m_nComplexity == 0) {
+        list.append(MMathObject(plane(c, kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)));
     } else {
-        const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
-        list.append(MMathObject(MEquation(functionEquationSide(), f)));
+        const MExpression f = buildFunction(c.coefficient, c.baseValue, c.horzShift, c.vertShift);
+        list.append(MMathObject(MEquation(functionEquationSide(o), f)));
     }
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MGraphExponentialGenerator::makeQuestion()
+MQuestion* MGraphExponentialGenerator::makeQuestion(const MGraphExponentialFields& fields) const
 {
-    m_current = effectiveFields(*options());
-    const bool sketch = m_current.m_nComplexity == 0;
+    const MGraphExponentialFields o = effectiveFields(fields);
+    const bool sketch = o.m_nComplexity == 0;
     const ModeTexts& texts = sketch ? kSketchTexts : kWriteTexts;
 
-    chooseParameters(false);
+    Curve c;
+    chooseParameters(o, c, false);
     double p[4];
-    parameterValues(p);
-    const MExpression f = buildFunction(m_coefficient, m_baseValue, m_horzShift, m_vertShift);
-    const MEquation equation(functionEquationSide(), f);
+    parameterValues(c, p);
+    const MExpression f = buildFunction(c.coefficient, c.baseValue, c.horzShift, c.vertShift);
+    const MEquation equation(functionEquationSide(o), f);
 
-    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, times1000(p[0]), times1000(p[1]), times1000(p[2]), times1000(p[3]), 0,
-                           m_current.m_nComplexity);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, roundedThousandths(p[0]), roundedThousandths(p[1]), roundedThousandths(p[2]), roundedThousandths(p[3]), 0,
+                           o.m_nComplexity);
     question->setInstruction(CString(texts.instruction), true);
-    directions = texts.directions;
-    description = texts.description;
 
     const double large = kLargeGraphSize * kTwipsPerInch;
     MMathList body;
     if (sketch) {
         body.append(MMathObject(equation));
-        if (m_current.m_bProvideGraph) {
-            question->setWorkShape(plane(large, -1, 0, true));
+        if (o.m_bProvideGraph) {
+            question->setWorkShape(plane(c, large, -1, 0, true));
             // The overlay holds only the curve and its asymptote, drawn over the work plane.
-            question->setAnswerShape(plane(large, kAnswerCurveColour, kSecondColour, false));
+            question->setAnswerShape(plane(c, large, kAnswerCurveColour, kSecondColour, false));
         }
         question->setChoiceObject(
-            0, MMathObject(plane(kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)), true);
+            0, MMathObject(plane(c, kSmallGraphSize * kTwipsPerInch, kChoiceCurveColour, kSecondColour, true)), true);
     } else {
-        body.append(MMathObject(plane(large, kChoiceCurveColour, kSecondColour, true)));
+        body.append(MMathObject(plane(c, large, kChoiceCurveColour, kSecondColour, true)));
         question->setChoice(0, MMathList(MMathObject(equation)), true);
     }
 
@@ -308,9 +292,9 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
     int lookDraws = 0;
     for (int position = 1; sound && position < kChoicesMade;) {
         MMathList choice;
-        makeWrongChoice(choice, refusals > kRefusalsBeforeWidening);
+        makeWrongChoice(o, c, choice, refusals > kRefusalsBeforeWidening);
         double w[4];
-        parameterValues(w);
+        parameterValues(c, w);
         const Values values = valuesOf(w);
         bool repeated = false;
         for (const Values& earlier : made)
@@ -329,33 +313,32 @@ MQuestion* MGraphExponentialGenerator::makeQuestion()
         }
     }
 
-    const bool bareSketch = sketch && !m_current.m_bProvideGraph;
-    m_nSpaceTrailing = bareSketch ? kSketchSpace : kPlainSpace;
-    if (bareSketch)
+    if (sketch && !o.m_bProvideGraph)
         question->setTrailingSpace(kSketchSpace);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
+    return finishQuestion(question, body, sound);
+}
+
+MQuestion* MGraphExponentialGenerator::makeQuestion()
+{
+    MQuestion* question = MGraphExponentialGeneratorBase::makeQuestion();
+    const MGraphExponentialFields o = effectiveFields(*options());
+    m_nSpaceTrailing = o.m_nComplexity == 0 && !o.m_bProvideGraph ? kSketchSpace : kPlainSpace;
     return question;
 }
 
-void MGraphExponentialGenerator::writeOptionTexts()
+void MGraphExponentialGenerator::writeOptionTexts(const MGraphExponentialFields& o, MSetTexts& texts)
 {
-    const ModeTexts& texts = effectiveFields(*this).m_nComplexity == 0 ? kSketchTexts : kWriteTexts;
-    directions = texts.directions;
-    description = texts.description;
+    const ModeTexts& mode = effectiveFields(o).m_nComplexity == 0 ? kSketchTexts : kWriteTexts;
+    texts.directions = mode.directions;
+    texts.description = mode.description;
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MGraphExponentialGenerator::Serialize(CArchive& ar)
+void MGraphExponentialGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nGrowthDecay,   &m_nNotation,
                                &m_nComplexity,     &m_bProvideGraph,  &m_bPositiveCoefs,
                                &m_bNegativeCoefs,  &m_bShiftHorz,     &m_bShiftVert };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -48,9 +48,10 @@ public:
     MGraphExponentialGenerator();
     ~MGraphExponentialGenerator() override;
 
-    void Serialize(CArchive& ar) override;
+    // The question from the dialog's options; the set's trailing space
+    // becomes 2500 twips for a sketch without a provided plane, 400
+    // otherwise, and stays so (and is stored) for its later questions.
     MQuestion* makeQuestion() override;
-
 
     // Radio indexes outside their groups count as the defaults.
     static MGraphExponentialFields effectiveFields(const MGraphExponentialFields& fields);
@@ -60,17 +61,26 @@ public:
     // The plane's window for the parameters (h and k rounded to integers).
     static void graphRange(double a, double h, double k, int& xMin, int& xMax, int& yMin, int& yMax);
 
-private:
-    void writeOptionTexts() override;
-    void chooseParameters(bool widen);
-    void parameterValues(double values[4]) const;
-    MGeometryGraph plane(double size, int curveColour, int secondColour, bool axes) const;
-    void makeWrongChoice(MMathList& list, bool widen);
-    MExpression functionEquationSide() const;
+protected:
+    MQuestion* makeQuestion(const MGraphExponentialFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
-    MGraphExponentialFields m_current;
-    MExpression m_coefficient;
-    MExpression m_baseValue;
-    MExpression m_horzShift;
-    MExpression m_vertShift;
+private:
+    // The directions and the title follow the mode.
+    static void writeOptionTexts(const MGraphExponentialFields& options, MSetTexts& texts);
+
+    // y = a b^(x + h) + k of one question or choice.
+    struct Curve
+    {
+        MExpression coefficient = MExpression(1);
+        MExpression baseValue = MExpression(0);
+        MExpression horzShift = MExpression(0);
+        MExpression vertShift = MExpression(0);
+    };
+
+    static void chooseParameters(const MGraphExponentialFields& o, Curve& c, bool widen);
+    static void parameterValues(const Curve& c, double values[4]);
+    static MGeometryGraph plane(const Curve& c, double size, int curveColour, int secondColour, bool axes);
+    static void makeWrongChoice(const MGraphExponentialFields& o, Curve& c, MMathList& list, bool widen);
+    static MExpression functionEquationSide(const MGraphExponentialFields& o);
 };

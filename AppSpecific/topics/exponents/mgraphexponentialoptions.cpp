@@ -1,39 +1,25 @@
 #include "mgraphexponentialoptions.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mgraphexponentialoptions.h"
 
 namespace {
 
 // The presets' values (Easy and Medium agree); the question type stays.
-struct Preset
-{
-    qint32 growthDecay;
-    qint32 notation;
-    qint32 complexity;
-    qint32 provideGraph;
-    qint32 positiveCoefs;
-    qint32 negativeCoefs;
-    qint32 shiftHorz;
-    qint32 shiftVert;
+using Fields = MGraphExponentialFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nGrowthDecay,   0,   0,     0 },
+    { &Fields::m_nNotation,      0,   0,     0 },
+    { &Fields::m_nComplexity,    0,   0,     1 },
+    { &Fields::m_bProvideGraph,  1,   1,     1 },
+    { &Fields::m_bPositiveCoefs, 1,   1,     1 },
+    { &Fields::m_bNegativeCoefs, 0,   0,     0 },
+    { &Fields::m_bShiftHorz,     0,   0,     0 },
+    { &Fields::m_bShiftVert,     0,   0,     0 },
 };
-
-constexpr Preset kEasy = { 0, 0, 0, 1, 1, 0, 0, 0 };
-constexpr Preset kMedium = kEasy;
-constexpr Preset kHard = { 0, 0, 1, 1, 1, 0, 0, 0 };
-
-void setPresetFields(MGraphExponentialFields& f, const Preset& p)
-{
-    f.m_nGrowthDecay = p.growthDecay;
-    f.m_nNotation = p.notation;
-    f.m_nComplexity = p.complexity;
-    f.m_bProvideGraph = p.provideGraph;
-    f.m_bPositiveCoefs = p.positiveCoefs;
-    f.m_bNegativeCoefs = p.negativeCoefs;
-    f.m_bShiftHorz = p.shiftHorz;
-    f.m_bShiftVert = p.shiftVert;
-}
 
 } // namespace
 
@@ -65,9 +51,8 @@ void MGraphExponentialOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_SHIFTVERT, &m_bShiftVert);
 }
 
-void MGraphExponentialOptions::updateControls()
+void MGraphExponentialOptions::followOptions()
 {
-    updateData(true);
     if (m_nComplexity == 1) {
         m_bProvideGraph = 1;
         m_ui->IDC_PROVIDEGRAPH->setChecked(true);
@@ -77,26 +62,17 @@ void MGraphExponentialOptions::updateControls()
     }
 }
 
-void MGraphExponentialOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
 void MGraphExponentialOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MGraphExponentialOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MGraphExponentialOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

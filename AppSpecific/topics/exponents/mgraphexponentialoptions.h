@@ -27,14 +27,15 @@ public:
     Ui::MGraphExponentialOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
+protected:
+    // Writing equations always provides the graph.
+    void followOptions() override;
 
+private:
     Ui::MGraphExponentialOptions* m_ui;
 };

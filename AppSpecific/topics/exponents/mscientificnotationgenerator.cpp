@@ -43,7 +43,6 @@ namespace {
 
 // The share (percent) of numbers drawn almost in scientific notation.
 constexpr int kUnsimplifiedChance = 16;
-const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
 
 struct DirectionTexts
 {
@@ -79,24 +78,22 @@ int decimalPlacesOf(const MMathObject& text)
 // --- construction ------------------------------------------------------------------
 
 MScientificNotationGenerator::MScientificNotationGenerator()
-    : MScientificNotationGeneratorBase(kPlaceholderDirections, kDescription)
+    : MScientificNotationGeneratorBase(kToScientific.directions, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MScientificNotationGenerator::~MScientificNotationGenerator() = default;
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MScientificNotationGenerator::makeQuestion()
+MQuestion* MScientificNotationGenerator::makeQuestion(const MScientificNotationFields& o) const
 {
-    const MScientificNotationOptions* o = options();
-    const int q = sciNotationLargestExponent(o->m_nNumberSize);
+    const int q = sciNotationLargestExponent(o.m_nNumberSize);
     // A direction outside the dialog's two counts as the default.
-    const bool toStandard = o->m_nDirection == 1;
+    const bool toStandard = o.m_nDirection == 1;
 
     MSciNumber n;
-    const bool moved = makeRandomSciNumber(n, o->m_bUnsimplified == 1 ? kUnsimplifiedChance : 0, q);
+    const bool moved = makeRandomSciNumber(n, o.m_bUnsimplified == 1 ? kUnsimplifiedChance : 0, q);
     MMathObject shown;
     MMathObject answer;
     if (toStandard) {
@@ -109,11 +106,10 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
     }
 
     const DirectionTexts& texts = toStandard ? kToStandard : kToScientific;
-    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     // The same number in the same direction is a duplicate, however it was drawn.
     question->setSignature(kSignatureCode, toStandard ? 1 : 0, n.hashKey(), 0, 0, 0, 0);
     question->setInstruction(CString(texts.instruction), true);
-    directions = texts.directions;
 
     MMathList body{ shown };
     question->setChoiceObject(0, answer, true);
@@ -153,25 +149,18 @@ MQuestion* MScientificNotationGenerator::makeQuestion()
             ++placesShown[places];
         return text;
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
-void MScientificNotationGenerator::writeOptionTexts()
+void MScientificNotationGenerator::writeOptionTexts(const MScientificNotationFields& o, MSetTexts& texts)
 {
-    directions = (m_nDirection == 1 ? kToStandard : kToScientific).directions;
+    texts.directions = (o.m_nDirection == 1 ? kToStandard : kToScientific).directions;
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MScientificNotationGenerator::Serialize(CArchive& ar)
+void MScientificNotationGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nDirection, &m_bUnsimplified };
     serializeOptionInts(ar, kSciNotationStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -33,9 +33,13 @@ public:
     MScientificNotationGenerator();
     ~MScientificNotationGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MScientificNotationGeneratorBase::makeQuestion;
+
+protected:
+    MQuestion* makeQuestion(const MScientificNotationFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void writeOptionTexts() override;
+    // The directions follow the direction of writing.
+    static void writeOptionTexts(const MScientificNotationFields& options, MSetTexts& texts);
 };

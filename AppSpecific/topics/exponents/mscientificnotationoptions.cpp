@@ -2,6 +2,21 @@
 
 #include "ui_mscientificnotationoptions.h"
 
+#include "topicsupport/mtopicpreset.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using NotationFields = MScientificNotationFields;
+const MPresetRow<NotationFields> kPresets[] = {
+    //                                  Easy Medium Hard
+    { &NotationFields::m_nNumberSize,   1,   4,     6 },
+    { &NotationFields::m_nDirection,    1,   0,     0 },
+    { &NotationFields::m_bUnsimplified, 0,   1,     1 },
+};
+
+} // namespace
+
 MScientificNotationOptions::MScientificNotationOptions(QWidget* parent)
     : MSciNotationOptionsBase(parent)
     , m_ui(new Ui::MScientificNotationOptions)
@@ -18,15 +33,15 @@ MScientificNotationOptions::~MScientificNotationOptions()
 
 void MScientificNotationOptions::setEasyOptions()
 {
-    setPreset(1, 1, 0);
+    setPresetFields<NotationFields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MScientificNotationOptions::setMediumOptions()
 {
-    setPreset(4, 0, 1);
+    setPresetFields<NotationFields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MScientificNotationOptions::setHardOptions()
 {
-    setPreset(6, 0, 1);
+    setPresetFields<NotationFields>(*this, kPresets, MPresetLevel::kHard);
 }

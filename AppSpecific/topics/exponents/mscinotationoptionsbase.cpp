@@ -25,13 +25,6 @@ void MSciNotationOptionsBase::bind(const Controls& controls, const Fields& field
     setupCommonControls();
 }
 
-void MSciNotationOptionsBase::setPreset(qint32 numberSize, qint32 choice, qint32 unsimplified)
-{
-    *m_fields.numberSize = numberSize;
-    *m_fields.choice = choice;
-    *m_fields.unsimplified = unsimplified;
-}
-
 void MSciNotationOptionsBase::dataExchange(MExchangeContext& context)
 {
     MQueryOptions::dataExchange(context);
@@ -44,14 +37,9 @@ void MSciNotationOptionsBase::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_controls.unsimplified, m_fields.unsimplified);
 }
 
-void MSciNotationOptionsBase::optionsChanged()
+void MSciNotationOptionsBase::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     if (m_controls.rangeLabel)
         m_controls.rangeLabel->setText(
             plusMinusLabel(sciNotationLargestExponent(*m_fields.numberSize)));
-    updateData(true);
-    updateExamples();
 }

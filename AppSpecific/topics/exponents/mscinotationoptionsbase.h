@@ -17,7 +17,6 @@ class MSciNotationOptionsBase : public MQueryOptions
 {
 public:
     void dataExchange(MExchangeContext& context) override;
-    void optionsChanged() override;
 
 protected:
     struct Controls
@@ -41,8 +40,8 @@ protected:
     explicit MSciNotationOptionsBase(QWidget* parent);
     // Called by the topic's constructor once its form is built.
     void bind(const Controls& controls, const Fields& fields);
-    // A preset's values; the question type stays.
-    void setPreset(qint32 numberSize, qint32 choice, qint32 unsimplified);
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Controls m_controls;

@@ -86,11 +86,10 @@ MSciNotOperationsGenerator::~MSciNotOperationsGenerator() = default;
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSciNotOperationsGenerator::makeQuestion()
+MQuestion* MSciNotOperationsGenerator::makeQuestion(const MSciNotOperationsFields& o) const
 {
-    const MSciNotOperationsOptions* o = options();
-    const int q = sciNotationLargestExponent(o->m_nNumberSize);
-    const int chance = o->m_bUnsimplified == 1 ? kUnsimplifiedChance : 0;
+    const int q = sciNotationLargestExponent(o.m_nNumberSize);
+    const int chance = o.m_bUnsimplified == 1 ? kUnsimplifiedChance : 0;
 
     MSciNumber a;
     MSciNumber b;
@@ -98,7 +97,7 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
     makeRandomSciNumber(b, chance, q);
     // Drawn for every question, whatever the operation.
     const int n = drawPower(q);
-    const int operation = chooseOperation(o->m_nOperation);
+    const int operation = chooseOperation(o.m_nOperation);
 
     const MExpression first = a.toExpression();
     const MExpression second = b.toExpression();
@@ -126,12 +125,10 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
         break;
     }
 
-    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     // The same operation on the same operands (for powers the same base and n) is a duplicate.
     question->setSignature(kSignatureCode, code, a.hashKey(), y, 0, 0, 0);
     question->setInstruction(CString(kInstruction), true);
-    directions = kDirections;
-    description = kTitle;
 
     MMathList body{ MMathObject(*shown) };
     question->setChoiceObjectByHash(0, MMathObject(r.toExpression()), true);
@@ -151,20 +148,13 @@ MQuestion* MSciNotOperationsGenerator::makeQuestion()
         key = w.hashKey();
         return MMathObject(w.normalized().toExpression());
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSciNotOperationsGenerator::Serialize(CArchive& ar)
+void MSciNotOperationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nOperation, &m_bUnsimplified };
     serializeOptionInts(ar, kSciNotationStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -36,6 +36,9 @@ public:
     MSciNotOperationsGenerator();
     ~MSciNotOperationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSciNotOperationsGeneratorBase::makeQuestion;
+
+protected:
+    MQuestion* makeQuestion(const MSciNotOperationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

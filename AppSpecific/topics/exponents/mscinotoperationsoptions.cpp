@@ -2,6 +2,21 @@
 
 #include "ui_mscinotoperationsoptions.h"
 
+#include "topicsupport/mtopicpreset.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using OperationsFields = MSciNotOperationsFields;
+const MPresetRow<OperationsFields> kPresets[] = {
+    //                                    Easy Medium Hard
+    { &OperationsFields::m_nNumberSize,   1,   4,     6 },
+    { &OperationsFields::m_nOperation,    0,   3,     3 },
+    { &OperationsFields::m_bUnsimplified, 0,   0,     1 },
+};
+
+} // namespace
+
 MSciNotOperationsOptions::MSciNotOperationsOptions(QWidget* parent)
     : MSciNotationOptionsBase(parent)
     , m_ui(new Ui::MSciNotOperationsOptions)
@@ -18,15 +33,15 @@ MSciNotOperationsOptions::~MSciNotOperationsOptions()
 
 void MSciNotOperationsOptions::setEasyOptions()
 {
-    setPreset(1, 0, 0);
+    setPresetFields<OperationsFields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSciNotOperationsOptions::setMediumOptions()
 {
-    setPreset(4, 3, 0);
+    setPresetFields<OperationsFields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSciNotOperationsOptions::setHardOptions()
 {
-    setPreset(6, 3, 1);
+    setPresetFields<OperationsFields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -27,6 +27,7 @@
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/mterm.h"
 #include "util/mrandom.h"
@@ -45,8 +46,6 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
 constexpr int kChoicesMade = 5;
 constexpr int kTermCount = 4;
 constexpr int kThirdChance = 33;
@@ -71,7 +70,7 @@ bool isSquareMonomial(const MExpression& v)
 {
     if (isOne(v))
         return true;
-    const MExpression e = simplified(v, kStandardMode);
+    const MExpression e = simplified(v, kSimplifyStandard);
     MTerm root;
     return e.kind() == kExpressionTerm && e.term().getVariableRoot(2, root);
 }
@@ -105,12 +104,12 @@ int MFactorByGroupingGenerator::largestNumber() const
 
 // --- letters and factors ------------------------------------------------------------
 
-bool MFactorByGroupingGenerator::chooseVariables(MExpression v[4], MAttemptBudget& budget) const
+bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& o, MExpression v[4],
+                                                 MAttemptBudget& budget)
 {
     const MFactorByGroupingFields defaults;
-    const MFactorByGroupingOptions* o = options();
-    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
-    const int numVariables = indexOrDefault(o->p_nNumVariables, 3, defaults.p_nNumVariables);
+    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int numVariables = indexOrDefault(o.p_nNumVariables, 3, defaults.p_nNumVariables);
     if (complexity == 0) {
         v[0] = randomVariable();
         v[1] = MExpression(1);
@@ -141,7 +140,7 @@ bool MFactorByGroupingGenerator::chooseVariables(MExpression v[4], MAttemptBudge
             v[1] = randomVariable();
         } while (v[1].isEquivalentTo(v[0]) || v[1].isEquivalentTo(v[2]));
         if (randomChance(kFourthLetterChance)) {
-            const MExpression base = randomChance(50) ? v[0] : v[1];
+            const MExpression base = randomChance(chance::kHalf) ? v[0] : v[1];
             v[3] = base;
             while (randomChance(kRaiseThreeChance) && budget.spend())
                 v[3].multiplyInPlace(base);
@@ -155,17 +154,16 @@ bool MFactorByGroupingGenerator::chooseVariables(MExpression v[4], MAttemptBudge
         }
     }
     for (int i = 0; i < 4; ++i)
-        v[i].simplify(kStandardMode, nullptr, 0);
+        v[i].simplify(kSimplifyStandard, nullptr, 0);
     return !budget.exhausted();
 }
 
-bool MFactorByGroupingGenerator::makeFactors(Factors& f, MAttemptBudget& budget) const
+bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, Factors& f, MAttemptBudget& budget)
 {
     const MFactorByGroupingFields defaults;
-    const MFactorByGroupingOptions* o = options();
-    const int n = largestNumber();
-    const int commonFactor = indexOrDefault(o->p_nCommonFactor, 2, defaults.p_nCommonFactor);
-    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+    const int n = largestNumberOfIndex(o.p_nNumberSize);
+    const int commonFactor = indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor);
+    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
 
     f.G = MExpression(1);
     f.first = kSignatureScale;
@@ -179,7 +177,7 @@ bool MFactorByGroupingGenerator::makeFactors(Factors& f, MAttemptBudget& budget)
             g = f.V[3];
         const int coefficient = randomInt(2, n);
         f.G = MExpression(coefficient);
-        if (o->p_bCommonFactorVariable) {
+        if (o.p_bCommonFactorVariable) {
             int letters = 0;
             if (randomChance(kFactorPowerChance)) {
                 do {
@@ -191,18 +189,18 @@ bool MFactorByGroupingGenerator::makeFactors(Factors& f, MAttemptBudget& budget)
                     f.G.multiplyInPlace(g);
                 } while (++letters < kFactorLetterLimit && randomChance(kFactorPowerChance));
             }
-            f.G.simplify(kStandardMode, nullptr, 0);
+            f.G.simplify(kSimplifyStandard, nullptr, 0);
             f.first = coefficient * kSignatureScale;
         }
     }
     if (complexity == 0)
-        f.V[0] = simplified(product(f.V[0], f.V[0]), kStandardMode);
+        f.V[0] = simplified(product(f.V[0], f.V[0]), kSimplifyStandard);
 
     do {
         if (!budget.spend())
             return false;
         f.p = randomInt(1, n);
-        f.q = o->p_bNoNegative ? randomInt(1, n) : randomInt(-n, n, true);
+        f.q = o.p_bNoNegative ? randomInt(1, n) : randomInt(-n, n, true);
     } while (gcd(f.p, f.q) != 1);
     do {
         if (!budget.spend())
@@ -256,27 +254,26 @@ MExpression MFactorByGroupingGenerator::variant(int index, const Factors& f)
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MFactorByGroupingGenerator::makeQuestion()
+MQuestion* MFactorByGroupingGenerator::makeQuestion(const MFactorByGroupingFields& o) const
 {
     const MFactorByGroupingFields defaults;
-    const MFactorByGroupingOptions* o = options();
-    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
+    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
     MAttemptBudget budget;
     Factors f;
     MExpression answer;
     MExpression body;
     bool sound = false;
     while (!sound && budget.spend()) {
-        if (!chooseVariables(f.V, budget) || !makeFactors(f, budget))
+        if (!chooseVariables(o, f.V, budget) || !makeFactors(o, f, budget))
             break;
         if (isDifferenceOfSquares(f.p, f.V[0], f.q, f.V[1]) || isDifferenceOfSquares(f.r, f.V[2], f.s, f.V[3]))
             continue;
-        answer = simplified(product(product(f.G, sum(f.P, f.Q)), sum(f.R, f.S)), kAlternativeMode);
-        const MExpression expanded = simplified(answer, kStandardMode);
+        answer = simplified(product(product(f.G, sum(f.P, f.Q)), sum(f.R, f.S)), kSimplifyAlternative);
+        const MExpression expanded = simplified(answer, kSimplifyStandard);
         if (complexity == 2) {
             const MExpression terms = sum(sum(sum(product(f.P, f.R), product(f.Q, f.S)), product(f.P, f.S)),
                                           product(f.Q, f.R));
-            body = simplified(product(f.G, terms), kStandardMode);
+            body = simplified(product(f.G, terms), kSimplifyStandard);
         } else {
             body = expanded;
         }
@@ -284,7 +281,7 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion()
         sound = expanded.kind() == kExpressionSum && expanded.childCount() == kTermCount;
     }
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, f.first, f.p, f.q, f.r, f.s, 0);
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, MMathObject(answer), true);
@@ -299,13 +296,13 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion()
     // The last place shown passes over a variant that would leave the answer
     // alone in a look (choiceforms.h), the one product without a minus
     // sign; the first so passed over takes it when no other variant is left.
-    QSet<int> keys{ simplified(answer, kStandardMode).computeHash() };
+    QSet<int> keys{ simplified(answer, kSimplifyStandard).computeHash() };
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
     QList<MExpression> passedOver;
     int position = 1;
     for (int i = kVariantCount - 1; sound && i >= 0 && position < kChoicesMade; --i) {
-        const MExpression w = simplified(variant(order[i], f), kAlternativeMode);
-        const int key = simplified(w, kStandardMode).computeHash();
+        const MExpression w = simplified(variant(order[i], f), kSimplifyAlternative);
+        const int key = simplified(w, kSimplifyStandard).computeHash();
         if (keys.contains(key))
             continue;
         if (!looks.admits(position, MMathObject(w))) {
@@ -321,22 +318,14 @@ MQuestion* MFactorByGroupingGenerator::makeQuestion()
     for (int k = 0; sound && position < kChoicesMade && k < passedOver.size(); ++k)
         position += question->setChoiceObject(position, MMathObject(passedOver.at(k)), false) ? 1 : 0;
 
-    MMathList list{ MMathObject(body) };
-    if (!sound || position < kChoicesMade)
-        markRejected(list);
-    question->setQuestion(list);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, MMathList{ MMathObject(body) }, sound && position >= kChoicesMade);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MFactorByGroupingGenerator::Serialize(CArchive& ar)
+void MFactorByGroupingGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,  &p_nCommonFactor, &p_bCommonFactorVariable,
                                &p_nNumVariables,   &p_nComplexity, &p_bNoNegative };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -51,8 +51,7 @@ public:
     MFactorByGroupingGenerator();
     ~MFactorByGroupingGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MFactorByGroupingGeneratorBase::makeQuestion;
 
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
     // 8 -> 100; any other position -> 13.
@@ -60,10 +59,14 @@ public:
     int largestNumber() const;
     // The four letter slots V1 ... V4 (1 for an empty one). False when the
     // budget ran out.
-    bool chooseVariables(MExpression v[4], MAttemptBudget& budget) const;
+    static bool chooseVariables(const MFactorByGroupingFields& options, MExpression v[4], MAttemptBudget& budget);
     // G and the four monomials over the chosen letters; false when the
     // budget ran out.
-    bool makeFactors(Factors& f, MAttemptBudget& budget) const;
+    static bool makeFactors(const MFactorByGroupingFields& options, Factors& f, MAttemptBudget& budget);
     // Variant 0 ... 22 of the wrong-choice table, not simplified.
     static MExpression variant(int index, const Factors& f);
+
+protected:
+    MQuestion* makeQuestion(const MFactorByGroupingFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -3,38 +3,26 @@
 #include "mfactorbygroupinggenerator.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mfactorbygroupingoptions.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
-constexpr qint32 kUnchanged = -1;
-
-struct Preset
-{
-    qint32 numberSize;
-    qint32 commonFactor;
-    qint32 commonFactorVariable;
-    qint32 numVariables;
-    qint32 complexity;
-    qint32 noNegative;
+// The presets' values; the question type stays, and Easy leaves the
+// number of variables as it is.
+using Fields = MFactorByGroupingFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                 Easy Medium Hard
+    { &Fields::p_nNumberSize,           1,   2,     2 },
+    { &Fields::p_nCommonFactor,         0,   1,     2 },
+    { &Fields::p_bCommonFactorVariable, 0,   0,     1 },
+    { &Fields::p_nComplexity,           0,   1,     2 },
+    { &Fields::p_bNoNegative,           1,   0,     0 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, kUnchanged, 0, 1 };
-constexpr Preset kMedium = { 2, 1, 0, 0, 1, 0 };
-constexpr Preset kHard = { 2, 2, 1, 3, 2, 0 };
-
-void setPresetFields(MFactorByGroupingFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nCommonFactor = p.commonFactor;
-    o.p_bCommonFactorVariable = p.commonFactorVariable;
-    if (p.numVariables != kUnchanged)
-        o.p_nNumVariables = p.numVariables;
-    o.p_nComplexity = p.complexity;
-    o.p_bNoNegative = p.noNegative;
-}
+constexpr qint32 kMediumVariables = 0;
+constexpr qint32 kHardVariables = 3;
 
 } // namespace
 
@@ -65,31 +53,29 @@ void MFactorByGroupingOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_NONEG, &p_bNoNegative);
 }
 
-void MFactorByGroupingOptions::optionsChanged()
+void MFactorByGroupingOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const bool severalVariables = p_nComplexity != 0;
     for (QWidget* radio : { static_cast<QWidget*>(m_ui->IDC_TWO), static_cast<QWidget*>(m_ui->IDC_THREE),
                             static_cast<QWidget*>(m_ui->IDC_FOUR), static_cast<QWidget*>(m_ui->IDC_DONTCARE) })
         radio->setEnabled(severalVariables);
     m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != 0);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(MFactorByGroupingGenerator::largestNumberOfIndex(p_nNumberSize)));
-    updateExamples();
 }
 
 void MFactorByGroupingOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFactorByGroupingOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
+    p_nNumVariables = kMediumVariables;
 }
 
 void MFactorByGroupingOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
+    p_nNumVariables = kHardVariables;
 }

@@ -25,11 +25,14 @@ public:
     Ui::MFactorByGroupingOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // Which controls apply, and the size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MFactorByGroupingOptions* m_ui;

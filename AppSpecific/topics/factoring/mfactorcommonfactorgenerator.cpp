@@ -21,23 +21,25 @@
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 M_IMPLEMENT_SERIAL(MFactorCommonFactorGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
 constexpr int kChoicesMade = 5;
 constexpr int kSortByPowersOrder = 500;
 constexpr int kMultipleChoiceSpace = 400;
 constexpr int kNoCommonFactorChance = 10;
 constexpr int kNegativeCoefficientChance = 80;
 constexpr int kMoreOfAVariableChance = 50;
+// How often a wrong choice's factor gives up or gains a part.
+constexpr int kMoveChance = 35;
 // The order codes of randomOfThree: by degree, by powers, as drawn.
 constexpr int kByDegreeChance = 75;
 constexpr int kByPowersChance = 20;
@@ -52,22 +54,11 @@ const char kDescription[] = "GCF Factoring";
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100, 250 };
 constexpr int kLargestNumberFallback = 13;
 
-MExpression simplified(MExpression e)
-{
-    e.simplify(kStandardMode, nullptr, 0);
-    return e;
-}
+using topicexpr::simplified;
 
-MExpression negated(const MExpression& e)
+MExpression simplifiedNegation(const MExpression& e)
 {
     return simplified(e.buildNegation());
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
 }
 
 // Whether the sum, its monomial factor taken out, still factors: a product
@@ -80,7 +71,7 @@ bool factorsFurther(const MExpression& sum)
     MExpression rest(sum);
     MExpression leading;
     rest.extractLeadingFactor(leading);
-    rest.simplify(kAlternativeMode, nullptr, 0);
+    rest.simplify(kSimplifyAlternative, nullptr, 0);
     return rest.kind() == kExpressionProduct || rest.kind() == kExpressionPower;
 }
 
@@ -94,7 +85,7 @@ bool isUnit(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MFactorCommonFactorGenerator::MFactorCommonFactorGenerator()
-    : MFactorCommonFactorGeneratorBase("", "")
+    : MFactorCommonFactorGeneratorBase(kDirections, kDescription)
 {
 }
 
@@ -112,115 +103,115 @@ int MFactorCommonFactorGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-MExpression MFactorCommonFactorGenerator::randomTerm(bool positiveOnly) const
+MExpression MFactorCommonFactorGenerator::randomTerm(const Draft& d, bool positiveOnly)
 {
     MExpression term = randomChance(kNegativeCoefficientChance) && !positiveOnly
-        ? randomNumber(-m_nLargest, m_nLargest, kRandomInteger, true)
-        : MExpression(randomInt(1, m_nLargest));
-    for (int v = 0; v < m_nVariableCount; ++v) {
+        ? randomNumber(-d.largest, d.largest, kRandomInteger, true)
+        : MExpression(randomInt(1, d.largest));
+    for (int v = 0; v < d.variableCount; ++v) {
         for (int n = 0; n < kRandomRedrawCap && randomChance(kMoreOfAVariableChance); ++n)
-            term = MExpression(kExpressionProduct, term, m_variables[v]);
+            term = MExpression(kExpressionProduct, term, d.variables[v]);
     }
     return simplified(term);
 }
 
-bool MFactorCommonFactorGenerator::buildQuestion()
+bool MFactorCommonFactorGenerator::buildQuestion(const MFactorCommonFactorFields& o, Draft& d)
 {
-    const MFactorCommonFactorOptions* o = options();
     // Damaged counts mean "Any", which keeps within three variables and four terms.
-    const int variables = o->p_nNumVariables >= 0 && o->p_nNumVariables < kAnyCount ? o->p_nNumVariables : kAnyCount;
-    const int terms = o->p_nNumTerms >= 0 && o->p_nNumTerms < kAnyCount ? o->p_nNumTerms : kAnyCount;
-    m_nVariableCount = variables == kAnyCount ? randomInt(1, kMostVariables) : variables + 1;
-    m_nTermCount = terms == kAnyCount ? randomInt(2, kMostTerms) : terms + 2;
-    const bool noCommonFactor = o->p_bAllowNoCommonFactor && randomChance(kNoCommonFactorChance);
+    const int variables = o.p_nNumVariables >= 0 && o.p_nNumVariables < kAnyCount ? o.p_nNumVariables : kAnyCount;
+    const int terms = o.p_nNumTerms >= 0 && o.p_nNumTerms < kAnyCount ? o.p_nNumTerms : kAnyCount;
+    d.variableCount = variables == kAnyCount ? randomInt(1, kMostVariables) : variables + 1;
+    d.termCount = terms == kAnyCount ? randomInt(2, kMostTerms) : terms + 2;
+    const bool noCommonFactor = o.p_bAllowNoCommonFactor && randomChance(kNoCommonFactorChance);
 
-    if (m_nVariableCount == 1)
-        m_variables[0] = randomVariable();
-    else if (m_nVariableCount == 2)
-        randomVariablePair(m_variables[0], m_variables[1]);
+    if (d.variableCount == 1)
+        d.variables[0] = randomVariable();
+    else if (d.variableCount == 2)
+        randomVariablePair(d.variables[0], d.variables[1]);
     else
-        randomVariableTriple(m_variables[0], m_variables[1], m_variables[2]);
+        randomVariableTriple(d.variables[0], d.variables[1], d.variables[2]);
 
     bool built = false;
     for (int attempt = 0; !built && attempt < kRandomRedrawCap; ++attempt) {
         MExpression sum;
         bool allNegative = true;
         bool drawn = true;
-        for (int i = 0; drawn && i < m_nTermCount; ++i) {
+        for (int i = 0; drawn && i < d.termCount; ++i) {
             bool like = true;
             for (int draw = 0; like && draw < kRandomRedrawCap; ++draw) {
-                m_terms[i] = randomTerm(false);
+                d.terms[i] = randomTerm(d, false);
                 like = false;
                 for (int j = 0; j < i && !like; ++j)
-                    like = areLikeTerms(m_terms[i], m_terms[j]);
+                    like = areLikeTerms(d.terms[i], d.terms[j]);
             }
             drawn = !like;
-            allNegative = allNegative && m_terms[i].isNegative();
-            sum = i == 0 ? m_terms[0] : MExpression(kExpressionSum, sum, m_terms[i]);
+            allNegative = allNegative && d.terms[i].isNegative();
+            sum = i == 0 ? d.terms[0] : MExpression(kExpressionSum, sum, d.terms[i]);
         }
         if (!drawn)
             continue;
-        if (!o->p_bCanFactorFurther && factorsFurther(sum))
+        if (!o.p_bCanFactorFurther && factorsFurther(sum))
             continue;
 
         MExpression leading;
         sum.extractLeadingFactor(leading);
         if (!leading.isEquivalentTo(MExpression(1))) {
-            for (int i = 0; i < m_nTermCount; ++i) {
-                m_terms[i].divideInPlace(leading);
-                m_terms[i].simplify(kStandardMode, nullptr, 0);
+            for (int i = 0; i < d.termCount; ++i) {
+                d.terms[i].divideInPlace(leading);
+                d.terms[i].simplify(kSimplifyStandard, nullptr, 0);
             }
         }
 
         if (noCommonFactor) {
-            m_commonFactor = MExpression(1);
+            d.commonFactor = MExpression(1);
         } else {
             bool unit = true;
             for (int draw = 0; unit && draw < kRandomRedrawCap; ++draw) {
-                m_commonFactor = randomTerm(true);
-                unit = m_commonFactor.isEquivalentTo(MExpression(1));
+                d.commonFactor = randomTerm(d, true);
+                unit = d.commonFactor.isEquivalentTo(MExpression(1));
             }
             if (unit)
                 continue;
             // The sign goes with the factor; as a term it prints as -3x, never -1 3x.
             if (allNegative)
-                m_commonFactor = negated(m_commonFactor);
+                d.commonFactor = simplifiedNegation(d.commonFactor);
         }
         if (allNegative) {
-            for (int i = 0; i < m_nTermCount; ++i)
-                m_terms[i] = negated(m_terms[i]);
+            for (int i = 0; i < d.termCount; ++i)
+                d.terms[i] = simplifiedNegation(d.terms[i]);
         }
 
-        MExpression product = m_commonFactor;
-        for (int i = 0; i < m_nTermCount; ++i)
-            product = MExpression(kExpressionProduct, product, m_terms[i]);
-        built = product.countVariables(true, true) == m_nVariableCount;
+        MExpression product = d.commonFactor;
+        for (int i = 0; i < d.termCount; ++i)
+            product = MExpression(kExpressionProduct, product, d.terms[i]);
+        built = product.countVariables(true, true) == d.variableCount;
     }
     if (!built)
         return false;
 
-    MExpression remaining = m_terms[0];
-    for (int i = 1; i < m_nTermCount; ++i)
-        remaining = MExpression(kExpressionSum, remaining, m_terms[i]);
-    remaining.simplify(kStandardMode, nullptr, 0);
-    m_nTermOrder = randomOfThree(kByDegreeChance, kByPowersChance);
-    if (m_nTermOrder == 0)
+    MExpression remaining = d.terms[0];
+    for (int i = 1; i < d.termCount; ++i)
+        remaining = MExpression(kExpressionSum, remaining, d.terms[i]);
+    remaining.simplify(kSimplifyStandard, nullptr, 0);
+    d.termOrder = randomOfThree(kByDegreeChance, kByPowersChance);
+    if (d.termOrder == 0)
         remaining.sortByDegree();
-    else if (m_nTermOrder == 1)
+    else if (d.termOrder == 1)
         remaining.sortByPowers(kSortByPowersOrder);
-    m_body = simplified(MExpression(kExpressionProduct, m_commonFactor, remaining));
+    d.body = simplified(MExpression(kExpressionProduct, d.commonFactor, remaining));
     return true;
 }
 
-MMathList MFactorCommonFactorGenerator::makeFactoredList(const MExpression* terms, const MExpression& factor) const
+MMathList MFactorCommonFactorGenerator::makeFactoredList(const Draft& d, const MExpression* terms,
+                                                         const MExpression& factor)
 {
     MExpression sum = terms[0];
-    for (int i = 1; i < m_nTermCount; ++i)
+    for (int i = 1; i < d.termCount; ++i)
         sum = MExpression(kExpressionSum, sum, terms[i]);
-    sum.simplify(kStandardMode, nullptr, 0);
-    if (m_nTermOrder == 0)
+    sum.simplify(kSimplifyStandard, nullptr, 0);
+    if (d.termOrder == 0)
         sum.sortByDegree();
-    else if (m_nTermOrder == 1)
+    else if (d.termOrder == 1)
         sum.sortByPowers(kSortByPowersOrder);
     if (factor.isNotEquivalentTo(MExpression(1))) {
         MExpression* product = factor.buildProduct(sum);
@@ -231,60 +222,60 @@ MMathList MFactorCommonFactorGenerator::makeFactoredList(const MExpression* term
     return MMathList{ MMathObject(sum) };
 }
 
-bool MFactorCommonFactorGenerator::makeWrongChoice(MMathList& choice) const
+bool MFactorCommonFactorGenerator::makeWrongChoice(const Draft& d, MMathList& choice)
 {
-    auto multiplier = [this]() {
+    auto multiplier = [&d]() {
         return randomInt(1, 4) == 1 ? randomNumber(2, 5, kRandomInteger)
-                                    : m_variables[randomInt(0, m_nVariableCount - 1)];
+                                    : d.variables[randomInt(0, d.variableCount - 1)];
     };
     for (int start = 0; start < kRandomRedrawCap; ++start) {
-        MExpression factor = m_commonFactor;
+        MExpression factor = d.commonFactor;
         MExpression terms[kMostTerms];
-        for (int i = 0; i < m_nTermCount; ++i)
-            terms[i] = m_terms[i];
+        for (int i = 0; i < d.termCount; ++i)
+            terms[i] = d.terms[i];
 
         MExpression moving(1);
         int c = 0;
-        if (m_commonFactor.getCoefficientInteger(c))
+        if (d.commonFactor.getCoefficientInteger(c))
             moving = MExpression(randomDivisor(c, true));
-        for (int v = 0; v < m_nVariableCount; ++v) {
-            if (m_commonFactor.hasVariableOf(m_variables[v]) && randomChance(50))
-                moving.multiplyInPlace(m_variables[v]);
+        for (int v = 0; v < d.variableCount; ++v) {
+            if (d.commonFactor.hasVariableOf(d.variables[v]) && randomChance(chance::kHalf))
+                moving.multiplyInPlace(d.variables[v]);
         }
 
         bool changed = false;
         for (int round = 0; !changed && round < kRandomRedrawCap; ++round) {
-            if (randomChance(35)) {
+            if (randomChance(kMoveChance)) {
                 factor.divideInPlace(moving);
                 changed = true;
             }
-            if (randomChance(50)) {
-                for (int i = 0; i < m_nTermCount; ++i)
+            if (randomChance(chance::kHalf)) {
+                for (int i = 0; i < d.termCount; ++i)
                     terms[i].multiplyInPlace(moving);
                 changed = true;
             }
-            if (randomChance(50)) {
-                for (int i = 0; i < m_nTermCount; ++i) {
-                    if (!randomChance(50))
+            if (randomChance(chance::kHalf)) {
+                for (int i = 0; i < d.termCount; ++i) {
+                    if (!randomChance(chance::kHalf))
                         continue;
                     changed = true;
                     int tc = 0;
                     MExpression term = simplified(terms[i]);
                     if (term.getCoefficientInteger(tc))
                         terms[i].divideInPlace(MExpression(randomDivisor(tc, true)));
-                    for (int v = 0; v < m_nVariableCount; ++v) {
-                        if (term.hasVariableOf(m_variables[v]) && randomChance(50))
-                            terms[i].divideInPlace(m_variables[v]);
+                    for (int v = 0; v < d.variableCount; ++v) {
+                        if (term.hasVariableOf(d.variables[v]) && randomChance(chance::kHalf))
+                            terms[i].divideInPlace(d.variables[v]);
                     }
                 }
             }
-            if (randomChance(35) || simplified(factor).isEquivalentTo(MExpression(1))) {
+            if (randomChance(kMoveChance) || simplified(factor).isEquivalentTo(MExpression(1))) {
                 factor.multiplyInPlace(multiplier());
                 changed = true;
             }
-            if (randomChance(50)) {
-                for (int i = 0; i < m_nTermCount; ++i) {
-                    if (randomChance(40)) {
+            if (randomChance(chance::kHalf)) {
+                for (int i = 0; i < d.termCount; ++i) {
+                    if (randomChance(chance::kTwoInFive)) {
                         terms[i].multiplyInPlace(multiplier());
                         changed = true;
                     }
@@ -292,73 +283,61 @@ bool MFactorCommonFactorGenerator::makeWrongChoice(MMathList& choice) const
             }
         }
 
-        factor.simplify(kStandardMode, nullptr, 0);
+        factor.simplify(kSimplifyStandard, nullptr, 0);
         bool like = false;
-        for (int i = 0; i < m_nTermCount; ++i) {
-            terms[i].simplify(kStandardMode, nullptr, 0);
+        for (int i = 0; i < d.termCount; ++i) {
+            terms[i].simplify(kSimplifyStandard, nullptr, 0);
             for (int j = 0; j < i && !like; ++j)
                 like = areLikeTerms(terms[i], terms[j]);
         }
         if (like || isUnit(factor))
             continue;
-        choice = makeFactoredList(terms, factor);
+        choice = makeFactoredList(d, terms, factor);
         return true;
     }
     return false;
 }
 
-void MFactorCommonFactorGenerator::setTexts(MExpQuestion& question)
+MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorFields& o) const
 {
-    question.setInstruction(CString(kInstruction), true);
-    directions = kDirections;
-    description = kDescription;
-}
+    Draft d;
+    d.largest = largestNumberOfIndex(o.p_nNumberSize);
+    bool sound = buildQuestion(o, d);
 
-MQuestion* MFactorCommonFactorGenerator::makeQuestion()
-{
-    const MFactorCommonFactorOptions* o = options();
-    m_nLargest = largestNumber();
-    bool sound = buildQuestion();
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
+    question->setInstruction(CString(kInstruction), true);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
-    setTexts(*question);
-
-    MMathList body{ MMathObject(m_body) };
+    MMathList body{ MMathObject(d.body) };
     if (sound) {
-        question->setSignature(kSignatureCode, body.getHash(), m_commonFactor.computeHash(), 0, 0, 0, 0);
-        question->setChoice(0, makeFactoredList(m_terms, m_commonFactor), true);
+        question->setSignature(kSignatureCode, body.getHash(), d.commonFactor.computeHash(), 0, 0, 0, 0);
+        question->setChoice(0, makeFactoredList(d, d.terms, d.commonFactor), true);
         for (int i = 1; sound && i < kChoicesMade; ++i) {
             bool placed = false;
             for (int draw = 0; !placed && draw < kRandomRedrawCap; ++draw) {
                 MMathList wrong;
-                if (!makeWrongChoice(wrong))
+                if (!makeWrongChoice(d, wrong))
                     break;
                 placed = question->setChoice(i, wrong, false);
             }
             sound = placed;
         }
     }
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
+    question->setTrailingSpace(o.p_bMultipleChoice == 1 ? kMultipleChoiceSpace : m_nSpaceTrailing);
+    return finishQuestion(question, body, sound);
+}
 
-    if (o->p_bMultipleChoice == 1)
+MQuestion* MFactorCommonFactorGenerator::makeQuestion()
+{
+    MQuestion* question = MFactorCommonFactorGeneratorBase::makeQuestion();
+    if (options()->p_bMultipleChoice == 1)
         m_nSpaceTrailing = kMultipleChoiceSpace;
-    question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
     return question;
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MFactorCommonFactorGenerator::Serialize(CArchive& ar)
+void MFactorCommonFactorGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nNumVariables, p_nNumTerms,
                                               p_bCanFactorFurther, p_bAllowNoCommonFactor });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

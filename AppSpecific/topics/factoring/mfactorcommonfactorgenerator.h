@@ -16,7 +16,6 @@
 #include "math/mexpression.h"
 
 class MFactorCommonFactorOptions;
-class MExpQuestion;
 class MMathList;
 
 using MFactorCommonFactorGeneratorBase =
@@ -36,7 +35,9 @@ public:
     MFactorCommonFactorGenerator();
     ~MFactorCommonFactorGenerator() override;
 
-    void Serialize(CArchive& ar) override;
+    // The question from the dialog's options; a multiple-choice one leaves
+    // the set 400 twips of trailing space, which the set keeps (and stores)
+    // for its later questions.
     MQuestion* makeQuestion() override;
 
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
@@ -44,20 +45,27 @@ public:
     static int largestNumberOfIndex(int index);
     int largestNumber() const;
 
-private:
-    MExpression randomTerm(bool positiveOnly) const;
-    bool buildQuestion();
-    // The product of the factor and the sum of the terms, ordered by m_nTermOrder.
-    MMathList makeFactoredList(const MExpression* terms, const MExpression& factor) const;
-    bool makeWrongChoice(MMathList& choice) const;
-    void setTexts(MExpQuestion& question);
+protected:
+    MQuestion* makeQuestion(const MFactorCommonFactorFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
-    MExpression m_variables[kMostVariables];
-    MExpression m_terms[kMostTerms];
-    MExpression m_commonFactor;
-    MExpression m_body;
-    int m_nTermCount = 0;
-    int m_nVariableCount = 0;
-    int m_nTermOrder = 0;
-    int m_nLargest = 10;
+private:
+    // What one question builds as it goes.
+    struct Draft
+    {
+        MExpression variables[kMostVariables];
+        MExpression terms[kMostTerms];
+        MExpression commonFactor;
+        MExpression body;
+        int termCount = 0;
+        int variableCount = 0;
+        int termOrder = 0;
+        int largest = 10;
+    };
+
+    static MExpression randomTerm(const Draft& d, bool positiveOnly);
+    static bool buildQuestion(const MFactorCommonFactorFields& o, Draft& d);
+    // The product of the factor and the sum of the terms, ordered by the draft's term order.
+    static MMathList makeFactoredList(const Draft& d, const MExpression* terms, const MExpression& factor);
+    static bool makeWrongChoice(const Draft& d, MMathList& choice);
 };

@@ -3,6 +3,7 @@
 #include "mfactorcommonfactorgenerator.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mfactorcommonfactoroptions.h"
 
@@ -10,27 +11,15 @@ namespace {
 
 constexpr int kLargestSizeIndex = 9;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numVariables;
-    qint32 numTerms;
-    qint32 canFactorFurther;
-    qint32 allowNoCommonFactor;
+using Fields = MFactorCommonFactorFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                  Easy Medium Hard
+    { &Fields::p_nNumberSize,            1,    3,    4 },
+    { &Fields::p_nNumVariables,          0,    1,    2 },
+    { &Fields::p_nNumTerms,              0,    1,    2 },
+    { &Fields::p_bCanFactorFurther,      0,    0,    1 },
+    { &Fields::p_bAllowNoCommonFactor,   0,    0,    1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 0, 0 };
-constexpr Preset kMedium = { 3, 1, 1, 0, 0 };
-constexpr Preset kHard = { 4, 2, 2, 1, 1 };
-
-void setPresetFields(MFactorCommonFactorFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nNumVariables = p.numVariables;
-    o.p_nNumTerms = p.numTerms;
-    o.p_bCanFactorFurther = p.canFactorFurther;
-    o.p_bAllowNoCommonFactor = p.allowNoCommonFactor;
-}
 
 } // namespace
 
@@ -60,27 +49,22 @@ void MFactorCommonFactorOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_NOFACTOR, &p_bAllowNoCommonFactor);
 }
 
-void MFactorCommonFactorOptions::optionsChanged()
+void MFactorCommonFactorOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(QString::number(MFactorCommonFactorGenerator::largestNumberOfIndex(p_nNumberSize)));
-    updateData(true);
-    updateExamples();
 }
 
 void MFactorCommonFactorOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFactorCommonFactorOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MFactorCommonFactorOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

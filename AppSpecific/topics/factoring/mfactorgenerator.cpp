@@ -16,13 +16,19 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include <climits>
+
+using topicexpr::num;
+using topicexpr::product;
+using topicexpr::sum;
 
 M_IMPLEMENT_SERIAL(MFactorGenerator, CObject, 1)
 
@@ -30,8 +36,6 @@ const char* const MFactorGenerator::kNotFactorable = "Not factorable";
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
 constexpr int kChoicesMade = 5;
 constexpr int kBinomialChance = 20;
 constexpr int kSometimesFactorChance = 40;
@@ -54,28 +58,13 @@ int coprimeGcd(int a, int b)
     return a == 0 || b == 0 ? 1 : gcd(a, b);
 }
 
-MExpression num(int n)
-{
-    return MExpression(n);
-}
-
-MExpression product(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionProduct, a, b);
-}
-
-MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return MExpression(kExpressionSum, a, b);
-}
-
 // k(pV1 + qV2)(rV1 + sV2), built as (k times the first factor) times the second.
 MExpression factored(int k, int p, int q, int r, int s, const MExpression& v1, const MExpression& v2)
 {
     const MExpression first = sum(product(num(p), v1), product(num(q), v2));
     const MExpression second = sum(product(num(r), v1), product(num(s), v2));
     MExpression e = product(product(num(k), first), second);
-    e.simplify(kAlternativeMode, nullptr, 0);
+    e.simplify(kSimplifyAlternative, nullptr, 0);
     return e;
 }
 
@@ -87,13 +76,6 @@ MExpression factored(int k, int p, int q, int r, int s, const MExpression& v1, c
 MQuestionSignature factoredSignature(qint32 code, const MFactorGenerator::Factors& f)
 {
     return { code, f.k * f.p * f.r, f.k * (f.p * f.s + f.q * f.r), f.k * f.q * f.s, 0, 0, 1 };
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
 }
 
 } // namespace
@@ -119,18 +101,17 @@ int MFactorGenerator::largestNumber() const
     return largestNumberOfIndex(options()->p_nNumberSize);
 }
 
-bool MFactorGenerator::drawFactors(Factors& f) const
+bool MFactorGenerator::drawFactors(const MFactorFields& o, Factors& f)
 {
-    const MFactorOptions* o = options();
-    const int top = largestNumber();
+    const int top = largestNumberOfIndex(o.p_nNumberSize);
     for (int start = 0; start < kRandomRedrawCap; ++start) {
         f.q = randomInt(-top, top, true);
         f.s = randomInt(-top, top, true);
-        if (o->p_bCanBeBinomial && randomChance(kBinomialChance))
+        if (o.p_bCanBeBinomial && randomChance(kBinomialChance))
             f.s = 0;
-        if (o->p_nComplexity == 0) {
+        if (o.p_nComplexity == 0) {
             f.p = f.r = 1;
-        } else if (o->p_nComplexity == 1) {
+        } else if (o.p_nComplexity == 1) {
             f.r = 1;
             bool coprime = false;
             for (int draw = 0; !coprime && draw < kRandomRedrawCap; ++draw) {
@@ -151,42 +132,38 @@ bool MFactorGenerator::drawFactors(Factors& f) const
                 continue;
         }
         if (f.p == f.r) {
-            if (f.q == -f.s && !o->p_bIncludeDiffSquares)
+            if (f.q == -f.s && !o.p_bIncludeDiffSquares)
                 continue;
-            if (f.q == f.s && !o->p_bIncludePerfectSquares)
+            if (f.q == f.s && !o.p_bIncludePerfectSquares)
                 continue;
         }
         f.k = 1;
-        if (o->p_nCommonFactor == 2 || (o->p_nCommonFactor == 1 && randomChance(kSometimesFactorChance)))
+        if (o.p_nCommonFactor == 2 || (o.p_nCommonFactor == 1 && randomChance(kSometimesFactorChance)))
             f.k = randomInt(2, top / 2 + 1);
-        if (o->p_bLeadCoefNeg && randomChance(kNegativeChance))
+        if (o.p_bLeadCoefNeg && randomChance(kNegativeChance))
             f.k = -f.k;
         return true;
     }
     return false;
 }
 
-MQuestion* MFactorGenerator::makeQuestion()
+MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
 {
-    const MFactorOptions* o = options();
-    const int top = largestNumber();
+    const int top = largestNumberOfIndex(o.p_nNumberSize);
     Factors f;
-    bool sound = drawFactors(f);
+    bool sound = drawFactors(o, f);
 
     MExpression v1;
     MExpression v2(1);
-    if (o->p_bTwoVariables)
+    if (o.p_bTwoVariables)
         randomVariablePair(v1, v2);
     else
         v1 = randomVariable();
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
 
     MExpression body;
-    if (sound && o->p_bCanBeUnfactorable && randomChance(kUnfactorableChance) && f.s != 0) {
+    if (sound && o.p_bCanBeUnfactorable && randomChance(kUnfactorableChance) && f.s != 0) {
         const int a = f.p * f.r;
         const int c = f.q * f.s;
         int b = f.q;
@@ -207,8 +184,8 @@ MQuestion* MFactorGenerator::makeQuestion()
                    product(num(f.k * c), product(v2, v2)));
         MExpression answer = product(
             num(f.k), sum(sum(product(num(a), square), product(product(num(b), v1), v2)), product(num(c), product(v2, v2))));
-        body.simplify(kStandardMode, nullptr, 0);
-        answer.simplify(kAlternativeMode, nullptr, 0);
+        body.simplify(kSimplifyStandard, nullptr, 0);
+        answer.simplify(kSimplifyAlternative, nullptr, 0);
         question->setSignature(kSignatureCode, a, b, c, 0, f.k, 0);
         if (f.k == 1)
             question->setChoiceObject(0, MMathObject(kNotFactorable), true);
@@ -217,7 +194,7 @@ MQuestion* MFactorGenerator::makeQuestion()
     } else {
         const MExpression answer = factored(f.k, f.p, f.q, f.r, f.s, v1, v2);
         body = answer;
-        body.simplify(kStandardMode, nullptr, 0);
+        body.simplify(kSimplifyStandard, nullptr, 0);
         question->setSignature(factoredSignature(kSignatureCode, f));
         question->setChoiceObject(0, MMathObject(answer), true);
     }
@@ -262,7 +239,7 @@ MQuestion* MFactorGenerator::makeQuestion()
             break;
         default: {
             Factors g;
-            if (!drawFactors(g))
+            if (!drawFactors(o, g))
                 continue;
             candidate = MMathObject(factored(g.k, g.p, g.q, g.r, g.s, v1, v2));
             break;
@@ -276,22 +253,14 @@ MQuestion* MFactorGenerator::makeQuestion()
         }
     }
 
-    MMathList list{ MMathObject(body) };
-    if (!sound)
-        list.append(MMathObject(invalidExpression()));
-    question->setQuestion(list);
     question->setInstruction(CString(kInstruction), true);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, MMathList{ MMathObject(body) }, sound);
 }
 
-void MFactorGenerator::Serialize(CArchive& ar)
+void MFactorGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nCommonFactor,
                                               p_bIncludeDiffSquares, p_bIncludePerfectSquares, p_bLeadCoefNeg,
                                               p_nComplexity, p_bCanBeBinomial, p_bTwoVariables,
                                               p_bCanBeUnfactorable });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -40,13 +40,16 @@ public:
     MFactorGenerator();
     ~MFactorGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MFactorGeneratorBase::makeQuestion;
 
     // 0 -> 5, 1 -> 7, 2 -> 10, 3 -> 12, 4 -> 14, 5 -> 16, 6 -> 20, 7 -> 50;
     // any other position -> 10.
     static int largestNumberOfIndex(int index);
     int largestNumber() const;
     // False when a redraw reached its bound.
-    bool drawFactors(Factors& f) const;
+    static bool drawFactors(const MFactorFields& options, Factors& f);
+
+protected:
+    MQuestion* makeQuestion(const MFactorFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

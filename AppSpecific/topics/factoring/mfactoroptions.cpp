@@ -3,6 +3,7 @@
 #include "mfactorgenerator.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mfactoroptions.h"
 
@@ -10,35 +11,19 @@ namespace {
 
 constexpr int kLargestSizeIndex = 7;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 commonFactor;
-    qint32 twoVariables;
-    qint32 canBeBinomial;
-    qint32 includeDiffSquares;
-    qint32 includePerfectSquares;
-    qint32 leadCoefNeg;
-    qint32 canBeUnfactorable;
-    qint32 complexity;
+using Fields = MFactorFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                    Easy Medium Hard
+    { &Fields::p_nNumberSize,              2,    2,    2 },
+    { &Fields::p_nCommonFactor,            0,    1,    1 },
+    { &Fields::p_bTwoVariables,            0,    0,    0 },
+    { &Fields::p_bCanBeBinomial,           0,    1,    0 },
+    { &Fields::p_bIncludeDiffSquares,      0,    1,    1 },
+    { &Fields::p_bIncludePerfectSquares,   1,    1,    1 },
+    { &Fields::p_bLeadCoefNeg,             0,    0,    1 },
+    { &Fields::p_bCanBeUnfactorable,       0,    1,    1 },
+    { &Fields::p_nComplexity,              0,    1,    2 },
 };
-
-constexpr Preset kEasy = { 2, 0, 0, 0, 0, 1, 0, 0, 0 };
-constexpr Preset kMedium = { 2, 1, 0, 1, 1, 1, 0, 1, 1 };
-constexpr Preset kHard = { 2, 1, 0, 0, 1, 1, 1, 1, 2 };
-
-void setPresetFields(MFactorFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nCommonFactor = p.commonFactor;
-    o.p_bTwoVariables = p.twoVariables;
-    o.p_bCanBeBinomial = p.canBeBinomial;
-    o.p_bIncludeDiffSquares = p.includeDiffSquares;
-    o.p_bIncludePerfectSquares = p.includePerfectSquares;
-    o.p_bLeadCoefNeg = p.leadCoefNeg;
-    o.p_bCanBeUnfactorable = p.canBeUnfactorable;
-    o.p_nComplexity = p.complexity;
-}
 
 } // namespace
 
@@ -72,27 +57,23 @@ void MFactorOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->canBeUnfactorable, &p_bCanBeUnfactorable);
 }
 
-void MFactorOptions::optionsChanged()
+void MFactorOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MFactorGenerator::largestNumberOfIndex(p_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest, 0, 10, QLatin1Char(' ')));
-    updateExamples();
 }
 
 void MFactorOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFactorOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MFactorOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -25,6 +25,7 @@
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -42,8 +43,6 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
 constexpr int kDifferenceChance = 50;
 constexpr int kVariableLastChance = 15;
 constexpr int kSometimesFactorChance = 40;
@@ -80,7 +79,7 @@ MExpression pairOf(int a, int b, int c, int d, const MExpression& xk, const MExp
 // Equal products have equal keys, whatever their form.
 int productKey(const MExpression& e)
 {
-    return simplified(e, kStandardMode).computeHash();
+    return simplified(e, kSimplifyStandard).computeHash();
 }
 
 // n·n/2 for an even n, n itself otherwise.
@@ -101,7 +100,7 @@ struct Options
     bool coefficientNot1;
 };
 
-Options effectiveOptions(const MFactorSpecialFields& o)
+Options specialOptionsOf(const MFactorSpecialFields& o)
 {
     const MFactorSpecialFields defaults;
     return { indexOrDefault(o.p_nCommonFactor, 2, defaults.p_nCommonFactor),
@@ -137,10 +136,10 @@ int MFactorSpecialGenerator::maxNumber() const
 
 // --- the factor builder -------------------------------------------------------------
 
-bool MFactorSpecialGenerator::makeFactors(Factors& f, MAttemptBudget& budget) const
+bool MFactorSpecialGenerator::makeFactors(const MFactorSpecialFields& fields, Factors& f, MAttemptBudget& budget)
 {
-    const Options o = effectiveOptions(*options());
-    const int n = maxNumber();
+    const Options o = specialOptionsOf(fields);
+    const int n = maxNumberOfIndex(fields.p_nNumberSize);
     f.X = MExpression(1);
     f.Y = MExpression(1);
     if (o.twoVariables)
@@ -197,15 +196,15 @@ bool MFactorSpecialGenerator::makeFactors(Factors& f, MAttemptBudget& budget) co
             } while (randomChance(kFactorVariableAgainChance));
         }
     }
-    f.M.simplify(kStandardMode, nullptr, 0);
+    f.M.simplify(kSimplifyStandard, nullptr, 0);
     return true;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MFactorSpecialGenerator::makeQuestion()
+MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fields) const
 {
-    const Options o = effectiveOptions(*options());
+    const Options o = specialOptionsOf(fields);
     MAttemptBudget budget;
     Factors f;
     bool sound = false;
@@ -215,14 +214,14 @@ MQuestion* MFactorSpecialGenerator::makeQuestion()
         // A difference's numbers, squared and added; with quadratic terms
         // A²X⁴ + B²Y⁴ factors when 2AB is a square, so such a draw is redrawn.
         while (!sound && budget.spend()) {
-            if (!makeFactors(f, budget))
+            if (!makeFactors(fields, f, budget))
                 break;
             const long long twiceAB = 2LL * f.A * f.B;
             sound = f.difference()
                 && !(o.k == 2 && twiceAB > 0 && twiceAB <= kRandomMax && isPerfectSquare(int(twiceAB)));
         }
     } else {
-        sound = makeFactors(f, budget);
+        sound = makeFactors(fields, f, budget);
     }
 
     const MExpression xk = raised(f.X, o.k);
@@ -232,19 +231,19 @@ MQuestion* MFactorSpecialGenerator::makeQuestion()
     if (unfactorable) {
         const MExpression sumOfSquares = sum(product(num(f.A * f.A), product(xk, xk)),
                                              product(num(f.B * f.B), product(yk, yk)));
-        const MExpression s = simplified(product(f.M, sumOfSquares), kAlternativeMode);
-        body = simplified(s, kStandardMode);
+        const MExpression s = simplified(product(f.M, sumOfSquares), kSimplifyAlternative);
+        body = simplified(s, kSimplifyStandard);
         if (s.kind() == kExpressionProduct)
             answer = MMathObject(s);
         else
             answer = MMathObject(CString(kNotFactorable));
     } else {
-        const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kAlternativeMode);
-        body = simplified(factored, kStandardMode);
+        const MExpression factored = simplified(product(f.M, pairOf(f.A, f.B, f.C, f.D, xk, yk)), kSimplifyAlternative);
+        body = simplified(factored, kSimplifyStandard);
         answer = MMathObject(factored);
     }
 
-    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(fields.p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, f.A, f.B, f.C, f.D, f.m, unfactorable ? 1 : 0);
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, answer, true);
@@ -295,7 +294,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion()
             // fall through
         default: {
             Factors fresh;
-            if (!makeFactors(fresh, budget)) {
+            if (!makeFactors(fields, fresh, budget)) {
                 key = bodyKey;
                 return MMathObject();
             }
@@ -303,28 +302,21 @@ MQuestion* MFactorSpecialGenerator::makeQuestion()
             break;
         }
         }
-        w.simplify(kAlternativeMode, nullptr, 0);
+        w.simplify(kSimplifyAlternative, nullptr, 0);
         key = productKey(w);
         return MMathObject(w);
     };
 
-    MMathList list{ MMathObject(body) };
-    if (!sound || !offerWrongChoices(*question, bodyKey, false, candidate) || budget.exhausted())
-        markRejected(list);
-    question->setQuestion(list);
-    question->shuffleChoices(true);
-    return question;
+    sound = sound && offerWrongChoices(*question, bodyKey, false, candidate) && !budget.exhausted();
+    return finishQuestion(question, MMathList{ MMathObject(body) }, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MFactorSpecialGenerator::Serialize(CArchive& ar)
+void MFactorSpecialGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nCommonFactor, &p_bCommonFactorVariable, &p_bTwoVariables,
                                &p_bUnfactorable,   &p_bVariableLast, &p_nComplexity,           &p_nFactorDegree,
                                &p_bCoefficientNot1, &p_nNumberSize };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -53,13 +53,16 @@ public:
     MFactorSpecialGenerator();
     ~MFactorSpecialGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MFactorSpecialGeneratorBase::makeQuestion;
 
     // 0 -> 5, 1 -> 7, 2 -> 10, 3 -> 12, 4 -> 14, 5 -> 16, 6 -> 20, 7 -> 50;
     // any other position -> 10.
     static int maxNumberOfIndex(int index);
     int maxNumber() const;
     // False when the budget ran out before a draw suited.
-    bool makeFactors(Factors& f, MAttemptBudget& budget) const;
+    static bool makeFactors(const MFactorSpecialFields& options, Factors& f, MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MFactorSpecialFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

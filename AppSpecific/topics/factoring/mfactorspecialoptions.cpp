@@ -3,6 +3,7 @@
 #include "mfactorspecialgenerator.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mfactorspecialoptions.h"
 
@@ -10,35 +11,19 @@ namespace {
 
 constexpr int kLargestSizeIndex = 7;
 
-struct Preset
-{
-    qint32 commonFactor;
-    qint32 commonFactorVariable;
-    qint32 twoVariables;
-    qint32 unfactorable;
-    qint32 variableLast;
-    qint32 complexity;
-    qint32 factorDegree;
-    qint32 coefficientNot1;
-    qint32 numberSize;
+using Fields = MFactorSpecialFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                   Easy Medium Hard
+    { &Fields::p_nCommonFactor,           0,    1,    2 },
+    { &Fields::p_bCommonFactorVariable,   0,    0,    1 },
+    { &Fields::p_bTwoVariables,           0,    0,    0 },
+    { &Fields::p_bUnfactorable,           0,    0,    1 },
+    { &Fields::p_bVariableLast,           0,    1,    1 },
+    { &Fields::p_nComplexity,             2,    2,    2 },
+    { &Fields::p_nFactorDegree,           0,    0,    0 },
+    { &Fields::p_bCoefficientNot1,        1,    1,    1 },
+    { &Fields::p_nNumberSize,             0,    2,    4 },
 };
-
-constexpr Preset kEasy = { 0, 0, 0, 0, 0, 2, 0, 1, 0 };
-constexpr Preset kMedium = { 1, 0, 0, 0, 1, 2, 0, 1, 2 };
-constexpr Preset kHard = { 2, 1, 0, 1, 1, 2, 0, 1, 4 };
-
-void setPresetFields(MFactorSpecialFields& o, const Preset& p)
-{
-    o.p_nCommonFactor = p.commonFactor;
-    o.p_bCommonFactorVariable = p.commonFactorVariable;
-    o.p_bTwoVariables = p.twoVariables;
-    o.p_bUnfactorable = p.unfactorable;
-    o.p_bVariableLast = p.variableLast;
-    o.p_nComplexity = p.complexity;
-    o.p_nFactorDegree = p.factorDegree;
-    o.p_bCoefficientNot1 = p.coefficientNot1;
-    o.p_nNumberSize = p.numberSize;
-}
 
 } // namespace
 
@@ -72,27 +57,23 @@ void MFactorSpecialOptions::dataExchange(MExchangeContext& context)
     exchangeSlider(context, m_ui->numRange, &p_nNumberSize);
 }
 
-void MFactorSpecialOptions::optionsChanged()
+void MFactorSpecialOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->IDC_CFVARIABLE->setEnabled(p_nCommonFactor != 0);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(MFactorSpecialGenerator::maxNumberOfIndex(p_nNumberSize)));
-    updateExamples();
 }
 
 void MFactorSpecialOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFactorSpecialOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MFactorSpecialOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -25,11 +25,15 @@ public:
     Ui::MFactorSpecialOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // "Variable in the common factor" only with a common factor, and the
+    // size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MFactorSpecialOptions* m_ui;

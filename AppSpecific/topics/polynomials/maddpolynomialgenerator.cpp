@@ -28,6 +28,8 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
+#include "topicsupport/topicexpressions.h"
 #include "util/mrandom.h"
 
 #include <QtGlobal>
@@ -40,13 +42,10 @@ using namespace polynomialtopic;
 
 M_IMPLEMENT_SERIAL(MAddPolynomialGenerator, CObject, 1)
 
-const char* const MAddPolynomialGenerator::kDirectionsPlaceholder = "Add or subtract...set this dynamically.";
 const char* const MAddPolynomialGenerator::kDescription = "Adding and Subtracting Polynomials";
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kKeepOrderMode = 605;
 constexpr int kSignatureSlots = 6;
 constexpr int kFormatIndexMax = 2;
 constexpr int kOperationsIndexMax = 2;
@@ -57,6 +56,9 @@ constexpr int kThirdTermsIndexMax = 3;
 constexpr int kLowestMaxDegree = 2;
 constexpr int kFewestTerms = 2;
 constexpr int kMixAdditionPercent = 50;
+// How often three addends share two parts, and else three of them.
+constexpr int kTwoSharedPartsChance = 40;
+constexpr int kThreeSharedPartsChance = 67;
 
 const char* const kDirections[] = { "Simplify each sum.", "Simplify each difference.", "Simplify each expression." };
 const char* const kInstructions[] = { "Add: ", "Subtract: ", "Simplify: " };
@@ -66,10 +68,8 @@ const char* const kInstructions[] = { "Add: ", "Subtract: ", "Simplify: " };
 // --- construction ----------------------------------------------------------------------------
 
 MAddPolynomialGenerator::MAddPolynomialGenerator()
-    : MAddPolynomialGeneratorBase(kDirectionsPlaceholder, kDescription)
+    : MAddPolynomialGeneratorBase(kDirections[MAddPolynomialFields().p_nOperations], kDescription, &writeOptionTexts)
 {
-    // The placeholder gives way at once: a set stored and loaded again must read the same.
-    writeOptionTexts();
 }
 
 MAddPolynomialGenerator::~MAddPolynomialGenerator() = default;
@@ -84,10 +84,10 @@ const char* MAddPolynomialGenerator::instructionOfOperations(int operations)
     return operations >= 0 && operations <= kOperationsIndexMax ? kInstructions[operations] : nullptr;
 }
 
-void MAddPolynomialGenerator::writeOptionTexts()
+void MAddPolynomialGenerator::writeOptionTexts(const MAddPolynomialFields& o, MSetTexts& texts)
 {
-    if (const char* text = directionsOfOperations(p_nOperations))
-        directions = text;
+    if (const char* text = directionsOfOperations(o.p_nOperations))
+        texts.directions = text;
 }
 
 // --- the parts and the addends -------------------------------------------------------------------
@@ -97,7 +97,7 @@ int MAddPolynomialGenerator::chooseVariablePartCount(int t1, int t2, int t3, int
     const int most = std::max({ t1, t2, t3 });
     if (t3 == 0) {
         if (t1 == 2 && t2 == 2)
-            return randomChance(75) ? 2 : 3;
+            return randomChance(chance::kThreeQuarters) ? 2 : 3;
         if ((t1 == 2 && t2 == 3) || (t1 == 3 && t2 == 2))
             return 3;
         if (t1 == 3 && t2 == 3)
@@ -109,21 +109,22 @@ int MAddPolynomialGenerator::chooseVariablePartCount(int t1, int t2, int t3, int
         if (t1 == 4 && t2 == 4) {
             if (!twoVariables && maxDegree <= 3)
                 return 4;
-            return randomChance(50) ? 5 : 4;
+            return randomChance(chance::kHalf) ? 5 : 4;
         }
     } else if (t1 == 2 && t2 == 2 && t3 == 2) {
-        if (randomChance(40))
+        if (randomChance(kTwoSharedPartsChance))
             return 2;
-        return randomChance(67) ? 3 : 4;
+        return randomChance(kThreeSharedPartsChance) ? 3 : 4;
     }
     if (!twoVariables)
         return randomInt(most, maxDegree + 1);
     return randomInt(most, t1 + t2 + t3 - 3);
 }
 
-bool MAddPolynomialGenerator::makeVariableParts(const Settings& s)
+bool MAddPolynomialGenerator::makeVariableParts(const Settings& s, Work& work)
 {
-    m_parts.clear();
+    std::vector<MExpression>& parts = work.parts;
+    parts.clear();
     int count = chooseVariablePartCount(s.terms[0], s.terms[1], s.terms[2], s.maxDegree, s.twoVariables);
     if (!s.twoVariables) {
         count = std::min(count, s.maxDegree + 1);
@@ -135,8 +136,8 @@ bool MAddPolynomialGenerator::makeVariableParts(const Settings& s)
             std::swap(exponents[size_t(i)], exponents[size_t(randomInt(i, s.maxDegree))]);
         for (int i = 0; i < count; ++i) {
             MExpression part = power(x, exponents[size_t(i)]);
-            part.simplify(kStandardMode, nullptr, 0);
-            m_parts.push_back(part);
+            part.simplify(kSimplifyStandard, nullptr, 0);
+            parts.push_back(part);
         }
         return true;
     }
@@ -149,21 +150,21 @@ bool MAddPolynomialGenerator::makeVariableParts(const Settings& s)
             const int a = randomInt(0, s.maxDegree);
             const int b = randomInt(0, s.maxDegree);
             part = product(power(u, b), power(w, a));
-            part.simplify(kStandardMode, nullptr, 0);
-            distinct = std::none_of(m_parts.begin(), m_parts.end(),
+            part.simplify(kSimplifyStandard, nullptr, 0);
+            distinct = std::none_of(parts.begin(), parts.end(),
                                     [&](const MExpression& earlier) { return earlier.isEquivalentTo(part); });
         }
         if (!distinct)
             return false;
-        m_parts.push_back(part);
+        parts.push_back(part);
     }
     return true;
 }
 
-MAddPolynomialGenerator::Addend MAddPolynomialGenerator::makeAddend(const Settings& s, int terms)
+MAddPolynomialGenerator::Addend MAddPolynomialGenerator::makeAddend(const Settings& s, int terms, Work& work)
 {
     // The parts keep their places (the collected coefficients follow them); an order is shuffled instead.
-    const int count = int(m_parts.size());
+    const int count = int(work.parts.size());
     std::vector<int> order(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
         order[size_t(i)] = i;
@@ -181,141 +182,141 @@ MAddPolynomialGenerator::Addend MAddPolynomialGenerator::makeAddend(const Settin
             addend.shown.clear();
             return addend;
         }
-        if (m_nextSlot < kCoefficientSlots)
-            m_coefficients[m_nextSlot++] = value;
+        if (work.nextSlot < kCoefficientSlots)
+            work.coefficients[work.nextSlot++] = value;
         const int part = order[size_t(i)];
         addend.terms.emplace_back(exact, part);
-        MExpression term = product(k, m_parts[size_t(part)]);
-        term.simplify(kStandardMode, nullptr, 0);
+        MExpression term = product(k, work.parts[size_t(part)]);
+        term.simplify(kSimplifyStandard, nullptr, 0);
         term.extractFractionCoefficients(false);
         if (i == 0)
             addend.shown = term;
         else
             addend.shown.addInPlace(term);
     }
-    addend.shown.simplify(kKeepOrderMode, nullptr, 0);
+    addend.shown.simplify(kSimplifyTidyTerms, nullptr, 0);
     return addend;
 }
 
-MExpression MAddPolynomialGenerator::negatedAddend(const Addend& addend, int kind) const
+MExpression MAddPolynomialGenerator::negatedAddend(const Addend& addend, int kind, const Work& work)
 {
     MExpression negated;
     for (size_t i = 0; i < addend.terms.size(); ++i) {
-        const MExactCoefficient c = exactSum(MExactCoefficient(), addend.terms[i].first, -1);
-        const MExpression term = coefficientTimes(c, m_parts[size_t(addend.terms[i].second)], kind);
+        const MExactCoefficient c = exactNegation(addend.terms[i].first);
+        const MExpression term = coefficientTimes(c, work.parts[size_t(addend.terms[i].second)], kind);
         if (i == 0)
             negated = term;
         else
             negated.addInPlace(term);
     }
-    negated.simplify(kKeepOrderMode, nullptr, 0);
+    negated.simplify(kSimplifyTidyTerms, nullptr, 0);
     return negated;
 }
 
-void MAddPolynomialGenerator::collect(const Addend& addend, int sign)
+void MAddPolynomialGenerator::collect(const Addend& addend, int sign, Work& work)
 {
     for (const auto& term : addend.terms) {
-        MExactCoefficient& total = m_collected[size_t(term.second)];
+        MExactCoefficient& total = work.collected[size_t(term.second)];
         total = exactSum(total, term.first, sign);
     }
 }
 
-MExpression MAddPolynomialGenerator::polynomialOf(const std::vector<MExactCoefficient>& coefficients, int kind) const
+MExpression MAddPolynomialGenerator::polynomialOf(const std::vector<MExactCoefficient>& coefficients, int kind,
+                                                  const std::vector<MExpression>& parts)
 {
     MExpression result(0);
     bool first = true;
     for (size_t i = 0; i < coefficients.size(); ++i) {
         if (!coefficients[i].isValid())
-            return coefficientTimes(coefficients[i], m_parts[i], kind);
+            return coefficientTimes(coefficients[i], parts[i], kind);
         if (coefficients[i].isZero())
             continue;
-        const MExpression term = coefficientTimes(coefficients[i], m_parts[i], kind);
+        const MExpression term = coefficientTimes(coefficients[i], parts[i], kind);
         if (first)
             result = term;
         else
             result.addInPlace(term);
         first = false;
     }
-    result.simplify(kKeepOrderMode, nullptr, 0);
+    result.simplify(kSimplifyTidyTerms, nullptr, 0);
     result.sortByDegree();
     return result;
 }
 
 // --- the expression ------------------------------------------------------------------------------
 
-MExpression MAddPolynomialGenerator::makeExpression(const Settings& s)
+MExpression MAddPolynomialGenerator::makeExpression(const Settings& s, Work& work)
 {
     const MExpression one(1);
     const auto isAddition = [&] {
         return s.operations == 0 || (s.operations == 2 && randomChance(kMixAdditionPercent));
     };
 
-    const Addend a1 = makeAddend(s, s.terms[0]);
-    const Addend a2 = makeAddend(s, s.terms[1]);
+    const Addend a1 = makeAddend(s, s.terms[0], work);
+    const Addend a2 = makeAddend(s, s.terms[1], work);
     if (!a1.shown.isValid() || !a2.shown.isValid())
         return a1.shown.isValid() ? a2.shown : a1.shown;
     MExpression e;
     const bool add = isAddition();
-    collect(a1, 1);
-    collect(a2, add ? 1 : -1);
+    collect(a1, 1, work);
+    collect(a2, add ? 1 : -1, work);
     if (s.parentheses) {
         e = add ? sum(product(one, a1.shown), product(one, a2.shown)) : difference(product(one, a1.shown), a2.shown);
     } else {
-        e = sum(a1.shown, add ? a2.shown : negatedAddend(a2, s.kind));
-        e.simplify(kKeepOrderMode, nullptr, 0);
+        e = sum(a1.shown, add ? a2.shown : negatedAddend(a2, s.kind, work));
+        e.simplify(kSimplifyTidyTerms, nullptr, 0);
     }
     if (s.terms[2] == 0)
         return e;
 
-    const Addend a3 = makeAddend(s, s.terms[2]);
+    const Addend a3 = makeAddend(s, s.terms[2], work);
     if (!a3.shown.isValid())
         return a3.shown;
     const bool addThird = isAddition();
-    collect(a3, addThird ? 1 : -1);
+    collect(a3, addThird ? 1 : -1, work);
     if (s.parentheses) {
         e = addThird ? sum(e, product(one, a3.shown)) : difference(e, a3.shown);
     } else {
-        e.addInPlace(addThird ? a3.shown : negatedAddend(a3, s.kind));
-        e.simplify(kKeepOrderMode, nullptr, 0);
+        e.addInPlace(addThird ? a3.shown : negatedAddend(a3, s.kind, work));
+        e.simplify(kSimplifyTidyTerms, nullptr, 0);
     }
     return e;
 }
 
 // --- making questions ----------------------------------------------------------------------------
 
-MAddPolynomialGenerator::Settings MAddPolynomialGenerator::readSettings() const
+MAddPolynomialGenerator::Settings MAddPolynomialGenerator::readSettings(const MAddPolynomialFields& o)
 {
-    const MAddPolynomialOptions* o = options();
+    using topicexpr::indexOrDefault;
     const MAddPolynomialFields defaults;
     Settings s;
-    s.largest = largestNumberOfSize(o->p_nNumberSize);
-    s.kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
-    s.operations = indexOrDefault(o->p_nOperations, kOperationsIndexMax, defaults.p_nOperations);
-    s.leadPositive = o->p_bLeadCoefPositive != 0;
-    s.parentheses = o->p_bUseParentheses != 0;
-    s.twoVariables = o->p_bTwoVariables != 0;
-    s.maxDegree = indexOrDefault(o->p_nMaxDegree, kDegreeIndexMax, defaults.p_nMaxDegree) + kLowestMaxDegree;
-    s.terms[0] = indexOrDefault(o->p_nTerms1, kTermsIndexMax, defaults.p_nTerms1) + kFewestTerms;
-    s.terms[1] = indexOrDefault(o->p_nTerms2, kTermsIndexMax, defaults.p_nTerms2) + kFewestTerms;
-    const int third = indexOrDefault(o->p_nTerms3, kThirdTermsIndexMax, defaults.p_nTerms3);
+    s.largest = largestNumberOfSize(o.p_nNumberSize);
+    s.kind = numberFormatToKind(indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    s.operations = indexOrDefault(o.p_nOperations, kOperationsIndexMax, defaults.p_nOperations);
+    s.leadPositive = o.p_bLeadCoefPositive != 0;
+    s.parentheses = o.p_bUseParentheses != 0;
+    s.twoVariables = o.p_bTwoVariables != 0;
+    s.maxDegree = indexOrDefault(o.p_nMaxDegree, kDegreeIndexMax, defaults.p_nMaxDegree) + kLowestMaxDegree;
+    s.terms[0] = indexOrDefault(o.p_nTerms1, kTermsIndexMax, defaults.p_nTerms1) + kFewestTerms;
+    s.terms[1] = indexOrDefault(o.p_nTerms2, kTermsIndexMax, defaults.p_nTerms2) + kFewestTerms;
+    const int third = indexOrDefault(o.p_nTerms3, kThirdTermsIndexMax, defaults.p_nTerms3);
     s.terms[2] = third > 0 ? third + 1 : 0;
     return s;
 }
 
-MQuestion* MAddPolynomialGenerator::makeQuestion()
+MQuestion* MAddPolynomialGenerator::makeQuestion(const MAddPolynomialFields& o) const
 {
-    const Settings s = readSettings();
-    std::fill(std::begin(m_coefficients), std::end(m_coefficients), 0);
-    m_nextSlot = 0;
+    const Settings s = readSettings(o);
+    Work work;
 
-    bool sound = makeVariableParts(s);
-    m_collected.assign(m_parts.size(), MExactCoefficient());
-    const MExpression e = sound ? makeExpression(s) : MExpression();
-    const MExpression answer = polynomialOf(m_collected, s.kind);
+    bool sound = makeVariableParts(s, work);
+    work.collected.assign(work.parts.size(), MExactCoefficient());
+    const MExpression e = sound ? makeExpression(s, work) : MExpression();
+    const MExpression answer = polynomialOf(work.collected, s.kind, work.parts);
     sound = sound && e.isValid() && answer.isValid();
 
-    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
-    const int* c = m_coefficients;
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
+    const int* c = work.coefficients;
     static_assert(kSignatureSlots == 6, "the signature holds six values after the code");
     question->setSignature(kSignatureCode, c[0], c[1], c[2], c[3], c[4], c[5]);
     if (const char* instruction = instructionOfOperations(s.operations))
@@ -330,11 +331,12 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
     // answer alone in a look (fillWrongChoices passes them over), changes
     // every second candidate from the answer itself, on a part the answer
     // has, so that one choice keeps the answer's terms.
-    std::vector<MExactCoefficient> wrong = m_collected;
-    const int parts = int(m_parts.size());
+    const std::vector<MExactCoefficient>& collected = work.collected;
+    std::vector<MExactCoefficient> wrong = collected;
+    const int parts = int(work.parts.size());
     std::vector<int> answerParts;
     for (int k = 0; k < parts; ++k) {
-        if (!m_collected[size_t(k)].isZero())
+        if (!collected[size_t(k)].isZero())
             answerParts.push_back(k);
     }
     int lastPlaceDraws = 0;
@@ -345,12 +347,12 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
         std::vector<MExactCoefficient> changedWrong;
         MExpression candidate;
         for (int draw = 0; draw < (position == 1 ? choiceforms::kSameFormDraws : 1); ++draw) {
-            changedWrong = fromAnswer ? m_collected : wrong;
+            changedWrong = fromAnswer ? collected : wrong;
             const int part = fromAnswer ? answerParts[size_t(randomInt(0, int(answerParts.size()) - 1))]
                                         : randomInt(0, parts - 1);
             MExactCoefficient& changed = changedWrong[size_t(part)];
             changed = exactSum(changed, exactValueOf(randomNumber(-s.largest, s.largest, s.kind, true)));
-            candidate = polynomialOf(changedWrong, s.kind);
+            candidate = polynomialOf(changedWrong, s.kind, work.parts);
             if (!candidate.isValid() || choiceforms::printedNumberKinds(candidate) == answerForm)
                 break;
         }
@@ -358,18 +360,13 @@ MQuestion* MAddPolynomialGenerator::makeQuestion()
             wrong = changedWrong;
         return candidate;
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive ---------------------------------------------------------------------------------------
 
-void MAddPolynomialGenerator::Serialize(CArchive& ar)
+void MAddPolynomialGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,      &p_nNumberFormat, &p_nOperations,
                                &p_bLeadCoefPositive, &p_bUseParentheses, &p_bTwoVariables, &p_nMaxDegree,
                                &p_nTerms1,           &p_nTerms2,         &p_nTerms3 };
@@ -379,5 +376,4 @@ void MAddPolynomialGenerator::Serialize(CArchive& ar)
     // The first version counted the degrees from 1; held to the combo's items.
     if (version == 1)
         p_nMaxDegree = qBound(0, p_nMaxDegree + 1, kDegreeIndexMax);
-    settingsToDialog();
 }

@@ -34,14 +34,12 @@ public:
     static constexpr qint32 kStoredVersion = 2;
     static constexpr qint32 kSignatureCode = 110;
     static constexpr int kCoefficientSlots = 12;
-    static const char* const kDirectionsPlaceholder;
     static const char* const kDescription;
 
     MAddPolynomialGenerator();
     ~MAddPolynomialGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAddPolynomialGeneratorBase::makeQuestion;
 
     // The directions and the instruction text of an operations option; null
     // for a value outside 0 ... 2.
@@ -53,10 +51,14 @@ public:
     static int chooseVariablePartCount(int t1, int t2, int t3, int maxDegree, bool twoVariables);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MAddPolynomialFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // The options of one question, read from the dialog.
+    // The directions name the operations.
+    static void writeOptionTexts(const MAddPolynomialFields& options, MSetTexts& texts);
+
+    // The options of one question.
     struct Settings
     {
         int largest = 0;
@@ -77,22 +79,26 @@ private:
         std::vector<std::pair<polynomialtopic::MExactCoefficient, int>> terms;
     };
 
-    Settings readSettings() const;
-    bool makeVariableParts(const Settings& s);
-    Addend makeAddend(const Settings& s, int terms);
+    // What one question builds as it goes: the variable parts, the
+    // coefficients collected on them, and the first coefficients drawn.
+    struct Work
+    {
+        std::vector<MExpression> parts;
+        std::vector<polynomialtopic::MExactCoefficient> collected;
+        int coefficients[kCoefficientSlots] = {};
+        int nextSlot = 0;
+    };
+
+    static Settings readSettings(const MAddPolynomialFields& o);
+    static bool makeVariableParts(const Settings& s, Work& work);
+    static Addend makeAddend(const Settings& s, int terms, Work& work);
     // The addend with its signs changed, as a subtraction without
     // parentheses shows it.
-    MExpression negatedAddend(const Addend& addend, int kind) const;
+    static MExpression negatedAddend(const Addend& addend, int kind, const Work& work);
     // Adds sign times the addend into the collected coefficients.
-    void collect(const Addend& addend, int sign);
-    MExpression makeExpression(const Settings& s);
-    // The sum of the collected coefficients times their parts, in
-    // descending degree.
-    MExpression polynomialOf(const std::vector<polynomialtopic::MExactCoefficient>& coefficients, int kind) const;
-
-    // Working state of the question being made (each worker has its own copy).
-    std::vector<MExpression> m_parts;
-    std::vector<polynomialtopic::MExactCoefficient> m_collected;
-    int m_coefficients[kCoefficientSlots] = {};
-    int m_nextSlot = 0;
+    static void collect(const Addend& addend, int sign, Work& work);
+    static MExpression makeExpression(const Settings& s, Work& work);
+    // The sum of the coefficients times their parts, in descending degree.
+    static MExpression polynomialOf(const std::vector<polynomialtopic::MExactCoefficient>& coefficients, int kind,
+                                    const std::vector<MExpression>& parts);
 };

@@ -4,6 +4,8 @@
 
 #include "generators/dataexchange.h"
 
+#include "topicsupport/mtopicpreset.h"
+
 #include "ui_maddpolynomialoptions.h"
 
 namespace {
@@ -15,34 +17,21 @@ constexpr qint32 kAddendFour = 2;
 constexpr qint32 kThirdAddendThree = 2;
 constexpr qint32 kThirdAddendFour = 3;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 leadPositive;
-    qint32 twoVariables;
-    qint32 maxDegree;
-    qint32 terms1;
-    qint32 terms2;
-    qint32 terms3;
+// The presets' values; the question type stays.
+using Fields = MAddPolynomialFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::p_nNumberSize,        1,   5,     5 },
+    { &Fields::p_nNumberFormat,      0,   0,     0 },
+    { &Fields::p_nOperations,        2,   2,     2 },
+    { &Fields::p_bLeadCoefPositive,  1,   0,     0 },
+    { &Fields::p_bUseParentheses,    1,   1,     1 },
+    { &Fields::p_bTwoVariables,      0,   0,     1 },
+    { &Fields::p_nMaxDegree,         2,   3,     2 },
+    { &Fields::p_nTerms1,            0,   1,     0 },
+    { &Fields::p_nTerms2,            0,   1,     1 },
+    { &Fields::p_nTerms3,            0,   0,     1 },
 };
-
-constexpr Preset kEasy = { 1, 1, 0, 2, 0, 0, 0 };
-constexpr Preset kMedium = { 5, 0, 0, 3, 1, 1, 0 };
-constexpr Preset kHard = { 5, 0, 1, 2, 0, 1, 1 };
-
-void setPresetFields(MAddPolynomialFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nNumberFormat = 0;
-    o.p_nOperations = 2;
-    o.p_bLeadCoefPositive = p.leadPositive;
-    o.p_bUseParentheses = 1;
-    o.p_bTwoVariables = p.twoVariables;
-    o.p_nMaxDegree = p.maxDegree;
-    o.p_nTerms1 = p.terms1;
-    o.p_nTerms2 = p.terms2;
-    o.p_nTerms3 = p.terms3;
-}
 
 } // namespace
 
@@ -95,27 +84,23 @@ void MAddPolynomialOptions::updateTermChoices()
         button->setEnabled(fourTerms);
 }
 
-void MAddPolynomialOptions::optionsChanged()
+void MAddPolynomialOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
     updateTermChoices();
-    updateExamples();
 }
 
 void MAddPolynomialOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAddPolynomialOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAddPolynomialOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -30,11 +30,14 @@ public:
     void updateTermChoices();
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label and the four-term buttons.
+    void followOptions() override;
 
 private:
     Ui::MAddPolynomialOptions* m_ui;

@@ -27,6 +27,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -34,6 +35,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
@@ -47,8 +49,6 @@ const char* const MDividePolyGenerator::kDescription = "Dividing Polynomials";
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionMode = 603;
 constexpr int kKindIndexMax = 2;
 constexpr int kByMonomial = 0;
 constexpr int kQuadratic = 1;
@@ -87,7 +87,7 @@ MDividePolyGenerator::~MDividePolyGenerator() = default;
 MExpression MDividePolyGenerator::quotientOf(const MExpression& dividend, const MExpression& divisor)
 {
     MExpression answer(kExpressionQuotient, dividend, divisor);
-    answer.simplify(kFractionMode, nullptr, 0);
+    answer.simplify(kSimplifyWithDivision, nullptr, 0);
     answer.sortByDegree();
     answer.setOption(kStackedOption, false);
     return answer;
@@ -104,7 +104,7 @@ MExpression MDividePolyGenerator::quotientWithRemainder(const std::vector<int>& 
         if (quotient[size_t(i)] == 0)
             continue;
         MExpression term = product(MExpression(quotient[size_t(i)]), power(x, degree - i));
-        term.simplify(kStandardMode, nullptr, 0);
+        term.simplify(kSimplifyStandard, nullptr, 0);
         if (first)
             answer = term;
         else
@@ -124,13 +124,13 @@ MExpression MDividePolyGenerator::quotientWithRemainder(const std::vector<int>& 
 
 // --- the division ------------------------------------------------------------------------------
 
-MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MExpression& x, MAttemptBudget& budget) const
+MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDividePolyFields& o, const MExpression& x,
+                                                                  MAttemptBudget& budget)
 {
-    const MDividePolyOptions* o = options();
     const MDividePolyFields defaults;
-    const int m = largestNumberOfSize(o->p_nNumberSize);
-    const int kind = indexOrDefault(o->p_nDivisionKind, kKindIndexMax, defaults.p_nDivisionKind);
-    const bool missingPower = o->p_bNoMissingPowers == 0 && randomChance(kMissingPowerPercent);
+    const int m = largestNumberOfSize(o.p_nNumberSize);
+    const int kind = topicexpr::indexOrDefault(o.p_nDivisionKind, kKindIndexMax, defaults.p_nDivisionKind);
+    const bool missingPower = o.p_bNoMissingPowers == 0 && randomChance(kMissingPowerPercent);
     Division d;
     int* s = d.values;
 
@@ -148,13 +148,13 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MExpress
                              x);
         while (randomChance(kFurtherPowerPercent) && budget.spend())
             d.dividend.multiplyInPlace(x);
-        d.dividend.simplify(kStandardMode, nullptr, 0);
-        d.divisor.simplify(kStandardMode, nullptr, 0);
+        d.dividend.simplify(kSimplifyStandard, nullptr, 0);
+        d.divisor.simplify(kSimplifyStandard, nullptr, 0);
     } else {
         bool accepted = false;
         while (!accepted && budget.spend()) {
             std::fill(std::begin(d.values), std::end(d.values), 0);
-            const int d1 = o->p_bLeadCoefOne != 0 ? 1 : randomInt(1, m);
+            const int d1 = o.p_bLeadCoefOne != 0 ? 1 : randomInt(1, m);
             const int d0 = randomInt(-m, m, true);
             const auto lead = [&] { return randomChance(kUnitLeadPercent) ? 1 : randomInt(1, m); };
             MExpression quotient;
@@ -182,23 +182,23 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MExpress
             }
             if (missingPower && !vanishes)
                 continue;
-            const int r = o->p_bNoRemainder != 0 ? 0 : randomInt(-m, m);
+            const int r = o.p_bNoRemainder != 0 ? 0 : randomInt(-m, m);
             s[remainderSlot] = r;
             d.remainder = r;
             s[4] = d1;
             s[5] = d0;
             d.divisor = linear(x, d1, d0);
-            d.divisor.simplify(kStandardMode, nullptr, 0);
+            d.divisor.simplify(kSimplifyStandard, nullptr, 0);
             d.dividend = sum(product(quotient, d.divisor), MExpression(r));
-            d.dividend.simplify(kStandardMode, nullptr, 0);
-            accepted = o->p_bNoMissingPowers == 0
+            d.dividend.simplify(kSimplifyStandard, nullptr, 0);
+            accepted = o.p_bNoMissingPowers == 0
                 || d.dividend.countTerms() == d.dividend.getDegree(true, true) + 1;
         }
         if (!accepted)
             return d;
     }
 
-    if (o->p_bStandardForm != 0 || randomChance(kSortedPercent)) {
+    if (o.p_bStandardForm != 0 || randomChance(kSortedPercent)) {
         d.divisor.sortByDegree();
         d.dividend.sortByDegree();
     } else {
@@ -211,13 +211,12 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MExpress
 
 // --- making questions ----------------------------------------------------------------------------
 
-MQuestion* MDividePolyGenerator::makeQuestion()
+MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
 {
-    const MDividePolyOptions* o = options();
-    const int kind = indexOrDefault(o->p_nDivisionKind, kKindIndexMax, MDividePolyFields().p_nDivisionKind);
+    const int kind = topicexpr::indexOrDefault(o.p_nDivisionKind, kKindIndexMax, MDividePolyFields().p_nDivisionKind);
     MAttemptBudget budget;
     const MExpression x = randomVariable();
-    Division d = makeDivision(x, budget);
+    Division d = makeDivision(o, x, budget);
 
     MExpression shown(kExpressionQuotient, d.dividend, d.divisor);
     shown.setOption(kDivisionSignOption, false);
@@ -228,7 +227,7 @@ MQuestion* MDividePolyGenerator::makeQuestion()
     const MExpression answer = answerOf(d);
     bool sound = d.valid && answer.isValid();
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     const int* s = d.values;
     question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
     question->setInstruction(CString(kInstruction), true);
@@ -247,11 +246,11 @@ MQuestion* MDividePolyGenerator::makeQuestion()
     const auto wrongChoice = [&](int position) {
         if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
             MExpression raised = product(answer, x);
-            raised.simplify(kStandardMode, nullptr, 0);
+            raised.simplify(kSimplifyStandard, nullptr, 0);
             return raised;
         }
         if (kind == kByMonomial) {
-            d = makeDivision(x, budget);
+            d = makeDivision(o, x, budget);
         } else {
             // The dividend grows by k times the divisor and a number; the changes add up.
             const int k = randomInt(-kGrowthFactor, kGrowthFactor, true);
@@ -260,15 +259,12 @@ MQuestion* MDividePolyGenerator::makeQuestion()
                 c = 0;
             exactWrongChoice = false;
             d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
-            d.dividend.simplify(kStandardMode, nullptr, 0);
+            d.dividend.simplify(kSimplifyStandard, nullptr, 0);
             d.quotient.back() += k;
             d.remainder += c;
         }
-        if (!d.valid) {
-            MExpression invalid;
-            invalid.clear();
-            return invalid;
-        }
+        if (!d.valid)
+            return topicexpr::invalidExpression();
         return answerOf(d);
     };
     // Over a monomial each wrong choice is a new division, whose quotient may
@@ -278,22 +274,15 @@ MQuestion* MDividePolyGenerator::makeQuestion()
         sound = sound && fillWrongChoicesInAnswerForm(*question, answer, wrongChoice);
     else
         sound = sound && fillWrongChoices(*question, wrongChoice);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive ---------------------------------------------------------------------------------------
 
-void MDividePolyGenerator::Serialize(CArchive& ar)
+void MDividePolyGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nDivisionKind, &p_bLeadCoefOne, &p_bNoMissingPowers,
                                &p_bStandardForm,   &p_bNoRemainder,  &p_nNumberSize };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -39,8 +39,7 @@ public:
     MDividePolyGenerator();
     ~MDividePolyGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDividePolyGeneratorBase::makeQuestion;
 
     // The quotient of the dividend by a monomial, as the answer writes it:
     // each term divided by the divisor.
@@ -50,6 +49,10 @@ public:
     // size - 1).
     static MExpression quotientWithRemainder(const std::vector<int>& quotient, int remainder,
                                              const MExpression& divisor, const MExpression& x);
+
+protected:
+    MQuestion* makeQuestion(const MDividePolyFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
     struct Division
@@ -63,5 +66,5 @@ private:
         bool valid = false;
     };
 
-    Division makeDivision(const MExpression& x, MAttemptBudget& budget) const;
+    static Division makeDivision(const MDividePolyFields& o, const MExpression& x, MAttemptBudget& budget);
 };

@@ -3,6 +3,7 @@
 #include "mpolynomialtopic.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mdividepolyoptions.h"
 
@@ -10,29 +11,16 @@ namespace {
 
 constexpr int kLargestSizePosition = 8;
 
-struct Preset
-{
-    qint32 divisionKind;
-    qint32 leadOne;
-    qint32 noMissingPowers;
-    qint32 standardForm;
-    qint32 noRemainder;
-    qint32 numberSize;
+using Fields = MDividePolyFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::p_nDivisionKind,      0,    1,    2 },
+    { &Fields::p_bLeadCoefOne,       1,    1,    0 },
+    { &Fields::p_bNoMissingPowers,   1,    1,    0 },
+    { &Fields::p_bStandardForm,      1,    1,    0 },
+    { &Fields::p_bNoRemainder,       1,    0,    0 },
+    { &Fields::p_nNumberSize,        3,    2,    2 },
 };
-
-constexpr Preset kEasy = { 0, 1, 1, 1, 1, 3 };
-constexpr Preset kMedium = { 1, 1, 1, 1, 0, 2 };
-constexpr Preset kHard = { 2, 0, 0, 0, 0, 2 };
-
-void setPresetFields(MDividePolyFields& o, const Preset& p)
-{
-    o.p_nDivisionKind = p.divisionKind;
-    o.p_bLeadCoefOne = p.leadOne;
-    o.p_bNoMissingPowers = p.noMissingPowers;
-    o.p_bStandardForm = p.standardForm;
-    o.p_bNoRemainder = p.noRemainder;
-    o.p_nNumberSize = p.numberSize;
-}
 
 } // namespace
 
@@ -63,26 +51,22 @@ void MDividePolyOptions::dataExchange(MExchangeContext& context)
     exchangeSlider(context, m_ui->numRange, &p_nNumberSize);
 }
 
-void MDividePolyOptions::optionsChanged()
+void MDividePolyOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
-    updateExamples();
 }
 
 void MDividePolyOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDividePolyOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDividePolyOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

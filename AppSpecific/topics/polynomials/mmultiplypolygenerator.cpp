@@ -22,6 +22,7 @@
 
 #include "mmultiplypolyoptions.h"
 
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -29,6 +30,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -40,6 +42,7 @@
 
 using namespace expressionshorthands;
 using namespace polynomialtopic;
+using topicexpr::indexOrDefault;
 
 M_IMPLEMENT_SERIAL(MMultiplyPolyGenerator, CObject, 1)
 
@@ -48,8 +51,6 @@ const char* const MMultiplyPolyGenerator::kDescription = "Multiplying Polynomial
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionMode = 603;
 constexpr int kFormatIndexMax = 2;
 constexpr int kFractionFormat = 1;
 constexpr int kFirstFactorIndexMax = 2;
@@ -71,11 +72,6 @@ bool sameCoefficients(const MExactCoefficient* a, const MExactCoefficient* b, in
     return true;
 }
 
-MExactCoefficient negated(const MExactCoefficient& c)
-{
-    return exactSum(MExactCoefficient(), c, -1);
-}
-
 } // namespace
 
 // --- construction ----------------------------------------------------------------------------
@@ -95,17 +91,18 @@ bool MMultiplyPolyGenerator::areConjugates(int a1, int b1, int a2, int b2)
 
 // --- the factors -------------------------------------------------------------------------------
 
-std::pair<int, int> MMultiplyPolyGenerator::exponents(int i, int j) const
+std::pair<int, int> MMultiplyPolyGenerator::exponents(const Letters& letters, int i, int j)
 {
-    return { i, m_twoVariables ? j : 0 };
+    return { i, letters.twoVariables ? j : 0 };
 }
 
-MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings& s, int kind, int* record)
+MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings& s, const Letters& letters, int kind,
+                                                                  int* record)
 {
     Factor f;
     f.kind = kind;
     const auto term = [&](const MExactCoefficient& c, int i, int j) {
-        const std::pair<int, int> e = exponents(i, j);
+        const std::pair<int, int> e = exponents(letters, i, j);
         return MExactPolynomial::monomial(c, e.first, e.second);
     };
     if (kind == kMonomial) {
@@ -121,9 +118,9 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
             return f;
         int powers[2] = { 0, 0 };
         int factors = 0;
-        const MExpression* letters[2] = { &m_x, &m_y };
+        const MExpression* variables[2] = { &letters.x, &letters.y };
         for (int v = 0; v < 2; ++v) {
-            if (letters[v]->countVariables(false, false) < 1 || !randomChance(kVariableFactorPercent))
+            if (variables[v]->countVariables(false, false) < 1 || !randomChance(kVariableFactorPercent))
                 continue;
             while (factors < kMostVariableFactors) {
                 ++powers[v];
@@ -132,8 +129,8 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
                     break;
             }
         }
-        f.shown = product(c, product(power(m_x, powers[0]), power(m_y, powers[1])));
-        f.shown.simplify(s.kind == kRandomFraction ? kFractionMode : kStandardMode, nullptr, 0);
+        f.shown = product(c, product(power(letters.x, powers[0]), power(letters.y, powers[1])));
+        f.shown.simplify(s.kind == kRandomFraction ? kSimplifyWithDivision : kSimplifyStandard, nullptr, 0);
         if (s.kind == kRandomFraction)
             f.shown.extractFractionCoefficients(false);
         f.value = term(f.coefficients[0], powers[0], powers[1]);
@@ -141,13 +138,13 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
     }
     MExpression a, b, c;
     if (kind == kBinomial) {
-        f.shown = randomLinearBinomial(m_x, m_y, &record[0], &record[1], a, b, -s.largest, s.largest, s.kind,
+        f.shown = randomLinearBinomial(letters.x, letters.y, &record[0], &record[1], a, b, -s.largest, s.largest, s.kind,
                                        s.leadPositive, false, false);
         f.coefficients[0] = exactValueOf(a);
         f.coefficients[1] = exactValueOf(b);
         f.value = term(f.coefficients[0], 1, 0).add(term(f.coefficients[1], 0, 1));
     } else {
-        f.shown = randomQuadraticTrinomial(m_x, m_y, &record[0], &record[1], &record[2], a, b, c, -s.largest,
+        f.shown = randomQuadraticTrinomial(letters.x, letters.y, &record[0], &record[1], &record[2], a, b, c, -s.largest,
                                            s.largest, s.kind, s.leadPositive, false);
         f.coefficients[0] = exactValueOf(a);
         f.coefficients[1] = exactValueOf(b);
@@ -159,14 +156,14 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
     return f;
 }
 
-MMultiplyPolyGenerator::Product MMultiplyPolyGenerator::makeProduct(const Settings& s)
+MMultiplyPolyGenerator::Product MMultiplyPolyGenerator::makeProduct(const Settings& s, const Letters& letters)
 {
     Product p;
     const int secondKind = s.factor2 == 0 ? kBinomial : kTrinomial;
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
         std::fill(std::begin(p.record), std::end(p.record), 0);
-        p.first = drawFactor(s, s.factor1, &p.record[0]);
-        p.second = drawFactor(s, secondKind,
+        p.first = drawFactor(s, letters, s.factor1, &p.record[0]);
+        p.second = drawFactor(s, letters, secondKind,
                               &p.record[secondKind == kBinomial ? kSecondBinomialSlot : kSecondTrinomialSlot]);
         if (!p.first.shown.isValid() || !p.second.shown.isValid() || !p.first.value.isValid()
             || !p.second.value.isValid())
@@ -184,13 +181,13 @@ MMultiplyPolyGenerator::Product MMultiplyPolyGenerator::makeProduct(const Settin
     return p;
 }
 
-MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, int which) const
+MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, const Letters& letters, int which)
 {
     const MExactCoefficient* a = p.first.coefficients;
     const MExactCoefficient* b = p.second.coefficients;
     const bool trinomials = p.first.kind == kTrinomial;
     const auto term = [&](const MExactCoefficient& c, int i, int j) {
-        const std::pair<int, int> e = exponents(i, j);
+        const std::pair<int, int> e = exponents(letters, i, j);
         return MExactPolynomial::monomial(c, e.first, e.second);
     };
     if (which == 0) {
@@ -203,7 +200,7 @@ MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, int which) const
     }
     // The middle coefficient's sign changed in the first (1) or the second (2) factor.
     const auto factor = [&](const MExactCoefficient* c, bool changed) {
-        const MExactCoefficient middle = changed ? negated(c[1]) : c[1];
+        const MExactCoefficient middle = changed ? exactNegation(c[1]) : c[1];
         if (!trinomials)
             return term(c[0], 1, 0).add(term(middle, 0, 1));
         return term(c[0], 2, 0).add(term(middle, 1, 1)).add(term(c[2], 0, 2));
@@ -213,39 +210,37 @@ MExactPolynomial MMultiplyPolyGenerator::slip(const Product& p, int which) const
 
 // --- making questions ----------------------------------------------------------------------------
 
-MMultiplyPolyGenerator::Settings MMultiplyPolyGenerator::readSettings() const
+MMultiplyPolyGenerator::Settings MMultiplyPolyGenerator::readSettings(const MMultiplyPolyFields& o)
 {
-    const MMultiplyPolyOptions* o = options();
     const MMultiplyPolyFields defaults;
     Settings s;
-    s.largest = largestNumberOfSize(o->p_nNumberSize);
-    s.kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
-    s.twoVariables = o->p_bTwoVariables != 0;
-    s.diffOfSquares = o->p_bDiffOfSquares != 0;
-    s.perfectSquares = o->p_bPerfectSquares != 0;
-    s.factor1 = indexOrDefault(o->p_nFactor1, kFirstFactorIndexMax, defaults.p_nFactor1);
-    s.factor2 = indexOrDefault(o->p_nFactor2, kSecondFactorIndexMax, defaults.p_nFactor2);
-    s.leadPositive = o->p_bLeadCoefPositive != 0;
+    s.largest = largestNumberOfSize(o.p_nNumberSize);
+    s.kind = numberFormatToKind(indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    s.twoVariables = o.p_bTwoVariables != 0;
+    s.diffOfSquares = o.p_bDiffOfSquares != 0;
+    s.perfectSquares = o.p_bPerfectSquares != 0;
+    s.factor1 = indexOrDefault(o.p_nFactor1, kFirstFactorIndexMax, defaults.p_nFactor1);
+    s.factor2 = indexOrDefault(o.p_nFactor2, kSecondFactorIndexMax, defaults.p_nFactor2);
+    s.leadPositive = o.p_bLeadCoefPositive != 0;
     return s;
 }
 
-MQuestion* MMultiplyPolyGenerator::makeQuestion()
+MQuestion* MMultiplyPolyGenerator::makeQuestion(const MMultiplyPolyFields& o) const
 {
-    const Settings s = readSettings();
-    m_twoVariables = s.twoVariables;
-    m_x = MExpression(1);
-    m_y = MExpression(1);
+    const Settings s = readSettings(o);
+    Letters letters;
+    letters.twoVariables = s.twoVariables;
     if (s.twoVariables)
-        randomVariablePair(m_x, m_y);
+        randomVariablePair(letters.x, letters.y);
     else
-        m_x = randomVariable();
+        letters.x = randomVariable();
 
-    Product p = makeProduct(s);
-    const MExpression answer = p.valid ? p.first.value.times(p.second.value).toExpression(m_x, m_y, s.kind)
+    Product p = makeProduct(s, letters);
+    const MExpression answer = p.valid ? p.first.value.times(p.second.value).toExpression(letters.x, letters.y, s.kind)
                                        : MExpression();
     bool sound = p.valid && answer.isValid();
 
-    MExpQuestion* question = newTopicQuestion(options()->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     const int* v = p.record;
     // Two factors of one kind in one order: (2x + 3)(4x - 4) and
     // (4n - 4)(2n + 3) are one question for a student (the letter is not
@@ -269,17 +264,14 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion()
     const auto draw = [&]() {
         const int r = randomInt(0, 4);
         if (slips && r < 4)
-            return slip(p, r <= 1 ? 0 : r - 1).toExpression(m_x, m_y, s.kind);
+            return slip(p, letters, r <= 1 ? 0 : r - 1).toExpression(letters.x, letters.y, s.kind);
         // A fresh product; its coefficients serve the slips that follow.
-        Product fresh = makeProduct(s);
-        if (!fresh.valid) {
-            MExpression invalid;
-            invalid.clear();
-            return invalid;
-        }
+        Product fresh = makeProduct(s, letters);
+        if (!fresh.valid)
+            return topicexpr::invalidExpression();
         p.first = fresh.first;
         p.second = fresh.second;
-        return fresh.first.value.times(fresh.second.value).toExpression(m_x, m_y, s.kind);
+        return fresh.first.value.times(fresh.second.value).toExpression(letters.x, letters.y, s.kind);
     };
     // The exact coefficients write one polynomial one way, so a repeated
     // text is a repeated choice; the question's own comparison can miss it
@@ -295,28 +287,19 @@ MQuestion* MMultiplyPolyGenerator::makeQuestion()
                 return candidate;
             }
         }
-        MExpression invalid;
-        invalid.clear();
-        return invalid;
+        return topicexpr::invalidExpression();
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    if (indexOrDefault(options()->p_nNumberFormat, kFormatIndexMax, 0) == kFractionFormat)
+    if (indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, 0) == kFractionFormat)
         question->setTrailingSpace(m_nSpaceTrailing);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive ---------------------------------------------------------------------------------------
 
-void MMultiplyPolyGenerator::Serialize(CArchive& ar)
+void MMultiplyPolyGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize,     &p_nNumberFormat,
                                &p_bTwoVariables,   &p_bDiffOfSquares,  &p_bPerfectSquares,
                                &p_nFactor1,        &p_nFactor2,        &p_bLeadCoefPositive };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -38,12 +38,15 @@ public:
     MMultiplyPolyGenerator();
     ~MMultiplyPolyGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiplyPolyGeneratorBase::makeQuestion;
 
     // Two binomials A1 x + B1 y and A2 x + B2 y (values times 1000) are
     // conjugates up to sign: A1 = A2 with B1 = -B2, or A1 = -A2 with B1 = B2.
     static bool areConjugates(int a1, int b1, int a2, int b2);
+
+protected:
+    MQuestion* makeQuestion(const MMultiplyPolyFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
     enum FactorKind { kMonomial = 0, kBinomial = 1, kTrinomial = 2 };
@@ -78,18 +81,21 @@ private:
         bool valid = false;
     };
 
-    Settings readSettings() const;
-    Factor drawFactor(const Settings& s, int kind, int* record);
-    Product makeProduct(const Settings& s);
+    // The question's letters: x alone (y the number 1), or x and y.
+    struct Letters
+    {
+        MExpression x = MExpression(1);
+        MExpression y = MExpression(1);
+        bool twoVariables = false;
+    };
+
+    static Settings readSettings(const MMultiplyPolyFields& o);
+    static Factor drawFactor(const Settings& s, const Letters& letters, int kind, int* record);
+    static Product makeProduct(const Settings& s, const Letters& letters);
     // The shape's exact value with the sign of one factor's middle
     // coefficient changed (which 1 or 2), or with only its first and last
     // products (which 0).
-    polynomialtopic::MExactPolynomial slip(const Product& p, int which) const;
+    static polynomialtopic::MExactPolynomial slip(const Product& p, const Letters& letters, int which);
     // x^i y^j as the exponents of one or two variables.
-    std::pair<int, int> exponents(int i, int j) const;
-
-    // Working state of the question being made (each worker has its own copy).
-    MExpression m_x;
-    MExpression m_y;
-    bool m_twoVariables = false;
+    static std::pair<int, int> exponents(const Letters& letters, int i, int j);
 };

@@ -3,6 +3,7 @@
 #include "mpolynomialtopic.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mmultiplypolyoptions.h"
 
@@ -10,31 +11,18 @@ namespace {
 
 constexpr int kLargestSizePosition = 8;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 diffOfSquares;
-    qint32 perfectSquares;
-    qint32 factor1;
-    qint32 factor2;
-    qint32 leadPositive;
+using Fields = MMultiplyPolyFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::p_nNumberSize,         1,    2,    2 },
+    { &Fields::p_nNumberFormat,       0,    0,    0 },
+    { &Fields::p_bTwoVariables,       0,    0,    0 },
+    { &Fields::p_bDiffOfSquares,      0,    1,    1 },
+    { &Fields::p_bPerfectSquares,     0,    1,    1 },
+    { &Fields::p_nFactor1,            1,    1,    2 },
+    { &Fields::p_nFactor2,            0,    0,    1 },
+    { &Fields::p_bLeadCoefPositive,   1,    0,    0 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 1, 0, 1 };
-constexpr Preset kMedium = { 2, 1, 1, 1, 0, 0 };
-constexpr Preset kHard = { 2, 1, 1, 2, 1, 0 };
-
-void setPresetFields(MMultiplyPolyFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nNumberFormat = 0;
-    o.p_bTwoVariables = 0;
-    o.p_bDiffOfSquares = p.diffOfSquares;
-    o.p_bPerfectSquares = p.perfectSquares;
-    o.p_nFactor1 = p.factor1;
-    o.p_nFactor2 = p.factor2;
-    o.p_bLeadCoefPositive = p.leadPositive;
-}
 
 } // namespace
 
@@ -67,26 +55,22 @@ void MMultiplyPolyOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_LEADCOEFPOS, &p_bLeadCoefPositive);
 }
 
-void MMultiplyPolyOptions::optionsChanged()
+void MMultiplyPolyOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
-    updateExamples();
 }
 
 void MMultiplyPolyOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiplyPolyOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiplyPolyOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -21,6 +21,7 @@
 
 #include "mmultiplypolyspecialoptions.h"
 
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -28,12 +29,14 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 
 using namespace expressionshorthands;
 using namespace polynomialtopic;
+using topicexpr::indexOrDefault;
 
 M_IMPLEMENT_SERIAL(MMultiplyPolySpecialGenerator, CObject, 1)
 
@@ -42,8 +45,6 @@ const char* const MMultiplyPolySpecialGenerator::kDescription = "Special Product
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionMode = 603;
 constexpr int kFormatIndexMax = 2;
 constexpr int kComplexityIndexMax = 2;
 constexpr int kConjugatesOnly = 0;
@@ -53,18 +54,6 @@ constexpr int kVariableLastPercent = 20;
 constexpr int kConjugatePercent = 50;
 constexpr int kUnitLead = 1000;
 const char kInstruction[] = "Multiply: ";
-
-MExactCoefficient negated(const MExactCoefficient& c)
-{
-    return exactSum(MExactCoefficient(), c, -1);
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
 
 } // namespace
 
@@ -97,19 +86,19 @@ MExactPolynomial MMultiplyPolySpecialGenerator::binomialProduct(const MExactCoef
     return binomial(a, b).times(binomial(c, d));
 }
 
-MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduct(Base& x, Base& y, bool raiseBases)
+MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduct(const MMultiplyPolySpecialFields& o,
+                                                                                Base& x, Base& y, bool raiseBases)
 {
-    const MMultiplyPolySpecialOptions* o = options();
     const MMultiplyPolySpecialFields defaults;
-    const int largest = largestNumberOfSize(o->p_nNumberSize);
+    const int largest = largestNumberOfSize(o.p_nNumberSize);
     const int kind
-        = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
-    const int complexity = indexOrDefault(o->p_nComplexity, kComplexityIndexMax, defaults.p_nComplexity);
-    const bool leadPositive = o->p_bLeadCoefPositive != 0;
-    const bool leadOne = o->p_bLeadCoefOne != 0;
+        = numberFormatToKind(indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, defaults.p_nNumberFormat));
+    const int complexity = indexOrDefault(o.p_nComplexity, kComplexityIndexMax, defaults.p_nComplexity);
+    const bool leadPositive = o.p_bLeadCoefPositive != 0;
+    const bool leadOne = o.p_bLeadCoefOne != 0;
 
     Product k;
-    if (o->p_bAlwaysLinear == 0 && raiseBases) {
+    if (o.p_bAlwaysLinear == 0 && raiseBases) {
         for (Base* base : { &x, &y }) {
             const Base start = *base;
             for (int raise = 0; raise < kRandomRedrawCap && randomChance(kHigherPowerPercent); ++raise) {
@@ -117,7 +106,7 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
                 base->exponents.first += start.exponents.first;
                 base->exponents.second += start.exponents.second;
             }
-            base->shown.simplify(kStandardMode, nullptr, 0);
+            base->shown.simplify(kSimplifyStandard, nullptr, 0);
         }
     }
 
@@ -128,7 +117,7 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
                                                         kind, leadPositive, leadOne, false);
         if (!unused.isValid())
             return k;
-        if (o->p_bVariableLast != 0 && randomChance(kVariableLastPercent)) {
+        if (o.p_bVariableLast != 0 && randomChance(kVariableLastPercent)) {
             std::swap(x, y);
             std::swap(k.p, k.q);
             std::swap(P, Q);
@@ -141,13 +130,13 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
     k.Q = exactValueOf(Q);
     k.P2 = k.P;
     k.p2 = k.p;
-    const MExpression first = finished(sum(product(P, x.shown), product(Q, y.shown)), kFractionMode, false);
+    const MExpression first = finished(sum(product(P, x.shown), product(Q, y.shown)), kSimplifyWithDivision, false);
     const bool conjugates = complexity == kConjugatesOnly || (complexity == kBoth && randomChance(kConjugatePercent));
     if (conjugates) {
         k.q2 = -k.q;
-        k.Q2 = negated(k.Q);
+        k.Q2 = exactNegation(k.Q);
         const MExpression second
-            = finished(sum(product(P, x.shown), product(negation(Q), y.shown)), kFractionMode, false);
+            = finished(sum(product(P, x.shown), product(negation(Q), y.shown)), kSimplifyWithDivision, false);
         k.shown = product(first, second);
     } else {
         k.q2 = k.q;
@@ -162,14 +151,13 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
 
 // --- making questions ----------------------------------------------------------------------------
 
-MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
+MQuestion* MMultiplyPolySpecialGenerator::makeQuestion(const MMultiplyPolySpecialFields& o) const
 {
-    const MMultiplyPolySpecialOptions* o = options();
-    const int kind = numberFormatToKind(indexOrDefault(o->p_nNumberFormat, kFormatIndexMax, 0));
+    const int kind = numberFormatToKind(indexOrDefault(o.p_nNumberFormat, kFormatIndexMax, 0));
     MExpression first(1), second(1);
     Base x{ MExpression(1), { 1, 0 } };
     Base y{ MExpression(1), { 0, 0 } };
-    if (o->p_bTwoVariables != 0) {
+    if (o.p_bTwoVariables != 0) {
         randomVariablePair(first, second);
         y.exponents = { 0, 1 };
     } else {
@@ -178,12 +166,12 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
     x.shown = first;
     y.shown = second;
 
-    Product k = makeProduct(x, y);
+    Product k = makeProduct(o, x, y);
     const MExpression answer
         = k.valid ? binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y).toExpression(first, second, kind) : MExpression();
     bool sound = k.valid && answer.isValid();
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     // The factors in one order: (x + 4)(x - 4) and (m - 4)(m + 4) are one
     // question for a student (the letter is not recorded either).
     const bool swapFactors = k.p2 < k.p || (k.p2 == k.p && k.q2 < k.q);
@@ -204,9 +192,9 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
             // a two-term answer has a two-term slip beside it.
             w = squares(exactProduct(k.P, k.P2), exactProduct(k.Q, k.square ? k.Q2 : k.Q), x, y);
         } else if (r <= 3) {
-            w = binomialProduct(k.P, k.Q, k.P2, negated(k.Q2), x, y);
+            w = binomialProduct(k.P, k.Q, k.P2, exactNegation(k.Q2), x, y);
         } else if (r <= 6) {
-            w = binomialProduct(k.P, negated(k.Q), k.P2, k.Q2, x, y);
+            w = binomialProduct(k.P, exactNegation(k.Q), k.P2, k.Q2, x, y);
         } else if (r == 7 && k.square) {
             // The second term squared without its base squared: P X + Q^2 Y^2.
             w = MExactPolynomial::monomial(k.P, x.exponents.first, x.exponents.second)
@@ -216,29 +204,22 @@ MQuestion* MMultiplyPolySpecialGenerator::makeQuestion()
             // A fresh product on the question's bases, not raised again (each
             // raise would stack on the last: x^72 after a few draws); later
             // slips use its values.
-            k = makeProduct(x, y, false);
+            k = makeProduct(o, x, y, false);
             if (!k.valid)
-                return invalidExpression();
+                return topicexpr::invalidExpression();
             w = binomialProduct(k.P, k.Q, k.P2, k.Q2, x, y);
         }
         return w.toExpression(first, second, kind);
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive ---------------------------------------------------------------------------------------
 
-void MMultiplyPolySpecialGenerator::Serialize(CArchive& ar)
+void MMultiplyPolySpecialGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nNumberSize, &p_nNumberFormat,
                                &p_bTwoVariables,   &p_bLeadCoefPositive, &p_bLeadCoefOne,
                                &p_nComplexity,     &p_bAlwaysLinear,     &p_bVariableLast };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -41,8 +41,7 @@ public:
     MMultiplyPolySpecialGenerator();
     ~MMultiplyPolySpecialGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiplyPolySpecialGeneratorBase::makeQuestion;
 
     // A base of the product: its expression and its exponents of the two letters.
     struct Base
@@ -65,7 +64,7 @@ public:
     // raiseBases: the question's own product; a wrong choice's fresh product
     // keeps the question's bases as they are) and trade (they are in and
     // out).
-    Product makeProduct(Base& x, Base& y, bool raiseBases = true);
+    static Product makeProduct(const MMultiplyPolySpecialFields& o, Base& x, Base& y, bool raiseBases = true);
 
     // a X^2 + b Y^2, and (a X + b Y)(c X + d Y), exactly.
     static polynomialtopic::MExactPolynomial squares(const polynomialtopic::MExactCoefficient& a,
@@ -76,4 +75,8 @@ public:
                                                              const polynomialtopic::MExactCoefficient& c,
                                                              const polynomialtopic::MExactCoefficient& d,
                                                              const Base& x, const Base& y);
+
+protected:
+    MQuestion* makeQuestion(const MMultiplyPolySpecialFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -3,6 +3,7 @@
 #include "mpolynomialtopic.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mmultiplypolyspecialoptions.h"
 
@@ -10,33 +11,18 @@ namespace {
 
 constexpr int kLargestSizePosition = 8;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 twoVariables;
-    qint32 leadPositive;
-    qint32 leadOne;
-    qint32 alwaysLinear;
-    qint32 variableLast;
+using Fields = MMultiplyPolySpecialFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::p_nNumberSize,         2,    2,    3 },
+    { &Fields::p_nNumberFormat,       0,    0,    0 },
+    { &Fields::p_bTwoVariables,       0,    0,    1 },
+    { &Fields::p_bLeadCoefPositive,   1,    1,    0 },
+    { &Fields::p_bLeadCoefOne,        1,    0,    0 },
+    { &Fields::p_nComplexity,         2,    2,    2 },
+    { &Fields::p_bAlwaysLinear,       1,    0,    0 },
+    { &Fields::p_bVariableLast,       0,    1,    1 },
 };
-
-// Easy's numbers reach 8: up to 5 they allow only 15 products, too few for
-// a set of 20.
-constexpr Preset kEasy = { 2, 0, 1, 1, 1, 0 };
-constexpr Preset kMedium = { 2, 0, 1, 0, 0, 1 };
-constexpr Preset kHard = { 3, 1, 0, 0, 0, 1 };
-
-void setPresetFields(MMultiplyPolySpecialFields& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nNumberFormat = 0;
-    o.p_bTwoVariables = p.twoVariables;
-    o.p_bLeadCoefPositive = p.leadPositive;
-    o.p_bLeadCoefOne = p.leadOne;
-    o.p_nComplexity = 2;
-    o.p_bAlwaysLinear = p.alwaysLinear;
-    o.p_bVariableLast = p.variableLast;
-}
 
 } // namespace
 
@@ -69,26 +55,22 @@ void MMultiplyPolySpecialOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_VARLAST, &p_bVariableLast);
 }
 
-void MMultiplyPolySpecialOptions::optionsChanged()
+void MMultiplyPolySpecialOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(polynomialtopic::rangeText(p_nNumberSize));
-    updateExamples();
 }
 
 void MMultiplyPolySpecialOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiplyPolySpecialOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiplyPolySpecialOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

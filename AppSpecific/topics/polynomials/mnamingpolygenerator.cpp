@@ -12,6 +12,7 @@
 
 #include "mnamingpolyoptions.h"
 
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -42,12 +43,6 @@ constexpr int kDegreeIndexMax = 8;
 constexpr int kTermsIndexMax = 5;
 const char kInstruction[] = "Name by degree and number of terms: ";
 
-// A combo index outside its control counts as the option's default.
-int indexOrDefault(int index, int max, int fallback)
-{
-    return index >= 0 && index <= max ? index : fallback;
-}
-
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -66,22 +61,22 @@ CString MNamingPolyGenerator::polynomialName(int degree, int terms, bool quartic
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MNamingPolyGenerator::makeQuestion()
+MQuestion* MNamingPolyGenerator::makeQuestion(const MNamingPolyFields& o) const
 {
-    const MNamingPolyOptions* o = options();
+    using topicexpr::indexOrDefault;
     const MNamingPolyFields defaults;
-    const int maxDegree = indexOrDefault(o->p_nMaxDegree, kDegreeIndexMax, defaults.p_nMaxDegree);
-    const int maxTerms = indexOrDefault(o->p_nMaxTerms, kTermsIndexMax, defaults.p_nMaxTerms) + 1;
-    const bool quartic = o->p_bQuartic != 0;
-    const bool quintic = o->p_bQuintic != 0;
+    const int maxDegree = indexOrDefault(o.p_nMaxDegree, kDegreeIndexMax, defaults.p_nMaxDegree);
+    const int maxTerms = indexOrDefault(o.p_nMaxTerms, kTermsIndexMax, defaults.p_nMaxTerms) + 1;
+    const bool quartic = o.p_bQuartic != 0;
+    const bool quintic = o.p_bQuintic != 0;
 
     const int d = randomInt(0, maxDegree);
     const int t = randomInt(1, std::min(d + 1, maxTerms));
     int coefficients[kRecordedCoefficients] = { 0, 0, 0, 0 };
     const MExpression polynomial = randomPolynomial(d, t, coefficients, kRecordedCoefficients, -kLargestCoefficient,
-                                                    kLargestCoefficient, kRandomInteger, o->p_bNotStandardForm == 0);
+                                                    kLargestCoefficient, kRandomInteger, o.p_bNotStandardForm == 0);
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     // Equal degree, count and leading coefficients make a duplicate, whatever the letter.
     question->setSignature(kSignatureCode, d, t, coefficients[0], coefficients[1], coefficients[2], coefficients[3]);
     question->setInstruction(CString(kInstruction), true);
@@ -120,21 +115,14 @@ MQuestion* MNamingPolyGenerator::makeQuestion()
         }
         sound = placed;
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MNamingPolyGenerator::Serialize(CArchive& ar)
+void MNamingPolyGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nMaxDegree, &p_nMaxTerms,
                                &p_bQuartic,        &p_bQuintic,   &p_bNotStandardForm };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -32,9 +32,12 @@ public:
     MNamingPolyGenerator();
     ~MNamingPolyGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MNamingPolyGeneratorBase::makeQuestion;
 
     // "<degree name> <term-count name>" with the set's quartic and quintic wording.
     static CString polynomialName(int degree, int terms, bool quartic, bool quintic);
+
+protected:
+    MQuestion* makeQuestion(const MNamingPolyFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

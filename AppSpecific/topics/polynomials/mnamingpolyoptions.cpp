@@ -1,6 +1,7 @@
 #include "mnamingpolyoptions.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mnamingpolyoptions.h"
 
@@ -17,6 +18,17 @@ const char* const kTermItems[] = { QT_TRANSLATE_NOOP("MNamingPolyOptions", "1 te
                                    QT_TRANSLATE_NOOP("MNamingPolyOptions", "5 terms"),
                                    QT_TRANSLATE_NOOP("MNamingPolyOptions", "6 terms") };
 constexpr int kLargestDegree = 8;
+
+// The presets' values; the question type stays.
+using Fields = MNamingPolyFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::p_nMaxDegree,        3,   5,     8 },
+    { &Fields::p_nMaxTerms,         2,   2,     5 },
+    { &Fields::p_bQuartic,          0,   1,     1 },
+    { &Fields::p_bQuintic,          0,   1,     1 },
+    { &Fields::p_bNotStandardForm,  0,   0,     1 },
+};
 
 } // namespace
 
@@ -51,27 +63,17 @@ void MNamingPolyOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_STANDARD, &p_bNotStandardForm);
 }
 
-void MNamingPolyOptions::setPreset(qint32 maxDegree, qint32 maxTerms, qint32 quartic, qint32 quintic,
-                                   qint32 notStandard)
-{
-    p_nMaxDegree = maxDegree;
-    p_nMaxTerms = maxTerms;
-    p_bQuartic = quartic;
-    p_bQuintic = quintic;
-    p_bNotStandardForm = notStandard;
-}
-
 void MNamingPolyOptions::setEasyOptions()
 {
-    setPreset(3, 2, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MNamingPolyOptions::setMediumOptions()
 {
-    setPreset(5, 2, 1, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MNamingPolyOptions::setHardOptions()
 {
-    setPreset(8, 5, 1, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -31,7 +31,5 @@ public:
     void setHardOptions() override;
 
 private:
-    void setPreset(qint32 maxDegree, qint32 maxTerms, qint32 quartic, qint32 quintic, qint32 notStandard);
-
     Ui::MNamingPolyOptions* m_ui;
 };

@@ -3,9 +3,11 @@
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mterm.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 #include "util/mrandom.h"
 
 #include <QString>
@@ -64,11 +66,6 @@ int largestNumberOfSize(int position)
 QString rangeText(int position)
 {
     return plusMinusLabel(largestNumberOfSize(position));
-}
-
-int indexOrDefault(int index, int max, int fallback)
-{
-    return index >= 0 && index <= max ? index : fallback;
 }
 
 namespace {
@@ -184,13 +181,15 @@ MExactCoefficient exactProduct(const MExactCoefficient& a, const MExactCoefficie
     return reduced(__int128(a.p) * b.p, __int128(a.q) * b.q);
 }
 
+MExactCoefficient exactNegation(const MExactCoefficient& c)
+{
+    return exactSum(MExactCoefficient(), c, -1);
+}
+
 MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part, int kind)
 {
-    if (!c.isValid() || std::llabs(c.p) > INT_MAX || c.q > INT_MAX) {
-        MExpression invalid;
-        invalid.clear();
-        return invalid;
-    }
+    if (!c.isValid() || std::llabs(c.p) > INT_MAX || c.q > INT_MAX)
+        return topicexpr::invalidExpression();
     MExpression coefficient(int(c.p));
     if (c.q != 1) {
         coefficient = kind == kRandomDecimal
@@ -198,7 +197,7 @@ MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part
             : MExpression(kExpressionQuotient, MExpression(int(c.p)), MExpression(int(c.q)));
     }
     MExpression term(kExpressionProduct, coefficient, part);
-    term.simplify(600, nullptr, 0);
+    term.simplify(kSimplifyStandard, nullptr, 0);
     term.extractFractionCoefficients(false);
     return term;
 }
@@ -256,7 +255,7 @@ MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpressi
     for (const auto& exponents : order) {
         MExpression part(kExpressionProduct, MExpression(kExpressionPower, x, MExpression(exponents.first)),
                          MExpression(kExpressionPower, y, MExpression(exponents.second)));
-        part.simplify(600, nullptr, 0);
+        part.simplify(kSimplifyStandard, nullptr, 0);
         const MExpression term = coefficientTimes(m_terms.at(exponents), part, kind);
         if (!term.isValid())
             return term;
@@ -266,7 +265,7 @@ MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpressi
             result.addInPlace(term);
         first = false;
     }
-    result.simplify(605, nullptr, 0);
+    result.simplify(kSimplifyTidyTerms, nullptr, 0);
     return result;
 }
 

@@ -25,9 +25,6 @@ int largestNumberOfSize(int position);
 // "±N" for the dialog's range label, N the largest number of the position.
 QString rangeText(int position);
 
-// A radio or combo index outside 0 ... max counts as the option's default.
-int indexOrDefault(int index, int max, int fallback);
-
 // Offers next(position) as the wrong choice at positions 1 ... 4, again for
 // the same position while the question refuses it (equal to the answer or
 // to an earlier choice). False when one position spent kRandomRedrawCap
@@ -64,6 +61,8 @@ MExactCoefficient exactValueOf(const MExpression& number);
 // a + sign b; invalid when it leaves the 64-bit range.
 MExactCoefficient exactSum(const MExactCoefficient& a, const MExactCoefficient& b, int sign = 1);
 MExactCoefficient exactProduct(const MExactCoefficient& a, const MExactCoefficient& b);
+// -c.
+MExactCoefficient exactNegation(const MExactCoefficient& c);
 // c times the part as a simplified term, the coefficient as the number kind
 // writes it (a fraction coefficient in front, a decimal, an integer); an
 // invalid expression for an invalid c or one beyond the int range.

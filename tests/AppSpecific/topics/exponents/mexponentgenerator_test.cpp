@@ -106,10 +106,7 @@ TEST(ExponentGenerator, StoresVersionOneAndTheTenFieldsInStoredOrder)
         g.m_bUseZero = 0;
         g.m_bNoNeg = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 4, 0, 1, 1, 2, 0, 0, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 4, 0, 1, 1, 2, 0, 0, 1, 0 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
 }
 

@@ -101,10 +101,7 @@ TEST(GraphExponentialGenerator, IsMadeByClassNameAndStoresItsNineFields)
     });
     EXPECT_EQ(set->getDirections(), "Write an equation for each graph.");
     EXPECT_EQ(set->getDescription(), "Writing Exponential Equations Given a Graph");
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 1, 1, 1, 1, 1, 0, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 1, 1, 1, 1, 1, 0, 0, 1 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
 }
 

@@ -129,10 +129,7 @@ TEST(ScientificNotationGenerator, StoresVersionOneAndTheFourFieldsInOrder)
         g.m_bUnsimplified = 1;
     });
     const QByteArray fingerprint = set->getOptionsFingerprint();
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 6, 2, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 6, 2, 1 });
     EXPECT_EQ(fingerprint, expected);
 }
 

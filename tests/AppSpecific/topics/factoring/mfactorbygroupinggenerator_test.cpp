@@ -100,10 +100,7 @@ TEST(FactorByGroupingGenerator, StoresVersionOneAndTheSevenFieldsInOrder)
         g.p_nComplexity = 2;
         g.p_bNoNegative = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 6, 2, 1, 1, 2, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 6, 2, 1, 1, 2, 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 

@@ -75,20 +75,11 @@ TEST(FactorCommonFactorGenerator, StoresVersionOneAndTheSixFieldsInOrder)
         g.p_bCanFactorFurther = 1;
         g.p_bAllowNoCommonFactor = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 7, 2, 3, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 7, 2, 3, 1, 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> future = newTopicSet<G>();
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        future->MGenerator::Serialize(ar);
-        ar.writeInt32(2);
-        for (int i = 0; i < 6; ++i)
-            ar.writeInt32(1);
-    });
-    EXPECT_ANY_THROW(loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); }));
+    expectFutureVersionRefused(*future, storedSet(*future, storedInts({ 1, 1, 1, 1, 1, 1, 1 })), *future, 2);
     EXPECT_EQ(future->p_nNumberSize, 3);
 }
 

@@ -105,27 +105,12 @@ TEST(FactorQuadraticGenerator, StoresTheBinomialFlagBeforeTwoVariables)
         g.p_bCanBeBinomial = 0;
         g.p_bCanBeUnfactorable = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 5, 2, 0, 1, 1, 2, 0, 1, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 5, 2, 0, 1, 1, 2, 0, 1, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> future = newTopicSet<G>();
-    const QByteArray bytes = storeWith([&](CArchive& ar) {
-        future->MGenerator::Serialize(ar);
-        ar.writeInt32(2);
-        for (int i = 0; i < 10; ++i)
-            ar.writeInt32(0);
-    });
-    try {
-        loadWith(bytes, [&](CArchive& ar) { future->Serialize(ar); });
-        ADD_FAILURE() << "a future version loaded";
-    } catch (const std::exception& error) {
-        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
-            << error.what();
-    } catch (...) {
-    }
+    const qint32 zeros[10] = {};
+    expectFutureVersionRefused(*future, storedSet(*future, storedInts({ 1 }) + storedInts(zeros)), *future, 2);
     EXPECT_EQ(future->p_nCommonFactor, 1);
     EXPECT_EQ(future->p_bCanBeBinomial, 1);
 }
@@ -172,7 +157,7 @@ TEST(FactorQuadraticGenerator, DrawnFactorsFollowTheComplexityAndCommonFactor)
     bool negative = false;
     for (int i = 0; i < 500; ++i) {
         G::Factors f;
-        ASSERT_TRUE(set->drawFactors(f));
+        ASSERT_TRUE(G::drawFactors(*set->options(), f));
         EXPECT_EQ(f.p * f.r, 4);
         EXPECT_TRUE(std::abs(f.k) == 2 || std::abs(f.k) == 3) << f.k;
         EXPECT_EQ(gcd(f.p, f.q), 1);

@@ -100,10 +100,7 @@ TEST(FactorSpecialGenerator, StoresVersionOneAndTheTenFieldsInOrder)
         g.p_bCoefficientNot1 = 0;
         g.p_nNumberSize = 6;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 2, 1, 0, 1, 0, 1, 2, 0, 6 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 2, 1, 0, 1, 0, 1, 2, 0, 6 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
@@ -146,7 +143,7 @@ TEST(FactorSpecialGenerator, FactorsAreCoprimeAndNeverFactorFurther)
         for (int i = 0; i < 5000; ++i) {
             G::Factors f;
             MAttemptBudget budget;
-            ASSERT_TRUE(set->makeFactors(f, budget));
+            ASSERT_TRUE(G::makeFactors(*set->options(), f, budget));
             ASSERT_EQ(gcd(f.A, f.B), 1) << f.A << " " << f.B;
             const int a = std::abs(f.A);
             const int b = std::abs(f.B);

@@ -24,6 +24,7 @@
 #include <QSlider>
 
 #include <memory>
+#include <vector>
 
 namespace maddpolynomialgenerator_test {
 
@@ -33,12 +34,8 @@ using G = MAddPolynomialGenerator;
 
 QByteArray recordOfVersion(G& set, qint32 version, const QList<qint32>& fields)
 {
-    return storeWith([&](CArchive& ar) {
-        set.MGenerator::Serialize(ar);
-        ar.writeInt32(version);
-        for (qint32 v : fields)
-            ar.writeInt32(v);
-    });
+    const std::vector<qint32> values(fields.begin(), fields.end());
+    return storedSet(set, storedInts({ version }) + storedInts(values.data(), values.size()));
 }
 
 } // namespace
@@ -95,10 +92,7 @@ TEST(AddPolynomialGenerator, IsMadeByClassNameAndStoresItsElevenFields)
         g.p_nOperations = 1;
         g.p_nTerms3 = 3;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 2, 0, 7, 0, 1, 1, 1, 0, 2, 1, 1, 3 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 2, 0, 7, 0, 1, 1, 1, 0, 2, 1, 1, 3 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
@@ -118,13 +112,7 @@ TEST(AddPolynomialGenerator, FirstVersionCountsTheDegreeOneHigherAndNewerVersion
     EXPECT_EQ(set->p_nMaxDegree, 3);
 
     SetPtr<G> future = newTopicSet<G>();
-    try {
-        loadWith(recordOfVersion(*future, 3, fields), [&](CArchive& ar) { future->Serialize(ar); });
-        ADD_FAILURE() << "a future version loaded";
-    } catch (const std::exception& error) {
-        EXPECT_NE(QString::fromUtf8(error.what()).indexOf("Loading an assignment saved with a more recent version"), -1)
-            << error.what();
-    }
+    expectFutureVersionRefused(*future, recordOfVersion(*future, 1, fields), *future, 3);
     EXPECT_EQ(future->p_nNumberSize, 2);
     EXPECT_EQ(future->p_nMaxDegree, 2);
 }

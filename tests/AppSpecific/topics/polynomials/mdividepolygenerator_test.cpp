@@ -86,10 +86,7 @@ TEST(DividePolyGenerator, IsMadeByClassNameAndStoresItsSevenFields)
         g.p_bNoRemainder = 1;
         g.p_nNumberSize = 6;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 2, 1, 1, 1, 1, 6 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 2, 1, 1, 1, 1, 6 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> future = newTopicSet<G>();

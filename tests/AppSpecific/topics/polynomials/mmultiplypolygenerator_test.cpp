@@ -86,10 +86,7 @@ TEST(MultiplyPolyGenerator, IsMadeByClassNameAndStoresItsNineFields)
         g.p_nFactor1 = 2;
         g.p_bPerfectSquares = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 2, 2, 0, 1, 0, 2, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 2, 2, 0, 1, 0, 2, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> future = newTopicSet<G>();

@@ -90,10 +90,7 @@ TEST(SpecialProductGenerator, IsMadeByClassNameAndStoresItsNineFields)
         g.p_nComplexity = 0;
         g.p_bVariableLast = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 2, 1, 0, 1, 0, 0, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 2, 1, 0, 1, 0, 0, 1, 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 
     SetPtr<G> future = newTopicSet<G>();

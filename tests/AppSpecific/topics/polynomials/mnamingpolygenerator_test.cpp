@@ -159,10 +159,7 @@ TEST(NamingPolyGenerator, IsMadeByClassNameAndStoresItsSixFields)
         g.p_nMaxDegree = 4;
         g.p_bQuintic = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 0, 4, 3, 1, 0, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 0, 4, 3, 1, 0, 0 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
 }
 
