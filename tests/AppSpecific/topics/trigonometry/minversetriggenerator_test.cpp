@@ -81,7 +81,8 @@ TEST(InverseTrigGenerator, IsMadeByClassNameWithItsDialogAndTexts)
     SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
     auto* set = dynamic_cast<G*>(made.get());
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->getDirections(), "DIRECTIONS NOT SET");
+    // The default options' directions; the title names the topic until a question is made.
+    EXPECT_EQ(set->getDirections(), "Find the measure of the indicated angle to the nearest degree.");
     EXPECT_EQ(set->getDescription(), "Using Inverse Trig Functions");
     EXPECT_EQ(set->options()->windowTitle(), "Using Inverse Trig Functions");
     EXPECT_EQ(set->options()->m_pGenerator, set);
