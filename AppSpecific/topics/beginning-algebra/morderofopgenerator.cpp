@@ -151,7 +151,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
     if (mode == 0) {
         for (int candidate = 0; !sound && candidate < kMaxCandidates; ++candidate) {
             build.resetBuildFailed();
-            E = build.buildExpression(n, 0, false, false);
+            E = build.buildExpression(n, MOrderOfOpBuilder::kAnyValue, false, false);
             double largest = 0;
             if (build.buildFailed() || !E.evaluate(&v) || !std::isfinite(v) || outsideBounds(v, lo, hi)
                 || !E.getConstantValue(&largest) || largest > kLargestNumberFactor * hi

@@ -46,7 +46,9 @@ public:
     void getNumberRange(int& lo, int& hi) const;
     // A non-zero number of the number format in lo..bound (bound 0: lo..hi).
     MExpression randomOperand(int bound) const;
-    // A numeric expression of the operations; its value is the target unless that is 0.
+    // The target of an expression that may have any value.
+    static constexpr int kAnyValue = 0;
+    // A numeric expression of the operations; its value is the target unless that is kAnyValue.
     MExpression buildExpression(int operations, int target, bool noDivision, bool noAbsoluteValue);
     void chooseVariables(MExpression& X, MExpression& x0, MExpression& Y, MExpression& y0, MExpression& Z,
                          MExpression& z0) const;

@@ -18,6 +18,8 @@
 
 #include "morderofopgenerator.h"
 
+#include "beginningalgebraexpressions.h"
+
 #include "math/mrandomnumber.h"
 #include "math/msimplifymode.h"
 #include "topicsupport/sizetable.h"
@@ -54,17 +56,9 @@ int truncatedValue(const MExpression& e)
     return truncToInt(std::trunc(topicvalue::orZero(e)));
 }
 
-MExpression take(MExpression* built)
-{
-    MExpression result;
-    result.moveFrom(*built);
-    delete built;
-    return result;
-}
-
 MExpression sumOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildSum(b));
+    return beginalg::taken(a.buildSum(b));
 }
 
 MExpression differenceOf(const MExpression& a, const MExpression& b)
@@ -76,17 +70,17 @@ MExpression differenceOf(const MExpression& a, const MExpression& b)
 
 MExpression productOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildProduct(b));
+    return beginalg::taken(a.buildProduct(b));
 }
 
 MExpression quotientOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildQuotient(b));
+    return beginalg::taken(a.buildQuotient(b));
 }
 
 MExpression powerOf(const MExpression& a, int exponent)
 {
-    return take(a.buildPower(MExpression(exponent)));
+    return beginalg::taken(a.buildPower(MExpression(exponent)));
 }
 
 // A difference puts the factor -1 before a power or a group it subtracts;
@@ -159,7 +153,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
 
     if (randomChance(kNumericPowerChance) && n <= kPowerAndBarsMostOperations) {
         if (t == 0)
-            return powerOf(buildExpression(n - 1, 0, D, false), randomExponent());
+            return powerOf(buildExpression(n - 1, kAnyValue, D, false), randomExponent());
         if (isPerfectSquare(t))
             return powerOf(MExpression(roundToInt(std::sqrt(double(t)))), 2);
     }
@@ -211,18 +205,18 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
 
     if (o.m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
         if (randomChance(kAbsoluteValueChance) && !B)
-            return absoluteValueOf(buildExpression(n - 1, 0, D, true));
+            return absoluteValueOf(buildExpression(n - 1, kAnyValue, D, true));
     }
 
     switch (randomInt(0, D ? 2 : 3)) {
     case 0: {
-        const MExpression left = buildExpression(k, 0, D, false);
-        const MExpression right = buildExpression(r, 0, D, false);
+        const MExpression left = buildExpression(k, kAnyValue, D, false);
+        const MExpression right = buildExpression(r, kAnyValue, D, false);
         return sumOf(left, right);
     }
     case 1: {
-        const MExpression left = buildExpression(k, 0, D, false);
-        const MExpression right = buildExpression(r, 0, D, false);
+        const MExpression left = buildExpression(k, kAnyValue, D, false);
+        const MExpression right = buildExpression(r, kAnyValue, D, false);
         if (avoid && topicvalue::orZero(right) > topicvalue::orZero(left))
             return differenceOf(right, left);
         return differenceOf(left, right);
@@ -233,21 +227,21 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
             const double v = topicvalue::orZero(e);
             return isApproxEqual(v, 1.0, 4.0) || (orMinusOne && isApproxEqual(v, -1.0, 4.0));
         };
-        MExpression left = buildExpression(k, 0, D, false);
+        MExpression left = buildExpression(k, kAnyValue, D, false);
         for (int draw = 0; k == 0 && isUnit(left, true); ++draw) {
             if (draw >= kMaxRedraws) {
                 m_failed = true;
                 break;
             }
-            left = buildExpression(k, 0, D, false);
+            left = buildExpression(k, kAnyValue, D, false);
         }
-        MExpression right = buildExpression(r, 0, D, false);
+        MExpression right = buildExpression(r, kAnyValue, D, false);
         for (int draw = 0; r == 0 && isUnit(right, false); ++draw) {
             if (draw >= kMaxRedraws) {
                 m_failed = true;
                 break;
             }
-            right = buildExpression(r, 0, D, false);
+            right = buildExpression(r, kAnyValue, D, false);
         }
         return productOf(left, right);
     }
@@ -258,27 +252,27 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
                 const int v = truncatedValue(e);
                 return e.isEquivalentTo(MExpression(0)) || e.isEquivalentTo(MExpression(1)) || v < lo || v > hi;
             };
-            MExpression right = buildExpression(r, 0, true, false);
+            MExpression right = buildExpression(r, kAnyValue, true, false);
             for (int draw = 0; unsuitable(right); ++draw) {
                 if (draw >= kMaxRedraws) {
                     m_failed = true;
                     break;
                 }
-                right = buildExpression(r, 0, true, false);
+                right = buildExpression(r, kAnyValue, true, false);
             }
             const MExpression q = randomOperand(0);
             const MExpression left = buildExpression(k, truncatedValue(q) * truncatedValue(right), true, false);
             return quotientOf(left, right);
         }
-        MExpression right = buildExpression(r, 0, true, false);
+        MExpression right = buildExpression(r, kAnyValue, true, false);
         for (int draw = 0; right.isEquivalentTo(MExpression(0)) || right.equalsInteger(1); ++draw) {
             if (draw >= kMaxRedraws) {
                 m_failed = true;
                 break;
             }
-            right = buildExpression(r, 0, true, false);
+            right = buildExpression(r, kAnyValue, true, false);
         }
-        const MExpression left = buildExpression(k, 0, true, false);
+        const MExpression left = buildExpression(k, kAnyValue, true, false);
         return quotientOf(left, right);
     }
     }

@@ -53,16 +53,11 @@ const char kExactInstruction[] = "Find the given ratio: ";
 const char kAngleTitle[] = "Finding Trig. Ratios of Angles";
 const char kTriangleTitle[] = "Finding Trig. Ratios Given Diagrams";
 
-CString formatted(const char* format, double value)
-{
-    CString text;
-    text.format(format, value);
-    return text;
-}
-
 CString tenThousandths(double value)
 {
-    return formatted("%.4f", roundToFraction(value, kPlaces));
+    CString text;
+    text.format("%.4f", roundToFraction(value, kPlaces));
+    return text;
 }
 
 // The question being made, as the wrong-choice maker reads it.

@@ -163,9 +163,9 @@ TEST(OrderOfOperationsBuilders, LeavesTargetsAndTheOperationBound)
     MOrderOfOpBuilder build(*set->options());
     threadSrand(4);
     EXPECT_TRUE(build.buildExpression(0, 7, false, false).equalsInteger(7));
-    EXPECT_TRUE(build.buildExpression(21, 0, false, false).equalsInteger(1));
+    EXPECT_TRUE(build.buildExpression(21, MOrderOfOpBuilder::kAnyValue, false, false).equalsInteger(1));
     for (int i = 0; i < 200; ++i) {
-        const MExpression leaf = build.buildExpression(0, 0, false, false);
+        const MExpression leaf = build.buildExpression(0, MOrderOfOpBuilder::kAnyValue, false, false);
         EXPECT_EQ(leaf.getKind(), kExpressionTerm);
         EXPECT_NE(valueOf(leaf), 0);
         // A target is reached exactly, whatever the operations.
