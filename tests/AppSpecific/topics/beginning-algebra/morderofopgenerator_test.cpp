@@ -119,11 +119,7 @@ TEST(OrderOfOperationsGenerator, StoresVersionOneAndTheTenFieldsInOrder)
     SetPtr<G> set = newTopicSet<G>([&](G& g) {
         std::memcpy(static_cast<MOrderOfOpFields*>(&g), values, sizeof(values));
     });
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(1);
-        for (qint32 v : values)
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1 }) + storedInts(values);
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
     SetPtr<G> loaded = newTopicSet<G>();

@@ -101,10 +101,7 @@ TEST(PercentChangeGenerator, IsMadeByClassNameAndStoresTheRoundingLast)
         g.m_bBelow2 = 0;
         g.m_bUseUnits = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 2, 1, 0, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 2, 1, 0, 1, 0 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
     set->options()->updateData(false);
     set->options()->optionsChanged();

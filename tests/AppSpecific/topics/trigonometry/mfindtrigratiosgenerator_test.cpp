@@ -140,10 +140,7 @@ TEST(FindTrigRatiosGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
         g.m_nSimpleOrientation = 1;
     });
     // Type, accuracy, sine, cosine, tangent, complexity, simple.
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 1, 0, 1, 0, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 1, 0, 1, 0, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 

@@ -100,10 +100,7 @@ TEST(InverseTrigGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
         g.m_nSimpleOrientation = 1;
     });
     // Type, sides given, sine, cosine, tangent, simple, complexity.
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 0, 1, 0, 1, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 0, 1, 0, 1, 1, 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
