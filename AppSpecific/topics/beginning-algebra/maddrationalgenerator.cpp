@@ -10,12 +10,15 @@
 
 #include "maddrationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/sa_shared.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/sizetable.h"
 #include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -28,9 +31,6 @@ const char* const MAddRationalGenerator::kDescription = "Adding and Subtracting 
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kNormaliseMode = 605;
-constexpr int kAddChance = 50;
 constexpr int kMaxBuilds = 1000;
 constexpr int kMostComplexity = 2;
 
@@ -49,20 +49,15 @@ const OperationTexts kTexts[] = {
     { "Evaluate each expression.", "Evaluate " },
 };
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(&v) ? v : 0;
-}
-
 int hundredths(double v)
 {
     return truncToInt(std::trunc(v * 100));
 }
 
-bool isWhole(double v)
+// A value no control offers reads as the default.
+int operationsOf(const MAddRationalFields& o)
 {
-    return std::fabs(v - std::round(v)) < 1e-9;
+    return o.m_nOperations >= 0 && o.m_nOperations <= 2 ? o.m_nOperations : 2;
 }
 
 } // namespace
@@ -70,7 +65,7 @@ bool isWhole(double v)
 // --- construction ------------------------------------------------------------------
 
 MAddRationalGenerator::MAddRationalGenerator()
-    : MAddRationalGeneratorBase(kDirections, kDescription)
+    : MAddRationalGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
 }
 
@@ -90,40 +85,38 @@ int MAddRationalGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-MExpression MAddRationalGenerator::randomOperand() const
+MExpression MAddRationalGenerator::randomOperand(const MAddRationalFields& o)
 {
-    const MAddRationalOptions* o = options();
-    return drawRationalNumber(largestNumber(), o->m_bAllPositive != 0, o->m_nNumberFormat, !o->m_bCanUseZero);
+    return drawRationalNumber(largestNumberOfIndex(o.m_nNumberSize), o.m_bAllPositive != 0, o.m_nNumberFormat, !o.m_bCanUseZero);
 }
 
-bool MAddRationalGenerator::buildProblem(MExpression& E, int s[6]) const
+bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpression& E, int s[6])
 {
-    const MAddRationalOptions* o = options();
     // A value no control offers reads as the default.
-    const int complexity = o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0;
-    const int operations = o->m_nOperations >= 0 && o->m_nOperations <= 2 ? o->m_nOperations : 2;
+    const int complexity = o.m_nComplexity >= 0 && o.m_nComplexity <= kMostComplexity ? o.m_nComplexity : 0;
+    const int operations = operationsOf(o);
     const int n = complexity + 2;
     // With all numbers positive the avoid rule would refuse every addition.
-    const bool avoidAllPositive = o->m_bAvoidAllPositive && !o->m_bAllPositive;
+    const bool avoidAllPositive = o.m_bAvoidAllPositive && !o.m_bAllPositive;
     for (int build = 0; build < kMaxBuilds; ++build) {
         for (int i = 0; i < 6; ++i)
             s[i] = 0;
-        E = randomOperand();
-        double v = valueOf(E);
+        E = randomOperand(o);
+        double v = topicvalue::orZero(E);
         s[0] = hundredths(v);
         bool allPositiveAdding = v >= 0;
         bool anyNegative = v < 0;
         bool laterWhole = true;
         for (int i = 1; i < n; ++i) {
-            const MExpression t = randomOperand();
-            const double w = valueOf(t);
+            const MExpression t = randomOperand(o);
+            const double w = topicvalue::orZero(t);
             if (w < 0)
                 allPositiveAdding = false;
-            if (!isWhole(w))
+            if (!topicshared::isNearlyWhole(w))
                 laterWhole = false;
-            if (valueOf(E) < 0)
+            if (topicvalue::orZero(E) < 0)
                 anyNegative = true;
-            const bool adds = operations == 0 || (operations == 2 && randomChance(kAddChance));
+            const bool adds = operations == 0 || (operations == 2 && randomChance(chance::kHalf));
             if (adds) {
                 MExpression* product = MExpression(1).buildProduct(t);
                 E.addInPlace(*product);
@@ -137,27 +130,26 @@ bool MAddRationalGenerator::buildProblem(MExpression& E, int s[6]) const
             if (2 * i <= 5)
                 s[2 * i] = hundredths(w);
         }
-        v = valueOf(E);
-        if ((avoidAllPositive && allPositiveAdding) || (o->m_nNumberFormat == 1 && laterWhole)
-            || (o->m_bAllPositive && (v < 0 || anyNegative)))
+        v = topicvalue::orZero(E);
+        if ((avoidAllPositive && allPositiveAdding) || (o.m_nNumberFormat == 1 && laterWhole)
+            || (o.m_bAllPositive && (v < 0 || anyNegative)))
             continue;
-        E.simplify(kNormaliseMode, nullptr, 0);
+        E.simplify(kSimplifyTidyTerms, nullptr, 0);
         return true;
     }
     return false;
 }
 
-MQuestion* MAddRationalGenerator::makeQuestion()
+MQuestion* MAddRationalGenerator::makeQuestion(const MAddRationalFields& o) const
 {
-    const MAddRationalOptions* o = options();
     MRationalQuestionParts parts;
     parts.topicCode = kSignatureCode;
-    const bool sound = buildProblem(parts.problem, parts.signature);
+    const bool sound = buildProblem(o, parts.problem, parts.signature);
     parts.answer = parts.problem;
-    parts.answer.simplify(kStandardMode, nullptr, 0);
+    parts.answer.simplify(kSimplifyStandard, nullptr, 0);
     // The unit factors that keep each number's sign are written side by side, so the 1 never shows.
     parts.problem.setOption(kProductJuxtaposition, false);
-    if (o->m_bNegInParen) {
+    if (o.m_bNegInParen) {
         parts.problem.setOption(kNegativeParens, false);
         // The sign factors stay bare: a subtraction's -1 in parentheses
         // would print as "(1)" after the sum's minus sign.
@@ -166,38 +158,38 @@ MQuestion* MAddRationalGenerator::makeQuestion()
                 parts.problem.child(i).setOption(kNoNegativeParens, true);
         }
     }
-    parts.multipleChoice = o->m_bMultipleChoice != 0;
+    parts.multipleChoice = o.m_bMultipleChoice != 0;
     parts.answersRevealed = answersRevealed != 0;
-    parts.allPositive = o->m_bAllPositive != 0;
-    const int operations = o->m_nOperations >= 0 && o->m_nOperations <= 2 ? o->m_nOperations : 2;
-    directions = kTexts[operations].directions;
-    parts.instruction = kTexts[operations].instruction;
+    parts.allPositive = o.m_bAllPositive != 0;
+    parts.instruction = kTexts[operationsOf(o)].instruction;
     const MExpression answer = parts.answer;
-    parts.candidates = [this, answer](int) {
-        const MExpression t = randomOperand();
+    parts.candidates = [&o, answer](int) {
+        const MExpression t = randomOperand(o);
         MExpression candidate;
-        if (randomChance(kAddChance)) {
+        if (randomChance(chance::kHalf)) {
             MExpression* sum = answer.buildSum(t);
             candidate.moveFrom(*sum);
             delete sum;
         } else {
             answer.buildDifference(candidate, t);
         }
-        candidate.simplify(kStandardMode, nullptr, 0);
+        candidate.simplify(kSimplifyStandard, nullptr, 0);
         return QList<MRationalOffer>{ { candidate, false } };
     };
     return assembleRationalQuestion(parts, sound);
 }
 
+void MAddRationalGenerator::writeOptionTexts(const MAddRationalFields& o, MSetTexts& texts)
+{
+    texts.directions = kTexts[operationsOf(o)].directions;
+}
+
 // --- archive --------------------------------------------------------------------------------
 
-void MAddRationalGenerator::Serialize(CArchive& ar)
+void MAddRationalGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
     serializeOptionInts(ar, kStoredVersion,
                         { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nOperations, m_bNegInParen, m_nComplexity,
                           m_bAvoidAllPositive, m_bCanUseZero, MOptionField(m_bAllPositive, 2) });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -38,8 +38,7 @@ public:
     MAddRationalGenerator();
     ~MAddRationalGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAddRationalGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size index.
     int largestNumber() const;
@@ -47,9 +46,17 @@ public:
     // 8 -> 1000; any other index -> 13.
     static int largestNumberOfIndex(int index);
 
-    // One number of the dialog's options.
-    MExpression randomOperand() const;
-    // The problem of the dialog's options with its six signature values;
-    // false when the redraws reached their bound.
-    bool buildProblem(MExpression& problem, int signature[6]) const;
+    // One number of the options.
+    static MExpression randomOperand(const MAddRationalFields& options);
+    // The problem of the options with its six signature values; false when
+    // the redraws reached their bound.
+    static bool buildProblem(const MAddRationalFields& options, MExpression& problem, int signature[6]);
+
+protected:
+    MQuestion* makeQuestion(const MAddRationalFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The directions name the operations.
+    static void writeOptionTexts(const MAddRationalFields& options, MSetTexts& texts);
 };

@@ -6,37 +6,24 @@
 #include "generators/dataexchange.h"
 
 #include "ui_maddrationaloptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type and "Use all positive numbers" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 operations;
-    qint32 negInParen;
-    qint32 complexity;
-    qint32 avoidAllPositive;
-    qint32 canUseZero;
+using Fields = MAddRationalFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::m_nNumberSize,       1,   5,     6 },
+    { &Fields::m_nNumberFormat,     0,   0,     0 },
+    { &Fields::m_nOperations,       2,   2,     2 },
+    { &Fields::m_bNegInParen,       1,   1,     1 },
+    { &Fields::m_nComplexity,       0,   1,     2 },
+    { &Fields::m_bAvoidAllPositive, 1,   1,     1 },
+    { &Fields::m_bCanUseZero,       0,   0,     0 },
 };
-
-constexpr Preset kEasy = { 1, 0, 2, 1, 0, 1, 0 };
-constexpr Preset kMedium = { 5, 0, 2, 1, 1, 1, 0 };
-constexpr Preset kHard = { 6, 0, 2, 1, 2, 1, 0 };
-
-void setPresetFields(MAddRationalOptions& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nOperations = p.operations;
-    o.m_bNegInParen = p.negInParen;
-    o.m_nComplexity = p.complexity;
-    o.m_bAvoidAllPositive = p.avoidAllPositive;
-    o.m_bCanUseZero = p.canUseZero;
-}
 
 } // namespace
 
@@ -83,26 +70,22 @@ void MAddRationalOptions::on_IDC_AVOIDADDPOS_clicked()
     optionsChanged();
 }
 
-void MAddRationalOptions::optionsChanged()
+void MAddRationalOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MAddRationalGenerator::largestNumberOfIndex(m_nNumberSize));
-    updateExamples();
 }
 
 void MAddRationalOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAddRationalOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAddRationalOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

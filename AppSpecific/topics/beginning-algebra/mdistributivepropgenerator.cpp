@@ -13,6 +13,7 @@
 
 #include "mdistributivepropgenerator.h"
 
+#include "beginningalgebraexpressions.h"
 #include "mdistributivepropoptions.h"
 #include "topicsupport/choiceforms.h"
 
@@ -21,6 +22,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/questionbuilders.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
@@ -34,28 +36,16 @@ const char* const MDistributivePropGenerator::kDescription = "Using The Distribu
 
 namespace {
 
-constexpr int kDistributeMode = 603;
 constexpr int kMostComplexity = 3;
 // The share of wrong choices drawn as fresh expressions (r of 2 or 3 in 0..3).
 constexpr int kFreshChoiceLeast = 2;
 // A slipped constant rather than a slipped multiple of the variable.
 constexpr int kConstantSlipChance = 75;
-// The chance (percent) of the sign slip of an answer that shows no number,
-// at the last place shown.
-constexpr int kSignSlipChance = 50;
 
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
 
 const char kInstruction[] = "Simplify: ";
-
-MExpression taken(MExpression* built)
-{
-    MExpression result;
-    result.moveFrom(*built);
-    delete built;
-    return result;
-}
 
 // A decimal that sums of decimals left a hair off a whole number prints as
 // that whole number, and so as "1x" for 1: such a form is not offered.
@@ -90,39 +80,43 @@ int MDistributivePropGenerator::largestNumberOfIndex(int index)
 
 int MDistributivePropGenerator::complexity() const
 {
-    const int c = options()->m_nComplexity;
+    return complexityOf(*options());
+}
+
+int MDistributivePropGenerator::complexityOf(const MDistributivePropFields& o)
+{
+    const int c = o.m_nComplexity;
     return c >= 0 && c <= kMostComplexity ? c : 0;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MExpression MDistributivePropGenerator::makeExpression(const MExpression& variable, int signature[6]) const
+MExpression MDistributivePropGenerator::makeExpression(const MDistributivePropFields& o, const MExpression& variable,
+                                                       int signature[6])
 {
-    const MDistributivePropOptions* o = options();
-    return randomDistributiveExpression(variable, complexity(), largestNumberOfIndex(o->m_nNumberSize), signature,
-                                        numberFormatToKind(o->m_nNumberFormat), o->m_bDistVar != 0,
-                                        o->m_bNeg != 0, o->m_bLeftOnly != 0);
+    return randomDistributiveExpression(variable, complexityOf(o), largestNumberOfIndex(o.m_nNumberSize), signature,
+                                        numberFormatToKind(o.m_nNumberFormat), o.m_bDistVar != 0,
+                                        o.m_bNeg != 0, o.m_bLeftOnly != 0);
 }
 
 MExpression MDistributivePropGenerator::simplifiedForm(const MExpression& e)
 {
     MExpression result = e;
-    result.simplify(kDistributeMode);
+    result.simplify(kSimplifyWithDivision);
     result.extractFractionCoefficients(false);
     return result;
 }
 
-MQuestion* MDistributivePropGenerator::makeQuestion()
+MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropFields& o) const
 {
-    const MDistributivePropOptions* o = options();
-    const int largest = largestNumberOfIndex(o->m_nNumberSize);
-    const int kind = numberFormatToKind(o->m_nNumberFormat);
+    const int largest = largestNumberOfIndex(o.m_nNumberSize);
+    const int kind = numberFormatToKind(o.m_nNumberFormat);
     const MExpression x = randomVariable();
     int signature[6] = {};
-    const MExpression problem = makeExpression(x, signature);
+    const MExpression problem = makeExpression(o, x, signature);
     const MExpression answer = simplifiedForm(problem);
 
-    MExpQuestion* question = newTopicQuestion(o->m_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);
@@ -131,7 +125,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
 
     // Each candidate starts from the last one, offered or refused.
     MExpression candidate = answer;
-    const bool slipConstant = !o->m_bDistVar && complexity() != 0;
+    const bool slipConstant = !o.m_bDistVar && complexityOf(o) != 0;
     const int answerKey = answer.computeHash();
     bool sound = problem.isValid() && answer.isComplete() && !printsWholeDecimal(answer);
     // The first wrong choice is looked for among candidates of the answer's
@@ -144,8 +138,9 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
     const bool answerShowsNumber = choiceforms::printedLooks(MMathObject(answer)).number;
     const int signSlipPosition = choiceforms::lastShownPosition(*question);
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
-        if (position == signSlipPosition && !answerShowsNumber && randomChance(kSignSlipChance)) {
-            const MExpression signSlip = simplifiedForm(taken(MExpression(-1).buildProduct(answer)));
+        // Half the draws at that place are the sign slip.
+        if (position == signSlipPosition && !answerShowsNumber && randomChance(chance::kHalf)) {
+            const MExpression signSlip = simplifiedForm(beginalg::taken(MExpression(-1).buildProduct(answer)));
             key = signSlip.isComplete() ? signSlip.computeHash() : answerKey;
             return MMathObject(signSlip);
         }
@@ -153,14 +148,14 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
         // most of its numbers and so its look.
         if (randomInt(0, 3) >= kFreshChoiceLeast && !(position == 1 && !slipped)) {
             int unused[6] = {};
-            candidate = makeExpression(x, unused);
+            candidate = makeExpression(o, x, unused);
         } else {
             slipped = true;
             // An answer of whole numbers slips by a whole number: a decimal
             // slip would stand apart from it.
             MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
             if (!slipConstant || !randomChance(kConstantSlipChance))
-                n = taken(n.buildProduct(x));
+                n = beginalg::taken(n.buildProduct(x));
             candidate.addInPlace(n);
         }
         candidate = simplifiedForm(candidate);
@@ -173,21 +168,14 @@ MQuestion* MDistributivePropGenerator::makeQuestion()
                              choiceforms::preferAnswerForm(drawn, answerKey,
                                                            choiceforms::printedNumberLook(MMathObject(answer)),
                                                            choiceforms::printedNumberLook));
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDistributivePropGenerator::Serialize(CArchive& ar)
+void MDistributivePropGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat, &m_nComplexity,
                                &m_bDistVar,        &m_bLeftOnly,   &m_bNeg };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -39,18 +39,23 @@ public:
     MDistributivePropGenerator();
     ~MDistributivePropGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDistributivePropGeneratorBase::makeQuestion;
 
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
     // 8 -> 100; any other index -> 13.
     static int largestNumberOfIndex(int index);
     // The dialog's complexity; one that no control offers reads as like terms.
     int complexity() const;
+    static int complexityOf(const MDistributivePropFields& options);
 
-    // A new expression of the dialog's options in the variable; the drawn
-    // numbers' values times 1000 go to the signature ints.
-    MExpression makeExpression(const MExpression& variable, int signature[6]) const;
+    // A new expression of the options in the variable; the drawn numbers'
+    // values times 1000 go to the signature ints.
+    static MExpression makeExpression(const MDistributivePropFields& options, const MExpression& variable,
+                                      int signature[6]);
     // The expression distributed and with like terms combined, fractions as coefficients.
     static MExpression simplifiedForm(const MExpression& e);
+
+protected:
+    MQuestion* makeQuestion(const MDistributivePropFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdistributivepropoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,29 +13,16 @@ namespace {
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 complexity;
-    qint32 distVar;
-    qint32 leftOnly;
-    qint32 neg;
+using Fields = MDistributivePropFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,   3,   2,     2 },
+    { &Fields::m_nNumberFormat, 0,   0,     0 },
+    { &Fields::m_nComplexity,   0,   2,     3 },
+    { &Fields::m_bDistVar,      0,   0,     1 },
+    { &Fields::m_bLeftOnly,     1,   1,     1 },
+    { &Fields::m_bNeg,          0,   0,     0 },
 };
-
-constexpr Preset kEasy = { 3, 0, 0, 0, 1, 0 };
-constexpr Preset kMedium = { 2, 0, 2, 0, 1, 0 };
-constexpr Preset kHard = { 2, 0, 3, 1, 1, 0 };
-
-void setPresetFields(MDistributivePropOptions& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nComplexity = p.complexity;
-    o.m_bDistVar = p.distVar;
-    o.m_bLeftOnly = p.leftOnly;
-    o.m_bNeg = p.neg;
-}
 
 } // namespace
 
@@ -65,27 +53,22 @@ void MDistributivePropOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_NEG, &m_bNeg);
 }
 
-void MDistributivePropOptions::optionsChanged()
+void MDistributivePropOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
-    m_ui->rangeLabel->setText(
-        plusMinusLabel(MDistributivePropGenerator::largestNumberOfIndex(m_nNumberSize)));
-    updateExamples();
+    m_ui->rangeLabel->setText(plusMinusLabel(MDistributivePropGenerator::largestNumberOfIndex(m_nNumberSize)));
 }
 
 void MDistributivePropOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDistributivePropOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDistributivePropOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

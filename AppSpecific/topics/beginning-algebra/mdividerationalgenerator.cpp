@@ -18,9 +18,12 @@
 
 #include "mdividerationalgenerator.h"
 
+#include "beginningalgebraexpressions.h"
 #include "mdividerationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -40,7 +43,6 @@ const char* const MDivideRationalGenerator::kDescription = "Dividing Rational Nu
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kFractionFormat = 1;
 constexpr int kDecimalFormat = 2;
 constexpr int kSignStyle = 1;
@@ -60,41 +62,27 @@ constexpr int kLargestNumberFallback = 13;
 
 const char* const kTitles[] = { "Dividing Integers", "Dividing Fractions", "Dividing Decimals" };
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(&v) ? v : 0;
-}
-
 int thousandths(double v)
 {
     return truncToInt(std::trunc(v * 1000));
 }
 
-bool isWhole(const MExpression& e)
+// Whether the value of e (0 when it has none) is a whole number, exactly.
+bool hasWholeValue(const MExpression& e)
 {
-    const double v = valueOf(e);
+    const double v = topicvalue::orZero(e);
     return v == std::trunc(v);
 }
 
-MExpression simplified(MExpression e)
+int numberKindOf(const MDivideRationalFields& o)
 {
-    e.simplify(kStandardMode);
-    return e;
-}
-
-MExpression taken(MExpression* built)
-{
-    MExpression result;
-    result.moveFrom(*built);
-    delete built;
-    return result;
+    return numberFormatToKind(o.m_nNumberFormat);
 }
 
 // The number of the expression's value (a whole value is an integer).
 MExpression numberOfValue(const MExpression& e)
 {
-    return MExpression(MNumber(valueOf(e)));
+    return MExpression(MNumber(topicvalue::orZero(e)));
 }
 
 } // namespace
@@ -102,18 +90,17 @@ MExpression numberOfValue(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MDivideRationalGenerator::MDivideRationalGenerator()
-    : MDivideRationalGeneratorBase(kDirections, kDescription)
+    : MDivideRationalGeneratorBase(kDirections, kDescription, &writeOptionTexts)
 {
-    // The title names the format from the start, so that a stored set and
-    // its copies (which make the questions) agree on it.
-    writeOptionTexts();
 }
 
 MDivideRationalGenerator::~MDivideRationalGenerator() = default;
 
-void MDivideRationalGenerator::writeOptionTexts()
+// The title names the format from the start, so that a stored set and its
+// copies (which make the questions) agree on it.
+void MDivideRationalGenerator::writeOptionTexts(const MDivideRationalFields& o, MSetTexts& texts)
 {
-    description = titleOfFormat(m_nNumberFormat);
+    texts.description = titleOfFormat(o.m_nNumberFormat);
 }
 
 // --- queries --------------------------------------------------------------------------
@@ -130,7 +117,7 @@ int MDivideRationalGenerator::largestNumber() const
 
 int MDivideRationalGenerator::numberKind() const
 {
-    return numberFormatToKind(options()->m_nNumberFormat);
+    return numberKindOf(*options());
 }
 
 const char* MDivideRationalGenerator::titleOfFormat(int format)
@@ -140,91 +127,88 @@ const char* MDivideRationalGenerator::titleOfFormat(int format)
 
 // --- making questions -------------------------------------------------------------------
 
-bool MDivideRationalGenerator::redrawsNumbers(double d, const MExpression& dividend,
-                                              const MExpression& divisor) const
+bool MDivideRationalGenerator::redrawsNumbers(const MDivideRationalFields& o, double d, const MExpression& dividend,
+                                              const MExpression& divisor)
 {
-    const MDivideRationalOptions* o = options();
     // With all numbers positive the avoid rule would refuse every problem but 0 over M.
-    const bool avoidAllPositive = o->m_bAvoidAllPositive && !o->m_bAllPositive;
-    if (avoidAllPositive && d > 0 && valueOf(divisor) > 0)
+    const bool avoidAllPositive = o.m_bAvoidAllPositive && !o.m_bAllPositive;
+    if (avoidAllPositive && d > 0 && topicvalue::orZero(divisor) > 0)
         return true;
-    return numberKind() == kRandomFraction && isWhole(divisor) && isWhole(dividend);
+    return numberKindOf(o) == kRandomFraction && hasWholeValue(divisor) && hasWholeValue(dividend);
 }
 
-bool MDivideRationalGenerator::buildQuotient(const MExpression& dividend, const MExpression& divisor, int places,
-                                             MDivisionProblem& out) const
+bool MDivideRationalGenerator::buildQuotient(const MDivideRationalFields& o, const MExpression& dividend, const MExpression& divisor,
+                                             int places, MDivisionProblem& out)
 {
     MExpression D = dividend;
-    if (options()->m_nDivisionStyle != kSignStyle) {
-        D = taken(MExpression(1).buildProduct(dividend));
+    if (o.m_nDivisionStyle != kSignStyle) {
+        D = beginalg::taken(MExpression(1).buildProduct(dividend));
         // Written side by side, the unit factor does not show.
         D.setOption(kProductJuxtaposition, true);
     }
-    out.dividendValue = valueOf(D);
-    out.divisorValue = valueOf(divisor);
-    out.problem = taken(D.buildQuotient(divisor));
-    out.answer = simplified(out.problem);
-    if (numberKind() == kRandomDecimal && out.answer.getKind() == kExpressionQuotient) {
+    out.dividendValue = topicvalue::orZero(D);
+    out.divisorValue = topicvalue::orZero(divisor);
+    out.problem = beginalg::taken(D.buildQuotient(divisor));
+    out.answer = topicexpr::simplified(out.problem);
+    if (numberKindOf(o) == kRandomDecimal && out.answer.getKind() == kExpressionQuotient) {
         out.answer = numberOfValue(out.answer);
-        out.dividendValue = valueOf(out.answer);
+        out.dividendValue = topicvalue::orZero(out.answer);
     }
     return out.answer.isComplete() && out.answer.getMaxDecimalPlaces() <= places;
 }
 
-bool MDivideRationalGenerator::buildProblem(MDivisionProblem& out, MExpression& D, MExpression& M) const
+bool MDivideRationalGenerator::buildProblem(const MDivideRationalFields& o, MDivisionProblem& out, MExpression& D, MExpression& M)
 {
-    const MDivideRationalOptions* o = options();
-    const int max = largestNumber();
-    const int min = o->m_bAllPositive ? 0 : -max;
-    const int kind = numberKind();
+    const int max = largestNumberOfIndex(o.m_nNumberSize);
+    const int min = o.m_bAllPositive ? 0 : -max;
+    const int kind = numberKindOf(o);
     const int places = randomMiss(kUsualPlacesChance) ? kRarePlaces : kUsualPlaces;
     MAttemptBudget budget;
     while (budget.spend()) {
         M = randomNumber(min, max, kind, true, 1);
-        D = randomNumber(min, max, kind, !o->m_bCanUseZero);
+        D = randomNumber(min, max, kind, !o.m_bCanUseZero);
         if (!M.isValid() || !D.isValid())
             return false;
-        double d = valueOf(D);
+        double d = topicvalue::orZero(D);
         if (kind == kRandomInteger) {
             while (d == 1 && budget.spend()) {
-                D = randomNumber(min, max, kind, !o->m_bCanUseZero);
-                d = valueOf(D);
+                D = randomNumber(min, max, kind, !o.m_bCanUseZero);
+                d = topicvalue::orZero(D);
             }
             if (d == 1)
                 return false;
-            D = simplified(taken(D.buildProduct(M)));
+            D = topicexpr::simplified(beginalg::taken(D.buildProduct(M)));
         }
-        if (redrawsNumbers(d, D, M))
+        if (redrawsNumbers(o, d, D, M))
             continue;
-        if (buildQuotient(D, M, places, out))
+        if (buildQuotient(o, D, M, places, out))
             return true;
     }
     return false;
 }
 
-MQuestion* MDivideRationalGenerator::makeQuestion()
+MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o) const
 {
-    const MDivideRationalOptions* o = options();
     MRationalQuestionParts parts;
     parts.topicCode = kSignatureCode;
     MDivisionProblem problem;
     MExpression D;
     MExpression M;
-    const bool sound = buildProblem(problem, D, M);
-    const int kind = numberKind();
-    if (o->m_nDivisionStyle == kSignStyle)
+    const bool sound = buildProblem(o, problem, D, M);
+    const int kind = numberKindOf(o);
+    if (o.m_nDivisionStyle == kSignStyle)
         problem.problem.setOption(kind == kRandomFraction ? kQuotientStackedTerms : kQuotientDivisionSign, false);
     parts.problem = problem.problem;
     parts.answer = problem.answer;
     parts.signature[0] = thousandths(problem.dividendValue);
     parts.signature[1] = thousandths(problem.divisorValue);
-    parts.multipleChoice = o->m_bMultipleChoice != 0;
+    parts.multipleChoice = o.m_bMultipleChoice != 0;
     parts.answersRevealed = answersRevealed != 0;
-    parts.allPositive = o->m_bAllPositive != 0;
+    parts.allPositive = o.m_bAllPositive != 0;
     parts.instruction = "Find the quotient: ";
 
-    const int max = largestNumber();
-    const int min = o->m_bAllPositive ? 0 : -max;
+    const int max = largestNumberOfIndex(o.m_nNumberSize);
+    const int min = o.m_bAllPositive ? 0 : -max;
     const MExpression answer = problem.answer;
     // The attempts at the current position: one more with every refused candidate.
     int lastPosition = 0;
@@ -233,7 +217,7 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
         attempts = position == lastPosition ? attempts + 1 : 1;
         lastPosition = position;
         auto overDividend = [&](const MExpression& numerator) {
-            MExpression q = simplified(taken(numerator.buildQuotient(D)));
+            MExpression q = topicexpr::simplified(beginalg::taken(numerator.buildQuotient(D)));
             return kind == kRandomFraction || !q.isComplete() ? q : numberOfValue(q);
         };
         MExpression candidate;
@@ -242,27 +226,27 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
             candidate = overDividend(M);
             break;
         case 2:
-            candidate = simplified(answer.buildNegation());
+            candidate = topicexpr::simplified(answer.buildNegation());
             break;
         case 3:
-            candidate = simplified(taken(D.buildProduct(M)));
+            candidate = topicexpr::simplified(beginalg::taken(D.buildProduct(M)));
             break;
         case 4:
-            candidate = simplified(taken(D.buildSum(M)));
+            candidate = topicexpr::simplified(beginalg::taken(D.buildSum(M)));
             break;
         case 5:
             D.buildDifference(candidate, M);
-            candidate = simplified(candidate);
+            candidate = topicexpr::simplified(candidate);
             break;
         case 6:
-            candidate = simplified(taken(D.buildNegation().buildProduct(M)));
+            candidate = topicexpr::simplified(beginalg::taken(D.buildNegation().buildProduct(M)));
             break;
         case 7:
             candidate = overDividend(M.buildNegation());
             break;
         default:
             // Simplified, so that a mixed number reads as the fraction answers do.
-            candidate = simplified(randomNumber(min, max, kind, true));
+            candidate = topicexpr::simplified(randomNumber(min, max, kind, true));
             break;
         }
         if (attempts > kPlainChoiceAttempts)
@@ -276,13 +260,10 @@ MQuestion* MDivideRationalGenerator::makeQuestion()
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDivideRationalGenerator::Serialize(CArchive& ar)
+void MDivideRationalGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
     serializeOptionInts(ar, kStoredVersion,
                         { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nDivisionStyle, m_bAvoidAllPositive,
                           m_bCanUseZero, MOptionField(m_bAllPositive, 2) });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -51,8 +51,7 @@ public:
     MDivideRationalGenerator();
     ~MDivideRationalGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDivideRationalGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size index.
     int largestNumber() const;
@@ -64,19 +63,24 @@ public:
     // "Dividing Integers", "Dividing Fractions" or "Dividing Decimals".
     static const char* titleOfFormat(int format);
 
-    // Whether the dialog's options draw the two numbers again: both above 0
-    // while avoided (d is the drawn dividend, for integers the quotient), or
-    // both whole with fractions.
-    bool redrawsNumbers(double d, const MExpression& dividend, const MExpression& divisor) const;
-    // The problem and answer of a dividend and divisor in the dialog's
+    // Whether the options draw the two numbers again: both above 0 while
+    // avoided (d is the drawn dividend, for integers the quotient), or both
+    // whole with fractions.
+    static bool redrawsNumbers(const MDivideRationalFields& options, double d, const MExpression& dividend,
+                               const MExpression& divisor);
+    // The problem and answer of a dividend and divisor in the options'
     // style; false when the answer has more than places decimal places.
-    bool buildQuotient(const MExpression& dividend, const MExpression& divisor, int places,
-                       MDivisionProblem& out) const;
+    static bool buildQuotient(const MDivideRationalFields& options, const MExpression& dividend,
+                              const MExpression& divisor, int places, MDivisionProblem& out);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MDivideRationalFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // The problem of the dialog's options; false when the redraws reached their bound.
-    bool buildProblem(MDivisionProblem& out, MExpression& dividend, MExpression& divisor) const;
+    // The title names the number format.
+    static void writeOptionTexts(const MDivideRationalFields& options, MSetTexts& texts);
+    // The problem of the options; false when the redraws reached their bound.
+    static bool buildProblem(const MDivideRationalFields& options, MDivisionProblem& out, MExpression& dividend,
+                             MExpression& divisor);
 };

@@ -6,33 +6,22 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdividerationaloptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type and "Use all positive numbers" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 divisionStyle;
-    qint32 avoidAllPositive;
-    qint32 canUseZero;
+using Fields = MDivideRationalFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::m_nNumberSize,       2,   4,     3 },
+    { &Fields::m_nNumberFormat,     0,   0,     1 },
+    { &Fields::m_nDivisionStyle,    1,   1,     1 },
+    { &Fields::m_bAvoidAllPositive, 0,   0,     0 },
+    { &Fields::m_bCanUseZero,       1,   1,     0 },
 };
-
-constexpr Preset kEasy = { 2, 0, 1, 0, 1 };
-constexpr Preset kMedium = { 4, 0, 1, 0, 1 };
-constexpr Preset kHard = { 3, 1, 1, 0, 0 };
-
-void setPresetFields(MDivideRationalOptions& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nDivisionStyle = p.divisionStyle;
-    o.m_bAvoidAllPositive = p.avoidAllPositive;
-    o.m_bCanUseZero = p.canUseZero;
-}
 
 } // namespace
 
@@ -77,26 +66,22 @@ void MDivideRationalOptions::on_IDC_AVOIDDIVPOS_clicked()
     optionsChanged();
 }
 
-void MDivideRationalOptions::optionsChanged()
+void MDivideRationalOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MDivideRationalGenerator::largestNumberOfIndex(m_nNumberSize));
-    updateExamples();
 }
 
 void MDivideRationalOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDivideRationalOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDivideRationalOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

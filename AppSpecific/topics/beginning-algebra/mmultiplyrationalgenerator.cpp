@@ -9,11 +9,14 @@
 
 #include "mmultiplyrationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 #include "foundation/carchive.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -27,30 +30,20 @@ const char* const MMultiplyRationalGenerator::kDescription = "Multiplying Ration
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kNormaliseMode = 605;
-constexpr int kAddChance = 50;
 constexpr int kMaxBuilds = 1000;
 constexpr int kMaxFactorDraws = 200;
 constexpr int kMostComplexity = 2;
 constexpr int kLastPosition = 4;
 
-
-double valueOf(const MExpression& e)
+// A value no control offers reads as the default.
+int complexityOf(const MMultiplyRationalFields& o)
 {
-    double v = 0;
-    return e.evaluate(&v) ? v : 0;
-}
-
-MExpression simplified(MExpression e)
-{
-    e.simplify(kStandardMode, nullptr, 0);
-    return e;
+    return o.m_nComplexity >= 0 && o.m_nComplexity <= kMostComplexity ? o.m_nComplexity : 0;
 }
 
 MExpression negationOf(const MExpression& e)
 {
-    return simplified(e.buildNegation());
+    return topicexpr::simplified(e.buildNegation());
 }
 
 bool isQuotientFactor(const MExpression& e)
@@ -83,25 +76,22 @@ int MMultiplyRationalGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-MExpression MMultiplyRationalGenerator::randomFactor() const
+MExpression MMultiplyRationalGenerator::randomFactor(const MMultiplyRationalFields& o)
 {
-    const MMultiplyRationalOptions* o = options();
-    return drawRationalNumber(largestNumber(), o->m_bAllPositive != 0, o->m_nNumberFormat, !o->m_bCanUseZero, 1);
+    return drawRationalNumber(largestNumberOfIndex(o.m_nNumberSize), o.m_bAllPositive != 0, o.m_nNumberFormat, !o.m_bCanUseZero, 1);
 }
 
-bool MMultiplyRationalGenerator::buildProblem(MExpression& P, int values[4], MExpression& S) const
+bool MMultiplyRationalGenerator::buildProblem(const MMultiplyRationalFields& o, MExpression& P, int values[4], MExpression& S)
 {
-    const MMultiplyRationalOptions* o = options();
-    const int complexity = o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0;
-    const int n = complexity + 2;
+    const int n = complexityOf(o) + 2;
     // With all numbers positive the avoid rule would refuse every product.
-    const bool avoidAllPositive = o->m_bAvoidAllPositive && !o->m_bAllPositive;
+    const bool avoidAllPositive = o.m_bAvoidAllPositive && !o.m_bAllPositive;
     const MExpression one(1);
     const MExpression minusOne(-1);
     // A factor drawn again while it is 1 (or -1 when asked); false at the bound.
     auto drawFactor = [&](MExpression& t, bool noMinusOne) {
         for (int draw = 0; draw < kMaxFactorDraws; ++draw) {
-            t = randomFactor();
+            t = randomFactor(o);
             if (!t.isEquivalentTo(one) && !(noMinusOne && t.isEquivalentTo(minusOne)))
                 return true;
         }
@@ -112,7 +102,7 @@ bool MMultiplyRationalGenerator::buildProblem(MExpression& P, int values[4], MEx
             values[i] = 0;
         if (!drawFactor(P, true))
             return false;
-        double v = valueOf(P);
+        double v = topicvalue::orZero(P);
         values[0] = truncToInt(std::trunc(v * 1000));
         bool allPositive = v >= 0;
         bool quotientSeen = isQuotientFactor(P);
@@ -121,7 +111,7 @@ bool MMultiplyRationalGenerator::buildProblem(MExpression& P, int values[4], MEx
             MExpression t;
             if (!drawFactor(t, quotientSeen))
                 return false;
-            const double w = valueOf(t);
+            const double w = topicvalue::orZero(t);
             values[i] = truncToInt(std::trunc(w * 1000));
             if (w < 0)
                 allPositive = false;
@@ -136,30 +126,29 @@ bool MMultiplyRationalGenerator::buildProblem(MExpression& P, int values[4], MEx
             quotientSeen = quotientSeen || quotient;
             S.addInPlace(t);
         }
-        if ((avoidAllPositive && allPositive) || (o->m_nNumberFormat == 1 && !quotientSeen))
+        if ((avoidAllPositive && allPositive) || (o.m_nNumberFormat == 1 && !quotientSeen))
             continue;
-        S.simplify(kStandardMode, nullptr, 0);
+        S.simplify(kSimplifyStandard, nullptr, 0);
         return true;
     }
     return false;
 }
 
-MQuestion* MMultiplyRationalGenerator::makeQuestion()
+MQuestion* MMultiplyRationalGenerator::makeQuestion(const MMultiplyRationalFields& o) const
 {
-    const MMultiplyRationalOptions* o = options();
     MRationalQuestionParts parts;
     parts.topicCode = kSignatureCode;
     int values[4] = {};
     MExpression sum;
-    const bool sound = buildProblem(parts.problem, values, sum);
+    const bool sound = buildProblem(o, parts.problem, values, sum);
     // The factors' values in one order: a product is the same question in
     // any order of its factors (and a later whole factor is moved in front
     // of a fraction anyway, so two draws could print alike).
     std::sort(values, values + 4);
     for (int i = 0; i < 4; ++i)
         parts.signature[i] = values[i];
-    parts.problem.simplify(kNormaliseMode, nullptr, 0);
-    switch (o->m_nMultiplicationStyle) {
+    parts.problem.simplify(kSimplifyTidyTerms, nullptr, 0);
+    switch (o.m_nMultiplicationStyle) {
     case 0:
         parts.problem.setOption(kProductTimes, false);
         break;
@@ -170,22 +159,22 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion()
         parts.problem.setOption(kProductJuxtaposition, false);
         break;
     }
-    parts.answer = simplified(parts.problem);
-    parts.multipleChoice = o->m_bMultipleChoice != 0;
+    parts.answer = topicexpr::simplified(parts.problem);
+    parts.multipleChoice = o.m_bMultipleChoice != 0;
     parts.answersRevealed = answersRevealed != 0;
-    parts.allPositive = o->m_bAllPositive != 0;
+    parts.allPositive = o.m_bAllPositive != 0;
     parts.instruction = "Multiply: ";
-    const int n = (o->m_nComplexity >= 0 && o->m_nComplexity <= kMostComplexity ? o->m_nComplexity : 0) + 2;
+    const int n = complexityOf(o) + 2;
     const MExpression answer = parts.answer;
-    parts.candidates = [this, answer, sum, n](int position) {
+    parts.candidates = [&o, answer, sum, n](int position) {
         const int r = randomInt(0, 10);
         if (r <= 2)
             return QList<MRationalOffer>{ { negationOf(answer), false } };
         if (r == 3) {
-            MExpression product = randomFactor();
+            MExpression product = randomFactor(o);
             for (int i = 1; i < n; ++i)
-                product.multiplyInPlace(randomFactor());
-            product = simplified(product);
+                product.multiplyInPlace(randomFactor(o));
+            product = topicexpr::simplified(product);
             if (position < kLastPosition)
                 return QList<MRationalOffer>{ { product, true }, { negationOf(product), false } };
             return QList<MRationalOffer>{ { product, false } };
@@ -193,27 +182,24 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion()
         if (r <= 5)
             return QList<MRationalOffer>{ { sum, false } };
         MExpression candidate;
-        if (randomChance(kAddChance)) {
-            MExpression* total = answer.buildSum(randomFactor());
+        if (randomChance(chance::kHalf)) {
+            MExpression* total = answer.buildSum(randomFactor(o));
             candidate.moveFrom(*total);
             delete total;
         } else {
-            answer.buildDifference(candidate, randomFactor());
+            answer.buildDifference(candidate, randomFactor(o));
         }
-        return QList<MRationalOffer>{ { simplified(candidate), false } };
+        return QList<MRationalOffer>{ { topicexpr::simplified(candidate), false } };
     };
     return assembleRationalQuestion(parts, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMultiplyRationalGenerator::Serialize(CArchive& ar)
+void MMultiplyRationalGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // "Use all positive numbers" came with version 2.
     serializeOptionInts(ar, kStoredVersion,
                         { m_bMultipleChoice, m_nNumberSize, m_nNumberFormat, m_nMultiplicationStyle,
                           m_bAvoidAllPositive, m_bCanUseZero, m_nComplexity, MOptionField(m_bAllPositive, 2) });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -37,8 +37,7 @@ public:
     MMultiplyRationalGenerator();
     ~MMultiplyRationalGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiplyRationalGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size index (the proportions topic relies on this row).
     int largestNumber() const;
@@ -46,9 +45,14 @@ public:
     // 8 -> 100; any other index -> 13.
     static int largestNumberOfIndex(int index);
 
-    // One factor of the dialog's options, never the number 1.
-    MExpression randomFactor() const;
-    // The product of the dialog's options, the factors' values times 1000
-    // and their sum; false when the redraws reached their bound.
-    bool buildProblem(MExpression& product, int values[4], MExpression& sum) const;
+    // One factor of the options, never the number 1.
+    static MExpression randomFactor(const MMultiplyRationalFields& options);
+    // The product of the options, the factors' values times 1000 and their
+    // sum; false when the redraws reached their bound.
+    static bool buildProblem(const MMultiplyRationalFields& options, MExpression& product, int values[4],
+                             MExpression& sum);
+
+protected:
+    MQuestion* makeQuestion(const MMultiplyRationalFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

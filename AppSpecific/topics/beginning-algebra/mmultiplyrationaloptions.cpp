@@ -6,35 +6,23 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultiplyrationaloptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type and "Use all positive numbers" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 multiplicationStyle;
-    qint32 avoidAllPositive;
-    qint32 canUseZero;
-    qint32 complexity;
+using Fields = MMultiplyRationalFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                 Easy Medium Hard
+    { &Fields::m_nNumberSize,          1,   6,     3 },
+    { &Fields::m_nNumberFormat,        0,   0,     0 },
+    { &Fields::m_nMultiplicationStyle, 1,   1,     1 },
+    { &Fields::m_bAvoidAllPositive,    0,   1,     1 },
+    { &Fields::m_bCanUseZero,          0,   1,     0 },
+    { &Fields::m_nComplexity,          0,   0,     1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 1, 0, 0, 0 };
-constexpr Preset kMedium = { 6, 0, 1, 1, 1, 0 };
-constexpr Preset kHard = { 3, 0, 1, 1, 0, 1 };
-
-void setPresetFields(MMultiplyRationalOptions& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nMultiplicationStyle = p.multiplicationStyle;
-    o.m_bAvoidAllPositive = p.avoidAllPositive;
-    o.m_bCanUseZero = p.canUseZero;
-    o.m_nComplexity = p.complexity;
-}
 
 } // namespace
 
@@ -80,26 +68,22 @@ void MMultiplyRationalOptions::on_IDC_AVOIDMULTPOS_clicked()
     optionsChanged();
 }
 
-void MMultiplyRationalOptions::optionsChanged()
+void MMultiplyRationalOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     showLargestNumber(*m_ui->rangeLabel, MMultiplyRationalGenerator::largestNumberOfIndex(m_nNumberSize));
-    updateExamples();
 }
 
 void MMultiplyRationalOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiplyRationalOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiplyRationalOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -30,12 +30,15 @@ public slots:
     // Either way the click went, the other box of the two is cleared.
     void on_IDC_ALLPOSITIVE_clicked();
     void on_IDC_AVOIDMULTPOS_clicked();
-    void optionsChanged() override;
     // The presets set the fields only; the question type and "Use all
     // positive numbers" are left as they are.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MMultiplyRationalOptions* m_ui;

@@ -11,7 +11,6 @@
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mexpression.h"
@@ -87,13 +86,12 @@ CString MNumberSetsGenerator::getSetNames(int code)
 
 // --- making questions -------------------------------------------------------------------
 
-bool MNumberSetsGenerator::makeNumber(MExpression& expression, int& code, int& value, int& aux) const
+bool MNumberSetsGenerator::makeNumber(const MNumberSetsFields& o, MExpression& expression, int& code, int& value, int& aux)
 {
-    const MNumberSetsOptions* o = options();
     value = 0;
     aux = 0;
-    const bool unsimplified = o->m_bUnsimplified && randomChance(kUnsimplifiedChance);
-    const bool anyIrrational = o->m_bUseE || o->m_bUsePi || o->m_bUseRoots;
+    const bool unsimplified = o.m_bUnsimplified && randomChance(kUnsimplifiedChance);
+    const bool anyIrrational = o.m_bUseE || o.m_bUsePi || o.m_bUseRoots;
     code = randomInt(kNatural, kIrrational);
     for (int draw = 0; code == kIrrational && !anyIrrational; ++draw)
         code = draw < kMaxRedraws ? randomInt(kNatural, kIrrational) : kNatural;
@@ -105,7 +103,7 @@ bool MNumberSetsGenerator::makeNumber(MExpression& expression, int& code, int& v
         value = code == kNatural ? randomInt(1, kLargestInteger) : code == kZero ? 0 : randomInt(-kLargestInteger, -1);
         if (!unsimplified) {
             expression = MExpression(value);
-        } else if (o->m_bUseRoots && randomChance(kRootChance)) {
+        } else if (o.m_bUseRoots && randomChance(kRootChance)) {
             expression = squareRootOf(MExpression(value * value));
             if (code == kNegativeInteger) {
                 MExpression negated = expression.buildNegation();
@@ -138,15 +136,15 @@ bool MNumberSetsGenerator::makeNumber(MExpression& expression, int& code, int& v
     for (int draw = 0;; ++draw) {
         if (draw >= kMaxIrrationalDraws)
             return false;
-        if (o->m_bUseE && randomChance(kConstantChance)) {
+        if (o.m_bUseE && randomChance(kConstantChance)) {
             expression = MExpression("e");
             return true;
         }
-        if (o->m_bUsePi && randomChance(kConstantChance)) {
+        if (o.m_bUsePi && randomChance(kConstantChance)) {
             expression = MExpression(MTerm(kPiSymbol, 1, 1));
             return true;
         }
-        if (o->m_bUseRoots)
+        if (o.m_bUseRoots)
             break;
     }
     value = randomInt(2, kLargestRadicand);
@@ -166,19 +164,15 @@ bool MNumberSetsGenerator::makeNumber(MExpression& expression, int& code, int& v
     return true;
 }
 
-MQuestion* MNumberSetsGenerator::makeQuestion()
+MQuestion* MNumberSetsGenerator::makeQuestion(const MNumberSetsFields& o) const
 {
-    const MNumberSetsOptions* o = options();
     MExpression number;
     int code = kRealOnly;
     int value = 0;
     int aux = 0;
-    bool sound = makeNumber(number, code, value, aux);
+    bool sound = makeNumber(o, number, code, value, aux);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     double v = 0;
     sound = sound && number.evaluate(&v) != 0;
     question->setSignature(kSignatureCode, code, number.getKind(), truncToInt(std::trunc(v)),
@@ -193,21 +187,14 @@ MQuestion* MNumberSetsGenerator::makeQuestion()
             placed = question->setChoiceObject(position, MMathObject(getSetNames(randomInt(kNatural, kIrrational))), false);
         sound = placed;
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MNumberSetsGenerator::Serialize(CArchive& ar)
+void MNumberSetsGenerator::serializeOptions(CArchive& ar)
 {
     qint32* const fields[] = { &m_bMultipleChoice, &m_bUnsimplified, &m_bUseRoots, &m_bUsePi, &m_bUseE };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

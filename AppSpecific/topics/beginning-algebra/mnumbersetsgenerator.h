@@ -42,14 +42,17 @@ public:
     MNumberSetsGenerator();
     ~MNumberSetsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MNumberSetsGeneratorBase::makeQuestion;
 
-
-    // One number from the dialog's options, its set-list code and the two
+    // One number from the options, its set-list code and the two
     // values the signature keeps. False when the irrational draw reached its
     // bound (the expression is then unusable).
-    bool makeNumber(MExpression& expression, int& code, int& value, int& aux) const;
+    static bool makeNumber(const MNumberSetsFields& options, MExpression& expression, int& code, int& value,
+                           int& aux);
     // The answer text of a set-list code.
     static CString getSetNames(int code);
+
+protected:
+    MQuestion* makeQuestion(const MNumberSetsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -3,29 +3,19 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mnumbersetsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 unsimplified;
-    qint32 useRoots;
-    qint32 usePi;
-    qint32 useE;
+using Fields = MNumberSetsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_bUnsimplified, 0,   1,     1 },
+    { &Fields::m_bUseRoots,     1,   1,     1 },
+    { &Fields::m_bUsePi,        0,   0,     1 },
+    { &Fields::m_bUseE,         0,   0,     1 },
 };
-
-constexpr Preset kEasy = { 0, 1, 0, 0 };
-constexpr Preset kMedium = { 1, 1, 0, 0 };
-constexpr Preset kHard = { 1, 1, 1, 1 };
-
-void setPresetFields(MNumberSetsOptions& o, const Preset& p)
-{
-    o.m_bUnsimplified = p.unsimplified;
-    o.m_bUseRoots = p.useRoots;
-    o.m_bUsePi = p.usePi;
-    o.m_bUseE = p.useE;
-}
 
 } // namespace
 
@@ -55,15 +45,15 @@ void MNumberSetsOptions::dataExchange(MExchangeContext& context)
 
 void MNumberSetsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MNumberSetsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MNumberSetsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -19,7 +19,6 @@
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
@@ -27,6 +26,7 @@
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -34,14 +34,11 @@
 
 M_IMPLEMENT_SERIAL(MOrderOfOpGenerator, CObject, 1)
 
-const char* const MOrderOfOpGenerator::kDirections = "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)";
+const char* const MOrderOfOpGenerator::kDirections = "Evaluate each expression.";
 const char* const MOrderOfOpGenerator::kDescription = "Order of Operations";
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
-constexpr int kProductMode = 606;
 constexpr int kChoicesMade = 5;
 constexpr int kTrailingSpace = 800;
 constexpr int kFewestOperations = 2;
@@ -55,7 +52,6 @@ constexpr double kSmallestAnswer = 0.1;
 constexpr int kAnswerRangeFactor = 10;
 // No number written in the expression exceeds this many times the range's top.
 constexpr int kLargestNumberFactor = 3;
-constexpr int kWrongAddChance = 50;
 // Bounds of the candidate loops and of one wrong choice.
 constexpr int kMaxCandidates = 5000;
 constexpr int kMaxChoiceDraws = 200;
@@ -79,7 +75,7 @@ bool outsideBounds(double v, int lo, int hi)
 // --- construction ------------------------------------------------------------------
 
 MOrderOfOpGenerator::MOrderOfOpGenerator()
-    : MOrderOfOpGeneratorBase(kDirections, kDescription)
+    : MOrderOfOpGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
     m_nSpaceTrailing = kTrailingSpace;
 }
@@ -88,35 +84,55 @@ MOrderOfOpGenerator::~MOrderOfOpGenerator() = default;
 
 // --- queries --------------------------------------------------------------------------
 
+int MOrderOfOpBuilder::numberFormat() const
+{
+    const int value = m_options.m_nNumberFormat;
+    return value >= 0 && value <= 2 ? value : 0;
+}
+
+int MOrderOfOpBuilder::complexity() const
+{
+    const int value = m_options.m_nComplexity;
+    return value == 1 ? 1 : 0;
+}
+
+int MOrderOfOpBuilder::operationCount() const
+{
+    const int index = m_options.m_nNumOperationsIndex;
+    return kFewestOperations + (index >= 0 && index <= kMostOperationsIndex ? index : 0);
+}
+
 int MOrderOfOpGenerator::numberFormat() const
 {
-    const int value = options()->m_nNumberFormat;
-    return value >= 0 && value <= 2 ? value : 0;
+    return MOrderOfOpBuilder(*options()).numberFormat();
 }
 
 int MOrderOfOpGenerator::complexity() const
 {
-    const int value = options()->m_nComplexity;
-    return value == 1 ? 1 : 0;
+    return MOrderOfOpBuilder(*options()).complexity();
 }
 
 int MOrderOfOpGenerator::operationCount() const
 {
-    const int index = options()->m_nNumOperationsIndex;
-    return kFewestOperations + (index >= 0 && index <= kMostOperationsIndex ? index : 0);
+    return MOrderOfOpBuilder(*options()).operationCount();
+}
+
+void MOrderOfOpGenerator::getNumberRange(int& lo, int& hi) const
+{
+    MOrderOfOpBuilder(*options()).getNumberRange(lo, hi);
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MOrderOfOpGenerator::makeQuestion()
+MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
 {
-    const MOrderOfOpOptions* o = options();
-    const int format = numberFormat();
-    const int mode = complexity();
-    const int n = operationCount();
+    MOrderOfOpBuilder build(o);
+    const int format = build.numberFormat();
+    const int mode = build.complexity();
+    const int n = build.operationCount();
     int lo = 0;
     int hi = 0;
-    getNumberRange(lo, hi);
+    build.getNumberRange(lo, hi);
     const int places = randomMiss(kUsualPlacesChance) ? kRarePlaces : kUsualPlaces;
 
     // The answer as shown: a quotient of decimals becomes the decimal itself.
@@ -134,16 +150,16 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
     bool sound = false;
     if (mode == 0) {
         for (int candidate = 0; !sound && candidate < kMaxCandidates; ++candidate) {
-            resetBuildFailed();
-            E = buildExpression(n, 0, false, false);
+            build.resetBuildFailed();
+            E = build.buildExpression(n, MOrderOfOpBuilder::kAnyValue, false, false);
             double largest = 0;
-            if (buildFailed() || !E.evaluate(&v) || !std::isfinite(v) || outsideBounds(v, lo, hi)
+            if (build.buildFailed() || !E.evaluate(&v) || !std::isfinite(v) || outsideBounds(v, lo, hi)
                 || !E.getConstantValue(&largest) || largest > kLargestNumberFactor * hi
                 || E.getMaxDecimalPlaces() > places)
                 continue;
-            applyDisplayOptions(E);
+            build.applyDisplayOptions(E);
             A = E;
-            A.simplify(kAlternativeMode, nullptr, 0);
+            A.simplify(kSimplifyAlternative, nullptr, 0);
             finishAnswer(A, v);
             sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
         }
@@ -151,23 +167,24 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
         sixth = truncated(v);
     } else {
         MExpression X, x0, Y, y0, Z, z0;
-        chooseVariables(X, x0, Y, y0, Z, z0);
+        build.chooseVariables(X, x0, Y, y0, Z, z0);
         for (int candidate = 0; !sound && candidate < kMaxCandidates; ++candidate) {
-            resetBuildFailed();
-            E = buildAlgebraicExpression(n, X, x0, Y, y0, Z, z0, false, false);
-            if (buildFailed() || E.countVariables(true, true) < 2
-                || !evaluateWithValues(E, X, x0, Y, y0, Z, z0, v) || !std::isfinite(v) || outsideBounds(v, lo, hi))
+            build.resetBuildFailed();
+            E = build.buildAlgebraicExpression(n, X, x0, Y, y0, Z, z0, false, false);
+            if (build.buildFailed() || E.countVariables(true, true) < 2
+                || !MOrderOfOpBuilder::evaluateWithValues(E, X, x0, Y, y0, Z, z0, v) || !std::isfinite(v)
+                || outsideBounds(v, lo, hi))
                 continue;
-            E.simplify(kProductMode, nullptr, 0);
+            E.simplify(kSimplifyTidyProducts, nullptr, 0);
             if (E.countVariables(true, true) < 2)
                 continue;
-            applyDisplayOptions(E);
+            build.applyDisplayOptions(E);
             A = E;
             const MExpression* letters[] = { &X, &Y, &Z };
             const MExpression* values[] = { &x0, &y0, &z0 };
             for (int i = 0; i < 3; ++i)
                 A.substituteVariable(letters[i]->toText().getAt(0), *values[i], 0);
-            A.simplify(kStandardMode, nullptr, 0);
+            A.simplify(kSimplifyStandard, nullptr, 0);
             finishAnswer(A, v);
             sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
         }
@@ -193,16 +210,12 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
         sixth = letterFreeBodyKey(body);
     }
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     double answerValue = 0;
     if (!A.evaluate(&answerValue))
         sound = false;
     question->setSignature(kSignatureCode, truncated(answerValue), E.getKind(), E.getFirstNonTermKind(),
                            E.getFirstNonTermChildKind(), sixth, 0);
-    writeTexts(mode, format);
     question->setInstruction(CString(mode == 0 ? "Evaluate: " : "Evaluate using the values given: "), true);
     question->setChoiceObject(0, MMathObject(A), true);
 
@@ -214,21 +227,21 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
         bool placed = false;
         for (int draw = 0, lookDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             const bool sameLook = position == 1 && lookDraws < choiceforms::kSameFormDraws;
-            MExpression R = randomOperand(0);
+            MExpression R = build.randomOperand(0);
             if (sameLook && answerLook.isEmpty()) {
                 int lo = 0;
                 int hi = 0;
-                getNumberRange(lo, hi);
+                build.getNumberRange(lo, hi);
                 R = randomNumber(lo, hi, kRandomInteger, true);
             }
             MExpression W;
-            if (randomChance(kWrongAddChance))
+            if (randomChance(chance::kHalf))
                 W = MExpression(kExpressionSum, A, R);
             else
                 A.buildDifference(W, R);
-            W.simplify(kStandardMode, nullptr, 0);
+            W.simplify(kSimplifyStandard, nullptr, 0);
             double w = 0;
-            if (!W.isValid() || !W.evaluate(&w) || (o->m_bAvoidNegatives && w < 0))
+            if (!W.isValid() || !W.evaluate(&w) || (o.m_bAvoidNegatives && w < 0))
                 continue;
             if (sameLook && choiceforms::printedNumberLook(MMathObject(W)) != answerLook) {
                 ++lookDraws;
@@ -240,32 +253,27 @@ MQuestion* MOrderOfOpGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
-void MOrderOfOpGenerator::writeTexts(int mode, int format)
+void MOrderOfOpGenerator::writeOptionTexts(const MOrderOfOpFields& o, MSetTexts& texts)
 {
-    description = mode == 0 ? "Order of Operations" : "Evaluating Expressions";
-    description += kFormatSuffixes[format];
-    directions = mode == 0 ? "Evaluate each expression." : "Evaluate each using the values given.";
+    const MOrderOfOpBuilder read(o);
+    const int mode = read.complexity();
+    texts.description = mode == 0 ? "Order of Operations" : "Evaluating Expressions";
+    texts.description += kFormatSuffixes[read.numberFormat()];
+    texts.directions = mode == 0 ? "Evaluate each expression." : "Evaluate each using the values given.";
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MOrderOfOpGenerator::Serialize(CArchive& ar)
+void MOrderOfOpGenerator::serializeOptions(CArchive& ar)
 {
     qint32* const fields[] = { &m_bMultipleChoice,  &m_nNumberFormat,  &m_nMultiplicationStyle, &m_nDivisionStyle,
                                &m_bAvoidNegatives,  &m_bUseAbsoluteValue, &m_nComplexity,      &m_nNumOperationsIndex,
                                &m_nNumberSize,      &m_bParenthesizeNegatives };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
     static_assert(fieldCount == 10, "the stored record holds ten fields");
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

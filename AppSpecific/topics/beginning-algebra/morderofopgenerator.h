@@ -25,6 +25,50 @@ class MOrderOfOpOptions;
 
 using MOrderOfOpGeneratorBase = MTopicGenerator<MOrderOfOpFields, MOrderOfOpOptions, &MOrderOfOpFields::m_bMultipleChoice>;
 
+// The expression builders of the topic over one set of options. A builder
+// call that reaches a redraw bound marks the build failed (its expression
+// is then unusable) until the mark is reset.
+class MOrderOfOpBuilder
+{
+public:
+    explicit MOrderOfOpBuilder(const MOrderOfOpFields& options)
+        : m_options(options)
+    {
+    }
+
+    // The options as the builders read them: a value no control offers
+    // reads as the field's default.
+    int numberFormat() const;
+    int complexity() const;
+    int operationCount() const;
+
+    // The number range of the size and avoid-negatives options.
+    void getNumberRange(int& lo, int& hi) const;
+    // A non-zero number of the number format in lo..bound (bound 0: lo..hi).
+    MExpression randomOperand(int bound) const;
+    // The target of an expression that may have any value.
+    static constexpr int kAnyValue = 0;
+    // A numeric expression of the operations; its value is the target unless that is kAnyValue.
+    MExpression buildExpression(int operations, int target, bool noDivision, bool noAbsoluteValue);
+    void chooseVariables(MExpression& X, MExpression& x0, MExpression& Y, MExpression& y0, MExpression& Z,
+                         MExpression& z0) const;
+    MExpression randomAlgebraicLeaf(const MExpression& X, const MExpression& Y, const MExpression& Z) const;
+    static bool evaluateWithValues(MExpression e, MExpression X, MExpression x0, MExpression Y, MExpression y0,
+                                   MExpression Z, MExpression z0, double& value);
+    MExpression buildAlgebraicExpression(int operations, MExpression X, MExpression x0, MExpression Y,
+                                         MExpression y0, MExpression Z, MExpression z0, bool noDivision,
+                                         bool noAbsoluteValue);
+    void applyDisplayOptions(MExpression& e) const;
+
+    // Whether a builder call since the last reset reached a redraw bound.
+    bool buildFailed() const { return m_failed; }
+    void resetBuildFailed() { m_failed = false; }
+
+private:
+    const MOrderOfOpFields& m_options;
+    bool m_failed = false;
+};
+
 class MOrderOfOpGenerator : public MOrderOfOpGeneratorBase
 {
     M_DECLARE_SERIAL(MOrderOfOpGenerator)
@@ -39,41 +83,22 @@ public:
     MOrderOfOpGenerator();
     ~MOrderOfOpGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MOrderOfOpGeneratorBase::makeQuestion;
 
-    // The dialog's options as the maker reads them: a value no control
-    // offers reads as the field's default.
+    // The dialog's options as the builders read them.
     int numberFormat() const;
     int complexity() const;
     int operationCount() const;
-
-    // --- the builders ----------------------------------------------------------------
     // The number range of the dialog's size and avoid-negatives options.
     void getNumberRange(int& lo, int& hi) const;
     // hi by size index: 4, 6, 10, 15, 20, 30, any other 10; lo 1 or -hi.
     static void numberRangeOf(int sizeIndex, bool avoidNegatives, int& lo, int& hi);
-    // A non-zero number of the number format in lo..bound (bound 0: lo..hi).
-    MExpression randomOperand(int bound) const;
-    // A numeric expression of the operations; its value is the target unless that is 0.
-    MExpression buildExpression(int operations, int target, bool noDivision, bool noAbsoluteValue) const;
-    void chooseVariables(MExpression& X, MExpression& x0, MExpression& Y, MExpression& y0, MExpression& Z,
-                         MExpression& z0) const;
-    MExpression randomAlgebraicLeaf(const MExpression& X, const MExpression& Y, const MExpression& Z) const;
-    static bool evaluateWithValues(MExpression e, MExpression X, MExpression x0, MExpression Y, MExpression y0,
-                                   MExpression Z, MExpression z0, double& value);
-    MExpression buildAlgebraicExpression(int operations, MExpression X, MExpression x0, MExpression Y,
-                                         MExpression y0, MExpression Z, MExpression z0, bool noDivision,
-                                         bool noAbsoluteValue) const;
-    void applyDisplayOptions(MExpression& e) const;
 
-    // Whether a builder call since the last reset reached a redraw bound
-    // (its expression is then unusable).
-    bool buildFailed() const { return m_bBuildFailed; }
-    void resetBuildFailed() const { m_bBuildFailed = false; }
+protected:
+    MQuestion* makeQuestion(const MOrderOfOpFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void writeTexts(int mode, int format);
-
-    mutable bool m_bBuildFailed = false;
+    // The title and directions name the kind of expression and the numbers.
+    static void writeOptionTexts(const MOrderOfOpFields& options, MSetTexts& texts);
 };

@@ -18,10 +18,12 @@
 
 #include "morderofopgenerator.h"
 
-#include "morderofopoptions.h"
+#include "beginningalgebraexpressions.h"
 
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicvalues.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -29,7 +31,6 @@
 
 namespace {
 
-constexpr int kStandardMode = 600;
 // More operations than this give the constant 1.
 constexpr int kMostOperations = 20;
 // Percent chances: a power at a node of at most two operations, its
@@ -50,30 +51,14 @@ constexpr int kMaxRedraws = 1000;
 const int kLargestNumbers[] = { 4, 6, 10, 15, 20, 30 };
 constexpr int kLargestNumberFallback = 10;
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    if (!e.evaluate(&v))
-        return 0;
-    return v;
-}
-
 int truncatedValue(const MExpression& e)
 {
-    return truncToInt(std::trunc(valueOf(e)));
-}
-
-MExpression take(MExpression* built)
-{
-    MExpression result;
-    result.moveFrom(*built);
-    delete built;
-    return result;
+    return truncToInt(std::trunc(topicvalue::orZero(e)));
 }
 
 MExpression sumOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildSum(b));
+    return beginalg::taken(a.buildSum(b));
 }
 
 MExpression differenceOf(const MExpression& a, const MExpression& b)
@@ -85,17 +70,17 @@ MExpression differenceOf(const MExpression& a, const MExpression& b)
 
 MExpression productOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildProduct(b));
+    return beginalg::taken(a.buildProduct(b));
 }
 
 MExpression quotientOf(const MExpression& a, const MExpression& b)
 {
-    return take(a.buildQuotient(b));
+    return beginalg::taken(a.buildQuotient(b));
 }
 
 MExpression powerOf(const MExpression& a, int exponent)
 {
-    return take(a.buildPower(MExpression(exponent)));
+    return beginalg::taken(a.buildPower(MExpression(exponent)));
 }
 
 // A difference puts the factor -1 before a power or a group it subtracts;
@@ -138,12 +123,12 @@ void MOrderOfOpGenerator::numberRangeOf(int sizeIndex, bool avoidNegatives, int&
     lo = avoidNegatives ? 1 : -hi;
 }
 
-void MOrderOfOpGenerator::getNumberRange(int& lo, int& hi) const
+void MOrderOfOpBuilder::getNumberRange(int& lo, int& hi) const
 {
-    numberRangeOf(options()->m_nNumberSize, options()->m_bAvoidNegatives != 0, lo, hi);
+    MOrderOfOpGenerator::numberRangeOf(m_options.m_nNumberSize, m_options.m_bAvoidNegatives != 0, lo, hi);
 }
 
-MExpression MOrderOfOpGenerator::randomOperand(int bound) const
+MExpression MOrderOfOpBuilder::randomOperand(int bound) const
 {
     int lo = 0;
     int hi = 0;
@@ -154,21 +139,21 @@ MExpression MOrderOfOpGenerator::randomOperand(int bound) const
 
 // --- the numeric builder -------------------------------------------------------------------
 
-MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) const
+MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
 {
     if (n > kMostOperations)
         return MExpression(1);
     if (n <= 0)
         return t != 0 ? MExpression(t) : randomOperand(0);
-    const MOrderOfOpOptions* o = options();
-    const bool avoid = o->m_bAvoidNegatives != 0;
+    const MOrderOfOpFields& o = m_options;
+    const bool avoid = o.m_bAvoidNegatives != 0;
     int lo = 0;
     int hi = 0;
     getNumberRange(lo, hi);
 
     if (randomChance(kNumericPowerChance) && n <= kPowerAndBarsMostOperations) {
         if (t == 0)
-            return powerOf(buildExpression(n - 1, 0, D, false), randomExponent());
+            return powerOf(buildExpression(n - 1, kAnyValue, D, false), randomExponent());
         if (isPerfectSquare(t))
             return powerOf(MExpression(roundToInt(std::sqrt(double(t)))), 2);
     }
@@ -195,7 +180,7 @@ MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) c
                 s = truncatedValue(randomOperand(0));
                 for (int draw = 0; s == t; ++draw) {
                     if (draw >= kMaxRedraws) {
-                        m_bBuildFailed = true;
+                        m_failed = true;
                         break;
                     }
                     s = truncatedValue(randomOperand(0));
@@ -208,7 +193,7 @@ MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) c
         int s = truncatedValue(randomOperand(0));
         for (int draw = 0; s == -t; ++draw) {
             if (draw >= kMaxRedraws) {
-                m_bBuildFailed = true;
+                m_failed = true;
                 break;
             }
             s = truncatedValue(randomOperand(0));
@@ -218,45 +203,45 @@ MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) c
         return differenceOf(left, right);
     }
 
-    if (o->m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
+    if (o.m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
         if (randomChance(kAbsoluteValueChance) && !B)
-            return absoluteValueOf(buildExpression(n - 1, 0, D, true));
+            return absoluteValueOf(buildExpression(n - 1, kAnyValue, D, true));
     }
 
     switch (randomInt(0, D ? 2 : 3)) {
     case 0: {
-        const MExpression left = buildExpression(k, 0, D, false);
-        const MExpression right = buildExpression(r, 0, D, false);
+        const MExpression left = buildExpression(k, kAnyValue, D, false);
+        const MExpression right = buildExpression(r, kAnyValue, D, false);
         return sumOf(left, right);
     }
     case 1: {
-        const MExpression left = buildExpression(k, 0, D, false);
-        const MExpression right = buildExpression(r, 0, D, false);
-        if (avoid && valueOf(right) > valueOf(left))
+        const MExpression left = buildExpression(k, kAnyValue, D, false);
+        const MExpression right = buildExpression(r, kAnyValue, D, false);
+        if (avoid && topicvalue::orZero(right) > topicvalue::orZero(left))
             return differenceOf(right, left);
         return differenceOf(left, right);
     }
     case 2: {
         // No factor of 1 (and no plain left factor of -1): it would be no operation.
         auto isUnit = [](const MExpression& e, bool orMinusOne) {
-            const double v = valueOf(e);
+            const double v = topicvalue::orZero(e);
             return isApproxEqual(v, 1.0, 4.0) || (orMinusOne && isApproxEqual(v, -1.0, 4.0));
         };
-        MExpression left = buildExpression(k, 0, D, false);
+        MExpression left = buildExpression(k, kAnyValue, D, false);
         for (int draw = 0; k == 0 && isUnit(left, true); ++draw) {
             if (draw >= kMaxRedraws) {
-                m_bBuildFailed = true;
+                m_failed = true;
                 break;
             }
-            left = buildExpression(k, 0, D, false);
+            left = buildExpression(k, kAnyValue, D, false);
         }
-        MExpression right = buildExpression(r, 0, D, false);
+        MExpression right = buildExpression(r, kAnyValue, D, false);
         for (int draw = 0; r == 0 && isUnit(right, false); ++draw) {
             if (draw >= kMaxRedraws) {
-                m_bBuildFailed = true;
+                m_failed = true;
                 break;
             }
-            right = buildExpression(r, 0, D, false);
+            right = buildExpression(r, kAnyValue, D, false);
         }
         return productOf(left, right);
     }
@@ -267,27 +252,27 @@ MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) c
                 const int v = truncatedValue(e);
                 return e.isEquivalentTo(MExpression(0)) || e.isEquivalentTo(MExpression(1)) || v < lo || v > hi;
             };
-            MExpression right = buildExpression(r, 0, true, false);
+            MExpression right = buildExpression(r, kAnyValue, true, false);
             for (int draw = 0; unsuitable(right); ++draw) {
                 if (draw >= kMaxRedraws) {
-                    m_bBuildFailed = true;
+                    m_failed = true;
                     break;
                 }
-                right = buildExpression(r, 0, true, false);
+                right = buildExpression(r, kAnyValue, true, false);
             }
             const MExpression q = randomOperand(0);
             const MExpression left = buildExpression(k, truncatedValue(q) * truncatedValue(right), true, false);
             return quotientOf(left, right);
         }
-        MExpression right = buildExpression(r, 0, true, false);
+        MExpression right = buildExpression(r, kAnyValue, true, false);
         for (int draw = 0; right.isEquivalentTo(MExpression(0)) || right.equalsInteger(1); ++draw) {
             if (draw >= kMaxRedraws) {
-                m_bBuildFailed = true;
+                m_failed = true;
                 break;
             }
-            right = buildExpression(r, 0, true, false);
+            right = buildExpression(r, kAnyValue, true, false);
         }
-        const MExpression left = buildExpression(k, 0, true, false);
+        const MExpression left = buildExpression(k, kAnyValue, true, false);
         return quotientOf(left, right);
     }
     }
@@ -295,8 +280,8 @@ MExpression MOrderOfOpGenerator::buildExpression(int n, int t, bool D, bool B) c
 
 // --- the algebraic builder -------------------------------------------------------------------
 
-void MOrderOfOpGenerator::chooseVariables(MExpression& X, MExpression& x0, MExpression& Y, MExpression& y0,
-                                          MExpression& Z, MExpression& z0) const
+void MOrderOfOpBuilder::chooseVariables(MExpression& X, MExpression& x0, MExpression& Y, MExpression& y0,
+                                        MExpression& Z, MExpression& z0) const
 {
     randomVariableTriple(X, Y, Z);
     x0 = randomOperand(0);
@@ -304,8 +289,8 @@ void MOrderOfOpGenerator::chooseVariables(MExpression& X, MExpression& x0, MExpr
     z0 = randomOperand(0);
 }
 
-MExpression MOrderOfOpGenerator::randomAlgebraicLeaf(const MExpression& X, const MExpression& Y,
-                                                     const MExpression& Z) const
+MExpression MOrderOfOpBuilder::randomAlgebraicLeaf(const MExpression& X, const MExpression& Y,
+                                                   const MExpression& Z) const
 {
     if (randomChance(kLetterLeafChance)) {
         switch (randomInt(1, 3)) {
@@ -323,33 +308,33 @@ MExpression MOrderOfOpGenerator::randomAlgebraicLeaf(const MExpression& X, const
     return MExpression(randomInt(lo, hi, true));
 }
 
-bool MOrderOfOpGenerator::evaluateWithValues(MExpression e, MExpression X, MExpression x0, MExpression Y,
-                                             MExpression y0, MExpression Z, MExpression z0, double& value)
+bool MOrderOfOpBuilder::evaluateWithValues(MExpression e, MExpression X, MExpression x0, MExpression Y,
+                                           MExpression y0, MExpression Z, MExpression z0, double& value)
 {
     const MExpression* letters[] = { &X, &Y, &Z };
     const MExpression* values[] = { &x0, &y0, &z0 };
     for (int i = 0; i < 3; ++i)
         e.substituteVariable(letters[i]->toText().getAt(0), *values[i], 0);
-    e.simplify(kStandardMode, nullptr, 0);
+    e.simplify(kSimplifyStandard, nullptr, 0);
     return e.evaluate(&value) != 0;
 }
 
-MExpression MOrderOfOpGenerator::buildAlgebraicExpression(int n, MExpression X, MExpression x0, MExpression Y,
-                                                          MExpression y0, MExpression Z, MExpression z0, bool D,
-                                                          bool B) const
+MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, MExpression x0, MExpression Y,
+                                                        MExpression y0, MExpression Z, MExpression z0, bool D,
+                                                        bool B)
 {
     if (n <= 0)
         return randomAlgebraicLeaf(X, Y, Z);
     if (n > kMostOperations)
         return MExpression(1);
-    const MOrderOfOpOptions* o = options();
-    const bool avoid = o->m_bAvoidNegatives != 0;
+    const MOrderOfOpFields& o = m_options;
+    const bool avoid = o.m_bAvoidNegatives != 0;
     auto alg = [&](int operations, bool noDivision, bool noBars) {
         return buildAlgebraicExpression(operations, X, x0, Y, y0, Z, z0, noDivision, noBars);
     };
     auto valueAt = [&](const MExpression& e, double& v) { return evaluateWithValues(e, X, x0, Y, y0, Z, z0, v); };
 
-    if (o->m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
+    if (o.m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
         if (randomChance(kAbsoluteValueChance) && !B)
             return absoluteValueOf(alg(n - 1, D, true));
     }
@@ -380,7 +365,7 @@ MExpression MOrderOfOpGenerator::buildAlgebraicExpression(int n, MExpression X, 
                 if (!fails && !(avoid && vR > vL))
                     break;
                 if (draw >= kMaxRedraws) {
-                    m_bBuildFailed = true;
+                    m_failed = true;
                     break;
                 }
             }
@@ -399,7 +384,7 @@ MExpression MOrderOfOpGenerator::buildAlgebraicExpression(int n, MExpression X, 
                 if (!unitLeft && !unitRight)
                     break;
                 if (draw >= kMaxRedraws) {
-                    m_bBuildFailed = true;
+                    m_failed = true;
                     break;
                 }
             }
@@ -427,20 +412,20 @@ MExpression MOrderOfOpGenerator::buildAlgebraicExpression(int n, MExpression X, 
         }
         }
     }
-    m_bBuildFailed = true;
+    m_failed = true;
     return MExpression(1);
 }
 
 // --- display -----------------------------------------------------------------------------
 
-void MOrderOfOpGenerator::applyDisplayOptions(MExpression& e) const
+void MOrderOfOpBuilder::applyDisplayOptions(MExpression& e) const
 {
-    const MOrderOfOpOptions* o = options();
-    if (o->m_nDivisionStyle == 0)
+    const MOrderOfOpFields& o = m_options;
+    if (o.m_nDivisionStyle == 0)
         e.setOption(kQuotientStacked, false);
     else
         e.setOption(numberFormat() == 1 ? kQuotientStackedTerms : kQuotientDivisionSign, false);
-    switch (o->m_nMultiplicationStyle) {
+    switch (o.m_nMultiplicationStyle) {
     case 1:
         e.setOption(kProductJuxtaposition, false);
         break;
@@ -451,7 +436,7 @@ void MOrderOfOpGenerator::applyDisplayOptions(MExpression& e) const
         e.setOption(kProductTimes, false);
         break;
     }
-    if (o->m_bParenthesizeNegatives)
+    if (o.m_bParenthesizeNegatives)
         e.setOption(kNegativeParens, false);
     leaveOutUnitFactors(e);
 }

@@ -5,41 +5,26 @@
 #include "generators/dataexchange.h"
 
 #include "ui_morderofopoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 5;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberFormat;
-    qint32 multiplicationStyle;
-    qint32 divisionStyle;
-    qint32 avoidNegatives;
-    qint32 useAbsoluteValue;
-    qint32 complexity;
-    qint32 numOperationsIndex;
-    qint32 numberSize;
-    qint32 parenthesizeNegatives;
+using Fields = MOrderOfOpFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                   Easy Medium Hard
+    { &Fields::m_nNumberFormat,          0,   0,     0 },
+    { &Fields::m_nMultiplicationStyle,   0,   0,     0 },
+    { &Fields::m_nDivisionStyle,         1,   0,     0 },
+    { &Fields::m_bAvoidNegatives,        1,   0,     0 },
+    { &Fields::m_bUseAbsoluteValue,      0,   0,     1 },
+    { &Fields::m_nComplexity,            0,   0,     1 },
+    { &Fields::m_nNumOperationsIndex,    0,   1,     2 },
+    { &Fields::m_nNumberSize,            1,   2,     2 },
+    { &Fields::m_bParenthesizeNegatives, 0,   1,     0 },
 };
-
-constexpr Preset kEasy = { 0, 0, 1, 1, 0, 0, 0, 1, 0 };
-constexpr Preset kMedium = { 0, 0, 0, 0, 0, 0, 1, 2, 1 };
-constexpr Preset kHard = { 0, 0, 0, 0, 1, 1, 2, 2, 0 };
-
-void setPresetFields(MOrderOfOpOptions& o, const Preset& p)
-{
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nMultiplicationStyle = p.multiplicationStyle;
-    o.m_nDivisionStyle = p.divisionStyle;
-    o.m_bAvoidNegatives = p.avoidNegatives;
-    o.m_bUseAbsoluteValue = p.useAbsoluteValue;
-    o.m_nComplexity = p.complexity;
-    o.m_nNumOperationsIndex = p.numOperationsIndex;
-    o.m_nNumberSize = p.numberSize;
-    o.m_bParenthesizeNegatives = p.parenthesizeNegatives;
-}
 
 } // namespace
 
@@ -73,11 +58,8 @@ void MOrderOfOpOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_USEPAREN, &m_bParenthesizeNegatives);
 }
 
-void MOrderOfOpOptions::optionsChanged()
+void MOrderOfOpOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const bool avoid = m_bAvoidNegatives != 0;
     if (avoid) {
         m_bUseAbsoluteValue = 0;
@@ -91,20 +73,19 @@ void MOrderOfOpOptions::optionsChanged()
     int hi = 0;
     MOrderOfOpGenerator::numberRangeOf(m_nNumberSize, avoid, lo, hi);
     m_ui->rangeLabel->setText(QStringLiteral("%1 to %2").arg(lo).arg(hi));
-    updateExamples();
 }
 
 void MOrderOfOpOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MOrderOfOpOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MOrderOfOpOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

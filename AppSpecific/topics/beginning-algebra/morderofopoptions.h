@@ -27,11 +27,15 @@ public:
     Ui::MOrderOfOpOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type is left as it is.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // Avoiding negatives clears and greys out absolute values and parentheses;
+    // the range label.
+    void followOptions() override;
 
 private:
     Ui::MOrderOfOpOptions* m_ui;

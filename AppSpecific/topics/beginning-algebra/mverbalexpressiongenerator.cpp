@@ -20,13 +20,13 @@
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "generators/mgeneratorshell.h"
 #include "math/mequation.h"
 #include "math/minequality.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 
@@ -39,25 +39,23 @@
 
 M_IMPLEMENT_SERIAL(MVerbalExpressionGenerator, CObject, 1)
 
-const char* const MVerbalExpressionGenerator::kDirections = "DIRECTIONS NOT INITIALIZED (MVerbalExpressionGenerator)";
+const char* const MVerbalExpressionGenerator::kDirections = "Write each as an algebraic expression.";
 const char* const MVerbalExpressionGenerator::kDescription = "Writing Verbal Expressions";
 const char* const MVerbalExpressionGenerator::kLetterPool = "abcdkmnpqrtuvwxyznnnnnxxxxnnn";
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kTrailingSpace = 750;
 // Percent chances that an operand becomes a variable: bare expressions, sentences.
 constexpr int kExpressionVariableChance = 40;
 constexpr int kSentenceVariableChance = 100;
-// Percent chances of the words "is" (else "is equal to"), of a letter when
-// either way of writing variables is allowed, of the variable form of the
-// phrases by ordinal and of a wrong answer with a relation of its own.
-constexpr int kShortEqualsChance = 50;
+// Percent chances of a letter when either way of writing variables is
+// allowed, of the variable form of the phrases by ordinal and of a wrong
+// answer with a relation of its own. The words "is" (else "is equal to")
+// and a variable exponent (else a variable base) come half the time.
 constexpr int kLetterChance = 60;
 constexpr int kOrdinalVariableFormChance = 60;
-constexpr int kOrdinalVariableExponentChance = 50;
 constexpr int kOtherRelationChance = 20;
 // The relation number's range, and the random wrong numbers of the evaluate kind.
 constexpr int kRelationNumberLow = 5;
@@ -178,12 +176,14 @@ struct Operand
     }
 };
 
-bool valueOf(const MExpression& e, double& v)
+// Whether e has a value, and a finite one (v).
+bool finiteValue(const MExpression& e, double& v)
 {
     return e.evaluate(&v) != 0 && std::isfinite(v);
 }
 
-bool sameValue(double a, double b)
+// Equal values, within 1e-9 of the larger in size (at least 1).
+bool nearlyEqual(double a, double b)
 {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
 }
@@ -195,7 +195,7 @@ bool sameExpression(const MExpression& a, const MExpression& b)
         return true;
     double x = 0;
     double y = 0;
-    return !a.hasVariables(false) && !b.hasVariables(false) && valueOf(a, x) && valueOf(b, y) && sameValue(x, y);
+    return !a.hasVariables(false) && !b.hasVariables(false) && finiteValue(a, x) && finiteValue(b, y) && nearlyEqual(x, y);
 }
 
 // Whether two answers of the topic say the same: equivalent expressions, or
@@ -269,7 +269,7 @@ QString verbalChoiceForm(const MMathObject& choice)
 // --- construction ------------------------------------------------------------------
 
 MVerbalExpressionGenerator::MVerbalExpressionGenerator()
-    : MVerbalExpressionGeneratorBase(kDirections, kDescription)
+    : MVerbalExpressionGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
     m_nSpaceTrailing = kTrailingSpace;
 }
@@ -280,25 +280,39 @@ MVerbalExpressionGenerator::~MVerbalExpressionGenerator() = default;
 
 int MVerbalExpressionGenerator::complexity() const
 {
-    const int value = options()->m_nComplexity;
-    return value >= kToAlgebra && value <= kEvaluate ? value : kToAlgebra;
+    return complexityOf(*options());
 }
 
 int MVerbalExpressionGenerator::variableForm() const
 {
-    const int value = options()->m_nVariableForm;
-    return value >= 0 && value <= 2 ? value : 0;
+    return variableFormOf(*options());
 }
 
 QList<int> MVerbalExpressionGenerator::getEnabledPhrases() const
 {
-    const MVerbalExpressionOptions* o = options();
+    return enabledPhrasesOf(*options());
+}
+
+int MVerbalExpressionGenerator::complexityOf(const MVerbalExpressionFields& o)
+{
+    const int value = o.m_nComplexity;
+    return value >= kToAlgebra && value <= kEvaluate ? value : kToAlgebra;
+}
+
+int MVerbalExpressionGenerator::variableFormOf(const MVerbalExpressionFields& o)
+{
+    const int value = o.m_nVariableForm;
+    return value >= 0 && value <= 2 ? value : 0;
+}
+
+QList<int> MVerbalExpressionGenerator::enabledPhrasesOf(const MVerbalExpressionFields& o)
+{
     // In code order.
-    const qint32 flags[kPhraseCount] = { o->m_bIncreasedBy, o->m_bMoreThan, o->m_bPlus,       o->m_bSum,
-                                         o->m_bProduct,     o->m_bTimes,    o->m_bTwice,      o->m_bDecreasedBy,
-                                         o->m_bDifference,  o->m_bLessThan, o->m_bMinus,      o->m_bQuotient,
-                                         o->m_bDividedBy,   o->m_bHalf,     o->m_bSquared,    o->m_bCubed,
-                                         o->m_bNthPowerOf,  o->m_bToTheNth };
+    const qint32 flags[kPhraseCount] = { o.m_bIncreasedBy, o.m_bMoreThan, o.m_bPlus,       o.m_bSum,
+                                         o.m_bProduct,     o.m_bTimes,    o.m_bTwice,      o.m_bDecreasedBy,
+                                         o.m_bDifference,  o.m_bLessThan, o.m_bMinus,      o.m_bQuotient,
+                                         o.m_bDividedBy,   o.m_bHalf,     o.m_bSquared,    o.m_bCubed,
+                                         o.m_bNthPowerOf,  o.m_bToTheNth };
     QList<int> codes;
     for (int code = 0; code < kPhraseCount; ++code) {
         if (flags[code])
@@ -388,10 +402,10 @@ int MVerbalExpressionGenerator::otherGroupPhrase(int code)
     return groupOf(other) == group ? (code + 7) % kPhraseCount : other;
 }
 
-void MVerbalExpressionGenerator::makeVariableOperand(CString& text, MExpression& expression, int& value,
-                                                     bool forceLetter) const
+void MVerbalExpressionGenerator::makeVariableOperand(const MVerbalExpressionFields& o, CString& text, MExpression& expression, int& value,
+                                                     bool forceLetter)
 {
-    const int form = variableForm();
+    const int form = variableFormOf(o);
     if (!forceLetter && (form == 1 || (form == 2 && !randomChance(kLetterChance)))) {
         text = kWordsForVariable;
         expression = MExpression("n");
@@ -403,23 +417,23 @@ void MVerbalExpressionGenerator::makeVariableOperand(CString& text, MExpression&
     value = 0;
 }
 
-void MVerbalExpressionGenerator::maybeMakeVariable(CString& A, CString& B, MExpression& a, MExpression& b,
-                                                   int& valueA, int& valueB, int chance, bool forceLetter) const
+void MVerbalExpressionGenerator::maybeMakeVariable(const MVerbalExpressionFields& o, CString& A, CString& B, MExpression& a,
+                                                   MExpression& b, int& valueA, int& valueB, int chance,
+                                                   bool forceLetter)
 {
-    if (complexity() == kEvaluate)
+    if (complexityOf(o) == kEvaluate)
         return;
     if (randomChance(chance))
-        makeVariableOperand(A, a, valueA, forceLetter);
+        makeVariableOperand(o, A, a, valueA, forceLetter);
     else if (randomChance(chance))
-        makeVariableOperand(B, b, valueB, forceLetter);
+        makeVariableOperand(o, B, b, valueB, forceLetter);
 }
 
-int MVerbalExpressionGenerator::chooseRelation(CString& words, int& chance) const
+int MVerbalExpressionGenerator::chooseRelation(const MVerbalExpressionFields& o, CString& words, int& chance)
 {
-    const MVerbalExpressionOptions* o = options();
     words = CString();
     chance = kExpressionVariableChance;
-    if (complexity() == kEvaluate || (!o->m_bCanBeEquation && !o->m_bCanBeInequality && !o->m_bCanBeExpression))
+    if (complexityOf(o) == kEvaluate || (!o.m_bCanBeEquation && !o.m_bCanBeInequality && !o.m_bCanBeExpression))
         return kRelationNone;
     // Each admitted group (equation, inequality, expression) has the same
     // chance. The bound is never reached in practice; past it the first
@@ -427,19 +441,19 @@ int MVerbalExpressionGenerator::chooseRelation(CString& words, int& chance) cons
     for (int draw = 0;; ++draw) {
         int k = randomInt(0, 2);
         if (draw >= kMaxGroupDraws)
-            k = o->m_bCanBeEquation ? 0 : o->m_bCanBeInequality ? 1 : 2;
-        if (k == 0 && o->m_bCanBeEquation) {
-            words = randomChance(kShortEqualsChance) ? "is" : "is equal to";
+            k = o.m_bCanBeEquation ? 0 : o.m_bCanBeInequality ? 1 : 2;
+        if (k == 0 && o.m_bCanBeEquation) {
+            words = randomChance(chance::kHalf) ? "is" : "is equal to";
             chance = kSentenceVariableChance;
             return kRelationEquals;
         }
-        if (k == 1 && o->m_bCanBeInequality) {
+        if (k == 1 && o.m_bCanBeInequality) {
             chance = kSentenceVariableChance;
             const int j = randomInt(0, 3);
             words = kInequalityWords[j];
             return kRelationLess + j;
         }
-        if (k == 2 && o->m_bCanBeExpression)
+        if (k == 2 && o.m_bCanBeExpression)
             return kRelationNone;
     }
 }
@@ -465,11 +479,11 @@ void MVerbalExpressionGenerator::attachRelation(CString& phrase, const CString& 
 
 // --- making questions -------------------------------------------------------------------
 
-bool MVerbalExpressionGenerator::makeWrongAnswer(int code, int valueA, int valueB, CString A, CString B,
-                                                 MExpression a, MExpression b, CString words, int kind, int number,
-                                                 MMathObject& out, MMathObject& meaning) const
+bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& o, int code, int valueA, int valueB, CString A,
+                                                 CString B, MExpression a, MExpression b, CString words, int kind,
+                                                 int number, MMathObject& out, MMathObject& meaning)
 {
-    const int questionKind = complexity();
+    const int questionKind = complexityOf(o);
     CString text;
     MExpression e;
     for (int start = 0; start < kMaxWrongRestarts; ++start) {
@@ -482,7 +496,7 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(int code, int valueA, int value
                 out.assign(MMathObject(MExpression(randomInt(kWrongNumberLow, kWrongNumberHigh))));
             } else {
                 makePhrase(text, e, j == 0 && !isSubtraction(code) ? code : randomInt(0, 15), B, A, b, a);
-                e.simplify(kStandardMode, nullptr, 0);
+                e.simplify(kSimplifyStandard, nullptr, 0);
                 out.assign(MMathObject(e));
             }
             meaning.assign(out);
@@ -547,31 +561,23 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(int code, int valueA, int value
     return false;
 }
 
-MQuestion* MVerbalExpressionGenerator::makeQuestion()
+MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionFields& o) const
 {
-    const MVerbalExpressionOptions* o = options();
-    const int kind = complexity();
+    const int kind = complexityOf(o);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
     question->setTrailingSpace(m_nSpaceTrailing);
 
-    const QList<int> codes = getEnabledPhrases();
+    const QList<int> codes = enabledPhrasesOf(o);
     // No phrase admitted: a question that rejects itself, so that the set
     // reports its possibilities exhausted instead of filling up with blanks.
-    if (codes.isEmpty()) {
-        MMathList body;
-        markRejected(body);
-        question->setQuestion(body);
-        return question;
-    }
+    if (codes.isEmpty())
+        return finishQuestion(question, MMathList(), false, MChoiceOrder::kAsPlaced);
     const int code = codes.at(randomInt(0, codes.size() - 1));
 
     CString words;
     int chance = kExpressionVariableChance;
-    const int relation = kind == kEvaluate ? kRelationNone : chooseRelation(words, chance);
+    const int relation = kind == kEvaluate ? kRelationNone : chooseRelation(o, words, chance);
 
     Operand A;
     Operand B;
@@ -579,7 +585,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     if (isAdditionOrMultiplication(code)) {
         A.setNumber(randomInt(2, 12));
         B.setNumber(randomInt(5, 12));
-        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
+        maybeMakeVariable(o, A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
         // "n more than ...", never "a number more than ...".
         if (code == 1 && B.text == kWordsForVariable) {
             B.text = "n";
@@ -591,13 +597,13 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         A.setNumber(randomInt(10, 30));
         B.setNumber(randomInt(3, A.value - 1));
         // In "... less than ..." a variable is always a letter.
-        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, code == 9);
+        maybeMakeVariable(o, A.text, B.text, A.expression, B.expression, A.value, B.value, chance, code == 9);
     } else if (isDivision(code)) {
         const int d = code == 13 ? 2 : randomInt(2, 8);
         const int m = randomInt(2, 12);
         A.setNumber(m * d);
         B.setNumber(d);
-        maybeMakeVariable(A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
+        maybeMakeVariable(o, A.text, B.text, A.expression, B.expression, A.value, B.value, chance, false);
         if (code == 13)
             B.setNumber(2);
     } else if (code == 14 || code == 15) {
@@ -610,19 +616,19 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         }
         if (kind != kEvaluate) {
             if (randomChance(chance))
-                makeVariableOperand(A.text, A.expression, A.value, false);
+                makeVariableOperand(o, A.text, A.expression, A.value, false);
             else if (randomChance(chance))
-                makeVariableOperand(B.text, B.expression, B.value, false);
+                makeVariableOperand(o, B.text, B.expression, B.value, false);
         }
     } else {
         const bool variableForm
             = (randomChance(kOrdinalVariableFormChance) && kind != kEvaluate) || chance == kSentenceVariableChance;
         if (variableForm && kind != kEvaluate) {
-            if (randomChance(kOrdinalVariableExponentChance)) {
+            if (randomChance(chance::kHalf)) {
                 A.setNumber(randomInt(2, 15));
-                makeVariableOperand(B.text, B.expression, B.value, true);
+                makeVariableOperand(o, B.text, B.expression, B.value, true);
             } else {
-                makeVariableOperand(A.text, A.expression, A.value, true);
+                makeVariableOperand(o, A.text, A.expression, A.value, true);
                 const int e = randomInt(2, 10);
                 B.text = ordinal(e);
                 B.expression = MExpression(e);
@@ -657,26 +663,24 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
     question->setSignature(kSignatureCode, code, kind, A.value, fixedSecond ? fixedSecond : B.value, relation, 0);
 
     MMathObject correct;
+    MMathList body;
     switch (kind) {
     case kToAlgebra:
-        question->setQuestion(MMathList(MMathObject(text)));
+        body = MMathList(MMathObject(text));
         correct.assign(answer);
         question->setInstruction(CString("Write as a algebraic expression: "), true);
-        directions = "Write each as an algebraic expression.";
         break;
     case kToWords:
-        question->setQuestion(MMathList(answer));
+        body = MMathList(answer);
         correct.assign(MMathObject(text));
         question->setInstruction(CString("Write as a verbal expression: "), true);
-        directions = "Write each as a verbal expression.";
         break;
     default: {
         MExpression value = e;
-        value.simplify(kStandardMode, nullptr, 0);
-        question->setQuestion(MMathList(MMathObject(text)));
+        value.simplify(kSimplifyStandard, nullptr, 0);
+        body = MMathList(MMathObject(text));
         correct.assign(MMathObject(value));
         question->setInstruction(CString("Evaluate: "), true);
-        directions = "Evaluate each expression.";
         break;
     }
     }
@@ -712,8 +716,8 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         for (int draw = 0, formDraws = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             MMathObject wrong;
             MMathObject meaning;
-            if (!makeWrongAnswer(code, A.value, B.value, A.text, B.text, A.expression, B.expression, words, relation,
-                                 number, wrong, meaning))
+            if (!makeWrongAnswer(o, code, A.value, B.value, A.text, B.text, A.expression, B.expression, words,
+                                 relation, number, wrong, meaning))
                 break;
             if (sameMeaning(meaning, answer))
                 continue;
@@ -738,18 +742,27 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound) {
-        MMathList body = question->bodyList();
-        markRejected(body);
-        question->setQuestion(body);
+    return finishQuestion(question, body, sound);
+}
+
+void MVerbalExpressionGenerator::writeOptionTexts(const MVerbalExpressionFields& o, MSetTexts& texts)
+{
+    switch (complexityOf(o)) {
+    case kToAlgebra:
+        texts.directions = "Write each as an algebraic expression.";
+        break;
+    case kToWords:
+        texts.directions = "Write each as a verbal expression.";
+        break;
+    default:
+        texts.directions = "Evaluate each expression.";
+        break;
     }
-    question->shuffleChoices(true);
-    return question;
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MVerbalExpressionGenerator::Serialize(CArchive& ar)
+void MVerbalExpressionGenerator::serializeOptions(CArchive& ar)
 {
     qint32* const fields[] = { &m_bMultipleChoice, &m_bSum,           &m_bMoreThan,       &m_bIncreasedBy,
                                &m_bPlus,           &m_bQuotient,      &m_bDividedBy,      &m_bHalf,
@@ -759,8 +772,5 @@ void MVerbalExpressionGenerator::Serialize(CArchive& ar)
                                &m_bCanBeEquation,  &m_bCanBeInequality, &m_bCanBeExpression, &m_nVariableForm };
     constexpr int fieldCount = int(sizeof(fields) / sizeof(fields[0]));
     static_assert(fieldCount == 24, "the stored record holds twenty-four fields");
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, fields, fieldCount);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

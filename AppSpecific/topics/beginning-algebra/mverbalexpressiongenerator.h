@@ -59,16 +59,19 @@ public:
     MVerbalExpressionGenerator();
     ~MVerbalExpressionGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MVerbalExpressionGeneratorBase::makeQuestion;
 
-    // The dialog's question kind and way of writing variables; a value no
-    // control offers reads as the default.
+    // The question kind and way of writing variables of the dialog (or of
+    // the options given); a value no control offers reads as the default.
     int complexity() const;
     int variableForm() const;
+    static int complexityOf(const MVerbalExpressionFields& options);
+    static int variableFormOf(const MVerbalExpressionFields& options);
 
-    // The phrase codes admitted by the dialog's vocabulary, ascending.
+    // The phrase codes admitted by the dialog's vocabulary (or by the
+    // options given), ascending.
     QList<int> getEnabledPhrases() const;
+    static QList<int> enabledPhrasesOf(const MVerbalExpressionFields& options);
 
     // --- the vocabulary -------------------------------------------------------------
     // The text and the expression of a phrase code; the operands are copies.
@@ -79,12 +82,13 @@ public:
     // A random phrase code of another operation group.
     static int otherGroupPhrase(int code);
     // One operand made a variable: a letter, or the words "a number" (which stand for n).
-    void makeVariableOperand(CString& text, MExpression& expression, int& value, bool forceLetter) const;
+    static void makeVariableOperand(const MVerbalExpressionFields& options, CString& text, MExpression& expression,
+                                    int& value, bool forceLetter);
     // With the chance, operand A becomes a variable; otherwise, with the chance again, B.
-    void maybeMakeVariable(CString& A, CString& B, MExpression& a, MExpression& b, int& valueA, int& valueB,
-                           int chance, bool forceLetter) const;
+    static void maybeMakeVariable(const MVerbalExpressionFields& options, CString& A, CString& B, MExpression& a,
+                                  MExpression& b, int& valueA, int& valueB, int chance, bool forceLetter);
     // The relation kind of a new question, its words and the chance that an operand is a variable.
-    int chooseRelation(CString& words, int& chance) const;
+    static int chooseRelation(const MVerbalExpressionFields& options, CString& words, int& chance);
     // The phrase completed by the relation and its number (-1: drawn here),
     // and its math object; kind 6 leaves the phrase and sets the number to 0.
     static void attachRelation(CString& phrase, const CString& words, const MExpression& e, MMathObject& out,
@@ -93,6 +97,15 @@ public:
     // One wrong answer: what is offered (out) and, for comparing with the
     // answer, what it means (meaning; the same object except for a phrase).
     // False when its redraws reached their bound.
-    bool makeWrongAnswer(int code, int valueA, int valueB, CString A, CString B, MExpression a, MExpression b,
-                         CString words, int kind, int number, MMathObject& out, MMathObject& meaning) const;
+    static bool makeWrongAnswer(const MVerbalExpressionFields& options, int code, int valueA, int valueB, CString A,
+                                CString B, MExpression a, MExpression b, CString words, int kind, int number,
+                                MMathObject& out, MMathObject& meaning);
+
+protected:
+    MQuestion* makeQuestion(const MVerbalExpressionFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The directions name the question kind.
+    static void writeOptionTexts(const MVerbalExpressionFields& options, MSetTexts& texts);
 };

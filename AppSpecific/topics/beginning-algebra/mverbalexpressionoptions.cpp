@@ -5,24 +5,40 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mverbalexpressionoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
-// The presets' values, vocabulary in the order of the fields; a variable form
-// of -1 leaves the field as it is.
-struct Preset
-{
-    qint32 vocabulary[18];
-    qint32 complexity;
-    qint32 canBeEquation;
-    qint32 canBeInequality;
-    qint32 canBeExpression;
-    qint32 variableForm;
+// The presets' values, vocabulary in its stored order; Easy leaves the way
+// of writing variables as it is, Medium and Hard set it (kPresetVariableForm).
+using Fields = MVerbalExpressionFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                             Easy Medium Hard
+    { &Fields::m_bSum,             1,   1,     1 },
+    { &Fields::m_bMoreThan,        1,   1,     1 },
+    { &Fields::m_bIncreasedBy,     1,   1,     1 },
+    { &Fields::m_bPlus,            1,   1,     0 },
+    { &Fields::m_bQuotient,        1,   1,     1 },
+    { &Fields::m_bDividedBy,       1,   1,     0 },
+    { &Fields::m_bHalf,            1,   1,     1 },
+    { &Fields::m_bDifference,      1,   1,     1 },
+    { &Fields::m_bLessThan,        1,   1,     1 },
+    { &Fields::m_bDecreasedBy,     1,   1,     1 },
+    { &Fields::m_bMinus,           1,   1,     0 },
+    { &Fields::m_bProduct,         1,   1,     1 },
+    { &Fields::m_bTimes,           1,   1,     0 },
+    { &Fields::m_bTwice,           1,   1,     1 },
+    { &Fields::m_bSquared,         1,   1,     1 },
+    { &Fields::m_bCubed,           1,   1,     1 },
+    { &Fields::m_bNthPowerOf,      0,   1,     1 },
+    { &Fields::m_bToTheNth,        0,   1,     1 },
+    { &Fields::m_nComplexity,      2,   1,     0 },
+    { &Fields::m_bCanBeEquation,   0,   1,     1 },
+    { &Fields::m_bCanBeInequality, 0,   0,     1 },
+    { &Fields::m_bCanBeExpression, 0,   1,     0 },
 };
-
-constexpr Preset kEasy = { { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0 }, 2, 0, 0, 0, -1 };
-constexpr Preset kMedium = { { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }, 1, 1, 0, 1, 2 };
-constexpr Preset kHard = { { 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 1, 1, 1, 1, 1 }, 0, 1, 1, 0, 2 };
+// Either way of writing variables.
+constexpr qint32 kPresetVariableForm = 2;
 
 // The vocabulary fields in their stored order.
 void vocabularyFields(MVerbalExpressionOptions& o, qint32* (&out)[18])
@@ -33,20 +49,6 @@ void vocabularyFields(MVerbalExpressionOptions& o, qint32* (&out)[18])
                            &o.m_bSquared,   &o.m_bCubed,      &o.m_bNthPowerOf,  &o.m_bToTheNth };
     for (int i = 0; i < 18; ++i)
         out[i] = fields[i];
-}
-
-void setPresetFields(MVerbalExpressionOptions& o, const Preset& p)
-{
-    qint32* fields[18];
-    vocabularyFields(o, fields);
-    for (int i = 0; i < 18; ++i)
-        *fields[i] = p.vocabulary[i];
-    o.m_nComplexity = p.complexity;
-    o.m_bCanBeEquation = p.canBeEquation;
-    o.m_bCanBeInequality = p.canBeInequality;
-    o.m_bCanBeExpression = p.canBeExpression;
-    if (p.variableForm >= 0)
-        o.m_nVariableForm = p.variableForm;
 }
 
 } // namespace
@@ -86,11 +88,8 @@ void MVerbalExpressionOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_VARLETTER, &m_nVariableForm);
 }
 
-void MVerbalExpressionOptions::optionsChanged()
+void MVerbalExpressionOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     // A phrase of numbers to evaluate is never a sentence.
     const bool evaluate = m_nComplexity == MVerbalExpressionGenerator::kEvaluate;
     if (evaluate) {
@@ -103,20 +102,21 @@ void MVerbalExpressionOptions::optionsChanged()
     if (!m_bCanBeEquation && !m_bCanBeExpression && !m_bCanBeInequality)
         m_bCanBeExpression = 1;
     updateData(false);
-    updateExamples();
 }
 
 void MVerbalExpressionOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MVerbalExpressionOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
+    m_nVariableForm = kPresetVariableForm;
 }
 
 void MVerbalExpressionOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
+    m_nVariableForm = kPresetVariableForm;
 }

@@ -28,11 +28,15 @@ public:
     Ui::MVerbalExpressionOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type is left as it is.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // A phrase of numbers to evaluate is never a sentence; one kind of
+    // phrase stays admitted.
+    void followOptions() override;
 
 private:
     Ui::MVerbalExpressionOptions* m_ui;

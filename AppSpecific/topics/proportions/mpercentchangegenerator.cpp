@@ -101,55 +101,54 @@ int MPercentChangeGenerator::largestQuantity() const
 
 // --- percent texts ------------------------------------------------------------------
 
-double MPercentChangeGenerator::roundedPercent(double p) const
+double MPercentChangeGenerator::roundedPercent(const MPercentChangeFields& o, double p)
 {
     // Any rounding but the nearest percent rounds to tenths.
-    return roundHalfAway(p, options()->m_nRounding == 0 ? 0 : 1);
+    return roundHalfAway(p, o.m_nRounding == 0 ? 0 : 1);
 }
 
-CString MPercentChangeGenerator::rateText(double x, bool increase) const
+CString MPercentChangeGenerator::rateText(const MPercentChangeFields& o, double x, bool increase)
 {
-    return formatPlainNumber(roundedPercent(x * 100)) + CString(increase ? "% increase" : kDecreaseSuffix);
+    return formatPlainNumber(roundedPercent(o, x * 100)) + CString(increase ? "% increase" : kDecreaseSuffix);
 }
 
-CString MPercentChangeGenerator::changeText(double a, double b) const
+CString MPercentChangeGenerator::changeText(const MPercentChangeFields& o, double a, double b)
 {
-    return formatPlainNumber(roundedPercent(std::fabs(b - a) * 100 / a))
+    return formatPlainNumber(roundedPercent(o, std::fabs(b - a) * 100 / a))
         + CString(b > a ? "% increase" : kDecreaseSuffix);
 }
 
 // --- problems -------------------------------------------------------------------------
 
-bool MPercentChangeGenerator::pairSuits(double a, double b) const
+bool MPercentChangeGenerator::pairSuits(const MPercentChangeFields& o, double a, double b)
 {
-    const MPercentChangeOptions* o = options();
     const double change = std::fabs(b - a) / a;
-    if (!o->m_bAbove100 && change > 1 + kBoundSlack)
+    if (!o.m_bAbove100 && change > 1 + kBoundSlack)
         return false;
-    if (!o->m_bBelow2 && change < kSmallChange - kBoundSlack)
+    if (!o.m_bBelow2 && change < kSmallChange - kBoundSlack)
         return false;
     // A decrease that rounds to 100 % would read as the quantity gone.
-    const double percent = roundedPercent(change * 100);
+    const double percent = roundedPercent(o, change * 100);
     if (b < a && percent >= kWholeQuantityPercent)
         return false;
     return change <= kLargestChange && !isApproxEqual(a, b, kApproxFactor) && percent > 0;
 }
 
-bool MPercentChangeGenerator::makeChangeProblem(Problem& p, MAttemptBudget& budget) const
+bool MPercentChangeGenerator::makeChangeProblem(const MPercentChangeFields& o, Problem& p, MAttemptBudget& budget)
 {
-    const int top = largestQuantity();
+    const int top = largestQuantityOfIndex(o.m_nNumberSize);
     bool drawn = false;
     while (!drawn && budget.spend()) {
         p.from = randomValue(top);
         p.to = randomValue(top);
-        drawn = pairSuits(p.from, p.to);
+        drawn = pairSuits(o, p.from, p.to);
     }
     if (!drawn)
         return false;
-    p.answer = changeText(p.from, p.to);
+    p.answer = changeText(o, p.from, p.to);
     CString fromText;
     CString toText;
-    if (options()->m_bUseUnits) {
+    if (o.m_bUseUnits) {
         int unit = -1;
         toText = formatQuantityWithUnit(p.to, unit);
         fromText = formatQuantityWithUnit(p.from, unit);
@@ -161,7 +160,7 @@ bool MPercentChangeGenerator::makeChangeProblem(Problem& p, MAttemptBudget& budg
     return true;
 }
 
-CString MPercentChangeGenerator::wrongChoiceText(const Problem& p, int r) const
+CString MPercentChangeGenerator::wrongChoiceText(const MPercentChangeFields& o, const Problem& p, int r)
 {
     const double a = p.from;
     const double b = p.to;
@@ -169,38 +168,38 @@ CString MPercentChangeGenerator::wrongChoiceText(const Problem& p, int r) const
     switch (r) {
     case 0:
     case 1:
-        return changeText(b, a);
+        return changeText(o, b, a);
     case 2:
-        return changeText(a, 2 * a - b);
+        return changeText(o, a, 2 * a - b);
     case 3:
     case 4:
-        return changeText(b, 2 * b - a);
+        return changeText(o, b, 2 * b - a);
     case 5:
     case 6:
-        return rateText(difference / 100, b < a);
+        return rateText(o, difference / 100, b < a);
     case 7:
     case 8:
     case 11:
-        return rateText(difference / 100, b > a);
+        return rateText(o, difference / 100, b > a);
     case 9:
-        return rateText(randomInt(1, kRandomRateLimit) / 1000.0, randomInt(0, 1) == 1);
+        return rateText(o, randomInt(1, kRandomRateLimit) / 1000.0, randomInt(0, 1) == 1);
     case 12:
     case 13:
-        return rateText(difference / b + 1, b > a);
+        return rateText(o, difference / b + 1, b > a);
     default:
-        return rateText(b / a, b > a);
+        return rateText(o, b / a, b > a);
     }
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MPercentChangeGenerator::makeQuestion()
+MQuestion* MPercentChangeGenerator::makeQuestion(const MPercentChangeFields& o) const
 {
     MAttemptBudget budget;
     Problem problem;
-    bool sound = makeChangeProblem(problem, budget);
+    bool sound = makeChangeProblem(o, problem, budget);
 
-    MExpQuestion* question = newTopicQuestion(options()->m_nQuestionType != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, truncToInt(problem.from * 1000), truncToInt(problem.to * 1000), 0, 0, 0,
                            0);
     question->setInstruction(CString(kInstruction), true);
@@ -209,28 +208,21 @@ MQuestion* MPercentChangeGenerator::makeQuestion()
     if (sound) {
         // One formatter writes every text: equal texts are equal answers.
         sound = offerWrongChoices(*question, percentChoiceKey(problem.answer), false, [&](int, int& key) {
-            const CString text = wrongChoiceText(problem, randomInt(0, kLastWrongChoice));
+            const CString text = wrongChoiceText(o, problem, randomInt(0, kLastWrongChoice));
             // Skipped like the answer itself, so another rule is drawn.
             key = isWholeOrMoreDecrease(text) ? percentChoiceKey(problem.answer) : percentChoiceKey(text);
             return MMathObject(text);
         });
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MPercentChangeGenerator::Serialize(CArchive& ar)
+void MPercentChangeGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The rounding is stored last, out of field order.
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize, &m_bAbove100,
                                &m_bBelow2,       &m_bUseUnits,   &m_nRounding };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

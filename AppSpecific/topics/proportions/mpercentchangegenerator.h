@@ -46,25 +46,28 @@ public:
     MPercentChangeGenerator();
     ~MPercentChangeGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MPercentChangeGeneratorBase::makeQuestion;
 
     // The largest quantity of a size position: 20, 50, 80, 100, 150, 200,
     // 400, 1000, 10000; any other position 13.
     static int largestQuantityOfIndex(int index);
     int largestQuantity() const;
 
-    // The percent texts, rounded as the dialog's rounding option says: the
-    // change from a to b, with " increase" when b > a, else " decrease"; and
-    // the rate x as a percent with the direction given.
-    CString changeText(double a, double b) const;
-    CString rateText(double x, bool increase) const;
+    // The percent texts, rounded as the options' rounding says: the change
+    // from a to b, with " increase" when b > a, else " decrease"; and the
+    // rate x as a percent with the direction given.
+    static CString changeText(const MPercentChangeFields& options, double a, double b);
+    static CString rateText(const MPercentChangeFields& options, double x, bool increase);
 
-    bool makeChangeProblem(Problem& problem, MAttemptBudget& budget) const;
+    static bool makeChangeProblem(const MPercentChangeFields& options, Problem& problem, MAttemptBudget& budget);
     // Wrong choice number r (0 ... 15) of the problem.
-    CString wrongChoiceText(const Problem& problem, int r) const;
+    static CString wrongChoiceText(const MPercentChangeFields& options, const Problem& problem, int r);
+
+protected:
+    MQuestion* makeQuestion(const MPercentChangeFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    double roundedPercent(double p) const;
-    bool pairSuits(double a, double b) const;
+    static double roundedPercent(const MPercentChangeFields& options, double p);
+    static bool pairSuits(const MPercentChangeFields& options, double a, double b);
 };

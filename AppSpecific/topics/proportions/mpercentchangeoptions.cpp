@@ -5,28 +5,20 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mpercentchangeoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 above100;
-    qint32 below2;
+// The presets' values; the question type, the rounding and the units stay.
+using Fields = MPercentChangeFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                        Easy Medium Hard
+    { &Fields::m_nNumberSize, 0,   3,     6 },
+    { &Fields::m_bAbove100,   0,   1,     1 },
+    { &Fields::m_bBelow2,     0,   1,     1 },
 };
-
-constexpr Preset kEasy = { 0, 0, 0 };
-constexpr Preset kMedium = { 3, 1, 1 };
-constexpr Preset kHard = { 6, 1, 1 };
-
-void setPresetFields(MPercentChangeFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_bAbove100 = p.above100;
-    f.m_bBelow2 = p.below2;
-}
 
 } // namespace
 
@@ -56,27 +48,23 @@ void MPercentChangeOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_PERCENT, &m_nRounding);
 }
 
-void MPercentChangeOptions::optionsChanged()
+void MPercentChangeOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(
         QStringLiteral("0 to %1").arg(MPercentChangeGenerator::largestQuantityOfIndex(m_nNumberSize)));
-    updateExamples();
 }
 
 void MPercentChangeOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MPercentChangeOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MPercentChangeOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,11 +26,14 @@ public:
     Ui::MPercentChangeOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set three fields; the question type, the rounding and the units stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MPercentChangeOptions* m_ui;

@@ -49,7 +49,6 @@ constexpr int kTenthsBelow1Chance = 30;
 constexpr int kTenthAddedChance = 10;
 constexpr int kQuantityTenthChance = 18;
 constexpr int kExchangeAbove100Chance = 70;
-constexpr int kHalfChance = 50;
 constexpr int kNewProblemChance = 10;
 // Find-the-percent problems stay at or below 800 %.
 constexpr double kLargestRatio = 8;
@@ -97,12 +96,11 @@ int MPercentGenerator::largestQuantity() const
 
 // --- random numbers -------------------------------------------------------------------
 
-double MPercentGenerator::randomPercent() const
+double MPercentGenerator::randomPercent(const MPercentFields& o)
 {
-    const MPercentOptions* o = options();
-    if (o->m_bAbove100 && randomChance(kAbove100Chance))
+    if (o.m_bAbove100 && randomChance(kAbove100Chance))
         return randomChance(kWholeAbove100Chance) ? randomInt(101, 200) : 10 * randomInt(11, 40);
-    if (o->m_bBelow1 && randomChance(kBelow1Chance))
+    if (o.m_bBelow1 && randomChance(kBelow1Chance))
         return randomChance(kTenthsBelow1Chance) ? randomInt(1, 9) / 10.0 : randomInt(1, 99) / 100.0;
     double percent = randomInt(1, 99);
     if (randomChance(kTenthAddedChance))
@@ -110,32 +108,31 @@ double MPercentGenerator::randomPercent() const
     return percent;
 }
 
-CString MPercentGenerator::quantityText(double x, int& unit) const
+CString MPercentGenerator::quantityText(const MPercentFields& o, double x, int& unit)
 {
-    return options()->m_bUseUnits ? formatQuantityWithUnit(x, unit) : formatPlainNumber(x);
+    return o.m_bUseUnits ? formatQuantityWithUnit(x, unit) : formatPlainNumber(x);
 }
 
-double MPercentGenerator::randomQuantity(CString& text, int& unit) const
+double MPercentGenerator::randomQuantity(const MPercentFields& o, CString& text, int& unit)
 {
-    double x = randomInt(1, largestQuantity());
+    double x = randomInt(1, largestQuantityOfIndex(o.m_nNumberSize));
     if (randomChance(kQuantityTenthChance))
         x += randomTenth();
-    text = quantityText(x, unit);
+    text = quantityText(o, x, unit);
     return x;
 }
 
-bool MPercentGenerator::randomPartAndWhole(Problem& p, CString& partText, CString& wholeText,
-                                           MAttemptBudget& budget) const
+bool MPercentGenerator::randomPartAndWhole(const MPercentFields& o, Problem& p, CString& partText, CString& wholeText,
+                                           MAttemptBudget& budget)
 {
-    const MPercentOptions* o = options();
     while (budget.spend()) {
-        p.part = randomQuantity(partText, p.unit);
-        p.whole = randomQuantity(wholeText, p.unit);
-        if (p.whole < p.part && (!o->m_bAbove100 || randomChance(kExchangeAbove100Chance))) {
+        p.part = randomQuantity(o, partText, p.unit);
+        p.whole = randomQuantity(o, wholeText, p.unit);
+        if (p.whole < p.part && (!o.m_bAbove100 || randomChance(kExchangeAbove100Chance))) {
             std::swap(p.part, p.whole);
             std::swap(partText, wholeText);
         }
-        if ((!o->m_bBelow1 && p.part * 100 <= p.whole) || p.part / p.whole > kLargestRatio)
+        if ((!o.m_bBelow1 && p.part * 100 <= p.whole) || p.part / p.whole > kLargestRatio)
             continue;
         return true;
     }
@@ -144,10 +141,10 @@ bool MPercentGenerator::randomPartAndWhole(Problem& p, CString& partText, CStrin
 
 // --- problems -------------------------------------------------------------------------
 
-bool MPercentGenerator::makePercentProblem(Problem& p, MAttemptBudget& budget) const
+bool MPercentGenerator::makePercentProblem(const MPercentFields& o, Problem& p, MAttemptBudget& budget)
 {
     if (p.kind < 0) {
-        const int complexity = options()->m_nComplexity;
+        const int complexity = o.m_nComplexity;
         // "Any", and values no dialog makes, draw the kind.
         p.kind = complexity >= kFindPercent && complexity <= kFindWhole ? complexity : randomInt(0, 2);
     }
@@ -156,11 +153,11 @@ bool MPercentGenerator::makePercentProblem(Problem& p, MAttemptBudget& budget) c
     CString wholeText;
     switch (p.kind) {
     case kFindPercent:
-        if (!randomPartAndWhole(p, partText, wholeText, budget))
+        if (!randomPartAndWhole(o, p, partText, wholeText, budget))
             return false;
         p.percent = p.part * 100 / p.whole;
         roundPercentAnswer(p.percent, kNoUnit);
-        p.question = randomChance(kHalfChance) ? filled("%s is what percent of %s?", partText, wholeText)
+        p.question = randomChance(chance::kHalf) ? filled("%s is what percent of %s?", partText, wholeText)
                                                : filled("What percent of %s is %s?", wholeText, partText);
         p.answer = percentText(p.percent);
         break;
@@ -170,30 +167,30 @@ bool MPercentGenerator::makePercentProblem(Problem& p, MAttemptBudget& budget) c
         do {
             if (!budget.spend())
                 return false;
-            p.percent = randomPercent();
-            p.whole = randomQuantity(wholeText, p.unit);
+            p.percent = randomPercent(o);
+            p.whole = randomQuantity(o, wholeText, p.unit);
             p.part = p.percent * p.whole / 100;
             roundPercentAnswer(p.part, p.unit);
         } while (p.part == 0);
-        p.question = randomChance(kHalfChance) ? filled("What is %s of %s?", percentText(p.percent), wholeText)
+        p.question = randomChance(chance::kHalf) ? filled("What is %s of %s?", percentText(p.percent), wholeText)
                                                : filled("%s of %s is what?", percentText(p.percent), wholeText);
-        p.answer = quantityText(p.part, p.unit);
+        p.answer = quantityText(o, p.part, p.unit);
         break;
     default:
         p.kind = kFindWhole;
-        p.percent = randomPercent();
-        p.part = randomQuantity(partText, p.unit);
+        p.percent = randomPercent(o);
+        p.part = randomQuantity(o, partText, p.unit);
         p.whole = p.part * 100 / p.percent;
         roundPercentAnswer(p.whole, p.unit);
-        p.question = randomChance(kHalfChance) ? filled("%s of what is %s?", percentText(p.percent), partText)
+        p.question = randomChance(chance::kHalf) ? filled("%s of what is %s?", percentText(p.percent), partText)
                                                : filled("%s is %s of what?", partText, percentText(p.percent));
-        p.answer = quantityText(p.whole, p.unit);
+        p.answer = quantityText(o, p.whole, p.unit);
         break;
     }
     return true;
 }
 
-CString MPercentGenerator::wrongAnswerText(const Problem& n, int unit) const
+CString MPercentGenerator::wrongAnswerText(const MPercentFields& o, const Problem& n, int unit)
 {
     double x = 0;
     switch (n.kind) {
@@ -211,18 +208,18 @@ CString MPercentGenerator::wrongAnswerText(const Problem& n, int unit) const
         break;
     }
     roundPercentAnswer(x, unit);
-    return quantityText(x, unit);
+    return quantityText(o, x, unit);
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MPercentGenerator::makeQuestion()
+MQuestion* MPercentGenerator::makeQuestion(const MPercentFields& o) const
 {
     MAttemptBudget budget;
     Problem problem;
-    bool sound = makePercentProblem(problem, budget);
+    bool sound = makePercentProblem(o, problem, budget);
 
-    MExpQuestion* question = newTopicQuestion(options()->m_nQuestionType != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, problem.kind, truncToInt(problem.part * 1000),
                            truncToInt(problem.whole * 1000), 0, 0, 0);
     question->setInstruction(CString(), false);
@@ -240,10 +237,10 @@ MQuestion* MPercentGenerator::makeQuestion()
                 Problem other;
                 other.kind = problem.kind;
                 other.unit = problem.unit;
-                if (makePercentProblem(other, budget))
+                if (makePercentProblem(o, other, budget))
                     numbers = other;
             }
-            const CString text = wrongAnswerText(numbers, problem.unit);
+            const CString text = wrongAnswerText(o, numbers, problem.unit);
             key = percentChoiceKey(text);
             return MMathObject(text);
         };
@@ -252,21 +249,14 @@ MQuestion* MPercentGenerator::makeQuestion()
                                                                 percentChoiceForm(MMathObject(problem.answer)),
                                                                 percentChoiceForm));
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MPercentGenerator::Serialize(CArchive& ar)
+void MPercentGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,
                                &m_nComplexity,   &m_bAbove100, &m_bBelow1, &m_bUseUnits };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

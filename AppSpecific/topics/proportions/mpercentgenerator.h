@@ -51,8 +51,7 @@ public:
     MPercentGenerator();
     ~MPercentGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MPercentGeneratorBase::makeQuestion;
 
     // The largest quantity of a size position: 20, 50, 80, 160, 200, 500,
     // 800, 1000, 10000; any other position 13.
@@ -61,13 +60,18 @@ public:
 
     // A problem of the kind and unit given in the problem (-1: choose);
     // false when the budget ran out.
-    bool makePercentProblem(Problem& problem, MAttemptBudget& budget) const;
+    static bool makePercentProblem(const MPercentFields& options, Problem& problem, MAttemptBudget& budget);
     // A wrong answer's text for the problem's kind, from its numbers.
-    CString wrongAnswerText(const Problem& numbers, int unit) const;
+    static CString wrongAnswerText(const MPercentFields& options, const Problem& numbers, int unit);
+
+protected:
+    MQuestion* makeQuestion(const MPercentFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    double randomPercent() const;
-    double randomQuantity(CString& text, int& unit) const;
-    bool randomPartAndWhole(Problem& problem, CString& partText, CString& wholeText, MAttemptBudget& budget) const;
-    CString quantityText(double x, int& unit) const;
+    static double randomPercent(const MPercentFields& options);
+    static double randomQuantity(const MPercentFields& options, CString& text, int& unit);
+    static bool randomPartAndWhole(const MPercentFields& options, Problem& problem, CString& partText,
+                                   CString& wholeText, MAttemptBudget& budget);
+    static CString quantityText(const MPercentFields& options, double x, int& unit);
 };

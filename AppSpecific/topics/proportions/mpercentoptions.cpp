@@ -5,30 +5,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mpercentoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 complexity;
-    qint32 above100;
-    qint32 below1;
+// The presets' values; the question type and the units stay.
+using Fields = MPercentFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                        Easy Medium Hard
+    { &Fields::m_nNumberSize, 2,   4,     5 },
+    { &Fields::m_nComplexity, 3,   3,     3 },
+    { &Fields::m_bAbove100,   0,   1,     1 },
+    { &Fields::m_bBelow1,     0,   1,     1 },
 };
-
-constexpr Preset kEasy = { 2, 3, 0, 0 };
-constexpr Preset kMedium = { 4, 3, 1, 1 };
-constexpr Preset kHard = { 5, 3, 1, 1 };
-
-void setPresetFields(MPercentFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nComplexity = p.complexity;
-    f.m_bAbove100 = p.above100;
-    f.m_bBelow1 = p.below1;
-}
 
 } // namespace
 
@@ -58,26 +49,22 @@ void MPercentOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_USEUNITS, &m_bUseUnits);
 }
 
-void MPercentOptions::optionsChanged()
+void MPercentOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(QStringLiteral("0 to %1").arg(MPercentGenerator::largestQuantityOfIndex(m_nNumberSize)));
-    updateExamples();
 }
 
 void MPercentOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MPercentOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MPercentOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

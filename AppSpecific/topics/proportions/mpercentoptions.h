@@ -26,11 +26,14 @@ public:
     Ui::MPercentOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set four fields; the question type and the units stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MPercentOptions* m_ui;

@@ -21,6 +21,7 @@
 #include "topicsupport/letterfreekey.h"
 #include "topicsupport/mrationaltopics.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -28,6 +29,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mnumber.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -42,12 +44,8 @@ const char* const MProportionsGenerator::kDescription = "Solving Proportions";
 
 namespace {
 
-constexpr int kStandardMode = 600;
-// The standard mode that keeps decimals as decimals.
-constexpr int kDecimalMode = 603;
 constexpr int kScaledVariableChance = 5;
 constexpr int kUnitLeadChance = 60;
-constexpr int kHalfChance = 50;
 constexpr int kNegateTermChance = 30;
 constexpr int kIntegerWrongChance = 30;
 constexpr int kNegateWrongChance = 40;
@@ -58,10 +56,20 @@ constexpr int kAnswerDenominator = 100;
 constexpr double kHalfHundredth = 0.5 / kAnswerDenominator + 1e-9;
 const char kInstruction[] = "Solve: ";
 
-MExpression simplified(MExpression e, int mode)
+int largestNumberOf(const MProportionsFields& o)
 {
-    e.simplify(mode, nullptr, 0);
-    return e;
+    return multiplyRationalLargestNumber(o.m_nNumberSize);
+}
+
+int numberKindOf(const MProportionsFields& o)
+{
+    return o.m_nNumberFormat == 1 ? kRandomDecimal : kRandomInteger;
+}
+
+// The mode that keeps decimal numbers as decimals.
+int simplifyModeFor(const MProportionsFields& o)
+{
+    return numberKindOf(o) == kRandomDecimal ? kSimplifyWithDivision : kSimplifyStandard;
 }
 
 void writeFractionAs(MExpression& e, bool mixed)
@@ -94,106 +102,100 @@ MProportionsGenerator::~MProportionsGenerator() = default;
 
 int MProportionsGenerator::largestNumber() const
 {
-    return multiplyRationalLargestNumber(options()->m_nNumberSize);
-}
-
-int MProportionsGenerator::numberKind() const
-{
-    return options()->m_nNumberFormat == 1 ? kRandomDecimal : kRandomInteger;
+    return largestNumberOf(*options());
 }
 
 // --- the terms ------------------------------------------------------------------------
 
 // A number of the kind in [1, L], neither 0 nor 1.
-bool MProportionsGenerator::givenNumber(MExpression& number, qint32& valueTimes1000) const
+bool MProportionsGenerator::givenNumber(const MProportionsFields& o, MExpression& number, qint32& valueTimes1000)
 {
     int value = 0;
-    number = randomNumberWithValue(1, largestNumber(), numberKind(), &value, true, 1);
+    number = randomNumberWithValue(1, largestNumberOf(o), numberKindOf(o), &value, true, 1);
     valueTimes1000 = value;
     return number.isValid();
 }
 
-bool MProportionsGenerator::binomial(const MExpression& x, MExpression& out, qint32& coefficient,
-                                     qint32& constant) const
+bool MProportionsGenerator::binomial(const MProportionsFields& o, const MExpression& x, MExpression& out, qint32& coefficient,
+                                     qint32& constant)
 {
-    const int top = largestNumber();
-    const int lead = options()->m_bCoefNotOne && !randomChance(kUnitLeadChance) ? randomPrime(top) : 1;
+    const int top = largestNumberOf(o);
+    const int lead = o.m_bCoefNotOne && !randomChance(kUnitLeadChance) ? randomPrime(top) : 1;
     int value = 0;
-    const MExpression b = randomNumberWithValue(-top, top, numberKind(), &value, true);
+    const MExpression b = randomNumberWithValue(-top, top, numberKindOf(o), &value, true);
     if (!b.isValid())
         return false;
     const MExpression ax = lead == 1 ? x : MExpression(kExpressionProduct, MExpression(lead), x);
-    out = simplified(MExpression(kExpressionSum, ax, b), numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode);
+    out = topicexpr::simplified(MExpression(kExpressionSum, ax, b), simplifyModeFor(o));
     coefficient = lead * 1000;
     constant = value;
     return true;
 }
 
-bool MProportionsGenerator::makeProportionTerms(MExpression t[4], qint32 p[6], const MExpression& x,
-                                                MAttemptBudget& budget) const
+bool MProportionsGenerator::makeProportionTerms(const MProportionsFields& o, MExpression t[4], qint32 p[6], const MExpression& x,
+                                                MAttemptBudget& budget)
 {
-    const int complexity = options()->m_nComplexity;
-    const int mode = numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode;
+    const int complexity = o.m_nComplexity;
+    const int mode = simplifyModeFor(o);
     if (complexity == 1 || complexity == 3) {
-        if (!binomial(x, t[0], p[0], p[1]))
+        if (!binomial(o, x, t[0], p[0], p[1]))
             return false;
     } else if (randomChance(kScaledVariableChance)) {
         MExpression n;
-        if (!givenNumber(n, p[0]))
+        if (!givenNumber(o, n, p[0]))
             return false;
-        t[0] = simplified(MExpression(kExpressionProduct, n, x), mode);
+        t[0] = topicexpr::simplified(MExpression(kExpressionProduct, n, x), mode);
     } else {
         t[0] = x;
         // The bare variable is recorded as 1, not as 1 x 1000.
         p[0] = 1;
     }
     if (complexity == 2 || complexity == 3) {
-        if (!binomial(x, t[1], p[2], p[3]))
+        if (!binomial(o, x, t[1], p[2], p[3]))
             return false;
-    } else if (!givenNumber(t[1], p[3])) {
+    } else if (!givenNumber(o, t[1], p[3])) {
         return false;
     }
-    if (!givenNumber(t[2], p[4]))
+    if (!givenNumber(o, t[2], p[4]))
         return false;
     do {
-        if (!budget.spend() || !givenNumber(t[3], p[5]))
+        if (!budget.spend() || !givenNumber(o, t[3], p[5]))
             return false;
     } while (t[3].isEquivalentTo(t[2]) || t[3].isEquivalentTo(t[1]));
     return true;
 }
 
-bool MProportionsGenerator::makeProportion(Proportion& out, MAttemptBudget& budget) const
+bool MProportionsGenerator::makeProportion(const MProportionsFields& o, Proportion& out, MAttemptBudget& budget)
 {
-    const MProportionsOptions* o = options();
     while (budget.spend()) {
         qint32* p = out.parameters;
         for (int i = 0; i < 6; ++i)
             p[i] = 0;
         MExpression t[4];
-        if (!makeProportionTerms(t, p, randomVariable(), budget))
+        if (!makeProportionTerms(o, t, p, randomVariable(), budget))
             return false;
         MExpression& x1 = t[0];
         MExpression& x2 = t[1];
         MExpression& x3 = t[2];
         MExpression& x4 = t[3];
-        if (randomChance(kHalfChance)) {
+        if (randomChance(chance::kHalf)) {
             std::swap(x1, x3);
             std::swap(x2, x4);
         }
-        if (randomChance(kHalfChance)) {
+        if (randomChance(chance::kHalf)) {
             std::swap(x1, x2);
             std::swap(x3, x4);
         }
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             std::swap(x2, x3);
-        if (o->m_bAllowNegative) {
-            const int mode = numberKind() == kRandomDecimal ? kDecimalMode : kStandardMode;
+        if (o.m_bAllowNegative) {
+            const int mode = simplifyModeFor(o);
             if (randomChance(kNegateTermChance) && x1.countTerms() == 1) {
-                x1 = simplified(MExpression(kExpressionProduct, MExpression(-1), x1), mode);
+                x1 = topicexpr::simplified(MExpression(kExpressionProduct, MExpression(-1), x1), mode);
                 p[0] = -p[0];
             }
             if (randomChance(kNegateTermChance) && x3.countTerms() == 1) {
-                x3 = simplified(MExpression(kExpressionProduct, MExpression(-1), x3), mode);
+                x3 = topicexpr::simplified(MExpression(kExpressionProduct, MExpression(-1), x3), mode);
                 p[5] = -p[5];
             }
         }
@@ -205,7 +207,7 @@ bool MProportionsGenerator::makeProportion(Proportion& out, MAttemptBudget& budg
             continue;
         out.answer.clear();
         out.exact = out.value;
-        if (o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1) {
+        if (o.m_nAnswerFormat == 1 || o.m_nNumberFormat == 1) {
             out.value = roundToFraction(out.value, kAnswerDenominator);
             out.answer.addSolution(MExpression(out.value));
             out.answer.convertToDecimals();
@@ -219,14 +221,13 @@ bool MProportionsGenerator::makeProportion(Proportion& out, MAttemptBudget& budg
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MProportionsGenerator::makeQuestion()
+MQuestion* MProportionsGenerator::makeQuestion(const MProportionsFields& o) const
 {
-    const MProportionsOptions* o = options();
     MAttemptBudget budget;
     Proportion made;
-    bool sound = makeProportion(made, budget);
+    bool sound = makeProportion(o, made, budget);
 
-    MExpQuestion* question = newTopicQuestion(o->m_nQuestionType != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     const qint32* p = made.parameters;
     MMathList body{ MMathObject(made.equation) };
     // The proportion as printed, its letter aside: the drawn terms alone
@@ -239,14 +240,14 @@ MQuestion* MProportionsGenerator::makeQuestion()
 
     // A stored record with decimal numbers but fraction answers still
     // answers in decimals, so its wrong choices are decimals too.
-    const bool decimals = o->m_nAnswerFormat == 1 || o->m_nNumberFormat == 1;
+    const bool decimals = o.m_nAnswerFormat == 1 || o.m_nNumberFormat == 1;
     MExpression answerValue;
     made.answer.solutionAt(0, answerValue);
     const bool mixed = !decimals && choiceforms::writesMixedNumber(answerValue);
-    const int top = largestNumber();
+    const int top = largestNumberOf(o);
     const int lo = made.value < 0 ? -top : 1;
     const int hi = made.value < 0 ? -1 : top;
-    const bool negate = o->m_nComplexity > 0 || o->m_bAllowNegative;
+    const bool negate = o.m_nComplexity > 0 || o.m_bAllowNegative;
     const auto key = [](double value) { return roundToInt(value * 1000); };
     if (sound) {
         // The first wrong choice is looked for among numbers of the answer's
@@ -267,7 +268,7 @@ MQuestion* MProportionsGenerator::makeQuestion()
                 ? MExpression(randomInt(lo * placesScale + 1, hi * placesScale - 1) / double(placesScale))
                 : randomNumber(lo, hi, kind);
             if (negate && randomChance(kNegateWrongChance))
-                n = simplified(MExpression(kExpressionProduct, MExpression(-1), n), kDecimalMode);
+                n = topicexpr::simplified(MExpression(kExpressionProduct, MExpression(-1), n), kSimplifyWithDivision);
             writeFractionAs(n, mixed);
             double value = 0;
             // An invalid draw has no value and matches the answer's key, so it
@@ -291,22 +292,15 @@ MQuestion* MProportionsGenerator::makeQuestion()
                                                                     return choiceforms::printedForm(choice);
                                                                 }));
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MProportionsGenerator::Serialize(CArchive& ar)
+void MProportionsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // Negatives are stored before the complexity, unlike the field order.
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,    &m_nNumberFormat, &m_nAnswerFormat,
                                &m_bAllowNegative, &m_nComplexity, &m_bCoefNotOne };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

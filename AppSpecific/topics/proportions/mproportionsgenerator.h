@@ -41,14 +41,13 @@ public:
     MProportionsGenerator();
     ~MProportionsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MProportionsGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size position (the table the
     // rational-multiplication topic uses).
     int largestNumber() const;
 
-    // One proportion made from the dialog's options: the equation, its
+    // One proportion made from the options: the equation, its
     // answer (exact, or rounded to hundredths as a decimal), the answer's
     // value and the six signature values. False when the budget ran out.
     struct Proportion
@@ -61,12 +60,16 @@ public:
         double exact = 0;
         qint32 parameters[6] = {};
     };
-    bool makeProportion(Proportion& out, MAttemptBudget& budget) const;
+    static bool makeProportion(const MProportionsFields& options, Proportion& out, MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MProportionsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool makeProportionTerms(MExpression terms[4], qint32 parameters[6], const MExpression& x,
-                             MAttemptBudget& budget) const;
-    bool givenNumber(MExpression& number, qint32& valueTimes1000) const;
-    bool binomial(const MExpression& x, MExpression& out, qint32& coefficient, qint32& constant) const;
-    int numberKind() const;
+    static bool makeProportionTerms(const MProportionsFields& options, MExpression terms[4], qint32 parameters[6],
+                                    const MExpression& x, MAttemptBudget& budget);
+    static bool givenNumber(const MProportionsFields& options, MExpression& number, qint32& valueTimes1000);
+    static bool binomial(const MProportionsFields& options, const MExpression& x, MExpression& out,
+                         qint32& coefficient, qint32& constant);
 };

@@ -4,33 +4,23 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mproportionsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 answerFormat;
-    qint32 complexity;
-    qint32 allowNegative;
+// The presets' values; the question type and the coefficient option stay.
+using Fields = MProportionsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                           Easy Medium Hard
+    { &Fields::m_nNumberSize,    2,   4,     4 },
+    { &Fields::m_nNumberFormat,  0,   0,     0 },
+    { &Fields::m_nAnswerFormat,  1,   1,     1 },
+    { &Fields::m_nComplexity,    0,   0,     3 },
+    { &Fields::m_bAllowNegative, 0,   1,     1 },
 };
-
-constexpr Preset kEasy = { 2, 0, 1, 0, 0 };
-constexpr Preset kMedium = { 4, 0, 1, 0, 1 };
-constexpr Preset kHard = { 4, 0, 1, 3, 1 };
-
-void setPresetFields(MProportionsFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nAnswerFormat = p.answerFormat;
-    f.m_nComplexity = p.complexity;
-    f.m_bAllowNegative = p.allowNegative;
-}
 
 } // namespace
 
@@ -76,26 +66,23 @@ void MProportionsOptions::updateControls()
     updateData(false);
 }
 
-void MProportionsOptions::optionsChanged()
+void MProportionsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
     updateControls();
     updateData(true);
-    updateExamples();
 }
 
 void MProportionsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MProportionsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MProportionsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -28,12 +28,16 @@ public:
     Ui::MProportionsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set five fields; the question type and the leading
     // coefficients stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label, the coefficient box, and decimal numbers
+    // making decimal answers.
+    void followOptions() override;
 
 private:
     void updateControls();

@@ -38,7 +38,8 @@ const UnitNames kUnits[kUnitCount] = {
     { " hour", " hours" },
 };
 
-bool isWhole(double x)
+// Whole but for a rounding error relative to the size of x.
+bool isWholeAmount(double x)
 {
     return std::fabs(x - std::round(x)) < kRoundingTolerance * std::max(1.0, std::fabs(x));
 }
@@ -77,11 +78,11 @@ CString formatQuantityWithUnit(double x, int& unit)
     if (unit < 0 || unit >= kUnitCount) {
         unit = randomInt(0, kUnitCount - 1);
         // Money only for whole amounts.
-        if (!isWhole(x))
+        if (!isWholeAmount(x))
             unit = randomInt(1, kUnitCount - 1);
     }
     if (unit == kMoneyUnit) {
-        if (isWhole(x))
+        if (isWholeAmount(x))
             return CString("$") + formatPlainNumber(std::round(x));
         return CString("$") + fromQString(QString::number(x, 'f', 2));
     }

@@ -23,7 +23,6 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -45,7 +44,6 @@ constexpr int kChoicesMade = 5;
 constexpr int kMaxChoiceDraws = 200;
 constexpr int kSmallestAngle = 15;
 constexpr int kLargestAngle = 75;
-constexpr int kGivenSideChance = 50;
 constexpr int kWrongOperationBaseChance = 10;
 constexpr int kLabelAnchor = 68;
 const char kDegree[] = "\xc2\xb0";
@@ -60,13 +58,6 @@ CString tenths(double value)
     CString text;
     text.format("%.1f", value);
     return text;
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
 }
 
 } // namespace
@@ -92,62 +83,63 @@ int MFindSideTrigGenerator::largestSide() const
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MFindSideTrigGenerator::makeQuestion()
+MQuestion* MFindSideTrigGenerator::makeQuestion(const MFindSideTrigFields& o) const
 {
-    const MFindSideTrigOptions* o = options();
-    const int m = largestSide();
-    m_kind = randomEnabledRatio(o->m_nUseSine, o->m_nUseCosine, o->m_nUseTangent);
+    const int m = largestSideOfPosition(o.m_nSideSize);
+    const int kind = randomEnabledRatio(o.m_nUseSine, o.m_nUseCosine, o.m_nUseTangent);
     const int t = randomInt(kSmallestAngle, kLargestAngle);
     const int g = randomInt(m / 2, m);
     const double r = degreesToRadians(t);
-    const bool first = randomChance(kGivenSideChance);
+    const bool first = randomChance(chance::kHalf);
 
     int given = kHypotenuse;
     int asked = kOpposite;
+    double answer = 0;
+    double wrongOperation = 0;
     double sides[4] = { 0, 0, 0, 0 }; // by side number
-    switch (m_kind) {
+    switch (kind) {
     case 0:
         if (first) {
             given = kHypotenuse;
             asked = kOpposite;
-            m_answer = g * std::sin(r);
-            m_wrongOperation = g / std::sin(r);
+            answer = g * std::sin(r);
+            wrongOperation = g / std::sin(r);
         } else {
             given = kOpposite;
             asked = kHypotenuse;
-            m_answer = g / std::sin(r);
-            m_wrongOperation = g * std::sin(r);
+            answer = g / std::sin(r);
+            wrongOperation = g * std::sin(r);
         }
         break;
     case 1:
         if (first) {
             given = kHypotenuse;
             asked = kAdjacent;
-            m_answer = g * std::cos(r);
-            m_wrongOperation = g / std::cos(r);
+            answer = g * std::cos(r);
+            wrongOperation = g / std::cos(r);
         } else {
             given = kAdjacent;
             asked = kHypotenuse;
-            m_answer = g / std::cos(r);
-            m_wrongOperation = g * std::cos(r);
+            answer = g / std::cos(r);
+            wrongOperation = g * std::cos(r);
         }
         break;
     default:
         if (first) {
             given = kAdjacent;
             asked = kOpposite;
-            m_answer = g * std::tan(r);
-            m_wrongOperation = g / std::tan(r);
+            answer = g * std::tan(r);
+            wrongOperation = g / std::tan(r);
         } else {
             given = kOpposite;
             asked = kAdjacent;
-            m_answer = g / std::tan(r);
-            m_wrongOperation = g * std::tan(r);
+            answer = g / std::tan(r);
+            wrongOperation = g * std::tan(r);
         }
         break;
     }
     sides[given] = g;
-    sides[asked] = m_answer;
+    sides[asked] = answer;
     const int third = 6 - given - asked;
     sides[third] = third == kHypotenuse ? std::hypot(sides[kOpposite], sides[kAdjacent])
                                         : std::sqrt(sides[kHypotenuse] * sides[kHypotenuse]
@@ -155,7 +147,7 @@ MQuestion* MFindSideTrigGenerator::makeQuestion()
                                                         * sides[given == kHypotenuse ? asked : given]);
 
     MRightTriangleLayout layout;
-    layout.simple = o->m_nSimpleOrientation != 0;
+    layout.simple = o.m_nSimpleOrientation != 0;
     layout.simpleSide = 2;
     layout.simpleMirror = false;
     MTriangle* figure = buildRightTriangleFigure(
@@ -173,46 +165,36 @@ MQuestion* MFindSideTrigGenerator::makeQuestion()
     MMathList body{ MMathObject(*figure) };
     delete figure;
 
-    m_answer = roundToMultiple(m_answer, 0.1);
+    answer = roundToMultiple(answer, 0.1);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_nQuestionType ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, given + 10 * asked, g, t, 0, 0, 0);
     question->setInstruction(CString(), false);
-    question->setChoiceObject(0, MMathObject(tenths(m_answer)), true);
+    question->setChoiceObject(0, MMathObject(tenths(answer)), true);
 
     // First the slip of the wrong operation; where it is the answer (tan 45°), a nearby value instead.
-    m_wrongOperation = roundToFraction(m_wrongOperation, 10);
+    wrongOperation = roundToFraction(wrongOperation, 10);
     int position = 1;
-    if (question->setChoiceObject(position, MMathObject(tenths(m_wrongOperation)), false))
+    if (question->setChoiceObject(position, MMathObject(tenths(wrongOperation)), false))
         ++position;
     bool sound = true;
     for (; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
-            const double base = randomChance(kWrongOperationBaseChance) ? m_wrongOperation : m_answer;
+            const double base = randomChance(kWrongOperationBaseChance) ? wrongOperation : answer;
             const double wrong = randomWrongAnswer(base, 0.1, 0.5, 0, 9999999999.0, false, 0.0, 4);
             placed = question->setChoiceObject(position, MMathObject(tenths(wrong)), false);
         }
         sound = placed;
     }
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MFindSideTrigGenerator::Serialize(CArchive& ar)
+void MFindSideTrigGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The assignment file's order.
     serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nSideSize, m_nUseSine, m_nUseCosine, m_nUseTangent,
                                               m_nSimpleOrientation });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -31,8 +31,7 @@ public:
     MFindSideTrigGenerator();
     ~MFindSideTrigGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MFindSideTrigGeneratorBase::makeQuestion;
 
     // The largest given length at the dialog's slider position.
     int largestSide() const;
@@ -40,9 +39,7 @@ public:
     // 8 -> 200, 9 -> 500; any other position -> 13.
     static int largestSideOfPosition(int position);
 
-private:
-    // Working fields of the current question.
-    int m_kind = 0;
-    double m_answer = 0;
-    double m_wrongOperation = 0;
+protected:
+    MQuestion* makeQuestion(const MFindSideTrigFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -5,28 +5,22 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mfindsidetrigoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestPosition = 9;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 sideSize;
-    qint32 simpleOrientation;
+using Fields = MFindSideTrigFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::m_nSideSize,          1,   3,     5 },
+    { &Fields::m_nUseSine,           1,   1,     1 },
+    { &Fields::m_nUseCosine,         1,   1,     1 },
+    { &Fields::m_nUseTangent,        1,   1,     1 },
+    { &Fields::m_nSimpleOrientation, 1,   0,     0 },
 };
-
-constexpr Preset kEasy = { 1, 1 };
-constexpr Preset kMedium = { 3, 0 };
-constexpr Preset kHard = { 5, 0 };
-
-void setPresetFields(MFindSideTrigOptions& o, const Preset& p)
-{
-    o.m_nSideSize = p.sideSize;
-    o.m_nUseSine = o.m_nUseCosine = o.m_nUseTangent = 1;
-    o.m_nSimpleOrientation = p.simpleOrientation;
-}
 
 } // namespace
 
@@ -56,31 +50,27 @@ void MFindSideTrigOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_SIMPLE, &m_nSimpleOrientation);
 }
 
-void MFindSideTrigOptions::optionsChanged()
+void MFindSideTrigOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(QString::number(MFindSideTrigGenerator::largestSideOfPosition(m_nSideSize)));
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
         m_nUseSine = 1;
         m_ui->IDC_SINE->setChecked(true);
     }
     updateData(true);
-    updateExamples();
 }
 
 void MFindSideTrigOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFindSideTrigOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MFindSideTrigOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

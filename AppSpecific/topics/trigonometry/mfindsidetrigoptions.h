@@ -26,11 +26,14 @@ public:
     Ui::MFindSideTrigOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The largest length beside the slider; at least one ratio stays chosen.
+    void followOptions() override;
 
 private:
     Ui::MFindSideTrigOptions* m_ui;

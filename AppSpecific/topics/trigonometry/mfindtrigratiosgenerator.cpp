@@ -19,9 +19,9 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mterm.h"
 #include "math/mverticallist.h"
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -36,15 +36,12 @@ const char* const MFindTrigRatiosGenerator::kDescription = "Finding Sine, Cosine
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kMaxChoiceDraws = 200;
 constexpr int kTriangleLimit = 50;
 constexpr int kPlaces = 10000;
 // A wrong value beyond this size is no plausible ratio of a whole angle.
 constexpr double kLargestWrongValue = 1000;
-constexpr int kLetterChance = 50;
-constexpr int kLegSwapChance = 50;
 constexpr int kLetterSize = 9;
 constexpr double kLetterSpacing = 30;
 const char kDegree[] = "\xc2\xb0";
@@ -56,24 +53,24 @@ const char kExactInstruction[] = "Find the given ratio: ";
 const char kAngleTitle[] = "Finding Trig. Ratios of Angles";
 const char kTriangleTitle[] = "Finding Trig. Ratios Given Diagrams";
 
-CString formatted(const char* format, double value)
+CString tenThousandths(double value)
 {
     CString text;
-    text.format(format, value);
+    text.format("%.4f", roundToFraction(value, kPlaces));
     return text;
 }
 
-CString tenThousandths(double value)
+// The question being made, as the wrong-choice maker reads it.
+struct RatioCase
 {
-    return formatted("%.4f", roundToFraction(value, kPlaces));
-}
-
-MExpression invalidExpression()
-{
-    MExpression e;
-    e.clear();
-    return e;
-}
+    int kind = 0;
+    int angle = 0;
+    int adjacent = 0;
+    int opposite = 0;
+    int hypotenuse = 0;
+    bool triangle = false;
+    bool exact = false;
+};
 
 // The quotient of two sides, as the exact reduced fraction or rounded.
 MMathObject sideQuotient(int top, int bottom, bool exact)
@@ -81,7 +78,7 @@ MMathObject sideQuotient(int top, int bottom, bool exact)
     if (!exact)
         return MMathObject(tenThousandths(double(top) / bottom));
     MExpression q(kExpressionQuotient, MExpression(top), MExpression(bottom));
-    q.simplify(kStandardMode, nullptr, 0);
+    q.simplify(kSimplifyStandard, nullptr, 0);
     return MMathObject(q);
 }
 
@@ -92,12 +89,46 @@ void labelSideWithLength(MTriangle& t, int side, int length)
     labelTriangleSide(t, side, text.constData());
 }
 
+// One wrong choice for the question; false when the value drawn cannot be
+// shown (no finite value, or above 1000 in size).
+bool makeWrongChoice(const RatioCase& c, MMathList& choice)
+{
+    if (c.triangle) {
+        // Each of the three ratios twice, then the three reciprocals.
+        struct Pair
+        {
+            int top;
+            int bottom;
+        };
+        const Pair pairs[] = { { c.opposite, c.hypotenuse }, { c.opposite, c.hypotenuse },
+                               { c.adjacent, c.hypotenuse }, { c.adjacent, c.hypotenuse },
+                               { c.opposite, c.adjacent },   { c.opposite, c.adjacent },
+                               { c.hypotenuse, c.opposite }, { c.hypotenuse, c.adjacent },
+                               { c.adjacent, c.opposite } };
+        const Pair& p = pairs[randomInt(0, 8)];
+        choice.append(sideQuotient(p.top, p.bottom, c.exact));
+        return true;
+    }
+    const int pick = randomInt(0, 9);
+    double value = 0;
+    if (pick < 6)
+        value = trigRatioOfDegrees(pick / 2, c.angle);
+    else if (pick < 9)
+        value = 1 / trigRatioOfDegrees(pick - 6, c.angle);
+    else
+        value = randomWrongAnswer(0.5, 0.0001, 0.9, 0, 9999999999.0, false, 0.0, 4);
+    if (!std::isfinite(value) || std::fabs(value) > kLargestWrongValue)
+        return false;
+    choice.append(MMathObject(tenThousandths(value)));
+    return true;
+}
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MFindTrigRatiosGenerator::MFindTrigRatiosGenerator()
-    : MFindTrigRatiosGeneratorBase("DIRECTIONS NOT SET", kDescription)
+    : MFindTrigRatiosGeneratorBase(kExactDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
 }
 
@@ -105,42 +136,42 @@ MFindTrigRatiosGenerator::~MFindTrigRatiosGenerator() = default;
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MFindTrigRatiosGenerator::makeQuestion()
+MQuestion* MFindTrigRatiosGenerator::makeQuestion(const MFindTrigRatiosFields& o) const
 {
-    const MFindTrigRatiosOptions* o = options();
-    m_kind = randomEnabledRatio(o->m_nUseSine, o->m_nUseCosine, o->m_nUseTangent);
-    m_triangle = o->m_nComplexity != 0;
-    m_exact = m_triangle && o->m_nAccuracy == 0;
+    RatioCase c;
+    c.kind = randomEnabledRatio(o.m_nUseSine, o.m_nUseCosine, o.m_nUseTangent);
+    c.triangle = o.m_nComplexity != 0;
+    c.exact = c.triangle && o.m_nAccuracy == 0;
 
     MMathList body;
     MMathObject answer;
     qint32 values[4] = { 0, 0, 0, 0 };
-    if (!m_triangle) {
-        m_angle = randomInt(0, m_kind == 2 ? 89 : 90);
+    if (!c.triangle) {
+        c.angle = randomInt(0, c.kind == 2 ? 89 : 90);
         CString text;
-        text.format("%s %i%s", trigRatioName(m_kind), m_angle, kDegree);
+        text.format("%s %i%s", trigRatioName(c.kind), c.angle, kDegree);
         body.append(MMathObject(text));
-        answer = MMathObject(tenThousandths(trigRatioOfDegrees(m_kind, m_angle)));
-        values[0] = m_angle;
+        answer = MMathObject(tenThousandths(trigRatioOfDegrees(c.kind, c.angle)));
+        values[0] = c.angle;
     } else {
-        randomPythagoreanTriple(&m_adjacent, &m_opposite, &m_hypotenuse, kTriangleLimit);
-        if (randomChance(kLegSwapChance))
-            std::swap(m_adjacent, m_opposite);
-        const char* letters = randomChance(kLetterChance) ? (randomChance(kLetterChance) ? "ABC" : "CBA")
-                                                          : (randomChance(kLetterChance) ? "XYZ" : "ZYX");
+        randomPythagoreanTriple(&c.adjacent, &c.opposite, &c.hypotenuse, kTriangleLimit);
+        if (randomChance(chance::kHalf))
+            std::swap(c.adjacent, c.opposite);
+        const char* letters = randomChance(chance::kHalf) ? (randomChance(chance::kHalf) ? "ABC" : "CBA")
+                                                          : (randomChance(chance::kHalf) ? "XYZ" : "ZYX");
         MRightTriangleLayout layout;
-        layout.simple = o->m_nSimpleOrientation != 0;
+        layout.simple = o.m_nSimpleOrientation != 0;
         MTriangle* figure = buildRightTriangleFigure(
-            m_hypotenuse, m_adjacent, m_opposite,
+            c.hypotenuse, c.adjacent, c.opposite,
             [&](MTriangle& t) {
                 t.addPointLabels(CString(letters), CString(), kLetterSize, kLetterSpacing);
-                labelSideWithLength(t, 1, m_adjacent);
-                labelSideWithLength(t, 2, m_opposite);
-                labelSideWithLength(t, 3, m_hypotenuse);
+                labelSideWithLength(t, 1, c.adjacent);
+                labelSideWithLength(t, 2, c.opposite);
+                labelSideWithLength(t, 3, c.hypotenuse);
             },
             layout);
         MMathList asked;
-        CString name(trigRatioName(m_kind));
+        CString name(trigRatioName(c.kind));
         name += " ";
         asked.append(MMathObject(name));
         asked.append(MMathObject(MExpression(MTerm(letters[0], 1))));
@@ -150,28 +181,21 @@ MQuestion* MFindTrigRatiosGenerator::makeQuestion()
         rows.appendObject(MMathObject(*figure));
         delete figure;
         body.append(MMathObject(rows));
-        const int top = m_kind == 1 ? m_adjacent : m_opposite;
-        const int bottom = m_kind == 2 ? m_adjacent : m_hypotenuse;
-        answer = sideQuotient(top, bottom, m_exact);
-        values[0] = m_adjacent;
-        values[1] = m_opposite;
-        values[2] = m_hypotenuse;
+        const int top = c.kind == 1 ? c.adjacent : c.opposite;
+        const int bottom = c.kind == 2 ? c.adjacent : c.hypotenuse;
+        answer = sideQuotient(top, bottom, c.exact);
+        values[0] = c.adjacent;
+        values[1] = c.opposite;
+        values[2] = c.hypotenuse;
     }
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_nQuestionType ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
-    question->setSignature(kSignatureCode, o->m_nAccuracy + 10 * o->m_nComplexity, m_kind, values[0], values[1],
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, o.m_nAccuracy + 10 * o.m_nComplexity, c.kind, values[0], values[1],
                            values[2], values[3]);
-    if (!m_triangle || !m_exact) {
-        directions = kAngleDirections;
+    if (!c.triangle || !c.exact)
         question->setInstruction(CString(kAngleInstruction), false);
-    } else {
-        directions = kExactDirections;
+    else
         question->setInstruction(CString(kExactInstruction), false);
-    }
-    description = m_triangle ? kTriangleTitle : kAngleTitle;
 
     question->setChoiceObject(0, answer, true);
     bool sound = true;
@@ -179,57 +203,26 @@ MQuestion* MFindTrigRatiosGenerator::makeQuestion()
         bool placed = false;
         for (int draw = 0; !placed && draw < kMaxChoiceDraws; ++draw) {
             MMathList wrong;
-            placed = makeWrongChoice(wrong) && question->setChoice(position, wrong, false);
+            placed = makeWrongChoice(c, wrong) && question->setChoice(position, wrong, false);
         }
         sound = placed;
     }
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
-bool MFindTrigRatiosGenerator::makeWrongChoice(MMathList& choice) const
+void MFindTrigRatiosGenerator::writeOptionTexts(const MFindTrigRatiosFields& o, MSetTexts& texts)
 {
-    if (m_triangle) {
-        // Each of the three ratios twice, then the three reciprocals.
-        struct Pair
-        {
-            int top;
-            int bottom;
-        };
-        const Pair pairs[] = { { m_opposite, m_hypotenuse }, { m_opposite, m_hypotenuse },
-                               { m_adjacent, m_hypotenuse }, { m_adjacent, m_hypotenuse },
-                               { m_opposite, m_adjacent },   { m_opposite, m_adjacent },
-                               { m_hypotenuse, m_opposite }, { m_hypotenuse, m_adjacent },
-                               { m_adjacent, m_opposite } };
-        const Pair& p = pairs[randomInt(0, 8)];
-        choice.append(sideQuotient(p.top, p.bottom, m_exact));
-        return true;
-    }
-    const int pick = randomInt(0, 9);
-    double value = 0;
-    if (pick < 6)
-        value = trigRatioOfDegrees(pick / 2, m_angle);
-    else if (pick < 9)
-        value = 1 / trigRatioOfDegrees(pick - 6, m_angle);
-    else
-        value = randomWrongAnswer(0.5, 0.0001, 0.9, 0, 9999999999.0, false, 0.0, 4);
-    if (!std::isfinite(value) || std::fabs(value) > kLargestWrongValue)
-        return false;
-    choice.append(MMathObject(tenThousandths(value)));
-    return true;
+    const bool triangle = o.m_nComplexity != 0;
+    const bool exact = triangle && o.m_nAccuracy == 0;
+    texts.directions = exact ? kExactDirections : kAngleDirections;
+    texts.description = triangle ? kTriangleTitle : kAngleTitle;
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MFindTrigRatiosGenerator::Serialize(CArchive& ar)
+void MFindTrigRatiosGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The assignment file's order.
     serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nAccuracy, m_nUseSine, m_nUseCosine, m_nUseTangent,
                                               m_nComplexity, m_nSimpleOrientation });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

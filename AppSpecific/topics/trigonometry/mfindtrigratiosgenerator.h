@@ -16,7 +16,6 @@
 #include "topicsupport/mtopicgenerator.h"
 
 class MFindTrigRatiosOptions;
-class MMathList;
 
 using MFindTrigRatiosGeneratorBase =
     MTopicGenerator<MFindTrigRatiosFields, MFindTrigRatiosOptions, &MFindTrigRatiosFields::m_nQuestionType>;
@@ -33,21 +32,13 @@ public:
     MFindTrigRatiosGenerator();
     ~MFindTrigRatiosGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MFindTrigRatiosGeneratorBase::makeQuestion;
 
+protected:
+    MQuestion* makeQuestion(const MFindTrigRatiosFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // One wrong choice for the current question; false when the value drawn
-    // cannot be shown (no finite value, or above 1000 in size).
-    bool makeWrongChoice(MMathList& choice) const;
-
-    // Working fields of the current question, read by the wrong-choice maker.
-    int m_kind = 0;
-    int m_angle = 0;
-    int m_adjacent = 0;
-    int m_opposite = 0;
-    int m_hypotenuse = 0;
-    bool m_triangle = false;
-    bool m_exact = false;
+    // The directions name the rounding; the title, angles or triangles.
+    static void writeOptionTexts(const MFindTrigRatiosFields& options, MSetTexts& texts);
 };

@@ -3,28 +3,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mfindtrigratiosoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 accuracy;
-    qint32 complexity;
-    qint32 simpleOrientation;
+using Fields = MFindTrigRatiosFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::m_nAccuracy,          1,   1,     0 },
+    { &Fields::m_nComplexity,        0,   1,     1 },
+    { &Fields::m_nUseSine,           1,   1,     1 },
+    { &Fields::m_nUseCosine,         1,   1,     1 },
+    { &Fields::m_nUseTangent,        1,   1,     1 },
+    { &Fields::m_nSimpleOrientation, 1,   1,     0 },
 };
-
-constexpr Preset kEasy = { 1, 0, 1 };
-constexpr Preset kMedium = { 1, 1, 1 };
-constexpr Preset kHard = { 0, 1, 0 };
-
-void setPresetFields(MFindTrigRatiosOptions& o, const Preset& p)
-{
-    o.m_nAccuracy = p.accuracy;
-    o.m_nComplexity = p.complexity;
-    o.m_nUseSine = o.m_nUseCosine = o.m_nUseTangent = 1;
-    o.m_nSimpleOrientation = p.simpleOrientation;
-}
 
 } // namespace
 
@@ -54,11 +47,8 @@ void MFindTrigRatiosOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_SIMPLE, &m_nSimpleOrientation);
 }
 
-void MFindTrigRatiosOptions::optionsChanged()
+void MFindTrigRatiosOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
         m_nUseSine = 1;
         m_ui->IDC_SINE->setChecked(true);
@@ -73,20 +63,19 @@ void MFindTrigRatiosOptions::optionsChanged()
     m_ui->IDC_ROUND->setEnabled(triangle);
     m_ui->IDC_SIMPLE->setEnabled(triangle);
     updateData(true);
-    updateExamples();
 }
 
 void MFindTrigRatiosOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MFindTrigRatiosOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MFindTrigRatiosOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,11 +26,15 @@ public:
     Ui::MFindTrigRatiosOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // At least one ratio stays chosen; an angle question is rounded and has
+    // no triangle options.
+    void followOptions() override;
 
 private:
     Ui::MFindTrigRatiosOptions* m_ui;

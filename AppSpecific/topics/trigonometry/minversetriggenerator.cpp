@@ -18,7 +18,6 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -40,10 +39,15 @@ constexpr int kMaxDraws = 200;
 constexpr int kTripleLimit = 99;
 constexpr int kSmallestAngle = 14;
 constexpr int kLargestAngle = 77;
-constexpr int kLegSwapChance = 50;
+// How often a value question's wrong choice, when it is not the function
+// applied in place of its inverse, is another ratio of the value.
+constexpr int kOtherRatioOfValueChance = 18;
 constexpr int kLabelAnchor = 68;
 const char kDegree[] = "\xc2\xb0";
 const char kLetters[] = "ABCXYZUVW";
+const char kTriangleDirections[] = "Find the measure of the indicated angle to the nearest degree.";
+const char kTriangleTitle[] = "Using Trig to Find Angles in Triangles";
+const char kValueDirections[] = "Find each angle measure to the nearest degree.";
 
 double degreesOf(double radians)
 {
@@ -65,12 +69,19 @@ double nearbyAngle(int angle)
     return randomWrongAnswer(angle, 1, 0.8, 0, 90, false, 0.0, 4);
 }
 
-MExpression invalidExpression()
+// The question being made, as the side drawer and the wrong-choice makers
+// read and fill it.
+struct AngleCase
 {
-    MExpression e;
-    e.clear();
-    return e;
-}
+    int kind = 0;
+    int angle = 0;
+    double value = 0;
+    double opposite = 0;
+    double adjacent = 0;
+    double hypotenuse = 0;
+    bool triangle = false;
+    bool twoSides = false;
+};
 
 CString degreesText(const char* format, double value)
 {
@@ -80,191 +91,97 @@ CString degreesText(const char* format, double value)
     return text;
 }
 
-} // namespace
-
-// --- construction ------------------------------------------------------------------
-
-MInverseTrigGenerator::MInverseTrigGenerator()
-    : MInverseTrigGeneratorBase("DIRECTIONS NOT SET", kDescription)
-{
-}
-
-MInverseTrigGenerator::~MInverseTrigGenerator() = default;
-
-// --- making questions -------------------------------------------------------------------
-
-bool MInverseTrigGenerator::drawSides(int sidesGiven)
+// The sides of a triangle question; false when a redraw reached its cap.
+bool drawSides(AngleCase& c, int sidesGiven)
 {
     if (sidesGiven == 0) {
         for (int draw = 0;; ++draw) {
             if (draw >= kMaxDraws)
                 return false;
-            int a = 0;
-            int b = 0;
-            int c = 0;
-            randomPythagoreanTriple(&a, &b, &c, kTripleLimit);
-            m_adjacent = a;
-            m_opposite = b;
-            m_hypotenuse = c;
-            if (inAngleRange(wholeDegrees(std::atan(m_opposite / m_adjacent))))
+            int legA = 0;
+            int legB = 0;
+            int hyp = 0;
+            randomPythagoreanTriple(&legA, &legB, &hyp, kTripleLimit);
+            c.adjacent = legA;
+            c.opposite = legB;
+            c.hypotenuse = hyp;
+            if (inAngleRange(wholeDegrees(std::atan(c.opposite / c.adjacent))))
                 break;
         }
-        if (randomChance(kLegSwapChance))
-            std::swap(m_adjacent, m_opposite);
+        if (randomChance(chance::kHalf))
+            std::swap(c.adjacent, c.opposite);
         return true;
     }
-    if (m_kind != 2) {
+    if (c.kind != 2) {
         for (int draw = 0;; ++draw) {
             if (draw >= kMaxDraws)
                 return false;
-            m_hypotenuse = randomInt(5, 60);
+            c.hypotenuse = randomInt(5, 60);
             int angle = randomInt(kSmallestAngle, kLargestAngle);
-            m_opposite = roundToInt(m_hypotenuse * std::sin(degreesToRadians(angle)));
-            if (m_opposite < m_hypotenuse)
-                angle = wholeDegrees(std::asin(m_opposite / m_hypotenuse));
-            if (m_opposite < m_hypotenuse && inAngleRange(angle))
+            c.opposite = roundToInt(c.hypotenuse * std::sin(degreesToRadians(angle)));
+            if (c.opposite < c.hypotenuse)
+                angle = wholeDegrees(std::asin(c.opposite / c.hypotenuse));
+            if (c.opposite < c.hypotenuse && inAngleRange(angle))
                 break;
         }
-        m_adjacent = std::sqrt(m_hypotenuse * m_hypotenuse - m_opposite * m_opposite);
+        c.adjacent = std::sqrt(c.hypotenuse * c.hypotenuse - c.opposite * c.opposite);
         // The whole leg is the one the cosine uses.
-        if (m_kind == 1)
-            std::swap(m_adjacent, m_opposite);
+        if (c.kind == 1)
+            std::swap(c.adjacent, c.opposite);
         return true;
     }
     for (int draw = 0;; ++draw) {
         if (draw >= kMaxDraws)
             return false;
-        m_adjacent = randomInt(2, 50);
+        c.adjacent = randomInt(2, 50);
         const int angle = randomInt(kSmallestAngle, kLargestAngle);
-        m_opposite = roundToInt(m_adjacent * std::tan(degreesToRadians(angle)));
-        if (inAngleRange(wholeDegrees(std::atan(m_opposite / m_adjacent))))
+        c.opposite = roundToInt(c.adjacent * std::tan(degreesToRadians(angle)));
+        if (inAngleRange(wholeDegrees(std::atan(c.opposite / c.adjacent))))
             break;
     }
-    m_hypotenuse = std::sqrt(m_adjacent * m_adjacent + m_opposite * m_opposite);
+    c.hypotenuse = std::sqrt(c.adjacent * c.adjacent + c.opposite * c.opposite);
     return true;
 }
 
-MQuestion* MInverseTrigGenerator::makeQuestion()
+double valueWrongChoice(const AngleCase& c)
 {
-    const MInverseTrigOptions* o = options();
-    m_kind = randomEnabledRatio(o->m_nUseSine, o->m_nUseCosine, o->m_nUseTangent);
-    m_triangle = o->m_nComplexity != 0;
-    m_twoSides = o->m_nSidesGiven != 0;
-
-    bool sound = true;
-    MMathList body;
-    qint32 values[6] = { 0, 0, 0, 0, 0, 0 };
-    if (!m_triangle) {
-        m_angle = randomInt(0, m_kind == 2 ? 89 : 90);
-        m_value = roundToFraction(trigRatioOfDegrees(m_kind, m_angle), 10000);
-        CString text;
-        text.format("%s %c = %.4f", trigRatioName(m_kind), randomLetter(kLetters), m_value);
-        body.append(MMathObject(text));
-        values[0] = m_angle;
-        values[1] = m_kind;
-    } else {
-        sound = drawSides(o->m_nSidesGiven);
-        MRightTriangleLayout layout;
-        layout.simple = o->m_nSimpleOrientation != 0;
-        // The labelled sides: all three, or the two of the ratio.
-        bool labelled[3] = { true, true, true };
-        if (m_twoSides)
-            labelled[m_kind == 0 ? 0 : (m_kind == 1 ? 1 : 2)] = false;
-        const double lengths[3] = { m_adjacent, m_opposite, m_hypotenuse };
-        MTriangle* figure = buildRightTriangleFigure(
-            m_hypotenuse, m_adjacent, m_opposite,
-            [&](MTriangle& t) {
-                t.addAngleArc(1, 1, 1.0, 0);
-                t.addAngleLabel(1, MLabel("?", MPoint(0, 0), kLabelAnchor, CString()), true, 0.0, 40, false);
-                for (int side = 1; side <= 3; ++side) {
-                    if (!labelled[side - 1])
-                        continue;
-                    CString text;
-                    text.format("%g", lengths[side - 1]);
-                    labelTriangleSide(t, side, text.constData());
-                }
-            },
-            layout);
-        body.append(MMathObject(*figure));
-        delete figure;
-        m_angle = wholeDegrees(std::asin(m_opposite / m_hypotenuse));
-        values[0] = roundToInt(m_adjacent * 100);
-        values[1] = roundToInt(m_opposite * 100);
-        values[2] = roundToInt(m_hypotenuse * 100);
-        values[3] = m_twoSides ? m_kind : 0;
-    }
-
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->m_nQuestionType ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
-    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
-    if (m_triangle) {
-        directions = "Find the measure of the indicated angle to the nearest degree.";
-        question->setInstruction(CString("Find the measure of the unknown angle to the nearest degree: "), false);
-        description = "Using Trig to Find Angles in Triangles";
-    } else {
-        directions = "Find each angle measure to the nearest degree.";
-        question->setInstruction(CString("Find the angle measure to the nearest degree: "), false);
-        description = kDescription;
-    }
-
-    CString answer;
-    answer.format("%i%s", m_angle, kDegree);
-    question->setChoiceObject(0, MMathObject(answer), true);
-    for (int position = 1; sound && position < kChoicesMade; ++position) {
-        bool placed = false;
-        for (int draw = 0; !placed && draw < kMaxDraws; ++draw) {
-            const double wrong = m_triangle ? triangleWrongChoice() : valueWrongChoice();
-            placed = question->setChoiceObject(position, MMathObject(degreesText("%g", wrong)), false);
-        }
-        sound = placed;
-    }
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
-}
-
-double MInverseTrigGenerator::valueWrongChoice() const
-{
-    const double v = m_value;
+    const double v = c.value;
     // The function applied in place of its inverse.
-    if (randomChance(20) && (m_kind == 2 || v < 1))
-        return roundToFraction(trigRatioOfDegrees(m_kind, v), 100);
-    if (randomChance(18) && v < 1) {
-        const int kind = randomChance(33) ? 0 : (randomChance(50) ? 1 : 2);
+    if (randomChance(chance::kFifth) && (c.kind == 2 || v < 1))
+        return roundToFraction(trigRatioOfDegrees(c.kind, v), 100);
+    if (randomChance(kOtherRatioOfValueChance) && v < 1) {
+        const int kind = randomChance(chance::kThird) ? 0 : (randomChance(chance::kHalf) ? 1 : 2);
         return roundToFraction(trigRatioOfDegrees(kind, v), 100);
     }
     // The angle in radians.
-    if (randomChance(10))
-        return roundToFraction(degreesToRadians(m_angle), 100);
-    return nearbyAngle(m_angle);
+    if (randomChance(chance::kTenth))
+        return roundToFraction(degreesToRadians(c.angle), 100);
+    return nearbyAngle(c.angle);
 }
 
-double MInverseTrigGenerator::triangleWrongChoice() const
+double triangleWrongChoice(const AngleCase& c)
 {
-    if (randomChance(10))
-        return nearbyAngle(m_angle);
-    const double opp = m_opposite;
-    const double adj = m_adjacent;
-    const double hyp = m_hypotenuse;
+    if (randomChance(chance::kTenth))
+        return nearbyAngle(c.angle);
+    const double opp = c.opposite;
+    const double adj = c.adjacent;
+    const double hyp = c.hypotenuse;
     const double small = std::min(opp, adj);
     const double large = std::max(opp, adj);
     double radians = 0;
-    if (m_twoSides) {
+    if (c.twoSides) {
         // The wrong inverse function, or the ratio upside down.
-        const double leg = m_kind == 1 ? adj : opp;
-        if (m_kind == 2)
-            radians = randomChance(33) ? std::atan(adj / opp)
-                                       : (randomChance(50) ? std::acos(small / large) : std::asin(small / large));
-        else if (randomChance(33))
+        const double leg = c.kind == 1 ? adj : opp;
+        if (c.kind == 2)
+            radians = randomChance(chance::kThird)
+                          ? std::atan(adj / opp)
+                          : (randomChance(chance::kHalf) ? std::acos(small / large) : std::asin(small / large));
+        else if (randomChance(chance::kThird))
             radians = std::atan(leg / hyp);
-        else if (randomChance(50))
+        else if (randomChance(chance::kHalf))
             radians = std::atan(hyp / leg);
         else
-            radians = m_kind == 0 ? std::acos(opp / hyp) : std::asin(adj / hyp);
+            radians = c.kind == 0 ? std::acos(opp / hyp) : std::asin(adj / hyp);
     } else {
         switch (randomInt(1, 9)) {
         case 1:
@@ -299,14 +216,106 @@ double MInverseTrigGenerator::triangleWrongChoice() const
     return wholeDegrees(radians);
 }
 
+} // namespace
+
+// --- construction ------------------------------------------------------------------
+
+MInverseTrigGenerator::MInverseTrigGenerator()
+    : MInverseTrigGeneratorBase(kTriangleDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
+{
+}
+
+MInverseTrigGenerator::~MInverseTrigGenerator() = default;
+
+// --- making questions -------------------------------------------------------------------
+
+MQuestion* MInverseTrigGenerator::makeQuestion(const MInverseTrigFields& o) const
+{
+    AngleCase c;
+    c.kind = randomEnabledRatio(o.m_nUseSine, o.m_nUseCosine, o.m_nUseTangent);
+    c.triangle = o.m_nComplexity != 0;
+    c.twoSides = o.m_nSidesGiven != 0;
+
+    bool sound = true;
+    MMathList body;
+    qint32 values[6] = { 0, 0, 0, 0, 0, 0 };
+    if (!c.triangle) {
+        c.angle = randomInt(0, c.kind == 2 ? 89 : 90);
+        c.value = roundToFraction(trigRatioOfDegrees(c.kind, c.angle), 10000);
+        CString text;
+        text.format("%s %c = %.4f", trigRatioName(c.kind), randomLetter(kLetters), c.value);
+        body.append(MMathObject(text));
+        values[0] = c.angle;
+        values[1] = c.kind;
+    } else {
+        sound = drawSides(c, o.m_nSidesGiven);
+        MRightTriangleLayout layout;
+        layout.simple = o.m_nSimpleOrientation != 0;
+        // The labelled sides: all three, or the two of the ratio.
+        bool labelled[3] = { true, true, true };
+        if (c.twoSides)
+            labelled[c.kind == 0 ? 0 : (c.kind == 1 ? 1 : 2)] = false;
+        const double lengths[3] = { c.adjacent, c.opposite, c.hypotenuse };
+        MTriangle* figure = buildRightTriangleFigure(
+            c.hypotenuse, c.adjacent, c.opposite,
+            [&](MTriangle& t) {
+                t.addAngleArc(1, 1, 1.0, 0);
+                t.addAngleLabel(1, MLabel("?", MPoint(0, 0), kLabelAnchor, CString()), true, 0.0, 40, false);
+                for (int side = 1; side <= 3; ++side) {
+                    if (!labelled[side - 1])
+                        continue;
+                    CString text;
+                    text.format("%g", lengths[side - 1]);
+                    labelTriangleSide(t, side, text.constData());
+                }
+            },
+            layout);
+        body.append(MMathObject(*figure));
+        delete figure;
+        c.angle = wholeDegrees(std::asin(c.opposite / c.hypotenuse));
+        values[0] = roundToInt(c.adjacent * 100);
+        values[1] = roundToInt(c.opposite * 100);
+        values[2] = roundToInt(c.hypotenuse * 100);
+        values[3] = c.twoSides ? c.kind : 0;
+    }
+
+    MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
+    question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    if (c.triangle)
+        question->setInstruction(CString("Find the measure of the unknown angle to the nearest degree: "), false);
+    else
+        question->setInstruction(CString("Find the angle measure to the nearest degree: "), false);
+
+    CString answer;
+    answer.format("%i%s", c.angle, kDegree);
+    question->setChoiceObject(0, MMathObject(answer), true);
+    for (int position = 1; sound && position < kChoicesMade; ++position) {
+        bool placed = false;
+        for (int draw = 0; !placed && draw < kMaxDraws; ++draw) {
+            const double wrong = c.triangle ? triangleWrongChoice(c) : valueWrongChoice(c);
+            placed = question->setChoiceObject(position, MMathObject(degreesText("%g", wrong)), false);
+        }
+        sound = placed;
+    }
+    return finishQuestion(question, body, sound);
+}
+
+void MInverseTrigGenerator::writeOptionTexts(const MInverseTrigFields& o, MSetTexts& texts)
+{
+    if (o.m_nComplexity != 0) {
+        texts.directions = kTriangleDirections;
+        texts.description = kTriangleTitle;
+    } else {
+        texts.directions = kValueDirections;
+        texts.description = kDescription;
+    }
+}
+
 // --- archive --------------------------------------------------------------------------------
 
-void MInverseTrigGenerator::Serialize(CArchive& ar)
+void MInverseTrigGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The assignment file's order.
     serializeOptionInts(ar, kStoredVersion, { m_nQuestionType, m_nSidesGiven, m_nUseSine, m_nUseCosine, m_nUseTangent,
                                               m_nSimpleOrientation, m_nComplexity });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

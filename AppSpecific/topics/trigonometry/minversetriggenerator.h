@@ -15,7 +15,6 @@
 #include "topicsupport/mtopicgenerator.h"
 
 class MInverseTrigOptions;
-class MMathList;
 
 using MInverseTrigGeneratorBase =
     MTopicGenerator<MInverseTrigFields, MInverseTrigOptions, &MInverseTrigFields::m_nQuestionType>;
@@ -32,23 +31,14 @@ public:
     MInverseTrigGenerator();
     ~MInverseTrigGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MInverseTrigGeneratorBase::makeQuestion;
 
+protected:
+    MQuestion* makeQuestion(const MInverseTrigFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // The sides of a triangle question; false when a redraw reached its cap.
-    bool drawSides(int sidesGiven);
-    double valueWrongChoice() const;
-    double triangleWrongChoice() const;
-
-    // Working fields of the current question.
-    int m_kind = 0;
-    int m_angle = 0;
-    double m_value = 0;
-    double m_opposite = 0;
-    double m_adjacent = 0;
-    double m_hypotenuse = 0;
-    bool m_triangle = false;
-    bool m_twoSides = false;
+    // Value questions and triangle questions have directions and a title of
+    // their own.
+    static void writeOptionTexts(const MInverseTrigFields& options, MSetTexts& texts);
 };

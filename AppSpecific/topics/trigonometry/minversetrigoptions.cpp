@@ -3,28 +3,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_minversetrigoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 sidesGiven;
-    qint32 complexity;
-    qint32 simpleOrientation;
+using Fields = MInverseTrigFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::m_nSidesGiven,        0,   0,     1 },
+    { &Fields::m_nComplexity,        0,   1,     1 },
+    { &Fields::m_nUseSine,           1,   1,     1 },
+    { &Fields::m_nUseCosine,         1,   1,     1 },
+    { &Fields::m_nUseTangent,        1,   1,     1 },
+    { &Fields::m_nSimpleOrientation, 1,   1,     0 },
 };
-
-constexpr Preset kEasy = { 0, 0, 1 };
-constexpr Preset kMedium = { 0, 1, 1 };
-constexpr Preset kHard = { 1, 1, 0 };
-
-void setPresetFields(MInverseTrigOptions& o, const Preset& p)
-{
-    o.m_nSidesGiven = p.sidesGiven;
-    o.m_nComplexity = p.complexity;
-    o.m_nUseSine = o.m_nUseCosine = o.m_nUseTangent = 1;
-    o.m_nSimpleOrientation = p.simpleOrientation;
-}
 
 } // namespace
 
@@ -54,11 +47,8 @@ void MInverseTrigOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_ANGLE, &m_nComplexity);
 }
 
-void MInverseTrigOptions::optionsChanged()
+void MInverseTrigOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     if (!m_nUseSine && !m_nUseCosine && !m_nUseTangent) {
         m_nUseSine = 1;
         m_ui->IDC_SINE->setChecked(true);
@@ -76,20 +66,19 @@ void MInverseTrigOptions::optionsChanged()
     }
     m_ui->groupBox_Ratios_to_use->setEnabled(!allRatios);
     updateData(true);
-    updateExamples();
 }
 
 void MInverseTrigOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MInverseTrigOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MInverseTrigOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

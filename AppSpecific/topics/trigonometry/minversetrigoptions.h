@@ -27,11 +27,15 @@ public:
     Ui::MInverseTrigOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // At least one ratio stays chosen; the triangle options grey out for a
+    // value question; all three sides shown take all three ratios.
+    void followOptions() override;
 
 private:
     Ui::MInverseTrigOptions* m_ui;

@@ -20,7 +20,6 @@ constexpr double kFigureWidth = 1800;
 constexpr double kMostArea = 1000000;
 constexpr double kMostHeight = 1400;
 constexpr int kRightAngleColour = 255; // red, 0x00BBGGRR
-constexpr int kMirrorChance = 50;
 constexpr int kMaxRatioDraws = 200;
 constexpr int kLabelAnchor = 68; // centred
 constexpr double kSideLabelOffset = 0.0;
@@ -55,9 +54,9 @@ MTriangle* buildRightTriangleFigure(double hypotenuse, double leg1, double leg2,
         return t;
     }
     t->alignSideHorizontally(randomInt(1, 3));
-    if (randomChance(kMirrorChance))
+    if (randomChance(chance::kHalf))
         mirrorLeftToRight(*t);
-    if (randomChance(kMirrorChance))
+    if (randomChance(chance::kHalf))
         mirrorTopToBottom(*t);
     return t;
 }

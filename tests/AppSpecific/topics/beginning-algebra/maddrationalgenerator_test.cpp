@@ -117,6 +117,8 @@ TEST(AddRationalGenerator, SignaturesRecordTheNumbersAndSteps)
     }
     EXPECT_TRUE(seen73);
     EXPECT_TRUE(seen75);
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDirections(), "Find each difference.");
 }
 

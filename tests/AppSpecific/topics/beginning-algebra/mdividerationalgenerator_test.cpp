@@ -193,18 +193,18 @@ TEST(DivideRationalGenerator, AvoidingTwoPositiveNumbersKeepsTheOtherSigns)
     EXPECT_GT(signs[3], 0);
     // 12 over 4 is drawn again (3 is the drawn quotient with integers); its sign variants stay.
     const MExpression twelve(12), four(4);
-    EXPECT_TRUE(set->redrawsNumbers(3, twelve, four));
-    EXPECT_FALSE(set->redrawsNumbers(-3, MExpression(-12), four));
-    EXPECT_FALSE(set->redrawsNumbers(-3, twelve, MExpression(-4)));
-    EXPECT_FALSE(set->redrawsNumbers(3, MExpression(-12), MExpression(-4)));
+    EXPECT_TRUE(G::redrawsNumbers(*set->options(), 3, twelve, four));
+    EXPECT_FALSE(G::redrawsNumbers(*set->options(), -3, MExpression(-12), four));
+    EXPECT_FALSE(G::redrawsNumbers(*set->options(), -3, twelve, MExpression(-4)));
+    EXPECT_FALSE(G::redrawsNumbers(*set->options(), 3, MExpression(-12), MExpression(-4)));
 }
 
 TEST(DivideRationalGenerator, DecimalsKeepQuotientsOfAtMostThreePlaces)
 {
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumberFormat = 2; });
     MDivisionProblem problem;
-    EXPECT_FALSE(set->buildQuotient(MExpression(0.7), MExpression(0.3), 3, problem));
-    ASSERT_TRUE(set->buildQuotient(MExpression(0.6), MExpression(0.3), 2, problem));
+    EXPECT_FALSE(G::buildQuotient(*set->options(), MExpression(0.7), MExpression(0.3), 3, problem));
+    ASSERT_TRUE(G::buildQuotient(*set->options(), MExpression(0.6), MExpression(0.3), 2, problem));
     EXPECT_TRUE(problem.answer.isEquivalentTo(MExpression(2))) << problem.answer.toText().constData();
     EXPECT_EQ(problem.divisorValue, 0.3);
 

@@ -67,10 +67,7 @@ TEST(MultiplyRationalGenerator, StoresTheFieldsInItsOwnOrderAndTheSizeRow)
         g.m_bCanUseZero = 1;
         g.m_bAllPositive = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 2, 0, 5, 2, 0, 0, 1, 2, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 2, 0, 5, 2, 0, 0, 1, 2, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const int largest[] = { 4, 6, 8, 10, 12, 14, 20, 50, 100, 13 };
     for (int i = 0; i < 10; ++i)

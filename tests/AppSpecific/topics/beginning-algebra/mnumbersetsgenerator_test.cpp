@@ -112,11 +112,7 @@ TEST(NumberSetsGenerator, StoresVersionOneAndTheFiveFieldsInOrder)
     SetPtr<G> set = newTopicSet<G>([&](G& g) {
         std::memcpy(static_cast<MNumberSetsFields*>(&g), values, sizeof(values));
     });
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(1);
-        for (qint32 v : values)
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1 }) + storedInts(values);
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 

@@ -100,7 +100,8 @@ TEST(OrderOfOperationsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
     SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
     auto* set = dynamic_cast<G*>(made.get());
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->getDirections(), "DIRECTIONS NOT INITIALIZED (MOrderOfOpGenerator)");
+    // The default options' directions; the title names the topic until a question is made.
+    EXPECT_EQ(set->getDirections(), "Evaluate each expression.");
     EXPECT_EQ(set->getDescription(), "Order of Operations");
     EXPECT_EQ(set->getTrailingSpace(), 800);
     EXPECT_EQ(set->options()->m_pGenerator, set);
@@ -118,11 +119,7 @@ TEST(OrderOfOperationsGenerator, StoresVersionOneAndTheTenFieldsInOrder)
     SetPtr<G> set = newTopicSet<G>([&](G& g) {
         std::memcpy(static_cast<MOrderOfOpFields*>(&g), values, sizeof(values));
     });
-    const QByteArray expected = storeWith([&](CArchive& ar) {
-        ar.writeInt32(1);
-        for (qint32 v : values)
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1 }) + storedInts(values);
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
     const QByteArray bytes = storeWith([&](CArchive& ar) { set->Serialize(ar); });
     SetPtr<G> loaded = newTopicSet<G>();
@@ -159,18 +156,19 @@ TEST(OrderOfOperationsGenerator, NumberRangeOfEachSize)
 TEST(OrderOfOperationsBuilders, LeavesTargetsAndTheOperationBound)
 {
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bAvoidNegatives = 0; });
+    MOrderOfOpBuilder build(*set->options());
     threadSrand(4);
-    EXPECT_TRUE(set->buildExpression(0, 7, false, false).equalsInteger(7));
-    EXPECT_TRUE(set->buildExpression(21, 0, false, false).equalsInteger(1));
+    EXPECT_TRUE(build.buildExpression(0, 7, false, false).equalsInteger(7));
+    EXPECT_TRUE(build.buildExpression(21, MOrderOfOpBuilder::kAnyValue, false, false).equalsInteger(1));
     for (int i = 0; i < 200; ++i) {
-        const MExpression leaf = set->buildExpression(0, 0, false, false);
+        const MExpression leaf = build.buildExpression(0, MOrderOfOpBuilder::kAnyValue, false, false);
         EXPECT_EQ(leaf.getKind(), kExpressionTerm);
         EXPECT_NE(valueOf(leaf), 0);
         // A target is reached exactly, whatever the operations.
         const int target = randomInt(-60, 60, true);
-        set->resetBuildFailed();
-        const MExpression built = set->buildExpression(randomInt(1, 6), target, false, false);
-        EXPECT_FALSE(set->buildFailed());
+        build.resetBuildFailed();
+        const MExpression built = build.buildExpression(randomInt(1, 6), target, false, false);
+        EXPECT_FALSE(build.buildFailed());
         EXPECT_NEAR(valueOf(built), target, 1e-9) << built.toText().constData();
     }
 }
@@ -242,6 +240,8 @@ TEST(OrderOfOperationsGenerator, SubstitutionNamesTheValuesOfTheLettersItHolds)
         EXPECT_EQ(q.getInstructionText(), "Evaluate using the values given: ");
     });
     EXPECT_GT(withoutY, 0);
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDescription(), "Evaluating Expressions with Integers");
     EXPECT_EQ(set->getDirections(), "Evaluate each using the values given.");
 }
@@ -289,6 +289,8 @@ TEST(OrderOfOperationsGenerator, DecimalAnswersAreDecimalsOfFewPlaces)
         EXPECT_NE(answer.getKind(), kExpressionQuotient);
         EXPECT_LE(answer.getMaxDecimalPlaces(), 3);
     });
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDescription(), "Order of Operations with Decimals");
 }
 
@@ -314,7 +316,7 @@ TEST(OrderOfOperationsBuilders, DisplayOptionsFollowTheStyles)
         });
         MExpression e(kExpressionQuotient, MExpression(kExpressionProduct, MExpression(2), MExpression(-3)),
                       MExpression(5));
-        set->applyDisplayOptions(e);
+        MOrderOfOpBuilder(*set->options()).applyDisplayOptions(e);
         EXPECT_EQ(e.quotientStyle(), c.quotient);
         EXPECT_EQ(e.child(0).productSign(), c.product);
         if (c.negative) {

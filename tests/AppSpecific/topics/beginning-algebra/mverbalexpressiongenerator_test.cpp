@@ -132,7 +132,8 @@ TEST(VerbalExpressionsGenerator, IsMadeByClassNameWithItsDialogAndTexts)
     auto* set = dynamic_cast<G*>(made.get());
     ASSERT_NE(set, nullptr);
     EXPECT_EQ(set->getRuntimeClass(), record);
-    EXPECT_EQ(set->getDirections(), "DIRECTIONS NOT INITIALIZED (MVerbalExpressionGenerator)");
+    // The default options' directions; the title names the topic.
+    EXPECT_EQ(set->getDirections(), "Write each as an algebraic expression.");
     EXPECT_EQ(set->getDescription(), "Writing Verbal Expressions");
     EXPECT_EQ(set->getTrailingSpace(), 750);
     ASSERT_NE(set->options(), nullptr);
@@ -258,7 +259,7 @@ TEST(VerbalExpressionsVocabulary, RelationsFollowTheAdmittedKinds)
     for (int i = 0; i < 4000; ++i) {
         CString words;
         int chance = 0;
-        const int kind = set->chooseRelation(words, chance);
+        const int kind = G::chooseRelation(*set->options(), words, chance);
         ASSERT_GE(kind, 2);
         ASSERT_LE(kind, 5);
         EXPECT_EQ(chance, 100);
@@ -317,6 +318,8 @@ TEST(VerbalExpressionsGenerator, EvaluatePhrasesHoldNumbersOnlyAndWholeAnswers)
             EXPECT_TRUE(static_cast<const MExpression*>(q.choiceAt(i).at(0)->getObject())->isExactInteger());
     });
     EXPECT_GT(divisions, 100);
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDirections(), "Evaluate each expression.");
 }
 
@@ -339,6 +342,8 @@ TEST(VerbalExpressionsGenerator, EquationsOnlyMakeSentencesWithAVariable)
         EXPECT_GE(n, 5);
         EXPECT_LE(n, 50);
     });
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDirections(), "Write each as an algebraic expression.");
 }
 
@@ -405,6 +410,8 @@ TEST(VerbalExpressionsGenerator, InWordsTheBodyIsTheAlgebraAndTheChoicesArePhras
         for (int i = 0; i < q.getNumChoices(); ++i)
             EXPECT_EQ(q.choiceAt(i).at(0)->type(), kMathObjectText);
     });
+    // The set takes the texts with the question it accepts.
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDirections(), "Write each as a verbal expression.");
 }
 

@@ -58,12 +58,12 @@ TEST(PercentChangeKit, AnswersReadBackWithTheirRounding)
 TEST(PercentChangeGenerator, PercentTextsAndTheLimitsOfTheChange)
 {
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nRounding = 0; });
-    EXPECT_EQ(set->changeText(8, 9), "13% increase");
-    EXPECT_EQ(set->changeText(9, 8), "11% decrease");
+    EXPECT_EQ(G::changeText(*set->options(), 8, 9), "13% increase");
+    EXPECT_EQ(G::changeText(*set->options(), 9, 8), "11% decrease");
     set->options()->m_nRounding = 1;
-    EXPECT_EQ(set->changeText(8, 9), "12.5% increase");
-    EXPECT_EQ(set->changeText(100, 112.34), "12.3% increase");
-    EXPECT_EQ(set->rateText(0.025, false), "2.5% decrease");
+    EXPECT_EQ(G::changeText(*set->options(), 8, 9), "12.5% increase");
+    EXPECT_EQ(G::changeText(*set->options(), 100, 112.34), "12.3% increase");
+    EXPECT_EQ(G::rateText(*set->options(), 0.025, false), "2.5% decrease");
 
     threadSrand(9);
     for (int i = 0; i < 500; ++i) {
@@ -101,10 +101,7 @@ TEST(PercentChangeGenerator, IsMadeByClassNameAndStoresTheRoundingLast)
         g.m_bBelow2 = 0;
         g.m_bUseUnits = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 2, 1, 0, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 2, 1, 0, 1, 0 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
     set->options()->updateData(false);
     set->options()->optionsChanged();

@@ -153,10 +153,7 @@ TEST(PercentGenerator, IsMadeByClassNameAndStoresItsFieldsInOrder)
         g.m_bBelow1 = 1;
         g.m_bUseUnits = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 6, 1, 0, 1, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 6, 1, 0, 1, 1 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
     set->options()->updateData(false);
     set->options()->optionsChanged();

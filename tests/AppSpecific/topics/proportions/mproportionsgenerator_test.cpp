@@ -71,10 +71,7 @@ TEST(ProportionsGenerator, StoresNegativesBeforeTheComplexity)
         g.m_bAllowNegative = 1;
         g.m_bCoefNotOne = 0;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 5, 1, 0, 1, 2, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 5, 1, 0, 1, 2, 0 });
     EXPECT_EQ(set->getOptionsFingerprint(), expected);
 }
 

@@ -93,10 +93,7 @@ TEST(FindSideTrigGenerator, StoresVersionOneAndTheSixFieldsInFileOrder)
         g.m_nUseTangent = 0;
         g.m_nSimpleOrientation = 1;
     });
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 7, 0, 1, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 7, 0, 1, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 

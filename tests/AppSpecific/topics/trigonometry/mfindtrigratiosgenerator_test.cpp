@@ -98,7 +98,8 @@ TEST(FindTrigRatiosGenerator, IsMadeByClassNameWithItsDialogAndTexts)
     SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
     auto* set = dynamic_cast<G*>(made.get());
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->getDirections(), "DIRECTIONS NOT SET");
+    // The default options' directions; the title names the topic until a question is made.
+    EXPECT_EQ(set->getDirections(), "Find the value of each trigonometric ratio.");
     EXPECT_EQ(set->getDescription(), "Finding Sine, Cosine, and Tangent");
     ASSERT_NE(set->options(), nullptr);
     EXPECT_EQ(set->options()->m_pGenerator, set);
@@ -139,10 +140,7 @@ TEST(FindTrigRatiosGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
         g.m_nSimpleOrientation = 1;
     });
     // Type, accuracy, sine, cosine, tangent, complexity, simple.
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 1, 0, 1, 0, 0, 1 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 1, 0, 1, 0, 0, 1 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
@@ -223,7 +221,8 @@ TEST(FindTrigRatiosGenerator, TextsFollowTheKindOfQuestion)
             g.m_nComplexity = c.complexity;
             g.m_nAccuracy = c.accuracy;
         });
-        forQuestions(*set, 1, 1, [](const MExpQuestion&) {});
+        // The set takes the texts with the question it accepts.
+        ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
         EXPECT_EQ(set->getDirections(), c.directions);
         EXPECT_EQ(set->getDescription(), c.title);
     }

@@ -81,7 +81,8 @@ TEST(InverseTrigGenerator, IsMadeByClassNameWithItsDialogAndTexts)
     SetPtr<MGenerator> made(dynamic_cast<MGenerator*>(record->CreateObject()));
     auto* set = dynamic_cast<G*>(made.get());
     ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set->getDirections(), "DIRECTIONS NOT SET");
+    // The default options' directions; the title names the topic until a question is made.
+    EXPECT_EQ(set->getDirections(), "Find the measure of the indicated angle to the nearest degree.");
     EXPECT_EQ(set->getDescription(), "Using Inverse Trig Functions");
     EXPECT_EQ(set->options()->windowTitle(), "Using Inverse Trig Functions");
     EXPECT_EQ(set->options()->m_pGenerator, set);
@@ -99,10 +100,7 @@ TEST(InverseTrigGenerator, StoresVersionOneAndTheSevenFieldsInFileOrder)
         g.m_nSimpleOrientation = 1;
     });
     // Type, sides given, sine, cosine, tangent, simple, complexity.
-    const QByteArray expected = storeWith([](CArchive& ar) {
-        for (qint32 v : { 1, 1, 0, 1, 0, 1, 1, 0 })
-            ar.writeInt32(v);
-    });
+    const QByteArray expected = storedInts({ 1, 1, 0, 1, 0, 1, 1, 0 });
     EXPECT_EQ(hexBytes(set->getOptionsFingerprint()), hexBytes(expected));
 }
 
