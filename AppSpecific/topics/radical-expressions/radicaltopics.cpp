@@ -6,6 +6,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 
 #include "topicsupport/sizetable.h"
@@ -70,10 +71,10 @@ MExpression squareRoot(const MExpression& radicand)
 MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues)
 {
     MExpression answer(e);
-    answer.simplify(kStandardMode);
+    answer.simplify(kSimplifyStandard);
     if (!keepAbsoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(kStandardMode);
+        answer.simplify(kSimplifyStandard);
     }
     return answer;
 }
@@ -113,7 +114,7 @@ MExpression termSlip(const MExpression& answer, bool doubled)
             : answer.child(k);
         slip = k == 0 ? term : expressionshorthands::sum(slip, term);
     }
-    slip.simplify(kStandardMode);
+    slip.simplify(kSimplifyStandard);
     return slip;
 }
 

@@ -17,7 +17,6 @@ class MExpression;
 
 namespace radicals {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kSizeCount = 11;
 // The largest number of a size index outside the slider.
