@@ -8,6 +8,7 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
@@ -120,7 +121,7 @@ void coefficientSignature(const MExpression& first, const MExpression& second, i
     const MExpression* sides[2] = { &first, &second };
     for (int s = 0; s < 2; ++s) {
         MExpression e(*sides[s]);
-        e.simplify(kStandardMode);
+        e.simplify(kSimplifyStandard);
         const int d = e.getDegree(false, false);
         for (int k = 0; k < kSignatureTerms; ++k)
             out[s * kSignatureTerms + k] = coefficientOf(e, d - k);
@@ -208,7 +209,7 @@ bool constantSlip(const MMathList& answer, MMathList& slip)
             wrong = MExpression(kExpressionQuotient, MExpression(p < 0 ? -int(q) : int(q)), MExpression(std::abs(p)));
         else
             wrong = MExpression(kExpressionQuotient, MExpression(-p), MExpression(int(q)));
-        wrong.simplify(kAlternativeMode);
+        wrong.simplify(kSimplifyAlternative);
         wrong.setOption(kStackedFraction, false);
         for (int k = 0; k < answer.count(); ++k)
             slip.append(k == i ? MMathObject(wrong) : *answer.at(k));

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the topics of "Rational Expressions" share: the size-of-numbers
-// tables, the simplification modes, the coefficient signature of a
-// numerator and a denominator, stored options brought back into their
-// controls' ranges, the comparison of choices by value (away from the
+// tables, the coefficient signature of a numerator and a denominator,
+// stored options brought back into their controls' ranges, the comparison of choices by value (away from the
 // zeros of their denominators) and the wrong choices that must differ from
 // the answer and from each other.
 
@@ -22,9 +21,6 @@ class QLineEdit;
 
 namespace rational {
 
-constexpr int kStandardMode = 600;
-// Products of polynomials stay factored.
-constexpr int kAlternativeMode = 601;
 constexpr int kStackedFraction = 101;
 constexpr int kDivisionSign = 102;
 constexpr int kChoicesMade = 5;
