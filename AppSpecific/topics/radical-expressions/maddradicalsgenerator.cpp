@@ -18,6 +18,7 @@
 #include "maddradicalsoptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -204,8 +205,8 @@ void MAddRadicalsGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MAddRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
-    radicals::keepInRange(alreadyLike, 0, 1, defaults.alreadyLike);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    topicoption::keepInRange(alreadyLike, 0, 1, defaults.alreadyLike);
 }

@@ -21,6 +21,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
@@ -336,8 +337,8 @@ void MDistanceGenerator::serializeOptions(CArchive& ar)
     const MDistanceFields defaults;
     if (numberFormat == kFormatFiller)
         numberFormat = kFormatIntegers;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
-    radicals::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
-    radicals::keepInRange(useGraph, 0, 1, defaults.useGraph);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
+    topicoption::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
+    topicoption::keepInRange(useGraph, 0, 1, defaults.useGraph);
 }

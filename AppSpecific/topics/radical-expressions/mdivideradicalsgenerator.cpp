@@ -25,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -239,8 +240,8 @@ bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExp
 {
     MRadicalQuotientDraw draw;
     draw.options = o;
-    radicals::keepInRange(draw.options.complexity, 0, kLargestComplexity, 2);
-    radicals::keepInRange(draw.options.coefficientMode, 0, kLargestCoefficientMode, 1);
+    topicoption::keepInRange(draw.options.complexity, 0, kLargestComplexity, 2);
+    topicoption::keepInRange(draw.options.coefficientMode, 0, kLargestCoefficientMode, 1);
     draw.largest = largestNumber(draw.options.numberSize);
     draw.exponentLimit = exponentLimit(draw.largest);
     for (;;) {
@@ -356,10 +357,10 @@ void MDivideRadicalsGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MDivideRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
-    radicals::keepInRange(mustMultiply, 0, 1, defaults.mustMultiply);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    topicoption::keepInRange(mustMultiply, 0, 1, defaults.mustMultiply);
 }

@@ -19,6 +19,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -253,7 +254,7 @@ void MMidpointGenerator::serializeOptions(CArchive& ar)
     // The size index keeps its fallback (13) and a format above 2 its decimal
     // meaning; other values no control offers mean the defaults.
     const MMidpointFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(decimalAnswer, 0, 1, defaults.decimalAnswer);
-    radicals::keepInRange(findEndpoint, 0, 1, defaults.findEndpoint);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(decimalAnswer, 0, 1, defaults.decimalAnswer);
+    topicoption::keepInRange(findEndpoint, 0, 1, defaults.findEndpoint);
 }

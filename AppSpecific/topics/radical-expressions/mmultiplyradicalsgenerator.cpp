@@ -25,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
@@ -250,8 +251,8 @@ bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, M
                                              MAttemptBudget& budget)
 {
     d.options = o;
-    radicals::keepInRange(d.options.coefficientMode, 0, kLargestCoefficientMode, 1);
-    radicals::keepInRange(d.options.complexity, 0, kLargestComplexity, 1);
+    topicoption::keepInRange(d.options.coefficientMode, 0, kLargestCoefficientMode, 1);
+    topicoption::keepInRange(d.options.complexity, 0, kLargestComplexity, 1);
     d.largest = largestNumber(d.options.numberSize);
     d.variable = d.options.useVariables != 0 ? randomVariable() : MExpression(1);
     for (MExpression& work : d.work)
@@ -341,9 +342,9 @@ void MMultiplyRadicalsGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MMultiplyRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
-    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    topicoption::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
 }

@@ -25,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -64,8 +65,6 @@ constexpr int kRadicalRadical = 1;
 constexpr int kRadicalVariable = 2;
 constexpr int kRadicalBinomial = 3;
 
-constexpr int kSwapChance = 50;
-constexpr int kZeroAllowedChance = 50;
 // A single radical not always isolated: alone on its side, else a number added (else a factor).
 constexpr int kAloneChance = 30;
 constexpr int kAddedNumberChance = 65;
@@ -188,7 +187,7 @@ bool MRadicalEquationGenerator::buildSingleRadical(MRadicalEquationDraw& draw, M
                                                    qint32 record[6])
 {
     const int r = draw.range;
-    const int d = randomInt(0, r, randomChance(kZeroAllowedChance));
+    const int d = randomInt(0, r, randomChance(chance::kHalf));
     int target = d * d;
     int range = r;
     int steps = draw.stepCount;
@@ -371,7 +370,7 @@ bool MRadicalEquationGenerator::buildEquation(MRadicalEquationDraw& draw, MEquat
     }
     if (!built)
         return false;
-    if (randomChance(kSwapChance))
+    if (randomChance(chance::kHalf))
         std::swap(left, right);
     equation = MEquation(left, right);
     // Radical = variable draws its roots by the step count but writes the
@@ -391,8 +390,8 @@ MRadicalEquationDraw MRadicalEquationGenerator::drawFor(const MRadicalEquationFi
     const MRadicalEquationFields defaults;
     MRadicalEquationDraw draw;
     draw.options = o;
-    radicals::keepInRange(draw.options.moreSteps, 0, 1, defaults.moreSteps);
-    radicals::keepInRange(draw.options.complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(draw.options.moreSteps, 0, 1, defaults.moreSteps);
+    topicoption::keepInRange(draw.options.complexity, 0, kLargestComplexity, defaults.complexity);
     draw.range = numberRange(draw.options.numberSize);
     return draw;
 }
@@ -459,8 +458,8 @@ void MRadicalEquationGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MRadicalEquationFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(moreSteps, 0, 1, defaults.moreSteps);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(alwaysIsolated, 0, 1, defaults.alwaysIsolated);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(moreSteps, 0, 1, defaults.moreSteps);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(alwaysIsolated, 0, 1, defaults.alwaysIsolated);
 }

@@ -16,6 +16,7 @@
 #include "msimplifyradicaloptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -128,9 +129,9 @@ void MSimplifyRadicalGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (N = 13); a value no other control offers means the default.
     const MSimplifyRadicalFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(numVariables, 0, kLargestVariableCount, defaults.numVariables);
-    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
-    radicals::keepInRange(includeUnsimplified, 0, 1, defaults.includeUnsimplified);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(numVariables, 0, kLargestVariableCount, defaults.numVariables);
+    topicoption::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    topicoption::keepInRange(includeUnsimplified, 0, 1, defaults.includeUnsimplified);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
 }

@@ -50,12 +50,6 @@ int largestNumberOf(const int (&table)[kSizeCount], qint32 index)
     return sizeTableEntry(table, index, kSizeFallback);
 }
 
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)
-{
-    if (field < lo || field > hi)
-        field = fallback;
-}
-
 MExpression noCandidate()
 {
     MExpression invalid;

@@ -33,9 +33,6 @@ extern const char kAbsoluteDirections[];
 // The table's entry for the index, kSizeFallback outside 0 ... 10.
 int largestNumberOf(const int (&table)[kSizeCount], qint32 index);
 
-// A field outside lo ... hi becomes fallback (a stored value no control offers).
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
-
 // An invalid expression: a candidate that is not to be offered, or a part
 // that could not be drawn (a question holding one rejects itself).
 MExpression noCandidate();

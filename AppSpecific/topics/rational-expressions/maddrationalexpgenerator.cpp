@@ -23,6 +23,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -396,11 +397,11 @@ void MAddRationalExpGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MAddRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(operation, 0, kLastOperation, defaults.operation);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    rational::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
-    rational::keepInRange(complexity, 0, kUnlike, defaults.complexity);
-    rational::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(operation, 0, kLastOperation, defaults.operation);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    topicoption::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
+    topicoption::keepInRange(complexity, 0, kUnlike, defaults.complexity);
+    topicoption::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
 }

@@ -23,6 +23,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -370,10 +371,10 @@ void MMultRationalExpGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (n = 13); values no other control offers mean the default.
     const MMultRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(operation, 0, kEither, defaults.operation);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
-    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    rational::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(operation, 0, kEither, defaults.operation);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    topicoption::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
 }

@@ -24,6 +24,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -445,8 +446,8 @@ void MRationalEquationsGenerator::serializeOptions(CArchive& ar)
         return;
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MRationalEquationsFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(requireQuadratic, 0, 1, defaults.requireQuadratic);
-    rational::keepInRange(denominatorContent, 0, 1, defaults.denominatorContent);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(requireQuadratic, 0, 1, defaults.requireQuadratic);
+    topicoption::keepInRange(denominatorContent, 0, 1, defaults.denominatorContent);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
 }

@@ -23,6 +23,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -487,11 +488,11 @@ void MSimplifyRationalExpGenerator::serializeOptions(CArchive& ar)
     // last keeps "more than two factors"; other values no control offers
     // mean the default.
     const MSimplifyRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
-    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
-    rational::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
+    topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    topicoption::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
     if (complexity < 0)
         complexity = defaults.complexity;
 }

@@ -110,12 +110,6 @@ int sumLargestNumber(qint32 index)
     return index >= 0 && index < kSumSizeCount ? kSumLargest[index] : kSizeFallback;
 }
 
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)
-{
-    if (field < lo || field > hi)
-        field = fallback;
-}
-
 void coefficientSignature(const MExpression& first, const MExpression& second, int out[6])
 {
     const MExpression* sides[2] = { &first, &second };

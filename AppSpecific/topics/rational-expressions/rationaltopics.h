@@ -39,9 +39,6 @@ int sumLargestNumber(qint32 index);
 // opposite factor was multiplied out with another factor).
 bool leadsNegative(const MExpression& polynomial);
 
-// A field outside lo ... hi becomes fallback (a stored value no control offers).
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
-
 // The integer parts of the coefficients of the three highest degrees of
 // first (standard form), then of second; 0 where a degree falls below 0.
 void coefficientSignature(const MExpression& first, const MExpression& second, int out[6]);
