@@ -35,8 +35,6 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
-constexpr int kHalfChance = 50;
 constexpr int kFractionChance = 25;
 constexpr int kLargestHalf = 21;
 constexpr int kLargestOddHalf = 10;
@@ -53,7 +51,7 @@ bool isEvenWhole(const MExpression& b)
 // (b·b)/4.
 MExpression squaredHalf(const MExpression& b)
 {
-    return simplified(quotient(product(b, b), MExpression(4)), kStandardMode);
+    return simplified(quotient(product(b, b), MExpression(4)), kSimplifyStandard);
 }
 
 } // namespace
@@ -69,11 +67,12 @@ MCompleteSquareGenerator::~MCompleteSquareGenerator() = default;
 
 // --- trinomials -------------------------------------------------------------------------
 
-bool MCompleteSquareGenerator::makeTrinomial(MExpression& trinomial, int& bTimes1000, MExpression& b) const
+bool MCompleteSquareGenerator::makeTrinomial(const MCompleteSquareFields& o, MExpression& trinomial, int& bTimes1000,
+                                             MExpression& b)
 {
-    const int complexity = options()->complexity;
+    const int complexity = o.complexity;
     const MExpression x = randomVariable(kVariablePool);
-    if (complexity == 0 || (complexity == 2 && randomChance(kHalfChance))) {
+    if (complexity == 0 || (complexity == 2 && randomChance(chance::kHalf))) {
         b = MExpression(2 * randomInt(-kLargestHalf, kLargestHalf, true));
     } else if (randomChance(kFractionChance)) {
         int tries = 0;
@@ -89,25 +88,24 @@ bool MCompleteSquareGenerator::makeTrinomial(MExpression& trinomial, int& bTimes
     if (!b.isValid() || !b.evaluate(&value))
         return false;
     bTimes1000 = int(value * 1000);
-    MExpression linear = simplified(product(b, x), kStandardMode);
+    MExpression linear = simplified(product(b, x), kSimplifyStandard);
     linear.extractFractionCoefficients(true);
-    const MExpression square = simplified(product(x, x), kStandardMode);
+    const MExpression square = simplified(product(x, x), kSimplifyStandard);
     trinomial = sum(sum(square, linear), MExpression("c"));
     return true;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MCompleteSquareGenerator::makeQuestion()
+MQuestion* MCompleteSquareGenerator::makeQuestion(const MCompleteSquareFields& o) const
 {
-    const MCompleteSquareOptions* o = options();
     MExpression trinomial;
     MExpression b;
     int bTimes1000 = 0;
-    const bool sound = makeTrinomial(trinomial, bTimes1000, b);
+    const bool sound = makeTrinomial(o, trinomial, bTimes1000, b);
     const MExpression answer = squaredHalf(b);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, bTimes1000, 0, 0, 0, 0, 0);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(trinomial) };
@@ -121,19 +119,19 @@ MQuestion* MCompleteSquareGenerator::makeQuestion()
         switch (randomInt(0, kLastWrongRule)) {
         case 0:
         case 1:
-            wrong = simplified(quotient(current, MExpression(2)), kStandardMode);
+            wrong = simplified(quotient(current, MExpression(2)), kSimplifyStandard);
             break;
         case 2:
-            wrong = simplified(product(current, current), kStandardMode);
+            wrong = simplified(product(current, current), kSimplifyStandard);
             break;
         case 3:
             wrong = simplified(quotient(product(MExpression(-1), product(current, current)), MExpression(4)),
-                               kStandardMode);
+                               kSimplifyStandard);
             break;
         default: {
             MExpression other;
             int otherTimes1000 = 0;
-            if (!makeTrinomial(other, otherTimes1000, current))
+            if (!makeTrinomial(o, other, otherTimes1000, current))
                 drawn = false;
             wrong = squaredHalf(current);
             break;
@@ -153,20 +151,13 @@ MQuestion* MCompleteSquareGenerator::makeQuestion()
     const bool offered = offerWrongChoices(
         *question, answerKey, false,
         choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedNumberForm(answer), formOf));
-    if (!sound || !offered || !drawn)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && offered && drawn);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MCompleteSquareGenerator::Serialize(CArchive& ar)
+void MCompleteSquareGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &complexity };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -34,10 +34,14 @@ public:
     MCompleteSquareGenerator();
     ~MCompleteSquareGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MCompleteSquareGeneratorBase::makeQuestion;
 
-    // X² + b·X + c; bTimes1000 is b's value times 1000, truncated. False when
-    // a redraw reached its cap.
-    bool makeTrinomial(MExpression& trinomial, int& bTimes1000, MExpression& b) const;
+    // X² + b·X + c of the options' complexity; bTimes1000 is b's value times
+    // 1000, truncated. False when a redraw reached its cap.
+    static bool makeTrinomial(const MCompleteSquareFields& options, MExpression& trinomial, int& bTimes1000,
+                              MExpression& b);
+
+protected:
+    MQuestion* makeQuestion(const MCompleteSquareFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

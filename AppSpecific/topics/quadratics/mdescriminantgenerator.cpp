@@ -36,7 +36,8 @@
 
 M_IMPLEMENT_SERIAL(MDescriminantGenerator, CObject, 1)
 
-const char* const MDescriminantGenerator::kDirections = "DIRECTIONS NOT SET";
+const char* const MDescriminantGenerator::kDirections =
+    "Find the discriminant of each quadratic equation then state the number and type of solutions.";
 const char* const MDescriminantGenerator::kDescription = "Using the Discriminant";
 
 namespace {
@@ -47,7 +48,6 @@ constexpr int kLastKind = 2;
 constexpr int kChoicesMade = 5;
 constexpr int kStateChoices = 3;
 constexpr int kOneSolutionChance = 33;
-constexpr int kHalfChance = 50;
 constexpr int kRandomKindChance = 65;
 constexpr int kChangeAnywayChance = 30;
 constexpr int kChangeChance = 80;
@@ -110,14 +110,45 @@ int textKey(int kind, bool discriminate)
     return !discriminate && kind == kTwoIrrational ? kTwoRational : kind;
 }
 
+
+// One question's quadratic, drawn from the options: the last drawn
+// coefficients and variable, which the wrong choices start from.
+class DiscriminantDraw
+{
+public:
+    explicit DiscriminantDraw(const MDescriminantFields& options)
+        : o(options)
+    {
+    }
+
+    // Draws a, b and c and makes the body, the answer and the record (a, b,
+    // c, form); false when the redraws spent the budget.
+    bool makeQuestionContent(MMathList& body, MMathList& answer, qint32 record[4], MAttemptBudget& budget);
+    void makeEquationList(MMathList& list) const;
+    // The answer for a triple; randomKind puts a random type of solutions in
+    // place of the triple's own. key receives the list's value (D and type).
+    void makeAnswerList(MMathList& list, qint64 a, qint64 b, qint64 c, bool randomKind, int* key = nullptr) const;
+    void makeWrongAnswerList(MMathList& list, int* key) const;
+    int kind() const { return indexOrDefault(o.questionKind, kLastKind, MDescriminantFields().questionKind); }
+
+    int coefA = 1;
+    int coefB = 0;
+    int coefC = 0;
+    MExpression variable;
+
+private:
+    int largestNumber() const { return MDescriminantGenerator::largestNumberOfIndex(o.numberSize); }
+
+    const MDescriminantFields& o;
+};
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MDescriminantGenerator::MDescriminantGenerator()
-    : MDescriminantGeneratorBase(kDirections, kDescription)
+    : MDescriminantGeneratorBase(kDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MDescriminantGenerator::~MDescriminantGenerator() = default;
@@ -132,31 +163,26 @@ int MDescriminantGenerator::largestNumber() const
     return largestNumberOfIndex(options()->numberSize);
 }
 
-int MDescriminantGenerator::kind() const
+void MDescriminantGenerator::writeOptionTexts(const MDescriminantFields& o, MSetTexts& texts)
 {
-    return indexOrDefault(options()->questionKind, kLastKind, MDescriminantFields().questionKind);
-}
-
-void MDescriminantGenerator::writeOptionTexts()
-{
-    const KindTexts& texts = kKindTexts[indexOrDefault(questionKind, kLastKind, MDescriminantFields().questionKind)];
-    directions = texts.directions;
-    description = texts.title;
+    const KindTexts& kindTexts =
+        kKindTexts[indexOrDefault(o.questionKind, kLastKind, MDescriminantFields().questionKind)];
+    texts.directions = kindTexts.directions;
+    texts.description = kindTexts.title;
 }
 
 // --- the lists ----------------------------------------------------------------------------
 
-bool MDescriminantGenerator::makeQuestionContent(MMathList& body, MMathList& answer, qint32 record[4],
-                                                 MAttemptBudget& budget)
+bool DiscriminantDraw::makeQuestionContent(MMathList& body, MMathList& answer, qint32 record[4],
+                                           MAttemptBudget& budget)
 {
-    const MDescriminantOptions* o = options();
     const int n = largestNumber();
     const int questionKind = kind();
     variable = randomVariable();
     int target = 0;
     if (questionKind == 0) {
         target = randomInt(1, 4);
-    } else if (questionKind == 2 && !o->discriminateKinds) {
+    } else if (questionKind == 2 && !o.discriminateKinds) {
         target = randomInt(1, 3);
         if (target == kTwoIrrational)
             target = kNoRealSolution;
@@ -164,10 +190,10 @@ bool MDescriminantGenerator::makeQuestionContent(MMathList& body, MMathList& ans
         target = randomInt(1, 4);
     } else if (randomChance(kOneSolutionChance)) {
         target = kOneSolution;
-    } else if (randomChance(kHalfChance)) {
+    } else if (randomChance(chance::kHalf)) {
         target = kNoRealSolution;
     } else {
-        target = randomChance(kHalfChance) ? kTwoRational : kTwoIrrational;
+        target = randomChance(chance::kHalf) ? kTwoRational : kTwoIrrational;
     }
     bool accepted = false;
     while (!accepted) {
@@ -184,24 +210,24 @@ bool MDescriminantGenerator::makeQuestionContent(MMathList& body, MMathList& ans
     record[0] = coefA;
     record[1] = coefB;
     record[2] = coefC;
-    record[3] = o->equationForm;
+    record[3] = o.equationForm;
     return true;
 }
 
-void MDescriminantGenerator::makeEquationList(MMathList& list) const
+void DiscriminantDraw::makeEquationList(MMathList& list) const
 {
     quadsolve::MQuadratic q;
     q.variable = variable;
     quadsolve::setCoefficients(q, coefA, coefB, coefC);
     list.clear();
     list.append(MMathObject(quadsolve::arrangedEquation(q.expression, q.variable, q.A, q.B, q.C,
-                                                        options()->equationForm, largestNumber(), true)));
+                                                        o.equationForm, largestNumber(), true)));
 }
 
-void MDescriminantGenerator::makeAnswerList(MMathList& list, qint64 a, qint64 b, qint64 c, bool randomKind,
-                                            int* key) const
+void DiscriminantDraw::makeAnswerList(MMathList& list, qint64 a, qint64 b, qint64 c, bool randomKind,
+                                      int* key) const
 {
-    const bool discriminate = options()->discriminateKinds != 0;
+    const bool discriminate = o.discriminateKinds != 0;
     const qint64 d = quadsolve::discriminant(a, b, c);
     const int solutions = randomKind ? randomInt(1, 4) : solutionKind(d);
     const int questionKind = kind();
@@ -223,7 +249,7 @@ void MDescriminantGenerator::makeAnswerList(MMathList& list, qint64 a, qint64 b,
     }
 }
 
-void MDescriminantGenerator::makeWrongAnswerList(MMathList& list, int* key) const
+void DiscriminantDraw::makeWrongAnswerList(MMathList& list, int* key) const
 {
     const int n = largestNumber();
     const bool randomKind = randomChance(kRandomKindChance);
@@ -264,22 +290,20 @@ void MDescriminantGenerator::makeWrongAnswerList(MMathList& list, int* key) cons
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MDescriminantGenerator::makeQuestion()
+MQuestion* MDescriminantGenerator::makeQuestion(const MDescriminantFields& o) const
 {
-    const MDescriminantOptions* o = options();
-    const int questionKind = kind();
+    DiscriminantDraw draw(o);
+    const int questionKind = draw.kind();
     MAttemptBudget budget;
     MMathList body;
     MMathList answer;
     qint32 record[4] = { 0, 0, 0, 0 };
-    const bool sound = makeQuestionContent(body, answer, record, budget);
+    const bool sound = draw.makeQuestionContent(body, answer, record, budget);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], 0, 0);
     const KindTexts& texts = kKindTexts[questionKind];
     question->setInstruction(CString(texts.instruction), true);
-    directions = texts.directions;
-    description = texts.title;
     question->setChoice(0, answer, true);
 
     bool offered = true;
@@ -295,14 +319,14 @@ MQuestion* MDescriminantGenerator::makeQuestion()
         question->setNumChoicesShown(std::min(question->getNumChoicesShown(), kStateChoices));
     } else {
         int answerKey = 0;
-        makeAnswerList(answer, coefA, coefB, coefC, false, &answerKey);
+        draw.makeAnswerList(answer, draw.coefA, draw.coefB, draw.coefC, false, &answerKey);
         QSet<int> keys{ answerKey };
         for (int position = 1; offered && position < kChoicesMade; ++position) {
             bool placed = false;
             for (int attempt = 0; !placed && attempt < kRandomRedrawCap; ++attempt) {
                 MMathList wrong;
                 int key = 0;
-                makeWrongAnswerList(wrong, &key);
+                draw.makeWrongAnswerList(wrong, &key);
                 if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
                     keys.insert(key);
                     placed = true;
@@ -311,23 +335,17 @@ MQuestion* MDescriminantGenerator::makeQuestion()
             offered = placed;
         }
     }
-    if (!sound || !offered || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && offered && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDescriminantGenerator::Serialize(CArchive& ar)
+void MDescriminantGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize, &questionKind, &equationForm, &discriminateKinds };
     serializeOptionInts(ar, kStoredVersion, fields);
     if (!ar.isStoring()) {
         // A kind outside its group would have no texts.
         questionKind = indexOrDefault(questionKind, kLastKind, MDescriminantFields().questionKind);
-        settingsToDialog();
     }
 }

@@ -39,33 +39,18 @@ public:
     MDescriminantGenerator();
     ~MDescriminantGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDescriminantGeneratorBase::makeQuestion;
 
     // 0 -> 4, 1 -> 6, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 16, 7 -> 20,
     // 8 -> 50, 9 -> 100; any other position -> 13.
     static int largestNumberOfIndex(int index);
     int largestNumber() const;
 
-    // Draws a, b and c into the working members and makes the body, the
-    // answer and the record (a, b, c, form); false when the redraws spent
-    // the budget.
-    bool makeQuestionContent(MMathList& body, MMathList& answer, qint32 record[4], MAttemptBudget& budget);
-    void makeEquationList(MMathList& list) const;
-    // The answer for a triple; randomKind puts a random type of solutions in
-    // place of the triple's own. key receives the list's value (D and type).
-    void makeAnswerList(MMathList& list, qint64 a, qint64 b, qint64 c, bool randomKind, int* key = nullptr) const;
-    void makeWrongAnswerList(MMathList& list, int* key) const;
-
-    // The last drawn coefficients and variable, not stored.
-    int coefA = 1;
-    int coefB = 0;
-    int coefC = 0;
-    MExpression variable;
-
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MDescriminantFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    int kind() const;
+    // The directions and the title name what the question kind asks for.
+    static void writeOptionTexts(const MDescriminantFields& options, MSetTexts& texts);
 };

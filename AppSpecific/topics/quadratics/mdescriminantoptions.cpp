@@ -5,10 +5,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdescriminantoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 9;
+
+// The presets' values; the question type stays.
+using Fields = MDescriminantFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                            Easy Medium Hard
+    { &Fields::numberSize,         1,   3,     5 },
+    { &Fields::questionKind,       0,   2,     2 },
+    { &Fields::equationForm,       0,   1,     3 },
+    { &Fields::discriminateKinds,  0,   0,     1 },
+};
 
 } // namespace
 
@@ -37,34 +48,22 @@ void MDescriminantOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_DESCRIMINATE, &discriminateKinds);
 }
 
-void MDescriminantOptions::optionsChanged()
+void MDescriminantOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(QString::number(MDescriminantGenerator::largestNumberOfIndex(numberSize)));
-    updateExamples();
-}
-
-void MDescriminantOptions::setPreset(qint32 size, qint32 kind, qint32 form, qint32 discriminate)
-{
-    numberSize = size;
-    questionKind = kind;
-    equationForm = form;
-    discriminateKinds = discriminate;
 }
 
 void MDescriminantOptions::setEasyOptions()
 {
-    setPreset(1, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDescriminantOptions::setMediumOptions()
 {
-    setPreset(3, 2, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDescriminantOptions::setHardOptions()
 {
-    setPreset(5, 2, 3, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -25,14 +25,15 @@ public:
     Ui::MDescriminantOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 kind, qint32 form, qint32 discriminate);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MDescriminantOptions* m_ui;
 };

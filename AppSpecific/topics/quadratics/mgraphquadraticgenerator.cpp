@@ -21,6 +21,7 @@
 
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -44,14 +45,11 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
-constexpr int kExpandedMode = 603;
 constexpr int kChoicesMade = 5;
 constexpr int kFractionChance = 30;
 constexpr int kNarrowChance = 80;
 constexpr int kMiddleChance = 60;
 constexpr int kKeepFractionChance = 80;
-constexpr int kHalfChance = 50;
 constexpr int kLargestShift = 4;
 constexpr int kWrongRules = 8;
 constexpr int kNamedAttempts = 30;
@@ -74,12 +72,6 @@ const char kFunctionDirections[] = "Sketch the graph of each function.";
 const char kFunctionDescription[] = "Graphing Quadratic Functions";
 const char kInequalityDirections[] = "Sketch the graph of each inequality.";
 const char kInequalityDescription[] = "Graphing Quadratic Inequalities";
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    return e.evaluate(&v) ? v : std::nan("");
-}
 
 double quadraticAt(double a, double b, double c, double x)
 {
@@ -133,6 +125,40 @@ bool sameFunction(const MExpression& f, const MExpression& g)
     return true;
 }
 
+
+// One question's functions, drawn from the options and the set's kind: the
+// transformational form of the latest function.
+class GraphDraw
+{
+public:
+    using Function = MGraphQuadraticGenerator::Function;
+    static constexpr qint32 kKindInequality = MGraphQuadraticGenerator::kKindInequality;
+    static constexpr int kRelationEquals = MGraphQuadraticGenerator::kRelationEquals;
+
+    GraphDraw(const MGraphQuadraticFields& options, qint32 kind)
+        : o(options)
+        , p_nKind(kind)
+    {
+    }
+
+    // 1, or 1/n or n with n nonzero in [-2, 2] (80 %), [-3, 3] or [-4, 4].
+    MExpression makeLeadingCoefficient() const;
+    // False when a redraw spent the budget.
+    bool makeFunction(Function& f, MAttemptBudget& budget);
+    // Axes, grid and labels, then the curve (or boundary and shading) of
+    // y R t, unless curveOnly leaves the axes out.
+    void drawPlane(MGeometryGraph& plane, const MExpression& t, int relation, int colour, int secondColour,
+                   int shadeColour, bool curveOnly) const;
+
+    // The two sides of the transformational form of the latest function.
+    MExpression transformLeft;
+    MExpression transformRight;
+
+private:
+    const MGraphQuadraticFields& o;
+    const qint32 p_nKind;
+};
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
@@ -156,22 +182,20 @@ MGraphQuadraticInequalityGenerator::MGraphQuadraticInequalityGenerator()
 
 // --- functions ------------------------------------------------------------------------
 
-MExpression MGraphQuadraticGenerator::makeLeadingCoefficient() const
+MExpression GraphDraw::makeLeadingCoefficient() const
 {
-    const MGraphQuadraticOptions* o = options();
-    if (o->p_bLeadCoefOne)
+    if (o.p_bLeadCoefOne)
         return MExpression(1);
-    if (o->p_bFractions && randomChance(kFractionChance))
+    if (o.p_bFractions && randomChance(kFractionChance))
         return quotient(num(1), num(leadingInteger()));
     return MExpression(leadingInteger());
 }
 
-bool MGraphQuadraticGenerator::makeFunction(Function& f, MAttemptBudget& budget)
+bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
 {
     const MGraphQuadraticFields defaults;
-    const MGraphQuadraticOptions* o = options();
-    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
-    const int form = indexOrDefault(o->p_nForm, 2, defaults.p_nForm);
+    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int form = indexOrDefault(o.p_nForm, 2, defaults.p_nForm);
     f.relation = p_nKind == kKindInequality ? randomInequalitySign() : kRelationEquals;
 
     if (complexity == 0) {
@@ -184,9 +208,9 @@ bool MGraphQuadraticGenerator::makeFunction(Function& f, MAttemptBudget& budget)
                 return false;
             f.a = makeLeadingCoefficient();
             const int n = randomInt(-kLargestShift, kLargestShift, true);
-            f.b = simplified(product(product(num(2), f.a), num(n)), kStandardMode);
+            f.b = simplified(product(product(num(2), f.a), num(n)), kSimplifyStandard);
             const int k = randomInt(-kLargestShift, kLargestShift, true);
-            f.c = simplified(sum(num(k), quotient(product(f.b, f.b), product(num(4), f.a))), kStandardMode);
+            f.c = simplified(sum(num(k), quotient(product(f.b, f.b), product(num(4), f.a))), kSimplifyStandard);
         } while (f.c.kind() == kExpressionQuotient);
     } else {
         f.a = makeLeadingCoefficient();
@@ -194,43 +218,43 @@ bool MGraphQuadraticGenerator::makeFunction(Function& f, MAttemptBudget& budget)
         f.b = sum(f.a, product(product(num(2), f.a), num(u)));
         const int k = randomInt(-kLargestShift, kLargestShift, true);
         f.c = sum(num(k), quotient(product(f.b, f.b), product(num(4), f.a)));
-        if (!o->p_bFractions || randomChance(kKeepFractionChance)) {
-            const double c = valueOf(f.c);
+        if (!o.p_bFractions || randomChance(kKeepFractionChance)) {
+            const double c = topicvalue::orNan(f.c);
             if (c != std::trunc(c))
                 f.c = MExpression(int(std::trunc(c)));
         }
     }
-    const double values[3] = { valueOf(f.a), valueOf(f.b), valueOf(f.c) };
+    const double values[3] = { topicvalue::orNan(f.a), topicvalue::orNan(f.b), topicvalue::orNan(f.c) };
     for (int i = 0; i < 3; ++i)
         f.signature[i] = int(std::trunc(kSignatureScale * values[i]));
 
     const MExpression x = letter("x");
     const MExpression y = letter("y");
     if (form == 2) {
-        f.t = simplified(quadratic(f.a, f.b, f.c), kExpandedMode);
-        f.a.simplify(kStandardMode, nullptr, 0);
-        f.b.simplify(kStandardMode, nullptr, 0);
-        f.c.simplify(kStandardMode, nullptr, 0);
-        const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kStandardMode);
+        f.t = simplified(quadratic(f.a, f.b, f.c), kSimplifyWithDivision);
+        f.a.simplify(kSimplifyStandard, nullptr, 0);
+        f.b.simplify(kSimplifyStandard, nullptr, 0);
+        f.c.simplify(kSimplifyStandard, nullptr, 0);
+        const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kSimplifyStandard);
         const MExpression two(2);
-        m_transformRight = m.isEquivalentTo(MExpression(0)) ? MExpression(kExpressionPower, x, two)
+        transformRight = m.isEquivalentTo(MExpression(0)) ? MExpression(kExpressionPower, x, two)
                                                              : MExpression(kExpressionPower, sum(x, m), two);
         const MExpression q = simplified(difference(quotient(product(f.b, f.b), product(num(4), f.a)), f.c),
-                                         kStandardMode);
-        m_transformLeft = q.isEquivalentTo(MExpression(0)) ? y : sum(y, q);
-        const MExpression p = simplified(quotient(num(1), f.a), kStandardMode);
-        m_transformLeft = timesCoefficient(p, m_transformLeft);
+                                         kSimplifyStandard);
+        transformLeft = q.isEquivalentTo(MExpression(0)) ? y : sum(y, q);
+        const MExpression p = simplified(quotient(num(1), f.a), kSimplifyStandard);
+        transformLeft = timesCoefficient(p, transformLeft);
     } else if (form == 1 && complexity != 0) {
-        f.a.simplify(kStandardMode, nullptr, 0);
-        f.b.simplify(kStandardMode, nullptr, 0);
-        f.c.simplify(kStandardMode, nullptr, 0);
-        const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kStandardMode);
+        f.a.simplify(kSimplifyStandard, nullptr, 0);
+        f.b.simplify(kSimplifyStandard, nullptr, 0);
+        f.c.simplify(kSimplifyStandard, nullptr, 0);
+        const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kSimplifyStandard);
         f.t = timesCoefficient(f.a, MExpression(kExpressionPower, sum(x, m), MExpression(2)));
         const MExpression vertexY = simplified(
-            sum(quotient(product(product(num(-1), f.b), f.b), product(num(4), f.a)), f.c), kStandardMode);
+            sum(quotient(product(product(num(-1), f.b), f.b), product(num(4), f.a)), f.c), kSimplifyStandard);
         f.t = sum(f.t, vertexY);
     } else {
-        f.t = simplified(quadratic(f.a, f.b, f.c), kExpandedMode);
+        f.t = simplified(quadratic(f.a, f.b, f.c), kSimplifyWithDivision);
         f.t.sortByDegree();
         f.t.extractFractionCoefficients(true);
     }
@@ -242,9 +266,9 @@ bool MGraphQuadraticGenerator::makeFunction(Function& f, MAttemptBudget& budget)
 void MGraphQuadraticGenerator::setGraphRange(MGeometryGraph& plane, const MExpression& aExpr,
                                              const MExpression& bExpr, const MExpression& cExpr)
 {
-    const double a = valueOf(aExpr);
-    const double b = valueOf(bExpr);
-    const double c = valueOf(cExpr);
+    const double a = topicvalue::orNan(aExpr);
+    const double b = topicvalue::orNan(bExpr);
+    const double c = topicvalue::orNan(cExpr);
     const double h = -b / (2 * a);
     const double left = h - 2;
     const double right = h + 2;
@@ -260,7 +284,7 @@ void MGraphQuadraticGenerator::setGraphRange(MGeometryGraph& plane, const MExpre
     }
     const bool leftSlack = xMin < 0 && xMin < left;
     const bool rightSlack = xMax > 0 && xMax > right;
-    if (rightSlack && (!leftSlack || randomChance(kHalfChance))) {
+    if (rightSlack && (!leftSlack || randomChance(chance::kHalf))) {
         const int s = randomInt(0, int(std::trunc(xMax - std::max(right, 0.0))));
         xMin -= s;
         xMax -= s;
@@ -276,8 +300,8 @@ void MGraphQuadraticGenerator::setGraphRange(MGeometryGraph& plane, const MExpre
     plane.setRange(xMin, xMax, yMin, yMax);
 }
 
-void MGraphQuadraticGenerator::drawPlane(MGeometryGraph& plane, const MExpression& t, int relation, int colour,
-                                         int secondColour, int shadeColour, bool curveOnly) const
+void GraphDraw::drawPlane(MGeometryGraph& plane, const MExpression& t, int relation, int colour, int secondColour,
+                          int shadeColour, bool curveOnly) const
 {
     if (!curveOnly)
         plane.buildAxesAndGrid(MAxesOptions());
@@ -291,25 +315,26 @@ void MGraphQuadraticGenerator::drawPlane(MGeometryGraph& plane, const MExpressio
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MGraphQuadraticGenerator::makeQuestion()
+MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o) const
 {
     const MGraphQuadraticFields defaults;
-    const MGraphQuadraticOptions* o = options();
-    const int form = indexOrDefault(o->p_nForm, 2, defaults.p_nForm);
-    const int notation = indexOrDefault(o->p_nNotation, 1, defaults.p_nNotation);
+    GraphDraw draw(o, p_nKind);
+    const int form = indexOrDefault(o.p_nForm, 2, defaults.p_nForm);
+    const int notation = indexOrDefault(o.p_nNotation, 1, defaults.p_nNotation);
     const bool inequality = p_nKind == kKindInequality;
     MAttemptBudget budget;
 
     Function f;
-    bool sound = makeFunction(f, budget);
-    m_usedFunctions.clear();
-    m_usedFunctions.append(qMakePair(f.t, f.relation));
+    bool sound = draw.makeFunction(f, budget);
+    // The functions of the question, with their relations.
+    QList<QPair<MExpression, int>> usedFunctions;
+    usedFunctions.append(qMakePair(f.t, f.relation));
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, f.signature[0], f.signature[1], f.signature[2], 0, 0, 0);
     question->setInstruction(CString(kInstruction), true);
 
-    if (sound && o->p_bProvideGraph) {
+    if (sound && o.p_bProvideGraph) {
         MGeometryGraph work;
         work.setSize(kWorkPlaneSize, kWorkPlaneSize);
         setGraphRange(work, f.a, f.b, f.c);
@@ -317,23 +342,23 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion()
         question->setWorkShape(work);
         // The overlay holds only the curve, on the blank plane's window.
         work.deleteAllElements();
-        drawPlane(work, f.t, f.relation, kRed, inequality ? kRed : kBlue, kRed, true);
+        draw.drawPlane(work, f.t, f.relation, kRed, inequality ? kRed : kBlue, kRed, true);
         question->setAnswerShape(work);
     }
 
     MGeometryGraph answer;
     answer.setSize(kAnswerPlaneSize, kAnswerPlaneSize);
     setGraphRange(answer, f.a, f.b, f.c);
-    drawPlane(answer, f.t, f.relation, kBlue, kBlue, kShadingGrey, false);
+    draw.drawPlane(answer, f.t, f.relation, kBlue, kBlue, kShadingGrey, false);
 
     MMathList body;
     int relation = f.relation;
     if (form == 2 && inequality) {
-        if (valueOf(f.a) < 0)
+        if (topicvalue::orNan(f.a) < 0)
             relation = mirrorRelationCode(relation);
-        body.append(MMathObject(MInequality(m_transformLeft, relation, m_transformRight)));
+        body.append(MMathObject(MInequality(draw.transformLeft, relation, draw.transformRight)));
     } else if (form == 2) {
-        body.append(MMathObject(MEquation(m_transformLeft, m_transformRight)));
+        body.append(MMathObject(MEquation(draw.transformLeft, draw.transformRight)));
     } else if (!inequality && notation == 1) {
         MExpression evaluation;
         buildEvaluation(evaluation, letter("f"), letter("x"));
@@ -362,15 +387,15 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion()
         if (attempts < kNamedAttempts) {
             const int rule = randomInt(0, kWrongRules - 1);
             if (rule == 0) {
-                candidate = quadratic(a, simplified(product(num(-1), b), kStandardMode), c);
-                setGraphRange(answer, a, simplified(product(num(-1), b), kStandardMode), c);
+                candidate = quadratic(a, simplified(product(num(-1), b), kSimplifyStandard), c);
+                setGraphRange(answer, a, simplified(product(num(-1), b), kSimplifyStandard), c);
             } else if (rule == 1 || rule == 2) {
-                const MExpression lead = rule == 1 ? b : simplified(product(num(-1), b), kStandardMode);
+                const MExpression lead = rule == 1 ? b : simplified(product(num(-1), b), kSimplifyStandard);
                 candidate = quadratic(num(1), lead, c);
                 setGraphRange(answer, num(1), lead, c);
             } else {
                 Function g;
-                if (!makeFunction(g, budget)) {
+                if (!draw.makeFunction(g, budget)) {
                     sound = false;
                     break;
                 }
@@ -395,32 +420,27 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion()
                                                             true, false);
             candidate = product(second, first);
         }
-        candidate.simplify(kExpandedMode, nullptr, 0);
+        candidate.simplify(kSimplifyWithDivision, nullptr, 0);
         ++attempts;
-        drawPlane(answer, candidate, relation, kBlue, kBlue, kShadingGrey, false);
+        draw.drawPlane(answer, candidate, relation, kBlue, kBlue, kShadingGrey, false);
         bool used = false;
-        for (const QPair<MExpression, int>& earlier : m_usedFunctions)
+        for (const QPair<MExpression, int>& earlier : usedFunctions)
             used = used || (earlier.second == relation && sameFunction(earlier.first, candidate));
         if (used || !question->setChoiceObject(position, MMathObject(answer), false))
             continue;
-        m_usedFunctions.append(qMakePair(candidate, relation));
+        usedFunctions.append(qMakePair(candidate, relation));
         ++position;
     }
 
-    if (!o->p_bProvideGraph)
+    if (!o.p_bProvideGraph)
         question->setTrailingSpace(m_nSpaceTrailing);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MGraphQuadraticGenerator::Serialize(CArchive& ar)
+void MGraphQuadraticGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_bMultipleChoice, &p_nForm,        &p_nNotation,    &p_nComplexity,
                                &p_bLeadCoefOne,    &p_bFractions,   &p_bProvideGraph };
     if (ar.isStoring()) {
@@ -439,5 +459,4 @@ void MGraphQuadraticGenerator::Serialize(CArchive& ar)
         p_nKind = kind == kKindInequality ? kKindInequality : kKindFunction;
     }
     options()->setInequalityMode(p_nKind == kKindInequality);
-    settingsToDialog();
 }

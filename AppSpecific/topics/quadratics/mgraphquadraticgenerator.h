@@ -57,29 +57,17 @@ public:
     explicit MGraphQuadraticGenerator(qint32 kind = kKindFunction);
     ~MGraphQuadraticGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MGraphQuadraticGeneratorBase::makeQuestion;
 
-    // 1, or 1/n or n with n nonzero in [-2, 2] (80 %), [-3, 3] or [-4, 4].
-    MExpression makeLeadingCoefficient() const;
-    // False when a redraw spent the budget.
-    bool makeFunction(Function& f, MAttemptBudget& budget);
     // The window around the vertex of ax² + bx + c, two units either side,
     // holding the origin, squared up and shifted by a random slack.
     static void setGraphRange(MGeometryGraph& plane, const MExpression& a, const MExpression& b, const MExpression& c);
-    // Axes, grid and labels, then the curve (or boundary and shading) of
-    // y R t, unless curveOnly leaves the axes out.
-    void drawPlane(MGeometryGraph& plane, const MExpression& t, int relation, int colour, int secondColour,
-                   int shadeColour, bool curveOnly) const;
 
     qint32 p_nKind = kKindFunction;
-    // The two sides of the transformational form of the latest function.
-    MExpression m_transformLeft;
-    MExpression m_transformRight;
 
-private:
-    // The functions of the question being made, with their relations.
-    QList<QPair<MExpression, int>> m_usedFunctions;
+protected:
+    MQuestion* makeQuestion(const MGraphQuadraticFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };
 
 // "Graphing quadratic inequalities": the same generator of kind 65.

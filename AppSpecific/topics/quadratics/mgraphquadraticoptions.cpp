@@ -3,6 +3,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mgraphquadraticoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,19 @@ namespace {
 constexpr qint32 kVertexForm = 1;
 constexpr qint32 kTransformationalForm = 2;
 constexpr qint32 kVertexAtLatticePoint = 1;
+
+// The presets' values; the question type stays. Easy is y = (x + m)^2 + k,
+// the parabola y = x^2 moved to a lattice point: the parabolas y = a x^2
+// alone are eight, too few for a set of 20.
+using Fields = MGraphQuadraticFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                         Easy                   Medium Hard
+    { &Fields::p_nForm,        kVertexForm,           0,     0 },
+    { &Fields::p_nNotation,    0,                     0,     0 },
+    { &Fields::p_nComplexity,  kVertexAtLatticePoint, 1,     2 },
+    { &Fields::p_bLeadCoefOne, 1,                     0,     0 },
+    { &Fields::p_bFractions,   0,                     0,     1 },
+};
 
 } // namespace
 
@@ -47,11 +61,8 @@ void MGraphQuadraticOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_PROVIDEGRAPH, &p_bProvideGraph);
 }
 
-void MGraphQuadraticOptions::optionsChanged()
+void MGraphQuadraticOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const bool shown = m_bInequality == 0;
     m_ui->groupBox_Notation->setVisible(shown);
     m_ui->IDC_YNOTATION->setVisible(shown);
@@ -59,32 +70,19 @@ void MGraphQuadraticOptions::optionsChanged()
     const bool notation = p_nForm != kTransformationalForm;
     m_ui->IDC_YNOTATION->setEnabled(notation);
     m_ui->IDC_FUNCTIONNOTATION->setEnabled(notation);
-    updateExamples();
-}
-
-void MGraphQuadraticOptions::setPreset(qint32 form, qint32 notation, qint32 complexity, qint32 leadCoefOne,
-                                       qint32 fractions)
-{
-    p_nForm = form;
-    p_nNotation = notation;
-    p_nComplexity = complexity;
-    p_bLeadCoefOne = leadCoefOne;
-    p_bFractions = fractions;
 }
 
 void MGraphQuadraticOptions::setEasyOptions()
 {
-    // y = (x + m)^2 + k, the parabola y = x^2 moved to a lattice point: the
-    // parabolas y = a x^2 alone are eight, too few for a set of 20.
-    setPreset(kVertexForm, 0, kVertexAtLatticePoint, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MGraphQuadraticOptions::setMediumOptions()
 {
-    setPreset(0, 0, 1, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MGraphQuadraticOptions::setHardOptions()
 {
-    setPreset(0, 0, 2, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -31,14 +31,15 @@ public:
     qint32 m_bInequality = 0;
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type and the work plane stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 form, qint32 notation, qint32 complexity, qint32 leadCoefOne, qint32 fractions);
+protected:
+    // The notation boxes, shown for functions and enabled outside the transformational form.
+    void followOptions() override;
 
+private:
     Ui::MGraphQuadraticOptions* m_ui;
 };

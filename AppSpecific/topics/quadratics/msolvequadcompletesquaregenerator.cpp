@@ -36,7 +36,6 @@ using namespace topicexpr;
 using quadsolve::MQuadratic;
 
 constexpr int kNoSolutionChance = 10;
-constexpr int kHalfChance = 50;
 constexpr int kRationalChance = 60;
 constexpr int kLastFractionsIndex = 1;
 constexpr int kLastWrongRule = 8;
@@ -61,18 +60,18 @@ int MSolveQuadCompleteSquareGenerator::largestNumber() const
 
 // --- quadratics ------------------------------------------------------------------------
 
-bool MSolveQuadCompleteSquareGenerator::makeQuadratic(MQuadratic& q, MAttemptBudget& budget) const
+bool MSolveQuadCompleteSquareGenerator::makeQuadratic(const MSolveQuadCompleteSquareFields& o, MQuadratic& q,
+                                                      MAttemptBudget& budget)
 {
-    const MSolveQuadCompleteSquareOptions* o = options();
-    const qint64 n = largestNumber();
+    const qint64 n = quadsolve::largestNumberOfIndex(o.numberSize);
     for (;;) {
         if (!budget.spend())
             return false;
         q.variable = randomVariable();
-        const int lead = o->leadingCoefficient;
-        const int a = lead == 1 || (lead == 2 && randomChance(kHalfChance)) ? randomInt(2, int(n)) : 1;
+        const int lead = o.leadingCoefficient;
+        const int a = lead == 1 || (lead == 2 && randomChance(chance::kHalf)) ? randomInt(2, int(n)) : 1;
         int b = 0;
-        if (o->fractionsRequired == 1) {
+        if (o.fractionsRequired == 1) {
             do {
                 if (!budget.spend())
                     return false;
@@ -85,7 +84,7 @@ bool MSolveQuadCompleteSquareGenerator::makeQuadratic(MQuadratic& q, MAttemptBud
                 b = 2 * randomInt(-int(n), int(n), true);
             } while (b % (2 * a) != 0);
         }
-        const bool none = o->includeNoRealSolution && randomChance(kNoSolutionChance);
+        const bool none = o.includeNoRealSolution && randomChance(kNoSolutionChance);
         // c = N² is the most that can make D negative.
         if (none && qint64(b) * b >= 4 * a * n * n)
             continue;
@@ -106,14 +105,14 @@ bool MSolveQuadCompleteSquareGenerator::makeQuadratic(MQuadratic& q, MAttemptBud
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
+MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion(const MSolveQuadCompleteSquareFields& o) const
 {
-    const MSolveQuadCompleteSquareOptions* o = options();
     MAttemptBudget budget;
     MQuadratic q;
-    const bool sound = makeQuadratic(q, budget);
+    const bool sound = makeQuadratic(o, q, budget);
     const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
-        *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
+        o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing,
+        quadsolve::largestNumberOfIndex(o.numberSize));
 
     // Rules 0, 1, 3 and 4 change the latest triple, which a new quadratic replaces.
     MQuadratic current = q;
@@ -140,7 +139,7 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
                                                 quadsolve::discriminant(a, -b, -c), decimals);
             return true;
         default:
-            if (!makeQuadratic(current, budget))
+            if (!makeQuadratic(o, current, budget))
                 return false;
             set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, current.discriminant(), decimals);
             return true;
@@ -151,9 +150,8 @@ MQuestion* MSolveQuadCompleteSquareGenerator::makeQuestion()
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSolveQuadCompleteSquareGenerator::Serialize(CArchive& ar)
+void MSolveQuadCompleteSquareGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice,     &leadingCoefficient, &irrationalAsDecimals, &quadraticOnLeft,
                                &includeNoRealSolution, &fractionsRequired,  &equationForm,         &numberSize };
     serializeOptionInts(ar, kStoredVersion, fields);
@@ -161,6 +159,5 @@ void MSolveQuadCompleteSquareGenerator::Serialize(CArchive& ar)
         // A choice outside its group would draw nothing.
         fractionsRequired = indexOrDefault(fractionsRequired, kLastFractionsIndex,
                                            MSolveQuadCompleteSquareFields().fractionsRequired);
-        settingsToDialog();
     }
 }

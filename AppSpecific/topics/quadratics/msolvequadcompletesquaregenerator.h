@@ -39,10 +39,14 @@ public:
     MSolveQuadCompleteSquareGenerator();
     ~MSolveQuadCompleteSquareGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSolveQuadCompleteSquareGeneratorBase::makeQuestion;
 
     int largestNumber() const;
     // One quadratic by the options; false when the redraws spent the budget.
-    bool makeQuadratic(quadsolve::MQuadratic& q, MAttemptBudget& budget) const;
+    static bool makeQuadratic(const MSolveQuadCompleteSquareFields& options, quadsolve::MQuadratic& q,
+                              MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MSolveQuadCompleteSquareFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

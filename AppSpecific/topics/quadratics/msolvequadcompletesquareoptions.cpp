@@ -5,10 +5,24 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msolvequadcompletesquareoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
+
+// The presets' values; the question type stays.
+using Fields = MSolveQuadCompleteSquareFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                Easy Medium Hard
+    { &Fields::leadingCoefficient,     0,   2,     2 },
+    { &Fields::irrationalAsDecimals,   1,   1,     1 },
+    { &Fields::quadraticOnLeft,        1,   1,     0 },
+    { &Fields::includeNoRealSolution,  0,   1,     1 },
+    { &Fields::fractionsRequired,      0,   0,     1 },
+    { &Fields::equationForm,           0,   1,     3 },
+    { &Fields::numberSize,             2,   3,     4 },
+};
 
 } // namespace
 
@@ -40,38 +54,22 @@ void MSolveQuadCompleteSquareOptions::dataExchange(MExchangeContext& context)
     exchangeSlider(context, m_ui->numRange, &numberSize);
 }
 
-void MSolveQuadCompleteSquareOptions::optionsChanged()
+void MSolveQuadCompleteSquareOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
-    updateExamples();
-}
-
-void MSolveQuadCompleteSquareOptions::setPreset(qint32 lead, qint32 decimals, qint32 onLeft, qint32 noRealSolution,
-                                                qint32 fractions, qint32 form, qint32 size)
-{
-    leadingCoefficient = lead;
-    irrationalAsDecimals = decimals;
-    quadraticOnLeft = onLeft;
-    includeNoRealSolution = noRealSolution;
-    fractionsRequired = fractions;
-    equationForm = form;
-    numberSize = size;
 }
 
 void MSolveQuadCompleteSquareOptions::setEasyOptions()
 {
-    setPreset(0, 1, 1, 0, 0, 0, 2);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSolveQuadCompleteSquareOptions::setMediumOptions()
 {
-    setPreset(2, 1, 1, 1, 0, 1, 3);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSolveQuadCompleteSquareOptions::setHardOptions()
 {
-    setPreset(2, 1, 0, 1, 1, 3, 4);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

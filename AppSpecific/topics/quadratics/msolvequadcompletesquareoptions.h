@@ -25,15 +25,15 @@ public:
     Ui::MSolveQuadCompleteSquareOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 lead, qint32 decimals, qint32 onLeft, qint32 noRealSolution, qint32 fractions,
-                   qint32 form, qint32 size);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MSolveQuadCompleteSquareOptions* m_ui;
 };

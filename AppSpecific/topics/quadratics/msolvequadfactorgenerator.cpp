@@ -40,11 +40,7 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
-// Keeps a product of polynomial factors as a product.
-constexpr int kFactoredMode = 601;
 constexpr int kReportScale = 1000;
-constexpr int kHalfChance = 50;
 // The lone factor X, by complexity 1, 0 and 2.
 constexpr int kLoneFactorChanceUnitLead = 15;
 constexpr int kLoneFactorChanceFactored = 10;
@@ -85,13 +81,13 @@ bool primitive(int a, int b)
 
 MExpression linear(const MExpression& x, const MExpression& a, const MExpression& b)
 {
-    return simplified(sum(product(a, x), b), kStandardMode);
+    return simplified(sum(product(a, x), b), kSimplifyStandard);
 }
 
 // -b/a (or b/a with flipped), simplified.
 MExpression root(int a, int b, bool flipped)
 {
-    return simplified(quotient(MExpression(flipped ? b : -b), MExpression(a)), kStandardMode);
+    return simplified(quotient(MExpression(flipped ? b : -b), MExpression(a)), kSimplifyStandard);
 }
 
 } // namespace
@@ -113,18 +109,18 @@ int MSolveQuadFactorGenerator::largestNumber() const
 
 // --- factors ----------------------------------------------------------------------------
 
-bool MSolveQuadFactorGenerator::makeFactoredQuadratic(Factors& f, const MExpression& x, MAttemptBudget& budget) const
+bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFields& o, Factors& f,
+                                                      const MExpression& x, MAttemptBudget& budget)
 {
-    const MSolveQuadFactorOptions* o = options();
-    const int n = largestNumber();
-    const bool noLinearTerm = o->includeNoLinearTerm != 0;
+    const int n = quadsolve::largestNumberOfIndex(o.numberSize);
+    const bool noLinearTerm = o.includeNoLinearTerm != 0;
     bool accepted = false;
     while (!accepted) {
         if (!budget.spend())
             return false;
-        switch (o->complexity) {
+        switch (o.complexity) {
         case 0:
-            drawFactor(x, n, randomChance(kHalfChance) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
+            drawFactor(x, n, randomChance(chance::kHalf) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
             if (noLinearTerm && randomChance(kLoneFactorChanceFactored))
                 loneVariable(f.a2, f.b2, f.A2, f.B2);
             else
@@ -132,10 +128,10 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(Factors& f, const MExpress
                            f.B2);
             break;
         case 2:
-            if (randomChance(kHalfChance)) {
+            if (randomChance(chance::kHalf)) {
                 drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
                 drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
-            } else if (randomChance(kHalfChance)) {
+            } else if (randomChance(chance::kHalf)) {
                 drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
                 drawFactor(x, n, Lead::Prime, f.a2, f.b2, f.A2, f.B2);
             } else {
@@ -160,36 +156,35 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(Factors& f, const MExpress
         const bool squaresDifference = !noLinearTerm && f.a1 == f.a2 && f.b1 == -f.b2;
         accepted = f.a1 != 0 && f.a2 != 0 && primitive(f.a1, f.b1) && primitive(f.a2, f.b2) && !squaresDifference;
     }
-    const int mode = o->commonFactorMode;
+    const int mode = o.commonFactorMode;
     f.k = mode == 2 || (mode == 1 && randomChance(kCommonFactorChance)) ? randomInt(2, n) : 1;
     f.K = MExpression(f.k);
     f.product = simplified(product(product(f.K, linear(x, f.A1, f.B1)), linear(x, f.A2, f.B2)),
-                           o->complexity == 0 ? kFactoredMode : kStandardMode);
+                           o.complexity == 0 ? kSimplifyAlternative : kSimplifyStandard);
     return f.product.isValid();
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSolveQuadFactorGenerator::makeQuestion()
+MQuestion* MSolveQuadFactorGenerator::makeQuestion(const MSolveQuadFactorFields& o) const
 {
-    const MSolveQuadFactorOptions* o = options();
-    const int n = largestNumber();
+    const int n = quadsolve::largestNumberOfIndex(o.numberSize);
     MAttemptBudget budget;
     const MExpression x = randomVariable();
     Factors f;
-    const bool sound = makeFactoredQuadratic(f, x, budget);
+    const bool sound = makeFactoredQuadratic(o, f, x, budget);
 
     const int a = f.k * f.a1 * f.a2;
     const int b = f.k * (f.a1 * f.b2 + f.b1 * f.a2);
     const int c = f.k * f.b1 * f.b2;
     const MEquation equation = quadsolve::arrangedEquation(f.product, x, MExpression(a), MExpression(b),
-                                                           MExpression(c), o->equationForm, n,
-                                                           o->quadraticOnLeft != 0);
+                                                           MExpression(c), o.equationForm, n,
+                                                           o.quadraticOnLeft != 0);
     MSolutionSet answer;
     answer.addSolution(root(f.a1, f.b1, false), 1);
     answer.addSolution(root(f.a2, f.b2, false), 1);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     // The factors in a fixed order: (x + 3)(x - 2) and (x - 2)(x + 3) are one question.
     const bool swapFactors = f.a2 < f.a1 || (f.a2 == f.a1 && f.b2 < f.b1);
     const int firstA = swapFactors ? f.a2 : f.a1;
@@ -207,7 +202,7 @@ MQuestion* MSolveQuadFactorGenerator::makeQuestion()
     const choiceforms::MCandidateMaker candidate = [&](int, int& key) -> MMathObject {
         const int rule = randomInt(0, kLastWrongRule);
         Factors fresh;
-        if (rule != 2 && !makeFactoredQuadratic(fresh, x, budget)) {
+        if (rule != 2 && !makeFactoredQuadratic(o, fresh, x, budget)) {
             drawn = false;
             key = quadsolve::solutionSetKey(answer);
             return MMathObject();
@@ -248,25 +243,19 @@ MQuestion* MSolveQuadFactorGenerator::makeQuestion()
         *question, answerKey, false,
         choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedForm(MMathObject(answer)),
                                       [](const MMathObject& choice) { return choiceforms::printedForm(choice); }));
-    if (!sound || !offered || !drawn || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && offered && drawn && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSolveQuadFactorGenerator::Serialize(CArchive& ar)
+void MSolveQuadFactorGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &commonFactorMode, &includeNoLinearTerm, &quadraticOnLeft,
                                &complexity,        &equationForm,     &numberSize };
     serializeOptionInts(ar, kStoredVersion, fields);
     if (!ar.isStoring()) {
         // A complexity outside its group would draw nothing.
         complexity = indexOrDefault(complexity, kLastComplexity, MSolveQuadFactorFields().complexity);
-        settingsToDialog();
     }
 }

@@ -53,10 +53,15 @@ public:
     MSolveQuadFactorGenerator();
     ~MSolveQuadFactorGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSolveQuadFactorGeneratorBase::makeQuestion;
 
     int largestNumber() const;
-    // One accepted draw in the variable x; false when the redraws spent the budget.
-    bool makeFactoredQuadratic(Factors& f, const MExpression& x, MAttemptBudget& budget) const;
+    // One accepted draw of the options in the variable x; false when the
+    // redraws spent the budget.
+    static bool makeFactoredQuadratic(const MSolveQuadFactorFields& options, Factors& f, const MExpression& x,
+                                      MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MSolveQuadFactorFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

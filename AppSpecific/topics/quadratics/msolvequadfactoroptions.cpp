@@ -5,12 +5,25 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msolvequadfactoroptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include <QRadioButton>
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
+
+// The presets' values; the question type stays.
+using Fields = MSolveQuadFactorFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::numberSize,           1,   2,     2 },
+    { &Fields::commonFactorMode,     0,   1,     1 },
+    { &Fields::includeNoLinearTerm,  1,   1,     0 },
+    { &Fields::quadraticOnLeft,      1,   1,     0 },
+    { &Fields::complexity,           0,   1,     2 },
+    { &Fields::equationForm,         0,   2,     3 },
+};
 
 } // namespace
 
@@ -41,11 +54,8 @@ void MSolveQuadFactorOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_RIGHTZERO, &equationForm);
 }
 
-void MSolveQuadFactorOptions::optionsChanged()
+void MSolveQuadFactorOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     // A factored left side only reads as "... = 0".
     const bool factored = complexity == 0;
     if (factored) {
@@ -56,31 +66,19 @@ void MSolveQuadFactorOptions::optionsChanged()
                                   m_ui->IDC_DUPLICATETERMS })
         button->setEnabled(!factored);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
-    updateExamples();
-}
-
-void MSolveQuadFactorOptions::setPreset(qint32 size, qint32 commonFactor, qint32 noLinearTerm, qint32 onLeft,
-                                        qint32 complexityIndex, qint32 form)
-{
-    numberSize = size;
-    commonFactorMode = commonFactor;
-    includeNoLinearTerm = noLinearTerm;
-    quadraticOnLeft = onLeft;
-    complexity = complexityIndex;
-    equationForm = form;
 }
 
 void MSolveQuadFactorOptions::setEasyOptions()
 {
-    setPreset(1, 0, 1, 1, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSolveQuadFactorOptions::setMediumOptions()
 {
-    setPreset(2, 1, 1, 1, 1, 2);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSolveQuadFactorOptions::setHardOptions()
 {
-    setPreset(2, 1, 0, 0, 2, 3);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

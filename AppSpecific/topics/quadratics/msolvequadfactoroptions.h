@@ -26,15 +26,15 @@ public:
     Ui::MSolveQuadFactorOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 commonFactor, qint32 noLinearTerm, qint32 onLeft, qint32 complexityIndex,
-                   qint32 form);
+protected:
+    // A factored left side reads only as "... = 0"; the size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MSolveQuadFactorOptions* m_ui;
 };

@@ -34,7 +34,6 @@ using namespace topicexpr;
 using quadsolve::MQuadratic;
 
 constexpr int kNoSolutionChance = 10;
-constexpr int kHalfChance = 50;
 constexpr int kNegativeLeadChance = 40;
 constexpr int kNoLinearChanceRational = 30;
 constexpr int kNoLinearChance = 20;
@@ -74,15 +73,15 @@ int MSolveQuadFormulaGenerator::largestNumber() const
 
 // --- quadratics ------------------------------------------------------------------------
 
-bool MSolveQuadFormulaGenerator::makeRandomQuadratic(MQuadratic& q, MAttemptBudget& budget) const
+bool MSolveQuadFormulaGenerator::makeRandomQuadratic(const MSolveQuadFormulaFields& o, MQuadratic& q,
+                                                     MAttemptBudget& budget)
 {
-    const MSolveQuadFormulaOptions* o = options();
-    const int n = largestNumber();
+    const int n = quadsolve::largestNumberOfIndex(o.numberSize);
     q.variable = randomVariable();
     Kind kind = Kind::Irrational;
-    if (o->includeNoRealSolution && randomChance(kNoSolutionChance))
+    if (o.includeNoRealSolution && randomChance(kNoSolutionChance))
         kind = Kind::None;
-    else if (o->complexity == 0 || (o->complexity == 2 && randomChance(kHalfChance)))
+    else if (o.complexity == 0 || (o.complexity == 2 && randomChance(chance::kHalf)))
         kind = Kind::Rational;
     const int noLinearChance = kind == Kind::Rational ? kNoLinearChanceRational : kNoLinearChance;
     int a = 1;
@@ -100,9 +99,9 @@ bool MSolveQuadFormulaGenerator::makeRandomQuadratic(MQuadratic& q, MAttemptBudg
             b = randomInt(-n, n, true);
             c = kind == Kind::None ? randomInt(-n, n, true) : randomInt(-2 * n, 2 * n, true);
         }
-        if (o->leadingCanBeNegative && randomChance(kNegativeLeadChance))
+        if (o.leadingCanBeNegative && randomChance(kNegativeLeadChance))
             a = -a;
-        if (o->includeNoLinearTerm && randomChance(noLinearChance))
+        if (o.includeNoLinearTerm && randomChance(noLinearChance))
             b = 0;
     } while (!suits(kind, quadsolve::discriminant(a, b, c)));
     quadsolve::setCoefficients(q, a, b, c);
@@ -111,14 +110,14 @@ bool MSolveQuadFormulaGenerator::makeRandomQuadratic(MQuadratic& q, MAttemptBudg
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
+MQuestion* MSolveQuadFormulaGenerator::makeQuestion(const MSolveQuadFormulaFields& o) const
 {
-    const MSolveQuadFormulaOptions* o = options();
     MAttemptBudget budget;
     MQuadratic q;
-    const bool sound = makeRandomQuadratic(q, budget);
+    const bool sound = makeRandomQuadratic(o, q, budget);
     const quadsolve::MFormulaQuestion settings = quadsolve::formulaQuestionFor(
-        *o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing, largestNumber());
+        o, q, sound, answersRevealed != 0, kSignatureCode, kInstruction, m_nSpaceTrailing,
+        quadsolve::largestNumberOfIndex(o.numberSize));
 
     // Rules 0 to 5 change the latest triple, which a new quadratic (6 to 8) replaces.
     MQuadratic current = q;
@@ -151,7 +150,7 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
                                                 b * b - a * c, decimals);
             return true;
         default:
-            if (!makeRandomQuadratic(current, budget))
+            if (!makeRandomQuadratic(o, current, budget))
                 return false;
             set = quadsolve::formulaSolutionSet(current.A, current.B, current.C, current.discriminant(), decimals);
             return true;
@@ -162,13 +161,10 @@ MQuestion* MSolveQuadFormulaGenerator::makeQuestion()
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSolveQuadFormulaGenerator::Serialize(CArchive& ar)
+void MSolveQuadFormulaGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice,    &numberSize,           &includeNoLinearTerm,
                                &includeNoRealSolution, &quadraticOnLeft,     &irrationalAsDecimals,
                                &complexity,            &equationForm,        &leadingCanBeNegative };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -36,10 +36,14 @@ public:
     MSolveQuadFormulaGenerator();
     ~MSolveQuadFormulaGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSolveQuadFormulaGeneratorBase::makeQuestion;
 
     int largestNumber() const;
     // One quadratic by the options; false when the redraws spent the budget.
-    bool makeRandomQuadratic(quadsolve::MQuadratic& q, MAttemptBudget& budget) const;
+    static bool makeRandomQuadratic(const MSolveQuadFormulaFields& options, quadsolve::MQuadratic& q,
+                                    MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MSolveQuadFormulaFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

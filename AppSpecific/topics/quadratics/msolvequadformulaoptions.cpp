@@ -57,13 +57,9 @@ void MSolveQuadFormulaOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_LEADNEGATIVE, &leadingCanBeNegative);
 }
 
-void MSolveQuadFormulaOptions::optionsChanged()
+void MSolveQuadFormulaOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
-    updateExamples();
 }
 
 void MSolveQuadFormulaOptions::setPreset(const MSolveQuadFormulaFields& preset)

@@ -45,9 +45,7 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
 constexpr int kNoSolutionChance = 10;
-constexpr int kHalfChance = 50;
 constexpr int kWholeSolutionChance = 70;
 constexpr int kPositiveLeadChance = 85;
 constexpr int kWrongRules = 8;
@@ -61,18 +59,13 @@ MExpression rootOf(const MExpression& radicand)
     return result;
 }
 
-MExpression negated(const MExpression& e)
-{
-    return e.buildNegation();
-}
-
 // v and -v (or v twice, for one value only) into the set, in the answer's
 // forms. Fractions stay improper: a mixed-number answer beside proper
 // fractions among the choices would tell the forms apart.
 void addPair(MSolutionSet& set, const MExpression& v, bool both, bool decimals)
 {
     MExpression first(v);
-    MExpression second = both ? negated(v) : MExpression(v);
+    MExpression second = both ? v.buildNegation() : MExpression(v);
     approximateAnswerPair(first, second, decimals, decimals, false);
     set.addSolution(first, 1);
     set.addSolution(second, 1);
@@ -112,16 +105,16 @@ int MSolveQuadWithRootsGenerator::largestNumber() const
 
 // --- equations ------------------------------------------------------------------------
 
-bool MSolveQuadWithRootsGenerator::makeEquation(Equation& e, MAttemptBudget& budget) const
+bool MSolveQuadWithRootsGenerator::makeEquation(const MSolveQuadWithRootsFields& o, Equation& e,
+                                                MAttemptBudget& budget)
 {
     const MSolveQuadWithRootsFields defaults;
-    const MSolveQuadWithRootsOptions* o = options();
-    const int n = largestNumber();
-    const int complexity = indexOrDefault(o->p_nComplexity, 2, defaults.p_nComplexity);
-    const int answerType = indexOrDefault(o->p_nAnswerType, 2, defaults.p_nAnswerType);
-    const bool fractions = o->p_bFractions != 0;
-    const bool none = o->p_bNoSolution && randomChance(kNoSolutionChance);
-    const bool rational = answerType == 0 || (answerType == 2 && randomChance(kHalfChance));
+    const int n = largestNumberOfIndex(o.p_nNumberSize);
+    const int complexity = indexOrDefault(o.p_nComplexity, 2, defaults.p_nComplexity);
+    const int answerType = indexOrDefault(o.p_nAnswerType, 2, defaults.p_nAnswerType);
+    const bool fractions = o.p_bFractions != 0;
+    const bool none = o.p_bNoSolution && randomChance(kNoSolutionChance);
+    const bool rational = answerType == 0 || (answerType == 2 && randomChance(chance::kHalf));
     int t = 0;
     if (!none && !rational && !drawNonSquare(n, t, budget))
         return false;
@@ -139,7 +132,7 @@ bool MSolveQuadWithRootsGenerator::makeEquation(Equation& e, MAttemptBudget& bud
         } else {
             e.r = t;
         }
-    } else if (complexity == 1 && randomChance(kHalfChance)) {
+    } else if (complexity == 1 && randomChance(chance::kHalf)) {
         do {
             if (!budget.spend())
                 return false;
@@ -196,27 +189,26 @@ bool MSolveQuadWithRootsGenerator::makeEquation(Equation& e, MAttemptBudget& bud
     e.C = MExpression(e.c);
     e.R = MExpression(e.r);
     const MExpression square = product(product(e.A, e.X), e.X);
-    e.left = simplified(constantFirst ? sum(e.C, square) : sum(square, e.C), kStandardMode);
-    e.right = simplified(e.R, kStandardMode);
+    e.left = simplified(constantFirst ? sum(e.C, square) : sum(square, e.C), kSimplifyStandard);
+    e.right = simplified(e.R, kSimplifyStandard);
     return e.left.isValid() && e.right.isValid();
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
+MQuestion* MSolveQuadWithRootsGenerator::makeQuestion(const MSolveQuadWithRootsFields& o) const
 {
     const MSolveQuadWithRootsFields defaults;
-    const MSolveQuadWithRootsOptions* o = options();
-    const bool decimals = indexOrDefault(o->p_nIrrationalAs, 1, defaults.p_nIrrationalAs) == 1;
+    const bool decimals = indexOrDefault(o.p_nIrrationalAs, 1, defaults.p_nIrrationalAs) == 1;
     MAttemptBudget budget;
     Equation e;
-    bool sound = makeEquation(e, budget);
+    bool sound = makeEquation(o, e, budget);
 
     MSolutionSet answer;
     if (sound && e.hasRealSolutions())
         addPair(answer, rootOf(quotient(difference(e.R, e.C), e.A)), true, decimals);
 
-    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, e.a, e.c, e.r, 0, 0, 0);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(MEquation(e.left, e.right)) };
@@ -244,7 +236,7 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
             addPair(set, quotient(sum(e.R, e.C), e.A), true, decimals);
             break;
         default:
-            if (!makeEquation(e, budget)) {
+            if (!makeEquation(o, e, budget)) {
                 key = quadsolve::solutionSetKey(answer);
                 return MMathObject();
             }
@@ -263,21 +255,15 @@ MQuestion* MSolveQuadWithRootsGenerator::makeQuestion()
         ? choiceforms::preferAnswerForm(candidate, answerKey, choiceforms::printedForm(MMathObject(answer)),
                                         [](const MMathObject& choice) { return choiceforms::printedForm(choice); })
         : choiceforms::MCandidateMaker(candidate);
-    if (!sound || !offerWrongChoices(*question, answerKey, false, inAnswerForm) || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    sound = sound && offerWrongChoices(*question, answerKey, false, inAnswerForm);
+    return finishQuestion(question, body, sound && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSolveQuadWithRootsGenerator::Serialize(CArchive& ar)
+void MSolveQuadWithRootsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &p_nNumberSize, &p_bMultipleChoice, &p_nAnswerType, &p_nIrrationalAs,
                                &p_bNoSolution, &p_nComplexity,     &p_bFractions };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

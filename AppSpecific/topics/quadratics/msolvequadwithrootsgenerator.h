@@ -52,13 +52,16 @@ public:
     MSolveQuadWithRootsGenerator();
     ~MSolveQuadWithRootsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSolveQuadWithRootsGeneratorBase::makeQuestion;
 
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
     // 8 -> 100; any other position -> 13.
     static int largestNumberOfIndex(int index);
     int largestNumber() const;
-    // False when a redraw spent the budget.
-    bool makeEquation(Equation& e, MAttemptBudget& budget) const;
+    // An equation of the options; false when a redraw spent the budget.
+    static bool makeEquation(const MSolveQuadWithRootsFields& options, Equation& e, MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MSolveQuadWithRootsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -5,10 +5,23 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msolvequadwithrootsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
+
+// The presets' values; the question type stays.
+using Fields = MSolveQuadWithRootsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::p_nNumberSize,    2,   3,     6 },
+    { &Fields::p_nAnswerType,    0,   2,     2 },
+    { &Fields::p_nIrrationalAs,  1,   1,     1 },
+    { &Fields::p_bNoSolution,    1,   1,     1 },
+    { &Fields::p_nComplexity,    1,   2,     2 },
+    { &Fields::p_bFractions,     0,   1,     1 },
+};
 
 } // namespace
 
@@ -39,37 +52,22 @@ void MSolveQuadWithRootsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_FRACTIONS, &p_bFractions);
 }
 
-void MSolveQuadWithRootsOptions::optionsChanged()
+void MSolveQuadWithRootsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(MSolveQuadWithRootsGenerator::largestNumberOfIndex(p_nNumberSize)));
-    updateExamples();
-}
-
-void MSolveQuadWithRootsOptions::setPreset(qint32 numberSize, qint32 answerType, qint32 irrationalAs,
-                                           qint32 noSolution, qint32 complexity, qint32 fractions)
-{
-    p_nNumberSize = numberSize;
-    p_nAnswerType = answerType;
-    p_nIrrationalAs = irrationalAs;
-    p_bNoSolution = noSolution;
-    p_nComplexity = complexity;
-    p_bFractions = fractions;
 }
 
 void MSolveQuadWithRootsOptions::setEasyOptions()
 {
-    setPreset(2, 0, 1, 1, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSolveQuadWithRootsOptions::setMediumOptions()
 {
-    setPreset(3, 2, 1, 1, 2, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSolveQuadWithRootsOptions::setHardOptions()
 {
-    setPreset(6, 2, 1, 1, 2, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -25,15 +25,15 @@ public:
     Ui::MSolveQuadWithRootsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 numberSize, qint32 answerType, qint32 irrationalAs, qint32 noSolution, qint32 complexity,
-                   qint32 fractions);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MSolveQuadWithRootsOptions* m_ui;
 };

@@ -30,7 +30,6 @@ namespace {
 
 using namespace topicexpr;
 
-constexpr int kStandardMode = 600;
 const int kLargestNumbers[] = { 3, 5, 8, 10, 12, 14, 20, 50, 100 };
 constexpr int kLargestNumberFallback = 13;
 constexpr int kEmptyKey = 0x7fff0002;
@@ -65,7 +64,7 @@ void setCoefficients(MQuadratic& q, int a, int b, int c)
     q.B = MExpression(b);
     q.C = MExpression(c);
     const MExpression& x = q.variable;
-    q.expression = simplified(sum(sum(product(product(q.A, x), x), product(q.B, x)), q.C), kStandardMode);
+    q.expression = simplified(sum(sum(product(product(q.A, x), x), product(q.B, x)), q.C), kSimplifyStandard);
 }
 
 MEquation arrangedEquation(const MExpression& left, const MExpression& variable, const MExpression& a,
@@ -76,8 +75,8 @@ MEquation arrangedEquation(const MExpression& left, const MExpression& variable,
     if (form >= 0 && form <= kLastForm) {
         rearrangeQuadraticEquation(l, r, variable, a, b, c, form, range, keepSquareOnLeft);
     } else {
-        l.simplify(kStandardMode, nullptr, 0);
-        r.simplify(kStandardMode, nullptr, 0);
+        l.simplify(kSimplifyStandard, nullptr, 0);
+        r.simplify(kSimplifyStandard, nullptr, 0);
     }
     return MEquation(l, r);
 }

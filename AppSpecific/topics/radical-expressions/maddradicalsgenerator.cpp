@@ -18,12 +18,14 @@
 #include "maddradicalsoptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -43,7 +45,6 @@ constexpr int kLargestComplexity = 2;
 constexpr int kThreeTermMoveChance = 66;
 constexpr int kFourTermMoveChance = 75;
 constexpr int kFourTermSecondLastChance = 33;
-constexpr int kHalfChance = 50;
 constexpr double kWholeTolerance = 1e-9;
 // The terms a walk of running sums adds before it starts again from the answer.
 constexpr int kMostRunningTerms = 8;
@@ -88,12 +89,12 @@ int MAddRadicalsGenerator::largestNumber(qint32 numberSize)
 
 // --- making questions -------------------------------------------------------------------
 
-bool MAddRadicalsGenerator::makeRadicalSum(MExpression& question, MExpression& answer, qint32 signature[6])
+bool MAddRadicalsGenerator::makeRadicalSum(const MAddRadicalsFields& o, MRadicalSum& made)
 {
-    const MAddRadicalsOptions* o = options();
-    const int l = largestNumber(o->numberSize);
+    MExpression (&terms)[kTermCount] = made.terms;
+    const int l = largestNumber(o.numberSize);
     const int h = l / 2;
-    const int complexity = effectiveComplexity(o->complexity);
+    const int complexity = effectiveComplexity(o.complexity);
 
     int bases[3] = { 0, 0, 0 };
     for (int& r : bases) {
@@ -108,55 +109,53 @@ bool MAddRadicalsGenerator::makeRadicalSum(MExpression& question, MExpression& a
     int radicandCodes[kTermCount] = { 0, 0, 0, 0 };
     int coefficientCodes[kTermCount] = { 0, 0, 0, 0 };
     for (int t = 0; t < kTermCount; ++t) {
-        const bool like = o->alreadyLike != 0 || randomChance(kLikeTermChance);
-        m_terms[t] = randomRadicalExpression(one, one, one, &radicandCodes[t], &coefficientCodes[t], 0,
-                                             o->haveCoefficients != 0, h, 0, like ? 1 : 0, termBases[t], false);
-        if (!m_terms[t].isValid())
+        const bool like = o.alreadyLike != 0 || randomChance(kLikeTermChance);
+        terms[t] = randomRadicalExpression(one, one, one, &radicandCodes[t], &coefficientCodes[t], 0,
+                                             o.haveCoefficients != 0, h, 0, like ? 1 : 0, termBases[t], false);
+        if (!terms[t].isValid())
             return false;
     }
 
     const auto swapTerms = [&](int a, int b) {
-        std::swap(m_terms[a], m_terms[b]);
+        std::swap(terms[a], terms[b]);
         std::swap(radicandCodes[a], radicandCodes[b]);
         std::swap(coefficientCodes[a], coefficientCodes[b]);
     };
     if (complexity == 1 && randomChance(kThreeTermMoveChance)) {
-        swapTerms(2, randomChance(kHalfChance) ? 0 : 1);
+        swapTerms(2, randomChance(chance::kHalf) ? 0 : 1);
     } else if (complexity == kLargestComplexity && randomChance(kFourTermMoveChance)) {
         if (randomChance(kFourTermSecondLastChance))
             swapTerms(1, 3);
-        else if (randomChance(kHalfChance))
+        else if (randomChance(chance::kHalf))
             swapTerms(1, 2);
         else
             swapTerms(0, 3);
     }
 
     const int used = complexity + 2;
-    question = m_terms[0];
+    made.sum = terms[0];
     for (int t = 1; t < used; ++t)
-        question.addInPlace(m_terms[t]);
+        made.sum.addInPlace(terms[t]);
     // Two radicals fill four values; three or four the first three terms' six.
     const int signedTerms = complexity == 0 ? 2 : 3;
-    for (int v = 0; v < 6; ++v)
-        signature[v] = 0;
     for (int t = 0; t < signedTerms; ++t) {
-        signature[2 * t] = radicandCodes[t];
-        signature[2 * t + 1] = coefficientCodes[t];
+        made.signature[2 * t] = radicandCodes[t];
+        made.signature[2 * t + 1] = coefficientCodes[t];
     }
-    answer = question;
-    answer.simplify(radicals::kStandardMode);
+    made.answer = made.sum;
+    made.answer.simplify(kSimplifyStandard);
     return true;
 }
 
-MQuestion* MAddRadicalsGenerator::makeQuestion()
+MQuestion* MAddRadicalsGenerator::makeQuestion(const MAddRadicalsFields& o) const
 {
-    const MAddRadicalsOptions* o = options();
-    MExpression sum;
-    MExpression answer;
-    qint32 signature[6] = { 0, 0, 0, 0, 0, 0 };
-    const bool made = makeRadicalSum(sum, answer, signature);
+    MRadicalSum drawn;
+    const bool made = makeRadicalSum(o, drawn);
+    const MExpression& sum = drawn.sum;
+    const MExpression& answer = drawn.answer;
+    const qint32* signature = drawn.signature;
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(radicals::kSimplifyInstruction), true);
@@ -165,9 +164,9 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
 
     bool sound = made;
     if (sound) {
-        for (MExpression& term : m_terms)
-            term.simplify(radicals::kStandardMode);
-        const int used = effectiveComplexity(o->complexity) + 2;
+        for (MExpression& term : drawn.terms)
+            term.simplify(kSimplifyStandard);
+        const int used = effectiveComplexity(o.complexity) + 2;
         MExpression running = answer;
         int added = 0;
         // A sum that cancels to a number has a root in every running sum: one
@@ -182,8 +181,8 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
                 running = answer;
                 added = 1;
             }
-            running.addInPlace(m_terms[randomInt(1, used) - 1]);
-            running.simplify(radicals::kStandardMode);
+            running.addInPlace(drawn.terms[randomInt(1, used) - 1]);
+            running.simplify(kSimplifyStandard);
             int coefficient = 0;
             if (numberWanted && radicalCoefficient(running, coefficient)) {
                 numberWanted = false;
@@ -192,28 +191,22 @@ MQuestion* MAddRadicalsGenerator::makeQuestion()
             return running;
         });
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
     question->setTrailingSpace(m_nSpaceTrailing);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MAddRadicalsGenerator::Serialize(CArchive& ar)
+void MAddRadicalsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize, &complexity, &haveCoefficients, &alreadyLike };
     serializeOptionInts(ar, kStoredVersion, fields);
     if (ar.isStoring())
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MAddRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
-    radicals::keepInRange(alreadyLike, 0, 1, defaults.alreadyLike);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    topicoption::keepInRange(alreadyLike, 0, 1, defaults.alreadyLike);
 }

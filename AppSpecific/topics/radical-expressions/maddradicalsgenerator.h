@@ -18,6 +18,17 @@
 
 class MAddRadicalsOptions;
 
+// A drawn sum of radicals: its four work terms (the first two, three or four
+// are summed), the sum, its answer and the six signature values.
+struct MRadicalSum
+{
+    static constexpr int kTermCount = 4;
+    MExpression terms[kTermCount];
+    MExpression sum;
+    MExpression answer;
+    qint32 signature[6] = { 0, 0, 0, 0, 0, 0 };
+};
+
 using MAddRadicalsGeneratorBase = MTopicGenerator<MAddRadicalsFields, MAddRadicalsOptions,
                                                   &MAddRadicalsFields::useMultipleChoice>;
 
@@ -30,20 +41,19 @@ public:
     // The first value of every question's signature.
     static constexpr qint32 kSignatureCode = 150;
     static const char* const kDescription;
-    static constexpr int kTermCount = 4;
+    static constexpr int kTermCount = MRadicalSum::kTermCount;
 
     MAddRadicalsGenerator();
     ~MAddRadicalsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAddRadicalsGeneratorBase::makeQuestion;
 
     // The largest base radicand of the size index (13 outside 0 ... 10).
     static int largestNumber(qint32 numberSize);
-    // Fills the four work terms, the question's sum, its answer and the six
-    // signature values; false when a draw failed.
-    bool makeRadicalSum(MExpression& question, MExpression& answer, qint32 signature[6]);
+    // Draws a sum from the options; false when a draw failed.
+    static bool makeRadicalSum(const MAddRadicalsFields& options, MRadicalSum& made);
 
-private:
-    MExpression m_terms[kTermCount];
+protected:
+    MQuestion* makeQuestion(const MAddRadicalsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

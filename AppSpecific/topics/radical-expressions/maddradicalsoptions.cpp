@@ -6,7 +6,22 @@
 #include "generators/dataexchange.h"
 
 #include "ui_maddradicalsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MAddRadicalsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                             Easy Medium Hard
+    { &Fields::numberSize,         6,   4,     5 },
+    { &Fields::complexity,         0,   1,     2 },
+    { &Fields::haveCoefficients,   1,   1,     1 },
+    { &Fields::alreadyLike,        1,   0,     0 },
+};
+
+} // namespace
 
 MAddRadicalsOptions::MAddRadicalsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -33,35 +48,22 @@ void MAddRadicalsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_LIKETERMS, &alreadyLike);
 }
 
-void MAddRadicalsOptions::optionsChanged()
+void MAddRadicalsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MAddRadicalsGenerator::largestNumber(numberSize)));
-    updateData(true);
-    updateExamples();
-}
-
-void MAddRadicalsOptions::setPreset(qint32 size, qint32 complexityIndex, qint32 coefficients, qint32 like)
-{
-    numberSize = size;
-    complexity = complexityIndex;
-    haveCoefficients = coefficients;
-    alreadyLike = like;
 }
 
 void MAddRadicalsOptions::setEasyOptions()
 {
-    setPreset(6, 0, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAddRadicalsOptions::setMediumOptions()
 {
-    setPreset(4, 1, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAddRadicalsOptions::setHardOptions()
 {
-    setPreset(5, 2, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,14 +26,15 @@ public:
     Ui::MAddRadicalsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 complexityIndex, qint32 coefficients, qint32 like);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MAddRadicalsOptions* m_ui;
 };

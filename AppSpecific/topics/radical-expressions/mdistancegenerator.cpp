@@ -21,6 +21,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
@@ -33,6 +34,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mpoint.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
@@ -68,7 +70,6 @@ constexpr int kMixedNumbers = 100;
 constexpr int kCoefficientChance = 80;
 constexpr int kSecondCoefficientChance = 1;
 constexpr int kRadicalOrdinatesChance = 30;
-constexpr int kHalfChance = 50;
 constexpr int kSlipChance = 80;
 constexpr int kGraphAxisNumbers = 1;
 
@@ -95,9 +96,8 @@ int squareFreeUpTo(int r, MAttemptBudget& budget)
 // --- construction ------------------------------------------------------------------
 
 MDistanceGenerator::MDistanceGenerator()
-    : MDistanceGeneratorBase(kDirections, kDescription)
+    : MDistanceGeneratorBase(kDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MDistanceGenerator::~MDistanceGenerator() = default;
@@ -107,39 +107,39 @@ int MDistanceGenerator::numberRange(qint32 numberSize)
     return radicals::largestNumberOf(kRanges, numberSize);
 }
 
-void MDistanceGenerator::writeOptionTexts()
+void MDistanceGenerator::writeOptionTexts(const MDistanceFields& o, MSetTexts& texts)
 {
-    directions = roundAnswer == 1 ? kRoundedDirections : kDirections;
-    if (useGraph == 1)
-        description = "Using The Distance Formula with a Graph";
-    else if (numberFormat == kFormatDecimals)
-        description = "Using The Distance Formula with Decimals";
-    else if (numberFormat == kFormatRadicals)
-        description = "Using The Distance Formula with Radicals";
+    texts.directions = o.roundAnswer == 1 ? kRoundedDirections : kDirections;
+    if (o.useGraph == 1)
+        texts.description = "Using The Distance Formula with a Graph";
+    else if (o.numberFormat == kFormatDecimals)
+        texts.description = "Using The Distance Formula with Decimals";
+    else if (o.numberFormat == kFormatRadicals)
+        texts.description = "Using The Distance Formula with Radicals";
     else
-        description = "Using The Distance Formula with Integers";
+        texts.description = "Using The Distance Formula with Integers";
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MExpression MDistanceGenerator::formatAnswer(const MExpression& distance) const
+MExpression MDistanceGenerator::formatAnswer(const MDistanceFields& o, const MExpression& distance)
 {
-    if (m_current.roundAnswer == 1) {
+    if (o.roundAnswer == 1) {
         double value = 0;
         if (!distance.evaluate(&value))
             return radicals::noCandidate();
         return MExpression(roundToFraction(value, kTenths));
     }
     MExpression answer(distance);
-    answer.simplify(radicals::kStandardMode);
+    answer.simplify(kSimplifyStandard);
     answer.makeMixedNumbers(kMixedNumbers);
     return answer;
 }
 
-bool MDistanceGenerator::drawRadicalPoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6],
-                                           MAttemptBudget& budget) const
+bool MDistanceGenerator::drawRadicalPoints(const MDistanceDraw& draw, MOrderedPair& first, MOrderedPair& second,
+                                           qint32 record[6], MAttemptBudget& budget)
 {
-    const int r = m_nRange;
+    const int r = draw.range;
     const int c = squareFreeUpTo(r, budget);
     if (c == 0)
         return false;
@@ -164,20 +164,21 @@ bool MDistanceGenerator::drawRadicalPoints(MOrderedPair& first, MOrderedPair& se
         first.second() = randomNumberWithValue(-r, r, kRandomInteger, &record[4]);
         second.second() = randomNumberWithValue(-r, r, kRandomInteger, &record[5]);
     }
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         std::swap(first.first(), first.second());
         std::swap(second.first(), second.second());
     }
     return !budget.exhausted();
 }
 
-bool MDistanceGenerator::makePoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6], bool filler,
-                                    MAttemptBudget& budget)
+bool MDistanceGenerator::makePoints(const MDistanceDraw& draw, MOrderedPair& first, MOrderedPair& second,
+                                    qint32 record[6], std::unique_ptr<MGeometryGraph>* graph, MAttemptBudget& budget)
 {
     for (int v = 0; v < 6; ++v)
         record[v] = 0;
-    m_graph.reset();
-    if (m_current.useGraph == 1) {
+    if (graph)
+        graph->reset();
+    if (draw.options.useGraph == 1) {
         int x1 = 0;
         int y1 = 0;
         int x2 = 0;
@@ -190,13 +191,13 @@ bool MDistanceGenerator::makePoints(MOrderedPair& first, MOrderedPair& second, q
             x2 = randomInt(-kGraphReach, kGraphReach);
             y2 = randomInt(-kGraphReach, kGraphReach);
             const int squared = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
-            if (squared > 1 && (m_bAxisParallelAllowed || (x1 != x2 && y1 != y2)))
+            if (squared > 1 && (draw.axisParallelAllowed || (x1 != x2 && y1 != y2)))
                 break;
         }
         first = MOrderedPair(MExpression(x1), MExpression(y1));
         second = MOrderedPair(MExpression(x2), MExpression(y2));
-        if (!filler) {
-            m_graph = std::make_unique<MGeometryGraph>(-kGraphReach, kGraphReach, -kGraphReach, kGraphReach,
+        if (graph) {
+            *graph = std::make_unique<MGeometryGraph>(-kGraphReach, kGraphReach, -kGraphReach, kGraphReach,
                                                        kGraphSize, kGraphSize, 1, 1, 1, 1, CString(),
                                                        kGraphAxisNumbers, kGraphAxisNumbers, 0);
             // Elements are made in graph units and placed on the page.
@@ -205,8 +206,8 @@ bool MDistanceGenerator::makePoints(MOrderedPair& first, MOrderedPair& second, q
             for (MGeometryElement* element : { static_cast<MGeometryElement*>(new MPointElement(MPoint(x1, y1), CString())),
                                                static_cast<MGeometryElement*>(new MPointElement(MPoint(x2, y2), CString())),
                                                static_cast<MGeometryElement*>(segment) }) {
-                m_graph->mapElementToPage(element);
-                m_graph->addElement(element);
+                (*graph)->mapElementToPage(element);
+                (*graph)->addElement(element);
             }
         }
         const qint32 values[6] = { x1, y1, x2, y2, 1, 0 };
@@ -216,34 +217,36 @@ bool MDistanceGenerator::makePoints(MOrderedPair& first, MOrderedPair& second, q
     for (;;) {
         if (!budget.spend())
             return false;
-        if (m_current.numberFormat == kFormatRadicals) {
-            if (!drawRadicalPoints(first, second, record, budget))
+        if (draw.options.numberFormat == kFormatRadicals) {
+            if (!drawRadicalPoints(draw, first, second, record, budget))
                 return false;
         } else {
-            const int kind = m_current.numberFormat == kFormatDecimals ? kRandomDecimal : kRandomInteger;
-            first.first() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[0]);
-            first.second() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[1]);
-            second.first() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[2]);
-            second.second() = randomNumberWithValue(-m_nRange, m_nRange, kind, &record[3]);
+            const int kind = draw.options.numberFormat == kFormatDecimals ? kRandomDecimal : kRandomInteger;
+            const int r = draw.range;
+            first.first() = randomNumberWithValue(-r, r, kind, &record[0]);
+            first.second() = randomNumberWithValue(-r, r, kind, &record[1]);
+            second.first() = randomNumberWithValue(-r, r, kind, &record[2]);
+            second.second() = randomNumberWithValue(-r, r, kind, &record[3]);
         }
         const bool sameX = first.first().isEquivalentTo(second.first());
         const bool sameY = first.second().isEquivalentTo(second.second());
-        if (m_bAxisParallelAllowed ? !(sameX && sameY) : !(sameX || sameY))
+        if (draw.axisParallelAllowed ? !(sameX && sameY) : !(sameX || sameY))
             return true;
     }
 }
 
-MQuestion* MDistanceGenerator::makeQuestion()
+MQuestion* MDistanceGenerator::makeQuestion(const MDistanceFields& o) const
 {
-    MDistanceOptions* o = options();
-    if (o->numberFormat == kFormatFiller)
-        o->numberFormat = kFormatIntegers;
-    if (numberFormat == kFormatFiller)
-        numberFormat = kFormatIntegers;
-    m_current = *o;
-    m_nRange = numberRange(m_current.numberSize);
-    m_bAxisParallelAllowed = randomChance(kAxisParallelChance);
-    const int limit = kLimitFactor * m_nRange;
+    MDistanceDraw draw;
+    draw.options = o;
+    // The filler format reads as integers.
+    if (draw.options.numberFormat == kFormatFiller)
+        draw.options.numberFormat = kFormatIntegers;
+    const MDistanceFields& current = draw.options;
+    draw.range = numberRange(current.numberSize);
+    draw.axisParallelAllowed = randomChance(kAxisParallelChance);
+    const int limit = kLimitFactor * draw.range;
+    std::unique_ptr<MGeometryGraph> graph;
 
     MAttemptBudget budget;
     MOrderedPair first;
@@ -251,17 +254,17 @@ MQuestion* MDistanceGenerator::makeQuestion()
     qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
     MExpression answer;
     bool sound = false;
-    while (!sound && makePoints(first, second, record, false, budget)) {
-        answer = formatAnswer(distanceExpression(first, second));
+    while (!sound && makePoints(draw, first, second, record, &graph, budget)) {
+        answer = formatAnswer(current, distanceExpression(first, second));
         sound = answer.isValid() && !answer.exceedsValue(limit);
     }
 
-    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(current.useMultipleChoice == 1, answersRevealed != 0);
     // The distance from P to Q is the distance from Q to P: the two points of
     // whole or decimal coordinates sign in one order.
     // Radical points sign by their printed text: their drawn codes leave out
     // the second ordinate and the order of the points.
-    const bool radicalPoints = m_current.numberFormat == kFormatRadicals && m_current.useGraph != 1;
+    const bool radicalPoints = current.numberFormat == kFormatRadicals && current.useGraph != 1;
     const bool pointsSwapped = !radicalPoints
         && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
     if (pointsSwapped) {
@@ -277,9 +280,9 @@ MQuestion* MDistanceGenerator::makeQuestion()
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
     question->setInstruction(CString(kInstruction), true);
     MMathList body;
-    if (m_graph) {
-        body.append(MMathObject(static_cast<const MShape&>(*m_graph)));
-        m_graph.reset();
+    if (graph) {
+        body.append(MMathObject(static_cast<const MShape&>(*graph)));
+        graph.reset();
     } else {
         body.append(MMathObject(first));
         body.append(MMathObject(CString(kPairSeparator)));
@@ -293,7 +296,7 @@ MQuestion* MDistanceGenerator::makeQuestion()
     const MExpression& x2 = second.first();
     const MExpression& y2 = second.second();
     QList<MExpression> slips;
-    if (m_current.numberFormat != kFormatRadicals || m_current.roundAnswer != 0) {
+    if (current.numberFormat != kFormatRadicals || current.roundAnswer != 0) {
         slips << radicals::squareRoot(sum(absoluteValue(difference(x2, x1)), absoluteValue(difference(y2, y1))))
               << radicals::squareRoot(sum(absoluteValue(difference(x1, y1)), absoluteValue(difference(x2, y2))));
     }
@@ -302,7 +305,7 @@ MQuestion* MDistanceGenerator::makeQuestion()
     if (randomChance(kSlipChance))
         slips << radicals::squareRoot(absoluteValue(difference(power(sum(x2, x1), 2), power(sum(y2, y1), 2))));
     const auto offerable = [&](const MExpression& distance) {
-        const MExpression formatted = formatAnswer(distance);
+        const MExpression formatted = formatAnswer(current, distance);
         return formatted.isValid() && !formatted.exceedsValue(limit) && !formatted.isEquivalentTo(MExpression(0))
             ? formatted
             : radicals::noCandidate();
@@ -313,20 +316,16 @@ MQuestion* MDistanceGenerator::makeQuestion()
         MOrderedPair p;
         MOrderedPair q;
         qint32 unused[6];
-        return makePoints(p, q, unused, true, budget) ? offerable(distanceExpression(p, q)) : radicals::noCandidate();
+        return makePoints(draw, p, q, unused, nullptr, budget) ? offerable(distanceExpression(p, q))
+                                                               : radicals::noCandidate();
     });
-    if (!sound || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDistanceGenerator::Serialize(CArchive& ar)
+void MDistanceGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // A first-version record ends before the graph flag.
     serializeOptionInts(ar, kStoredVersion,
                         { useMultipleChoice, numberSize, numberFormat, roundAnswer, MOptionField(useGraph, 2) });
@@ -338,9 +337,8 @@ void MDistanceGenerator::Serialize(CArchive& ar)
     const MDistanceFields defaults;
     if (numberFormat == kFormatFiller)
         numberFormat = kFormatIntegers;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
-    radicals::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
-    radicals::keepInRange(useGraph, 0, 1, defaults.useGraph);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(numberFormat, kFormatIntegers, kFormatRadicals, defaults.numberFormat);
+    topicoption::keepInRange(roundAnswer, 0, 1, defaults.roundAnswer);
+    topicoption::keepInRange(useGraph, 0, 1, defaults.useGraph);
 }

@@ -24,6 +24,16 @@ class MDistanceOptions;
 class MExpression;
 class MGeometryGraph;
 
+// What one question's points are drawn from: its options (the filler
+// format read as integers), the coordinates' range and whether a segment
+// may run along an axis.
+struct MDistanceDraw
+{
+    MDistanceFields options;
+    int range = 0;
+    bool axisParallelAllowed = false;
+};
+
 using MDistanceGeneratorBase = MTopicGenerator<MDistanceFields, MDistanceOptions, &MDistanceFields::useMultipleChoice>;
 
 class MDistanceGenerator : public MDistanceGeneratorBase
@@ -44,26 +54,25 @@ public:
     MDistanceGenerator();
     ~MDistanceGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDistanceGeneratorBase::makeQuestion;
 
     // R of the size index (13 outside 0 ... 10).
     static int numberRange(qint32 numberSize);
     // The answer's form of a distance: rounded to tenths or simplified.
-    MExpression formatAnswer(const MExpression& distance) const;
-    // Two points and their signature record; builds the graph for a main
-    // pair in graph mode. False when the draws reached their bound.
-    bool makePoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6], bool filler, MAttemptBudget& budget);
+    static MExpression formatAnswer(const MDistanceFields& options, const MExpression& distance);
+    // Two points and their signature record; builds the graph (into graph,
+    // where one is given) in graph mode. False when the draws reached their
+    // bound.
+    static bool makePoints(const MDistanceDraw& draw, MOrderedPair& first, MOrderedPair& second, qint32 record[6],
+                           std::unique_ptr<MGeometryGraph>* graph, MAttemptBudget& budget);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MDistanceFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool drawRadicalPoints(MOrderedPair& first, MOrderedPair& second, qint32 record[6], MAttemptBudget& budget) const;
-
-    // The options of the question being made (the dialog's).
-    MDistanceFields m_current;
-    int m_nRange = 0;
-    bool m_bAxisParallelAllowed = false;
-    std::unique_ptr<MGeometryGraph> m_graph;
+    // The directions say when answers are rounded; the title names the points.
+    static void writeOptionTexts(const MDistanceFields& options, MSetTexts& texts);
+    static bool drawRadicalPoints(const MDistanceDraw& draw, MOrderedPair& first, MOrderedPair& second,
+                                  qint32 record[6], MAttemptBudget& budget);
 };

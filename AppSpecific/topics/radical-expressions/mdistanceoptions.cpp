@@ -5,9 +5,20 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdistanceoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
+
+// The presets' values; the question type stays.
+using Fields = MDistanceFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                        Easy Medium Hard
+    { &Fields::numberSize,    2,   3,     2 },
+    { &Fields::numberFormat,  0,   0,     3 },
+    { &Fields::roundAnswer,   1,   0,     0 },
+    { &Fields::useGraph,      1,   0,     0 },
+};
 
 constexpr int kLargestSize = 10;
 constexpr qint32 kFormatDecimals = 2;
@@ -40,9 +51,8 @@ void MDistanceOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_ORDEREDPAIRS, &useGraph);
 }
 
-void MDistanceOptions::updateControls()
+void MDistanceOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MDistanceGenerator::numberRange(numberSize)));
     // A graph's points are integers.
     const bool pairs = useGraph != 1;
@@ -63,34 +73,17 @@ void MDistanceOptions::updateControls()
     m_ui->IDC_DECIMAL->setEnabled(!decimals);
 }
 
-void MDistanceOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
-void MDistanceOptions::setPreset(qint32 size, qint32 format, qint32 rounded, qint32 graph)
-{
-    numberSize = size;
-    numberFormat = format;
-    roundAnswer = rounded;
-    useGraph = graph;
-}
-
 void MDistanceOptions::setEasyOptions()
 {
-    setPreset(2, 0, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDistanceOptions::setMediumOptions()
 {
-    setPreset(3, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDistanceOptions::setHardOptions()
 {
-    setPreset(2, 3, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -27,15 +27,16 @@ public:
     Ui::MDistanceOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
-    void setPreset(qint32 size, qint32 format, qint32 rounded, qint32 graph);
+protected:
+    // The size-of-numbers label; a graph's points are integers and decimal
+    // distances are rounded.
+    void followOptions() override;
 
+private:
     Ui::MDistanceOptions* m_ui;
 };

@@ -25,6 +25,8 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -32,6 +34,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -57,7 +60,6 @@ const int kCoefficientPercents[] = { 0, 50, 100 };
 constexpr int kVariablesOnlyChance = 20;
 constexpr int kTwoRadicalsChance = 20;
 constexpr int kSwapChance = 15;
-constexpr int kHalfChance = 50;
 constexpr int kPairChanceOfMonomials = 30;
 constexpr int kPairChance = 5;
 // Monomial over monomial without "must multiply".
@@ -83,13 +85,8 @@ enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBin
 bool isZero(const MExpression& e)
 {
     MExpression simplified(e);
-    simplified.simplify(radicals::kStandardMode);
+    simplified.simplify(kSimplifyStandard);
     return simplified.isEquivalentTo(MExpression(0));
-}
-
-MExpression quotient(const MExpression& top, const MExpression& bottom)
-{
-    return MExpression(kExpressionQuotient, top, bottom);
 }
 
 } // namespace
@@ -98,9 +95,6 @@ MExpression quotient(const MExpression& top, const MExpression& bottom)
 
 MDivideRadicalsGenerator::MDivideRadicalsGenerator()
     : MDivideRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription)
-    , m_var1(1)
-    , m_var2(1)
-    , m_var3(1)
 {
 }
 
@@ -118,68 +112,70 @@ int MDivideRadicalsGenerator::exponentLimit(int largest)
 
 // --- building blocks ----------------------------------------------------------------------
 
-bool MDivideRadicalsGenerator::coefficientFlag() const
+bool MDivideRadicalsGenerator::coefficientFlag(const MRadicalQuotientDraw& draw)
 {
-    return randomChance(kCoefficientPercents[m_current.coefficientMode]);
+    return randomChance(kCoefficientPercents[draw.options.coefficientMode]);
 }
 
-MExpression MDivideRadicalsGenerator::radicalOn(int n, int* radicandCode, int* coefficientCode) const
+MExpression MDivideRadicalsGenerator::radicalOn(const MRadicalQuotientDraw& draw, int n, int* radicandCode,
+                                                int* coefficientCode)
 {
-    return randomRadicalExpression(m_var1, m_var2, m_var3, radicandCode, coefficientCode, 0, coefficientFlag(),
-                                   m_nLargest, m_nExponentLimit, n, 1, true);
+    return randomRadicalExpression(draw.var1, draw.var2, draw.var3, radicandCode, coefficientCode, 0,
+                                   coefficientFlag(draw), draw.largest, draw.exponentLimit, n, 1, true);
 }
 
-MExpression MDivideRadicalsGenerator::integerMonomial(bool fromZero, int* code) const
+MExpression MDivideRadicalsGenerator::integerMonomial(const MRadicalQuotientDraw& draw, bool fromZero, int* code)
 {
     MExpression coefficient;
-    return randomMonomial(m_var1, m_var2, code, coefficient, -m_nLargest, m_nLargest, kRandomInteger, fromZero, false,
-                          m_nExponentLimit);
+    return randomMonomial(draw.var1, draw.var2, code, coefficient, -draw.largest, draw.largest, kRandomInteger,
+                          fromZero, false, draw.exponentLimit);
 }
 
-MExpression MDivideRadicalsGenerator::makeRadicalMonomial(int* radicandCode, int* coefficientCode) const
+MExpression MDivideRadicalsGenerator::makeRadicalMonomial(const MRadicalQuotientDraw& draw, int* radicandCode,
+                                                          int* coefficientCode)
 {
-    if (m_current.useVariables != 0 && randomChance(kVariablesOnlyChance))
-        return radicalOn(1, radicandCode, coefficientCode);
-    const int n = randomSquareFree(2, m_nLargest);
-    return n == 0 ? radicals::noCandidate() : radicalOn(n, radicandCode, coefficientCode);
+    if (draw.options.useVariables != 0 && randomChance(kVariablesOnlyChance))
+        return radicalOn(draw, 1, radicandCode, coefficientCode);
+    const int n = randomSquareFree(2, draw.largest);
+    return n == 0 ? radicals::noCandidate() : radicalOn(draw, n, radicandCode, coefficientCode);
 }
 
-bool MDivideRadicalsGenerator::makeBinomial(MExpression& binomial, int* c1, int* c2, int* c3,
-                                            MAttemptBudget& budget) const
+bool MDivideRadicalsGenerator::makeBinomial(const MRadicalQuotientDraw& draw, MExpression& binomial, int* c1,
+                                            int* c2, int* c3, MAttemptBudget& budget)
 {
     MExpression a;
     MExpression b;
     if (randomChance(kTwoRadicalsChance)) {
-        b = makeRadicalMonomial(c1, c2);
+        b = makeRadicalMonomial(draw, c1, c2);
         for (;;) {
             if (!budget.spend())
                 return false;
-            a = makeRadicalMonomial(c3);
+            a = makeRadicalMonomial(draw, c3);
             MExpression combined = sum(b, a);
-            combined.simplify(radicals::kStandardMode);
+            combined.simplify(kSimplifyStandard);
             if (combined.kind() == kExpressionSum)
                 break;
         }
     } else {
-        a = makeRadicalMonomial(c1, c2);
+        a = makeRadicalMonomial(draw, c1, c2);
         MExpression coefficient;
-        b = randomMonomial(m_var1, m_var2, c3, coefficient, -m_nLargest, m_nLargest, kRandomInteger,
-                           randomChance(kHalfChance), false, m_nExponentLimit);
+        b = randomMonomial(draw.var1, draw.var2, c3, coefficient, -draw.largest, draw.largest, kRandomInteger,
+                           randomChance(chance::kHalf), false, draw.exponentLimit);
         double value = 0;
         if (randomChance(kSwapChance) && coefficient.evaluate(&value) && value > 0)
             std::swap(a, b);
     }
-    binomial = randomChance(kHalfChance) ? sum(b, a) : difference(b, a);
+    binomial = randomChance(chance::kHalf) ? sum(b, a) : difference(b, a);
     return a.isValid() && b.isValid();
 }
 
-bool MDivideRadicalsGenerator::makeMonomialOverMonomial(MExpression& n, MExpression& d, qint32 s[6],
-                                                        MAttemptBudget& budget) const
+bool MDivideRadicalsGenerator::makeMonomialOverMonomial(const MRadicalQuotientDraw& draw, MExpression& n,
+                                                        MExpression& d, qint32 s[6], MAttemptBudget& budget)
 {
-    const int l = m_nLargest;
+    const int l = draw.largest;
     int top = 0;
     int bottom = 0;
-    if (m_current.mustMultiply == 0) {
+    if (draw.options.mustMultiply == 0) {
         while (top == 0) {
             if (!budget.spend())
                 return false;
@@ -229,84 +225,88 @@ bool MDivideRadicalsGenerator::makeMonomialOverMonomial(MExpression& n, MExpress
     if (budget.exhausted())
         return false;
     if (top == 1) {
-        n = integerMonomial(randomChance(kHalfChance), &s[0]);
+        n = integerMonomial(draw, randomChance(chance::kHalf), &s[0]);
         s[1] = 0;
     } else {
-        n = radicalOn(top, &s[0], &s[1]);
+        n = radicalOn(draw, top, &s[0], &s[1]);
     }
-    d = radicalOn(bottom, &s[2], &s[3]);
+    d = radicalOn(draw, bottom, &s[2], &s[3]);
     return n.isValid() && d.isValid();
 }
 
-bool MDivideRadicalsGenerator::makeQuotient(MExpression& n, MExpression& d, MExpression& question,
-                                            MExpression& answer, qint32 s[6], bool withVariables,
-                                            MAttemptBudget& budget)
+bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExpression& n, MExpression& d,
+                                            MExpression& question, MExpression& answer, qint32 s[6],
+                                            bool withVariables, MAttemptBudget& budget)
 {
-    m_current = *options();
-    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, 2);
-    radicals::keepInRange(m_current.coefficientMode, 0, kLargestCoefficientMode, 1);
-    m_nLargest = largestNumber(m_current.numberSize);
-    m_nExponentLimit = exponentLimit(m_nLargest);
+    MRadicalQuotientDraw draw;
+    draw.options = o;
+    topicoption::keepInRange(draw.options.complexity, 0, kLargestComplexity, 2);
+    topicoption::keepInRange(draw.options.coefficientMode, 0, kLargestCoefficientMode, 1);
+    draw.largest = largestNumber(draw.options.numberSize);
+    draw.exponentLimit = exponentLimit(draw.largest);
     for (;;) {
         if (!budget.spend())
             return false;
         for (int v = 0; v < 6; ++v)
             s[v] = 0;
-        m_var1 = MExpression(1);
-        m_var2 = MExpression(1);
-        m_var3 = MExpression(1);
-        if (m_current.useVariables != 0 && withVariables) {
-            const int pairChance = m_current.complexity == kMonomialOverMonomial ? kPairChanceOfMonomials : kPairChance;
+        draw.var1 = MExpression(1);
+        draw.var2 = MExpression(1);
+        draw.var3 = MExpression(1);
+        if (draw.options.useVariables != 0 && withVariables) {
+            const int pairChance =
+                draw.options.complexity == kMonomialOverMonomial ? kPairChanceOfMonomials : kPairChance;
             if (randomChance(pairChance))
-                randomVariablePair(m_var1, m_var2);
+                randomVariablePair(draw.var1, draw.var2);
             else
-                m_var1 = randomVariable();
+                draw.var1 = randomVariable();
         }
         bool made = false;
-        switch (m_current.complexity) {
+        switch (draw.options.complexity) {
         case kMonomialOverMonomial:
-            made = makeMonomialOverMonomial(n, d, s, budget);
+            made = makeMonomialOverMonomial(draw, n, d, s, budget);
             break;
         case kBinomialOverMonomial: {
-            made = makeBinomial(n, &s[0], &s[1], &s[2], budget);
+            made = makeBinomial(draw, n, &s[0], &s[1], &s[2], budget);
             int radicand = 0;
-            if (m_current.mustMultiply != 0) {
+            if (draw.options.mustMultiply != 0) {
                 do
-                    radicand = randomInt(2, kNonSquareFactor * m_nLargest);
+                    radicand = randomInt(2, kNonSquareFactor * draw.largest);
                 while (isPerfectSquare(radicand) && budget.spend());
             } else {
-                const int k = randomInt(2, m_nLargest);
+                const int k = randomInt(2, draw.largest);
                 radicand = k * k;
             }
-            d = radicalOn(radicand, &s[3], &s[4]);
+            d = radicalOn(draw, radicand, &s[3], &s[4]);
             break;
         }
         case kMonomialOverBinomial:
             if (randomChance(kRadicalNumeratorChance)) {
-                const int radicand = randomSquareFree(2, m_nLargest);
-                n = randomRadicalExpression(m_var1, m_var2, m_var3, &s[0], &s[1], 0, coefficientFlag(), m_nLargest,
-                                            m_nExponentLimit, radicand, 1, randomChance(kHalfChance));
+                const int radicand = randomSquareFree(2, draw.largest);
+                n = randomRadicalExpression(draw.var1, draw.var2, draw.var3, &s[0], &s[1], 0, coefficientFlag(draw),
+                                            draw.largest, draw.exponentLimit, radicand, 1,
+                                            randomChance(chance::kHalf));
             } else {
-                n = integerMonomial(randomChance(kPositiveNumeratorChance), &s[0]);
+                n = integerMonomial(draw, randomChance(kPositiveNumeratorChance), &s[0]);
             }
-            made = makeBinomial(d, &s[2], &s[3], &s[4], budget);
+            made = makeBinomial(draw, d, &s[2], &s[3], &s[4], budget);
             break;
         default:
-            made = makeBinomial(n, &s[0], &s[1], &s[2], budget) && makeBinomial(d, &s[3], &s[4], &s[5], budget);
+            made = makeBinomial(draw, n, &s[0], &s[1], &s[2], budget)
+                && makeBinomial(draw, d, &s[3], &s[4], &s[5], budget);
             break;
         }
         if (budget.exhausted())
             return false;
         if (!made || !n.isValid() || !d.isValid() || isZero(d))
             continue;
-        question = quotient(n, d);
-        answer = radicals::simplifiedAnswer(question, m_current.useAbsoluteValues != 0);
+        question = topicexpr::quotient(n, d);
+        answer = radicals::simplifiedAnswer(question, draw.options.useAbsoluteValues != 0);
         if (answer.isValid())
             return true;
     }
 }
 
-MQuestion* MDivideRadicalsGenerator::makeQuestion()
+MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o) const
 {
     MAttemptBudget budget;
     MExpression n;
@@ -314,10 +314,10 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     MExpression q;
     MExpression answer;
     qint32 s[6] = { 0, 0, 0, 0, 0, 0 };
-    const bool made = makeQuotient(n, d, q, answer, s, true, budget);
-    const bool keepAbsolute = m_current.useAbsoluteValues != 0;
+    const bool made = makeQuotient(o, n, d, q, answer, s, true, budget);
+    const bool keepAbsolute = o.useAbsoluteValues != 0;
 
-    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
     question->setInstruction(CString(radicals::kSimplifyInstruction), true);
     MMathList body{ MMathObject(q) };
@@ -328,30 +328,27 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion()
     bool reciprocalNext = randomChance(kReciprocalChance);
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (std::exchange(reciprocalNext, false))
-            return isZero(n) ? radicals::noCandidate() : radicals::simplifiedAnswer(quotient(d, n), keepAbsolute);
+            return isZero(n) ? radicals::noCandidate()
+                             : radicals::simplifiedAnswer(topicexpr::quotient(d, n), keepAbsolute);
         MExpression top;
         MExpression bottom;
         MExpression other;
         MExpression otherAnswer;
         qint32 unused[6];
-        if (!makeQuotient(top, bottom, other, otherAnswer, unused, false, budget))
+        if (!makeQuotient(o, top, bottom, other, otherAnswer, unused, false, budget))
             return radicals::noCandidate();
         if (randomChance(kAnswerCandidateChance))
             return otherAnswer;
-        return isZero(top) ? radicals::noCandidate() : radicals::simplifiedAnswer(quotient(bottom, top), keepAbsolute);
-    }, m_current.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws);
-    if (!sound || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+        return isZero(top) ? radicals::noCandidate()
+                           : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
+    }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws);
+    return finishQuestion(question, body, sound && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDivideRadicalsGenerator::Serialize(CArchive& ar)
+void MDivideRadicalsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // A first-version record ends before "must multiply".
     serializeOptionInts(ar, kStoredVersion,
                         { useMultipleChoice, numberSize, useVariables, useAbsoluteValues, complexity, coefficientMode,
@@ -360,11 +357,10 @@ void MDivideRadicalsGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MDivideRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
-    radicals::keepInRange(mustMultiply, 0, 1, defaults.mustMultiply);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    topicoption::keepInRange(mustMultiply, 0, 1, defaults.mustMultiply);
 }

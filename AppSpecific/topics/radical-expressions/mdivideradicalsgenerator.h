@@ -21,6 +21,18 @@
 class MAttemptBudget;
 class MDivideRadicalsOptions;
 
+// What one quotient is drawn from: its options (brought into range), the
+// largest number and exponent, and its letters (those not drawn are 1).
+struct MRadicalQuotientDraw
+{
+    MDivideRadicalsFields options;
+    int largest = 0;
+    int exponentLimit = 0;
+    MExpression var1{ 1 };
+    MExpression var2{ 1 };
+    MExpression var3{ 1 };
+};
+
 using MDivideRadicalsGeneratorBase = MTopicGenerator<MDivideRadicalsFields, MDivideRadicalsOptions,
                                                      &MDivideRadicalsFields::useMultipleChoice>;
 
@@ -37,33 +49,33 @@ public:
     MDivideRadicalsGenerator();
     ~MDivideRadicalsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDivideRadicalsGeneratorBase::makeQuestion;
 
     // L of the size index (13 outside 0 ... 10).
     static int largestNumber(qint32 numberSize);
     // The largest exponent of L: L / 3, at least 4.
     static int exponentLimit(int largest);
 
-    // numerator / denominator, its answer and the six signature values;
-    // withVariables lets the quotient draw letters. False when a redraw
-    // reached its bound or the denominator is 0.
-    bool makeQuotient(MExpression& numerator, MExpression& denominator, MExpression& question, MExpression& answer,
-                      qint32 signature[6], bool withVariables, MAttemptBudget& budget);
+    // numerator / denominator, its answer and the six signature values from
+    // the options; withVariables lets the quotient draw letters. False when a
+    // redraw reached its bound or the denominator is 0.
+    static bool makeQuotient(const MDivideRadicalsFields& options, MExpression& numerator, MExpression& denominator,
+                             MExpression& question, MExpression& answer, qint32 signature[6], bool withVariables,
+                             MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MDivideRadicalsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    MExpression radicalOn(int n, int* radicandCode = nullptr, int* coefficientCode = nullptr) const;
-    MExpression integerMonomial(bool fromZero, int* code = nullptr) const;
-    MExpression makeRadicalMonomial(int* radicandCode = nullptr, int* coefficientCode = nullptr) const;
-    bool makeBinomial(MExpression& binomial, int* c1, int* c2, int* c3, MAttemptBudget& budget) const;
-    bool makeMonomialOverMonomial(MExpression& n, MExpression& d, qint32 s[6], MAttemptBudget& budget) const;
-    bool coefficientFlag() const;
-
-    // The options of the question being made (the dialog's).
-    MDivideRadicalsFields m_current;
-    int m_nLargest = 0;
-    int m_nExponentLimit = 0;
-    MExpression m_var1;
-    MExpression m_var2;
-    MExpression m_var3;
+    static MExpression radicalOn(const MRadicalQuotientDraw& draw, int n, int* radicandCode = nullptr,
+                                 int* coefficientCode = nullptr);
+    static MExpression integerMonomial(const MRadicalQuotientDraw& draw, bool fromZero, int* code = nullptr);
+    static MExpression makeRadicalMonomial(const MRadicalQuotientDraw& draw, int* radicandCode = nullptr,
+                                           int* coefficientCode = nullptr);
+    static bool makeBinomial(const MRadicalQuotientDraw& draw, MExpression& binomial, int* c1, int* c2, int* c3,
+                             MAttemptBudget& budget);
+    static bool makeMonomialOverMonomial(const MRadicalQuotientDraw& draw, MExpression& n, MExpression& d,
+                                         qint32 s[6], MAttemptBudget& budget);
+    static bool coefficientFlag(const MRadicalQuotientDraw& draw);
 };

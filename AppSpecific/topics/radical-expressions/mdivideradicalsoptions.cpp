@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdivideradicalsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -14,6 +15,18 @@ namespace {
 constexpr qint32 kPresetSize = 2;
 constexpr qint32 kPresetCoefficients = 1;
 constexpr qint32 kFirstBinomialDenominator = 2;
+
+// The presets' values; the question type stays.
+using Fields = MDivideRadicalsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                            Easy                 Medium               Hard
+    { &Fields::numberSize,        kPresetSize,         kPresetSize,         kPresetSize },
+    { &Fields::complexity,        0,                   2,                   3 },
+    { &Fields::coefficientMode,   kPresetCoefficients, kPresetCoefficients, kPresetCoefficients },
+    { &Fields::useVariables,      0,                   0,                   1 },
+    { &Fields::useAbsoluteValues, 0,                   0,                   0 },
+    { &Fields::mustMultiply,      0,                   1,                   1 },
+};
 
 } // namespace
 
@@ -44,9 +57,8 @@ void MDivideRadicalsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_MUSTMULT, &mustMultiply);
 }
 
-void MDivideRadicalsOptions::updateControls()
+void MDivideRadicalsOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MDivideRadicalsGenerator::largestNumber(numberSize)));
     // A binomial denominator always needs its conjugate.
     if (complexity >= kFirstBinomialDenominator) {
@@ -64,35 +76,17 @@ void MDivideRadicalsOptions::updateControls()
     updateData(true);
 }
 
-void MDivideRadicalsOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateExamples();
-}
-
-void MDivideRadicalsOptions::setPreset(qint32 complexityIndex, qint32 variables, qint32 multiply)
-{
-    numberSize = kPresetSize;
-    complexity = complexityIndex;
-    coefficientMode = kPresetCoefficients;
-    useVariables = variables;
-    useAbsoluteValues = 0;
-    mustMultiply = multiply;
-}
-
 void MDivideRadicalsOptions::setEasyOptions()
 {
-    setPreset(0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDivideRadicalsOptions::setMediumOptions()
 {
-    setPreset(2, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDivideRadicalsOptions::setHardOptions()
 {
-    setPreset(3, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -28,15 +28,17 @@ public:
     Ui::MDivideRadicalsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
+protected:
+    // The size-of-numbers label and the boxes that the shape allows; the
+    // boxes set here are stored again.
+    void followOptions() override;
+
 private:
-    void updateControls();
-    void setPreset(qint32 complexityIndex, qint32 variables, qint32 multiply);
 
     Ui::MDivideRadicalsOptions* m_ui;
 };

@@ -19,6 +19,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -48,7 +49,6 @@ const char* const MMidpointGenerator::kDescription = "Using The Midpoint Formula
 namespace {
 
 const int kRanges[radicals::kSizeCount] = { 4, 6, 8, 10, 12, 14, 20, 40, 75, 200, 1000 };
-const char kPlaceholderDirections[] = "Set the directions dynamically.";
 const char kMidpointDirections[] = "Find the midpoint of the line segment with the given endpoints.";
 const char kEndpointDirections[] = "Given the midpoint and one endpoint of a line segment, find the other endpoint.";
 const char kMidpointInstruction[] = "Find the midpoint: ";
@@ -105,9 +105,9 @@ bool samePoint(const MOrderedPair& p, const MOrderedPair& q)
 // --- construction ------------------------------------------------------------------
 
 MMidpointGenerator::MMidpointGenerator()
-    : MMidpointGeneratorBase(kPlaceholderDirections, kDescription)
+    : MMidpointGeneratorBase(kMidpointDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
+    m_nSpaceTrailing = kTrailingSpace;
 }
 
 MMidpointGenerator::~MMidpointGenerator() = default;
@@ -117,27 +117,27 @@ int MMidpointGenerator::numberRange(qint32 numberSize)
     return radicals::largestNumberOf(kRanges, numberSize);
 }
 
-void MMidpointGenerator::writeOptionTexts()
+void MMidpointGenerator::writeOptionTexts(const MMidpointFields& o, MSetTexts& texts)
 {
-    directions = findEndpoint == 1 ? kEndpointDirections : kMidpointDirections;
+    texts.directions = o.findEndpoint == 1 ? kEndpointDirections : kMidpointDirections;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MOrderedPair MMidpointGenerator::answerForm(const MOrderedPair& pair) const
+MOrderedPair MMidpointGenerator::answerForm(const MMidpointFields& o, const MOrderedPair& pair)
 {
     MExpression x = pair.first();
     MExpression y = pair.second();
-    const bool decimals = m_current.decimalAnswer == 1;
+    const bool decimals = o.decimalAnswer == 1;
     approximateAnswerPair(x, y, decimals, decimals, true);
     return MOrderedPair(x, y);
 }
 
-void MMidpointGenerator::makePoints(MMathList& body, MOrderedPair& answer, MOrderedPair& first,
-                                    MOrderedPair& second, qint32 record[6]) const
+void MMidpointGenerator::makePoints(const MMidpointFields& o, MMathList& body, MOrderedPair& answer,
+                                    MOrderedPair& first, MOrderedPair& second, qint32 record[6])
 {
-    const int r = numberRange(m_current.numberSize);
-    const int kind = numberFormatToKind(m_current.numberFormat);
+    const int r = numberRange(o.numberSize);
+    const int kind = numberFormatToKind(o.numberFormat);
     const MExpression a = randomNumberWithValue(-r, r, kind, &record[0]);
     const MExpression b = randomNumberWithValue(-r, r, kind, &record[1]);
     const MExpression c = randomNumberWithValue(-r, r, kind, &record[2]);
@@ -147,7 +147,7 @@ void MMidpointGenerator::makePoints(MMathList& body, MOrderedPair& answer, MOrde
     first = MOrderedPair(a, b);
     second = MOrderedPair(c, d);
     body.clear();
-    if (m_current.findEndpoint == 1) {
+    if (o.findEndpoint == 1) {
         answer = MOrderedPair(difference(sum(c, c), a), difference(sum(d, d), b));
         body.append(MMathObject("Endpoint: "));
         body.append(MMathObject(first));
@@ -159,18 +159,19 @@ void MMidpointGenerator::makePoints(MMathList& body, MOrderedPair& answer, MOrde
         body.append(MMathObject(",  "));
         body.append(MMathObject(second));
     }
-    answer = answerForm(answer);
+    answer = answerForm(o, answer);
 }
 
-bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrderedPair& answer,
-                                          const MOrderedPair& first, const MOrderedPair& second) const
+bool MMidpointGenerator::makeWrongChoices(const MMidpointFields& o, MExpQuestion& question,
+                                          const MOrderedPair& answer, const MOrderedPair& first,
+                                          const MOrderedPair& second)
 {
     const MExpression& a = first.first();
     const MExpression& b = first.second();
     const MExpression& c = second.first();
     const MExpression& d = second.second();
     QList<MOrderedPair> slips;
-    if (m_current.findEndpoint == 1) {
+    if (o.findEndpoint == 1) {
         slips << MOrderedPair(half(sum(a, c)), half(sum(b, d)))
               << MOrderedPair(difference(sum(a, a), c), difference(sum(b, b), d));
     } else {
@@ -178,8 +179,8 @@ bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrdered
               << MOrderedPair(half(difference(a, c)), half(difference(b, d)))
               << MOrderedPair(half(sum(a, b)), half(sum(c, d)));
     }
-    const int r = numberRange(m_current.numberSize);
-    const int kind = numberFormatToKind(m_current.numberFormat);
+    const int r = numberRange(o.numberSize);
+    const int kind = numberFormatToKind(o.numberFormat);
     const QString answerLook = pairForm(answer);
     bool lookOffered = false;
     QList<MOrderedPair> offered{ answer };
@@ -196,7 +197,7 @@ bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrdered
         // choices shows one like the answer.
         const bool shifted = (slips.isEmpty() || position == lastShown) && !lookOffered && draw < kShiftedDraws;
         const MOrderedPair candidate = answerForm(
-            shifted ? MOrderedPair(sum(answer.first(), MExpression(randomInt(-r, r))),
+            o, shifted ? MOrderedPair(sum(answer.first(), MExpression(randomInt(-r, r))),
                                    sum(answer.second(), MExpression(randomInt(-r, r))))
             : !slips.isEmpty() ? slips.takeFirst()
                                : MOrderedPair(randomNumber(-r, r, kind), randomNumber(-r, r, kind)));
@@ -214,45 +215,38 @@ bool MMidpointGenerator::makeWrongChoices(MExpQuestion& question, const MOrdered
     return true;
 }
 
-MQuestion* MMidpointGenerator::makeQuestion()
+MQuestion* MMidpointGenerator::makeQuestion(const MMidpointFields& o) const
 {
-    m_current = *options();
     MMathList body;
     MOrderedPair answer;
     MOrderedPair first;
     MOrderedPair second;
     qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
-    makePoints(body, answer, first, second, record);
+    makePoints(o, body, answer, first, second, record);
 
     // The midpoint of P and Q is the midpoint of Q and P: the endpoints sign
     // in one order. An endpoint question's two points have roles of their own.
-    const bool pointsSwapped = m_current.findEndpoint != 1
+    const bool pointsSwapped = o.findEndpoint != 1
         && (record[2] < record[0] || (record[2] == record[0] && record[3] < record[1]));
     if (pointsSwapped) {
         std::swap(record[0], record[2]);
         std::swap(record[1], record[3]);
     }
-    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice == 1, answersRevealed != 0);
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
-    question->setInstruction(CString(m_current.findEndpoint == 1 ? kEndpointInstruction : kMidpointInstruction),
+    question->setInstruction(CString(o.findEndpoint == 1 ? kEndpointInstruction : kMidpointInstruction),
                              true);
     question->setChoiceObject(0, MMathObject(answer), true);
     const bool sound = answer.first().isValid() && answer.second().isValid()
-        && makeWrongChoices(*question, answer, first, second);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    m_nSpaceTrailing = kTrailingSpace;
+        && makeWrongChoices(o, *question, answer, first, second);
     question->setTrailingSpace(kTrailingSpace);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMidpointGenerator::Serialize(CArchive& ar)
+void MMidpointGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize, &numberFormat, &decimalAnswer, &findEndpoint };
     serializeOptionInts(ar, kStoredVersion, fields);
     if (ar.isStoring())
@@ -260,8 +254,7 @@ void MMidpointGenerator::Serialize(CArchive& ar)
     // The size index keeps its fallback (13) and a format above 2 its decimal
     // meaning; other values no control offers mean the defaults.
     const MMidpointFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(decimalAnswer, 0, 1, defaults.decimalAnswer);
-    radicals::keepInRange(findEndpoint, 0, 1, defaults.findEndpoint);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(decimalAnswer, 0, 1, defaults.decimalAnswer);
+    topicoption::keepInRange(findEndpoint, 0, 1, defaults.findEndpoint);
 }

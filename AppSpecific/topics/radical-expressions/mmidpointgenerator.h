@@ -36,25 +36,25 @@ public:
     MMidpointGenerator();
     ~MMidpointGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMidpointGeneratorBase::makeQuestion;
 
     // R of the size index (13 outside 0 ... 10).
     static int numberRange(qint32 numberSize);
     // The pair in the answer's form: simplified, mixed numbers, or decimals
     // to thousandths when the options ask for decimals.
-    MOrderedPair answerForm(const MOrderedPair& pair) const;
+    static MOrderedPair answerForm(const MMidpointFields& options, const MOrderedPair& pair);
     // The body, the answer and the two drawn points with their record.
-    void makePoints(MMathList& body, MOrderedPair& answer, MOrderedPair& first, MOrderedPair& second,
-                    qint32 record[6]) const;
+    static void makePoints(const MMidpointFields& options, MMathList& body, MOrderedPair& answer,
+                           MOrderedPair& first, MOrderedPair& second, qint32 record[6]);
     // False when the draws reached their bound.
-    bool makeWrongChoices(MExpQuestion& question, const MOrderedPair& answer, const MOrderedPair& first,
-                          const MOrderedPair& second) const;
+    static bool makeWrongChoices(const MMidpointFields& options, MExpQuestion& question, const MOrderedPair& answer,
+                                 const MOrderedPair& first, const MOrderedPair& second);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MMidpointFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // The options of the question being made (the dialog's).
-    MMidpointFields m_current;
+    // The directions ask for the midpoint or for the other endpoint.
+    static void writeOptionTexts(const MMidpointFields& options, MSetTexts& texts);
 };

@@ -6,9 +6,20 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmidpointoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
+
+// The presets' values; the question type stays.
+using Fields = MMidpointFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                         Easy Medium Hard
+    { &Fields::numberSize,     1,   4,     2 },
+    { &Fields::numberFormat,   0,   2,     1 },
+    { &Fields::decimalAnswer,  1,   1,     0 },
+    { &Fields::findEndpoint,   0,   0,     1 },
+};
 
 constexpr qint32 kFormatDecimals = 2;
 
@@ -39,9 +50,8 @@ void MMidpointOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_MIDPOINT, &findEndpoint);
 }
 
-void MMidpointOptions::updateControls()
+void MMidpointOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MMidpointGenerator::numberRange(numberSize)));
     // Decimal coordinates give decimal answers.
     const bool decimals = numberFormat == kFormatDecimals;
@@ -53,34 +63,17 @@ void MMidpointOptions::updateControls()
     m_ui->IDC_DECIMAL->setEnabled(!decimals);
 }
 
-void MMidpointOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
-void MMidpointOptions::setPreset(qint32 size, qint32 format, qint32 decimal, qint32 endpoint)
-{
-    numberSize = size;
-    numberFormat = format;
-    decimalAnswer = decimal;
-    findEndpoint = endpoint;
-}
-
 void MMidpointOptions::setEasyOptions()
 {
-    setPreset(1, 0, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMidpointOptions::setMediumOptions()
 {
-    setPreset(4, 2, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMidpointOptions::setHardOptions()
 {
-    setPreset(2, 1, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

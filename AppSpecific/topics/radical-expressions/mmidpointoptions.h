@@ -26,15 +26,15 @@ public:
     Ui::MMidpointOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
-    void setPreset(qint32 size, qint32 format, qint32 decimal, qint32 endpoint);
+protected:
+    // The size-of-numbers label; decimal coordinates give decimal answers.
+    void followOptions() override;
 
+private:
     Ui::MMidpointOptions* m_ui;
 };

@@ -25,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 
@@ -33,6 +34,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -62,12 +64,10 @@ constexpr int kOtherRadicandChance = 20;
 constexpr int kPlainMonomialChance = 20;
 constexpr int kRadicalSecondTermChance = 40;
 constexpr int kIntegerBinomialChance = 60;
-constexpr int kHalfChance = 50;
 constexpr int kMonomialFactors = 3;
 // Wrong choices drawn at random.
 constexpr int kSquareFreeMonomialPercent = 85;
 constexpr int kSumPercent = 20;
-constexpr int kSumOfRadicalsChance = 50;
 constexpr int kSumCandidateChance = 55;
 
 bool isSquareFree(int n)
@@ -80,10 +80,9 @@ bool isSquareFree(int n)
 // --- construction ------------------------------------------------------------------
 
 MMultiplyRadicalsGenerator::MMultiplyRadicalsGenerator()
-    : MMultiplyRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription)
-    , m_variable(1)
+    : MMultiplyRadicalsGeneratorBase(radicals::kSimplifyDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
+    m_nSpaceTrailing = kQuestionTrailingSpace;
 }
 
 MMultiplyRadicalsGenerator::~MMultiplyRadicalsGenerator() = default;
@@ -93,38 +92,39 @@ int MMultiplyRadicalsGenerator::largestNumber(qint32 numberSize)
     return radicals::largestNumberOf(kLargestNumbers, numberSize);
 }
 
-void MMultiplyRadicalsGenerator::writeOptionTexts()
+void MMultiplyRadicalsGenerator::writeOptionTexts(const MMultiplyRadicalsFields& o, MSetTexts& texts)
 {
-    directions = useAbsoluteValues != 0 && useVariables != 0 ? radicals::kAbsoluteDirections
-                                                             : radicals::kSimplifyDirections;
+    texts.directions = o.useAbsoluteValues != 0 && o.useVariables != 0 ? radicals::kAbsoluteDirections
+                                                                       : radicals::kSimplifyDirections;
 }
 
 // --- building blocks ----------------------------------------------------------------------
 
-MExpression MMultiplyRadicalsGenerator::radicalOn(int n, int limit, int* radicandCode, int* coefficientCode) const
+MExpression MMultiplyRadicalsGenerator::radicalOn(const MRadicalProductDraw& d, int n, int limit, int* radicandCode,
+                                                  int* coefficientCode)
 {
     const MExpression one(1);
     const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
-    return randomRadicalExpression(m_variable, one, one, radicandCode, coefficientCode, 0,
-                                   randomChance(m_nCoefficientPercent), m_nLargest, exponentLimit, n, 1, false);
+    return randomRadicalExpression(d.variable, one, one, radicandCode, coefficientCode, 0,
+                                   randomChance(d.coefficientPercent), d.largest, exponentLimit, n, 1, false);
 }
 
-MExpression MMultiplyRadicalsGenerator::freeRadical(int percent, int limit) const
+MExpression MMultiplyRadicalsGenerator::freeRadical(const MRadicalProductDraw& d, int percent, int limit)
 {
     const MExpression one(1);
     const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
-    return randomRadicalExpression(m_variable, one, one, nullptr, nullptr, percent,
-                                   randomChance(m_nCoefficientPercent), m_nLargest, exponentLimit, 0, 0, false);
+    return randomRadicalExpression(d.variable, one, one, nullptr, nullptr, percent,
+                                   randomChance(d.coefficientPercent), d.largest, exponentLimit, 0, 0, false);
 }
 
-MExpression MMultiplyRadicalsGenerator::integerMonomial(int maxFactors, int* code) const
+MExpression MMultiplyRadicalsGenerator::integerMonomial(const MRadicalProductDraw& d, int maxFactors, int* code)
 {
     MExpression coefficient;
-    return randomMonomial(m_variable, MExpression(1), code, coefficient, 2, m_nLargest, kRandomInteger, true, false,
+    return randomMonomial(d.variable, MExpression(1), code, coefficient, 2, d.largest, kRandomInteger, true, false,
                           maxFactors);
 }
 
-int MMultiplyRadicalsGenerator::squareFree(int lo, int hi, MAttemptBudget& budget) const
+int MMultiplyRadicalsGenerator::squareFree(int lo, int hi, MAttemptBudget& budget)
 {
     while (budget.spend()) {
         const int n = randomInt(lo, hi);
@@ -136,9 +136,10 @@ int MMultiplyRadicalsGenerator::squareFree(int lo, int hi, MAttemptBudget& budge
 
 // --- the three products ---------------------------------------------------------------------
 
-bool MMultiplyRadicalsGenerator::makeMonomialTimesMonomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+bool MMultiplyRadicalsGenerator::makeMonomialTimesMonomial(MRadicalProductDraw& d, MExpression& question, qint32 s[6],
+                                                           MAttemptBudget& budget)
 {
-    const int l = m_nLargest;
+    const int l = d.largest;
     const bool loose = randomChance(kLooseChance);
     int a = 0;
     int b = 0;
@@ -157,21 +158,22 @@ bool MMultiplyRadicalsGenerator::makeMonomialTimesMonomial(MExpression& question
         if (loose || (!isPerfectSquare(a * g) && !isPerfectSquare(b * f)))
             break;
     }
-    const MExpression first = radicalOn(a * g, kMonomialLimit, &s[1], &s[2]);
-    const MExpression second = radicalOn(b * f, kMonomialLimit, &s[3], &s[4]);
+    const MExpression first = radicalOn(d, a * g, kMonomialLimit, &s[1], &s[2]);
+    const MExpression second = radicalOn(d, b * f, kMonomialLimit, &s[3], &s[4]);
     question = product(first, second);
     const int all = a * g * b * f;
-    m_work[0] = MExpression(kExpressionRoot, MExpression(2), MExpression(all));
-    m_work[0].simplify(radicals::kStandardMode);
-    m_work[1] = MExpression(kExpressionRoot, MExpression(2), MExpression(a * g + b * f));
-    m_work[1].simplify(radicals::kStandardMode);
-    m_work[2] = MExpression(all);
+    d.work[0] = MExpression(kExpressionRoot, MExpression(2), MExpression(all));
+    d.work[0].simplify(kSimplifyStandard);
+    d.work[1] = MExpression(kExpressionRoot, MExpression(2), MExpression(a * g + b * f));
+    d.work[1].simplify(kSimplifyStandard);
+    d.work[2] = MExpression(all);
     return first.isValid() && second.isValid();
 }
 
-bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(const MRadicalProductDraw& d, MExpression& question,
+                                                           qint32 s[6], MAttemptBudget& budget)
 {
-    const int l = m_nLargest;
+    const int l = d.largest;
     const int h = l / 2;
     const int t = squareFree(2, l, budget);
     int u = 0;
@@ -191,19 +193,20 @@ bool MMultiplyRadicalsGenerator::makeMonomialTimesBinomial(MExpression& question
     if (budget.exhausted() || t == 0)
         return false;
     const int n = isSquareFree(u * t) && !randomChance(kPlainMonomialChance) ? u * t : t;
-    const MExpression monomial = radicalOn(n, kDrawnLimit, &s[1], &s[2]);
-    MExpression first = radicalOn(u * v, kDrawnLimit, &s[3], &s[4]);
-    MExpression second = randomChance(kRadicalSecondTermChance) ? radicalOn(w * y, kDrawnLimit, &s[5])
-                                                                : integerMonomial(kMonomialFactors, &s[5]);
-    if (randomChance(kHalfChance))
+    const MExpression monomial = radicalOn(d, n, kDrawnLimit, &s[1], &s[2]);
+    MExpression first = radicalOn(d, u * v, kDrawnLimit, &s[3], &s[4]);
+    MExpression second = randomChance(kRadicalSecondTermChance) ? radicalOn(d, w * y, kDrawnLimit, &s[5])
+                                                                : integerMonomial(d, kMonomialFactors, &s[5]);
+    if (randomChance(chance::kHalf))
         std::swap(first, second);
     question = product(monomial, sum(first, second));
     return monomial.isValid() && first.isValid() && second.isValid();
 }
 
-bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MExpression& question, qint32 s[6], MAttemptBudget& budget)
+bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MRadicalProductDraw& d, MExpression& question, qint32 s[6],
+                                                           MAttemptBudget& budget)
 {
-    const int l = m_nLargest;
+    const int l = d.largest;
     int r1 = 0;
     int r2 = 0;
     int other = 0;
@@ -219,17 +222,17 @@ bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MExpression& question
     MExpression x2;
     MExpression y2;
     if (randomChance(kIntegerBinomialChance)) {
-        x1 = radicalOn(r1, kDrawnLimit, &s[1], &s[2]);
+        x1 = radicalOn(d, r1, kDrawnLimit, &s[1], &s[2]);
         y1 = randomNumberWithValue(-l, l, kRandomInteger, &s[3], true);
-        x2 = radicalOn(r1, kDrawnLimit, &s[4], &s[5]);
+        x2 = radicalOn(d, r1, kDrawnLimit, &s[4], &s[5]);
         y2 = randomNumber(-l, l, kRandomInteger, true);
     } else {
-        x1 = radicalOn(r1, kDrawnLimit, &s[1], &s[2]);
-        y1 = radicalOn(r2, kDrawnLimit, &s[3], &s[4]);
-        x2 = radicalOn(r1, kDrawnLimit, &s[5]);
-        y2 = randomChance(kHalfChance) ? radicalOn(other, kDrawnLimit) : radicalOn(r2, kDrawnLimit);
+        x1 = radicalOn(d, r1, kDrawnLimit, &s[1], &s[2]);
+        y1 = radicalOn(d, r2, kDrawnLimit, &s[3], &s[4]);
+        x2 = radicalOn(d, r1, kDrawnLimit, &s[5]);
+        y2 = randomChance(chance::kHalf) ? radicalOn(d, other, kDrawnLimit) : radicalOn(d, r2, kDrawnLimit);
     }
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         std::swap(x1, y1);
         std::swap(x2, y2);
     }
@@ -238,66 +241,68 @@ bool MMultiplyRadicalsGenerator::makeBinomialTimesBinomial(MExpression& question
         question = power(left, 2);
     else
         question = product(left, sum(x2, y2));
-    m_work[0] = sum(product(x1, x2), product(y1, y2));
-    m_work[0].simplify(radicals::kStandardMode);
+    d.work[0] = sum(product(x1, x2), product(y1, y2));
+    d.work[0].simplify(kSimplifyStandard);
     return x1.isValid() && y1.isValid() && x2.isValid() && y2.isValid();
 }
 
-bool MMultiplyRadicalsGenerator::makeProduct(MExpression& question, MExpression& answer, qint32 s[6],
+bool MMultiplyRadicalsGenerator::makeProduct(const MMultiplyRadicalsFields& o, MRadicalProductDraw& d,
+                                             MExpression& question, MExpression& answer, qint32 s[6],
                                              MAttemptBudget& budget)
 {
-    m_current = *options();
-    radicals::keepInRange(m_current.coefficientMode, 0, kLargestCoefficientMode, 1);
-    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, 1);
-    m_nLargest = largestNumber(m_current.numberSize);
-    m_variable = m_current.useVariables != 0 ? randomVariable() : MExpression(1);
-    for (MExpression& work : m_work)
+    d.options = o;
+    topicoption::keepInRange(d.options.coefficientMode, 0, kLargestCoefficientMode, 1);
+    topicoption::keepInRange(d.options.complexity, 0, kLargestComplexity, 1);
+    d.largest = largestNumber(d.options.numberSize);
+    d.variable = d.options.useVariables != 0 ? randomVariable() : MExpression(1);
+    for (MExpression& work : d.work)
         work = MExpression(0);
-    m_nCoefficientPercent = kCoefficientPercents[m_current.coefficientMode];
+    d.coefficientPercent = kCoefficientPercents[d.options.coefficientMode];
     for (int v = 0; v < 6; ++v)
         s[v] = 0;
-    s[0] = m_current.complexity;
+    s[0] = d.options.complexity;
     bool made = false;
-    if (m_current.complexity == 0)
-        made = makeMonomialTimesMonomial(question, s, budget);
-    else if (m_current.complexity == 1)
-        made = makeMonomialTimesBinomial(question, s, budget);
+    if (d.options.complexity == 0)
+        made = makeMonomialTimesMonomial(d, question, s, budget);
+    else if (d.options.complexity == 1)
+        made = makeMonomialTimesBinomial(d, question, s, budget);
     else
-        made = makeBinomialTimesBinomial(question, s, budget);
-    answer = radicals::simplifiedAnswer(question, m_current.useAbsoluteValues != 0);
+        made = makeBinomialTimesBinomial(d, question, s, budget);
+    answer = radicals::simplifiedAnswer(question, d.options.useAbsoluteValues != 0);
     return made && answer.isValid();
 }
 
-MExpression MMultiplyRadicalsGenerator::wrongCandidate(MAttemptBudget& budget) const
+MExpression MMultiplyRadicalsGenerator::wrongCandidate(const MRadicalProductDraw& d, MAttemptBudget& budget)
 {
     MExpression candidate;
-    if (m_current.complexity == 0) {
-        candidate = freeRadical(kSquareFreeMonomialPercent, kMonomialLimit);
-    } else if (m_current.complexity == 1 || randomChance(kSumCandidateChance)) {
-        const MExpression second = randomChance(kSumOfRadicalsChance) ? freeRadical(kSumPercent, kMonomialLimit)
-                                                                      : integerMonomial(1);
-        candidate = sum(freeRadical(kSumPercent, kMonomialLimit), second);
+    if (d.options.complexity == 0) {
+        candidate = freeRadical(d, kSquareFreeMonomialPercent, kMonomialLimit);
+    } else if (d.options.complexity == 1 || randomChance(kSumCandidateChance)) {
+        const MExpression second = randomChance(chance::kHalf) ? freeRadical(d, kSumPercent, kMonomialLimit)
+                                                               : integerMonomial(d, 1);
+        candidate = sum(freeRadical(d, kSumPercent, kMonomialLimit), second);
     } else {
-        const int u = squareFree(2, m_nLargest, budget);
-        const int v = squareFree(2, m_nLargest, budget);
-        const int w = randomInt(2, m_nLargest);
+        const int u = squareFree(2, d.largest, budget);
+        const int v = squareFree(2, d.largest, budget);
+        const int w = randomInt(2, d.largest);
         if (u == 0 || v == 0)
             return radicals::noCandidate();
-        candidate = product(sum(radicalOn(u, kDrawnLimit), radicalOn(v, kDrawnLimit)),
-                            sum(radicalOn(u, kDrawnLimit), radicalOn(w, kDrawnLimit)));
+        candidate = product(sum(radicalOn(d, u, kDrawnLimit), radicalOn(d, v, kDrawnLimit)),
+                            sum(radicalOn(d, u, kDrawnLimit), radicalOn(d, w, kDrawnLimit)));
     }
-    return radicals::simplifiedAnswer(candidate, m_current.useAbsoluteValues != 0);
+    return radicals::simplifiedAnswer(candidate, d.options.useAbsoluteValues != 0);
 }
 
-MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
+MQuestion* MMultiplyRadicalsGenerator::makeQuestion(const MMultiplyRadicalsFields& o) const
 {
+    MRadicalProductDraw d;
     MAttemptBudget budget;
     MExpression product;
     MExpression answer;
     qint32 s[6] = { 0, 0, 0, 0, 0, 0 };
-    const bool made = makeProduct(product, answer, s, budget);
+    const bool made = makeProduct(o, d, product, answer, s, budget);
 
-    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(d.options.useMultipleChoice != 0, answersRevealed != 0);
     // The product signs by its factors' printed texts in any order: the drawn
     // codes miss parts of the factors and keep them in draw order, so that
     // (4√(3b²))(5√(3b)) and (5√(3b))(4√(3b²)) were two questions. The one
@@ -317,25 +322,19 @@ MQuestion* MMultiplyRadicalsGenerator::makeQuestion()
     // The work expressions first, up to the first that is 0; then random ones.
     int nextWork = 0;
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
-        if (nextWork < kWorkCount && !m_work[nextWork].isEquivalentTo(MExpression(0)))
-            return radicals::simplifiedAnswer(m_work[nextWork++], m_current.useAbsoluteValues != 0);
+        if (nextWork < kWorkCount && !d.work[nextWork].isEquivalentTo(MExpression(0)))
+            return radicals::simplifiedAnswer(d.work[nextWork++], d.options.useAbsoluteValues != 0);
         nextWork = kWorkCount;
-        return wrongCandidate(budget);
+        return wrongCandidate(d, budget);
     });
-    if (!sound || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
-    m_nSpaceTrailing = kQuestionTrailingSpace;
     question->setTrailingSpace(kQuestionTrailingSpace);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMultiplyRadicalsGenerator::Serialize(CArchive& ar)
+void MMultiplyRadicalsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize,        &coefficientMode,
                                &useVariables,      &useAbsoluteValues, &complexity };
     serializeOptionInts(ar, kStoredVersion, fields);
@@ -343,10 +342,9 @@ void MMultiplyRadicalsGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MMultiplyRadicalsFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
-    radicals::keepInRange(useVariables, 0, 1, defaults.useVariables);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(coefficientMode, 0, kLargestCoefficientMode, defaults.coefficientMode);
+    topicoption::keepInRange(useVariables, 0, 1, defaults.useVariables);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
 }

@@ -22,6 +22,19 @@
 class MAttemptBudget;
 class MMultiplyRadicalsOptions;
 
+// What one question's product is drawn from (its options, the largest
+// number, the coefficients' chance and its letter) and the work expressions
+// its first wrong choices come from.
+struct MRadicalProductDraw
+{
+    static constexpr int kWorkCount = 4;
+    MMultiplyRadicalsFields options;
+    int largest = 0;
+    int coefficientPercent = 0;
+    MExpression variable{ 1 };
+    MExpression work[kWorkCount];
+};
+
 using MMultiplyRadicalsGeneratorBase = MTopicGenerator<MMultiplyRadicalsFields, MMultiplyRadicalsOptions,
                                                        &MMultiplyRadicalsFields::useMultipleChoice>;
 
@@ -34,40 +47,41 @@ public:
     // The first value of every question's signature.
     static constexpr qint32 kSignatureCode = 151;
     static const char* const kDescription;
-    static constexpr int kWorkCount = 4;
+    static constexpr int kWorkCount = MRadicalProductDraw::kWorkCount;
 
     MMultiplyRadicalsGenerator();
     ~MMultiplyRadicalsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiplyRadicalsGeneratorBase::makeQuestion;
 
     // L of the size index (13 outside 0 ... 10).
     static int largestNumber(qint32 numberSize);
 
     // The question's product and its answer, with the signature values
-    // s0 ... s5; false when a redraw reached its bound.
-    bool makeProduct(MExpression& question, MExpression& answer, qint32 signature[6], MAttemptBudget& budget);
+    // s0 ... s5, drawn from the options; draw keeps what the wrong choices
+    // build on. False when a redraw reached its bound.
+    static bool makeProduct(const MMultiplyRadicalsFields& options, MRadicalProductDraw& draw, MExpression& question,
+                            MExpression& answer, qint32 signature[6], MAttemptBudget& budget);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MMultiplyRadicalsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool makeMonomialTimesMonomial(MExpression& question, qint32 signature[6], MAttemptBudget& budget);
-    bool makeMonomialTimesBinomial(MExpression& question, qint32 signature[6], MAttemptBudget& budget);
-    bool makeBinomialTimesBinomial(MExpression& question, qint32 signature[6], MAttemptBudget& budget);
+    // The directions speak of absolute values when the radicands have a letter and keep them.
+    static void writeOptionTexts(const MMultiplyRadicalsFields& options, MSetTexts& texts);
+    static bool makeMonomialTimesMonomial(MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
+                                          MAttemptBudget& budget);
+    static bool makeMonomialTimesBinomial(const MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
+                                          MAttemptBudget& budget);
+    static bool makeBinomialTimesBinomial(MRadicalProductDraw& d, MExpression& question, qint32 signature[6],
+                                          MAttemptBudget& budget);
     // c root(n x^k) with E = limit (0 or 1: drawn from 0 ... 1 for this radical).
-    MExpression radicalOn(int n, int limit, int* radicandCode = nullptr, int* coefficientCode = nullptr) const;
-    MExpression freeRadical(int percent, int limit) const;
-    MExpression integerMonomial(int maxFactors, int* code = nullptr) const;
+    static MExpression radicalOn(const MRadicalProductDraw& d, int n, int limit, int* radicandCode = nullptr,
+                                 int* coefficientCode = nullptr);
+    static MExpression freeRadical(const MRadicalProductDraw& d, int percent, int limit);
+    static MExpression integerMonomial(const MRadicalProductDraw& d, int maxFactors, int* code = nullptr);
     // A square-free number from lo to hi; 0 when the budget ran out.
-    int squareFree(int lo, int hi, MAttemptBudget& budget) const;
-    MExpression wrongCandidate(MAttemptBudget& budget) const;
-
-    // The options of the question being made (the dialog's).
-    MMultiplyRadicalsFields m_current;
-    int m_nLargest = 0;
-    int m_nCoefficientPercent = 0;
-    MExpression m_variable;
-    MExpression m_work[kWorkCount];
+    static int squareFree(int lo, int hi, MAttemptBudget& budget);
+    static MExpression wrongCandidate(const MRadicalProductDraw& d, MAttemptBudget& budget);
 };

@@ -6,7 +6,23 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultiplyradicalsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MMultiplyRadicalsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                              Easy Medium Hard
+    { &Fields::numberSize,          2,   2,     4 },
+    { &Fields::coefficientMode,     0,   1,     2 },
+    { &Fields::complexity,          0,   1,     2 },
+    { &Fields::useVariables,        0,   0,     1 },
+    { &Fields::useAbsoluteValues,   0,   0,     0 },
+};
+
+} // namespace
 
 MMultiplyRadicalsOptions::MMultiplyRadicalsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -34,43 +50,23 @@ void MMultiplyRadicalsOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_MONMON, &complexity);
 }
 
-void MMultiplyRadicalsOptions::updateControls()
+void MMultiplyRadicalsOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MMultiplyRadicalsGenerator::largestNumber(numberSize)));
     m_ui->IDC_USEABS->setEnabled(useVariables != 0);
 }
 
-void MMultiplyRadicalsOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
-}
-
-void MMultiplyRadicalsOptions::setPreset(qint32 size, qint32 coefficients, qint32 complexityIndex, qint32 variables,
-                                         qint32 absolute)
-{
-    numberSize = size;
-    coefficientMode = coefficients;
-    complexity = complexityIndex;
-    useVariables = variables;
-    useAbsoluteValues = absolute;
-}
-
 void MMultiplyRadicalsOptions::setEasyOptions()
 {
-    setPreset(2, 0, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiplyRadicalsOptions::setMediumOptions()
 {
-    setPreset(2, 1, 1, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiplyRadicalsOptions::setHardOptions()
 {
-    setPreset(4, 2, 2, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

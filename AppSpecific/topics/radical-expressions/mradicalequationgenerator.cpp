@@ -25,6 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -34,6 +35,7 @@
 #include "math/mequation.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/mrandomnumber.h"
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
@@ -63,9 +65,6 @@ constexpr int kRadicalRadical = 1;
 constexpr int kRadicalVariable = 2;
 constexpr int kRadicalBinomial = 3;
 
-constexpr int kHalfChance = 50;
-constexpr int kSwapChance = 50;
-constexpr int kZeroAllowedChance = 50;
 // A single radical not always isolated: alone on its side, else a number added (else a factor).
 constexpr int kAloneChance = 30;
 constexpr int kAddedNumberChance = 65;
@@ -90,7 +89,7 @@ constexpr int kEmptyKey = 0x7fff0003;
 int drawFactor(int r)
 {
     const int magnitude = randomInt(2, r);
-    return randomChance(kHalfChance) ? magnitude : -magnitude;
+    return randomChance(chance::kHalf) ? magnitude : -magnitude;
 }
 
 // a + b for a number b, written a - |b| when b is negative.
@@ -169,10 +168,10 @@ int MRadicalEquationGenerator::numberRange(qint32 numberSize)
 
 // --- the equations ---------------------------------------------------------------------
 
-void MRadicalEquationGenerator::drawRoots(int& r1, int& r2) const
+void MRadicalEquationGenerator::drawRoots(const MRadicalEquationDraw& draw, int& r1, int& r2)
 {
-    const int r = m_range;
-    if (m_stepCount <= 1) {
+    const int r = draw.range;
+    if (draw.stepCount <= 1) {
         r1 = randomInt(1, r);
         r2 = randomChance(kNegativeSecondRootChance) ? -(r1 + 1) : 0;
     } else if (randomChance(kBothNegativeChance)) {
@@ -180,32 +179,33 @@ void MRadicalEquationGenerator::drawRoots(int& r1, int& r2) const
         r2 = randomInt(-r, -1);
     } else {
         r1 = randomInt(1, r);
-        r2 = randomChance(kHalfChance) ? randomInt(1, r) : randomInt(-r, r, true);
+        r2 = randomChance(chance::kHalf) ? randomInt(1, r) : randomInt(-r, r, true);
     }
 }
 
-bool MRadicalEquationGenerator::buildSingleRadical(MExpression& left, MExpression& right, qint32 record[6])
+bool MRadicalEquationGenerator::buildSingleRadical(MRadicalEquationDraw& draw, MExpression& left, MExpression& right,
+                                                   qint32 record[6])
 {
-    const int r = m_range;
-    const int d = randomInt(0, r, randomChance(kZeroAllowedChance));
+    const int r = draw.range;
+    const int d = randomInt(0, r, randomChance(chance::kHalf));
     int target = d * d;
     int range = r;
-    int steps = m_stepCount;
+    int steps = draw.stepCount;
     int s = 0;
     int codeA = 0;
     int codeB = 0;
-    MExpression e = wrapWithRandomOperation(&target, m_variable, &range, &steps, &s, &codeA, &codeB, false);
+    MExpression e = wrapWithRandomOperation(&target, draw.variable, &range, &steps, &s, &codeA, &codeB, false);
     if (!e.isValid())
         return false;
-    e = topicexpr::simplified(e, radicals::kStandardMode);
+    e = topicexpr::simplified(e, kSimplifyStandard);
     const MExpression root = radicals::squareRoot(e);
     int l = 0;
-    if (m_current.alwaysIsolated == 1 || randomChance(kAloneChance)) {
+    if (draw.options.alwaysIsolated == 1 || randomChance(kAloneChance)) {
         left = root;
         right = MExpression(d);
     } else if (randomChance(kAddedNumberChance)) {
         l = randomInt(-r, r, true);
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             left = sum(MExpression(l), root);
         else
             left = plusNumber(root, l);
@@ -220,18 +220,18 @@ bool MRadicalEquationGenerator::buildSingleRadical(MExpression& left, MExpressio
     record[2] = d;
     record[3] = s;
     record[4] = l;
-    m_firstValue = MExpression(s);
-    m_secondValue = MExpression(s);
+    draw.firstValue = MExpression(s);
+    draw.secondValue = MExpression(s);
     return true;
 }
 
-bool MRadicalEquationGenerator::buildRadicalEqualsRadical(MExpression& left, MExpression& right,
-                                                          MSolutionSet& answer, qint32 record[6],
+bool MRadicalEquationGenerator::buildRadicalEqualsRadical(MRadicalEquationDraw& draw, MExpression& left,
+                                                          MExpression& right, MSolutionSet& answer, qint32 record[6],
                                                           MAttemptBudget& budget)
 {
-    int target = randomInt(1, m_range);
-    int range = m_range;
-    int steps = m_stepCount;
+    int target = randomInt(1, draw.range);
+    int range = draw.range;
+    int steps = draw.stepCount;
     int twoSteps = 2;
     int s = 0;
     int codes[4] = { 0, 0, 0, 0 };
@@ -240,12 +240,12 @@ bool MRadicalEquationGenerator::buildRadicalEqualsRadical(MExpression& left, MEx
     do {
         if (!budget.spend())
             return false;
-        a = wrapWithRandomOperation(&target, m_variable, &range, &steps, &s, &codes[0], &codes[1], false);
-        b = wrapWithRandomOperation(&target, m_variable, &range, &twoSteps, &s, &codes[2], &codes[3], true);
+        a = wrapWithRandomOperation(&target, draw.variable, &range, &steps, &s, &codes[0], &codes[1], false);
+        b = wrapWithRandomOperation(&target, draw.variable, &range, &twoSteps, &s, &codes[2], &codes[3], true);
         if (!a.isValid() || !b.isValid())
             return false;
-        a = topicexpr::simplified(a, radicals::kStandardMode);
-        b = topicexpr::simplified(b, radicals::kStandardMode);
+        a = topicexpr::simplified(a, kSimplifyStandard);
+        b = topicexpr::simplified(b, kSimplifyStandard);
     } while (a.isEquivalentTo(b));
     left = radicals::squareRoot(a);
     right = radicals::squareRoot(b);
@@ -254,24 +254,25 @@ bool MRadicalEquationGenerator::buildRadicalEqualsRadical(MExpression& left, MEx
     for (int i = 0; i < 4; ++i)
         record[i] = codes[i];
     record[4] = 0;
-    m_firstValue = MExpression(s);
-    m_secondValue = MExpression(s);
+    draw.firstValue = MExpression(s);
+    draw.secondValue = MExpression(s);
     return true;
 }
 
-bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, MExpression& right,
-                                                           MSolutionSet& answer, qint32 record[6])
+bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MRadicalEquationDraw& draw, MExpression& left,
+                                                           MExpression& right, MSolutionSet& answer,
+                                                           qint32 record[6])
 {
-    if (m_stepCount == 0)
-        m_stepCount = 1;
+    if (draw.stepCount == 0)
+        draw.stepCount = 1;
     int r1 = 0;
     int r2 = 0;
-    drawRoots(r1, r2);
-    const MExpression& x = m_variable;
+    drawRoots(draw, r1, r2);
+    const MExpression& x = draw.variable;
     // -((x - r1)(x - r2) - x·x) = (r1 + r2)x - r1 r2.
     const MExpression squared = product(plusNumber(x, -r1), plusNumber(x, -r2));
     const MExpression radicand =
-        topicexpr::simplified(negation(difference(squared, product(x, x))), radicals::kStandardMode);
+        topicexpr::simplified(negation(difference(squared, product(x, x))), kSimplifyStandard);
     left = radicals::squareRoot(radicand);
     right = x;
     answer.clear();
@@ -279,8 +280,8 @@ bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, ME
         answer.addSolution(MExpression(r2), 1);
     if (r1 >= 0)
         answer.addSolution(MExpression(r1), 1);
-    m_firstValue = MExpression(r1);
-    m_secondValue = MExpression(r2);
+    draw.firstValue = MExpression(r1);
+    draw.secondValue = MExpression(r2);
     // The radicand is symmetric in the two roots: they sign in one order.
     record[0] = std::min(r1, r2);
     record[1] = std::max(r1, r2);
@@ -288,14 +289,14 @@ bool MRadicalEquationGenerator::buildRadicalEqualsVariable(MExpression& left, ME
     return true;
 }
 
-bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, MExpression& right,
-                                                           MSolutionSet& answer, qint32 record[6],
-                                                           MAttemptBudget& budget)
+bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MRadicalEquationDraw& draw, MExpression& left,
+                                                           MExpression& right, MSolutionSet& answer,
+                                                           qint32 record[6], MAttemptBudget& budget)
 {
-    m_stepCount = 2;
-    const int r = m_range;
+    draw.stepCount = 2;
+    const int r = draw.range;
     const bool noSolutionAllowed = randomChance(kNoSolutionAllowedChance);
-    const MExpression& x = m_variable;
+    const MExpression& x = draw.variable;
     int r1 = 0;
     int r2 = 0;
     int t = 0;
@@ -303,7 +304,7 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
     do {
         if (!budget.spend())
             return false;
-        drawRoots(r1, r2);
+        drawRoots(draw, r1, r2);
         const int s = r1 + r2;
         do {
             if (!budget.spend())
@@ -317,9 +318,9 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
         const int product12 = r1 * r2;
         const MExpression linear = t < 0 && randomChance(kConstantFirstChance) ? sum(MExpression(-product12), tx)
                                                                                  : plusNumber(tx, -product12);
-        const MExpression radicand = topicexpr::simplified(sum(linear, MExpression(k * k)), radicals::kStandardMode);
+        const MExpression radicand = topicexpr::simplified(sum(linear, MExpression(k * k)), kSimplifyStandard);
         const MExpression root = radicals::squareRoot(radicand);
-        const int form = m_current.alwaysIsolated == 1 ? 1 : randomInt(1, kFormCount);
+        const int form = draw.options.alwaysIsolated == 1 ? 1 : randomInt(1, kFormCount);
         if (form <= 2) {
             left = root;
             right = plusNumber(x, k);
@@ -336,8 +337,8 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
         answer.addSolution(MExpression(r2), 1);
     if (r1 + k >= 0)
         answer.addSolution(MExpression(r1), 1);
-    m_firstValue = MExpression(r1);
-    m_secondValue = MExpression(r2);
+    draw.firstValue = MExpression(r1);
+    draw.secondValue = MExpression(r2);
     record[0] = std::min(r1, r2);
     record[1] = std::max(r1, r2);
     record[2] = t;
@@ -345,91 +346,98 @@ bool MRadicalEquationGenerator::buildRadicalEqualsBinomial(MExpression& left, ME
     return true;
 }
 
-bool MRadicalEquationGenerator::buildEquation(MEquation& equation, MSolutionSet& answer, qint32 record[6],
-                                              MAttemptBudget& budget)
+bool MRadicalEquationGenerator::buildEquation(MRadicalEquationDraw& draw, MEquation& equation,
+                                              MSolutionSet& answer, qint32 record[6], MAttemptBudget& budget)
 {
-    m_variable = randomVariable();
-    m_stepCount = m_current.moreSteps == 0 ? randomInt(0, 1) : randomInt(1, 2);
+    draw.variable = randomVariable();
+    draw.stepCount = draw.options.moreSteps == 0 ? randomInt(0, 1) : randomInt(1, 2);
     MExpression left;
     MExpression right;
     bool built = false;
-    switch (m_current.complexity) {
+    switch (draw.options.complexity) {
     case kRadicalRadical:
-        built = buildRadicalEqualsRadical(left, right, answer, record, budget);
+        built = buildRadicalEqualsRadical(draw, left, right, answer, record, budget);
         break;
     case kRadicalVariable:
-        built = buildRadicalEqualsVariable(left, right, answer, record);
+        built = buildRadicalEqualsVariable(draw, left, right, answer, record);
         break;
     case kRadicalBinomial:
-        built = buildRadicalEqualsBinomial(left, right, answer, record, budget);
+        built = buildRadicalEqualsBinomial(draw, left, right, answer, record, budget);
         break;
     default:
-        built = buildSingleRadical(left, right, record);
+        built = buildSingleRadical(draw, left, right, record);
         break;
     }
     if (!built)
         return false;
-    if (randomChance(kSwapChance))
+    if (randomChance(chance::kHalf))
         std::swap(left, right);
     equation = MEquation(left, right);
     // Radical = variable draws its roots by the step count but writes the
     // same equation for either: the count would sign one equation twice.
-    record[5] = m_current.complexity == kRadicalVariable ? 0 : m_stepCount;
-    if (m_current.complexity == kSingleRadical) {
+    record[5] = draw.options.complexity == kRadicalVariable ? 0 : draw.stepCount;
+    if (draw.options.complexity == kSingleRadical) {
         qint64 s = 0;
-        return integerValue(m_firstValue, s) && solvedAs(equation, answer, int(s));
+        return integerValue(draw.firstValue, s) && solvedAs(equation, answer, int(s));
     }
     return true;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MRadicalEquationGenerator::makeQuestion()
+MRadicalEquationDraw MRadicalEquationGenerator::drawFor(const MRadicalEquationFields& o)
 {
     const MRadicalEquationFields defaults;
-    m_current = *options();
-    radicals::keepInRange(m_current.moreSteps, 0, 1, defaults.moreSteps);
-    radicals::keepInRange(m_current.complexity, 0, kLargestComplexity, defaults.complexity);
-    m_range = numberRange(m_current.numberSize);
+    MRadicalEquationDraw draw;
+    draw.options = o;
+    topicoption::keepInRange(draw.options.moreSteps, 0, 1, defaults.moreSteps);
+    topicoption::keepInRange(draw.options.complexity, 0, kLargestComplexity, defaults.complexity);
+    draw.range = numberRange(draw.options.numberSize);
+    return draw;
+}
+
+MQuestion* MRadicalEquationGenerator::makeQuestion(const MRadicalEquationFields& o) const
+{
+    MRadicalEquationDraw draw = drawFor(o);
 
     MAttemptBudget budget;
     MEquation equation;
     MSolutionSet answer;
     qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
-    bool sound = buildEquation(equation, answer, record, budget);
+    bool sound = buildEquation(draw, equation, answer, record, budget);
 
-    MExpQuestion* question = newTopicQuestion(m_current.useMultipleChoice == 1, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(draw.options.useMultipleChoice == 1, answersRevealed != 0);
     question->setSignature(kSignatureCode, record[0], record[1], record[2], record[3], record[4], record[5]);
     question->setInstruction(CString(kInstruction), true);
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
 
-    const bool bothValues = m_current.complexity == kRadicalVariable || m_current.complexity == kRadicalBinomial;
+    const bool bothValues = draw.options.complexity == kRadicalVariable || draw.options.complexity == kRadicalBinomial;
     auto candidate = [&](int position, int& key) -> MMathObject {
-        const bool onFirst = randomChance(kHalfChance);
-        MExpression& changed = onFirst ? m_firstValue : m_secondValue;
+        const bool onFirst = randomChance(chance::kHalf);
+        MExpression& changed = onFirst ? draw.firstValue : draw.secondValue;
         switch (randomInt(1, 4)) {
         case 1:
             changed = negation(changed);
             break;
         case 2:
-            changed = onFirst ? m_secondValue : m_firstValue;
+            changed = onFirst ? draw.secondValue : draw.firstValue;
             break;
         default:
-            changed = MExpression(randomInt(-m_range, m_range, true));
+            changed = MExpression(randomInt(-draw.range, draw.range, true));
             break;
         }
-        m_firstValue.simplify(radicals::kStandardMode);
-        m_secondValue.simplify(radicals::kStandardMode);
+        draw.firstValue.simplify(kSimplifyStandard);
+        draw.secondValue.simplify(kSimplifyStandard);
         MSolutionSet set;
         // Where the answer keeps one value, the first wrong choice keeps one
         // too, so that one value alone among pairs does not give it away.
         const bool oneLikeTheAnswer = position == 1 && answer.count() == 1;
         if (!oneLikeTheAnswer && (bothValues || randomChance(kBothValuesChance))) {
-            set.addSolution(m_firstValue, 1);
-            set.addSolution(m_secondValue, 1);
+            set.addSolution(draw.firstValue, 1);
+            set.addSolution(draw.secondValue, 1);
         } else {
-            set.addSolution(randomChance(kHalfChance) ? m_firstValue : m_secondValue, 1);
+            set.addSolution(randomChance(chance::kHalf) ? draw.firstValue : draw.secondValue, 1);
         }
         if (!keyOf(set, key))
             key = kEmptyKey;
@@ -437,27 +445,21 @@ MQuestion* MRadicalEquationGenerator::makeQuestion()
     };
     int answerKey = 0;
     sound = sound && keyOf(answer, answerKey) && offerWrongChoices(*question, answerKey, false, candidate);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MRadicalEquationGenerator::Serialize(CArchive& ar)
+void MRadicalEquationGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize, &moreSteps, &complexity, &alwaysIsolated };
     serializeOptionInts(ar, kStoredVersion, fields);
     if (ar.isStoring())
         return;
     // The size index keeps its fallback (13); a value no other control offers means the default.
     const MRadicalEquationFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(moreSteps, 0, 1, defaults.moreSteps);
-    radicals::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
-    radicals::keepInRange(alwaysIsolated, 0, 1, defaults.alwaysIsolated);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(moreSteps, 0, 1, defaults.moreSteps);
+    topicoption::keepInRange(complexity, 0, kLargestComplexity, defaults.complexity);
+    topicoption::keepInRange(alwaysIsolated, 0, 1, defaults.alwaysIsolated);
 }

@@ -24,6 +24,19 @@ class MEquation;
 class MRadicalEquationOptions;
 class MSolutionSet;
 
+// One question's draw: its options (in range), R, its letter and step
+// count, and the values the wrong choices are made from (the rounds change
+// them in place).
+struct MRadicalEquationDraw
+{
+    MRadicalEquationFields options;
+    int range = 10;
+    MExpression variable;
+    int stepCount = 0;
+    MExpression firstValue;
+    MExpression secondValue;
+};
+
 using MRadicalEquationGeneratorBase =
     MTopicGenerator<MRadicalEquationFields, MRadicalEquationOptions, &MRadicalEquationFields::useMultipleChoice>;
 
@@ -42,41 +55,37 @@ public:
     MRadicalEquationGenerator();
     ~MRadicalEquationGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MRadicalEquationGeneratorBase::makeQuestion;
 
     // R of the size index: 3, 5, 8, 10, 12, 14, 20, 50, 100, 200, 300; 13
     // outside 0 ... 10.
     static int numberRange(qint32 numberSize);
 
+    // What a question of these options is drawn from (the options in range
+    // and R); buildEquation fills in the rest.
+    static MRadicalEquationDraw drawFor(const MRadicalEquationFields& options);
+
     // The question's equation and its answer, with the signature's six
     // values. False when a draw reached its bound or the answer could not
     // be confirmed (the question then rejects itself).
-    bool buildEquation(MEquation& equation, MSolutionSet& answer, qint32 record[6], MAttemptBudget& budget);
+    static bool buildEquation(MRadicalEquationDraw& draw, MEquation& equation, MSolutionSet& answer,
+                              qint32 record[6], MAttemptBudget& budget);
 
     // The two roots of the squared equation (x - r1)(x - r2) = 0 for the
-    // current step count.
-    void drawRoots(int& r1, int& r2) const;
+    // draw's step count.
+    static void drawRoots(const MRadicalEquationDraw& draw, int& r1, int& r2);
     // The builders of the four complexities: the two sides (the radical's
     // first), the answer where they fill it, and the record.
-    bool buildSingleRadical(MExpression& left, MExpression& right, qint32 record[6]);
-    bool buildRadicalEqualsRadical(MExpression& left, MExpression& right, MSolutionSet& answer, qint32 record[6],
-                                   MAttemptBudget& budget);
-    bool buildRadicalEqualsVariable(MExpression& left, MExpression& right, MSolutionSet& answer, qint32 record[6]);
-    bool buildRadicalEqualsBinomial(MExpression& left, MExpression& right, MSolutionSet& answer, qint32 record[6],
-                                    MAttemptBudget& budget);
+    static bool buildSingleRadical(MRadicalEquationDraw& draw, MExpression& left, MExpression& right,
+                                   qint32 record[6]);
+    static bool buildRadicalEqualsRadical(MRadicalEquationDraw& draw, MExpression& left, MExpression& right,
+                                          MSolutionSet& answer, qint32 record[6], MAttemptBudget& budget);
+    static bool buildRadicalEqualsVariable(MRadicalEquationDraw& draw, MExpression& left, MExpression& right,
+                                           MSolutionSet& answer, qint32 record[6]);
+    static bool buildRadicalEqualsBinomial(MRadicalEquationDraw& draw, MExpression& left, MExpression& right,
+                                           MSolutionSet& answer, qint32 record[6], MAttemptBudget& budget);
 
-    // The question's letter and step count as the last question left them.
-    const MExpression& variable() const { return m_variable; }
-    int stepCount() const { return m_stepCount; }
-
-private:
-    // The options of the question being made (the dialog's, in range).
-    MRadicalEquationFields m_current;
-    int m_range = 10;
-    MExpression m_variable;
-    int m_stepCount = 0;
-    // The values the wrong choices are made from; the rounds change them in place.
-    MExpression m_firstValue;
-    MExpression m_secondValue;
+protected:
+    MQuestion* makeQuestion(const MRadicalEquationFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -6,6 +6,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mradicalequationoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -13,6 +14,16 @@ namespace {
 constexpr qint32 kSingleRadical = 0;
 constexpr qint32 kRadicalBinomial = 3;
 constexpr qint32 kOneOrTwoSteps = 1;
+
+// The presets' values; the question type stays.
+using Fields = MRadicalEquationFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::numberSize,      1,   3,     3 },
+    { &Fields::moreSteps,       0,   1,     1 },
+    { &Fields::complexity,      0,   2,     3 },
+    { &Fields::alwaysIsolated,  1,   1,     0 },
+};
 
 } // namespace
 
@@ -41,9 +52,8 @@ void MRadicalEquationOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_ISOLATED, &alwaysIsolated);
 }
 
-void MRadicalEquationOptions::updateControls()
+void MRadicalEquationOptions::followOptions()
 {
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MRadicalEquationGenerator::numberRange(numberSize)));
     const bool binomial = complexity == kRadicalBinomial;
     // Radical = binomial squares to a quadratic only with two steps.
@@ -58,36 +68,20 @@ void MRadicalEquationOptions::updateControls()
     if (!isolatable)
         m_ui->IDC_ISOLATED->setChecked(false);
     m_ui->IDC_ISOLATED->setEnabled(isolatable);
-}
-
-void MRadicalEquationOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
     updateData(true);
-    updateExamples();
-}
-
-void MRadicalEquationOptions::setPreset(qint32 size, qint32 steps, qint32 complexityIndex, qint32 isolated)
-{
-    numberSize = size;
-    moreSteps = steps;
-    complexity = complexityIndex;
-    alwaysIsolated = isolated;
 }
 
 void MRadicalEquationOptions::setEasyOptions()
 {
-    setPreset(1, 0, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MRadicalEquationOptions::setMediumOptions()
 {
-    setPreset(3, 1, 2, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MRadicalEquationOptions::setHardOptions()
 {
-    setPreset(3, 1, 3, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

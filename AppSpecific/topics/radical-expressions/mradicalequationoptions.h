@@ -28,15 +28,16 @@ public:
     Ui::MRadicalEquationOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
-    void setPreset(qint32 size, qint32 steps, qint32 complexityIndex, qint32 isolated);
+protected:
+    // The size-of-numbers label and the boxes that the complexity allows; a
+    // box cleared here is stored again.
+    void followOptions() override;
 
+private:
     Ui::MRadicalEquationOptions* m_ui;
 };

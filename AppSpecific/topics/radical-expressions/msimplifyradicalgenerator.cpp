@@ -16,6 +16,7 @@
 #include "msimplifyradicaloptions.h"
 #include "radicaltopics.h"
 
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"
@@ -40,20 +41,15 @@ constexpr int kLargestVariableCount = 3;
 constexpr int kPlainWrongDraws = 30;
 constexpr int kFallbackLeastNumber = 5;
 constexpr int kFallbackLeastExponent = 2;
-constexpr int kFallbackCoefficientChance = 50;
 
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MSimplifyRadicalGenerator::MSimplifyRadicalGenerator()
-    : MSimplifyRadicalGeneratorBase(radicals::kSimplifyDirections, kDescription)
-    , m_var1(1)
-    , m_var2(1)
-    , m_var3(1)
+    : MSimplifyRadicalGeneratorBase(radicals::kSimplifyDirections, kDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing += radicals::kExtraTrailingSpace;
-    writeOptionTexts();
 }
 
 MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator() = default;
@@ -63,44 +59,42 @@ int MSimplifyRadicalGenerator::largestNumber(qint32 numberSize)
     return radicals::largestNumberOf(radicals::kSingleRadicalLargest, numberSize);
 }
 
-void MSimplifyRadicalGenerator::writeOptionTexts()
+void MSimplifyRadicalGenerator::writeOptionTexts(const MSimplifyRadicalFields& o, MSetTexts& texts)
 {
-    directions = useAbsoluteValues != 0 && numVariables > 0 ? radicals::kAbsoluteDirections
-                                                            : radicals::kSimplifyDirections;
+    texts.directions = o.useAbsoluteValues != 0 && o.numVariables > 0 ? radicals::kAbsoluteDirections
+                                                                       : radicals::kSimplifyDirections;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-void MSimplifyRadicalGenerator::pickVariables(int count)
+MRadicalLetters MSimplifyRadicalGenerator::pickVariables(int count)
 {
-    m_var1 = MExpression(1);
-    m_var2 = MExpression(1);
-    m_var3 = MExpression(1);
+    MRadicalLetters letters;
     if (count == 1)
-        m_var1 = randomVariable();
+        letters.first = randomVariable();
     else if (count == 2)
-        randomVariablePair(m_var1, m_var2);
+        randomVariablePair(letters.first, letters.second);
     else if (count == kLargestVariableCount)
-        randomVariableTriple(m_var1, m_var2, m_var3);
+        randomVariableTriple(letters.first, letters.second, letters.third);
+    return letters;
 }
 
-MQuestion* MSimplifyRadicalGenerator::makeQuestion()
+MQuestion* MSimplifyRadicalGenerator::makeQuestion(const MSimplifyRadicalFields& o) const
 {
-    const MSimplifyRadicalOptions* o = options();
-    const int n = largestNumber(o->numberSize);
+    const int n = largestNumber(o.numberSize);
     const int m = n / 2;
-    const int percent = o->includeUnsimplified != 0 ? kUnsimplifiedPercent : 0;
-    const bool withCoefficient = o->haveCoefficients != 0;
-    const bool keepAbsolute = o->useAbsoluteValues != 0;
-    pickVariables(o->numVariables);
+    const int percent = o.includeUnsimplified != 0 ? kUnsimplifiedPercent : 0;
+    const bool withCoefficient = o.haveCoefficients != 0;
+    const bool keepAbsolute = o.useAbsoluteValues != 0;
+    const MRadicalLetters letters = pickVariables(o.numVariables);
 
     int s1 = 0;
     int s2 = 0;
-    const MExpression radical = randomRadicalExpression(m_var1, m_var2, m_var3, &s1, &s2, percent, withCoefficient,
-                                                        n, m, 0, 0, false);
+    const MExpression radical = randomRadicalExpression(letters.first, letters.second, letters.third, &s1, &s2,
+                                                        percent, withCoefficient, n, m, 0, 0, false);
     const MExpression answer = radicals::simplifiedAnswer(radical, keepAbsolute);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, s1, s2, 0, 0, 0, 0);
     question->setInstruction(CString(radicals::kSimplifyInstruction), true);
     MMathList body{ MMathObject(radical) };
@@ -112,27 +106,22 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion()
                int unused1 = 0;
                int unused2 = 0;
                const MExpression wrong = draws++ < kPlainWrongDraws
-                   ? randomRadicalExpression(m_var1, m_var2, m_var3, &unused1, &unused2, percent, withCoefficient, n,
-                                             m, 0, 0, false)
-                   : randomRadicalExpression(m_var1, m_var2, m_var3, &unused1, &unused2, 100,
-                                             randomChance(kFallbackCoefficientChance),
+                   ? randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2,
+                                             percent, withCoefficient, n, m, 0, 0, false)
+                   : randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2, 100,
+                                             randomChance(chance::kHalf),
                                              std::max(kFallbackLeastNumber, n),
                                              std::max(kFallbackLeastExponent, m), 0, 0, false);
                return wrong.isValid() ? radicals::simplifiedAnswer(wrong, keepAbsolute) : wrong;
            });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
     question->setTrailingSpace(m_nSpaceTrailing);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSimplifyRadicalGenerator::Serialize(CArchive& ar)
+void MSimplifyRadicalGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice,   &numVariables,       &numberSize,
                                &haveCoefficients,    &includeUnsimplified, &useAbsoluteValues };
     serializeOptionInts(ar, kStoredVersion, fields);
@@ -140,10 +129,9 @@ void MSimplifyRadicalGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (N = 13); a value no other control offers means the default.
     const MSimplifyRadicalFields defaults;
-    radicals::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    radicals::keepInRange(numVariables, 0, kLargestVariableCount, defaults.numVariables);
-    radicals::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
-    radicals::keepInRange(includeUnsimplified, 0, 1, defaults.includeUnsimplified);
-    radicals::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(numVariables, 0, kLargestVariableCount, defaults.numVariables);
+    topicoption::keepInRange(haveCoefficients, 0, 1, defaults.haveCoefficients);
+    topicoption::keepInRange(includeUnsimplified, 0, 1, defaults.includeUnsimplified);
+    topicoption::keepInRange(useAbsoluteValues, 0, 1, defaults.useAbsoluteValues);
 }

@@ -20,6 +20,14 @@
 
 class MSimplifyRadicalOptions;
 
+// The letters under a question's root; those not drawn are 1.
+struct MRadicalLetters
+{
+    MExpression first{ 1 };
+    MExpression second{ 1 };
+    MExpression third{ 1 };
+};
+
 using MSimplifyRadicalGeneratorBase = MTopicGenerator<MSimplifyRadicalFields, MSimplifyRadicalOptions,
                                                       &MSimplifyRadicalFields::useMultipleChoice>;
 
@@ -36,19 +44,18 @@ public:
     MSimplifyRadicalGenerator();
     ~MSimplifyRadicalGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSimplifyRadicalGeneratorBase::makeQuestion;
 
     // N of the size index (13 outside the slider's 0 ... 10).
     static int largestNumber(qint32 numberSize);
     // The three letters of a question with count variables (the rest are 1).
-    void pickVariables(int count);
+    static MRadicalLetters pickVariables(int count);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MSimplifyRadicalFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    MExpression m_var1;
-    MExpression m_var2;
-    MExpression m_var3;
+    // The directions speak of absolute values when the radicands have letters and keep them.
+    static void writeOptionTexts(const MSimplifyRadicalFields& options, MSetTexts& texts);
 };

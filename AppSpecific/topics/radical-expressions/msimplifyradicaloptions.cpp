@@ -6,7 +6,24 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msimplifyradicaloptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays. Easy has numbers up to 6:
+// up to 5 they allow only 16 radicands, too few for a set of 20.
+using Fields = MSimplifyRadicalFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                Easy Medium Hard
+    { &Fields::numberSize,            4,   6,     6 },
+    { &Fields::numVariables,          0,   1,     3 },
+    { &Fields::haveCoefficients,      0,   1,     1 },
+    { &Fields::includeUnsimplified,   0,   1,     1 },
+    { &Fields::useAbsoluteValues,     0,   0,     1 },
+};
+
+} // namespace
 
 MSimplifyRadicalOptions::MSimplifyRadicalOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -34,40 +51,23 @@ void MSimplifyRadicalOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_USEABS, &useAbsoluteValues);
 }
 
-void MSimplifyRadicalOptions::optionsChanged()
+void MSimplifyRadicalOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(MSimplifyRadicalGenerator::largestNumber(numberSize)));
     m_ui->IDC_USEABS->setEnabled(numVariables != 0);
-    updateData(true);
-    updateExamples();
-}
-
-void MSimplifyRadicalOptions::setPreset(qint32 size, qint32 variables, qint32 coefficients, qint32 unsimplified,
-                                        qint32 absolute)
-{
-    numberSize = size;
-    numVariables = variables;
-    haveCoefficients = coefficients;
-    includeUnsimplified = unsimplified;
-    useAbsoluteValues = absolute;
 }
 
 void MSimplifyRadicalOptions::setEasyOptions()
 {
-    // Numbers up to 6: up to 5 they allow only 16 radicands, too few for a
-    // set of 20.
-    setPreset(4, 0, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSimplifyRadicalOptions::setMediumOptions()
 {
-    setPreset(6, 1, 1, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSimplifyRadicalOptions::setHardOptions()
 {
-    setPreset(6, 3, 1, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -27,14 +27,15 @@ public:
     Ui::MSimplifyRadicalOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 variables, qint32 coefficients, qint32 unsimplified, qint32 absolute);
+protected:
+    // The size-of-numbers label and the absolute-value box.
+    void followOptions() override;
 
+private:
     Ui::MSimplifyRadicalOptions* m_ui;
 };

@@ -6,6 +6,7 @@
 #include "math/expressionshorthands.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 
 #include "topicsupport/sizetable.h"
@@ -49,12 +50,6 @@ int largestNumberOf(const int (&table)[kSizeCount], qint32 index)
     return sizeTableEntry(table, index, kSizeFallback);
 }
 
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)
-{
-    if (field < lo || field > hi)
-        field = fallback;
-}
-
 MExpression noCandidate()
 {
     MExpression invalid;
@@ -70,10 +65,10 @@ MExpression squareRoot(const MExpression& radicand)
 MExpression simplifiedAnswer(const MExpression& e, bool keepAbsoluteValues)
 {
     MExpression answer(e);
-    answer.simplify(kStandardMode);
+    answer.simplify(kSimplifyStandard);
     if (!keepAbsoluteValues) {
         answer.removeAbsoluteValues();
-        answer.simplify(kStandardMode);
+        answer.simplify(kSimplifyStandard);
     }
     return answer;
 }
@@ -113,7 +108,7 @@ MExpression termSlip(const MExpression& answer, bool doubled)
             : answer.child(k);
         slip = k == 0 ? term : expressionshorthands::sum(slip, term);
     }
-    slip.simplify(kStandardMode);
+    slip.simplify(kSimplifyStandard);
     return slip;
 }
 

@@ -17,7 +17,6 @@ class MExpression;
 
 namespace radicals {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kSizeCount = 11;
 // The largest number of a size index outside the slider.
@@ -33,9 +32,6 @@ extern const char kAbsoluteDirections[];
 
 // The table's entry for the index, kSizeFallback outside 0 ... 10.
 int largestNumberOf(const int (&table)[kSizeCount], qint32 index);
-
-// A field outside lo ... hi becomes fallback (a stored value no control offers).
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
 
 // An invalid expression: a candidate that is not to be offered, or a part
 // that could not be drawn (a question holding one rejects itself).

@@ -23,6 +23,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -42,8 +43,6 @@ const char* const MAddRationalExpGenerator::kDescription = "Adding and Subtracti
 
 namespace {
 
-using rational::kAlternativeMode;
-using rational::kStandardMode;
 using topicexpr::isOne;
 
 constexpr int kSum = 10;
@@ -56,6 +55,13 @@ constexpr int kLargestNumeratorDegree = 3;
 constexpr int kLargestDenominatorDegree = 2;
 constexpr int kLargestMonomialTerms = 3;
 const char kDirections[] = "Simplify each expression.";
+// How often a linear factor of the third denominator shape leads with a
+// coefficient above 1.
+constexpr int kShapeThreeLeadChance = 15;
+// How often a numerator over monomial denominators is a monomial.
+constexpr int kMonomialOverMonomialsChance = 85;
+// How often a wrong choice turns the second fraction upside down.
+constexpr int kTurnOverChance = 15;
 
 int terms(const MExpression& e)
 {
@@ -67,18 +73,49 @@ bool hasLetter(const MExpression& e)
     return e.countVariables(false, false) > 0;
 }
 
+// One question's draw from the options: its letters, fractions and
+// operation, which the wrong choices change in place.
+class RationalSumDraw
+{
+public:
+    explicit RationalSumDraw(const MAddRationalExpFields& options)
+        : o(options)
+    {
+    }
+
+    bool makeProblem(MExpression& question, MExpression& answer, int values[6], bool newVariables,
+                     MAttemptBudget& budget);
+    // The candidate of one wrong-choice attempt; invalid when it does not pass.
+    MExpression wrongCandidate(MAttemptBudget& budget);
+
+private:
+    int largestNumber() const { return rational::sumLargestNumber(o.numberSize); }
+    MExpression makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient) const;
+    MExpression makeSmallMonomial(int* report) const;
+    MExpression makeLargeMonomial(int* report) const;
+    // False when the redraws spent the budget.
+    bool makeDenominators(int* s, MAttemptBudget& budget);
+    bool makeNumerators(int* s, MAttemptBudget& budget);
+    MExpression makeNumerator(const MExpression& otherDenominator, int* report) const;
+    void finishSum(MExpression& e) const;
+
+    const MAddRationalExpFields& o;
+    MExpression variable1{ 1 };
+    MExpression variable2{ 1 };
+    MExpression denominator1{ 1 };
+    MExpression denominator2{ 1 };
+    MExpression numerator1{ 1 };
+    MExpression numerator2{ 1 };
+    int denominatorShape = -1;
+    int operationCode = kSum;
+};
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MAddRationalExpGenerator::MAddRationalExpGenerator()
     : MAddRationalExpGeneratorBase(kDirections, kDescription)
-    , variable1(1)
-    , variable2(1)
-    , denominator1(1)
-    , denominator2(1)
-    , numerator1(1)
-    , numerator2(1)
 {
     m_nSpaceTrailing = kTrailingSpace;
 }
@@ -92,13 +129,12 @@ int MAddRationalExpGenerator::largestNumber() const
 
 // --- the pieces -------------------------------------------------------------------------
 
-MExpression MAddRationalExpGenerator::makeLinearFactor(int* leadReport, int* constantReport,
-                                                       bool withLeadingCoefficient)
+MExpression RationalSumDraw::makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient) const
 {
     const int m = largestNumber();
     int a = 1;
     if (withLeadingCoefficient)
-        a = randomChance(90) ? randomPrime(m) : randomInt(1, m, true);
+        a = randomChance(chance::kNineInTen) ? randomPrime(m) : randomInt(1, m, true);
     const int b = randomInt(-m, m, true);
     if (leadReport)
         *leadReport = 1000 * a;
@@ -106,10 +142,10 @@ MExpression MAddRationalExpGenerator::makeLinearFactor(int* leadReport, int* con
         *constantReport = 1000 * b;
     return topicexpr::simplified(
         topicexpr::sum(topicexpr::product(MExpression(a), variable1), topicexpr::product(MExpression(b), variable2)),
-        kStandardMode);
+        kSimplifyStandard);
 }
 
-MExpression MAddRationalExpGenerator::makeSmallMonomial(int* report)
+MExpression RationalSumDraw::makeSmallMonomial(int* report) const
 {
     const int b = std::max(largestNumber() / 2, 2);
     const int k = std::max(b / 3, 3) / 2;
@@ -117,7 +153,7 @@ MExpression MAddRationalExpGenerator::makeSmallMonomial(int* report)
     return randomMonomial(variable1, variable2, report, coefficient, 2, b, kRandomInteger, true, false, k);
 }
 
-MExpression MAddRationalExpGenerator::makeLargeMonomial(int* report)
+MExpression RationalSumDraw::makeLargeMonomial(int* report) const
 {
     const int m = largestNumber();
     MExpression coefficient;
@@ -125,17 +161,16 @@ MExpression MAddRationalExpGenerator::makeLargeMonomial(int* report)
                           std::max(m / 3, 3));
 }
 
-bool MAddRationalExpGenerator::makeDenominators(int* s, MAttemptBudget& budget)
+bool RationalSumDraw::makeDenominators(int* s, MAttemptBudget& budget)
 {
-    const MAddRationalExpOptions* o = options();
-    const bool hard = o->hardFactoring != 0;
+    const bool hard = o.hardFactoring != 0;
     denominator1 = MExpression(1);
     denominator2 = MExpression(1);
     denominatorShape = -1;
     do {
         if (!budget.spend())
             return false;
-        if (o->denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomials) {
             denominatorShape = 0;
             do {
                 if (!budget.spend())
@@ -144,86 +179,88 @@ bool MAddRationalExpGenerator::makeDenominators(int* s, MAttemptBudget& budget)
                 denominator2 = makeLargeMonomial(&s[1]);
             } while (!hasLetter(denominator1) && !hasLetter(denominator2));
         } else {
-            if (o->denominatorKind == 1)
-                denominatorShape = randomChance(60) ? 1 : 2;
+            if (o.denominatorKind == 1)
+                denominatorShape = randomChance(chance::kThreeInFive) ? 1 : 2;
             else
-                denominatorShape = randomChance(40) ? 2 : 3;
+                denominatorShape = randomChance(chance::kTwoInFive) ? 2 : 3;
             if (denominatorShape == 1) {
-                if (randomChance(50)) {
+                if (randomChance(chance::kHalf)) {
                     denominator1 = makeSmallMonomial(&s[0]);
                     denominator2 = makeSmallMonomial(&s[1]);
                 } else {
                     denominator1 = makeLargeMonomial(&s[0]);
                 }
-                denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(40)));
+                denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(chance::kTwoInFive)));
             } else if (denominatorShape == 2) {
-                denominator1 = makeLinearFactor(&s[0], &s[1], randomChance(25));
-                denominator2 = makeLinearFactor(&s[2], &s[3], randomChance(25));
+                denominator1 = makeLinearFactor(&s[0], &s[1], randomChance(chance::kQuarter));
+                denominator2 = makeLinearFactor(&s[2], &s[3], randomChance(chance::kQuarter));
             } else {
                 switch (randomInt(1, 4)) {
                 case 1:
                     denominator1 = makeSmallMonomial(&s[0]);
-                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[1], randomChance(15)));
+                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[1], randomChance(kShapeThreeLeadChance)));
                     denominator2 = makeSmallMonomial(&s[2]);
-                    denominator2.multiplyInPlace(makeLinearFactor(nullptr, &s[3], randomChance(15)));
+                    denominator2.multiplyInPlace(makeLinearFactor(nullptr, &s[3], randomChance(kShapeThreeLeadChance)));
                     break;
                 case 2:
                     denominator1 = makeLinearFactor(&s[0], &s[1], hard);
-                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[2], hard && randomChance(15)));
+                    denominator1.multiplyInPlace(
+                        makeLinearFactor(nullptr, &s[2], hard && randomChance(kShapeThreeLeadChance)));
                     denominator2 = makeLargeMonomial(&s[3]);
                     break;
                 case 3:
                     denominator1 = makeSmallMonomial(&s[0]);
                     denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[1], hard));
-                    denominator1.multiplyInPlace(makeLinearFactor(nullptr, &s[2], hard && randomChance(15)));
+                    denominator1.multiplyInPlace(
+                        makeLinearFactor(nullptr, &s[2], hard && randomChance(kShapeThreeLeadChance)));
                     denominator2 = makeSmallMonomial(&s[3]);
                     break;
                 default:
-                    denominator1 = makeLinearFactor(nullptr, &s[0], randomChance(15));
+                    denominator1 = makeLinearFactor(nullptr, &s[0], randomChance(kShapeThreeLeadChance));
                     denominator2 = makeLargeMonomial(&s[1]);
-                    denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(15)));
+                    denominator2.multiplyInPlace(makeLinearFactor(&s[2], &s[3], randomChance(kShapeThreeLeadChance)));
                     break;
                 }
             }
         }
-    } while ((o->complexity == kUnlike && denominator1.isEquivalentTo(denominator2)) || isOne(denominator1)
+    } while ((o.complexity == kUnlike && denominator1.isEquivalentTo(denominator2)) || isOne(denominator1)
              || isOne(denominator2));
-    if (o->includeNoDenominator != 0 && randomChance(10)) {
+    if (o.includeNoDenominator != 0 && randomChance(chance::kTenth)) {
         denominator1.multiplyInPlace(denominator2);
         denominator2 = MExpression(1);
     }
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         swapExpressions(denominator1, denominator2);
-    if (o->complexity != kUnlike) {
+    if (o.complexity != kUnlike) {
         denominator1.multiplyInPlace(denominator2);
         denominator2 = denominator1;
     }
-    const int mode = o->alreadyFactored != 0 ? kAlternativeMode : kStandardMode;
+    const int mode = o.alreadyFactored != 0 ? kSimplifyAlternative : kSimplifyStandard;
     denominator1.simplify(mode);
     denominator2.simplify(mode);
     return denominator1.isValid() && denominator2.isValid();
 }
 
-MExpression MAddRationalExpGenerator::makeNumerator(const MExpression& otherDenominator, int* report)
+MExpression RationalSumDraw::makeNumerator(const MExpression& otherDenominator, int* report) const
 {
-    const MAddRationalExpOptions* o = options();
     const int m = largestNumber();
-    const bool monomial = (o->complexity == kUnlike || randomChance(20))
-        && (terms(otherDenominator) > 2 || (terms(otherDenominator) > 1 && randomChance(90))
-            || (o->denominatorKind == kMonomials && randomChance(85)) || randomChance(50));
+    const bool monomial = (o.complexity == kUnlike || randomChance(chance::kFifth))
+        && (terms(otherDenominator) > 2 || (terms(otherDenominator) > 1 && randomChance(chance::kNineInTen))
+            || (o.denominatorKind == kMonomials && randomChance(kMonomialOverMonomialsChance))
+            || randomChance(chance::kHalf));
     if (monomial) {
         MExpression coefficient;
         return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, true, false, 1);
     }
-    const int a = randomChance(75) ? 1 : randomInt(1, m, true);
+    const int a = randomChance(chance::kThreeQuarters) ? 1 : randomInt(1, m, true);
     const int b = randomInt(-m, m, true);
     *report = 1000 * b;
     return topicexpr::simplified(
         topicexpr::sum(topicexpr::product(MExpression(a), variable1), topicexpr::product(MExpression(b), variable2)),
-        kStandardMode);
+        kSimplifyStandard);
 }
 
-bool MAddRationalExpGenerator::makeNumerators(int* s, MAttemptBudget& budget)
+bool RationalSumDraw::makeNumerators(int* s, MAttemptBudget& budget)
 {
     do {
         if (!budget.spend())
@@ -238,19 +275,18 @@ bool MAddRationalExpGenerator::makeNumerators(int* s, MAttemptBudget& budget)
     return numerator1.isValid() && numerator2.isValid();
 }
 
-void MAddRationalExpGenerator::finishSum(MExpression& e) const
+void RationalSumDraw::finishSum(MExpression& e) const
 {
-    e.simplify(kStandardMode);
-    if (options()->complexity == kUnlike)
+    e.simplify(kSimplifyStandard);
+    if (o.complexity == kUnlike)
         e.normalizeDenominator();
 }
 
-bool MAddRationalExpGenerator::makeProblem(MExpression& question, MExpression& answer, int values[6],
-                                           bool newVariables, MAttemptBudget& budget)
+bool RationalSumDraw::makeProblem(MExpression& question, MExpression& answer, int values[6], bool newVariables,
+                                  MAttemptBudget& budget)
 {
-    const MAddRationalExpOptions* o = options();
     if (newVariables) {
-        if (o->denominatorKind == kMonomials) {
+        if (o.denominatorKind == kMonomials) {
             randomVariablePair(variable1, variable2);
         } else {
             variable1 = randomVariable();
@@ -261,7 +297,7 @@ bool MAddRationalExpGenerator::makeProblem(MExpression& question, MExpression& a
         return false;
     const MExpression f1 = isOne(denominator1) ? numerator1 : topicexpr::quotient(numerator1, denominator1);
     const MExpression f2 = isOne(denominator2) ? numerator2 : topicexpr::quotient(numerator2, denominator2);
-    const bool add = o->operation == 0 || (o->operation != 1 && randomChance(50));
+    const bool add = o.operation == 0 || (o.operation != 1 && randomChance(chance::kHalf));
     operationCode = add ? kSum : kDifference;
     question = add ? topicexpr::sum(f1, f2) : topicexpr::difference(f1, f2);
     answer = question;
@@ -269,22 +305,21 @@ bool MAddRationalExpGenerator::makeProblem(MExpression& question, MExpression& a
     return question.isValid() && answer.isValid();
 }
 
-MExpression MAddRationalExpGenerator::wrongCandidate(MAttemptBudget& budget)
+MExpression RationalSumDraw::wrongCandidate(MAttemptBudget& budget)
 {
-    const MAddRationalExpOptions* o = options();
-    if (randomChance(10)) {
+    if (randomChance(chance::kTenth)) {
         MExpression question;
         MExpression answer;
         int unused[6] = {};
         if (!makeProblem(question, answer, unused, false, budget))
             return rational::noExpression();
     }
-    if (randomChance(15))
+    if (randomChance(kTurnOverChance))
         swapExpressions(denominator2, numerator2);
-    if (randomChance(60)) {
-        if (randomChance(33))
+    if (randomChance(chance::kThreeInFive)) {
+        if (randomChance(chance::kThird))
             numerator1 = topicexpr::sum(numerator1, MExpression(1));
-        else if (randomChance(50))
+        else if (randomChance(chance::kHalf))
             numerator2 = topicexpr::difference(numerator2, variable1);
         else
             numerator1 = topicexpr::sum(numerator1, variable1);
@@ -314,7 +349,7 @@ MExpression MAddRationalExpGenerator::wrongCandidate(MAttemptBudget& budget)
     MExpression d(1);
     if (candidate.getNumerator(n))
         candidate.getDenominator(d);
-    const bool small = o->denominatorKind == kMonomials && terms(n) <= kLargestMonomialTerms
+    const bool small = o.denominatorKind == kMonomials && terms(n) <= kLargestMonomialTerms
         && terms(d) <= kLargestMonomialTerms;
     const bool fits = small
         || (n.getDegree(false, false) <= kLargestNumeratorDegree && d.getDegree(false, false) <= kLargestDenominatorDegree);
@@ -325,41 +360,36 @@ MExpression MAddRationalExpGenerator::wrongCandidate(MAttemptBudget& budget)
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MAddRationalExpGenerator::makeQuestion()
+MQuestion* MAddRationalExpGenerator::makeQuestion(const MAddRationalExpFields& o) const
 {
-    const MAddRationalExpOptions* o = options();
+    RationalSumDraw draw(o);
     MAttemptBudget budget;
     int values[6] = {};
     MExpression problem;
     MExpression answer;
-    const bool made = makeProblem(problem, answer, values, true, budget);
+    const bool made = draw.makeProblem(problem, answer, values, true, budget);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, values[0], values[1], values[2], values[3], values[4], values[5]);
     question->setInstruction(CString(""), false);
     MMathList body{ MMathObject(problem) };
     question->setChoiceObject(0, MMathObject(answer), true);
     const MMathList answerList{ MMathObject(answer) };
     const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
-        const MExpression e = wrongCandidate(budget);
+        const MExpression e = draw.wrongCandidate(budget);
         if (!e.isValid())
             return false;
         candidate.append(MMathObject(e));
         return true;
     });
-    if (!sound || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound && !budget.exhausted());
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MAddRationalExpGenerator::Serialize(CArchive& ar)
+void MAddRationalExpGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize,      &operation,  &hardFactoring,
                                &includeNoDenominator, &alreadyFactored, &complexity, &denominatorKind };
     serializeOptionInts(ar, kStoredVersion, fields);
@@ -367,12 +397,11 @@ void MAddRationalExpGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MAddRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(operation, 0, kLastOperation, defaults.operation);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    rational::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
-    rational::keepInRange(complexity, 0, kUnlike, defaults.complexity);
-    rational::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(operation, 0, kLastOperation, defaults.operation);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    topicoption::keepInRange(alreadyFactored, 0, 1, defaults.alreadyFactored);
+    topicoption::keepInRange(complexity, 0, kUnlike, defaults.complexity);
+    topicoption::keepInRange(denominatorKind, kMonomials, kLastKind, defaults.denominatorKind);
 }

@@ -37,32 +37,12 @@ public:
     MAddRationalExpGenerator();
     ~MAddRationalExpGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAddRationalExpGeneratorBase::makeQuestion;
 
     // The bound M of the dialog's size index (13 outside 0 ... 10).
     int largestNumber() const;
 
-private:
-    MExpression makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient);
-    MExpression makeSmallMonomial(int* report);
-    MExpression makeLargeMonomial(int* report);
-    // False when the redraws spent the budget.
-    bool makeDenominators(int* s, MAttemptBudget& budget);
-    bool makeNumerators(int* s, MAttemptBudget& budget);
-    MExpression makeNumerator(const MExpression& otherDenominator, int* report);
-    bool makeProblem(MExpression& question, MExpression& answer, int values[6], bool newVariables,
-                     MAttemptBudget& budget);
-    // The candidate of one wrong-choice attempt; invalid when it does not pass.
-    MExpression wrongCandidate(MAttemptBudget& budget);
-    void finishSum(MExpression& e) const;
-
-    MExpression variable1;
-    MExpression variable2;
-    MExpression denominator1;
-    MExpression denominator2;
-    MExpression numerator1;
-    MExpression numerator2;
-    int denominatorShape = -1;
-    int operationCode = 10;
+protected:
+    MQuestion* makeQuestion(const MAddRationalExpFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

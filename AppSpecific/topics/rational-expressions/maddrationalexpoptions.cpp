@@ -5,7 +5,25 @@
 #include "generators/dataexchange.h"
 
 #include "ui_maddrationalexpoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MAddRationalExpFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::numberSize,            3,   4,     4 },
+    { &Fields::operation,             2,   2,     2 },
+    { &Fields::complexity,            0,   1,     1 },
+    { &Fields::denominatorKind,       0,   1,     2 },
+    { &Fields::hardFactoring,         0,   0,     1 },
+    { &Fields::includeNoDenominator,  0,   1,     1 },
+    { &Fields::alreadyFactored,       1,   0,     0 },
+};
+
+} // namespace
 
 MAddRationalExpOptions::MAddRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -35,11 +53,8 @@ void MAddRationalExpOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_MONOMIALS, &denominatorKind);
 }
 
-void MAddRationalExpOptions::optionsChanged()
+void MAddRationalExpOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
     // A bare polynomial only goes with unlike denominators.
     const bool unlike = m_ui->IDC_UNLIKE->isChecked();
@@ -47,32 +62,19 @@ void MAddRationalExpOptions::optionsChanged()
     if (!unlike)
         m_ui->IDC_NODENOM->setChecked(false);
     updateData(true);
-    updateExamples();
-}
-
-void MAddRationalExpOptions::setPreset(qint32 size, qint32 level, qint32 kind, qint32 hard, qint32 bare,
-                                       qint32 factored)
-{
-    numberSize = size;
-    operation = 2;
-    complexity = level;
-    denominatorKind = kind;
-    hardFactoring = hard;
-    includeNoDenominator = bare;
-    alreadyFactored = factored;
 }
 
 void MAddRationalExpOptions::setEasyOptions()
 {
-    setPreset(3, 0, 0, 0, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAddRationalExpOptions::setMediumOptions()
 {
-    setPreset(4, 1, 1, 0, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAddRationalExpOptions::setHardOptions()
 {
-    setPreset(4, 1, 2, 1, 1, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -27,14 +27,16 @@ public:
     Ui::MAddRationalExpOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type and the quantity stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 level, qint32 kind, qint32 hard, qint32 bare, qint32 factored);
+protected:
+    // The size-of-numbers label; a bare polynomial only with unlike
+    // denominators (a box cleared here is stored again).
+    void followOptions() override;
 
+private:
     Ui::MAddRationalExpOptions* m_ui;
 };

@@ -23,6 +23,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -41,8 +42,6 @@ const char* const MMultRationalExpGenerator::kDescription = "Multiplying and Div
 
 namespace {
 
-using rational::kAlternativeMode;
-using rational::kStandardMode;
 using topicexpr::isOne;
 using Slots = MMultRationalExpGenerator::Slots;
 
@@ -52,7 +51,7 @@ constexpr int kLastComplexity = 3;
 constexpr int kOppositePercent = 20;
 // The chance (percent) that an unrelated product beside an answer with a
 // minus sign takes the factor -1.
-constexpr int kNegatedOtherPercent = 50;
+constexpr int kNegatedOtherPercent = chance::kHalf;
 constexpr int kFull = 2;
 const char kDirections[] = "Simplify each expression.";
 const char kInstruction[] = "Simplify: ";
@@ -85,7 +84,7 @@ bool hasLetter(const MExpression& e)
 int pickOf(bool firstQualifies, bool secondQualifies, int first)
 {
     if (firstQualifies && secondQualifies)
-        return randomChance(50) ? first : first + 1;
+        return randomChance(chance::kHalf) ? first : first + 1;
     return firstQualifies ? first : first + 1;
 }
 
@@ -100,6 +99,38 @@ int targetFullSlots(qint32 complexity)
         return 3;
     }
 }
+
+
+constexpr int kU1 = MMultRationalExpGenerator::kU1;
+constexpr int kU2 = MMultRationalExpGenerator::kU2;
+constexpr int kL1 = MMultRationalExpGenerator::kL1;
+constexpr int kL2 = MMultRationalExpGenerator::kL2;
+
+// The pieces of one question's product, drawn from the options.
+class ProductDraw
+{
+public:
+    explicit ProductDraw(const MMultRationalExpFields& options)
+        : o(options)
+    {
+    }
+
+    void makeRandomFactors(const MExpression& x, Slots& held) const;
+    MExpression buildProblem(bool divide, Slots& held) const;
+    // False when the redraws spent the budget.
+    bool makeProductProblem(const MExpression& x, MExpression& problem, Slots& held, int signature[6],
+                            MAttemptBudget& budget) const;
+
+private:
+    int largestNumber() const { return rational::productLargestNumber(o.numberSize); }
+    void addCommonMonomial(const MExpression& x, Slots& held) const;
+    void addCommonBinomial(const MExpression& x, Slots& held) const;
+    bool makeMonomialFactors(bool divide, const MExpression& x, Slots& held, MAttemptBudget& budget) const;
+    MExpression monomial(const MExpression& x, int maxFactors) const;
+    MExpression randomPiece(const MExpression& x) const;
+
+    const MMultRationalExpFields& o;
+};
 
 } // namespace
 
@@ -125,35 +156,35 @@ int MMultRationalExpGenerator::largestNumber() const
 
 // --- the pieces -------------------------------------------------------------------------
 
-MExpression MMultRationalExpGenerator::monomial(const MExpression& x, int maxFactors)
+MExpression ProductDraw::monomial(const MExpression& x, int maxFactors) const
 {
     MExpression coefficient;
     return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
                           maxFactors);
 }
 
-MExpression MMultRationalExpGenerator::randomPiece(const MExpression& x)
+MExpression ProductDraw::randomPiece(const MExpression& x) const
 {
-    if (randomChance(50) || options()->complexity == 0)
+    if (randomChance(chance::kHalf) || o.complexity == 0)
         return monomial(x, 2);
     const int n = largestNumber();
     return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, true, false);
 }
 
-void MMultRationalExpGenerator::makeRandomFactors(const MExpression& x, Slots& held)
+void ProductDraw::makeRandomFactors(const MExpression& x, Slots& held) const
 {
     auto place = [&](int slot) {
         held.factor[slot].multiplyInPlace(randomPiece(x));
         ++held.count[slot];
     };
     place(randomInt(1, 2) - 1);
-    if (randomChance(70))
+    if (randomChance(chance::kSevenInTen))
         place(randomInt(3, 4) - 1);
-    if (randomChance(options()->complexity == kLastComplexity ? 70 : 20))
+    if (randomChance(o.complexity == kLastComplexity ? 70 : 20))
         place(randomInt(1, 4) - 1);
 }
 
-void MMultRationalExpGenerator::addCommonMonomial(const MExpression& x, Slots& held)
+void ProductDraw::addCommonMonomial(const MExpression& x, Slots& held) const
 {
     const int upper = pickOf(isOpen(held, kU1), !isOpen(held, kU1) || isOpen(held, kU2), kU1);
     const int lower = pickOf(isOpen(held, kL1), !isOpen(held, kL1) || isOpen(held, kL2), kL1);
@@ -164,13 +195,13 @@ void MMultRationalExpGenerator::addCommonMonomial(const MExpression& x, Slots& h
     }
 }
 
-void MMultRationalExpGenerator::addCommonBinomial(const MExpression& x, Slots& held)
+void ProductDraw::addCommonBinomial(const MExpression& x, Slots& held) const
 {
     const int upper = pickOf(!isFull(held, kU1), isFull(held, kU1) || !isFull(held, kU2), kU1);
     const int lower = pickOf(!isFull(held, kL1), isFull(held, kL1) || !isFull(held, kL2), kL1);
     const MExpression& a = held.factor[upper];
     const MExpression& b = held.factor[lower];
-    const bool prime = options()->hardFactoring != 0
+    const bool prime = o.hardFactoring != 0
         || (!isOne(a) && !isOne(b) && a.isMonomial() && b.isMonomial());
     const int n = largestNumber();
     int leadReport = 0;
@@ -180,14 +211,14 @@ void MMultRationalExpGenerator::addCommonBinomial(const MExpression& x, Slots& h
     const MExpression g = randomLinearBinomial(x, MExpression(1), &leadReport, &constantReport, lead, constant, -n, n,
                                                kRandomInteger, true, !prime, prime);
     int negated = -1;
-    if (options()->includeOppositeFactors != 0 && constantReport < 0 && randomChance(kOppositePercent))
-        negated = randomChance(50) ? upper : lower;
+    if (o.includeOppositeFactors != 0 && constantReport < 0 && randomChance(kOppositePercent))
+        negated = randomChance(chance::kHalf) ? upper : lower;
     for (int slot : { upper, lower }) {
         if (slot == negated) {
             MExpression opposite(g);
             opposite.multiplyInPlace(MExpression(-1));
             held.factor[slot].multiplyInPlace(opposite);
-            held.factor[slot].simplify(kStandardMode);
+            held.factor[slot].simplify(kSimplifyStandard);
             held.factor[slot].sortWithPositiveLead();
         } else {
             held.factor[slot].multiplyInPlace(g);
@@ -196,16 +227,15 @@ void MMultRationalExpGenerator::addCommonBinomial(const MExpression& x, Slots& h
     }
 }
 
-bool MMultRationalExpGenerator::makeMonomialFactors(bool divide, const MExpression& x, Slots& held,
-                                                    MAttemptBudget& budget)
+bool ProductDraw::makeMonomialFactors(bool divide, const MExpression& x, Slots& held, MAttemptBudget& budget) const
 {
     do {
         if (!budget.spend())
             return false;
         for (MExpression& f : held.factor)
             f = monomial(x, 5);
-        if (options()->includeNoDenominator != 0 && randomChance(20)) {
-            if (randomChance(50))
+        if (o.includeNoDenominator != 0 && randomChance(chance::kFifth)) {
+            if (randomChance(chance::kHalf))
                 held.factor[kL1] = MExpression(1);
             else
                 held.factor[divide ? kU2 : kL2] = MExpression(1);
@@ -217,13 +247,13 @@ bool MMultRationalExpGenerator::makeMonomialFactors(bool divide, const MExpressi
     return true;
 }
 
-MExpression MMultRationalExpGenerator::buildProblem(bool divide, Slots& held)
+MExpression ProductDraw::buildProblem(bool divide, Slots& held) const
 {
     for (MExpression& f : held.factor) {
-        if (options()->complexity == 1) {
-            f.simplify(kAlternativeMode);
+        if (o.complexity == 1) {
+            f.simplify(kSimplifyAlternative);
         } else {
-            f.simplify(kStandardMode);
+            f.simplify(kSimplifyStandard);
             f.sortWithPositiveLead();
         }
     }
@@ -239,29 +269,28 @@ MExpression MMultRationalExpGenerator::buildProblem(bool divide, Slots& held)
     return problem;
 }
 
-bool MMultRationalExpGenerator::makeProductProblem(const MExpression& x, MExpression& problem, Slots& held,
-                                                   int signature[6], MAttemptBudget& budget)
+bool ProductDraw::makeProductProblem(const MExpression& x, MExpression& problem, Slots& held, int signature[6],
+                                     MAttemptBudget& budget) const
 {
-    const MMultRationalExpOptions* o = options();
-    const bool bare = o->includeNoDenominator != 0;
+    const bool bare = o.includeNoDenominator != 0;
     for (;;) {
         if (!budget.spend())
             return false;
         held = Slots();
-        const bool divide = o->operation == kDivide || (o->operation == kEither && randomChance(50));
+        const bool divide = o.operation == kDivide || (o.operation == kEither && randomChance(chance::kHalf));
         int target = 0;
-        if (o->complexity == 0) {
+        if (o.complexity == 0) {
             if (!makeMonomialFactors(divide, x, held, budget))
                 return false;
         } else {
             makeRandomFactors(x, held);
-            target = targetFullSlots(o->complexity);
+            target = targetFullSlots(o.complexity);
             bool monomialAllowed = false;
             bool binomialAllowed = false;
             do {
                 monomialAllowed = (isOpen(held, kU1) || isOpen(held, kU2)) && (isOpen(held, kL1) || isOpen(held, kL2));
                 binomialAllowed = !(isFull(held, kU1) && isFull(held, kU2)) && !(isFull(held, kL1) && isFull(held, kL2));
-                if (monomialAllowed && (!binomialAllowed || randomChance(30)))
+                if (monomialAllowed && (!binomialAllowed || randomChance(chance::kThreeInTen)))
                     addCommonMonomial(x, held);
                 else
                     addCommonBinomial(x, held);
@@ -292,20 +321,20 @@ bool MMultRationalExpGenerator::makeProductProblem(const MExpression& x, MExpres
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MMultRationalExpGenerator::makeQuestion()
+MQuestion* MMultRationalExpGenerator::makeQuestion(const MMultRationalExpFields& o) const
 {
-    const MMultRationalExpOptions* o = options();
+    const ProductDraw draw(o);
     MAttemptBudget budget;
     const MExpression x = randomVariable();
     MExpression problem;
     Slots held;
     int signature[6] = {};
-    const bool made = makeProductProblem(x, problem, held, signature, budget);
+    const bool made = draw.makeProductProblem(x, problem, held, signature, budget);
     MExpression answer(problem);
-    answer.simplify(kAlternativeMode);
+    answer.simplify(kSimplifyAlternative);
     answer.setOption(rational::kStackedFraction, false);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);
@@ -319,27 +348,22 @@ MQuestion* MMultRationalExpGenerator::makeQuestion()
     const bool sound = made && answer.isValid()
         && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
                Slots wrong;
-               makeRandomFactors(x, wrong);
-               MExpression e = buildProblem(false, wrong);
+               draw.makeRandomFactors(x, wrong);
+               MExpression e = draw.buildProblem(false, wrong);
                if (answerMinus && randomChance(kNegatedOtherPercent))
                    e = MExpression(kExpressionProduct, MExpression(-1), e);
-               e.simplify(kAlternativeMode);
+               e.simplify(kSimplifyAlternative);
                e.setOption(rational::kStackedFraction, false);
                candidate.append(MMathObject(e));
                return e.isValid();
            });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMultRationalExpGenerator::Serialize(CArchive& ar)
+void MMultRationalExpGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice,      &numberSize,           &operation, &hardFactoring,
                                &includeOppositeFactors, &includeNoDenominator, &complexity };
     rational::serializeSevenOptions(ar, kStoredVersion, fields);
@@ -347,11 +371,10 @@ void MMultRationalExpGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (n = 13); values no other control offers mean the default.
     const MMultRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(operation, 0, kEither, defaults.operation);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
-    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    rational::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(operation, 0, kEither, defaults.operation);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
+    topicoption::keepInRange(complexity, 0, kLastComplexity, defaults.complexity);
 }

@@ -36,8 +36,7 @@ public:
     MMultRationalExpGenerator();
     ~MMultRationalExpGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultRationalExpGeneratorBase::makeQuestion;
 
     // The bound of the dialog's size index (13 outside 0 ... 8).
     int largestNumber() const;
@@ -51,16 +50,7 @@ public:
         Slots();
     };
 
-private:
-    void makeRandomFactors(const MExpression& x, Slots& held);
-    void addCommonMonomial(const MExpression& x, Slots& held);
-    void addCommonBinomial(const MExpression& x, Slots& held);
-    bool makeMonomialFactors(bool divide, const MExpression& x, Slots& held, MAttemptBudget& budget);
-    MExpression buildProblem(bool divide, Slots& held);
-    // False when the redraws spent the budget.
-    bool makeProductProblem(const MExpression& x, MExpression& problem, Slots& held, int signature[6],
-                            MAttemptBudget& budget);
-
-    MExpression monomial(const MExpression& x, int maxFactors);
-    MExpression randomPiece(const MExpression& x);
+protected:
+    MQuestion* makeQuestion(const MMultRationalExpFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

@@ -3,7 +3,24 @@
 #include "rationaltopics.h"
 
 #include "ui_mmultrationalexpoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MMultRationalExpFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                 Easy Medium Hard
+    { &Fields::numberSize,              6,   2,     3 },
+    { &Fields::operation,               0,   2,     2 },
+    { &Fields::hardFactoring,           0,   0,     1 },
+    { &Fields::includeOppositeFactors,  0,   1,     1 },
+    { &Fields::includeNoDenominator,    0,   0,     1 },
+    { &Fields::complexity,              0,   2,     3 },
+};
+
+} // namespace
 
 MMultRationalExpOptions::MMultRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -34,37 +51,22 @@ void MMultRationalExpOptions::dataExchange(MExchangeContext& context)
     rational::exchangeSevenOptions(context, controls, &m_nNumQuestions, fields);
 }
 
-void MMultRationalExpOptions::optionsChanged()
+void MMultRationalExpOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
-    updateExamples();
-}
-
-void MMultRationalExpOptions::setPreset(qint32 size, qint32 op, qint32 hard, qint32 opposite, qint32 bare,
-                                        qint32 level)
-{
-    numberSize = size;
-    operation = op;
-    hardFactoring = hard;
-    includeOppositeFactors = opposite;
-    includeNoDenominator = bare;
-    complexity = level;
 }
 
 void MMultRationalExpOptions::setEasyOptions()
 {
-    setPreset(6, 0, 0, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultRationalExpOptions::setMediumOptions()
 {
-    setPreset(2, 2, 0, 1, 0, 2);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultRationalExpOptions::setHardOptions()
 {
-    setPreset(3, 2, 1, 1, 1, 3);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,14 +26,15 @@ public:
     Ui::MMultRationalExpOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type and the quantity stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 op, qint32 hard, qint32 opposite, qint32 bare, qint32 level);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MMultRationalExpOptions* m_ui;
 };

@@ -24,6 +24,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
@@ -46,10 +47,15 @@ const char* const MRationalEquationsGenerator::kDescription = "Solving Rational 
 
 namespace {
 
-using rational::kAlternativeMode;
-using rational::kStandardMode;
-
 constexpr int kMonomials = 0;
+// How often a common denominator of binomials has a number factor.
+constexpr int kNumberFactorChance = 15;
+// How often a quadratic's common denominator takes the letter once more.
+constexpr int kExtraVariableChance = 14;
+// How often a fraction lacking one factor of the common denominator lacks
+// the second, and else the third.
+constexpr int kSecondFactorChance = 45;
+constexpr int kThirdFactorChance = 82;
 constexpr int kFractionTries = 10;
 const char kDirections[] = "Solve each equation.  Remember to check for extraneous solutions.";
 const char kInstruction[] = "Solve: ";
@@ -75,7 +81,7 @@ int degreeOf(const MExpression& e)
 
 MExpression standard(MExpression e)
 {
-    e.simplify(kStandardMode);
+    e.simplify(kSimplifyStandard);
     return e;
 }
 
@@ -90,23 +96,53 @@ bool isQuotient(const MExpression& e)
     return e.kind() == kExpressionQuotient;
 }
 
+
+// One question's equation, drawn from the options: its letter, the common
+// denominator's factors and the three fractions.
+class EquationDraw
+{
+public:
+    explicit EquationDraw(const MRationalEquationsFields& options)
+        : o(options)
+    {
+    }
+
+    bool makeEquation(MEquation& equation, MSolutionSet& solutions, int values[6], MAttemptBudget& budget);
+
+    MExpression variable{ 1 };
+    MExpression lcdFactor1{ 1 };
+    MExpression lcdFactor2{ 1 };
+    MExpression lcdFactor3{ 1 };
+    MExpression lcd{ 1 };
+    int lcdCoefficient = 1;
+    int lcdShape = 0;
+    int lcdFactorDegree1 = 0;
+    int lcdFactorDegree2 = 0;
+    int lcdFactorDegree3 = 0;
+    MExpression numerator1{ 1 };
+    MExpression numerator2{ 1 };
+    MExpression numerator3{ 1 };
+    MExpression multiplier1{ 1 };
+    MExpression multiplier2{ 1 };
+    MExpression multiplier3{ 1 };
+
+private:
+    int largestNumber() const { return rational::sumLargestNumber(o.numberSize); }
+    MExpression linearFactor(int onePercent, int* leadReport, int* constantReport) const;
+    void makeCommonDenominator(int* s);
+    void makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s) const;
+    // False when the redraws spent the budget.
+    bool makeFractions(int* s, MAttemptBudget& budget);
+
+    const MRationalEquationsFields& o;
+};
+
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MRationalEquationsGenerator::MRationalEquationsGenerator()
     : MRationalEquationsGeneratorBase(kDirections, kDescription)
-    , variable(1)
-    , lcdFactor1(1)
-    , lcdFactor2(1)
-    , lcdFactor3(1)
-    , lcd(1)
-    , numerator1(1)
-    , numerator2(1)
-    , numerator3(1)
-    , multiplier1(1)
-    , multiplier2(1)
-    , multiplier3(1)
 {
 }
 
@@ -119,7 +155,7 @@ int MRationalEquationsGenerator::largestNumber() const
 
 // --- the pieces -------------------------------------------------------------------------
 
-MExpression MRationalEquationsGenerator::linearFactor(int onePercent, int* leadReport, int* constantReport)
+MExpression EquationDraw::linearFactor(int onePercent, int* leadReport, int* constantReport) const
 {
     const int m = largestNumber();
     const int a = randomChance(onePercent) ? 1 : randomInt(1, m, true);
@@ -131,35 +167,34 @@ MExpression MRationalEquationsGenerator::linearFactor(int onePercent, int* leadR
     return standard(topicexpr::sum(topicexpr::product(MExpression(a), variable), MExpression(b)));
 }
 
-void MRationalEquationsGenerator::makeCommonDenominator(int* s)
+void EquationDraw::makeCommonDenominator(int* s)
 {
-    const MRationalEquationsOptions* o = options();
     const int m = largestNumber();
-    const bool quadratic = o->requireQuadratic != 0;
+    const bool quadratic = o.requireQuadratic != 0;
     lcdFactor1 = MExpression(1);
     lcdFactor2 = MExpression(1);
     lcdFactor3 = MExpression(1);
     int c = 1;
-    if (o->denominatorContent == kMonomials) {
+    if (o.denominatorContent == kMonomials) {
         c = randomInt(1, m, true);
         s[0] = 1000 * c;
         int e = 0;
         if (!quadratic)
-            e = randomChance(40) ? 1 : 2;
+            e = randomChance(chance::kTwoInFive) ? 1 : 2;
         else
-            e = randomChance(60) ? 2 : (randomChance(80) ? 1 : 3);
+            e = randomChance(chance::kThreeInFive) ? 2 : (randomChance(chance::kFourInFive) ? 1 : 3);
         lcdFactor1 = topicexpr::product(MExpression(c), powerOf(variable, e));
         lcdShape = e;
         s[1] = e;
     } else {
-        if (randomChance(15)) {
+        if (randomChance(kNumberFactorChance)) {
             c = randomInt(2, std::max(m / 2, 2), true);
             s[0] = 1000 * c;
             lcdFactor1 = MExpression(c);
         }
-        if (randomChance(60)) {
+        if (randomChance(chance::kThreeInFive)) {
             lcdShape = 2;
-            if (randomChance(60)) {
+            if (randomChance(chance::kThreeInFive)) {
                 lcdFactor2 = variable;
                 lcdFactor3 = linearFactor(90, nullptr, &s[2]);
                 s[1] = 1;
@@ -169,7 +204,7 @@ void MRationalEquationsGenerator::makeCommonDenominator(int* s)
             }
         } else {
             lcdShape = 1;
-            if (randomChance(60)) {
+            if (randomChance(chance::kThreeInFive)) {
                 lcdFactor2 = linearFactor(75, &s[0], &s[1]);
             } else {
                 const int d = randomInt(1, m, true);
@@ -177,14 +212,14 @@ void MRationalEquationsGenerator::makeCommonDenominator(int* s)
                 lcdFactor2 = topicexpr::product(MExpression(d), variable);
             }
         }
-        if (quadratic && randomChance(14)) {
+        if (quadratic && randomChance(kExtraVariableChance)) {
             ++lcdShape;
             lcdFactor1.multiplyInPlace(variable);
         }
     }
-    lcdFactor1.simplify(kStandardMode);
-    lcdFactor2.simplify(kStandardMode);
-    lcdFactor3.simplify(kStandardMode);
+    lcdFactor1.simplify(kSimplifyStandard);
+    lcdFactor2.simplify(kSimplifyStandard);
+    lcdFactor3.simplify(kSimplifyStandard);
     lcdFactorDegree1 = degreeOf(lcdFactor1);
     lcdFactorDegree2 = degreeOf(lcdFactor2);
     lcdFactorDegree3 = degreeOf(lcdFactor3);
@@ -192,39 +227,39 @@ void MRationalEquationsGenerator::makeCommonDenominator(int* s)
     lcd = standard(topicexpr::product(topicexpr::product(lcdFactor1, lcdFactor2), lcdFactor3));
 }
 
-void MRationalEquationsGenerator::makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s)
+void EquationDraw::makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s) const
 {
     const int m = largestNumber();
     quint32 code = 0;
     numerator = MExpression(1);
     multiplier = MExpression(1);
-    if (randomChance(33)) {
+    if (randomChance(chance::kThird)) {
         const int k = randomInt(2, m, true);
         numerator = MExpression(k);
         code = quint32(1000 * k);
     }
     const int k = randomInt(0, std::min(lcdShape, budget));
     budget -= k;
-    if (options()->denominatorContent == kMonomials) {
-        if (randomChance(40) && lcdCoefficient > 1)
+    if (o.denominatorContent == kMonomials) {
+        if (randomChance(chance::kTwoInFive) && lcdCoefficient > 1)
             multiplier = topicexpr::product(MExpression(randomDivisor(lcdCoefficient, false)), powerOf(variable, k));
         else
             multiplier = powerOf(variable, k);
     } else {
-        if (randomChance(25) && lcdCoefficient > 1)
+        if (randomChance(chance::kQuarter) && lcdCoefficient > 1)
             multiplier.multiplyInPlace(MExpression(randomDivisor(lcdCoefficient, false)));
         if (k == 1) {
-            if ((randomChance(45) && lcdFactorDegree2 == 1) || lcdFactorDegree3 == 0)
+            if ((randomChance(kSecondFactorChance) && lcdFactorDegree2 == 1) || lcdFactorDegree3 == 0)
                 multiplier.multiplyInPlace(lcdFactor2);
-            else if ((randomChance(82) && lcdFactorDegree3 == 1) || lcdFactorDegree1 == 0)
+            else if ((randomChance(kThirdFactorChance) && lcdFactorDegree3 == 1) || lcdFactorDegree1 == 0)
                 multiplier.multiplyInPlace(lcdFactor3);
             else
                 multiplier.multiplyInPlace(variable);
         } else if (k == 2) {
-            if (lcdFactorDegree1 == 0 || (lcdShape == 3 && randomChance(33))) {
+            if (lcdFactorDegree1 == 0 || (lcdShape == 3 && randomChance(chance::kThird))) {
                 multiplier.multiplyInPlace(lcdFactor2);
                 multiplier.multiplyInPlace(lcdFactor3);
-            } else if (lcdFactorDegree3 == 0 || (lcdShape == 3 && randomChance(50))) {
+            } else if (lcdFactorDegree3 == 0 || (lcdShape == 3 && randomChance(chance::kHalf))) {
                 multiplier.multiplyInPlace(variable);
                 multiplier.multiplyInPlace(lcdFactor2);
             } else {
@@ -233,7 +268,7 @@ void MRationalEquationsGenerator::makeFraction(int budget, MExpression& numerato
             }
         }
     }
-    if (budget >= 1 && randomChance(10)) {
+    if (budget >= 1 && randomChance(chance::kTenth)) {
         const int w = randomInt(1, budget);
         numerator.multiplyInPlace(powerOf(variable, w));
         code = 10 * code + quint32(w);
@@ -249,9 +284,9 @@ void MRationalEquationsGenerator::makeFraction(int budget, MExpression& numerato
     *s = qint32(code);
 }
 
-bool MRationalEquationsGenerator::makeFractions(int* s, MAttemptBudget& budget)
+bool EquationDraw::makeFractions(int* s, MAttemptBudget& budget)
 {
-    const int* d = options()->requireQuadratic != 0 ? kQuadraticBudgets[randomInt(1, 18) - 1]
+    const int* d = o.requireQuadratic != 0 ? kQuadraticBudgets[randomInt(1, 18) - 1]
                                                      : kLinearBudgets[randomInt(1, 5) - 1];
     for (;;) {
         if (!budget.spend())
@@ -287,10 +322,8 @@ bool MRationalEquationsGenerator::makeFractions(int* s, MAttemptBudget& budget)
     }
 }
 
-bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet& solutions, int values[6],
-                                               MAttemptBudget& budget)
+bool EquationDraw::makeEquation(MEquation& equation, MSolutionSet& solutions, int values[6], MAttemptBudget& budget)
 {
-    const MRationalEquationsOptions* o = options();
     const int m = largestNumber();
     for (;;) {
         if (!budget.spend())
@@ -299,7 +332,7 @@ bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet
         if (!makeFractions(values + 3, budget))
             return false;
         MExpression common = topicexpr::product(topicexpr::product(lcdFactor1, lcdFactor2), lcdFactor3);
-        common.simplify(kAlternativeMode);
+        common.simplify(kSimplifyAlternative);
         const MExpression* numerators[3] = { &numerator1, &numerator2, &numerator3 };
         const MExpression* multipliers[3] = { &multiplier1, &multiplier2, &multiplier3 };
         MExpression f[3];
@@ -310,13 +343,13 @@ bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet
             quotients += isQuotient(f[i]) ? 1 : 0;
             letters = letters || f[i].countVariables(false, false) > 0;
         }
-        if (quotients < 2 || (o->includeNoDenominator == 0 && quotients < 3) || !letters)
+        if (quotients < 2 || (o.includeNoDenominator == 0 && quotients < 3) || !letters)
             continue;
-        if (randomChance(40)) {
+        if (randomChance(chance::kTwoInFive)) {
             f[1] = f[1].buildNegation();
         }
         const MExpression sum = topicexpr::sum(f[0], f[1]);
-        equation = randomChance(50) ? MEquation(sum, f[2]) : MEquation(f[2], sum);
+        equation = randomChance(chance::kHalf) ? MEquation(sum, f[2]) : MEquation(f[2], sum);
         solutions = MSolutionSet();
         if (!equation.solve(solutions, nullptr, 1) || solutions.kind() != kSolutionList || solutions.count() < 1)
             continue;
@@ -340,18 +373,18 @@ bool MRationalEquationsGenerator::makeEquation(MEquation& equation, MSolutionSet
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MRationalEquationsGenerator::makeQuestion()
+MQuestion* MRationalEquationsGenerator::makeQuestion(const MRationalEquationsFields& o) const
 {
-    const MRationalEquationsOptions* o = options();
-    const int m = largestNumber();
+    const int m = rational::sumLargestNumber(o.numberSize);
     MAttemptBudget budget;
     int values[6] = {};
-    variable = randomVariable();
+    EquationDraw draw(o);
+    draw.variable = randomVariable();
     MEquation equation;
     MSolutionSet answer;
-    const bool made = makeEquation(equation, answer, values, budget);
+    const bool made = draw.makeEquation(equation, answer, values, budget);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     // The equation signs by its text, its letter set aside: the drawn values
     // simplify, so that two draws can write one equation, and they hold no letter.
     const QString equationText = MMathObject(equation).toText().toQString();
@@ -367,10 +400,10 @@ MQuestion* MRationalEquationsGenerator::makeQuestion()
         a = MExpression(randomInt(-m, m));
     if (!answer.solutionAt(1, b))
         b = MExpression(randomInt(-m, m));
-    const bool quadratic = o->requireQuadratic != 0;
+    const bool quadratic = o.requireQuadratic != 0;
     const MMathList answerList{ MMathObject(answer) };
     const bool sound = made && rational::offerWrongLists(*question, answerList, [&](MMathList& candidate) {
-        MExpression& changed = randomChance(50) ? a : b;
+        MExpression& changed = randomChance(chance::kHalf) ? a : b;
         switch (randomInt(1, 4)) {
         case 1: {
             changed = changed.buildNegation();
@@ -383,14 +416,15 @@ MQuestion* MRationalEquationsGenerator::makeQuestion()
                 b = a;
             break;
         default:
-            changed = randomChance(30) ? randomNumber(-m, m, kRandomFraction) : MExpression(randomInt(-m, m));
+            changed = randomChance(chance::kThreeInTen) ? randomNumber(-m, m, kRandomFraction)
+                                                        : MExpression(randomInt(-m, m));
             break;
         }
-        a.simplify(kStandardMode);
-        b.simplify(kStandardMode);
+        a.simplify(kSimplifyStandard);
+        b.simplify(kSimplifyStandard);
         MSolutionSet set;
-        if (!quadratic && randomChance(90)) {
-            set.addSolution(randomChance(50) ? a : b);
+        if (!quadratic && randomChance(chance::kNineInTen)) {
+            set.addSolution(randomChance(chance::kHalf) ? a : b);
         } else {
             set.addSolution(a);
             set.addSolution(b);
@@ -398,18 +432,13 @@ MQuestion* MRationalEquationsGenerator::makeQuestion()
         candidate.append(MMathObject(set));
         return a.isValid() && b.isValid();
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MRationalEquationsGenerator::Serialize(CArchive& ar)
+void MRationalEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice, &numberSize, &requireQuadratic, &denominatorContent,
                                &includeNoDenominator };
     serializeOptionInts(ar, kStoredVersion, fields);
@@ -417,9 +446,8 @@ void MRationalEquationsGenerator::Serialize(CArchive& ar)
         return;
     // The size index keeps its fallback (M = 13); values no other control offers mean the default.
     const MRationalEquationsFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(requireQuadratic, 0, 1, defaults.requireQuadratic);
-    rational::keepInRange(denominatorContent, 0, 1, defaults.denominatorContent);
-    rational::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
-    settingsToDialog();
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(requireQuadratic, 0, 1, defaults.requireQuadratic);
+    topicoption::keepInRange(denominatorContent, 0, 1, defaults.denominatorContent);
+    topicoption::keepInRange(includeNoDenominator, 0, 1, defaults.includeNoDenominator);
 }

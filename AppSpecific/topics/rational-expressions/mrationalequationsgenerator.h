@@ -38,34 +38,12 @@ public:
     MRationalEquationsGenerator();
     ~MRationalEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MRationalEquationsGeneratorBase::makeQuestion;
 
     // The bound M of the dialog's size index (13 outside 0 ... 10).
     int largestNumber() const;
 
-private:
-    MExpression linearFactor(int onePercent, int* leadReport, int* constantReport);
-    void makeCommonDenominator(int* s);
-    void makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s);
-    // False when the redraws spent the budget.
-    bool makeFractions(int* s, MAttemptBudget& budget);
-    bool makeEquation(MEquation& equation, MSolutionSet& solutions, int values[6], MAttemptBudget& budget);
-
-    MExpression variable;
-    MExpression lcdFactor1;
-    MExpression lcdFactor2;
-    MExpression lcdFactor3;
-    MExpression lcd;
-    int lcdCoefficient = 1;
-    int lcdShape = 0;
-    int lcdFactorDegree1 = 0;
-    int lcdFactorDegree2 = 0;
-    int lcdFactorDegree3 = 0;
-    MExpression numerator1;
-    MExpression numerator2;
-    MExpression numerator3;
-    MExpression multiplier1;
-    MExpression multiplier2;
-    MExpression multiplier3;
+protected:
+    MQuestion* makeQuestion(const MRationalEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

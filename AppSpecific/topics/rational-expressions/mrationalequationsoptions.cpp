@@ -5,7 +5,22 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mrationalequationsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MRationalEquationsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                               Easy Medium Hard
+    { &Fields::numberSize,            3,   4,     4 },
+    { &Fields::requireQuadratic,      0,   0,     1 },
+    { &Fields::denominatorContent,    0,   1,     1 },
+    { &Fields::includeNoDenominator,  0,   1,     1 },
+};
+
+} // namespace
 
 MRationalEquationsOptions::MRationalEquationsOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -32,34 +47,22 @@ void MRationalEquationsOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_MONOMIALS, &denominatorContent);
 }
 
-void MRationalEquationsOptions::optionsChanged()
+void MRationalEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::sumLargestNumber(numberSize)));
-    updateExamples();
-}
-
-void MRationalEquationsOptions::setPreset(qint32 size, qint32 quadratic, qint32 content, qint32 bare)
-{
-    numberSize = size;
-    requireQuadratic = quadratic;
-    denominatorContent = content;
-    includeNoDenominator = bare;
 }
 
 void MRationalEquationsOptions::setEasyOptions()
 {
-    setPreset(3, 0, 0, 0);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MRationalEquationsOptions::setMediumOptions()
 {
-    setPreset(4, 0, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MRationalEquationsOptions::setHardOptions()
 {
-    setPreset(4, 1, 1, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,14 +26,15 @@ public:
     Ui::MRationalEquationsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type and the quantity stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 quadratic, qint32 content, qint32 bare);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MRationalEquationsOptions* m_ui;
 };

@@ -23,6 +23,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/se_shared.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -43,8 +44,6 @@ const char* const MSimplifyRationalExpGenerator::kDescription = "Simplifying Rat
 
 namespace {
 
-using rational::kAlternativeMode;
-using rational::kStandardMode;
 using topicexpr::isOne;
 
 constexpr int kUnsimplifiablePercent = 8;
@@ -53,6 +52,9 @@ constexpr int kSimplifyOnly = 0;
 constexpr int kExcludedOnly = 1;
 constexpr int kBoth = 2;
 constexpr int kWrongValueLimit = 10;
+// How often a monomial quotient whose two sides have one degree takes the
+// letter once more on one side.
+constexpr int kSameDegreeChance = 85;
 
 const char kInstruction[] = "Simplify: ";
 const char kSeparator[] = " ;  ";
@@ -77,7 +79,7 @@ void negate(MExpression& target)
 
 void pickSides(MExpression& n, MExpression& d, const MExpression& first, const MExpression& second)
 {
-    if (randomChance(50)) {
+    if (randomChance(chance::kHalf)) {
         n = first;
         d = second;
     } else {
@@ -88,19 +90,56 @@ void pickSides(MExpression& n, MExpression& d, const MExpression& first, const M
 
 void intoStandardOrder(MExpression& e)
 {
-    e.simplify(kStandardMode);
+    e.simplify(kSimplifyStandard);
     e.sortWithPositiveLead();
 }
+
+// The pieces of one question, drawn from the options.
+class SimplifyDraw
+{
+public:
+    explicit SimplifyDraw(const MSimplifyRationalExpFields& options)
+        : o(options)
+    {
+    }
+
+    // Each fills N and D; false when a redraw loop spent the budget.
+    bool makeMonomialQuotient(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget) const;
+    bool makeOneSideFactorable(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget) const;
+    bool makeBothSidesFactorable(const MExpression& x, MExpression& n, MExpression& d, bool irreducible,
+                                 MAttemptBudget& budget) const;
+    bool makeMoreThanTwoFactors(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget) const;
+    MExpression randomFactor(const MExpression& x, bool allowMonomial) const;
+    void addExtraFactor(const MExpression& x, MExpression& target) const;
+    bool makeRationalExpression(const MExpression& x, MExpression& quotient, int signature[6],
+                                MAttemptBudget& budget) const;
+    // False when the excluded values could not be found.
+    bool makeAnswer(MMathList& answer, const MExpression& quotient) const;
+
+    MExpression positiveMonomial(const MExpression& x, int maxFactors) const;
+    MExpression signedMonomial(const MExpression& x, int maxFactors) const;
+    // x + b; *constant receives b.
+    MExpression unitBinomial(const MExpression& x, int* constant = nullptr) const;
+    MExpression primeBinomial(const MExpression& x) const;
+    MExpression anyBinomial(const MExpression& x) const;
+    bool unsimplifiableCase() const;
+    // The opposite rule on the side that gets -1 when it applies.
+    bool oppositeApplies(int commonConstant) const;
+
+private:
+    int largestNumber() const { return rational::productLargestNumber(o.numberSize); }
+
+    const MSimplifyRationalExpFields& o;
+};
 
 } // namespace
 
 // --- construction ------------------------------------------------------------------
 
 MSimplifyRationalExpGenerator::MSimplifyRationalExpGenerator()
-    : MSimplifyRationalExpGeneratorBase(kDirections[kBoth], kDescription)
+    : MSimplifyRationalExpGeneratorBase(kDirections[kBoth], kDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing = kTrailingSpace;
-    writeOptionTexts();
 }
 
 MSimplifyRationalExpGenerator::~MSimplifyRationalExpGenerator() = default;
@@ -110,29 +149,29 @@ int MSimplifyRationalExpGenerator::largestNumber() const
     return rational::productLargestNumber(options()->numberSize);
 }
 
-void MSimplifyRationalExpGenerator::writeOptionTexts()
+void MSimplifyRationalExpGenerator::writeOptionTexts(const MSimplifyRationalExpFields& o, MSetTexts& texts)
 {
-    const qint32 kind = options() ? options()->directionsKind : directionsKind;
-    directions = kDirections[kind >= kSimplifyOnly && kind <= kBoth ? kind : kBoth];
+    const qint32 kind = o.directionsKind;
+    texts.directions = kDirections[kind >= kSimplifyOnly && kind <= kBoth ? kind : kBoth];
 }
 
 // --- the pieces ----------------------------------------------------------------------
 
-MExpression MSimplifyRationalExpGenerator::positiveMonomial(const MExpression& x, int maxFactors)
+MExpression SimplifyDraw::positiveMonomial(const MExpression& x, int maxFactors) const
 {
     MExpression coefficient;
     return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
                           maxFactors);
 }
 
-MExpression MSimplifyRationalExpGenerator::signedMonomial(const MExpression& x, int maxFactors)
+MExpression SimplifyDraw::signedMonomial(const MExpression& x, int maxFactors) const
 {
     const int n = largestNumber();
     MExpression coefficient;
     return randomMonomial(x, MExpression(1), nullptr, coefficient, -n, n, kRandomInteger, false, false, maxFactors);
 }
 
-MExpression MSimplifyRationalExpGenerator::unitBinomial(const MExpression& x, int* constant)
+MExpression SimplifyDraw::unitBinomial(const MExpression& x, int* constant) const
 {
     const int n = largestNumber();
     int aReport = 0;
@@ -146,32 +185,32 @@ MExpression MSimplifyRationalExpGenerator::unitBinomial(const MExpression& x, in
     return e;
 }
 
-MExpression MSimplifyRationalExpGenerator::primeBinomial(const MExpression& x)
+MExpression SimplifyDraw::primeBinomial(const MExpression& x) const
 {
     const int n = largestNumber();
     return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, true);
 }
 
-MExpression MSimplifyRationalExpGenerator::anyBinomial(const MExpression& x)
+MExpression SimplifyDraw::anyBinomial(const MExpression& x) const
 {
     const int n = largestNumber();
     return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, false);
 }
 
-bool MSimplifyRationalExpGenerator::unsimplifiableCase()
+bool SimplifyDraw::unsimplifiableCase() const
 {
-    return options()->includeUnsimplifiable != 0 && randomChance(kUnsimplifiablePercent);
+    return o.includeUnsimplifiable != 0 && randomChance(kUnsimplifiablePercent);
 }
 
-bool MSimplifyRationalExpGenerator::oppositeApplies(int commonConstant) const
+bool SimplifyDraw::oppositeApplies(int commonConstant) const
 {
-    return commonConstant < 0 && options()->includeOppositeFactors != 0 && randomChance(kOppositePercent);
+    return commonConstant < 0 && o.includeOppositeFactors != 0 && randomChance(kOppositePercent);
 }
 
 // --- the builders ---------------------------------------------------------------------
 
-bool MSimplifyRationalExpGenerator::makeMonomialQuotient(const MExpression& x, MExpression& n, MExpression& d,
-                                                         MAttemptBudget& budget)
+bool SimplifyDraw::makeMonomialQuotient(const MExpression& x, MExpression& n, MExpression& d,
+                                                         MAttemptBudget& budget) const
 {
     if (unsimplifiableCase()) {
         do {
@@ -182,22 +221,22 @@ bool MSimplifyRationalExpGenerator::makeMonomialQuotient(const MExpression& x, M
             MExpression::cancelCommonFactor(n, d);
         } while (isOne(n) || isOne(d));
         if (degreeOf(n) == 0 && degreeOf(d) == 0)
-            multiplyBy(randomChance(50) ? n : d, x);
+            multiplyBy(randomChance(chance::kHalf) ? n : d, x);
         return true;
     }
-    n = randomChance(70) ? positiveMonomial(x, 4) : signedMonomial(x, 4);
+    n = randomChance(chance::kSevenInTen) ? positiveMonomial(x, 4) : signedMonomial(x, 4);
     d = positiveMonomial(x, 4);
     MExpression g = positiveMonomial(x, 3);
     multiplyBy(g, x);
     multiplyBy(n, g);
     multiplyBy(d, g);
-    if (randomChance(85) && degreeOf(n) == degreeOf(d))
-        multiplyBy(randomChance(50) ? n : d, x);
+    if (randomChance(kSameDegreeChance) && degreeOf(n) == degreeOf(d))
+        multiplyBy(randomChance(chance::kHalf) ? n : d, x);
     return true;
 }
 
-bool MSimplifyRationalExpGenerator::makeOneSideFactorable(const MExpression& x, MExpression& n, MExpression& d,
-                                                          MAttemptBudget& budget)
+bool SimplifyDraw::makeOneSideFactorable(const MExpression& x, MExpression& n, MExpression& d,
+                                                          MAttemptBudget& budget) const
 {
     if (unsimplifiableCase()) {
         do {
@@ -209,10 +248,10 @@ bool MSimplifyRationalExpGenerator::makeOneSideFactorable(const MExpression& x, 
             MExpression::cancelCommonFactor(n, d);
         } while (isOne(d));
         if (degreeOf(n) == 0 && degreeOf(d) == 0)
-            multiplyBy(randomChance(50) ? n : d, x);
+            multiplyBy(randomChance(chance::kHalf) ? n : d, x);
         return true;
     }
-    if (randomChance(50)) {
+    if (randomChance(chance::kHalf)) {
         const MExpression g = positiveMonomial(x, 1);
         const MExpression m = positiveMonomial(x, 2);
         pickSides(n, d, m, primeBinomial(x));
@@ -223,11 +262,11 @@ bool MSimplifyRationalExpGenerator::makeOneSideFactorable(const MExpression& x, 
     int b = 0;
     const MExpression g = unitBinomial(x, &b);
     MExpression other;
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         other = positiveMonomial(x, 1);
     else
-        other = options()->hardFactoring != 0 ? primeBinomial(x) : unitBinomial(x);
-    const bool numeratorAlone = randomChance(50);
+        other = o.hardFactoring != 0 ? primeBinomial(x) : unitBinomial(x);
+    const bool numeratorAlone = randomChance(chance::kHalf);
     n = numeratorAlone ? MExpression(1) : other;
     d = numeratorAlone ? other : MExpression(1);
     multiplyBy(n, g);
@@ -237,15 +276,15 @@ bool MSimplifyRationalExpGenerator::makeOneSideFactorable(const MExpression& x, 
     return true;
 }
 
-bool MSimplifyRationalExpGenerator::makeBothSidesFactorable(const MExpression& x, MExpression& n, MExpression& d,
-                                                            bool irreducible, MAttemptBudget& budget)
+bool SimplifyDraw::makeBothSidesFactorable(const MExpression& x, MExpression& n, MExpression& d,
+                                                            bool irreducible, MAttemptBudget& budget) const
 {
     if (irreducible || unsimplifiableCase()) {
         do {
             if (!budget.spend())
                 return false;
             MExpression p = unitBinomial(x);
-            multiplyBy(p, options()->hardFactoring != 0 ? anyBinomial(x) : unitBinomial(x));
+            multiplyBy(p, o.hardFactoring != 0 ? anyBinomial(x) : unitBinomial(x));
             MExpression q = unitBinomial(x);
             multiplyBy(q, positiveMonomial(x, 2));
             pickSides(n, d, p, q);
@@ -253,7 +292,7 @@ bool MSimplifyRationalExpGenerator::makeBothSidesFactorable(const MExpression& x
         } while (degreeOf(d) < 1 || degreeOf(n) < 1);
         return true;
     }
-    const bool monomialCommon = randomChance(25);
+    const bool monomialCommon = randomChance(chance::kQuarter);
     int b = 0;
     const MExpression g = monomialCommon ? positiveMonomial(x, 1) : unitBinomial(x, &b);
     n = randomFactor(x, !monomialCommon);
@@ -261,35 +300,35 @@ bool MSimplifyRationalExpGenerator::makeBothSidesFactorable(const MExpression& x
     multiplyBy(n, g);
     multiplyBy(d, g);
     if (!monomialCommon && oppositeApplies(b))
-        negate(randomChance(50) ? n : d);
+        negate(randomChance(chance::kHalf) ? n : d);
     return true;
 }
 
-MExpression MSimplifyRationalExpGenerator::randomFactor(const MExpression& x, bool allowMonomial)
+MExpression SimplifyDraw::randomFactor(const MExpression& x, bool allowMonomial) const
 {
-    const bool binomial = randomChance(75);
+    const bool binomial = randomChance(chance::kThreeQuarters);
     if (!binomial && allowMonomial)
         return positiveMonomial(x, 2);
-    if (binomial && allowMonomial && options()->hardFactoring == 0)
+    if (binomial && allowMonomial && o.hardFactoring == 0)
         return unitBinomial(x);
     return primeBinomial(x);
 }
 
-void MSimplifyRationalExpGenerator::addExtraFactor(const MExpression& x, MExpression& target)
+void SimplifyDraw::addExtraFactor(const MExpression& x, MExpression& target) const
 {
     if (target.isTrinomial()) {
         multiplyBy(target, MExpression(randomInt(1, 3, false)));
-        if (randomChance(60))
+        if (randomChance(chance::kThreeInFive))
             multiplyBy(target, x);
         return;
     }
     MExpression factor = topicexpr::sum(x, MExpression(randomInt(-2, 2, true)));
-    factor.simplify(kStandardMode);
+    factor.simplify(kSimplifyStandard);
     multiplyBy(target, factor);
 }
 
-bool MSimplifyRationalExpGenerator::makeMoreThanTwoFactors(const MExpression& x, MExpression& n, MExpression& d,
-                                                           MAttemptBudget& budget)
+bool SimplifyDraw::makeMoreThanTwoFactors(const MExpression& x, MExpression& n, MExpression& d,
+                                                           MAttemptBudget& budget) const
 {
     if (unsimplifiableCase()) {
         if (!makeBothSidesFactorable(x, n, d, true, budget))
@@ -297,7 +336,7 @@ bool MSimplifyRationalExpGenerator::makeMoreThanTwoFactors(const MExpression& x,
         while (degreeOf(n) + degreeOf(d) < 3) {
             if (!budget.spend())
                 return false;
-            if (randomChance(50)) {
+            if (randomChance(chance::kHalf)) {
                 if (degreeOf(n) < 2)
                     addExtraFactor(x, n);
             } else if (degreeOf(d) < 2) {
@@ -309,10 +348,10 @@ bool MSimplifyRationalExpGenerator::makeMoreThanTwoFactors(const MExpression& x,
     }
     if (!makeBothSidesFactorable(x, n, d, false, budget))
         return false;
-    n.simplify(kStandardMode);
-    d.simplify(kStandardMode);
-    if (randomChance(60)) {
-        addExtraFactor(x, randomChance(50) ? n : d);
+    n.simplify(kSimplifyStandard);
+    d.simplify(kSimplifyStandard);
+    if (randomChance(chance::kThreeInFive)) {
+        addExtraFactor(x, randomChance(chance::kHalf) ? n : d);
     } else {
         addExtraFactor(x, n);
         addExtraFactor(x, d);
@@ -320,8 +359,8 @@ bool MSimplifyRationalExpGenerator::makeMoreThanTwoFactors(const MExpression& x,
     return true;
 }
 
-bool MSimplifyRationalExpGenerator::makeRationalExpression(const MExpression& x, MExpression& quotient,
-                                                           int signature[6], MAttemptBudget& budget)
+bool SimplifyDraw::makeRationalExpression(const MExpression& x, MExpression& quotient,
+                                                           int signature[6], MAttemptBudget& budget) const
 {
     MExpression n;
     MExpression d;
@@ -330,7 +369,7 @@ bool MSimplifyRationalExpGenerator::makeRationalExpression(const MExpression& x,
     // quotient is drawn again.
     for (;;) {
         bool made = false;
-        switch (options()->complexity) {
+        switch (o.complexity) {
         case 0:
             made = makeMonomialQuotient(x, n, d, budget);
             break;
@@ -358,13 +397,13 @@ bool MSimplifyRationalExpGenerator::makeRationalExpression(const MExpression& x,
     return true;
 }
 
-bool MSimplifyRationalExpGenerator::makeAnswer(MMathList& answer, const MExpression& quotient)
+bool SimplifyDraw::makeAnswer(MMathList& answer, const MExpression& quotient) const
 {
     answer.clear();
-    const qint32 kind = options()->directionsKind;
+    const qint32 kind = o.directionsKind;
     if (kind != kExcludedOnly) {
         MExpression reduced(quotient);
-        reduced.simplify(kAlternativeMode);
+        reduced.simplify(kSimplifyAlternative);
         answer.append(MMathObject(reduced));
     }
     if (kind == kSimplifyOnly)
@@ -389,17 +428,17 @@ bool MSimplifyRationalExpGenerator::makeAnswer(MMathList& answer, const MExpress
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSimplifyRationalExpGenerator::makeQuestion()
+MQuestion* MSimplifyRationalExpGenerator::makeQuestion(const MSimplifyRationalExpFields& o) const
 {
-    const MSimplifyRationalExpOptions* o = options();
+    const SimplifyDraw draw(o);
     MAttemptBudget budget;
     const MExpression x = randomVariable();
     MExpression quotient;
     int signature[6] = {};
     MMathList answer;
-    bool sound = makeRationalExpression(x, quotient, signature, budget) && makeAnswer(answer, quotient);
+    bool sound = draw.makeRationalExpression(x, quotient, signature, budget) && draw.makeAnswer(answer, quotient);
 
-    MExpQuestion* question = newTopicQuestion(o->useMultipleChoice != 0, answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);
@@ -407,8 +446,8 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion()
     if (sound)
         question->setChoice(0, answer, true);
 
-    const MExpression reducedAnswer = sound && o->directionsKind == kBoth ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
-    const bool valueSets = o->complexity == 0 && o->directionsKind == kExcludedOnly;
+    const MExpression reducedAnswer = sound && o.directionsKind == kBoth ? *static_cast<const MExpression*>(answer.at(0)->getObject()) : MExpression();
+    const bool valueSets = o.complexity == 0 && o.directionsKind == kExcludedOnly;
     sound = sound && rational::offerWrongLists(*question, answer, [&](MMathList& candidate) {
         if (valueSets) {
             MSolutionSet set;
@@ -423,28 +462,23 @@ MQuestion* MSimplifyRationalExpGenerator::makeQuestion()
             if (!quotient.getNumerator(n) || !quotient.getDenominator(d))
                 return false;
             quotient = topicexpr::quotient(d, n);
-        } else if (!makeRationalExpression(x, quotient, unused, budget)) {
+        } else if (!draw.makeRationalExpression(x, quotient, unused, budget)) {
             return false;
         }
-        if (!makeAnswer(candidate, quotient))
+        if (!draw.makeAnswer(candidate, quotient))
             return false;
         // Half right is no wrong choice either: with both parts asked, the
         // reduced form must differ from the answer's.
-        return o->directionsKind != kBoth || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
+        return o.directionsKind != kBoth || !rational::sameValue(*static_cast<const MExpression*>(candidate.at(0)->getObject()), reducedAnswer);
     });
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
     question->setTrailingSpace(m_nSpaceTrailing);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSimplifyRationalExpGenerator::Serialize(CArchive& ar)
+void MSimplifyRationalExpGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &useMultipleChoice,      &numberSize,   &directionsKind, &includeOppositeFactors,
                                &includeUnsimplifiable, &hardFactoring, &complexity };
     rational::serializeSevenOptions(ar, kStoredVersion, fields);
@@ -454,12 +488,11 @@ void MSimplifyRationalExpGenerator::Serialize(CArchive& ar)
     // last keeps "more than two factors"; other values no control offers
     // mean the default.
     const MSimplifyRationalExpFields defaults;
-    rational::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
-    rational::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
-    rational::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
-    rational::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
-    rational::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
+    topicoption::keepInRange(useMultipleChoice, 0, 1, defaults.useMultipleChoice);
+    topicoption::keepInRange(directionsKind, kSimplifyOnly, kBoth, defaults.directionsKind);
+    topicoption::keepInRange(includeOppositeFactors, 0, 1, defaults.includeOppositeFactors);
+    topicoption::keepInRange(includeUnsimplifiable, 0, 1, defaults.includeUnsimplifiable);
+    topicoption::keepInRange(hardFactoring, 0, 1, defaults.hardFactoring);
     if (complexity < 0)
         complexity = defaults.complexity;
-    settingsToDialog();
 }

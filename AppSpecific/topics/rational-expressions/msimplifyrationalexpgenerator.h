@@ -39,36 +39,16 @@ public:
     MSimplifyRationalExpGenerator();
     ~MSimplifyRationalExpGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSimplifyRationalExpGeneratorBase::makeQuestion;
 
     // The bound of the dialog's size index (13 outside 0 ... 8).
     int largestNumber() const;
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MSimplifyRationalExpFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // Each fills N and D; false when a redraw loop spent the budget.
-    bool makeMonomialQuotient(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget);
-    bool makeOneSideFactorable(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget);
-    bool makeBothSidesFactorable(const MExpression& x, MExpression& n, MExpression& d, bool irreducible,
-                                 MAttemptBudget& budget);
-    bool makeMoreThanTwoFactors(const MExpression& x, MExpression& n, MExpression& d, MAttemptBudget& budget);
-    MExpression randomFactor(const MExpression& x, bool allowMonomial);
-    void addExtraFactor(const MExpression& x, MExpression& target);
-    bool makeRationalExpression(const MExpression& x, MExpression& quotient, int signature[6],
-                                MAttemptBudget& budget);
-    // False when the excluded values could not be found.
-    bool makeAnswer(MMathList& answer, const MExpression& quotient);
-
-    MExpression positiveMonomial(const MExpression& x, int maxFactors);
-    MExpression signedMonomial(const MExpression& x, int maxFactors);
-    // x + b; *constant receives b.
-    MExpression unitBinomial(const MExpression& x, int* constant = nullptr);
-    MExpression primeBinomial(const MExpression& x);
-    MExpression anyBinomial(const MExpression& x);
-    bool unsimplifiableCase();
-    // The opposite rule on the side that gets -1 when it applies.
-    bool oppositeApplies(int commonConstant) const;
+    // The directions name what is asked: the simplified form, the excluded values or both.
+    static void writeOptionTexts(const MSimplifyRationalExpFields& options, MSetTexts& texts);
 };

@@ -3,7 +3,23 @@
 #include "rationaltopics.h"
 
 #include "ui_msimplifyrationalexpoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
+
+namespace {
+
+// The presets' values; the question type stays.
+using Fields = MSimplifyRationalExpFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                 Easy Medium Hard
+    { &Fields::numberSize,              1,   3,     3 },
+    { &Fields::includeOppositeFactors,  0,   1,     1 },
+    { &Fields::includeUnsimplifiable,   0,   1,     1 },
+    { &Fields::hardFactoring,           0,   0,     1 },
+    { &Fields::complexity,              1,   2,     3 },
+};
+
+} // namespace
 
 MSimplifyRationalExpOptions::MSimplifyRationalExpOptions(QWidget* parent)
     : MQueryOptions(parent)
@@ -34,36 +50,22 @@ void MSimplifyRationalExpOptions::dataExchange(MExchangeContext& context)
     rational::exchangeSevenOptions(context, controls, &m_nNumQuestions, fields);
 }
 
-void MSimplifyRationalExpOptions::optionsChanged()
+void MSimplifyRationalExpOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     m_ui->rangeLabel->setText(plusMinusLabel(rational::productLargestNumber(numberSize)));
-    updateExamples();
-}
-
-void MSimplifyRationalExpOptions::setPreset(qint32 size, qint32 opposite, qint32 unsimplifiable, qint32 hard,
-                                            qint32 level)
-{
-    numberSize = size;
-    includeOppositeFactors = opposite;
-    includeUnsimplifiable = unsimplifiable;
-    hardFactoring = hard;
-    complexity = level;
 }
 
 void MSimplifyRationalExpOptions::setEasyOptions()
 {
-    setPreset(1, 0, 0, 0, 1);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSimplifyRationalExpOptions::setMediumOptions()
 {
-    setPreset(3, 1, 1, 0, 2);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSimplifyRationalExpOptions::setHardOptions()
 {
-    setPreset(3, 1, 1, 1, 3);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

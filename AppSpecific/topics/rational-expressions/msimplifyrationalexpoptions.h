@@ -26,15 +26,16 @@ public:
     Ui::MSimplifyRationalExpOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type, the quantity and
     // the directions choice stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void setPreset(qint32 size, qint32 opposite, qint32 unsimplifiable, qint32 hard, qint32 level);
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
+private:
     Ui::MSimplifyRationalExpOptions* m_ui;
 };

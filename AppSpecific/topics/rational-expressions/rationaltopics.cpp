@@ -8,6 +8,7 @@
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
@@ -109,18 +110,12 @@ int sumLargestNumber(qint32 index)
     return index >= 0 && index < kSumSizeCount ? kSumLargest[index] : kSizeFallback;
 }
 
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback)
-{
-    if (field < lo || field > hi)
-        field = fallback;
-}
-
 void coefficientSignature(const MExpression& first, const MExpression& second, int out[6])
 {
     const MExpression* sides[2] = { &first, &second };
     for (int s = 0; s < 2; ++s) {
         MExpression e(*sides[s]);
-        e.simplify(kStandardMode);
+        e.simplify(kSimplifyStandard);
         const int d = e.getDegree(false, false);
         for (int k = 0; k < kSignatureTerms; ++k)
             out[s * kSignatureTerms + k] = coefficientOf(e, d - k);
@@ -208,7 +203,7 @@ bool constantSlip(const MMathList& answer, MMathList& slip)
             wrong = MExpression(kExpressionQuotient, MExpression(p < 0 ? -int(q) : int(q)), MExpression(std::abs(p)));
         else
             wrong = MExpression(kExpressionQuotient, MExpression(-p), MExpression(int(q)));
-        wrong.simplify(kAlternativeMode);
+        wrong.simplify(kSimplifyAlternative);
         wrong.setOption(kStackedFraction, false);
         for (int k = 0; k < answer.count(); ++k)
             slip.append(k == i ? MMathObject(wrong) : *answer.at(k));

@@ -1,9 +1,8 @@
 #pragma once
 
 // What the topics of "Rational Expressions" share: the size-of-numbers
-// tables, the simplification modes, the coefficient signature of a
-// numerator and a denominator, stored options brought back into their
-// controls' ranges, the comparison of choices by value (away from the
+// tables, the coefficient signature of a numerator and a denominator,
+// stored options brought back into their controls' ranges, the comparison of choices by value (away from the
 // zeros of their denominators) and the wrong choices that must differ from
 // the answer and from each other.
 
@@ -22,9 +21,6 @@ class QLineEdit;
 
 namespace rational {
 
-constexpr int kStandardMode = 600;
-// Products of polynomials stay factored.
-constexpr int kAlternativeMode = 601;
 constexpr int kStackedFraction = 101;
 constexpr int kDivisionSign = 102;
 constexpr int kChoicesMade = 5;
@@ -42,9 +38,6 @@ int sumLargestNumber(qint32 index);
 // one can lead, still leads with a negative term ("-a² + 4a - 3", where an
 // opposite factor was multiplied out with another factor).
 bool leadsNegative(const MExpression& polynomial);
-
-// A field outside lo ... hi becomes fallback (a stored value no control offers).
-void keepInRange(qint32& field, qint32 lo, qint32 hi, qint32 fallback);
 
 // The integer parts of the coefficients of the three highest degrees of
 // first (standard form), then of second; 0 where a degree falls below 0.

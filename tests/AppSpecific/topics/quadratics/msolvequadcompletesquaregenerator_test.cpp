@@ -100,7 +100,7 @@ TEST(SolveQuadCompleteSquareGenerator, DrawsFollowTheFractionsOptionAndNeverGive
         for (int i = 0; i < 600; ++i) {
             quadsolve::MQuadratic q;
             MAttemptBudget budget;
-            ASSERT_TRUE(set->makeQuadratic(q, budget));
+            ASSERT_TRUE(G::makeQuadratic(*set->options(), q, budget));
             EXPECT_NE(q.discriminant(), 0);
             none += q.discriminant() < 0;
             EXPECT_EQ(q.b % (2 * q.a) == 0, c.fractions == 0) << q.a << " " << q.b;

@@ -163,7 +163,7 @@ TEST(SolveQuadFactorGenerator, FactorsArePrimitiveAndFollowTheOptions)
         for (int i = 0; i < 600; ++i) {
             G::Factors f;
             MAttemptBudget budget;
-            ASSERT_TRUE(set->makeFactoredQuadratic(f, MExpression("x"), budget));
+            ASSERT_TRUE(G::makeFactoredQuadratic(*set->options(), f, MExpression("x"), budget));
             const bool loneFactor = f.b2 == 0;
             lone = lone || loneFactor;
             EXPECT_NE(f.b1, 0);

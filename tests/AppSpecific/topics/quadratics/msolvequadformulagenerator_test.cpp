@@ -141,7 +141,7 @@ TEST(SolveQuadFormulaGenerator, SmallestRationalQuadraticsStayInRange)
     for (int i = 0; i < 500; ++i) {
         quadsolve::MQuadratic q;
         MAttemptBudget budget;
-        ASSERT_TRUE(set->makeRandomQuadratic(q, budget));
+        ASSERT_TRUE(G::makeRandomQuadratic(*set->options(), q, budget));
         EXPECT_EQ(std::abs(q.a), 1);
         EXPECT_LE(std::abs(q.b), 3);
         EXPECT_TRUE(q.c != 0 && std::abs(q.c) <= 9) << q.c;

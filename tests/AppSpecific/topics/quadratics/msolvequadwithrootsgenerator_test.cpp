@@ -137,7 +137,7 @@ TEST(SolveQuadWithRootsGenerator, EquationsWithoutRealSolutionsAnswerNoSolution)
         for (int i = 0; i < 1500; ++i) {
             G::Equation e;
             MAttemptBudget budget;
-            ASSERT_TRUE(set->makeEquation(e, budget));
+            ASSERT_TRUE(G::makeEquation(*set->options(), e, budget));
             const bool real = double(e.r - e.c) / e.a >= 0;
             EXPECT_EQ(real, e.hasRealSolutions());
             const std::unique_ptr<MExpQuestion> q = make(*set);

@@ -227,8 +227,7 @@ TEST(DistanceGenerator, RoundedDecimalsAnswerToTenths)
     set->options()->numberFormat = 2;
     const MExpression distance = distanceExpression(MOrderedPair(MExpression(1.5), MExpression(-2.4)),
                                                     MOrderedPair(MExpression(-3.2), MExpression(4.7)));
-    std::unique_ptr<MQuestion> made(set->makeQuestion());
-    const MExpression answer = set->formatAnswer(distance);
+    const MExpression answer = G::formatAnswer(*set->options(), distance);
     EXPECT_EQ(printedText(MMathList{ MMathObject(answer) }), QStringLiteral("8.5"));
 }
 
@@ -246,8 +245,9 @@ TEST(DistanceGenerator, TheFillerFormatMakesIntegerQuestions)
         for (const MExpression* e : { &x1, &y1, &x2, &y2 })
             EXPECT_EQ(valueOf(*e), std::round(valueOf(*e)));
     }
-    EXPECT_EQ(set->numberFormat, 0);
-    EXPECT_EQ(set->options()->numberFormat, 0);
+    // The maker reads the filler as integers and writes nothing back.
+    EXPECT_EQ(set->numberFormat, 1);
+    EXPECT_EQ(set->options()->numberFormat, 1);
 }
 
 TEST(DistanceGenerator, TheAnswerIsSeldomTheOnlyChoiceOfItsPrintedForm)

@@ -121,8 +121,8 @@ TEST(MidpointOptions, DecimalsGiveDecimalAnswersAndPresetsSetTheirFields)
 TEST(MidpointGenerator, TheOtherEndpointOfThreeMinusFiveAboutOneTwo)
 {
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.findEndpoint = 1; });
-    const MOrderedPair answer = set->answerForm(
-        MOrderedPair(MExpression("1 + 1 - 3"), MExpression("2 + 2 - (-5)")));
+    const MOrderedPair answer = G::answerForm(
+        *set->options(), MOrderedPair(MExpression("1 + 1 - 3"), MExpression("2 + 2 - (-5)")));
     EXPECT_EQ(printedText(MMathList{ MMathObject(answer) }), QStringLiteral("(-1,9)"));
     threadSrand(4);
     const auto made = question(*set);
@@ -134,9 +134,9 @@ TEST(MidpointGenerator, HalvesAreMixedNumbersOrDecimals)
 {
     for (qint32 decimal : { 0, 1 }) {
         SetPtr<G> set = newTopicSet<G>([decimal](G& g) { g.decimalAnswer = decimal; });
-        // The answer form follows the options of the question last made.
-        question(*set);
-        const MOrderedPair answer = set->answerForm(MOrderedPair(MExpression("(2 + 3)/2"), MExpression("(-4 + 1)/2")));
+        // The answer form follows the options given.
+        const MOrderedPair answer = G::answerForm(*set->options(),
+                                                  MOrderedPair(MExpression("(2 + 3)/2"), MExpression("(-4 + 1)/2")));
         const QString shown = printedText(MMathList{ MMathObject(answer) });
         EXPECT_EQ(shown.contains(QLatin1Char('.')), decimal == 1) << shown.toStdString();
         EXPECT_NEAR(valueOf(answer.first()), 2.5, 1e-12);

@@ -37,8 +37,8 @@ namespace {
 
 using G = MRadicalEquationGenerator;
 
-// An equation as buildEquation makes it (after one question took the
-// options), as printed, with its answer's values sorted.
+// An equation as buildEquation makes it from the dialog's options, as
+// printed, with its answer's values sorted.
 struct BuiltEquation
 {
     QString text;
@@ -53,7 +53,8 @@ BuiltEquation buildOne(G& set)
     qint32 record[6] = { 0, 0, 0, 0, 0, 0 };
     MAttemptBudget budget;
     BuiltEquation made;
-    made.built = set.buildEquation(equation, answer, record, budget);
+    MRadicalEquationDraw draw = G::drawFor(*set.options());
+    made.built = G::buildEquation(draw, equation, answer, record, budget);
     made.text = printedText(MMathList{ MMathObject(equation) });
     for (int i = 0; i < answer.count(); ++i) {
         MExpression value;
