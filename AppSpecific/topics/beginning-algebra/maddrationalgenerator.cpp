@@ -10,9 +10,8 @@
 
 #include "maddrationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
-#include "topicsupport/sa_shared.h"
-#include "topicsupport/topicquestions.h"
 #include "topicsupport/topicvalues.h"
+#include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
 #include "foundation/carchive.h"
 
@@ -112,7 +111,7 @@ bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpressio
             const double w = topicvalue::orZero(t);
             if (w < 0)
                 allPositiveAdding = false;
-            if (!topicshared::isNearlyWhole(w))
+            if (!topicvalue::isNearlyWhole(w))
                 laterWhole = false;
             if (topicvalue::orZero(E) < 0)
                 anyNegative = true;

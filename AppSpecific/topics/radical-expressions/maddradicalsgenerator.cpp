@@ -18,7 +18,7 @@
 #include "maddradicalsoptions.h"
 #include "radicaltopics.h"
 
-#include "topicsupport/se_shared.h"
+#include "topicsupport/topicoptions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"

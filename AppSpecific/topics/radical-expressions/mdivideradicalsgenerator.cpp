@@ -25,7 +25,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
-#include "topicsupport/se_shared.h"
+#include "topicsupport/topicoptions.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 

@@ -19,7 +19,7 @@
 #include "radicaltopics.h"
 
 #include "topicsupport/choiceforms.h"
-#include "topicsupport/se_shared.h"
+#include "topicsupport/topicoptions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"

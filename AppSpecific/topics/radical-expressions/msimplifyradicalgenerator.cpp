@@ -16,7 +16,7 @@
 #include "msimplifyradicaloptions.h"
 #include "radicaltopics.h"
 
-#include "topicsupport/se_shared.h"
+#include "topicsupport/topicoptions.h"
 #include "topicsupport/topicquestions.h"
 
 #include "questions/mexpquestion.h"

@@ -24,7 +24,7 @@
 #include "rationaltopics.h"
 
 #include "topicsupport/mattemptbudget.h"
-#include "topicsupport/se_shared.h"
+#include "topicsupport/topicoptions.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"

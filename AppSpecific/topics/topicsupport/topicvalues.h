@@ -23,4 +23,11 @@ inline double orNan(const MExpression& e)
     return e.evaluate(&v) ? v : std::nan("");
 }
 
+// Whether v is a whole number, but for a difference below 1e-9 that sums of
+// decimals leave.
+inline bool isNearlyWhole(double v)
+{
+    return std::fabs(v - std::round(v)) < 1e-9;
+}
+
 } // namespace topicvalue

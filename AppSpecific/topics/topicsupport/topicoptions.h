@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers that the topics of several chapters share.
+// How the topics read the options they are given.
 
 #include <QtGlobal>
 
