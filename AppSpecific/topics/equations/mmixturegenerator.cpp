@@ -99,7 +99,7 @@ MMixtureFields MMixtureGenerator::effectiveFields(const MMixtureFields& stored)
 
 // --- numbers -------------------------------------------------------------------------
 
-bool MMixtureGenerator::drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate,
+bool MMixtureGenerator::Story::drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate,
                                     double fixedRate2)
 {
     const bool decimals = m_current.m_nNumberFormat == 1;
@@ -156,7 +156,7 @@ bool MMixtureGenerator::drawNumbers(double minAmount, double maxAmount, double m
     }
 }
 
-bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
+bool MMixtureGenerator::Story::makeWrongValues(double& x1, double& x2) const
 {
     const double total = m_dAnswer1 + m_dAnswer2;
     const bool decimals = m_current.m_nNumberFormat == 1;
@@ -201,7 +201,7 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
     return true;
 }
 
-CString MMixtureGenerator::formatAnswer(double x1, double x2) const
+CString MMixtureGenerator::Story::formatAnswer(double x1, double x2) const
 {
     CString s;
     const bool cost = m_nScenario == kUnitCost;
@@ -240,9 +240,10 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
 
 // --- one question ----------------------------------------------------------------------
 
-bool MMixtureGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+bool MMixtureGenerator::Story::build(const MMixtureFields& options, MMathList& body, MMathList& answer,
+                                     qint32 signature[6])
 {
-    m_current = effectiveFields(*options());
+    m_current = effectiveFields(options);
     MAttemptBudget budget;
     m_budget = &budget;
     m_strQuestion = CString();
@@ -309,35 +310,43 @@ bool MMixtureGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32
     return made;
 }
 
-MQuestion* MMixtureGenerator::makeQuestion()
+MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options) const
+{
+    Story story;
+    return makeQuestion(options, story);
+}
+
+MQuestion* MMixtureGenerator::makeQuestionTold(Story& story) const
+{
+    return makeQuestion(*options(), story);
+}
+
+MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options, Story& story) const
 {
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {};
-    const bool sound = buildQuestion(body, answer, signature);
+    const bool sound = story.build(options, body, answer, signature);
     // Amounts are in tenths at most, rates and prices in hundredths: the key
     // tells the values apart.
     const auto key = [](double value) { return roundToInt(value * 10000); };
-    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
-                                  body, answer, sound, key(m_dAnswer1), [&](int& k, bool& drawn) {
+    return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(story.m_dAnswer1), [&](int& k, bool& drawn) {
                                       double x1 = 0;
                                       double x2 = 0;
-                                      drawn = makeWrongValues(x1, x2);
+                                      drawn = story.makeWrongValues(x1, x2);
                                       k = key(x1);
-                                      return answerText(formatAnswer(x1, x2));
+                                      return answerText(story.formatAnswer(x1, x2));
                                   });
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMixtureGenerator::Serialize(CArchive& ar)
+void MMixtureGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberFormat,
                                &m_bFindAmount, &m_bFindMixConcentration, &m_bFindConcentration,
                                &m_bFindTwoAmounts, &m_bAllowPure, &m_bChemistry, &m_bMetals, &m_bJuices,
                                &m_bDirt, &m_bMixedNuts, &m_bUnitCost };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }
