@@ -196,19 +196,14 @@ QString checkStory(const G::Story& g, const MExpQuestion& q)
 void forEachStory(const MTopicOptions& options, int count, unsigned seed,
                   const std::function<void(const G::Story&, const MExpQuestion&)>& visit)
 {
-    registerAlgebra1Topics();
-    MTopicSetPtr made = newTopicSet("MMixtureGenerator", options);
-    ASSERT_TRUE(made);
-    made->setQuestionType(kQuestionMultipleChoice);
-    const auto& set = static_cast<const G&>(*made);
-    threadSrand(seed);
-    for (int i = 0; i < count; ++i) {
-        G::Story story;
-        std::unique_ptr<MQuestion> question(set.makeQuestionTold(story));
-        const auto& q = static_cast<const MExpQuestion&>(*question);
-        ASSERT_FALSE(q.isRejected()) << q.getQuestionText().constData();
-        visit(story, q);
-    }
+    G::Story story;
+    forEachWordProblem(
+        "MMixtureGenerator", options, count, seed,
+        [&story](const MGenerator& set) {
+            story = G::Story();
+            return static_cast<const G&>(set).makeQuestionTold(story);
+        },
+        [&](const MExpQuestion& q) { visit(story, q); });
 }
 
 } // namespace
