@@ -10,6 +10,8 @@
 
 #include "mdistanceratetimegenerator.h"
 
+#include "topicsupport/sb_shared.h"
+
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -121,12 +123,8 @@ const int MDistanceRateTimeGenerator::kCatchUpSentenceCount =
 namespace {
 
 constexpr int kFirstOfThreeChance = 33;
-constexpr int kApproxFactor = 4;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // "one hour", "three hours", "2.5 hours", "12 hours".
 CString hours(double x)

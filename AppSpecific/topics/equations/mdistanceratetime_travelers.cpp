@@ -9,6 +9,8 @@
 
 #include "mdistanceratetimegenerator.h"
 
+#include "topicsupport/sb_shared.h"
+
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -64,12 +66,8 @@ constexpr int kFivesChance = 60;
 constexpr double kFivesWidth = 20;
 constexpr int kTensChance = 60;
 constexpr double kTensWidth = 40;
-constexpr int kApproxFactor = 4;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 bool inTenths(double x)
 {

@@ -7,6 +7,7 @@
 
 #include "mmixturegenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mattemptbudget.h"
 
 #include "util/mrandom.h"
@@ -187,15 +188,11 @@ namespace {
 
 constexpr int kNotPureChance = 70;
 constexpr int kThirdChance = 33;
-constexpr int kApproxFactor = 4;
 // Goods row 9: copper is at least this share of the bronze.
 constexpr double kLeastCopperShare = 0.6;
 constexpr int kBronzeRow = 9;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // "'" after a name that ends in "s", "'s" after any other.
 const char* suffixOf(const CString& name)

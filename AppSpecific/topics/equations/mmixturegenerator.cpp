@@ -11,6 +11,7 @@
 
 #include "mmixturegenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mmixtureoptions.h"
 
@@ -32,7 +33,6 @@ const char* const MMixtureGenerator::kDescription = "Mixture Problems";
 
 namespace {
 
-constexpr int kApproxFactor = 4;
 constexpr int kIntegerAttempts = 1000;
 constexpr int kDecimalAttempts = 10000;
 // The chances of rounding both rates to a step, and of each step.
@@ -50,12 +50,10 @@ constexpr int kMostWrongShift = 80;
 constexpr int kWrongStepChance = 80;
 constexpr int kWrongTwoHundredthsChance = 30;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
-bool isWhole(double x)
+// Whole when cut to its whole part (2.9999999 is not).
+bool truncatesWhole(double x)
 {
     return approx(double(static_cast<long long>(x)), x);
 }
@@ -147,9 +145,10 @@ bool MMixtureGenerator::Story::drawNumbers(double minAmount, double maxAmount, d
             continue;
         }
         if (decimals)
-            m_bNumbersWhole = isWhole(m_dPart1 * 100) && isWhole(m_dPart2 * 100) && isWhole(m_dMixRate * 100);
+            m_bNumbersWhole = truncatesWhole(m_dPart1 * 100) && truncatesWhole(m_dPart2 * 100)
+                && truncatesWhole(m_dMixRate * 100);
         else
-            m_bNumbersWhole = isWhole(cost ? m_dMixRate : m_dMixRate * 100);
+            m_bNumbersWhole = truncatesWhole(cost ? m_dMixRate : m_dMixRate * 100);
         // After the limit the last numbers stand, not whole.
         if (m_bNumbersWhole || attempts >= attemptLimit)
             return true;
@@ -209,7 +208,7 @@ CString MMixtureGenerator::Story::formatAnswer(double x1, double x2) const
     // amounts are written with their tenths: a whole "6 gal." among "2.7
     // gal." would give itself away.
     const bool tenths = m_current.m_nNumberFormat == 1
-        && (!isWhole(m_dAnswer1) || (m_nProblemKind == 3 && !isWhole(m_dAnswer2)));
+        && (!truncatesWhole(m_dAnswer1) || (m_nProblemKind == 3 && !truncatesWhole(m_dAnswer2)));
     switch (m_nProblemKind) {
     case 0:
     case 2:

@@ -8,6 +8,7 @@
 
 #include "mworkgenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mworkoptions.h"
 
@@ -84,7 +85,6 @@ const int MWorkGenerator::kOneWorkerSentenceCount = int(sizeof(kOneWorkerSentenc
 
 namespace {
 
-constexpr int kApproxFactor = 4;
 constexpr int kDefaultLargest = 13;
 const int kLargestNumbers[] = { 8, 10, 12, 14, 16, 18, 20, 50, 100, 200 };
 constexpr int kSizeCount = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
@@ -109,10 +109,7 @@ constexpr int kWrongSteps = 4;
 constexpr double kPlacesTolerance = 1e-6;
 constexpr double kNoUpperBound = 9999999;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // An option read where a damaged file may hold it out of range.
 int numberFormatOf(const MWorkFields& f)
