@@ -23,14 +23,15 @@
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicvalues.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -48,13 +49,10 @@ const char* const MAbsValueEquationsGenerator::kDescription = "Solving Absolute 
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kTwoPlacesShare = 95;
 constexpr int kSpecialCaseChance = 20;
 constexpr int kOneSolutionChance = 33;
-// Beside a set of values the special text is "No solution." with this chance, else "All real numbers".
-constexpr int kNoSolutionTextChance = 50;
 // Right sides tried for one left side.
 constexpr int kRightSideTries = 99;
 constexpr double kApproxFactor = 4;
@@ -74,7 +72,7 @@ struct Effective
     bool bigDiv;
 };
 
-Effective effectiveOptions(const MAbsValueEquationsFields& o)
+Effective absValueOptions(const MAbsValueEquationsFields& o)
 {
     const MAbsValueEquationsFields d;
     return { optionInRange(o.m_nNumberFormat, 0, 2, d.m_nNumberFormat),
@@ -90,13 +88,8 @@ MExpression at(const MExpression& e, char letter, const MExpression& value)
 {
     MExpression result = e;
     result.substituteVariable(letter, value, 0);
-    result.simplify(kStandardMode);
+    result.simplify(kSimplifyStandard);
     return result;
-}
-
-bool valueOf(const MExpression& e, double& v)
-{
-    return e.evaluate(&v) && std::isfinite(v);
 }
 
 int solutionCountOf(int builtCase)
@@ -134,11 +127,12 @@ int MAbsValueEquationsGenerator::largestNumber() const
     return largestNumberOfIndex(options()->m_nNumberSize);
 }
 
-bool MAbsValueEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, MEquation& wrongEquation,
-                                               int signature[6], int& builtCase, MAttemptBudget& budget) const
+bool MAbsValueEquationsGenerator::makeEquation(const MAbsValueEquationsFields& options, const MExpression& x,
+                                               MEquation& equation, MEquation& wrongEquation, int signature[6],
+                                               int& builtCase, MAttemptBudget& budget)
 {
-    const Effective o = effectiveOptions(*options());
-    const int h = largestNumber();
+    const Effective o = absValueOptions(options);
+    const int h = largestNumberOfIndex(options.m_nNumberSize);
     const int kind = numberFormatToKind(o.format);
     const bool integers = kind == kRandomInteger;
     const char letter = x.getSingleVariable();
@@ -160,8 +154,8 @@ bool MAbsValueEquationsGenerator::makeEquation(const MExpression& x, MEquation& 
                                            o.opsOutside, signature, o.subVar, o.bigDiv))
             continue;
         const MExpression atVertex = at(outer, placeholder, MExpression(0));
-        double v = 0;
-        if (!valueOf(atVertex, v))
+        const double v = topicvalue::orNan(atVertex);
+        if (!std::isfinite(v))
             continue;
         // A quotient leaves few whole values: the number side is then drawn directly.
         const bool directDraw = integers
@@ -187,8 +181,8 @@ bool MAbsValueEquationsGenerator::makeEquation(const MExpression& x, MEquation& 
                 barsDropped.substituteVariable(placeholder, inside, 0);
                 right = at(barsDropped, letter, randomNumber(-h - 2, h + 2, kind));
             }
-            double r = 0;
-            if (!right.isValid() || !right.isComplete() || !valueOf(right, r) || (integers && !right.isExactInteger()))
+            const double r = topicvalue::orNan(right);
+            if (!right.isValid() || !right.isComplete() || !std::isfinite(r) || (integers && !right.isExactInteger()))
                 continue;
             if (builtCase == kTwoSolutions)
                 found = !isApproxEqual(r, v, kApproxFactor) && std::abs(truncToInt(r)) <= h * (h + 2);
@@ -208,10 +202,10 @@ bool MAbsValueEquationsGenerator::makeEquation(const MExpression& x, MEquation& 
     return false;
 }
 
-MQuestion* MAbsValueEquationsGenerator::makeQuestion()
+MQuestion* MAbsValueEquationsGenerator::makeQuestion(const MAbsValueEquationsFields& options) const
 {
-    const MAbsValueEquationsOptions* dialog = options();
-    const Effective o = effectiveOptions(*dialog);
+    const Effective o = absValueOptions(options);
+    const int largest = largestNumberOfIndex(options.m_nNumberSize);
     const bool decimals = numberFormatToKind(o.format) == kRandomDecimal;
 
     const MExpression x = randomVariable();
@@ -224,7 +218,7 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
     int builtCase = kTwoSolutions;
     bool sound = false;
     while (!sound && budget.spend()) {
-        if (!makeEquation(x, equation, wrongEquation, signature, builtCase, budget))
+        if (!makeEquation(options, x, equation, wrongEquation, signature, builtCase, budget))
             break;
         if (decimals && equation.getMaxDecimalPlaces() > places)
             continue;
@@ -235,10 +229,7 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
         sound = decimalsFit(answer, decimals, places);
     }
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0);
     // Two equations that differ only in their letter (|x/5| = 2 and
     // |b/5| = 2) are one question for a student: the letter is set aside in
     // the drawn values' place, which held it through their hashes.
@@ -254,7 +245,8 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
     int first = 1;
     if (sound && o.specialCases) {
         MSolutionSet text;
-        if (answer.isEmpty() || !randomChance(kNoSolutionTextChance))
+        // Beside a set of values the text is "No solution." half the time.
+        if (answer.isEmpty() || !randomChance(chance::kHalf))
             text.setKind(kSolutionAllReals);
         const MMathObject choice(text);
         if (question->setChoiceObject(first, choice, false)) {
@@ -274,7 +266,7 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
                            && draw < choiceforms::kSameFormDraws;
              ++draw) {
             MSolutionSet one;
-            one.addSolution(choiceforms::randomNumberInFormOf(answerValue, -largestNumber(), largestNumber(),
+            one.addSolution(choiceforms::randomNumberInFormOf(answerValue, -largest, largest,
                                                               decimals ? kRandomDecimal : kRandomInteger, true));
             const MMathObject choice(one);
             placed = question->setChoiceObject(position, choice, false);
@@ -288,7 +280,7 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
                 MEquation other;
                 int otherSignature[6] = {};
                 int otherCase = kTwoSolutions;
-                if (!makeEquation(x, other, wrongEquation, otherSignature, otherCase, budget))
+                if (!makeEquation(options, x, other, wrongEquation, otherSignature, otherCase, budget))
                     break;
                 if (!other.solve(wrong, nullptr, 1))
                     continue;
@@ -308,19 +300,12 @@ MQuestion* MAbsValueEquationsGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
-void MAbsValueEquationsGenerator::Serialize(CArchive& ar)
+void MAbsValueEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,   &m_nNumberFormat, &m_nOpsInside,
                                &m_nOpsOutside,     &m_bSpecialCases, &m_bSubVar,       &m_bBigDiv };
     serializeOptionInts(ar, kStoredVersion, fields, int(sizeof(fields) / sizeof(fields[0])));
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -39,15 +39,20 @@ public:
     MAbsValueEquationsGenerator();
     ~MAbsValueEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAbsValueEquationsGeneratorBase::makeQuestion;
 
     int largestNumber() const;
     // 0 to 12 -> 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 60; any other index -> 13.
     static int largestNumberOfIndex(int index);
 
-    // The equation, the same with the bars dropped, the six signature values
-    // and the case it was built for. False when the budget ran out.
-    bool makeEquation(const MExpression& variable, MEquation& equation, MEquation& wrongEquation, int signature[6],
-                      int& builtCase, MAttemptBudget& budget) const;
+    // The equation of the options, the same with the bars dropped, the six
+    // signature values and the case it was built for. False when the budget
+    // ran out.
+    static bool makeEquation(const MAbsValueEquationsFields& options, const MExpression& variable,
+                             MEquation& equation, MEquation& wrongEquation, int signature[6], int& builtCase,
+                             MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MAbsValueEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

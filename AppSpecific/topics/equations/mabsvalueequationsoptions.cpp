@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mabsvalueequationsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
@@ -12,31 +13,17 @@ constexpr int kLargestSizeIndex = 12;
 constexpr int kPreviewMinimumWidth = 412;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 opsInside;
-    qint32 opsOutside;
-    qint32 specialCases;
-    qint32 subVar;
-    qint32 bigDiv;
+using Fields = MAbsValueEquationsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,   3,   7,     7 },
+    { &Fields::m_nNumberFormat, 0,   0,     0 },
+    { &Fields::m_nOpsInside,    1,   2,     2 },
+    { &Fields::m_nOpsOutside,   0,   0,     1 },
+    { &Fields::m_bSpecialCases, 0,   1,     1 },
+    { &Fields::m_bSubVar,       0,   0,     1 },
+    { &Fields::m_bBigDiv,       0,   1,     1 },
 };
-
-constexpr Preset kEasy = { 3, 0, 1, 0, 0, 0, 0 };
-constexpr Preset kMedium = { 7, 0, 2, 0, 1, 0, 1 };
-constexpr Preset kHard = { 7, 0, 2, 1, 1, 1, 1 };
-
-void setPresetFields(MAbsValueEquationsFields& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nOpsInside = p.opsInside;
-    o.m_nOpsOutside = p.opsOutside;
-    o.m_bSpecialCases = p.specialCases;
-    o.m_bSubVar = p.subVar;
-    o.m_bBigDiv = p.bigDiv;
-}
 
 } // namespace
 
@@ -69,30 +56,26 @@ void MAbsValueEquationsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_BIGDIV, &m_bBigDiv);
 }
 
-void MAbsValueEquationsOptions::optionsChanged()
+void MAbsValueEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MAbsValueEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest));
     // A greyed-out box keeps its value.
     m_ui->IDC_SUBVAR2->setEnabled(m_nOpsInside == 1 || m_nOpsOutside == 1);
     m_ui->IDC_BIGDIV->setEnabled(m_nOpsInside > 0 && m_nOpsOutside == 1);
-    updateExamples();
 }
 
 void MAbsValueEquationsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAbsValueEquationsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAbsValueEquationsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -10,6 +10,8 @@
 
 #include "mdistanceratetimegenerator.h"
 
+#include "topicsupport/sb_shared.h"
+
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -120,14 +122,9 @@ const int MDistanceRateTimeGenerator::kCatchUpSentenceCount =
 
 namespace {
 
-constexpr int kHalfChance = 50;
 constexpr int kFirstOfThreeChance = 33;
-constexpr int kApproxFactor = 4;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // "one hour", "three hours", "2.5 hours", "12 hours".
 CString hours(double x)
@@ -143,7 +140,7 @@ CString cap(const CString& x)
 
 } // namespace
 
-void MDistanceRateTimeGenerator::writeOppositeDirection()
+void MDistanceRateTimeGenerator::Story::writeOppositeDirection()
 {
     const MStorySentence* s = kOppositeSentences;
     // Traveler 1 traveled at least as long.
@@ -154,14 +151,14 @@ void MDistanceRateTimeGenerator::writeOppositeDirection()
     const CString bare = m_strInfinitive.mid(3);
     const bool sameTime = approx(m_dTime1, m_dTime2);
     if (!m_bFindSpeed) {
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem = fillSentence(s[0], { cap(m_strFirstMention1), m_strStart, m_strPastTense,
                                                 m_strDestination, m_dRate1, m_strSpeedUnit });
         else
             m_strProblem = fillSentence(s[1], { cap(m_strFirstMention1), m_strStart, m_strPastTense, m_strDirection,
                                                 m_dRate1, m_strSpeedUnit });
         if (!m_bGiveDifference) {
-            if (randomChance(kHalfChance))
+            if (randomChance(chance::kHalf))
                 m_strProblem += fillSentence(s[2], { cap(m_strFirstMention2), m_strPresentParticiple, m_dRate2,
                                                      m_strSpeedUnit });
             else
@@ -170,7 +167,7 @@ void MDistanceRateTimeGenerator::writeOppositeDirection()
             m_strProblem += fillSentence(s[4], { m_strTraveler1, m_strPastParticiple, hours(m_dTime1), m_strBoth,
                                                  apart, m_strDistanceUnit });
             m_dAnswerMax = m_dTime1;
-            if (randomChance(kHalfChance))
+            if (randomChance(chance::kHalf))
                 m_strProblem += fillSentence(s[5], { m_strTraveler2, m_strPastTense });
             else
                 m_strProblem += fillSentence(s[6], { m_strTraveler2, bare });
@@ -181,7 +178,7 @@ void MDistanceRateTimeGenerator::writeOppositeDirection()
             else
                 m_strProblem += fillSentence(s[8], { cap(m_strFirstMention2), hours(m_dTime1 - m_dTime2),
                                                      m_strPastTense, m_dRate2, m_strSpeedUnit });
-            m_strProblem += fillSentence(randomChance(kHalfChance) ? s[9] : s[10],
+            m_strProblem += fillSentence(randomChance(chance::kHalf) ? s[9] : s[10],
                                          { m_strTraveler2, m_strInfinitive, m_strBoth, apart, m_strDistanceUnit });
         }
         m_dAnswer = m_dTime2;
@@ -202,7 +199,7 @@ void MDistanceRateTimeGenerator::writeOppositeDirection()
             m_strProblem += fillSentence(s[16], { cap(m_strTraveler2), m_strPastTense, m_dRate2, m_strSpeedUnit,
                                                   hours(m_dTime2) });
             m_strProblem += fillSentence(s[17], { m_strBoth, apart, m_strDistanceUnit });
-            m_strProblem += fillSentence(randomChance(kHalfChance) ? s[18] : s[19], { poss1 });
+            m_strProblem += fillSentence(randomChance(chance::kHalf) ? s[18] : s[19], { poss1 });
         }
         return;
     }
@@ -224,23 +221,23 @@ void MDistanceRateTimeGenerator::writeOppositeDirection()
     m_strProblem += fillSentence(s[28], { m_strBoth, apart, m_strDistanceUnit });
     if (randomChance(kFirstOfThreeChance))
         m_strProblem += fillSentence(s[29], { poss1 });
-    else if (randomChance(kHalfChance))
+    else if (randomChance(chance::kHalf))
         m_strProblem += fillSentence(s[30], { poss1 });
     else
         m_strProblem += fillSentence(s[31], { m_strTraveler1, bare });
 }
 
-void MDistanceRateTimeGenerator::writeRoundTrip()
+void MDistanceRateTimeGenerator::Story::writeRoundTrip()
 {
     const MStorySentence* s = kRoundTripSentences;
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         swapTravelerNumbers();
     }
     const CString first1 = cap(m_strFirstMention1);
     if (!m_bFindSpeed) {
         m_dAnswer = m_dTime1;
         if (!m_bGiveDifference) {
-            if (randomChance(kHalfChance))
+            if (randomChance(chance::kHalf))
                 m_strProblem = fillSentence(s[0], { first1, m_strPastTense, m_strDestination });
             else
                 m_strProblem = fillSentence(s[1], { first1, m_strDestination });
@@ -265,14 +262,14 @@ void MDistanceRateTimeGenerator::writeRoundTrip()
         return;
     }
     m_dAnswer = m_dRate1;
-    if (randomChance(kHalfChance))
+    if (randomChance(chance::kHalf))
         m_strProblem = fillSentence(s[9], { first1, m_strPastTense, m_strDestination });
     else
         m_strProblem = fillSentence(s[10], { first1, m_strDestination });
     m_strProblem += fillSentence(s[11], { hours(m_dTime1), hours(m_dTime2) });
     const CString poss1 = possessive(m_strTraveler1);
     if (!m_bGiveDifference) {
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem += fillSentence(s[12], { poss1, m_strPronoun1, m_dRate2, m_strSpeedUnit });
         else
             m_strProblem += fillSentence(s[13], { cap(m_strPronoun1), m_dRate2, m_strSpeedUnit });
@@ -288,10 +285,10 @@ void MDistanceRateTimeGenerator::writeRoundTrip()
     } else {
         m_strProblem += fillSentence(s[15], { cap(m_strPronoun1), m_dRate2 - m_dRate1, m_strSpeedUnit });
     }
-    m_strProblem += fillSentence(randomChance(kHalfChance) ? s[16] : s[17], { poss1 });
+    m_strProblem += fillSentence(randomChance(chance::kHalf) ? s[16] : s[17], { poss1 });
 }
 
-void MDistanceRateTimeGenerator::writeCatchUp()
+void MDistanceRateTimeGenerator::Story::writeCatchUp()
 {
     const MStorySentence* s = kCatchUpSentences;
     const CString first1 = cap(m_strFirstMention1);
@@ -299,14 +296,14 @@ void MDistanceRateTimeGenerator::writeCatchUp()
     const double headStart = m_dTime1 - m_dTime2;
     if (!m_bFindSpeed) {
         m_dAnswer = m_dTime1;
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem = fillSentence(s[0], { first1, m_strStart, m_strPastTense, m_strDestination, m_dRate1,
                                                 m_strSpeedUnit });
         else
             m_strProblem = fillSentence(s[1], { first1, m_strStart, m_strPastTense, m_strDirection, m_dRate1,
                                                 m_strSpeedUnit });
         if (!m_bGiveDifference) {
-            if (randomChance(kHalfChance))
+            if (randomChance(chance::kHalf))
                 m_strProblem += fillSentence(s[2], { cap(m_strFirstMention2), m_strPresentParticiple, m_dRate2,
                                                      m_strSpeedUnit });
             else
@@ -320,19 +317,19 @@ void MDistanceRateTimeGenerator::writeCatchUp()
                                                  m_strSpeedUnit });
             m_dAnswerMin = headStart;
         }
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem += fillSentence(s[6], { m_strTraveler1, m_strPastTense, m_strTraveler2 });
         else
             m_strProblem += fillSentence(s[7], { m_strTraveler1, bare, m_strTraveler2 });
         return;
     }
     m_dAnswer = m_dRate1;
-    if (randomChance(kHalfChance))
+    if (randomChance(chance::kHalf))
         m_strProblem = fillSentence(s[8], { first1, m_strStart, m_strPastTense, m_strDestination });
     else
         m_strProblem = fillSentence(s[9], { first1, m_strStart, m_strPastTense, m_strDirection });
     if (!m_bGiveDifference) {
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem += fillSentence(s[10], { cap(hours(headStart)), m_strFirstMention2, m_strPresentParticiple,
                                                   m_dRate2, m_strSpeedUnit, m_strTraveler1 });
         else
@@ -346,7 +343,7 @@ void MDistanceRateTimeGenerator::writeCatchUp()
             object = "him";
         else if (object == "she")
             object = "her";
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strProblem += fillSentence(s[13], { cap(hours(headStart)), m_strFirstMention2, m_strPresentParticiple,
                                                   m_dRate2 - m_dRate1, m_strSpeedUnit, object });
         else
@@ -354,5 +351,5 @@ void MDistanceRateTimeGenerator::writeCatchUp()
                                                   m_dRate2 - m_dRate1, m_strSpeedUnit, object });
         m_strProblem += fillSentence(s[15], { hours(m_dTime2), m_strTraveler2 });
     }
-    m_strProblem += fillSentence(randomChance(kHalfChance) ? s[16] : s[17], { possessive(m_strTraveler1) });
+    m_strProblem += fillSentence(randomChance(chance::kHalf) ? s[16] : s[17], { possessive(m_strTraveler1) });
 }

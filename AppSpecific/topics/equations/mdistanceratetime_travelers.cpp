@@ -9,6 +9,8 @@
 
 #include "mdistanceratetimegenerator.h"
 
+#include "topicsupport/sb_shared.h"
+
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
 #include "util/textutilities.h"
@@ -53,7 +55,6 @@ constexpr int countOf(T (&)[N])
 
 constexpr int kPeopleChance = 55;
 constexpr int kPlanesChance = 33;
-constexpr int kHalfChance = 50;
 constexpr int kShipsWordChance = 60;
 constexpr int kSameTimeChance = 40;
 constexpr int kShipPortLow = 20;
@@ -65,12 +66,8 @@ constexpr int kFivesChance = 60;
 constexpr double kFivesWidth = 20;
 constexpr int kTensChance = 60;
 constexpr double kTensWidth = 40;
-constexpr int kApproxFactor = 4;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 bool inTenths(double x)
 {
@@ -114,13 +111,13 @@ const char* const MDistanceRateTimeGenerator::kDirectionWords[] = {
 };
 const int MDistanceRateTimeGenerator::kDirectionCount = countOf(kDirectionWords);
 
-bool MDistanceRateTimeGenerator::chooseTravelers()
+bool MDistanceRateTimeGenerator::Story::chooseTravelers()
 {
     if (randomChance(kPeopleChance))
         m_nKind = kPeople;
     else if (randomChance(kPlanesChance))
         m_nKind = kPlanes;
-    else if (randomChance(kHalfChance))
+    else if (randomChance(chance::kHalf))
         m_nKind = kTrains;
     else
         m_nKind = kShips;
@@ -130,7 +127,7 @@ bool MDistanceRateTimeGenerator::chooseTravelers()
     m_strPastParticiple = kind.pastParticiple;
     m_strPastTense = kind.pastTense;
     m_strBoth = kind.both;
-    if (m_nKind == kPeople && !randomChance(kHalfChance)) {
+    if (m_nKind == kPeople && !randomChance(chance::kHalf)) {
         // People travel as often as they drive.
         const TravelerKind& travel = kKinds[kTrains];
         m_strInfinitive = travel.infinitive;
@@ -148,32 +145,32 @@ bool MDistanceRateTimeGenerator::chooseTravelers()
         m_strFirstMention2 = m_strTraveler2 = m_person2.name;
         break;
     case kPlanes:
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             setVehicle(m_strFirstMention1, m_strTraveler1, "a", "jet");
         else
             setVehicle(m_strFirstMention1, m_strTraveler1, "a", "cargo plane");
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             setVehicle(m_strFirstMention2, m_strTraveler2, "a", "passenger plane");
         else
             setVehicle(m_strFirstMention2, m_strTraveler2, "an", "Air Force plane");
         break;
     case kTrains:
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             setVehicle(m_strFirstMention1, m_strTraveler1, "a", "freight train");
         else
             setVehicle(m_strFirstMention1, m_strTraveler1, "a", "cattle train");
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             setVehicle(m_strFirstMention2, m_strTraveler2, "a", "passenger train");
         else
             setVehicle(m_strFirstMention2, m_strTraveler2, "a", "diesel train");
         break;
     default:
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             setVehicle(m_strFirstMention1, m_strTraveler1, "a", "cruise ship");
         else
             setVehicle(m_strFirstMention1, m_strTraveler1, "an", "aircraft carrier");
-        if (randomChance(kHalfChance)) {
-            if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf)) {
+            if (randomChance(chance::kHalf))
                 setVehicle(m_strFirstMention2, m_strTraveler2, "a", "submarine");
             else
                 setVehicle(m_strFirstMention2, m_strTraveler2, "a", "fishing boat");
@@ -184,7 +181,7 @@ bool MDistanceRateTimeGenerator::chooseTravelers()
     }
     if (m_nKind != kPeople) {
         m_strPronoun1 = "it";
-        if (randomChance(kHalfChance)) {
+        if (randomChance(chance::kHalf)) {
             swapStrings(m_strFirstMention1, m_strFirstMention2);
             swapStrings(m_strTraveler1, m_strTraveler2);
         }
@@ -212,7 +209,7 @@ bool MDistanceRateTimeGenerator::chooseTravelers()
     return drawNumbers(kind.rateLow, kind.rateHigh, kind.timeLow, kind.timeHigh);
 }
 
-bool MDistanceRateTimeGenerator::drawNumbers(double rateLow, double rateHigh, double timeLow, double timeHigh)
+bool MDistanceRateTimeGenerator::Story::drawNumbers(double rateLow, double rateHigh, double timeLow, double timeHigh)
 {
     if (m_nScenario == kOpposite) {
         bool sameTime = randomChance(kSameTimeChance);
@@ -225,7 +222,7 @@ bool MDistanceRateTimeGenerator::drawNumbers(double rateLow, double rateHigh, do
     return drawEqualDistances(rateLow, rateHigh, timeLow, timeHigh);
 }
 
-void MDistanceRateTimeGenerator::roundWholeSpeeds(double width, double* rates[], int count)
+void MDistanceRateTimeGenerator::Story::roundWholeSpeeds(double width, double* rates[], int count)
 {
     // The second chance is drawn whenever the first test fails.
     int mode = 0;
@@ -237,14 +234,14 @@ void MDistanceRateTimeGenerator::roundWholeSpeeds(double width, double* rates[],
         *rates[i] = mode ? roundToMultiple(*rates[i], mode) : roundToInt(*rates[i]);
 }
 
-void MDistanceRateTimeGenerator::swapTravelerNumbers()
+void MDistanceRateTimeGenerator::Story::swapTravelerNumbers()
 {
     std::swap(m_dRate1, m_dRate2);
     std::swap(m_dTime1, m_dTime2);
     std::swap(m_dDistance1, m_dDistance2);
 }
 
-bool MDistanceRateTimeGenerator::drawEqualDistances(double rateLow, double rateHigh, double timeLow,
+bool MDistanceRateTimeGenerator::Story::drawEqualDistances(double rateLow, double rateHigh, double timeLow,
                                                     double timeHigh)
 {
     const bool decimals = m_current.m_nNumberFormat == 1;
@@ -275,7 +272,7 @@ bool MDistanceRateTimeGenerator::drawEqualDistances(double rateLow, double rateH
     return accepted;
 }
 
-bool MDistanceRateTimeGenerator::drawOppositeTrips(double rateLow, double rateHigh, double timeLow, double timeHigh,
+bool MDistanceRateTimeGenerator::Story::drawOppositeTrips(double rateLow, double rateHigh, double timeLow, double timeHigh,
                                                    bool sameTime)
 {
     const bool decimals = m_current.m_nNumberFormat == 1;

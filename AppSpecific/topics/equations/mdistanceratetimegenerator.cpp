@@ -26,7 +26,6 @@ const char* const MDistanceRateTimeGenerator::kDescription = "Distance, Rate, Ti
 namespace {
 
 constexpr int kApproxFactor = 4;
-constexpr int kHalfChance = 50;
 constexpr double kNoUpperBound = 999999999;
 // A failed number draw draws the travelers again, this many times at most.
 constexpr int kTravelerDraws = 50;
@@ -46,7 +45,7 @@ int pickByOption(int option)
         return 0;
     if (option == 1)
         return 1;
-    return randomChance(kHalfChance) ? 0 : 1;
+    return randomChance(chance::kHalf) ? 0 : 1;
 }
 
 } // namespace
@@ -74,7 +73,7 @@ MDistanceRateTimeFields MDistanceRateTimeGenerator::effectiveFields(const MDista
 
 // --- one question ----------------------------------------------------------------------
 
-CString MDistanceRateTimeGenerator::answerText(double value) const
+CString MDistanceRateTimeGenerator::Story::answerText(double value) const
 {
     CString s;
     // With tenths every choice is written to its tenths: a whole "6 hours"
@@ -95,9 +94,10 @@ CString MDistanceRateTimeGenerator::answerText(double value) const
     return s;
 }
 
-bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer, qint32 signature[3])
+bool MDistanceRateTimeGenerator::Story::buildProblem(const MDistanceRateTimeFields& options, MMathList& body,
+                                                     MMathList& answer, qint32 signature[3])
 {
-    m_current = effectiveFields(*options());
+    m_current = effectiveFields(options);
     m_strProblem = CString();
     m_dAnswer = 0;
     m_dAnswerMin = 0;
@@ -115,7 +115,7 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
     if (!different)
         return false;
 
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         m_strDistanceUnit = "mi.";
         m_strSpeedUnit = "mph";
     } else {
@@ -159,31 +159,41 @@ bool MDistanceRateTimeGenerator::buildProblem(MMathList& body, MMathList& answer
     return true;
 }
 
-MQuestion* MDistanceRateTimeGenerator::makeQuestion()
+MQuestion* MDistanceRateTimeGenerator::makeQuestion(const MDistanceRateTimeFields& options) const
+{
+    Story story;
+    return makeQuestion(options, story);
+}
+
+MQuestion* MDistanceRateTimeGenerator::makeQuestionTold(Story& story) const
+{
+    return makeQuestion(*options(), story);
+}
+
+MQuestion* MDistanceRateTimeGenerator::makeQuestion(const MDistanceRateTimeFields& options, Story& story) const
 {
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {};
-    const bool sound = buildProblem(body, answer, signature);
-    const double step = answerStep(m_current);
+    const bool sound = story.buildProblem(options, body, answer, signature);
+    const double step = answerStep(story.m_current);
     const auto key = [step](double value) { return roundToInt(value / step); };
-    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
-                                  body, answer, sound, key(m_dAnswer), [&](int& k, bool& drawn) {
+    return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(story.m_dAnswer), [&](int& k, bool& drawn) {
                                       bool exhausted = false;
-                                      const double x = randomWrongAnswer(m_dAnswer, step, kWrongSpread, m_dAnswerMin,
-                                                                         m_dAnswerMax, true, 0.0, kWrongSteps,
-                                                                         &exhausted);
+                                      const double x = randomWrongAnswer(story.m_dAnswer, step, kWrongSpread,
+                                                                         story.m_dAnswerMin, story.m_dAnswerMax, true,
+                                                                         0.0, kWrongSteps, &exhausted);
                                       drawn = !exhausted;
                                       k = key(x);
-                                      return ::answerText(answerText(x));
+                                      return ::answerText(story.answerText(x));
                                   });
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MDistanceRateTimeGenerator::Serialize(CArchive& ar)
+void MDistanceRateTimeGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     if (ar.isStoring()) {
         qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberFormat, &m_nFind,    &m_nComplexity,
                                    &m_bOpposite,       &m_bRoundTrip,    &m_bCatchUp };
@@ -204,5 +214,4 @@ void MDistanceRateTimeGenerator::Serialize(CArchive& ar)
         loaded.m_bOpposite = loaded.m_bRoundTrip = loaded.m_bCatchUp = 1;
     }
     static_cast<MDistanceRateTimeFields&>(*this) = loaded;
-    settingsToDialog();
 }

@@ -82,53 +82,67 @@ public:
     MDistanceRateTimeGenerator();
     ~MDistanceRateTimeGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MDistanceRateTimeGeneratorBase::makeQuestion;
 
     // The options as the question maker reads them.
     static MDistanceRateTimeFields effectiveFields(const MDistanceRateTimeFields& stored);
 
-    // One story into the working state, the body, the answer and the first
-    // three signature ints; false when a bound was reached.
-    bool buildProblem(MMathList& body, MMathList& answer, qint32 signature[3]);
-    // "1 hour", "2.5 hours", "45 mph", by m_bFindSpeed.
-    CString answerText(double value) const;
+    // The working state of one question, passed along its steps.
+    struct Story
+    {
+        // One story of the options into the working state, the body, the
+        // answer and the first three signature ints; false when a bound was
+        // reached.
+        bool buildProblem(const MDistanceRateTimeFields& options, MMathList& body, MMathList& answer,
+                          qint32 signature[3]);
+        // "1 hour", "2.5 hours", "45 mph", by m_bFindSpeed.
+        CString answerText(double value) const;
 
-    // The words of one question, then its numbers; false when no numbers
-    // were drawn.
-    bool chooseTravelers();
-    bool drawNumbers(double rateLow, double rateHigh, double timeLow, double timeHigh);
-    bool drawEqualDistances(double rateLow, double rateHigh, double timeLow, double timeHigh);
-    bool drawOppositeTrips(double rateLow, double rateHigh, double timeLow, double timeHigh, bool sameTime);
+        // The words of one question, then its numbers; false when no numbers
+        // were drawn.
+        bool chooseTravelers();
+        bool drawNumbers(double rateLow, double rateHigh, double timeLow, double timeHigh);
+        bool drawEqualDistances(double rateLow, double rateHigh, double timeLow, double timeHigh);
+        bool drawOppositeTrips(double rateLow, double rateHigh, double timeLow, double timeHigh, bool sameTime);
 
-    // The stories, from the working state.
-    void writeOppositeDirection();
-    void writeRoundTrip();
-    void writeCatchUp();
+        // The stories, from the working state.
+        void writeOppositeDirection();
+        void writeRoundTrip();
+        void writeCatchUp();
 
-    // ---- the working state of one question ----
-    Person m_person1, m_person2, m_person3;
-    CString m_strDistanceUnit, m_strSpeedUnit;
-    int m_bFindSpeed = 0;
-    int m_bGiveDifference = 0;
-    int m_nScenario = 0;
-    int m_nKind = 0;
-    CString m_strFirstMention1, m_strFirstMention2;
-    CString m_strTraveler1, m_strTraveler2;
-    CString m_strPronoun1;
-    CString m_strBoth;
-    CString m_strStart, m_strDestination, m_strDirection;
-    CString m_strInfinitive, m_strPresentParticiple, m_strPastParticiple, m_strPastTense;
-    double m_dRate1 = 0, m_dRate2 = 0, m_dTime1 = 0, m_dTime2 = 0, m_dDistance1 = 0, m_dDistance2 = 0;
-    double m_dAnswer = 0;
-    double m_dAnswerMin = 0, m_dAnswerMax = 0;
-    CString m_strProblem;
-    // Bounds the attempts of one number draw; not stored.
-    int m_nMaxAttempts = 10000;
-    // The options of the question being made.
-    MDistanceRateTimeFields m_current;
+
+        Person m_person1, m_person2, m_person3;
+        CString m_strDistanceUnit, m_strSpeedUnit;
+        int m_bFindSpeed = 0;
+        int m_bGiveDifference = 0;
+        int m_nScenario = 0;
+        int m_nKind = 0;
+        CString m_strFirstMention1, m_strFirstMention2;
+        CString m_strTraveler1, m_strTraveler2;
+        CString m_strPronoun1;
+        CString m_strBoth;
+        CString m_strStart, m_strDestination, m_strDirection;
+        CString m_strInfinitive, m_strPresentParticiple, m_strPastParticiple, m_strPastTense;
+        double m_dRate1 = 0, m_dRate2 = 0, m_dTime1 = 0, m_dTime2 = 0, m_dDistance1 = 0, m_dDistance2 = 0;
+        double m_dAnswer = 0;
+        double m_dAnswerMin = 0, m_dAnswerMax = 0;
+        CString m_strProblem;
+        // Bounds the attempts of one number draw; not stored.
+        int m_nMaxAttempts = 10000;
+        // The options of the question being made.
+        MDistanceRateTimeFields m_current;
+
+        void swapTravelerNumbers();
+        void roundWholeSpeeds(double width, double* rates[], int count);
+    };
+
+    // One question from the dialog's options; its story is left in story.
+    MQuestion* makeQuestionTold(Story& story) const;
+
+protected:
+    MQuestion* makeQuestion(const MDistanceRateTimeFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void swapTravelerNumbers();
-    void roundWholeSpeeds(double width, double* rates[], int count);
+    MQuestion* makeQuestion(const MDistanceRateTimeFields& options, Story& story) const;
 };

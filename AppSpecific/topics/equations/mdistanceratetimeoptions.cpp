@@ -3,6 +3,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mdistanceratetimeoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -10,29 +11,16 @@
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberFormat;
-    qint32 find;
-    qint32 complexity;
-    qint32 opposite;
-    qint32 roundTrip;
-    qint32 catchUp;
+using Fields = MDistanceRateTimeFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberFormat, 0,   0,     1 },
+    { &Fields::m_nFind,         2,   2,     2 },
+    { &Fields::m_nComplexity,   0,   2,     1 },
+    { &Fields::m_bOpposite,     0,   1,     1 },
+    { &Fields::m_bRoundTrip,    1,   1,     1 },
+    { &Fields::m_bCatchUp,      1,   1,     1 },
 };
-
-constexpr Preset kEasy = { 0, 2, 0, 0, 1, 1 };
-constexpr Preset kMedium = { 0, 2, 2, 1, 1, 1 };
-constexpr Preset kHard = { 1, 2, 1, 1, 1, 1 };
-
-void setPresetFields(MDistanceRateTimeFields& f, const Preset& p)
-{
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nFind = p.find;
-    f.m_nComplexity = p.complexity;
-    f.m_bOpposite = p.opposite;
-    f.m_bRoundTrip = p.roundTrip;
-    f.m_bCatchUp = p.catchUp;
-}
 
 } // namespace
 
@@ -62,9 +50,8 @@ void MDistanceRateTimeOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_CATCHUP, &m_bCatchUp);
 }
 
-void MDistanceRateTimeOptions::updateComplexityLabels()
+void MDistanceRateTimeOptions::followOptions()
 {
-    updateData(true);
     // Set directly, without translation.
     if (m_nFind == 0) {
         m_ui->IDC_GIVEONE->setText(QStringLiteral("Give one time"));
@@ -82,26 +69,17 @@ void MDistanceRateTimeOptions::updateComplexityLabels()
     }
 }
 
-void MDistanceRateTimeOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateComplexityLabels();
-    updateData(true);
-    updateExamples();
-}
-
 void MDistanceRateTimeOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MDistanceRateTimeOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MDistanceRateTimeOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

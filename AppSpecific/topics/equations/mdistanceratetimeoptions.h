@@ -23,17 +23,18 @@ public:
     ~MDistanceRateTimeOptions() override;
 
     void dataExchange(MExchangeContext& context) override;
-    // The second column's texts by what is asked, and at least one scenario.
-    void updateComplexityLabels();
 
     Ui::MDistanceRateTimeOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The second column's texts by what is asked, and at least one scenario.
+    void followOptions() override;
 
 private:
     Ui::MDistanceRateTimeOptions* m_ui;

@@ -47,10 +47,12 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/signaturetext.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
@@ -61,21 +63,12 @@ M_IMPLEMENT_SERIAL(MLiteralEquationsGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kAlternativeMode = 601;
-constexpr int kSplitQuotientMode = 603;
-constexpr int kSmallestMode = 604;
 // Wrong choices per question, and draws of one before the question gives up.
 constexpr int kLiteralWrongChoices = 4;
 constexpr int kLiteralWrongRedraws = 50;
-constexpr int kNormaliseMode = 610;
 
 constexpr int kSwapChance = 40;
 constexpr int kOneSidedChance = 33;
-// The chance that a join of the some-variables factoring forms without
-// numbers is a difference.
-constexpr int kDifferenceJoinChance = 50;
-constexpr int kPositiveConstantChance = 50;
 constexpr int kNumberRange = 6;
 constexpr int kFactorRange = 4;
 // The largest number an answer may show.
@@ -111,7 +104,8 @@ MExpression combined(int op, const MExpression& a, const MExpression& b)
     return result;
 }
 
-MExpression product(std::initializer_list<MExpression> factors)
+// The product of all the factors, each multiplied in.
+MExpression productOf(std::initializer_list<MExpression> factors)
 {
     MExpression result;
     bool first = true;
@@ -125,26 +119,10 @@ MExpression product(std::initializer_list<MExpression> factors)
     return result;
 }
 
-MExpression sum(const MExpression& a, const MExpression& b)
-{
-    return combined(MLiteralEquationsGenerator::kSum, a, b);
-}
-
-MExpression quotient(const MExpression& a, const MExpression& b)
-{
-    return combined(MLiteralEquationsGenerator::kQuotient, a, b);
-}
-
-MExpression difference(const MExpression& a, const MExpression& b)
-{
-    return combined(MLiteralEquationsGenerator::kDifference, a, b);
-}
-
-MExpression simplified(MExpression e, int mode)
-{
-    e.simplify(mode);
-    return e;
-}
+using topicexpr::difference;
+using topicexpr::quotient;
+using topicexpr::simplified;
+using topicexpr::sum;
 
 // A number k: a non-zero integer from -6 to 6.
 MExpression k()
@@ -175,7 +153,7 @@ int manyVariablesMode(int op1, int op2, int op3)
         split = isSumOrDifference(op3);
     else
         split = op3 == G::kDifference;
-    return split ? kSplitQuotientMode : kAlternativeMode;
+    return split ? kSimplifyWithDivision : kSimplifyAlternative;
 }
 
 // The value of e with each of the letters set to the value beside it;
@@ -325,14 +303,14 @@ void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, M
             std::swap(a, b);
         result = combined(op, a, b);
         if (op == kProduct || op == kQuotient)
-            result.simplify(kStandardMode);
+            result.simplify(kSimplifyStandard);
         if (result.classifyProduct() != 0)
             result.simplifyNodeAlternative(nullptr);
     } else {
         a.multiplyInPlace(MExpression(randomInt(-kFactorRange, kFactorRange, true)));
         b.multiplyInPlace(MExpression(randomInt(-kFactorRange, kFactorRange, true)));
-        a.simplify(kNormaliseMode);
-        b.simplify(kNormaliseMode);
+        a.simplify(kSimplifyNormalise);
+        b.simplify(kSimplifyNormalise);
         const bool swapped = randomChance(kSwapChance);
         if (swapped)
             std::swap(a, b);
@@ -341,12 +319,12 @@ void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, M
             if (op == kSum || op == kDifference)
                 number = randomInt(-kFactorRange, kFactorRange, true);
             else
-                number = randomChance(kPositiveConstantChance) ? randomInt(2, 5) : randomInt(-5, -2);
+                number = randomChance(chance::kHalf) ? randomInt(2, 5) : randomInt(-5, -2);
             // The operand that came in second.
             (swapped ? a : b) = MExpression(number);
         }
         result = combined(op, a, b);
-        result.simplify(op == kSum || op == kDifference ? kNormaliseMode : kStandardMode);
+        result.simplify(op == kSum || op == kDifference ? kSimplifyNormalise : kSimplifyStandard);
     }
     operation = op;
 }
@@ -376,7 +354,7 @@ bool MLiteralEquationsGenerator::buildFewVariables(bool factoring)
     if (isSumOrDifference(op)) {
         if (twoSided) {
             m_expLeft = t;
-            m_expRight = simplified(product({ x, g }), kStandardMode);
+            m_expRight = simplified(productOf({ x, g }), kSimplifyStandard);
         } else {
             m_expLeft = g;
             m_expRight = quotient(t, x);
@@ -410,39 +388,39 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
             MExpression t;
             combineRandomly(x, c, t, op, numbers, kNoOperation);
             combineRandomly(t, y, m_expRight, op, false, kNoOperation);
-            m_expRight.simplify(kSmallestMode);
+            m_expRight.simplify(kSimplifySmallest);
         }
         return true;
     }
     // Without numbers a join of two parts is a sum or a difference; with
     // numbers, whose signs vary the forms, always a sum.
     const auto join = [numbers](const MExpression& a, const MExpression& b) {
-        return numbers || !randomChance(kDifferenceJoinChance) ? sum(a, b) : difference(a, b);
+        return numbers || !randomChance(chance::kHalf) ? sum(a, b) : difference(a, b);
     };
     const int s = randomInt(1, 3);
     if (s == 3) {
         if (twoSidedForm()) {
-            if (randomChance(30)) {
-                m_expLeft = numbers ? product({ g, c, x, k() }) : product({ g, c, x });
-                m_expRight = numbers ? sum(product({ k(), x }), k()) : join(x, y);
-            } else if (randomChance(50)) {
-                m_expLeft = numbers ? product({ g, x, k() }) : product({ g, x });
-                m_expRight = numbers ? quotient(sum(product({ k(), x }), product({ k(), y })), k())
+            if (randomChance(chance::kThreeInTen)) {
+                m_expLeft = numbers ? productOf({ g, c, x, k() }) : productOf({ g, c, x });
+                m_expRight = numbers ? sum(productOf({ k(), x }), k()) : join(x, y);
+            } else if (randomChance(chance::kHalf)) {
+                m_expLeft = numbers ? productOf({ g, x, k() }) : productOf({ g, x });
+                m_expRight = numbers ? quotient(sum(productOf({ k(), x }), productOf({ k(), y })), k())
                                      : quotient(join(x, y), c);
             } else {
-                m_expLeft = numbers ? product({ g, k() }) : product({ g, c });
-                m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), x }))
+                m_expLeft = numbers ? productOf({ g, k() }) : productOf({ g, c });
+                m_expRight = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), x }))
                                      : quotient(join(x, y), x);
             }
         } else {
             m_expLeft = g;
-            m_expRight = numbers ? quotient(sum(product({ k(), x }), k()), product({ k(), c, x }))
-                                 : quotient(join(x, y), product({ c, x }));
+            m_expRight = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), c, x }))
+                                 : quotient(join(x, y), productOf({ c, x }));
         }
     } else if (s == 1) {
         // c and y become c x and y x for the rest of the build.
-        c = simplified(numbers ? product({ c, x, k() }) : product({ c, x }), kSmallestMode);
-        y = simplified(numbers ? product({ y, x, k() }) : product({ y, x }), kSmallestMode);
+        c = simplified(numbers ? productOf({ c, x, k() }) : productOf({ c, x }), kSimplifySmallest);
+        y = simplified(numbers ? productOf({ y, x, k() }) : productOf({ y, x }), kSimplifySmallest);
         if (!twoSidedForm()) {
             m_expLeft = g;
             m_expRight = join(c, y);
@@ -451,8 +429,8 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
             m_expRight = y;
         } else {
             g = k();
-            m_expLeft = randomChance(60) ? sum(g, c) : sum(y, c);
-            m_expRight = randomChance(60) ? y : g;
+            m_expLeft = randomChance(chance::kThreeInFive) ? sum(g, c) : sum(y, c);
+            m_expRight = randomChance(chance::kThreeInFive) ? y : g;
         }
     } else if (numbers) {
         // The draw 2 has no form with numbers.
@@ -460,11 +438,11 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
     } else if (twoSidedForm()) {
         const int form = randomInt(1, 3);
         if (form == 1) {
-            m_expLeft = join(product({ c, x }), y);
-            m_expRight = sum(product({ g, x }), d);
+            m_expLeft = join(productOf({ c, x }), y);
+            m_expRight = sum(productOf({ g, x }), d);
         } else if (form == 2) {
-            m_expLeft = product({ g, join(x, y) });
-            m_expRight = product({ c, x });
+            m_expLeft = productOf({ g, join(x, y) });
+            m_expRight = productOf({ c, x });
         } else {
             m_expLeft = quotient(join(x, y), c);
             m_expRight = quotient(x, g);
@@ -473,14 +451,14 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
         m_expLeft = g;
         const int form = randomInt(1, 3);
         if (form == 1)
-            m_expRight = join(x, product({ c, x, y }));
+            m_expRight = join(x, productOf({ c, x, y }));
         else if (form == 2)
             m_expRight = quotient(join(x, c), join(x, y));
         else
             m_expRight = join(quotient(x, c), quotient(x, y));
     }
-    m_expLeft.simplify(kSmallestMode);
-    m_expRight.simplify(kStandardMode);
+    m_expLeft.simplify(kSimplifySmallest);
+    m_expRight.simplify(kSimplifyStandard);
     return true;
 }
 
@@ -504,9 +482,9 @@ bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
     if (twoSidedForm()) {
         if (!numbers) {
             m_expLeft = p;
-        } else if (randomChance(50)) {
+        } else if (randomChance(chance::kHalf)) {
             m_expLeft = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, true, false, false);
-            m_expLeft.simplify(kStandardMode);
+            m_expLeft.simplify(kSimplifyStandard);
         } else {
             int report[2] = {};
             m_expLeft = randomOneOperationExpression(x, kNumberRange, kRandomInteger, report, true);
@@ -514,9 +492,9 @@ bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
         if (!factoring) {
             combineRandomly(q, y, m_expRight, op3, false, kNoOperation);
             if (numbers)
-                m_expRight.simplify(kSmallestMode);
+                m_expRight.simplify(kSimplifySmallest);
         } else {
-            y = simplified(product({ y, x }), kSmallestMode);
+            y = simplified(productOf({ y, x }), kSimplifySmallest);
             if (isSumOrDifference(op1) && !isSumOrDifference(op2))
                 combineRandomly(q, y, m_expRight, op3, false, kQuotient);
             else
@@ -530,20 +508,20 @@ bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
         m_expRight.simplify(manyVariablesMode(op1, op2, op3));
         return true;
     }
-    auto term = [numbers](const MExpression& letter) { return numbers ? product({ k(), letter }) : letter; };
-    if (randomChance(50)) {
-        if (randomChance(70)) {
-            m_expRight = sum(product({ sum(term(c), term(d)), x }), term(r));
-            m_expRight.simplify(kAlternativeMode);
+    auto term = [numbers](const MExpression& letter) { return numbers ? productOf({ k(), letter }) : letter; };
+    if (randomChance(chance::kHalf)) {
+        if (randomChance(chance::kSevenInTen)) {
+            m_expRight = sum(productOf({ sum(term(c), term(d)), x }), term(r));
+            m_expRight.simplify(kSimplifyAlternative);
         } else {
-            m_expRight = product({ sum(sum(term(c), term(d)), term(r)), x });
-            m_expRight.simplify(kSplitQuotientMode);
+            m_expRight = productOf({ sum(sum(term(c), term(d)), term(r)), x });
+            m_expRight.simplify(kSimplifyWithDivision);
         }
     } else {
-        const MExpression top = sum(numbers ? product({ k(), x, c }) : product({ x, c }), term(r));
-        const MExpression bottom = numbers ? product({ k(), x, d }) : product({ x, d });
+        const MExpression top = sum(numbers ? productOf({ k(), x, c }) : productOf({ x, c }), term(r));
+        const MExpression bottom = numbers ? productOf({ k(), x, d }) : productOf({ x, d });
         m_expRight = quotient(top, bottom);
-        m_expRight.simplify(kAlternativeMode);
+        m_expRight.simplify(kSimplifyAlternative);
     }
     return true;
 }
@@ -603,16 +581,16 @@ void MLiteralEquationsGenerator::buildQuestionContent(bool)
 void MLiteralEquationsGenerator::negateBoth(MExpression& numerator, MExpression& denominator)
 {
     numerator.multiplyInPlace(MExpression(-1));
-    numerator.simplify(kSmallestMode);
+    numerator.simplify(kSimplifySmallest);
     denominator.multiplyInPlace(MExpression(-1));
-    denominator.simplify(kSmallestMode);
+    denominator.simplify(kSimplifySmallest);
 }
 
 MMathList MLiteralEquationsGenerator::makeAnswer()
 {
     const char letter = m_expSolveFor.getSingleVariable();
     MEquation solved;
-    if (!letter || !m_eqQuestion.solveForVariable(letter, solved, kSmallestMode)) {
+    if (!letter || !m_eqQuestion.solveForVariable(letter, solved, kSimplifySmallest)) {
         questionRejected = true;
         return MMathList();
     }
@@ -711,13 +689,13 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
             w = quotient(g, c);
             break;
         case 3:
-            w = product({ c, g });
+            w = productOf({ c, g });
             break;
         default:
             w = sum(g, c);
             break;
         }
-        negateRandomTerms(w, 70);
+        negateRandomTerms(w, chance::kSevenInTen);
     } else {
         w = m_expSolution;
         MExpression n;
@@ -728,28 +706,28 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
             // no quotient at all: the slip keeps the fraction and slips the
             // signs of its denominator.
             MExpression slipped = d;
-            negateRandomTerms(slipped, 50);
-            slipped.simplify(kSmallestMode);
+            negateRandomTerms(slipped, chance::kHalf);
+            slipped.simplify(kSimplifySmallest);
             if (slipped.isEquivalentTo(d)) {
                 slipped = d;
                 slipped.multiplyInPlace(MExpression(-1));
             }
             w = quotient(n, slipped);
-        } else if (split && (answersForm ? quotientAnswer : randomChance(70))) {
-            negateRandomTerms(randomChance(50) ? d : n, 50);
-            if (answersForm || randomChance(40))
+        } else if (split && (answersForm ? quotientAnswer : randomChance(chance::kSevenInTen))) {
+            negateRandomTerms(randomChance(chance::kHalf) ? d : n, chance::kHalf);
+            if (answersForm || randomChance(chance::kTwoInFive))
                 w = quotient(d, n);
-            else if (randomChance(50))
-                w = product({ n, d });
+            else if (randomChance(chance::kHalf))
+                w = productOf({ n, d });
             else
                 w = sum(n, d);
         } else {
-            negateRandomTerms(w, 50);
-            if (randomChance(40))
+            negateRandomTerms(w, chance::kHalf);
+            if (randomChance(chance::kTwoInFive))
                 w.shuffleTerms();
         }
     }
-    w.simplify(kSmallestMode);
+    w.simplify(kSimplifySmallest);
     return w;
 }
 
@@ -762,14 +740,14 @@ MExpression MLiteralEquationsGenerator::drawOperationSlip(bool answersForm) cons
         // A lone number over the rest turned over is no quotient (1/(u + 2)
         // to u + 2): the slip that keeps the answer's form doubles it.
         if (answersForm && !n.hasVariables(false))
-            return simplified(quotient(sum(n, n), d), kSmallestMode);
-        return simplified(answersForm || randomChance(50) ? quotient(d, n) : product({ n, d }), kSmallestMode);
+            return simplified(quotient(sum(n, n), d), kSimplifySmallest);
+        return simplified(answersForm || randomChance(chance::kHalf) ? quotient(d, n) : productOf({ n, d }), kSimplifySmallest);
     }
     if (m_expSolution.getKind() == kExpressionSum && m_expSolution.childCount() >= 2) {
         MExpression rest = m_expSolution.child(1);
         for (int k = 2; k < m_expSolution.childCount(); ++k)
             rest = sum(rest, m_expSolution.child(k));
-        return simplified(product({ m_expSolution.child(0), rest }), kSmallestMode);
+        return simplified(productOf({ m_expSolution.child(0), rest }), kSimplifySmallest);
     }
     return MExpression();
 }
@@ -826,12 +804,9 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
 
 // --- archive ------------------------------------------------------------------------------------
 
-void MLiteralEquationsGenerator::Serialize(CArchive& ar)
+void MLiteralEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The two flags are stored as one-byte bools.
     serializeOptionInts(ar, kStoredVersion,
                         { m_bMultipleChoice, m_bNoNumbers, m_bVarOneSide, m_nNumVariables, m_nComplexity });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

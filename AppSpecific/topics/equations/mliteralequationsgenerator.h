@@ -44,8 +44,6 @@ public:
     MLiteralEquationsGenerator();
     ~MLiteralEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-
     // The dialog's "Number of variables", 1 when a damaged file holds another value.
     int numVariables() const;
 
@@ -66,6 +64,7 @@ public:
                          int excludedOperation) const;
 
 protected:
+    void serializeOptions(CArchive& ar) override;
     void buildQuestionContent(bool forAnotherAnswer) override;
     void setQuestionTexts() override;
     MMathList* makeWrongChoice() override;

@@ -53,11 +53,8 @@ void MLiteralEquationsOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->noFactoring, &m_nComplexity);
 }
 
-void MLiteralEquationsOptions::optionsChanged()
+void MLiteralEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const bool alwaysIsolated = m_bNoNumbers && m_nNumVariables == 0 && m_nComplexity == 0;
     if (alwaysIsolated) {
         const QSignalBlocker quiet(m_ui->varOneSide);
@@ -65,7 +62,6 @@ void MLiteralEquationsOptions::optionsChanged()
         m_bVarOneSide = false;
     }
     m_ui->varOneSide->setEnabled(!alwaysIsolated);
-    updateExamples();
 }
 
 void MLiteralEquationsOptions::setEasyOptions()

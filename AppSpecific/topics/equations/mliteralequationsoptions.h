@@ -29,11 +29,15 @@ public:
     Ui::MLiteralEquationsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type is left as it is.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // Where the form always isolates the variable, the one-side box is
+    // cleared and greyed out.
+    void followOptions() override;
 
 private:
     Ui::MLiteralEquationsOptions* m_ui;

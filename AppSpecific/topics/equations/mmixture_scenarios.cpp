@@ -7,6 +7,7 @@
 
 #include "mmixturegenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mattemptbudget.h"
 
 #include "util/mrandom.h"
@@ -186,17 +187,12 @@ const int MMixtureGenerator::kGoodsCount = M_COUNT(kGoods);
 namespace {
 
 constexpr int kNotPureChance = 70;
-constexpr int kHalfChance = 50;
 constexpr int kThirdChance = 33;
-constexpr int kApproxFactor = 4;
 // Goods row 9: copper is at least this share of the bronze.
 constexpr double kLeastCopperShare = 0.6;
 constexpr int kBronzeRow = 9;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // "'" after a name that ends in "s", "'s" after any other.
 const char* suffixOf(const CString& name)
@@ -207,13 +203,13 @@ const char* suffixOf(const CString& name)
 
 } // namespace
 
-bool MMixtureGenerator::drawPure()
+bool MMixtureGenerator::Story::drawPure()
 {
     const bool notPure = randomChance(kNotPureChance);
     return !notPure && m_current.m_bAllowPure;
 }
 
-bool MMixtureGenerator::makeSolutionProblem()
+bool MMixtureGenerator::Story::makeSolutionProblem()
 {
     m_strUnit = randomVolumeUnit();
     const bool pure = drawPure();
@@ -236,11 +232,11 @@ bool MMixtureGenerator::makeSolutionProblem()
             m_strQuestion = fillSentence(t[1], { a1, u, r1, substance, a2, u, r2, substance });
         else
             m_strQuestion = fillSentence(t[2], { capitalizeFirst(article), substance, a1, u, r1, substance, a2, u, r2, substance });
-        m_strQuestion += kSolutionClosings[randomChance(kHalfChance) ? 0 : 1].text;
+        m_strQuestion += kSolutionClosings[randomChance(chance::kHalf) ? 0 : 1].text;
         m_dAnswer1 = m_dMixRate;
         break;
     case 1: {
-        const bool first = randomChance(kHalfChance);
+        const bool first = randomChance(chance::kHalf);
         if (pure && first)
             m_strQuestion = fillSentence(t[3], { u, r1, substance, a2, u, mix });
         else if (pure)
@@ -275,7 +271,7 @@ bool MMixtureGenerator::makeSolutionProblem()
     return true;
 }
 
-bool MMixtureGenerator::makeAlloyProblem()
+bool MMixtureGenerator::Story::makeAlloyProblem()
 {
     const bool pure = drawPure();
     if (!drawNumbers(0.5, 12, 0.01, 0.9, pure ? 1 : -1))
@@ -318,18 +314,18 @@ bool MMixtureGenerator::makeAlloyProblem()
     return true;
 }
 
-bool MMixtureGenerator::makePunchProblem()
+bool MMixtureGenerator::Story::makePunchProblem()
 {
     const bool pure = drawPure();
     CString juice;
     if (pure) {
         if (!drawNumbers(2, 10, 0.05, 0.6, 1))
             return false;
-        juice = randomChance(kHalfChance) ? "apple juice" : "grape juice";
+        juice = randomChance(chance::kHalf) ? "apple juice" : "grape juice";
     } else if (!drawNumbers(2, 10, 0.05, 0.6, -1)) {
         return false;
     }
-    m_strUnit = randomChance(kHalfChance) ? "gal." : "L";
+    m_strUnit = randomChance(chance::kHalf) ? "gal." : "L";
     const double a1 = m_dAmount1, a2 = m_dAmount2, total = m_dTotalAmount;
     const double r1 = m_dRate1 * 100, r2 = m_dRate2 * 100, mix = m_dMixRate * 100;
     const CString& u = m_strUnit;
@@ -368,7 +364,7 @@ bool MMixtureGenerator::makePunchProblem()
     return true;
 }
 
-bool MMixtureGenerator::makeSoilProblem()
+bool MMixtureGenerator::Story::makeSoilProblem()
 {
     const bool pure = drawPure();
     if (!drawNumbers(0.5, 10, 0.1, 0.6, pure ? 1 : -1))
@@ -376,8 +372,8 @@ bool MMixtureGenerator::makeSoilProblem()
     if (randomChance(kThirdChance))
         m_strUnit = "ft\xc2\xb3";
     else
-        m_strUnit = randomChance(kHalfChance) ? "m\xc2\xb3" : "yd\xc2\xb3";
-    const char* component = randomChance(kThirdChance) ? "clay" : randomChance(kHalfChance) ? "silt" : "sand";
+        m_strUnit = randomChance(chance::kHalf) ? "m\xc2\xb3" : "yd\xc2\xb3";
+    const char* component = randomChance(kThirdChance) ? "clay" : randomChance(chance::kHalf) ? "silt" : "sand";
     const double a1 = m_dAmount1, a2 = m_dAmount2, total = m_dTotalAmount;
     const double r1 = m_dRate1 * 100, r2 = m_dRate2 * 100, mix = m_dMixRate * 100;
     const CString& u = m_strUnit;
@@ -416,7 +412,7 @@ bool MMixtureGenerator::makeSoilProblem()
     return true;
 }
 
-bool MMixtureGenerator::makeNutProblem()
+bool MMixtureGenerator::Story::makeNutProblem()
 {
     const bool pure = drawPure();
     if (!drawNumbers(4, 20, 0.15, 0.75, pure ? 1 : -1))
@@ -424,7 +420,7 @@ bool MMixtureGenerator::makeNutProblem()
     if (randomChance(kThirdChance))
         m_strUnit = "oz.";
     else
-        m_strUnit = randomChance(kHalfChance) ? "kg" : "lbs.";
+        m_strUnit = randomChance(chance::kHalf) ? "kg" : "lbs.";
     const CString& u = m_strUnit;
     const MStorySentence* t = kNutSentences;
     const double total = m_dTotalAmount;
@@ -432,18 +428,18 @@ bool MMixtureGenerator::makeNutProblem()
     switch (m_nProblemKind) {
     case 0: {
         const double a1 = m_dAmount1, a2 = m_dAmount2, r1 = m_dRate1 * 100, r2 = m_dRate2 * 100;
-        if (pure && randomChance(kHalfChance))
+        if (pure && randomChance(chance::kHalf))
             m_strQuestion = fillSentence(t[0], { m_strName, a2, u, a1, u, r1 });
         else if (pure)
             m_strQuestion = fillSentence(t[1], { a1, u, r1, a2, u });
         else
             m_strQuestion = fillSentence(t[2], { a1, u, r1, a2, u, r2 });
-        m_strQuestion += kNutClosings[randomChance(kHalfChance) ? 0 : 1].text;
+        m_strQuestion += kNutClosings[randomChance(chance::kHalf) ? 0 : 1].text;
         m_dAnswer1 = m_dMixRate;
         break;
     }
     case 1:
-        if (pure && randomChance(kHalfChance)) {
+        if (pure && randomChance(chance::kHalf)) {
             // The peanuts become the first ingredient.
             std::swap(m_dAmount1, m_dAmount2);
             std::swap(m_dRate1, m_dRate2);
@@ -463,7 +459,7 @@ bool MMixtureGenerator::makeNutProblem()
         break;
     default: {
         const double r1 = m_dRate1 * 100, r2 = m_dRate2 * 100;
-        const bool brand = randomChance(kHalfChance);
+        const bool brand = randomChance(chance::kHalf);
         if (pure && brand)
             m_strQuestion = fillSentence(t[8], { total, u, mix, r1 });
         else if (pure)
@@ -484,7 +480,7 @@ bool MMixtureGenerator::makeNutProblem()
     return true;
 }
 
-bool MMixtureGenerator::pickGoods(CString& item1, CString& item2, CString& mixture, bool plural[3])
+bool MMixtureGenerator::Story::pickGoods(CString& item1, CString& item2, CString& mixture, bool plural[3])
 {
     const char* suffix = suffixOf(m_strName);
     const int row = randomInt(1, kGoodsCount);
@@ -508,7 +504,7 @@ bool MMixtureGenerator::pickGoods(CString& item1, CString& item2, CString& mixtu
     }
 }
 
-bool MMixtureGenerator::makeCostProblem()
+bool MMixtureGenerator::Story::makeCostProblem()
 {
     CString item1, item2, mixture;
     bool plural[3] = {};
@@ -520,14 +516,14 @@ bool MMixtureGenerator::makeCostProblem()
     if (randomChance(kThirdChance))
         m_strUnit = "oz";
     else
-        m_strUnit = randomChance(kHalfChance) ? "kg" : "lb";
+        m_strUnit = randomChance(chance::kHalf) ? "kg" : "lb";
     const CString& u = m_strUnit;
     const double a1 = m_dAmount1, a2 = m_dAmount2, total = m_dTotalAmount;
     const CString p1 = formatMoney(m_dRate1), p2 = formatMoney(m_dRate2), pm = formatMoney(m_dMixRate);
     const MStorySentence* t = kCostSentences;
     switch (m_nProblemKind) {
     case 0:
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strQuestion = fillSentence(t[0], { a1, u, item1, verb1, p1, u, approx(a1, 1) ? "was" : "were", a2, u,
                                                  item2, verb2, p2, u, u });
         else
@@ -540,7 +536,7 @@ bool MMixtureGenerator::makeCostProblem()
         m_dAnswer1 = a1;
         break;
     case 2:
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strQuestion = fillSentence(t[3], { u, item1, a1, u, a2, u, item2, verb2, p2, u, total, u, mixture, verb3,
                                                  pm, u });
         else

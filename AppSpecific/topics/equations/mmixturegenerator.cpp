@@ -11,6 +11,7 @@
 
 #include "mmixturegenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mmixtureoptions.h"
 
@@ -32,7 +33,6 @@ const char* const MMixtureGenerator::kDescription = "Mixture Problems";
 
 namespace {
 
-constexpr int kApproxFactor = 4;
 constexpr int kIntegerAttempts = 1000;
 constexpr int kDecimalAttempts = 10000;
 // The chances of rounding both rates to a step, and of each step.
@@ -50,12 +50,10 @@ constexpr int kMostWrongShift = 80;
 constexpr int kWrongStepChance = 80;
 constexpr int kWrongTwoHundredthsChance = 30;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
-bool isWhole(double x)
+// Whole when cut to its whole part (2.9999999 is not).
+bool truncatesWhole(double x)
 {
     return approx(double(static_cast<long long>(x)), x);
 }
@@ -99,7 +97,7 @@ MMixtureFields MMixtureGenerator::effectiveFields(const MMixtureFields& stored)
 
 // --- numbers -------------------------------------------------------------------------
 
-bool MMixtureGenerator::drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate,
+bool MMixtureGenerator::Story::drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate,
                                     double fixedRate2)
 {
     const bool decimals = m_current.m_nNumberFormat == 1;
@@ -147,16 +145,17 @@ bool MMixtureGenerator::drawNumbers(double minAmount, double maxAmount, double m
             continue;
         }
         if (decimals)
-            m_bNumbersWhole = isWhole(m_dPart1 * 100) && isWhole(m_dPart2 * 100) && isWhole(m_dMixRate * 100);
+            m_bNumbersWhole = truncatesWhole(m_dPart1 * 100) && truncatesWhole(m_dPart2 * 100)
+                && truncatesWhole(m_dMixRate * 100);
         else
-            m_bNumbersWhole = isWhole(cost ? m_dMixRate : m_dMixRate * 100);
+            m_bNumbersWhole = truncatesWhole(cost ? m_dMixRate : m_dMixRate * 100);
         // After the limit the last numbers stand, not whole.
         if (m_bNumbersWhole || attempts >= attemptLimit)
             return true;
     }
 }
 
-bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
+bool MMixtureGenerator::Story::makeWrongValues(double& x1, double& x2) const
 {
     const double total = m_dAnswer1 + m_dAnswer2;
     const bool decimals = m_current.m_nNumberFormat == 1;
@@ -201,7 +200,7 @@ bool MMixtureGenerator::makeWrongValues(double& x1, double& x2) const
     return true;
 }
 
-CString MMixtureGenerator::formatAnswer(double x1, double x2) const
+CString MMixtureGenerator::Story::formatAnswer(double x1, double x2) const
 {
     CString s;
     const bool cost = m_nScenario == kUnitCost;
@@ -209,7 +208,7 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
     // amounts are written with their tenths: a whole "6 gal." among "2.7
     // gal." would give itself away.
     const bool tenths = m_current.m_nNumberFormat == 1
-        && (!isWhole(m_dAnswer1) || (m_nProblemKind == 3 && !isWhole(m_dAnswer2)));
+        && (!truncatesWhole(m_dAnswer1) || (m_nProblemKind == 3 && !truncatesWhole(m_dAnswer2)));
     switch (m_nProblemKind) {
     case 0:
     case 2:
@@ -240,9 +239,10 @@ CString MMixtureGenerator::formatAnswer(double x1, double x2) const
 
 // --- one question ----------------------------------------------------------------------
 
-bool MMixtureGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+bool MMixtureGenerator::Story::build(const MMixtureFields& options, MMathList& body, MMathList& answer,
+                                     qint32 signature[6])
 {
-    m_current = effectiveFields(*options());
+    m_current = effectiveFields(options);
     MAttemptBudget budget;
     m_budget = &budget;
     m_strQuestion = CString();
@@ -309,35 +309,43 @@ bool MMixtureGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32
     return made;
 }
 
-MQuestion* MMixtureGenerator::makeQuestion()
+MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options) const
+{
+    Story story;
+    return makeQuestion(options, story);
+}
+
+MQuestion* MMixtureGenerator::makeQuestionTold(Story& story) const
+{
+    return makeQuestion(*options(), story);
+}
+
+MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options, Story& story) const
 {
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {};
-    const bool sound = buildQuestion(body, answer, signature);
+    const bool sound = story.build(options, body, answer, signature);
     // Amounts are in tenths at most, rates and prices in hundredths: the key
     // tells the values apart.
     const auto key = [](double value) { return roundToInt(value * 10000); };
-    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
-                                  body, answer, sound, key(m_dAnswer1), [&](int& k, bool& drawn) {
+    return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(story.m_dAnswer1), [&](int& k, bool& drawn) {
                                       double x1 = 0;
                                       double x2 = 0;
-                                      drawn = makeWrongValues(x1, x2);
+                                      drawn = story.makeWrongValues(x1, x2);
                                       k = key(x1);
-                                      return answerText(formatAnswer(x1, x2));
+                                      return answerText(story.formatAnswer(x1, x2));
                                   });
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMixtureGenerator::Serialize(CArchive& ar)
+void MMixtureGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberFormat,
                                &m_bFindAmount, &m_bFindMixConcentration, &m_bFindConcentration,
                                &m_bFindTwoAmounts, &m_bAllowPure, &m_bChemistry, &m_bMetals, &m_bJuices,
                                &m_bDirt, &m_bMixedNuts, &m_bUnitCost };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

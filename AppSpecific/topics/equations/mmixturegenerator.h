@@ -72,47 +72,58 @@ public:
     MMixtureGenerator();
     ~MMixtureGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
-
-    // One story into the working state, the body, the answer and the
-    // signature; false when a bound was reached.
-    bool buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
-    // The answer text of the values, by the kind and scenario.
-    CString formatAnswer(double value1, double value2) const;
-    // One wrong choice's values, from the answer.
-    bool makeWrongValues(double& value1, double& value2) const;
+    using MMixtureGeneratorBase::makeQuestion;
 
     // The options as the question maker reads them (no kind or no scenario
     // allowed reads as all allowed).
     static MMixtureFields effectiveFields(const MMixtureFields& stored);
 
-    // ---- the working state of one question ----
-    int m_nProblemKind = 0;
-    int m_nScenario = 0;
-    double m_dAmount1 = 0, m_dAmount2 = 0, m_dTotalAmount = 0;
-    double m_dRate1 = 0, m_dRate2 = 0;
-    double m_dPart1 = 0, m_dPart2 = 0;
-    double m_dMixRate = 0;
-    double m_dAnswer1 = 0, m_dAnswer2 = 0;
-    CString m_strUnit, m_strLabel2;
-    CString m_strName, m_strHeShe, m_strHisHer;
-    CString m_strQuestion;
-    // Whether the drawing ended with numbers of the required form.
-    bool m_bNumbersWhole = false;
-    // The options the current question is made with (effectiveFields).
-    MMixtureFields m_current;
+    // The working state of one question, passed along its steps.
+    struct Story
+    {
+        // One story of the options into the working state, the body, the
+        // answer and the signature; false when a bound was reached.
+        bool build(const MMixtureFields& options, MMathList& body, MMathList& answer, qint32 signature[6]);
+        // The answer text of the values, by the kind and scenario.
+        CString formatAnswer(double value1, double value2) const;
+        // One wrong choice's values, from the answer.
+        bool makeWrongValues(double& value1, double& value2) const;
+
+        int m_nProblemKind = 0;
+        int m_nScenario = 0;
+        double m_dAmount1 = 0, m_dAmount2 = 0, m_dTotalAmount = 0;
+        double m_dRate1 = 0, m_dRate2 = 0;
+        double m_dPart1 = 0, m_dPart2 = 0;
+        double m_dMixRate = 0;
+        double m_dAnswer1 = 0, m_dAnswer2 = 0;
+        CString m_strUnit, m_strLabel2;
+        CString m_strName, m_strHeShe, m_strHisHer;
+        CString m_strQuestion;
+        // Whether the drawing ended with numbers of the required form.
+        bool m_bNumbersWhole = false;
+        // The options the current question is made with (effectiveFields).
+        MMixtureFields m_current;
+
+        bool drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate, double fixedRate2);
+        bool makeSolutionProblem();
+        bool makeAlloyProblem();
+        bool makePunchProblem();
+        bool makeSoilProblem();
+        bool makeNutProblem();
+        bool makeCostProblem();
+        bool pickGoods(CString& item1, CString& item2, CString& mixture, bool plural[3]);
+        bool drawPure();
+
+        MAttemptBudget* m_budget = nullptr;
+    };
+
+    // One question from the dialog's options; its story is left in story.
+    MQuestion* makeQuestionTold(Story& story) const;
+
+protected:
+    MQuestion* makeQuestion(const MMixtureFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool drawNumbers(double minAmount, double maxAmount, double minRate, double maxRate, double fixedRate2);
-    bool makeSolutionProblem();
-    bool makeAlloyProblem();
-    bool makePunchProblem();
-    bool makeSoilProblem();
-    bool makeNutProblem();
-    bool makeCostProblem();
-    bool pickGoods(CString& item1, CString& item2, CString& mixture, bool plural[3]);
-    bool drawPure();
-
-    MAttemptBudget* m_budget = nullptr;
+    MQuestion* makeQuestion(const MMixtureFields& options, Story& story) const;
 };

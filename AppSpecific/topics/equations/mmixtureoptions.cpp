@@ -3,36 +3,29 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmixtureoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include <QCheckBox>
 
 namespace {
 
 // The presets' values; the question type stays and every scenario is allowed.
-struct Preset
-{
-    qint32 numberFormat;
-    qint32 findMixConcentration;
-    qint32 findAmount;
-    qint32 findConcentration;
-    qint32 findTwoAmounts;
-    qint32 allowPure;
+using Fields = MMixtureFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                   Easy Medium Hard
+    { &Fields::m_nNumberFormat,          0,   0,     1 },
+    { &Fields::m_bFindMixConcentration,  1,   0,     0 },
+    { &Fields::m_bFindAmount,            0,   1,     0 },
+    { &Fields::m_bFindConcentration,     0,   1,     0 },
+    { &Fields::m_bFindTwoAmounts,        0,   0,     1 },
+    { &Fields::m_bAllowPure,             0,   1,     1 },
+    { &Fields::m_bChemistry,             1,   1,     1 },
+    { &Fields::m_bMetals,                1,   1,     1 },
+    { &Fields::m_bJuices,                1,   1,     1 },
+    { &Fields::m_bDirt,                  1,   1,     1 },
+    { &Fields::m_bMixedNuts,             1,   1,     1 },
+    { &Fields::m_bUnitCost,              1,   1,     1 },
 };
-
-constexpr Preset kEasy = { 0, 1, 0, 0, 0, 0 };
-constexpr Preset kMedium = { 0, 0, 1, 1, 0, 1 };
-constexpr Preset kHard = { 1, 0, 0, 0, 1, 1 };
-
-void setPresetFields(MMixtureFields& f, const Preset& p)
-{
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_bFindMixConcentration = p.findMixConcentration;
-    f.m_bFindAmount = p.findAmount;
-    f.m_bFindConcentration = p.findConcentration;
-    f.m_bFindTwoAmounts = p.findTwoAmounts;
-    f.m_bAllowPure = p.allowPure;
-    f.m_bChemistry = f.m_bMetals = f.m_bJuices = f.m_bDirt = f.m_bMixedNuts = f.m_bUnitCost = 1;
-}
 
 } // namespace
 
@@ -70,9 +63,9 @@ void MMixtureOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_SCENARIO11, &m_bUnitCost);
 }
 
-void MMixtureOptions::ensureSelections()
+void MMixtureOptions::followOptions()
 {
-    updateData(true);
+    // A group left empty gets back its first box, field and control alike.
     if (!m_bFindTwoAmounts && !m_bFindMixConcentration && !m_bFindAmount && !m_bFindConcentration) {
         m_bFindMixConcentration = 1;
         m_ui->IDC_TYPE1->setChecked(true);
@@ -83,26 +76,17 @@ void MMixtureOptions::ensureSelections()
     }
 }
 
-void MMixtureOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    ensureSelections();
-    updateData(true);
-    updateExamples();
-}
-
 void MMixtureOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMixtureOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMixtureOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

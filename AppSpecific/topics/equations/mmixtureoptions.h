@@ -22,17 +22,19 @@ public:
     ~MMixtureOptions() override;
 
     void dataExchange(MExchangeContext& context) override;
-    // Checks the first kind or the first scenario again when all of its group are clear.
-    void ensureSelections();
 
     Ui::MMixtureOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // Checks the first kind or the first scenario again when all of its
+    // group are clear.
+    void followOptions() override;
 
 private:
     Ui::MMixtureOptions* m_ui;

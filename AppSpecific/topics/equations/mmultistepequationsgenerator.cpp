@@ -11,13 +11,13 @@
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mmultistepbuilders.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
@@ -32,10 +32,8 @@ const char* const MMultiStepEquationsGenerator::kDescription = "Solving Multi-St
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kTwoPlacesShare = 95;
-constexpr int kVariableLeftChance = 50;
 // Each of the empty set and all real numbers is offered as a wrong choice with this chance.
 constexpr int kSpecialChoiceChance = 20;
 
@@ -54,7 +52,7 @@ struct Effective
     bool identities;
 };
 
-Effective effectiveOptions(const MMultiStepEquationsFields& o)
+Effective multiStepOptions(const MMultiStepEquationsFields& o)
 {
     const MMultiStepEquationsFields d;
     return { optionInRange(o.m_nNumberFormat, 0, 2, d.m_nNumberFormat),
@@ -76,7 +74,7 @@ bool answerFits(const MSolutionSet& answer, bool identities)
 // --- construction ------------------------------------------------------------------
 
 MMultiStepEquationsGenerator::MMultiStepEquationsGenerator()
-    : MMultiStepEquationsGeneratorBase(kDirections, kDescription)
+    : MMultiStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
 }
 
@@ -96,11 +94,11 @@ int MMultiStepEquationsGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-bool MMultiStepEquationsGenerator::makeEquation(const MExpression& x, MEquation& equation, int signature[6],
-                                                MAttemptBudget& budget) const
+bool MMultiStepEquationsGenerator::makeEquation(const MMultiStepEquationsFields& options, const MExpression& x,
+                                                MEquation& equation, int signature[6], MAttemptBudget& budget)
 {
-    const Effective o = effectiveOptions(*options());
-    const int n = largestNumber();
+    const Effective o = multiStepOptions(options);
+    const int n = largestNumberOfIndex(options.m_nNumberSize);
     const int kind = numberFormatToKind(o.format);
     for (int i = 0; i < 6; ++i)
         signature[i] = 0;
@@ -120,7 +118,7 @@ bool MMultiStepEquationsGenerator::makeEquation(const MExpression& x, MEquation&
     }
     if (!made)
         return false;
-    if (o.side == 0 || (o.side == 2 && randomChance(kVariableLeftChance)))
+    if (o.side == 0 || (o.side == 2 && randomChance(chance::kHalf)))
         equation = MEquation(left, right);
     else
         equation = MEquation(right, left);
@@ -143,11 +141,10 @@ bool MMultiStepEquationsGenerator::makeEquation(const MExpression& x, MEquation&
     return true;
 }
 
-MQuestion* MMultiStepEquationsGenerator::makeQuestion()
+MQuestion* MMultiStepEquationsGenerator::makeQuestion(const MMultiStepEquationsFields& options) const
 {
-    const MMultiStepEquationsOptions* dialog = options();
-    const Effective o = effectiveOptions(*dialog);
-    const int n = largestNumber();
+    const Effective o = multiStepOptions(options);
+    const int n = largestNumberOfIndex(options.m_nNumberSize);
     const int kind = numberFormatToKind(o.format);
     const bool decimals = kind == kRandomDecimal;
 
@@ -159,7 +156,7 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
     int signature[6] = {};
     bool sound = false;
     while (!sound && budget.spend()) {
-        if (!makeEquation(x, equation, signature, budget))
+        if (!makeEquation(options, x, equation, signature, budget))
             break;
         if (decimals && equation.getMaxDecimalPlaces() > maxPlaces)
             continue;
@@ -173,14 +170,10 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
         sound = true;
     }
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), false);
-    description = kTitles[o.format];
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
@@ -210,7 +203,7 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
             // its places, fractions as the solver writes them.
             MExpression w = answerHasValue ? choiceforms::randomNumberInFormOf(solution, -2 * n, 2 * n, kind)
                                            : randomNumber(-2 * n, 2 * n, kind);
-            w.simplify(kStandardMode);
+            w.simplify(kSimplifyStandard);
             double v = 0;
             if (!w.evaluate(&v) || (answerHasValue && v == solutionValue))
                 continue;
@@ -219,22 +212,20 @@ MQuestion* MMultiStepEquationsGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
+}
+
+void MMultiStepEquationsGenerator::writeOptionTexts(const MMultiStepEquationsFields& options, MSetTexts& texts)
+{
+    texts.description = kTitles[multiStepOptions(options).format];
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMultiStepEquationsGenerator::Serialize(CArchive& ar)
+void MMultiStepEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The number format came last to the record.
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize,          &m_nVariableSide, &m_nDistribute,
                                &m_bBothSides,      &m_bIdentityNoSolution, &m_nNumberFormat };
     serializeOptionInts(ar, kStoredVersion, fields, int(sizeof(fields) / sizeof(fields[0])));
-    if (!ar.isStoring())
-        settingsToDialog();
 }

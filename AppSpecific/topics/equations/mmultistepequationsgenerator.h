@@ -38,8 +38,7 @@ public:
     MMultiStepEquationsGenerator();
     ~MMultiStepEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiStepEquationsGeneratorBase::makeQuestion;
 
     int largestNumber() const;
     // 0 -> 3, 1 -> 4, 2 -> 5, 3 -> 6, 4 -> 7, 5 -> 8, 6 -> 9, 7 -> 10, 8 -> 12,
@@ -47,8 +46,16 @@ public:
     // The multi-step inequalities share it.
     static int largestNumberOfIndex(int index);
 
-    // One equation of the variable from the dialog's options, with its six
+    // One equation of the variable from the options, with its six
     // signature values. False when the budget ran out.
-    bool makeEquation(const MExpression& variable, MEquation& equation, int signature[6],
-                      MAttemptBudget& budget) const;
+    static bool makeEquation(const MMultiStepEquationsFields& options, const MExpression& variable,
+                             MEquation& equation, int signature[6], MAttemptBudget& budget);
+
+protected:
+    MQuestion* makeQuestion(const MMultiStepEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The title names the numbers.
+    static void writeOptionTexts(const MMultiStepEquationsFields& options, MSetTexts& texts);
 };

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultistepequationsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 
@@ -13,29 +14,16 @@ namespace {
 constexpr int kLargestSizeIndex = 13;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 distribute;
-    qint32 bothSides;
-    qint32 identityNoSolution;
+using Fields = MMultiStepEquationsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                Easy Medium Hard
+    { &Fields::m_nNumberSize,          3,   5,     8 },
+    { &Fields::m_nNumberFormat,        0,   0,     0 },
+    { &Fields::m_nVariableSide,        2,   2,     2 },
+    { &Fields::m_nDistribute,          0,   1,     2 },
+    { &Fields::m_bBothSides,           0,   1,     1 },
+    { &Fields::m_bIdentityNoSolution,  0,   1,     1 },
 };
-
-constexpr Preset kEasy = { 3, 0, 2, 0, 0, 0 };
-constexpr Preset kMedium = { 5, 0, 2, 1, 1, 1 };
-constexpr Preset kHard = { 8, 0, 2, 2, 1, 1 };
-
-void setPresetFields(MMultiStepEquationsFields& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nVariableSide = p.variableSide;
-    o.m_nDistribute = p.distribute;
-    o.m_bBothSides = p.bothSides;
-    o.m_bIdentityNoSolution = p.identityNoSolution;
-}
 
 } // namespace
 
@@ -66,30 +54,26 @@ void MMultiStepEquationsOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_INTEGERS, &m_nNumberFormat);
 }
 
-void MMultiStepEquationsOptions::optionsChanged()
+void MMultiStepEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MMultiStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     // The stored side still decides which side is written first.
     for (QWidget* side : { m_ui->IDC_LEFT, m_ui->IDC_RIGHT, m_ui->IDC_EITHER })
         side->setEnabled(!m_bBothSides);
-    updateExamples();
 }
 
 void MMultiStepEquationsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiStepEquationsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiStepEquationsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

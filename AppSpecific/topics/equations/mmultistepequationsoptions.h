@@ -27,11 +27,14 @@ public:
     Ui::MMultiStepEquationsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type is left as it is.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label and whether the side buttons are enabled.
+    void followOptions() override;
 
 private:
     Ui::MMultiStepEquationsOptions* m_ui;

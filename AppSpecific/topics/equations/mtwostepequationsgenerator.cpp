@@ -14,13 +14,13 @@
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/mtwostepbuilders.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/mmathlist.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
@@ -31,9 +31,7 @@ const char* const MTwoStepEquationsGenerator::kDescription = "Solving Two-Step E
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
-constexpr int kVariableLeftChance = 50;
 
 const char kInstruction[] = "Solve: ";
 const char* const kTitles[] = { "Solving Two-Step Equations Containing Integers",
@@ -51,7 +49,7 @@ struct Effective
     bool bigDivision;
 };
 
-Effective effectiveOptions(const MTwoStepEquationsFields& o)
+Effective twoStepOptions(const MTwoStepEquationsFields& o)
 {
     const MTwoStepEquationsFields d;
     return { optionInRange(o.m_nNumberFormat, 0, 2, d.m_nNumberFormat),
@@ -65,7 +63,7 @@ Effective effectiveOptions(const MTwoStepEquationsFields& o)
 // --- construction ------------------------------------------------------------------
 
 MTwoStepEquationsGenerator::MTwoStepEquationsGenerator()
-    : MTwoStepEquationsGeneratorBase(kDirections, kDescription)
+    : MTwoStepEquationsGeneratorBase(kDirections, kDescription, &writeOptionTexts, MTextsFollow::kQuestionsMade)
 {
 }
 
@@ -85,11 +83,12 @@ int MTwoStepEquationsGenerator::largestNumber() const
 
 // --- making questions -------------------------------------------------------------------
 
-bool MTwoStepEquationsGenerator::makeEquation(MEquation& equation, int signature[4]) const
+bool MTwoStepEquationsGenerator::makeEquation(const MTwoStepEquationsFields& options, MEquation& equation,
+                                              int signature[4])
 {
-    const Effective o = effectiveOptions(*options());
+    const Effective o = twoStepOptions(options);
     MTwoStepSideOptions sides;
-    sides.top = largestNumber();
+    sides.top = largestNumberOfIndex(options.m_nNumberSize);
     sides.kind = numberFormatToKind(o.format);
     sides.bigDivision = o.bigDivision;
     sides.negDivisor = o.negDivisor;
@@ -98,18 +97,17 @@ bool MTwoStepEquationsGenerator::makeEquation(MEquation& equation, int signature
     MExpression right;
     if (!makeTwoStepSides(sides, budget, left, right, signature))
         return false;
-    if (o.side == 0 || (o.side == 2 && randomChance(kVariableLeftChance)))
+    if (o.side == 0 || (o.side == 2 && randomChance(chance::kHalf)))
         equation = MEquation(left, right);
     else
         equation = MEquation(right, left);
     return true;
 }
 
-MQuestion* MTwoStepEquationsGenerator::makeQuestion()
+MQuestion* MTwoStepEquationsGenerator::makeQuestion(const MTwoStepEquationsFields& options) const
 {
-    const MTwoStepEquationsOptions* dialog = options();
-    const Effective o = effectiveOptions(*dialog);
-    const int top = largestNumber();
+    const Effective o = twoStepOptions(options);
+    const int top = largestNumberOfIndex(options.m_nNumberSize);
     const int kind = numberFormatToKind(o.format);
 
     MAttemptBudget budget;
@@ -118,7 +116,7 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion()
     int signature[4] = {};
     bool sound = false;
     while (!sound && budget.spend()) {
-        if (!makeEquation(equation, signature))
+        if (!makeEquation(options, equation, signature))
             break;
         sound = equation.solve(answer, nullptr, 1) && answer.kind() == kSolutionList && answer.count() == 1
             && answerHolds(equation, answer, true);
@@ -129,14 +127,10 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion()
     double solutionValue = 0;
     sound = sound && answer.solutionAt(0, solution) && solution.evaluate(&solutionValue);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(dialog->m_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0);
     // Equal type, solution and step values make a duplicate, whatever the letter, side or term order.
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
     question->setInstruction(CString(kInstruction), false);
-    description = kTitles[o.format];
 
     MMathList body{ MMathObject(equation) };
     question->setChoiceObject(0, MMathObject(answer), true);
@@ -146,7 +140,7 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion()
             // The answer's form: an integer beside an integer, a decimal to
             // its places, fractions as the solver writes them.
             MExpression w = choiceforms::randomNumberInFormOf(solution, -2 * top, 2 * top, kind);
-            w.simplify(kStandardMode);
+            w.simplify(kSimplifyStandard);
             double v = 0;
             if (!w.evaluate(&v) || v == solutionValue)
                 continue;
@@ -155,21 +149,19 @@ MQuestion* MTwoStepEquationsGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound)
-        body.append(MMathObject(invalidExpression()));
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
+}
+
+void MTwoStepEquationsGenerator::writeOptionTexts(const MTwoStepEquationsFields& options, MSetTexts& texts)
+{
+    texts.description = kTitles[twoStepOptions(options).format];
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MTwoStepEquationsGenerator::Serialize(CArchive& ar)
+void MTwoStepEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat,
                                &m_nVariableSide,   &m_bNegDivisor, &m_bBigDivision };
     serializeOptionInts(ar, kStoredVersion, fields, int(sizeof(fields) / sizeof(fields[0])));
-    if (!ar.isStoring())
-        settingsToDialog();
 }

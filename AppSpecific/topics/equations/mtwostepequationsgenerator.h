@@ -37,8 +37,7 @@ public:
     MTwoStepEquationsGenerator();
     ~MTwoStepEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MTwoStepEquationsGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size-of-numbers index.
     int largestNumber() const;
@@ -46,8 +45,16 @@ public:
     // 8 -> 100; any other index -> 13. The two-step inequalities share it.
     static int largestNumberOfIndex(int index);
 
-    // One equation from the dialog's options; signature receives the type,
-    // the solution's value times 1000 and the two steps' outputs. False when
-    // the attempt budget ran out.
-    bool makeEquation(MEquation& equation, int signature[4]) const;
+    // One equation from the options; signature receives the type, the
+    // solution's value times 1000 and the two steps' outputs. False when the
+    // attempt budget ran out.
+    static bool makeEquation(const MTwoStepEquationsFields& options, MEquation& equation, int signature[4]);
+
+protected:
+    MQuestion* makeQuestion(const MTwoStepEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The title names the numbers.
+    static void writeOptionTexts(const MTwoStepEquationsFields& options, MSetTexts& texts);
 };

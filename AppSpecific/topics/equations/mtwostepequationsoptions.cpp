@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mtwostepequationsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 
@@ -14,27 +15,15 @@ constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type stays. Every preset writes the
 // variable on the left with integers, whatever the defaults say.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 bigDivision;
-    qint32 negDivisor;
+using Fields = MTwoStepEquationsFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,    1,   4,     6 },
+    { &Fields::m_nNumberFormat,  0,   0,     0 },
+    { &Fields::m_nVariableSide,  0,   0,     0 },
+    { &Fields::m_bBigDivision,   0,   1,     1 },
+    { &Fields::m_bNegDivisor,    0,   0,     1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 0, 0 };
-constexpr Preset kMedium = { 4, 0, 0, 1, 0 };
-constexpr Preset kHard = { 6, 0, 0, 1, 1 };
-
-void setPresetFields(MTwoStepEquationsFields& o, const Preset& p)
-{
-    o.m_nNumberSize = p.numberSize;
-    o.m_nNumberFormat = p.numberFormat;
-    o.m_nVariableSide = p.variableSide;
-    o.m_bBigDivision = p.bigDivision;
-    o.m_bNegDivisor = p.negDivisor;
-}
 
 } // namespace
 
@@ -64,27 +53,23 @@ void MTwoStepEquationsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_BIGDIVISION, &m_bBigDivision);
 }
 
-void MTwoStepEquationsOptions::optionsChanged()
+void MTwoStepEquationsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MTwoStepEquationsGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
-    updateExamples();
 }
 
 void MTwoStepEquationsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MTwoStepEquationsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MTwoStepEquationsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -26,11 +26,14 @@ public:
     Ui::MTwoStepEquationsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type is left as it is.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MTwoStepEquationsOptions* m_ui;

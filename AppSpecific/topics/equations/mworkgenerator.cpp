@@ -8,6 +8,7 @@
 
 #include "mworkgenerator.h"
 
+#include "topicsupport/sb_shared.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mworkoptions.h"
 
@@ -84,7 +85,6 @@ const int MWorkGenerator::kOneWorkerSentenceCount = int(sizeof(kOneWorkerSentenc
 
 namespace {
 
-constexpr int kApproxFactor = 4;
 constexpr int kDefaultLargest = 13;
 const int kLargestNumbers[] = { 8, 10, 12, 14, 16, 18, 20, 50, 100, 200 };
 constexpr int kSizeCount = int(sizeof(kLargestNumbers) / sizeof(kLargestNumbers[0]));
@@ -98,7 +98,6 @@ constexpr int kTensChance = 30;
 constexpr int kTensSpan = 40;
 // Quantities up to ten are written in words when both times are at most this.
 constexpr double kLargestTimeInWords = 10;
-constexpr int kHalfChance = 50;
 constexpr int kWorkingAloneChance = 40;
 constexpr int kItTakesChance = 60;
 constexpr int kFirstQuestionChance = 33;
@@ -110,10 +109,7 @@ constexpr int kWrongSteps = 4;
 constexpr double kPlacesTolerance = 1e-6;
 constexpr double kNoUpperBound = 9999999;
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnum::approx;
 
 // An option read where a damaged file may hold it out of range.
 int numberFormatOf(const MWorkFields& f)
@@ -159,7 +155,7 @@ int MWorkGenerator::largestNumber() const
 
 // --- one question ----------------------------------------------------------------------
 
-CString MWorkGenerator::formatDuration(double value, int places) const
+CString MWorkGenerator::Story::formatDuration(double value, int places) const
 {
     CString s;
     if (approx(value, 1) && places <= 0)
@@ -171,7 +167,7 @@ CString MWorkGenerator::formatDuration(double value, int places) const
     return s;
 }
 
-bool MWorkGenerator::setUpJob()
+bool MWorkGenerator::Story::setUpJob(int numberFormat)
 {
     CString he;
     CString his;
@@ -189,13 +185,13 @@ bool MWorkGenerator::setUpJob()
     m_strObject = job.object;
     m_strSameObject = job.sameObject;
     m_strUnit = job.unit;
-    return drawTimes(job.lo, job.hi);
+    return drawTimes(job.lo, job.hi, numberFormat);
 }
 
-bool MWorkGenerator::drawTimes(int lo, int hi)
+bool MWorkGenerator::Story::drawTimes(int lo, int hi, int numberFormat)
 {
     double step = 1;
-    if (numberFormatOf(*options()) == 1 && !randomChance(kWholeTimesChance))
+    if (numberFormat == 1 && !randomChance(kWholeTimesChance))
         step = 0.1;
     for (int attempt = 0; attempt < kTimeAttempts; ++attempt) {
         m_dTime1 = randomInt(roundToInt(lo / step), roundToInt(hi / step)) * step;
@@ -216,13 +212,13 @@ bool MWorkGenerator::drawTimes(int lo, int hi)
     return false;
 }
 
-void MWorkGenerator::makeFindCombinedProblem()
+void MWorkGenerator::Story::makeFindCombinedProblem()
 {
     const bool words = m_dTime1 <= kLargestTimeInWords && m_dTime2 <= kLargestTimeInWords;
     const CString time1 = formatQuantity(m_dTime1, m_strUnit, words);
     const CString time2 = formatQuantity(m_dTime2, m_strUnit, words);
     const MStorySentence* s = kCombinedSentences;
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         m_strQuestion = filled(s[0], m_strName1.constData(), m_strVerb.constData(), m_strObject.constData(),
                                time1.constData());
         if (randomChance(kWorkingAloneChance))
@@ -235,7 +231,7 @@ void MWorkGenerator::makeFindCombinedProblem()
                             time2.constData());
     if (randomChance(kFirstQuestionChance))
         m_strQuestion += s[5].text;
-    else if (randomChance(kHalfChance))
+    else if (randomChance(chance::kHalf))
         m_strQuestion += s[6].text;
     else
         m_strQuestion += s[7].text;
@@ -244,7 +240,7 @@ void MWorkGenerator::makeFindCombinedProblem()
     m_dAnswerMax = std::min(m_dTime1, m_dTime2);
 }
 
-void MWorkGenerator::makeFindOneProblem()
+void MWorkGenerator::Story::makeFindOneProblem()
 {
     const bool words = m_dTime1 <= kLargestTimeInWords && m_dTime2 <= kLargestTimeInWords;
     // From the rounded time together, so that the story's numbers give it.
@@ -252,85 +248,94 @@ void MWorkGenerator::makeFindOneProblem()
     const CString together = formatQuantity(m_dCombinedTime, m_strUnit, words);
     const CString time2 = formatQuantity(m_dTime2, m_strUnit, words);
     const MStorySentence* s = kOneWorkerSentences;
-    if (randomChance(kHalfChance)) {
+    if (randomChance(chance::kHalf)) {
         m_strQuestion = filled(s[0], m_strName1.constData(), m_strName2.constData(), m_strVerb.constData(),
                                m_strObject.constData(), together.constData());
         m_strQuestion += filled(s[1], m_strHeShe2.constData(), m_strName2.constData(), time2.constData());
     } else {
         m_strQuestion = filled(s[2], m_strName2.constData(), m_strVerb.constData(), m_strObject.constData(),
                                time2.constData());
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             m_strQuestion = CString(s[3].text) + m_strQuestion;
         m_strQuestion += filled(s[4], m_strHisHer2.constData(), m_strName1.constData(), m_strHimHer2.constData(),
                                 together.constData());
     }
-    m_strQuestion += filled(randomChance(kHalfChance) ? s[5] : s[6], m_strName1.constData());
+    m_strQuestion += filled(randomChance(chance::kHalf) ? s[5] : s[6], m_strName1.constData());
     m_dAnswer = m_dTime1;
     // No wrong choice below the time together.
     m_dAnswerMin = m_dCombinedTime;
 }
 
-bool MWorkGenerator::buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6])
+bool MWorkGenerator::buildQuestion(const MWorkFields& options, Story& story, MMathList& body, MMathList& answer,
+                                   qint32 signature[6])
 {
-    const int n = largestNumber();
-    m_dAnswerMin = 0;
-    m_dAnswerMax = kNoUpperBound;
-    m_strQuestion = CString();
+    const int n = largestNumberAt(options.m_nNumberSize);
+    story.m_dAnswerMin = 0;
+    story.m_dAnswerMax = kNoUpperBound;
+    story.m_strQuestion = CString();
     MAttemptBudget budget;
     bool ready = false;
     while (!ready && budget.spend())
-        ready = setUpJob() && m_dTime1 >= n / 2 && m_dTime1 <= n && m_dTime2 >= n / 2 && m_dTime2 <= n;
+        ready = story.setUpJob(numberFormatOf(options)) && story.m_dTime1 >= n / 2 && story.m_dTime1 <= n && story.m_dTime2 >= n / 2 && story.m_dTime2 <= n;
     if (!ready)
         return false;
-    const int complexity = complexityOf(*options());
-    m_nProblem = complexity == 2 ? (randomChance(kHalfChance) ? 0 : 1) : complexity;
-    if (m_nProblem == 0)
-        makeFindCombinedProblem();
+    const int complexity = complexityOf(options);
+    story.m_nProblem = complexity == 2 ? (randomChance(chance::kHalf) ? 0 : 1) : complexity;
+    if (story.m_nProblem == 0)
+        story.makeFindCombinedProblem();
     else
-        makeFindOneProblem();
-    body = storyBody(m_strQuestion);
-    answer.append(answerText(formatDuration(m_dAnswer)));
+        story.makeFindOneProblem();
+    body = storyBody(story.m_strQuestion);
+    answer.append(answerText(story.formatDuration(story.m_dAnswer)));
     signature[0] = complexity;
-    signature[1] = roundToInt(m_dTime2 * m_dTime1);
-    signature[2] = roundToInt(m_dTime2 + m_dTime1);
-    signature[3] = roundToInt(m_dCombinedTime * 100);
+    signature[1] = roundToInt(story.m_dTime2 * story.m_dTime1);
+    signature[2] = roundToInt(story.m_dTime2 + story.m_dTime1);
+    signature[3] = roundToInt(story.m_dCombinedTime * 100);
     signature[4] = 0;
     signature[5] = 0;
     return true;
 }
 
-MQuestion* MWorkGenerator::makeQuestion()
+MQuestion* MWorkGenerator::makeQuestion(const MWorkFields& options) const
+{
+    Story story;
+    return makeQuestion(options, story);
+}
+
+MQuestion* MWorkGenerator::makeQuestionTold(Story& story) const
+{
+    return makeQuestion(*options(), story);
+}
+
+MQuestion* MWorkGenerator::makeQuestion(const MWorkFields& options, Story& story) const
 {
     MMathList body;
     MMathList answer;
     qint32 signature[6] = {};
-    const bool sound = buildQuestion(body, answer, signature);
+    const bool sound = buildQuestion(options, story, body, answer, signature);
     const auto key = [](double value) { return roundToInt(value * 100); };
     // Wrong times are written to the answer's places: a whole "6 hours"
     // among "4.77 hours" would give itself away.
-    const int answerPlaces = std::fabs(m_dAnswer - std::round(m_dAnswer)) < kPlacesTolerance ? 0
-        : std::fabs(m_dAnswer * 10 - std::round(m_dAnswer * 10)) < kPlacesTolerance          ? 1
+    const int answerPlaces = std::fabs(story.m_dAnswer - std::round(story.m_dAnswer)) < kPlacesTolerance ? 0
+        : std::fabs(story.m_dAnswer * 10 - std::round(story.m_dAnswer * 10)) < kPlacesTolerance          ? 1
                                                                                               : 2;
     const double answerStep = answerPlaces == 0 ? 1.0 : answerPlaces == 1 ? 0.1 : kHundredth;
-    return newWordProblemQuestion(options()->m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
-                                  body, answer, sound, key(m_dAnswer), [&](int& k, bool& drawn) {
+    return newWordProblemQuestion(options.m_bMultipleChoice != 0, answersRevealed != 0, kSignatureCode, signature,
+                                  body, answer, sound, key(story.m_dAnswer), [&](int& k, bool& drawn) {
                                       bool exhausted = false;
-                                      const double x = randomWrongAnswer(m_dAnswer, answerStep, kWrongSpread,
-                                                                         m_dAnswerMin, m_dAnswerMax, false, 0.0,
+                                      const double x = randomWrongAnswer(story.m_dAnswer, answerStep, kWrongSpread,
+                                                                         story.m_dAnswerMin, story.m_dAnswerMax, false, 0.0,
                                                                          kWrongSteps, &exhausted);
                                       drawn = !exhausted;
                                       k = key(x);
-                                      return answerText(formatDuration(x, answerPlaces));
+                                      return answerText(story.formatDuration(x, answerPlaces));
                                   });
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MWorkGenerator::Serialize(CArchive& ar)
+void MWorkGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_bMultipleChoice, &m_nNumberSize, &m_nNumberFormat, &m_nComplexity };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -57,40 +57,55 @@ public:
     MWorkGenerator();
     ~MWorkGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MWorkGeneratorBase::makeQuestion;
 
     // The largest time of the dialog's size position: 8, 10, 12, 14, 16, 18,
     // 20, 50, 100, 200; any other position 13.
     int largestNumber() const;
     static int largestNumberAt(int position);
 
-    // One story into the working state, the body, the answer and the
-    // signature; false when a bound was reached.
-    bool buildQuestion(MMathList& body, MMathList& answer, qint32 signature[6]);
-    // The duration text: "1 hour", "2.45 hours"; with places >= 0 written to
-    // that many decimals ("6.00 hours" beside an answer of "4.77 hours").
-    CString formatDuration(double value, int places = -1) const;
-    // The unit, as for formatDuration.
-    void setUnit(const CString& unit) { m_strUnit = unit; }
+    // The working state of one question, passed along its steps.
+    struct Story
+    {
+        // The duration text: "1 hour", "2.45 hours"; with places >= 0
+        // written to that many decimals ("6.00 hours" beside an answer of
+        // "4.77 hours").
+        CString formatDuration(double value, int places = -1) const;
+        // The unit, as for formatDuration.
+        void setUnit(const CString& unit) { m_strUnit = unit; }
 
-    // ---- the working state of one question ----
-    CString m_strName1;
-    CString m_strName2, m_strHeShe2, m_strHisHer2, m_strHimHer2;
-    CString m_strVerb, m_strObject, m_strSameObject, m_strUnit;
-    double m_dTime1 = 0;
-    double m_dTime2 = 0;
-    double m_dCombinedTime = 0;
-    double m_dAnswer = 0;
-    double m_dAnswerMin = 0;
-    double m_dAnswerMax = 0;
-    // Which story was written: 0 the time together, 1 one worker alone.
-    int m_nProblem = 0;
-    CString m_strQuestion;
+        // The workers and the job, then their times (numberFormat 1: tenths
+        // four times in five); false when no times were drawn.
+        bool setUpJob(int numberFormat);
+        bool drawTimes(int lo, int hi, int numberFormat);
+        void makeFindCombinedProblem();
+        void makeFindOneProblem();
+
+        CString m_strName1;
+        CString m_strName2, m_strHeShe2, m_strHisHer2, m_strHimHer2;
+        CString m_strVerb, m_strObject, m_strSameObject, m_strUnit;
+        double m_dTime1 = 0;
+        double m_dTime2 = 0;
+        double m_dCombinedTime = 0;
+        double m_dAnswer = 0;
+        double m_dAnswerMin = 0;
+        double m_dAnswerMax = 0;
+        // Which story was written: 0 the time together, 1 one worker alone.
+        int m_nProblem = 0;
+        CString m_strQuestion;
+    };
+
+    // One story of the options into story, the body, the answer and the
+    // signature; false when a bound was reached.
+    static bool buildQuestion(const MWorkFields& options, Story& story, MMathList& body, MMathList& answer,
+                              qint32 signature[6]);
+    // One question from the dialog's options; its story is left in story.
+    MQuestion* makeQuestionTold(Story& story) const;
+
+protected:
+    MQuestion* makeQuestion(const MWorkFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool setUpJob();
-    bool drawTimes(int lo, int hi);
-    void makeFindCombinedProblem();
-    void makeFindOneProblem();
+    MQuestion* makeQuestion(const MWorkFields& options, Story& story) const;
 };

@@ -5,31 +5,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mworkoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 9;
 
-// The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 complexity;
+// The presets' values; the question type stays. Easy's times run from 7
+// to 14: from 5 to 10 they allow only 15 pairs, too few for a set of 20.
+using Fields = MWorkFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,    3,   4,     5 },
+    { &Fields::m_nNumberFormat,  0,   1,     0 },
+    { &Fields::m_nComplexity,    0,   0,     2 },
 };
-
-// Easy's times run from 7 to 14: from 5 to 10 they allow only 15 pairs,
-// too few for a set of 20.
-constexpr Preset kEasy = { 3, 0, 0 };
-constexpr Preset kMedium = { 4, 1, 0 };
-constexpr Preset kHard = { 5, 0, 2 };
-
-void setPresetFields(MWorkFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nComplexity = p.complexity;
-}
 
 } // namespace
 
@@ -57,33 +47,23 @@ void MWorkOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_COMBINED, &m_nComplexity);
 }
 
-void MWorkOptions::updateRangeLabel()
+void MWorkOptions::followOptions()
 {
-    updateData(true);
     // The generator reads this dialog's position.
     m_ui->rangeLabel->setText(QString::number(MWorkGenerator::largestNumberAt(m_nNumberSize)));
 }
 
-void MWorkOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateRangeLabel();
-    updateData(true);
-    updateExamples();
-}
-
 void MWorkOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MWorkOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MWorkOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

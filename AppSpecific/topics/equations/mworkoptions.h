@@ -22,16 +22,18 @@ public:
     ~MWorkOptions() override;
 
     void dataExchange(MExchangeContext& context) override;
-    void updateRangeLabel();
 
     Ui::MWorkOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The largest time beside the slider.
+    void followOptions() override;
 
 private:
     Ui::MWorkOptions* m_ui;

@@ -71,7 +71,6 @@ constexpr double kNearbyRange = 0.25;
 constexpr double kNearbyLower = 0;
 constexpr double kNearbyUpper = 9999999999.0;
 constexpr int kNearbyCandidates = 4;
-constexpr int kChangeChance = 50;
 
 // A letter page's content width with inch margins, less the question
 // column's reserve (twips), for sets made outside a document.
@@ -163,9 +162,8 @@ MTableEntry* setCell(MTable& table, int row, const MMathList& content)
 // --- construction ------------------------------------------------------------------
 
 MApplyingStatModelsGenerator::MApplyingStatModelsGenerator()
-    : MApplyingStatModelsGeneratorBase("", "")
+    : MApplyingStatModelsGeneratorBase("", "", &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MApplyingStatModelsGenerator::~MApplyingStatModelsGenerator() = default;
@@ -194,55 +192,55 @@ CString MApplyingStatModelsGenerator::descriptionFor(const MApplyingStatModelsFi
                                       { f.approximateXGivenY, "Find x Given y" } });
 }
 
-void MApplyingStatModelsGenerator::writeOptionTexts()
+void MApplyingStatModelsGenerator::writeOptionTexts(const MApplyingStatModelsFields& fields, MSetTexts& texts)
 {
     // Each question carries its own prompts.
-    directions = "";
-    description = descriptionFor(*this);
+    texts.directions = "";
+    texts.description = descriptionFor(fields);
 }
 
 // --- the data set and the body ----------------------------------------------------------
 
-int MApplyingStatModelsGenerator::drawModelKind() const
+int MApplyingStatModelsGenerator::drawModelKind(const Making& m)
 {
-    const MApplyingStatModelsFields& o = m_current;
+    const MApplyingStatModelsFields& o = m.current;
     if (o.explainSlope && !o.explainYIntercept && !o.interpolate && !o.extrapolate && !o.approximateXGivenY)
         return 0;
     return randomAllowedOfThree(o.linear, o.quadratic, o.exponential);
 }
 
-bool MApplyingStatModelsGenerator::loadDataSet()
+bool MApplyingStatModelsGenerator::loadDataSet(Making& m)
 {
-    const int kind = drawModelKind();
+    const int kind = drawModelKind(m);
     // Every quantity of the scenarios is positive: a find-x question must
     // not ask when the model reached a negative value.
     for (int attempt = 0; attempt < kAttemptCap; ++attempt) {
-        if (!m_dataSet.loadDataSet(kDataPoints, kind, 0))
+        if (!m.dataSet.loadDataSet(kDataPoints, kind, 0))
             return false;
-        if (!m_current.approximateXGivenY || m_dataSet.inverseY >= 0)
+        if (!m.current.approximateXGivenY || m.dataSet.inverseY >= 0)
             return true;
     }
     return false;
 }
 
-MMathList MApplyingStatModelsGenerator::solutionText(const QList<double>& xs) const
+MMathList MApplyingStatModelsGenerator::solutionText(const Making& m, const QList<double>& xs)
 {
     if (xs.isEmpty())
         return textLine(CString("none"));
-    MMathList text = m_dataSet.formatXValue(xs.at(0));
+    MMathList text = m.dataSet.formatXValue(xs.at(0));
     if (xs.size() > 1) {
         text.append(MMathObject(CString(" and ")));
-        text.appendAll(m_dataSet.formatXValue(xs.at(1)));
+        text.appendAll(m.dataSet.formatXValue(xs.at(1)));
     }
     return text;
 }
 
-MMathList MApplyingStatModelsGenerator::buildBody(MExpQuestion& question) const
+MMathList MApplyingStatModelsGenerator::buildBody(const Making& m, MExpQuestion& question)
 {
-    const MRealWorldScatterPlotData& data = m_dataSet;
-    const int w = m_width;
-    const bool table = m_current.provideData;
-    const bool plot = m_current.provideScatterPlot;
+    const MRealWorldScatterPlotData& data = m.dataSet;
+    const int w = m.width;
+    const bool table = m.current.provideData;
+    const bool plot = m.current.provideScatterPlot;
     MMathList body;
     MTable work;
     int row = 0;
@@ -290,13 +288,13 @@ MMathList MApplyingStatModelsGenerator::buildBody(MExpQuestion& question) const
 
     // The prompts in the order slope, y-intercept, interpolate, extrapolate,
     // find x, each with its answer below it.
-    const Kinds& k = m_kinds;
+    const Kinds& k = m.kinds;
     const bool inForce[] = { k.slope, k.intercept, k.interpolate, k.extrapolate, k.findX };
     const CString prompts[] = { CString(kPrompts[0]), CString(kPrompts[1]), data.predictionQuestion,
                                 data.extrapolationQuestion, data.inverseQuestion };
     const MMathList answers[] = { textLine(data.slopeMeaning), textLine(data.interceptMeaning),
                                   data.formatYValue(data.predictionY), data.formatYValue(data.extrapolationY),
-                                  solutionText(data.inverseAnswers) };
+                                  solutionText(m, data.inverseAnswers) };
     const bool lettered = k.count() > 1;
     char letter = 'a';
     for (int i = 0; i < 5; ++i) {
@@ -323,17 +321,17 @@ MMathList MApplyingStatModelsGenerator::buildBody(MExpQuestion& question) const
 
 // --- the answer and the pools -----------------------------------------------------------
 
-MMathList MApplyingStatModelsGenerator::buildAnswer(const CString& slope, const CString& intercept,
+MMathList MApplyingStatModelsGenerator::buildAnswer(const Making& m, const CString& slope, const CString& intercept,
                                                     double interpolated, double extrapolated,
-                                                    const QList<double>& xs) const
+                                                    const QList<double>& xs)
 {
-    const Kinds& k = m_kinds;
+    const Kinds& k = m.kinds;
     const bool labelled = k.count() > 1;
     MMathList answer;
     if (k.slope)
-        answer.appendLine(wrapped(textLine(labelled ? "Slope: " + slope : slope), m_width));
+        answer.appendLine(wrapped(textLine(labelled ? "Slope: " + slope : slope), m.width));
     if (k.intercept)
-        answer.appendLine(wrapped(textLine(labelled ? "Y-intercept: " + intercept : intercept), m_width));
+        answer.appendLine(wrapped(textLine(labelled ? "Y-intercept: " + intercept : intercept), m.width));
     MMathList values;
     const auto add = [&values](const MMathList& part) {
         if (values.count() > 0)
@@ -341,18 +339,18 @@ MMathList MApplyingStatModelsGenerator::buildAnswer(const CString& slope, const 
         values.appendAll(part);
     };
     if (k.interpolate)
-        add(m_dataSet.formatYValue(interpolated));
+        add(m.dataSet.formatYValue(interpolated));
     if (k.extrapolate)
-        add(m_dataSet.formatYValue(extrapolated));
+        add(m.dataSet.formatYValue(extrapolated));
     if (k.findX)
-        add(solutionText(xs));
+        add(solutionText(m, xs));
     // Without a value question there is no last line.
     if (values.count() > 0)
         answer.appendLine(values);
     return answer;
 }
 
-bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size) const
+bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double correct, double step, int size)
 {
     pool = { correct };
     for (int attempt = 0; pool.size() < size && attempt < kAttemptCap; ++attempt) {
@@ -364,41 +362,42 @@ bool MApplyingStatModelsGenerator::fillValuePool(QList<double>& pool, double cor
     return pool.size() >= size;
 }
 
-bool MApplyingStatModelsGenerator::fillSolutionPool(int size)
+bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
 {
-    const QList<double>& correct = m_dataSet.inverseAnswers;
-    const double step = m_dataSet.inverseAnswerStep;
+    const QList<double>& correct = m.dataSet.inverseAnswers;
+    const double step = m.dataSet.inverseAnswerStep;
     // Wrong solutions are drawn where the question looks for its answers.
-    const MSimpleInterval range = m_dataSet.inverseAnswerRange();
+    const MSimpleInterval range = m.dataSet.inverseAnswerRange();
     const double lower = std::max(kNearbyLower, range.low);
     const double upper = std::min(kNearbyUpper, range.high);
-    m_findXChoices = { correct };
-    for (int attempt = 0; m_findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
+    m.findXChoices = { correct };
+    for (int attempt = 0; m.findXChoices.size() < size && attempt < kAttemptCap; ++attempt) {
         QList<double> copy = correct;
         if (copy.isEmpty())
             break;
-        if (copy.size() == 1 || randomChance(kChangeChance))
+        // Each value changes half the time, and a pair loses one half the time.
+        if (copy.size() == 1 || randomChance(chance::kHalf))
             copy[0] = roundToMultiple(nearbyValue(copy.at(0), step, lower, upper), step);
-        if (copy.size() > 1 && randomChance(kChangeChance))
+        if (copy.size() > 1 && randomChance(chance::kHalf))
             copy[1] = roundToMultiple(nearbyValue(copy.at(1), step, lower, upper), step);
-        if (copy.size() == 2 && randomChance(kChangeChance))
+        if (copy.size() == 2 && randomChance(chance::kHalf))
             copy.removeAt(randomInt(0, 1));
         // A list naming one value twice, or the correct values in another
         // order, is no wrong answer; nor is a value the question rules out.
         if (hasRepeatedValue(copy)
-            || !std::all_of(copy.begin(), copy.end(), [this](double x) { return m_dataSet.admitsInverseAnswer(x); }))
+            || !std::all_of(copy.begin(), copy.end(), [&m](double x) { return m.dataSet.admitsInverseAnswer(x); }))
             continue;
-        const bool known = std::any_of(m_findXChoices.begin(), m_findXChoices.end(),
+        const bool known = std::any_of(m.findXChoices.begin(), m.findXChoices.end(),
                                        [&copy](const QList<double>& xs) { return sameValues(xs, copy); });
         if (!known)
-            m_findXChoices << copy;
+            m.findXChoices << copy;
     }
-    return m_findXChoices.size() >= size;
+    return m.findXChoices.size() >= size;
 }
 
-bool MApplyingStatModelsGenerator::fillExplanationPools(int size)
+bool MApplyingStatModelsGenerator::fillExplanationPools(Making& m, int size)
 {
-    const MRealWorldScatterPlotData& data = m_dataSet;
+    const MRealWorldScatterPlotData& data = m.dataSet;
     // An empty meaning (the slope of a curved model has none) is never offered.
     QList<CString> candidates;
     for (const CString& text : { data.slopeMeaning, data.interceptMeaning }) {
@@ -409,88 +408,101 @@ bool MApplyingStatModelsGenerator::fillExplanationPools(int size)
         if (!text.isEmpty() && !candidates.contains(text))
             candidates << text;
     }
-    m_slopeChoices.clear();
-    m_yInterceptChoices.clear();
+    m.slopeChoices.clear();
+    m.yInterceptChoices.clear();
     const int count = candidates.size();
-    if (m_kinds.slope && m_kinds.intercept) {
-        m_slopeChoices << data.slopeMeaning;
-        m_yInterceptChoices << data.interceptMeaning;
-        for (int attempt = 0; m_slopeChoices.size() < size && attempt < kAttemptCap && count > 1; ++attempt) {
+    if (m.kinds.slope && m.kinds.intercept) {
+        m.slopeChoices << data.slopeMeaning;
+        m.yInterceptChoices << data.interceptMeaning;
+        for (int attempt = 0; m.slopeChoices.size() < size && attempt < kAttemptCap && count > 1; ++attempt) {
             const int i = randomInt(0, count - 1);
             const int j = randomInt(0, count - 1);
             if (i == j)
                 continue;
             bool known = false;
-            for (int p = 0; p < m_slopeChoices.size() && !known; ++p)
-                known = m_slopeChoices.at(p) == candidates.at(i) && m_yInterceptChoices.at(p) == candidates.at(j);
+            for (int p = 0; p < m.slopeChoices.size() && !known; ++p)
+                known = m.slopeChoices.at(p) == candidates.at(i) && m.yInterceptChoices.at(p) == candidates.at(j);
             if (!known) {
-                m_slopeChoices << candidates.at(i);
-                m_yInterceptChoices << candidates.at(j);
+                m.slopeChoices << candidates.at(i);
+                m.yInterceptChoices << candidates.at(j);
             }
         }
-        return m_slopeChoices.size() >= size;
+        return m.slopeChoices.size() >= size;
     }
-    m_slopeChoices << (m_kinds.slope ? data.slopeMeaning : data.interceptMeaning);
-    if (m_kinds.slope || m_kinds.intercept) {
-        for (int attempt = 0; m_slopeChoices.size() < size && attempt < kAttemptCap && count > 0; ++attempt) {
+    m.slopeChoices << (m.kinds.slope ? data.slopeMeaning : data.interceptMeaning);
+    if (m.kinds.slope || m.kinds.intercept) {
+        for (int attempt = 0; m.slopeChoices.size() < size && attempt < kAttemptCap && count > 0; ++attempt) {
             const CString& text = candidates.at(randomInt(0, count - 1));
-            if (!m_slopeChoices.contains(text))
-                m_slopeChoices << text;
+            if (!m.slopeChoices.contains(text))
+                m.slopeChoices << text;
         }
     }
-    m_yInterceptChoices = m_slopeChoices;
-    return !(m_kinds.slope || m_kinds.intercept) || m_slopeChoices.size() >= size;
+    m.yInterceptChoices = m.slopeChoices;
+    return !(m.kinds.slope || m.kinds.intercept) || m.slopeChoices.size() >= size;
 }
 
-bool MApplyingStatModelsGenerator::buildPools()
+bool MApplyingStatModelsGenerator::buildPools(Making& m)
 {
-    const Kinds& k = m_kinds;
+    const Kinds& k = m.kinds;
     const int groups = int(k.slope || k.intercept) + int(k.interpolate) + int(k.extrapolate) + int(k.findX);
     const int size = groups <= 1 ? kPoolSizeOneGroup : groups == 2 ? kPoolSizeTwoGroups : kPoolSizeMoreGroups;
     // A question not asked keeps only its correct entry, so that its pool
     // never tells two choices apart.
     const auto sizeFor = [size](bool asked) { return asked ? size : 1; };
-    const MRealWorldScatterPlotData& data = m_dataSet;
-    return fillExplanationPools(size)
-        && fillValuePool(m_interpolateChoices, data.predictionY, data.answerStep, sizeFor(k.interpolate))
-        && fillValuePool(m_extrapolateChoices, data.extrapolationY, data.answerStep, sizeFor(k.extrapolate))
-        && (k.findX ? fillSolutionPool(size) : (m_findXChoices = { data.inverseAnswers }, true));
+    const MRealWorldScatterPlotData& data = m.dataSet;
+    return fillExplanationPools(m, size)
+        && fillValuePool(m.interpolateChoices, data.predictionY, data.answerStep, sizeFor(k.interpolate))
+        && fillValuePool(m.extrapolateChoices, data.extrapolationY, data.answerStep, sizeFor(k.extrapolate))
+        && (k.findX ? fillSolutionPool(m, size) : (m.findXChoices = { data.inverseAnswers }, true));
 }
 
-MMathList MApplyingStatModelsGenerator::makeWrongChoice(int& key) const
+MMathList MApplyingStatModelsGenerator::makeWrongChoice(const Making& m, int& key)
 {
-    const int i = randomInt(0, m_slopeChoices.size() - 1);
-    const int a = randomInt(0, m_interpolateChoices.size() - 1);
-    const int b = randomInt(0, m_extrapolateChoices.size() - 1);
-    const int c = randomInt(0, m_findXChoices.size() - 1);
+    const int i = randomInt(0, m.slopeChoices.size() - 1);
+    const int a = randomInt(0, m.interpolateChoices.size() - 1);
+    const int b = randomInt(0, m.extrapolateChoices.size() - 1);
+    const int c = randomInt(0, m.findXChoices.size() - 1);
     // Every pool holds at most five distinct entries.
     key = ((i * 8 + a) * 8 + b) * 8 + c;
-    return buildAnswer(m_slopeChoices.at(i), m_yInterceptChoices.at(i), m_interpolateChoices.at(a),
-                       m_extrapolateChoices.at(b), m_findXChoices.at(c));
+    return buildAnswer(m, m.slopeChoices.at(i), m.yInterceptChoices.at(i), m.interpolateChoices.at(a),
+                       m.extrapolateChoices.at(b), m.findXChoices.at(c));
 }
 
 // --- making questions ---------------------------------------------------------------------
 
-MQuestion* MApplyingStatModelsGenerator::makeQuestion()
+MQuestion* MApplyingStatModelsGenerator::makeQuestion(const MApplyingStatModelsFields& options) const
 {
-    m_current = effectiveFields(*options());
-    m_width = fullContentWidth();
-    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
+    MRealWorldScatterPlotData dataSet(m_dataSet);
+    return makeQuestionWith(options, dataSet);
+}
+
+MApplyingStatModelsGenerator::MadeWithData MApplyingStatModelsGenerator::makeQuestionWithData() const
+{
+    MadeWithData made{ nullptr, m_dataSet };
+    made.question.reset(static_cast<MExpQuestion*>(makeQuestionWith(*options(), made.dataSet)));
+    return made;
+}
+
+MQuestion* MApplyingStatModelsGenerator::makeQuestionWith(const MApplyingStatModelsFields& options,
+                                                      MRealWorldScatterPlotData& dataSet) const
+{
+    Making m{ effectiveFields(options), fullContentWidth(), dataSet };
+    MExpQuestion* question = newTopicQuestion(m.current.m_bMultipleChoice != 0, answersRevealed != 0);
     question->setInstruction(CString(), false);
     MMathList body;
     MMathList answer;
-    bool sound = loadDataSet();
+    bool sound = loadDataSet(m);
     if (sound) {
-        const MApplyingStatModelsFields& o = m_current;
-        m_kinds.slope = o.explainSlope && m_dataSet.fitKind == 0;
-        m_kinds.intercept = o.explainYIntercept;
-        m_kinds.interpolate = o.interpolate;
-        m_kinds.extrapolate = o.extrapolate;
-        m_kinds.findX = o.approximateXGivenY;
-        body = buildBody(*question);
-        const MRealWorldScatterPlotData& d = m_dataSet;
-        answer = buildAnswer(d.slopeMeaning, d.interceptMeaning, d.predictionY, d.extrapolationY, d.inverseAnswers);
-        sound = body.count() > 0 && answer.count() > 0 && m_kinds.count() > 0 && buildPools();
+        const MApplyingStatModelsFields& o = m.current;
+        m.kinds.slope = o.explainSlope && m.dataSet.fitKind == 0;
+        m.kinds.intercept = o.explainYIntercept;
+        m.kinds.interpolate = o.interpolate;
+        m.kinds.extrapolate = o.extrapolate;
+        m.kinds.findX = o.approximateXGivenY;
+        body = buildBody(m, *question);
+        const MRealWorldScatterPlotData& d = m.dataSet;
+        answer = buildAnswer(m, d.slopeMeaning, d.interceptMeaning, d.predictionY, d.extrapolationY, d.inverseAnswers);
+        sound = body.count() > 0 && answer.count() > 0 && m.kinds.count() > 0 && buildPools(m);
     }
     if (!sound) {
         markRejected(body);
@@ -505,7 +517,7 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestion()
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kAttemptCap; ++attempt) {
             int key = 0;
-            const MMathList wrong = makeWrongChoice(key);
+            const MMathList wrong = makeWrongChoice(m, key);
             if (!keys.contains(key) && question->setChoice(position, wrong, false)) {
                 keys.insert(key);
                 placed = true;
@@ -515,25 +527,18 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestion()
     }
     // The body's and the answer's hashes do not see the data of a figure,
     // and one scenario keeps its texts: the data tell its questions apart.
-    question->setSignature(kSignatureCode, body.getHash(), answer.getHash(), dataFingerprint(m_dataSet.xValues),
-                           dataFingerprint(m_dataSet.yValues), 0, 0);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    question->setSignature(kSignatureCode, body.getHash(), answer.getHash(), dataFingerprint(m.dataSet.xValues),
+                           dataFingerprint(m.dataSet.yValues), 0, 0);
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MApplyingStatModelsGenerator::Serialize(CArchive& ar)
+void MApplyingStatModelsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     MApplyingStatModelsFields& f = *this;
     serializeOptionInts(ar, kStoredVersion,
                         { f.m_bMultipleChoice, f.linear, f.quadratic, f.exponential, f.provideData,
                           f.provideScatterPlot, f.explainSlope, f.explainYIntercept, f.interpolate, f.extrapolate,
                           f.approximateXGivenY });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -24,6 +24,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class MExpQuestion;
 class MMathList;
 class MApplyingStatModelsOptions;
@@ -44,8 +46,7 @@ public:
     MApplyingStatModelsGenerator();
     ~MApplyingStatModelsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MApplyingStatModelsGeneratorBase::makeQuestion;
 
     // The fields as the question maker reads them: a stored record without
     // any model kind or question is settled by the dialog's rules, so that
@@ -53,13 +54,23 @@ public:
     static MApplyingStatModelsFields effectiveFields(const MApplyingStatModelsFields& fields);
     static CString descriptionFor(const MApplyingStatModelsFields& fields);
 
-    // The data set of the question made last.
-    const MRealWorldScatterPlotData& dataSet() const { return m_dataSet; }
+    // One question from the dialog's options with the data set it was made
+    // from.
+    struct MadeWithData
+    {
+        std::unique_ptr<MExpQuestion> question;
+        MRealWorldScatterPlotData dataSet;
+    };
+    MadeWithData makeQuestionWithData() const;
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MApplyingStatModelsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
+    // The title follows the options; the directions stay empty.
+    static void writeOptionTexts(const MApplyingStatModelsFields& fields, MSetTexts& texts);
+
     // The question kinds in force for the loaded data set.
     struct Kinds
     {
@@ -71,32 +82,41 @@ private:
         int count() const { return int(slope) + int(intercept) + int(interpolate) + int(extrapolate) + int(findX); }
     };
 
-    int drawModelKind() const;
+    // The draws of the question being made, passed along its steps.
+    struct Making
+    {
+        // The option values the question is made from.
+        MApplyingStatModelsFields current;
+        int width = 0;
+        MRealWorldScatterPlotData& dataSet;
+        Kinds kinds;
+        QList<CString> slopeChoices;
+        QList<CString> yInterceptChoices;
+        QList<double> interpolateChoices;
+        QList<double> extrapolateChoices;
+        QList<QList<double>> findXChoices;
+    };
+
+    MQuestion* makeQuestionWith(const MApplyingStatModelsFields& options, MRealWorldScatterPlotData& dataSet) const;
+    static int drawModelKind(const Making& m);
     // A data set of the drawn kind; false when no load succeeds.
-    bool loadDataSet();
+    static bool loadDataSet(Making& m);
     // The body (empty when a figure cannot be built); the work table with
     // its prompts and red answers goes to the question.
-    MMathList buildBody(MExpQuestion& question) const;
-    MMathList solutionText(const QList<double>& xs) const;
-    MMathList buildAnswer(const CString& slope, const CString& intercept, double interpolated, double extrapolated,
-                          const QList<double>& xs) const;
+    static MMathList buildBody(const Making& m, MExpQuestion& question);
+    static MMathList solutionText(const Making& m, const QList<double>& xs);
+    static MMathList buildAnswer(const Making& m, const CString& slope, const CString& intercept, double interpolated,
+                                 double extrapolated, const QList<double>& xs);
     // False when a pool cannot reach its size.
-    bool buildPools();
-    bool fillValuePool(QList<double>& pool, double correct, double step, int size) const;
-    bool fillSolutionPool(int size);
-    bool fillExplanationPools(int size);
+    static bool buildPools(Making& m);
+    static bool fillValuePool(QList<double>& pool, double correct, double step, int size);
+    static bool fillSolutionPool(Making& m, int size);
+    static bool fillExplanationPools(Making& m, int size);
     // One combination of pool entries; key tells combinations apart (0 is
     // the correct answer's).
-    MMathList makeWrongChoice(int& key) const;
+    static MMathList makeWrongChoice(const Making& m, int& key);
 
-    // The option values of the question being made.
-    MApplyingStatModelsFields m_current;
+    // Made with the set (its constructor draws settings); each question
+    // starts from a copy, as each load of a data set draws them again.
     MRealWorldScatterPlotData m_dataSet;
-    Kinds m_kinds;
-    int m_width = 0;
-    QList<CString> m_slopeChoices;
-    QList<CString> m_yInterceptChoices;
-    QList<double> m_interpolateChoices;
-    QList<double> m_extrapolateChoices;
-    QList<QList<double>> m_findXChoices;
 };

@@ -83,17 +83,13 @@ bool MApplyingStatModelsOptions::settleFields(MApplyingStatModelsFields& f)
     return changed;
 }
 
-void MApplyingStatModelsOptions::optionsChanged()
+void MApplyingStatModelsOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     if (settleFields(*this)) {
         m_ui->linear->setChecked(linear);
         m_ui->explainSlope->setChecked(explainSlope);
         m_ui->explainYIntercept->setChecked(explainYIntercept);
     }
-    updateExamples();
 }
 
 void MApplyingStatModelsOptions::setEasyOptions()

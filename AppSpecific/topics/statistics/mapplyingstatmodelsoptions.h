@@ -32,11 +32,14 @@ public:
     static bool settleFields(MApplyingStatModelsFields& fields);
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // A choice the rules settle shows in its box.
+    void followOptions() override;
 
 private:
     Ui::MApplyingStatModelsOptions* m_ui;

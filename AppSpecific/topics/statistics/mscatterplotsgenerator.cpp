@@ -62,8 +62,6 @@ constexpr int kTrendNegativeChance = 32;
 constexpr int kTrendPositiveChance = 32;
 constexpr int kLinearChance = 34;
 constexpr int kQuadraticChance = 33;
-// Other questions' points are drawn anew this often for plots and lines.
-constexpr int kNewPointsChance = 50;
 
 constexpr int kSignificantDigits = 5;
 constexpr double kRSquaredStep = 0.001;
@@ -134,9 +132,8 @@ std::unique_ptr<MScatterPlot> builtPlot(const MScatterPlotData& points, double i
 // --- construction ------------------------------------------------------------------
 
 MScatterPlotsGenerator::MScatterPlotsGenerator()
-    : MScatterPlotsGeneratorBase("", "")
+    : MScatterPlotsGeneratorBase("", "", &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MScatterPlotsGenerator::~MScatterPlotsGenerator() = default;
@@ -203,10 +200,10 @@ CString MScatterPlotsGenerator::descriptionFor(const MScatterPlotsFields& fields
                                       { f.findRSquared, "Find r\u00b2" } });
 }
 
-void MScatterPlotsGenerator::writeOptionTexts()
+void MScatterPlotsGenerator::writeOptionTexts(const MScatterPlotsFields& fields, MSetTexts& texts)
 {
-    directions = directionsFor(*this);
-    description = descriptionFor(*this);
+    texts.directions = directionsFor(fields);
+    texts.description = descriptionFor(fields);
 }
 
 const char* MScatterPlotsGenerator::correlationText(int correlation)
@@ -224,41 +221,41 @@ const char* MScatterPlotsGenerator::modelText(int model)
 
 // --- the points and the answer ----------------------------------------------------------
 
-void MScatterPlotsGenerator::drawCorrelationAndModel()
+void MScatterPlotsGenerator::drawCorrelationAndModel(Making& m)
 {
-    if (m_current.describeCorrelation)
-        m_correlation = randomOfThree(kNegativeChance, kNoneChance) - 1;
+    if (m.current.describeCorrelation)
+        m.correlation = randomOfThree(kNegativeChance, kNoneChance) - 1;
     else
-        m_correlation = randomOfFour(kTrendNegativeChance, 0, kTrendPositiveChance) - 1;
-    m_model = randomOfThree(kLinearChance, kQuadraticChance);
+        m.correlation = randomOfFour(kTrendNegativeChance, 0, kTrendPositiveChance) - 1;
+    m.model = randomOfThree(kLinearChance, kQuadraticChance);
 }
 
-bool MScatterPlotsGenerator::makePoints()
+bool MScatterPlotsGenerator::makePoints(Making& m)
 {
-    m_points.pointCount = kPointCounts[m_current.m_nDataSize];
-    m_points.association = m_correlation;
-    m_points.modelKind = m_model;
-    if (!m_points.generate())
+    m.points.pointCount = kPointCounts[m.current.m_nDataSize];
+    m.points.association = m.correlation;
+    m.points.modelKind = m.model;
+    if (!m.points.generate())
         return false;
-    if (m_current.sortData)
-        m_points.sortByX();
+    if (m.current.sortData)
+        m.points.sortByX();
     return true;
 }
 
-MMathList MScatterPlotsGenerator::answerTextLines(int correlation, int model) const
+MMathList MScatterPlotsGenerator::answerTextLines(const Making& m, int correlation, int model)
 {
     MMathList lines;
-    if (m_current.describeCorrelation) {
+    if (m.current.describeCorrelation) {
         lines.appendLine(textLine(correlationText(correlation)));
         if (correlation == 0)
             return lines;
     }
-    if (m_current.stateModelType)
+    if (m.current.stateModelType)
         lines.appendLine(textLine(modelText(model)));
-    if (m_current.fitLine) {
-        const MLinearRegression fit(&m_points.yValues, &m_points.xValues);
+    if (m.current.fitLine) {
+        const MLinearRegression fit(&m.points.yValues, &m.points.xValues);
         lines.appendLine(MMathList(MMathObject(MEquation(MExpression("y"), fit.getSignificantModel(kSignificantDigits)))));
-        if (m_current.findRSquared) {
+        if (m.current.findRSquared) {
             MExpression* r2 = MExpression("r").buildPower(MExpression(2));
             const MExpression left(std::move(*r2));
             delete r2;
@@ -269,21 +266,21 @@ MMathList MScatterPlotsGenerator::answerTextLines(int correlation, int model) co
     return lines;
 }
 
-MMathList MScatterPlotsGenerator::buildAnswer() const
+MMathList MScatterPlotsGenerator::buildAnswer(Making& m)
 {
-    MMathList lines = answerTextLines(m_correlation, m_model);
-    if (!m_current.construct)
+    MMathList lines = answerTextLines(m, m.correlation, m.model);
+    if (!m.current.construct)
         return lines;
-    AnswerPlot& plot = m_answerPlot;
-    if (!plot.shape || plot.xValues != m_points.xValues || plot.yValues != m_points.yValues) {
+    AnswerPlot& plot = m.answerPlot;
+    if (!plot.shape || plot.xValues != m.points.xValues || plot.yValues != m.points.yValues) {
         plot.shape.reset();
-        std::unique_ptr<MScatterPlot> built = builtPlot(m_points, kSmallPlotInches);
+        std::unique_ptr<MScatterPlot> built = builtPlot(m.points, kSmallPlotInches);
         if (!built)
             return MMathList();
         built->getBounds(0, 0, plot.xMin, plot.xMax, plot.yMin, plot.yMax, 1);
         plot.shape.reset(new MShape(*built));
-        plot.xValues = m_points.xValues;
-        plot.yValues = m_points.yValues;
+        plot.xValues = m.points.xValues;
+        plot.yValues = m.points.yValues;
     }
     // The answer goes into the list as it is, not as a copy.
     std::unique_ptr<MShape> answer(new MShape);
@@ -299,13 +296,13 @@ MMathList MScatterPlotsGenerator::buildAnswer() const
     return list;
 }
 
-MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
+MMathList MScatterPlotsGenerator::buildBody(const Making& m, MExpQuestion& question)
 {
     MMathList body;
-    const MScatterPlotsFields& o = m_current;
+    const MScatterPlotsFields& o = m.current;
     if (o.construct || o.fitLine) {
-        MDataList table(m_points.yValues);
-        table.setValues(m_points.xValues, true);
+        MDataList table(m.points.yValues);
+        table.setValues(m.points.xValues, true);
         table.horizontalAxisText = "X";
         table.verticalAxisText = "Y";
         table.nameAlignment = kRightAligned;
@@ -316,13 +313,13 @@ MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
     if (!o.construct && (!o.fitLine || o.provideGraph)) {
         if (body.count() > 0)
             body.appendLine(textLine(" "));
-        std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kSmallPlotInches);
+        std::unique_ptr<MScatterPlot> plot = builtPlot(m.points, kSmallPlotInches);
         if (!plot)
             return MMathList();
         body.appendLine(shapeLine(*plot));
     }
     if (o.construct && o.provideGraph) {
-        std::unique_ptr<MScatterPlot> plot = builtPlot(m_points, kBlankGraphInches);
+        std::unique_ptr<MScatterPlot> plot = builtPlot(m.points, kBlankGraphInches);
         if (!plot)
             return MMathList();
         plot->moveCornerToOrigin(kBottomLeftCorner);
@@ -331,7 +328,7 @@ MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
         if (!dots)
             return MMathList();
         dots->setColor(kRed, nullptr, true);
-        MMathList lines = answerTextLines(m_correlation, m_model);
+        MMathList lines = answerTextLines(m, m.correlation, m.model);
         if (lines.count() > 0) {
             lines.setFontSize(kOverlayTextSize);
             lines.setColor(kRed);
@@ -344,30 +341,31 @@ MMathList MScatterPlotsGenerator::buildBody(MExpQuestion& question) const
     return body;
 }
 
-int MScatterPlotsGenerator::answerKey() const
+int MScatterPlotsGenerator::answerKey(const Making& m)
 {
     // A figure's hash does not see its points, so a plotted answer is told
     // apart by the points it plots.
-    quint32 key = quint32(answerTextLines(m_correlation, m_model).getHash());
-    if (m_current.construct) {
-        key = key * 31u + quint32(dataFingerprint(m_points.xValues));
-        key = key * 31u + quint32(dataFingerprint(m_points.yValues));
+    quint32 key = quint32(answerTextLines(m, m.correlation, m.model).getHash());
+    if (m.current.construct) {
+        key = key * 31u + quint32(dataFingerprint(m.points.xValues));
+        key = key * 31u + quint32(dataFingerprint(m.points.yValues));
     }
     return int(key);
 }
 
-bool MScatterPlotsGenerator::drawOtherAnswer()
+bool MScatterPlotsGenerator::drawOtherAnswer(Making& m)
 {
-    drawCorrelationAndModel();
-    return !((m_current.construct || m_current.fitLine) && randomChance(kNewPointsChance) && !makePoints());
+    drawCorrelationAndModel(m);
+    // Other questions' points are drawn anew half the time for plots and lines.
+    return !((m.current.construct || m.current.fitLine) && randomChance(chance::kHalf) && !makePoints(m));
 }
 
-bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMathList& answer)
+bool MScatterPlotsGenerator::offerFixedChoices(Making& m, MExpQuestion& question, const MMathList& answer)
 {
-    const bool correlationOnly = m_current.describeCorrelation && !m_current.construct && !m_current.stateModelType
-        && !m_current.fitLine;
-    const bool modelOnly = m_current.stateModelType && !m_current.construct && !m_current.describeCorrelation
-        && !m_current.fitLine;
+    const bool correlationOnly = m.current.describeCorrelation && !m.current.construct && !m.current.stateModelType
+        && !m.current.fitLine;
+    const bool modelOnly = m.current.stateModelType && !m.current.construct && !m.current.describeCorrelation
+        && !m.current.fitLine;
     if (!correlationOnly && !modelOnly)
         return false;
     int position = 1;
@@ -377,10 +375,10 @@ bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMa
     static const int kModelOrder[kFixedChoices] = { 0, 1, 2 };
     for (int code : correlationOnly ? kCorrelationOrder : kModelOrder) {
         if (correlationOnly)
-            m_correlation = code;
+            m.correlation = code;
         else
-            m_model = code;
-        const MMathList choice = answerTextLines(m_correlation, m_model);
+            m.model = code;
+        const MMathList choice = answerTextLines(m, m.correlation, m.model);
         if (!choice.isEqual(answer) && position < kFixedChoices && question.setChoice(position, choice, false))
             ++position;
     }
@@ -391,23 +389,20 @@ bool MScatterPlotsGenerator::offerFixedChoices(MExpQuestion& question, const MMa
 
 // --- making questions ---------------------------------------------------------------------
 
-MQuestion* MScatterPlotsGenerator::makeQuestion()
+MQuestion* MScatterPlotsGenerator::makeQuestion(const MScatterPlotsFields& options) const
 {
-    m_current = effectiveFields(*options());
-    // The texts follow the options the question is made from: the options
-    // dialog shows the directions of its samples, also after a preset
-    // changed them, and the set takes its own when the dialog is accepted.
-    directions = directionsFor(m_current);
-    description = descriptionFor(m_current);
-    MExpQuestion* question = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
-    m_points.randomizeSettings();
-    drawCorrelationAndModel();
+    // A copy of the set's points draws nothing; randomizeSettings below
+    // draws all that a question reads.
+    Making m{ effectiveFields(options), m_points };
+    MExpQuestion* question = newTopicQuestion(m.current.m_bMultipleChoice != 0, answersRevealed != 0);
+    m.points.randomizeSettings();
+    drawCorrelationAndModel(m);
     MMathList body;
     MMathList answer;
-    bool sound = makePoints();
+    bool sound = makePoints(m);
     if (sound) {
-        body = buildBody(*question);
-        answer = buildAnswer();
+        body = buildBody(m, *question);
+        answer = buildAnswer(m);
         sound = body.count() > 0 && answer.count() > 0;
     }
     if (!sound) {
@@ -416,29 +411,29 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
         return question;
     }
     question->setChoice(0, answer, true);
-    const qint32 xPrint = dataFingerprint(m_points.xValues);
-    const qint32 yPrint = dataFingerprint(m_points.yValues);
-    const bool fixedChoices = offerFixedChoices(*question, answer);
+    const qint32 xPrint = dataFingerprint(m.points.xValues);
+    const qint32 yPrint = dataFingerprint(m.points.yValues);
+    const bool fixedChoices = offerFixedChoices(m, *question, answer);
     // The signature takes the draws as the fixed choices leave them, before
     // other questions' answers are drawn.
-    const qint32 model = m_model;
-    const qint32 correlation = m_correlation;
+    const qint32 model = m.model;
+    const qint32 correlation = m.correlation;
     if (!fixedChoices) {
         // Each position draws other answers until one differs from every
         // choice made; the hash keeps repeats out before the question's
         // own comparison.
-        QSet<int> keys{ answerKey() };
+        QSet<int> keys{ answerKey(m) };
         for (int position = 1; sound && position < kChoicesMade; ++position) {
             bool placed = false;
             for (int attempt = 0; !placed && attempt < kWrongChoiceAttempts; ++attempt) {
                 // The key first: building the answer draws nothing, and a
                 // repeated key refuses the draw before its plot is measured.
-                if (!drawOtherAnswer())
+                if (!drawOtherAnswer(m))
                     continue;
-                const int key = answerKey();
+                const int key = answerKey(m);
                 if (keys.contains(key))
                     continue;
-                MMathList wrong = buildAnswer();
+                MMathList wrong = buildAnswer(m);
                 if (wrong.count() > 0 && question->setChoice(position, std::move(wrong), false)) {
                     keys.insert(key);
                     placed = true;
@@ -448,22 +443,15 @@ MQuestion* MScatterPlotsGenerator::makeQuestion()
         }
     }
     question->setSignature(kSignatureCode, xPrint, yPrint, model, correlation, 0, 0);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(std::move(body));
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, std::move(body), sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MScatterPlotsGenerator::Serialize(CArchive& ar)
+void MScatterPlotsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     MScatterPlotsFields& f = *this;
     serializeOptionInts(ar, kStoredVersion,
                         { f.m_bMultipleChoice, f.construct, f.describeCorrelation, f.stateModelType, f.fitLine,
                           f.findRSquared, f.m_nDataSize, f.provideGraph, f.sortData });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

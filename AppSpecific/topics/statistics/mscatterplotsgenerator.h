@@ -49,8 +49,7 @@ public:
     MScatterPlotsGenerator();
     ~MScatterPlotsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MScatterPlotsGeneratorBase::makeQuestion;
 
     // The fields as the question maker reads them: a size outside 0 ... 2
     // is medium, r² goes only with a fitted line, and without any task the
@@ -59,37 +58,17 @@ public:
     // The directions and the title the fields give.
     static CString directionsFor(const MScatterPlotsFields& fields);
     static CString descriptionFor(const MScatterPlotsFields& fields);
-    // The answer texts of the current points for a correlation code and a
-    // model kind, one line each.
-    MMathList answerTextLines(int correlation, int model) const;
-
     static const char* correlationText(int correlation);
     static const char* modelText(int model);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MScatterPlotsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    // Steps of one question: the correlation and model drawn, the points
-    // made (false when the data generator gives up).
-    void drawCorrelationAndModel();
-    bool makePoints();
-    MMathList buildBody(MExpQuestion& question) const;
-    // The answer for the current points, correlation and model: the plot
-    // with its texts when constructing, else the texts.
-    MMathList buildAnswer() const;
-    // Tells answers apart: equal for equal answers of the current draws.
-    int answerKey() const;
-    // Another question's draws, for a wrong answer; false when its points
-    // could not be made.
-    bool drawOtherAnswer();
-    bool offerFixedChoices(MExpQuestion& question, const MMathList& answer);
+    // The directions and the title follow the options.
+    static void writeOptionTexts(const MScatterPlotsFields& fields, MSetTexts& texts);
 
-    // The option values of the question being made.
-    MScatterPlotsFields m_current;
-    MScatterPlotData m_points;
-    int m_correlation = 1;
-    int m_model = 0;
 
     // The answer's plot for the points it was last built from, as the answer
     // holds it, with its bounds: a wrong answer keeps the question's points
@@ -104,5 +83,38 @@ private:
         int yMin = 0;
         int yMax = 0;
     };
-    mutable AnswerPlot m_answerPlot;
+
+    // The draws of the question being made, passed along its steps.
+    struct Making
+    {
+        // The option values the question is made from.
+        MScatterPlotsFields current;
+        MScatterPlotData points;
+        int correlation = 1;
+        int model = 0;
+        AnswerPlot answerPlot;
+    };
+
+    // Steps of one question: the correlation and model drawn, the points
+    // made (false when the data generator gives up).
+    static void drawCorrelationAndModel(Making& m);
+    static bool makePoints(Making& m);
+    static MMathList buildBody(const Making& m, MExpQuestion& question);
+    // The answer texts of the current points for a correlation code and a
+    // model kind, one line each.
+    static MMathList answerTextLines(const Making& m, int correlation, int model);
+    // The answer for the current points, correlation and model: the plot
+    // with its texts when constructing, else the texts. The plot is kept
+    // for the points it was built from.
+    static MMathList buildAnswer(Making& m);
+    // Tells answers apart: equal for equal answers of the current draws.
+    static int answerKey(const Making& m);
+    // Another question's draws, for a wrong answer; false when its points
+    // could not be made.
+    static bool drawOtherAnswer(Making& m);
+    static bool offerFixedChoices(Making& m, MExpQuestion& question, const MMathList& answer);
+
+    // Made with the set (its constructor draws settings); each question
+    // starts from a copy and redraws them.
+    MScatterPlotData m_points;
 };

@@ -65,9 +65,9 @@ void MScatterPlotsOptions::dataExchange(MExchangeContext& context)
     exchangeCheckBool(context, m_ui->sortData, &sortData);
 }
 
-void MScatterPlotsOptions::updateControls()
+void MScatterPlotsOptions::followOptions()
 {
-    updateData(true);
+    // Each control that changes here changes its field with it.
     m_ui->findRSquared->setEnabled(fitLine);
     if (!fitLine) {
         findRSquared = false;
@@ -86,15 +86,6 @@ void MScatterPlotsOptions::updateControls()
         construct = true;
         m_ui->construct->setChecked(true);
     }
-}
-
-void MScatterPlotsOptions::optionsChanged()
-{
-    if (loadingControls())
-        return;
-    updateControls();
-    updateData(true);
-    updateExamples();
 }
 
 void MScatterPlotsOptions::setEasyOptions()

@@ -26,14 +26,16 @@ public:
     Ui::MScatterPlotsOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
 
-private:
-    void updateControls();
+protected:
+    // r² only with a fitted line, the graph only with a plot or a line, and
+    // at least one task.
+    void followOptions() override;
 
+private:
     Ui::MScatterPlotsOptions* m_ui;
 };

@@ -647,7 +647,8 @@ double leadingNumber(const QString& text)
 }
 
 void forEachWordProblem(const char* className, const MTopicOptions& options, int count, unsigned seed,
-                        const std::function<void(const MGenerator&, const MExpQuestion&)>& visit)
+                        const std::function<MQuestion*(const MGenerator&)>& make,
+                        const std::function<void(const MExpQuestion&)>& visit)
 {
     registerAlgebra1Topics();
     MTopicSetPtr made = newTopicSet(className, options);
@@ -655,9 +656,9 @@ void forEachWordProblem(const char* className, const MTopicOptions& options, int
     made->setQuestionType(kQuestionMultipleChoice);
     threadSrand(seed);
     for (int i = 0; i < count; ++i) {
-        std::unique_ptr<MQuestion> question(made->makeQuestion());
+        std::unique_ptr<MQuestion> question(make(*made));
         const auto& q = static_cast<const MExpQuestion&>(*question);
         ASSERT_FALSE(q.isRejected()) << q.getQuestionText().constData();
-        visit(*made, q);
+        visit(q);
     }
 }

@@ -112,8 +112,9 @@ QString checkSentenceTable(const MStorySentence* table, int count);
 // The first number of a text (after a "$"), NaN when none.
 double leadingNumber(const QString& text);
 
-// Questions made one at a time on a new multiple-choice set of the class
-// with the options, from the seed on, each visited with the set (whose
-// working state it was made from); a rejected question fails the test.
+// Questions made one at a time by make on a new multiple-choice set of the
+// class with the options, from the seed on, each visited; a rejected
+// question fails the test. make keeps the story it makes the question from.
 void forEachWordProblem(const char* className, const MTopicOptions& options, int count, unsigned seed,
-                        const std::function<void(const MGenerator&, const MExpQuestion&)>& visit);
+                        const std::function<MQuestion*(const MGenerator&)>& make,
+                        const std::function<void(const MExpQuestion&)>& visit);

@@ -93,7 +93,7 @@ TEST(AbsValueEquationsGenerator, BareBarsEqualTheAbsoluteValueOfANumberInRange)
         int signature[6] = {};
         int builtCase = -1;
         const MExpression x("x");
-        ASSERT_TRUE(set->makeEquation(x, equation, wrong, signature, builtCase, budget));
+        ASSERT_TRUE(G::makeEquation(*set->options(), x, equation, wrong, signature, builtCase, budget));
         EXPECT_EQ(builtCase, G::kTwoSolutions);
         ASSERT_EQ(equation.left().kind(), kExpressionAbsoluteValue) << equation.toSourceText().constData();
         EXPECT_TRUE(equation.left().child(0).isStructurallyEqual(x));

@@ -103,7 +103,7 @@ bool near(double a, double b)
 
 // The story solved again from the numbers it states; empty when the answer
 // agrees and no wrong choice does.
-QString checkStory(const G& g, const MExpQuestion& q)
+QString checkStory(const G::Story& g, const MExpQuestion& q)
 {
     const QString story = QString::fromUtf8(g.m_strProblem.constData());
     if (story.contains(QLatin1String(kFillMismatch)))
@@ -219,10 +219,16 @@ QString checkStory(const G& g, const MExpQuestion& q)
 // Questions made one at a time on a set of the options, each visited with
 // the working state it was made from.
 void forEachStory(const MTopicOptions& options, int count, unsigned seed,
-                  const std::function<void(const G&, const MExpQuestion&)>& visit)
+                  const std::function<void(const G::Story&, const MExpQuestion&)>& visit)
 {
-    forEachWordProblem("MDistanceRateTimeGenerator", options, count, seed,
-                       [&](const MGenerator& g, const MExpQuestion& q) { visit(static_cast<const G&>(g), q); });
+    G::Story story;
+    forEachWordProblem(
+        "MDistanceRateTimeGenerator", options, count, seed,
+        [&story](const MGenerator& set) {
+            story = G::Story();
+            return static_cast<const G&>(set).makeQuestionTold(story);
+        },
+        [&](const MExpQuestion& q) { visit(story, q); });
 }
 
 // The working state of a worked example, before its story is written.
@@ -237,7 +243,7 @@ struct Example
     const char* direction;
     int kind;
     double rate1, rate2, time1, time2;
-    void (G::*write)();
+    void (G::Story::*write)();
     const MStorySentence* sentences;
     int sentenceCount;
     const char* text;
@@ -273,7 +279,7 @@ QList<QRegularExpression> sentencePatterns(const MStorySentence* table, int coun
     return sentences;
 }
 
-void setExample(G& g, const Example& e)
+void setExample(G::Story& g, const Example& e)
 {
     const G::TravelerKind& kind = G::kKinds[e.kind];
     g.m_strFirstMention1 = e.first1;
@@ -342,7 +348,7 @@ TEST(DistanceRateTimeGenerator, EveryStorySolvesToItsAnswer)
     for (const MTopicOptions& options : cases) {
         SCOPED_TRACE(options.name.toStdString());
         int failures = 0;
-        forEachStory(options, 150, 31, [&](const G& g, const MExpQuestion& q) {
+        forEachStory(options, 150, 31, [&](const G::Story& g, const MExpQuestion& q) {
             QString why = checkStory(g, q);
             if (why.isEmpty() && !runOfSentences(QString::fromUtf8(g.m_strProblem.constData()), 0, sentences[g.m_nScenario]))
                 why = QStringLiteral("the story is not a run of its scenario's sentences");
@@ -358,7 +364,7 @@ TEST(DistanceRateTimeGenerator, EqualDistancesNeverHaveEqualSpeedsOrAWholeRatio)
 {
     std::set<std::pair<int, int>> pairs;
     for (int scenario : { int(G::kRoundTrip), int(G::kCatchUp) }) {
-        forEachStory(travelCase(scenario, 2, 2, 0), 1000, 5, [&](const G& g, const MExpQuestion&) {
+        forEachStory(travelCase(scenario, 2, 2, 0), 1000, 5, [&](const G::Story& g, const MExpQuestion&) {
             const double slow = std::min(g.m_dRate1, g.m_dRate2);
             const double fast = std::max(g.m_dRate1, g.m_dRate2);
             const double ratio = fast / slow;
@@ -373,7 +379,7 @@ TEST(DistanceRateTimeGenerator, EqualDistancesNeverHaveEqualSpeedsOrAWholeRatio)
 
 TEST(DistanceRateTimeGenerator, OnlyRoundTripsTellOfOneTraveler)
 {
-    forEachStory(travelCase(G::kRoundTrip, 2, 2, 1), 100, 9, [&](const G& g, const MExpQuestion&) {
+    forEachStory(travelCase(G::kRoundTrip, 2, 2, 1), 100, 9, [&](const G::Story& g, const MExpQuestion&) {
         EXPECT_EQ(g.m_nScenario, G::kRoundTrip);
         EXPECT_TRUE(QString::fromUtf8(g.m_strProblem.constData()).contains(QLatin1String(" and back.  ")));
         if (g.m_nKind != G::kPeople) {
@@ -385,7 +391,7 @@ TEST(DistanceRateTimeGenerator, OnlyRoundTripsTellOfOneTraveler)
 
 TEST(DistanceRateTimeGenerator, ACatchUpGivenTheDifferenceEndsWithTheFirstTravelersObjectPronoun)
 {
-    forEachStory(travelCase(G::kCatchUp, 1, 1, 0), 100, 17, [&](const G& g, const MExpQuestion&) {
+    forEachStory(travelCase(G::kCatchUp, 1, 1, 0), 100, 17, [&](const G::Story& g, const MExpQuestion&) {
         const char* object = g.m_nKind != G::kPeople ? "it" : g.m_person1.subject == "he" ? "him" : "her";
         const QString story = QString::fromUtf8(g.m_strProblem.constData());
         EXPECT_TRUE(story.contains(QStringLiteral("in an effort to catch up to %1.  ").arg(QLatin1String(object))))
@@ -397,26 +403,25 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
 {
     const Example examples[] = {
         { "a jet", "the jet", "an Air Force plane", "the Air Force plane", "New York", "Dublin", "north", G::kPlanes,
-          450, 500, 5, 4, &G::writeOppositeDirection, G::kOppositeSentences, G::kOppositeSentenceCount,
+          450, 500, 5, 4, &G::Story::writeOppositeDirection, G::kOppositeSentences, G::kOppositeSentenceCount,
           "A jet left New York and flew toward Dublin at an average speed of 450 mph.  Sometime later an Air Force "
           "plane left flying in the opposite direction with an average speed of 500 mph.  After the jet had flown for "
           "five hours the planes were 4250 mi. apart.  Find the number of hours the Air Force plane flew.",
           "4 hours" },
         { "a cruise ship", "the cruise ship", "a submarine", "the submarine", "Hawaii", "Tahiti", "north", G::kShips,
-          20, 25, 10, 8, &G::writeRoundTrip, G::kRoundTripSentences, G::kRoundTripSentenceCount,
+          20, 25, 10, 8, &G::Story::writeRoundTrip, G::kRoundTripSentences, G::kRoundTripSentenceCount,
           "A cruise ship traveled to Tahiti and back.  On the trip there it traveled 20 mph and on the return trip it "
           "went 25 mph.  How long did the trip there take if the return trip took eight hours?",
           "10 hours" },
         { "a freight train", "the freight train", "a passenger train", "the passenger train", "Miami", "Berlin",
-          "north", G::kTrains, 40, 60, 6, 4, &G::writeCatchUp, G::kCatchUpSentences, G::kCatchUpSentenceCount,
+          "north", G::kTrains, 40, 60, 6, 4, &G::Story::writeCatchUp, G::kCatchUpSentences, G::kCatchUpSentenceCount,
           "A freight train left Miami and traveled north at an average speed of 40 mph.  Sometime later a passenger "
           "train left traveling in the same direction but at an average speed of 60 mph.  After traveling for four "
           "hours the passenger train caught up with the freight train.  How long did the freight train travel before "
           "the passenger train caught up?",
           "6 hours" },
     };
-    SetPtr<G> set = newTopicSet<G>();
-    G& g = *set;
+    G::Story g;
     for (const Example& e : examples) {
         SCOPED_TRACE(e.answer);
         const QList<QRegularExpression> sentences = sentencePatterns(e.sentences, e.sentenceCount);
@@ -432,7 +437,7 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
                 ++found;
                 EXPECT_EQ(g.answerText(g.m_dAnswer), e.answer);
                 // The return trip was faster: the wrong choices lie above its time.
-                if (e.write == &G::writeRoundTrip) {
+                if (e.write == &G::Story::writeRoundTrip) {
                     EXPECT_EQ(g.m_dAnswerMin, 8);
                 }
             }
@@ -444,15 +449,16 @@ TEST(DistanceRateTimeGenerator, WorkedExamplesComeOutWithTheirAnswers)
 TEST(DistanceRateTimeGenerator, AnswerTextsDirectionsAndRecord)
 {
     SetPtr<G> set = newTopicSet<G>();
-    set->m_bFindSpeed = 0;
-    EXPECT_EQ(set->answerText(1), "1 hour");
-    EXPECT_EQ(set->answerText(2.5), "2.5 hours");
-    EXPECT_EQ(set->answerText(12), "12 hours");
-    set->m_bFindSpeed = 1;
-    set->m_strSpeedUnit = "mph";
-    EXPECT_EQ(set->answerText(45), "45 mph");
-    set->m_strSpeedUnit = "km/h";
-    EXPECT_EQ(set->answerText(42.5), "42.5 km/h");
+    G::Story story;
+    story.m_bFindSpeed = 0;
+    EXPECT_EQ(story.answerText(1), "1 hour");
+    EXPECT_EQ(story.answerText(2.5), "2.5 hours");
+    EXPECT_EQ(story.answerText(12), "12 hours");
+    story.m_bFindSpeed = 1;
+    story.m_strSpeedUnit = "mph";
+    EXPECT_EQ(story.answerText(45), "45 mph");
+    story.m_strSpeedUnit = "km/h";
+    EXPECT_EQ(story.answerText(42.5), "42.5 km/h");
     EXPECT_EQ(set->getDirections(), "");
     EXPECT_EQ(set->getDescription(), "Distance, Rate, Time Word Problems");
     EXPECT_EQ(topicRecord(*set), storedInts({ 2, 0, 0, 2, 2, 1, 1, 1 }));
@@ -463,14 +469,15 @@ TEST(DistanceRateTimeGenerator, WithTenthsEveryChoiceIsWrittenToItsTenths)
     // A whole "6 hours" among "9.7 hours" or "28 km/h" among "22.9 km/h"
     // stood alone in its form in about one question in four.
     SetPtr<G> set = newTopicSet<G>();
-    set->m_current.m_nNumberFormat = 1;
-    set->m_bFindSpeed = 0;
-    EXPECT_EQ(set->answerText(6), "6.0 hours");
-    EXPECT_EQ(set->answerText(1), "1.0 hours");
-    EXPECT_EQ(set->answerText(4.6), "4.6 hours");
-    set->m_bFindSpeed = 1;
-    set->m_strSpeedUnit = "km/h";
-    EXPECT_EQ(set->answerText(28), "28.0 km/h");
+    G::Story story;
+    story.m_current.m_nNumberFormat = 1;
+    story.m_bFindSpeed = 0;
+    EXPECT_EQ(story.answerText(6), "6.0 hours");
+    EXPECT_EQ(story.answerText(1), "1.0 hours");
+    EXPECT_EQ(story.answerText(4.6), "4.6 hours");
+    story.m_bFindSpeed = 1;
+    story.m_strSpeedUnit = "km/h";
+    EXPECT_EQ(story.answerText(28), "28.0 km/h");
 }
 
 TEST(DistanceRateTimeGenerator, AFirstVersionRecordAllowsAllScenarios)

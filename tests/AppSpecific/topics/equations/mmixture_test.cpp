@@ -119,7 +119,7 @@ bool near(double a, double b)
 
 // The answer text's value in the working state's terms (a fraction for a
 // percent, dollars for a price, the first amount of two).
-double valueOf(const G& g, const QString& text)
+double valueOf(const G::Story& g, const QString& text)
 {
     const double n = leadingNumber(text);
     const bool rate = g.m_nProblemKind == 0 || g.m_nProblemKind == 2;
@@ -128,7 +128,7 @@ double valueOf(const G& g, const QString& text)
 
 // The story solved again from the numbers it states; empty when the answer
 // agrees and no wrong choice does.
-QString checkStory(const G& g, const MExpQuestion& q)
+QString checkStory(const G::Story& g, const MExpQuestion& q)
 {
     const QString story = QString::fromUtf8(g.m_strQuestion.constData());
     if (story.contains(QLatin1String(kFillMismatch)))
@@ -194,10 +194,16 @@ QString checkStory(const G& g, const MExpQuestion& q)
 // Questions made one at a time on a set of the options, each visited with
 // the working state it was made from.
 void forEachStory(const MTopicOptions& options, int count, unsigned seed,
-                  const std::function<void(const G&, const MExpQuestion&)>& visit)
+                  const std::function<void(const G::Story&, const MExpQuestion&)>& visit)
 {
-    forEachWordProblem("MMixtureGenerator", options, count, seed,
-                       [&](const MGenerator& g, const MExpQuestion& q) { visit(static_cast<const G&>(g), q); });
+    G::Story story;
+    forEachWordProblem(
+        "MMixtureGenerator", options, count, seed,
+        [&story](const MGenerator& set) {
+            story = G::Story();
+            return static_cast<const G&>(set).makeQuestionTold(story);
+        },
+        [&](const MExpQuestion& q) { visit(story, q); });
 }
 
 } // namespace
@@ -232,7 +238,7 @@ TEST(MixtureGenerator, EveryStorySolvesToItsAnswer)
     for (const MTopicOptions& options : cases) {
         SCOPED_TRACE(options.name.toStdString());
         int failures = 0;
-        forEachStory(options, 150, 31, [&](const G& g, const MExpQuestion& q) {
+        forEachStory(options, 150, 31, [&](const G::Story& g, const MExpQuestion& q) {
             const QString why = checkStory(g, q);
             if (!why.isEmpty() && ++failures <= 5) {
                 ADD_FAILURE() << g.m_strQuestion.constData() << " -> "
@@ -246,7 +252,7 @@ TEST(MixtureGenerator, IntegerConcentrationsAreWholePercentsAndTwoAmountsAddUpTo
 {
     int whole = 0;
     int count = 0;
-    forEachStory(topicCase<G>("kind 0", [](G& g) { onlyKind(g, 0); }), 600, 5, [&](const G& g, const MExpQuestion&) {
+    forEachStory(topicCase<G>("kind 0", [](G& g) { onlyKind(g, 0); }), 600, 5, [&](const G::Story& g, const MExpQuestion&) {
         if (g.m_nScenario == G::kUnitCost)
             return;
         ++count;
@@ -254,7 +260,7 @@ TEST(MixtureGenerator, IntegerConcentrationsAreWholePercentsAndTwoAmountsAddUpTo
         whole += std::fabs(percent - std::round(percent)) < 1e-9;
     });
     EXPECT_GE(whole * 100, count * 99) << whole << " of " << count;
-    forEachStory(topicCase<G>("kind 3", [](G& g) { onlyKind(g, 3); }), 300, 6, [&](const G& g, const MExpQuestion& q) {
+    forEachStory(topicCase<G>("kind 3", [](G& g) { onlyKind(g, 3); }), 300, 6, [&](const G::Story& g, const MExpQuestion& q) {
         EXPECT_GE(g.m_dAmount1 + g.m_dAmount2, 6) << q.getChoiceText(q.getCorrectIndex()).constData();
     });
 }
@@ -266,7 +272,7 @@ TEST(MixtureGenerator, BronzeHasTinNoCheaperAndAtLeastSixtyPercentCopper)
                      onlyScenario(g, G::kUnitCost);
                      g.m_bFindAmount = g.m_bFindConcentration = g.m_bFindTwoAmounts = 1;
                  }),
-                 600, 9, [&](const G& g, const MExpQuestion&) {
+                 600, 9, [&](const G::Story& g, const MExpQuestion&) {
                      if (!QString::fromUtf8(g.m_strQuestion.constData()).contains(QStringLiteral("bronze")))
                          return;
                      ++bronze;
@@ -278,7 +284,7 @@ TEST(MixtureGenerator, BronzeHasTinNoCheaperAndAtLeastSixtyPercentCopper)
 
 TEST(MixtureGenerator, WithoutPureSubstancesNoStoryMentionsOne)
 {
-    forEachStory(mixtureCases().last(), 400, 12, [&](const G& g, const MExpQuestion&) {
+    forEachStory(mixtureCases().last(), 400, 12, [&](const G::Story& g, const MExpQuestion&) {
         if (g.m_nScenario == G::kUnitCost)
             return;
         const QString story = QString::fromUtf8(g.m_strQuestion.constData());
@@ -290,7 +296,7 @@ TEST(MixtureGenerator, WithoutPureSubstancesNoStoryMentionsOne)
 TEST(MixtureGenerator, AnswerTexts)
 {
     SetPtr<G> set = newTopicSet<G>();
-    G& g = *set;
+    G::Story g;
     g.m_nScenario = G::kChemistry;
     g.m_nProblemKind = 3;
     g.m_strUnit = "L of 20% solution";
@@ -315,8 +321,7 @@ TEST(MixtureGenerator, DecimalAmountsAreWrittenWithTheirTenthsWhereTheAnswerHasT
 {
     // "7.5 gal. fruit punch, 6 gal. grape juice" stood alone among wrong
     // choices that all had tenths; a whole answer keeps whole amounts.
-    SetPtr<G> set = newTopicSet<G>();
-    G& g = *set;
+    G::Story g;
     g.m_current.m_nNumberFormat = 1;
     g.m_nScenario = G::kJuices;
     g.m_nProblemKind = 3;

@@ -50,7 +50,7 @@ QList<Built> buildMany(const G& set, int n, unsigned seed = 5)
     QList<Built> built;
     for (int i = 0; i < n; ++i) {
         Built b;
-        b.made = set.makeEquation(b.equation, b.signature);
+        b.made = G::makeEquation(*set.options(), b.equation, b.signature);
         built << b;
     }
     return built;
@@ -291,7 +291,12 @@ TEST(TwoStepEquationsGenerator, WrongChoicesAreNonZeroNumbersOfTheRange)
             EXPECT_NE(v, 0);
             EXPECT_LE(std::fabs(v), 20);
         }
+        // The question carries the title; the set takes it when it accepts one.
+        ASSERT_NE(q.setTexts(), nullptr);
+        EXPECT_EQ(q.setTexts()->description, "Solving Two-Step Equations Containing Integers");
     }
+    EXPECT_EQ(set->getDescription(), "Solving Two-Step Equations");
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
     EXPECT_EQ(set->getDescription(), "Solving Two-Step Equations Containing Integers");
 }
 

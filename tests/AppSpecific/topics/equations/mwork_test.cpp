@@ -82,7 +82,7 @@ double number(const MExpQuestion& q, int choice)
 
 // The story solved again from the numbers it states; empty when the answer
 // and every wrong choice agree with it.
-QString checkStory(const G& g, const MExpQuestion& q)
+QString checkStory(const G::Story& g, const MExpQuestion& q)
 {
     const QString story = QString::fromUtf8(g.m_strQuestion.constData());
     const bool words = g.m_nProblem == 0 ? g.m_dTime1 <= 10 && g.m_dTime2 <= 10 : true;
@@ -166,18 +166,19 @@ TEST(WorkGenerator, EveryStorySolvesToItsAnswer)
         threadSrand(77);
         int failures = 0;
         for (int i = 0; i < 300 && failures < 5; ++i) {
-            std::unique_ptr<MQuestion> question(g.makeQuestion());
+            G::Story story;
+            std::unique_ptr<MQuestion> question(g.makeQuestionTold(story));
             const auto& q = static_cast<const MExpQuestion&>(*question);
             ASSERT_FALSE(q.isRejected());
-            const QString why = checkStory(g, q);
+            const QString why = checkStory(story, q);
             // The first worker's time is worked out again from the rounded
             // time together, a few hundredths off the drawn one.
-            const double slack = g.m_nProblem == 1 ? 0.05 : 0;
-            const bool inRange = g.m_dTime1 >= n / 2 - slack && g.m_dTime1 <= n + slack && g.m_dTime2 >= n / 2
-                && g.m_dTime2 <= n;
+            const double slack = story.m_nProblem == 1 ? 0.05 : 0;
+            const bool inRange = story.m_dTime1 >= n / 2 - slack && story.m_dTime1 <= n + slack
+                && story.m_dTime2 >= n / 2 && story.m_dTime2 <= n;
             if (!why.isEmpty() || !inRange) {
                 ++failures;
-                ADD_FAILURE() << g.m_strQuestion.constData() << " -> " << q.getChoiceText(q.getCorrectIndex()).constData()
+                ADD_FAILURE() << story.m_strQuestion.constData() << " -> " << q.getChoiceText(q.getCorrectIndex()).constData()
                               << ": " << (why.isEmpty() ? "a time outside [n/2, n]" : why.toStdString());
             }
         }
@@ -233,11 +234,12 @@ TEST(WorkGenerator, TablesHoldTheJobsAndSentencesWithMatchingDirectives)
 TEST(WorkGenerator, DurationsDirectionsAndLargestTimes)
 {
     SetPtr<G> set = newTopicSet<G>();
-    set->setUnit("hour");
-    EXPECT_EQ(set->formatDuration(1), "1 hour");
-    EXPECT_EQ(set->formatDuration(2.45), "2.45 hours");
-    set->setUnit("minute");
-    EXPECT_EQ(set->formatDuration(12.5), "12.5 minutes");
+    G::Story story;
+    story.setUnit("hour");
+    EXPECT_EQ(story.formatDuration(1), "1 hour");
+    EXPECT_EQ(story.formatDuration(2.45), "2.45 hours");
+    story.setUnit("minute");
+    EXPECT_EQ(story.formatDuration(12.5), "12.5 minutes");
     EXPECT_EQ(set->getDirections(), "Solve each question.  Round your answer to the nearest hundredth.");
     EXPECT_EQ(set->getDescription(), "Work Problems");
     const int largest[] = { 8, 10, 12, 14, 16, 18, 20, 50, 100, 200 };

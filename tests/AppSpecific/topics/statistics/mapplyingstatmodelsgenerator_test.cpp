@@ -228,9 +228,11 @@ TEST(StatModelsGenerator, TheSlopeAloneIsAskedOfLinearModelsWhateverKindsAreAllo
     });
     threadSrand(21);
     for (int i = 0; i < 30; ++i) {
-        const auto q = question(*set);
+        const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+        const std::unique_ptr<MExpQuestion>& q = kept.question;
+        const MRealWorldScatterPlotData& made = kept.dataSet;
         ASSERT_FALSE(q->isRejected());
-        EXPECT_EQ(set->dataSet().fitKind, 0);
+        EXPECT_EQ(made.fitKind, 0);
         MStatModelsReading r;
         ASSERT_TRUE(readStatModelsQuestion(*q, r));
         EXPECT_EQ(r.prompts, QStringList{ "What does the slope of the line represent?" });
@@ -246,9 +248,11 @@ TEST(StatModelsGenerator, CurvedModelsDropTheSlopeAndTheLettersRunOn)
     threadSrand(8);
     QSet<int> kinds;
     for (int i = 0; i < 40; ++i) {
-        const auto q = question(*set);
+        const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+        const std::unique_ptr<MExpQuestion>& q = kept.question;
+        const MRealWorldScatterPlotData& made = kept.dataSet;
         ASSERT_FALSE(q->isRejected());
-        const int kind = set->dataSet().fitKind;
+        const int kind = made.fitKind;
         kinds.insert(kind);
         MStatModelsReading r;
         ASSERT_TRUE(readStatModelsQuestion(*q, r));
@@ -315,9 +319,11 @@ TEST(StatModelsGenerator, TwoSolutionsReadWithAndAndAWrongChoiceMayDropOne)
     threadSrand(2);
     int twoSolutions = 0, fewer = 0;
     for (int i = 0; i < 150 && (twoSolutions < 3 || fewer < 1); ++i) {
-        const auto q = question(*set);
+        const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+        const std::unique_ptr<MExpQuestion>& q = kept.question;
+        const MRealWorldScatterPlotData& made = kept.dataSet;
         ASSERT_FALSE(q->isRejected());
-        if (set->dataSet().inverseAnswers.size() != 2)
+        if (made.inverseAnswers.size() != 2)
             continue;
         ++twoSolutions;
         const QString answer = choiceLines(q->choiceAt(q->getCorrectIndex())).join(' ');
@@ -343,13 +349,15 @@ TEST(StatModelsGenerator, WrongSolutionsStayWhereTheQuestionLooksForAnswers)
     int years = 0;
     int rejected = 0;
     for (int i = 0; i < 400; ++i) {
-        const auto q = question(*set);
+        const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+        const std::unique_ptr<MExpQuestion>& q = kept.question;
+        const MRealWorldScatterPlotData& made = kept.dataSet;
         // A question whose pools cannot be filled is remade by the set.
         if (q->isRejected()) {
             ++rejected;
             continue;
         }
-        const MRealWorldScatterPlotData& data = set->dataSet();
+        const MRealWorldScatterPlotData& data = made;
         const bool licences = data.dataSetId == 104 || data.dataSetId == 204;
         years += licences ? 1 : 0;
         for (int c = 0; c < q->getNumChoices(); ++c) {
@@ -397,9 +405,11 @@ TEST(StatModelsGenerator, EveryDataSetsPrintedModelGivesTheAnswersAndFitsTheData
             return std::all_of(kind.ids.begin(), kind.ids.end(), [&](int id) { return seen.value(id) >= kPerDataSet; });
         };
         for (int i = 0; i < kQuestionCap && !allSeen(); ++i) {
-            const auto q = question(*set);
+            const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+            const std::unique_ptr<MExpQuestion>& q = kept.question;
+            const MRealWorldScatterPlotData& made = kept.dataSet;
             ASSERT_FALSE(q->isRejected());
-            const MRealWorldScatterPlotData& data = set->dataSet();
+            const MRealWorldScatterPlotData& data = made;
             if (seen.value(data.dataSetId) >= kPerDataSet)
                 continue;
             ++seen[data.dataSetId];
@@ -471,11 +481,13 @@ TEST(StatModelsGenerator, ValuesAndAmountsOfOneAnswerShareTheTextFont)
     });
     threadSrand(21);
     for (int i = 0; i < 60; ++i) {
-        const auto q = question(*set);
+        const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+        const std::unique_ptr<MExpQuestion>& q = kept.question;
+        const MRealWorldScatterPlotData& made = kept.dataSet;
         ASSERT_FALSE(q->isRejected());
         for (int c = 0; c < q->getNumChoices(); ++c) {
             const MMathList choice = q->choiceAt(c);
-            EXPECT_FALSE(choice.containsMath()) << set->dataSet().dataSetId << ": "
+            EXPECT_FALSE(choice.containsMath()) << made.dataSetId << ": "
                                                 << choiceLines(choice).join(' ').toStdString();
         }
     }

@@ -67,13 +67,15 @@ void writeTopicSympyLines(MSympyRun& run)
             continue;
         threadSrand(run.seed() + 1000u * unsigned(i));
         for (int n = 0; n < share; ++n) {
-            std::unique_ptr<MExpQuestion> q(static_cast<MExpQuestion*>(set->makeQuestion()));
+            const MApplyingStatModelsGenerator::MadeWithData kept = set->makeQuestionWithData();
+            const std::unique_ptr<MExpQuestion>& q = kept.question;
+            const MRealWorldScatterPlotData& made = kept.dataSet;
             MStatModelsReading r;
             if (q->isRejected() || !readStatModelsQuestion(*q, r)) {
                 std::printf("model\tunreadable or rejected question\tcase=%s\n", c.options.name.toUtf8().constData());
                 continue;
             }
-            const MRealWorldScatterPlotData& data = set->dataSet();
+            const MRealWorldScatterPlotData& data = made;
             MSympyLine line("model", *q, c.options.name);
             line.field("model", toSympy(r.model))
                 .field("offset", number(r.xOffset))
