@@ -86,6 +86,15 @@ public:
         }
     }
 
+    // The directions of the dialog's options, as its samples carry them.
+    CString getDialogDirections() const override
+    {
+        if constexpr (kBaseKeepsFlag)
+            return Base::getDialogDirections();
+        else
+            return m_optionTexts ? textsOf(*m_dialogFields).directions : Base::getDialogDirections();
+    }
+
     // The set's own record, then the topic's options; read options reach the
     // dialog (and so the range step below).
     void Serialize(CArchive& ar) override

@@ -85,6 +85,9 @@ public:
     virtual void dialogToSettings() = 0;
     virtual QByteArray getOptionsFingerprint() { return computeOptionsFingerprint(); }
     virtual CString getDescription() const { return description; }
+    // The directions the set would print with the options its dialog shows
+    // now (which its samples are made from); the set's own by default.
+    virtual CString getDialogDirections() const { return directions; }
     virtual CString getSourceProgramName() const { return CString(); }
     virtual CString getClassName() const;
 

@@ -306,7 +306,7 @@ void MQueryOptions::updateExamples()
         if (m_bUseCustomDirections)
             m_pDirectionsEdit->setText(m_strCustomDirections.toQString());
         else if (m_pGenerator)
-            m_pDirectionsEdit->setText(m_pGenerator->getDirections().toQString());
+            m_pDirectionsEdit->setText(m_pGenerator->getDialogDirections().toQString());
         m_pDirectionsEdit->setCursorPosition(0);
         m_pDirectionsEdit->deselect();
     }
@@ -431,7 +431,7 @@ void MQueryOptions::onQuantityRefused()
 void MQueryOptions::onDirectionsChanged(QString str)
 {
     const CString text(str);
-    const CString own = m_pGenerator ? m_pGenerator->getDirections() : CString();
+    const CString own = m_pGenerator ? m_pGenerator->getDialogDirections() : CString();
     m_bUseCustomDirections = text != own ? 1 : 0;
     if (m_bUseCustomDirections) {
         m_strCustomDirections = text;

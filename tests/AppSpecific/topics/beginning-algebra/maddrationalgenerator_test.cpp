@@ -72,6 +72,30 @@ TEST(AddRationalGenerator, IsMadeByClassNameWithItsDialogAndTexts)
         EXPECT_EQ(G::largestNumberOfIndex(index[i]), largest[i]) << index[i];
 }
 
+// The dialog's directions follow the options it shows (what its samples
+// are made from), while the set keeps its own until the teacher confirms.
+TEST(AddRationalGenerator, TheDialogShowsTheDirectionsOfItsOwnOptions)
+{
+    SetPtr<G> set = newTopicSet<G>();
+    const CString own = set->getDirections();
+    const struct {
+        qint32 operations;
+        const char* directions;
+    } cases[] = { { 0, "Find each sum." }, { 1, "Find each difference." }, { 2, "Evaluate each expression." } };
+    for (const auto& c : cases) {
+        set->options()->m_nOperations = c.operations;
+        EXPECT_EQ(set->getDialogDirections(), c.directions) << c.operations;
+        EXPECT_EQ(set->getDirections(), own) << c.operations;
+        std::unique_ptr<MQuestion> sample(set->makeValidQuestion());
+        ASSERT_NE(sample, nullptr);
+        ASSERT_NE(sample->setTexts(), nullptr);
+        EXPECT_EQ(sample->setTexts()->directions, c.directions);
+    }
+    set->dialogToSettings();
+    ASSERT_TRUE(set->acceptQuestion(set->makeValidQuestion()));
+    EXPECT_EQ(set->getDirections(), "Evaluate each expression.");
+}
+
 TEST(AddRationalGenerator, VersionOneLoadsWithAllPositiveOffAndStoresAsVersionTwo)
 {
     SetPtr<G> old = newTopicSet<G>();
