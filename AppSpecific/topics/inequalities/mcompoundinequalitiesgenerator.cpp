@@ -425,7 +425,8 @@ bool MCompoundInequalitiesGenerator::makeOrCompound(const MCompoundInequalitiesF
                 p1.reverseRelation();
             if (b2.isLessRelation() == secondHigher)
                 p2.reverseRelation();
-        } else if (!makePart(o, x, nullptr, signature, budget, p1) || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
+        } else if (!makePart(o, x, nullptr, signature, budget, p1)
+                   || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
             return false;
         }
         compound = MCompoundInequality(p1, kConnectorOr, p2);
@@ -469,7 +470,8 @@ bool MCompoundInequalitiesGenerator::makeAndCompound(const MCompoundInequalities
                 p1.reverseRelation();
             if (b2.isGreaterRelation() == secondHigher)
                 p2.reverseRelation();
-        } else if (!makePart(o, x, nullptr, signature, budget, p1) || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
+        } else if (!makePart(o, x, nullptr, signature, budget, p1)
+                   || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
             return false;
         }
         compound = MCompoundInequality(p1, kConnectorAnd, p2);
