@@ -138,13 +138,6 @@ MMathObject stackedEquations(const MEquation& first, const MEquation& second)
     return MMathObject(rows);
 }
 
-MMathObject rejectingObject()
-{
-    MExpression invalid;
-    invalid.clear();
-    return MMathObject(invalid);
-}
-
 MQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
                               bool xOnly, int range, bool answersRevealed,
                               const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes)

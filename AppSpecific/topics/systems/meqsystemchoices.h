@@ -56,9 +56,6 @@ int systemRangeFromSize(int size);
 // The body of a system question: the two equations stacked, no bracket.
 MMathObject stackedEquations(const MEquation& first, const MEquation& second);
 
-// An expression that makes the question holding it reject itself.
-MMathObject rejectingObject();
-
 // One drawn system: its two lines as stored (the signature holds their
 // coefficients), the two equations as shown, the solution kind and point.
 // sound is false when a draw reached its cap.
