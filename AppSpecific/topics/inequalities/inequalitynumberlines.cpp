@@ -109,7 +109,6 @@ constexpr int kCandidateLineSpan = 10;
 constexpr int kCandidateFitMargin = 1;
 // A candidate's graph shows another relation with this chance.
 constexpr int kGraphRelationChance = 30;
-constexpr int kHalfChance = 50;
 // A wrong boundary's line reaches 2 to 5 units either side of it.
 constexpr int kLeastLineRoom = 2;
 constexpr int kMostLineRoom = 5;
@@ -314,9 +313,9 @@ bool appendCandidateGraph(MInequality& a, MLineGraph& line, MShownGraphs& shown,
 void setRandomRelationOfStrictness(MInequality& a, bool inclusive)
 {
     if (inclusive)
-        a.setRelation(randomChance(kHalfChance) ? kRelationLessOrEqual : kRelationGreaterOrEqual);
+        a.setRelation(randomChance(chance::kHalf) ? kRelationLessOrEqual : kRelationGreaterOrEqual);
     else
-        a.setRelation(randomChance(kHalfChance) ? kRelationLess : kRelationGreater);
+        a.setRelation(randomChance(chance::kHalf) ? kRelationLess : kRelationGreater);
 }
 
 void setCandidateBoundary(MInequality& a, const MExpression& b, MLineGraph& line)

@@ -46,6 +46,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -58,7 +59,6 @@ M_IMPLEMENT_SERIAL(MAbsValueInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kSpecialChance = 25;
 // Special right sides tried for one left side.
@@ -78,7 +78,6 @@ constexpr int kBelowMost = 3;
 constexpr int kAboveLeast = 2;
 constexpr int kAboveMost = 3;
 
-const char kInitialDirections[] = "DIRECTIONS NOT SET";
 const char kDescription[] = "Solving Absolute Value Inequalities";
 const char kGraphSeparator[] = " :  ";
 
@@ -90,11 +89,12 @@ MExpression at(const MExpression& e, char letter, const MExpression& value)
 {
     MExpression result = e;
     result.substituteVariable(letter, value, 0);
-    result.simplify(kStandardMode);
+    result.simplify(kSimplifyStandard);
     return result;
 }
 
-bool valueOf(const MExpression& e, double& v)
+// The value of e in v; false when it has none or none that is finite.
+bool finiteValueOf(const MExpression& e, double& v)
 {
     return e.evaluate(&v) && std::isfinite(v);
 }
@@ -109,9 +109,8 @@ int placesLimit()
 // --- construction ------------------------------------------------------------------------
 
 MAbsValueInequalitiesGenerator::MAbsValueInequalitiesGenerator()
-    : MAbsValueInequalitiesGeneratorBase(kInitialDirections, kDescription)
+    : MAbsValueInequalitiesGeneratorBase(kSolveAndGraphDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MAbsValueInequalitiesGenerator::~MAbsValueInequalitiesGenerator() = default;
@@ -126,9 +125,9 @@ int MAbsValueInequalitiesGenerator::largestNumber() const
     return largestNumberOfIndex(options()->m_nNumberSize);
 }
 
-void MAbsValueInequalitiesGenerator::writeOptionTexts()
+void MAbsValueInequalitiesGenerator::writeOptionTexts(const MAbsValueInequalitiesFields& o, MSetTexts& texts)
 {
-    directions = m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+    texts.directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
 }
 
 // --- making questions ----------------------------------------------------------------------
@@ -142,7 +141,7 @@ bool MAbsValueInequalitiesGenerator::buildCompoundAnswer(const MExpression& /*si
         return false;
     const MExpression& v = undone.right();
     MExpression minusV = v.buildNegation();
-    minusV.simplify(kStandardMode);
+    minusV.simplify(kSimplifyStandard);
     MInequality first(inside, undone.relation(), v);
     MInequality second(inside, undone.relation(), minusV);
     second.reverseRelation();
@@ -150,12 +149,12 @@ bool MAbsValueInequalitiesGenerator::buildCompoundAnswer(const MExpression& /*si
     return true;
 }
 
-bool MAbsValueInequalitiesGenerator::buildProblem(const MExpression& x, MAttemptBudget& budget, MInequality& given,
+bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFields& o, const MExpression& x,
+                                                  MAttemptBudget& budget, MInequality& given,
                                                   MCompoundInequality& answer, MInequality& withoutBars,
-                                                  int signature[6]) const
+                                                  int signature[6])
 {
-    const MAbsValueInequalitiesFields& o = *options();
-    const int n = largestNumber();
+    const int n = largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool integers = kind == kRandomInteger;
     const int inside = optionInRange(o.m_nInsideOperations, 0, 2, 1);
@@ -176,13 +175,13 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MExpression& x, MAttempt
             continue;
         signature[4] = randomInequalitySign();
         double extreme = 0;
-        if (!valueOf(at(side, letter, vertex), extreme))
+        if (!finiteValueOf(at(side, letter, vertex), extreme))
             continue;
         const bool quotient = integers
             && ((in.kind() == kExpressionQuotient && outside == 0) || pattern.kind() == kExpressionQuotient);
         const bool special = o.m_bSpecialCases != 0 && randomChance(kSpecialChance);
         double patternExtreme = extreme;
-        if (special && !valueOf(at(pattern, placeholder, MExpression(0)), patternExtreme))
+        if (special && !finiteValueOf(at(pattern, placeholder, MExpression(0)), patternExtreme))
             continue;
         MExpression barsDropped = pattern;
         barsDropped.substituteVariable(placeholder, in, 0);
@@ -197,7 +196,7 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MExpression& x, MAttempt
             else
                 right = at(barsDropped, letter, randomNumber(-(n + 2), n + 2, kind));
             double r = 0;
-            if (!right.isValid() || !valueOf(right, r) || (integers && !right.isExactInteger()))
+            if (!right.isValid() || !finiteValueOf(right, r) || (integers && !right.isExactInteger()))
                 continue;
             if (!special)
                 found = !isApproxEqual(r, extreme, kApproxFactor) && std::abs(truncToInt(r)) <= n * (n + 2);
@@ -258,14 +257,14 @@ bool randomCompoundLike(const MCompoundInequality& answer, int top, int kind, MC
 
 } // namespace
 
-bool MAbsValueInequalitiesGenerator::makeWrongChoice(int kind, const MExpression& x, const Problem& problem,
-                                                     MAttemptBudget& budget, MMathObject& wrong,
-                                                     MLineGraph& line) const
+bool MAbsValueInequalitiesGenerator::makeWrongChoice(const MAbsValueInequalitiesFields& o, int kind,
+                                                     const MExpression& x, const Problem& problem,
+                                                     MAttemptBudget& budget, MMathObject& wrong, MLineGraph& line)
 {
     if (kind == kBarsIgnored) {
         MInequality solved;
         double v = 0;
-        if (!problem.withoutBars.solve(solved) || !valueOf(solved.right(), v))
+        if (!problem.withoutBars.solve(solved) || !finiteValueOf(solved.right(), v))
             return false;
         const int w = truncToInt(v);
         const int below = randomInt(kBelowLeast, kBelowMost);
@@ -282,23 +281,22 @@ bool MAbsValueInequalitiesGenerator::makeWrongChoice(int kind, const MExpression
         MInequality other;
         MInequality otherWithoutBars;
         int otherSignature[6] = { 0, 0, 0, 0, 0, 0 };
-        if (!buildProblem(x, budget, other, compound, otherWithoutBars, otherSignature))
+        if (!buildProblem(o, x, budget, other, compound, otherWithoutBars, otherSignature))
             return false;
     } else if (!problem.special) {
         // Beside an answer of numbers, a random compound of its shape.
-        if (!randomCompoundLike(problem.answer, largestNumber(), numberFormatToKind(options()->m_nNumberFormat),
-                                compound))
+        if (!randomCompoundLike(problem.answer, largestNumberOfIndex(o.m_nNumberSize),
+                                numberFormatToKind(o.m_nNumberFormat), compound))
             return false;
-    } else if (!compound.makeRandom(x, -largestNumber(), largestNumber(),
-                                    numberFormatToKind(options()->m_nNumberFormat))) {
+    } else if (!compound.makeRandom(x, -largestNumberOfIndex(o.m_nNumberSize), largestNumberOfIndex(o.m_nNumberSize),
+                                    numberFormatToKind(o.m_nNumberFormat))) {
         return false;
     }
     return compound.makeNumberLine(line, wrong);
 }
 
-MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
+MQuestion* MAbsValueInequalitiesGenerator::makeQuestion(const MAbsValueInequalitiesFields& o) const
 {
-    const MAbsValueInequalitiesFields& o = *options();
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool decimals = kind == kRandomDecimal;
     const bool graph = o.m_nDirections != 1;
@@ -314,7 +312,7 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
     MMathObject solution;
     bool sound = false;
     while (!sound && budget.spend()) {
-        if (!buildProblem(x, budget, given, answer, withoutBars, signature))
+        if (!buildProblem(o, x, budget, given, answer, withoutBars, signature))
             break;
         if (decimals && given.getMaxDecimalPlaces() > places)
             continue;
@@ -343,7 +341,6 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
     const qint32 printed = signaturetext::textCode(signaturetext::withLettersInOrder(given.toText().toQString()));
     question->setSignature(kSignatureCode, printed, 0, 0, 0, signature[4], signature[5]);
     const MMathList answerList = solvedAnswerList(*question, solution, workLine, line, graph, o.m_bProvideGraph != 0);
-    directions = graph ? kSolveAndGraphDirections : kSolveOnlyDirections;
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
@@ -362,7 +359,7 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
             MMathObject wrong;
             const int k = complementFirst ? kComplement : randomInt(kBarsIgnored, kRandomCompound);
             complementFirst = false;
-            if (!makeWrongChoice(k, x, problem, budget, wrong, choiceLine))
+            if (!makeWrongChoice(o, k, x, problem, budget, wrong, choiceLine))
                 continue;
             if (decimals) {
                 wrong.convertFractionsToDecimals();
@@ -386,23 +383,16 @@ MQuestion* MAbsValueInequalitiesGenerator::makeQuestion()
         sound = placed;
     }
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MAbsValueInequalitiesGenerator::Serialize(CArchive& ar)
+void MAbsValueInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType,     &m_nNumberSize,        &m_nNumberFormat, &m_nDirections,
                                &m_nInsideOperations, &m_nOutsideOperations, &m_bProvideGraph, &m_bSpecialCases,
                                &m_bReversedSubtraction, &m_bDivisionFirst };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

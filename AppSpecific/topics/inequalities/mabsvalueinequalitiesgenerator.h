@@ -46,19 +46,19 @@ public:
     MAbsValueInequalitiesGenerator();
     ~MAbsValueInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MAbsValueInequalitiesGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size position (the compound
     // inequalities' table too).
     int largestNumber() const;
     static int largestNumberOfIndex(int index);
 
-    // One problem in x from the dialog's options: the question inequality,
-    // its compound answer, the inequality with the bars dropped and the six
+    // One problem in x from the options: the question inequality, its
+    // compound answer, the inequality with the bars dropped and the six
     // signature values. False when the budget ran out.
-    bool buildProblem(const MExpression& x, MAttemptBudget& budget, MInequality& given, MCompoundInequality& answer,
-                      MInequality& withoutBars, int signature[6]) const;
+    static bool buildProblem(const MAbsValueInequalitiesFields& options, const MExpression& x, MAttemptBudget& budget,
+                             MInequality& given, MCompoundInequality& answer, MInequality& withoutBars,
+                             int signature[6]);
 
     // The kinds of wrong choice, as k draws them.
     enum WrongChoiceKind { kBarsIgnored = 0, kComplement = 1, kOtherProblem = 2, kRandomCompound = 3 };
@@ -75,8 +75,9 @@ public:
     // solution object and its number line (range and intervals). The
     // problem is only read, so that every kind is made from the question's
     // own parts whatever was drawn before it. False when the draw fails.
-    bool makeWrongChoice(int kind, const MExpression& x, const Problem& problem, MAttemptBudget& budget,
-                         MMathObject& wrong, MLineGraph& line) const;
+    static bool makeWrongChoice(const MAbsValueInequalitiesFields& options, int kind, const MExpression& x,
+                                const Problem& problem, MAttemptBudget& budget, MMathObject& wrong,
+                                MLineGraph& line);
 
     // side rel right, with side the outside pattern applied to |inside|, as
     // the compound of inside: the outside undone (placeholder rel v), then
@@ -88,5 +89,10 @@ public:
                                     const MExpression& inside, const MExpression& outside, MCompoundInequality& answer);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MAbsValueInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The directions follow solve-only.
+    static void writeOptionTexts(const MAbsValueInequalitiesFields& options, MSetTexts& texts);
 };

@@ -5,39 +5,25 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mabsvalueinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 12;
 
 // The presets' values; the question type and the directions stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 inside;
-    qint32 outside;
-    qint32 provideGraph;
-    qint32 specialCases;
-    qint32 reversedSubtraction;
-    qint32 divisionFirst;
+using Fields = MAbsValueInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberSize,          3, 7, 7 },
+    { &Fields::m_nNumberFormat,        0, 0, 0 },
+    { &Fields::m_nInsideOperations,    1, 2, 2 },
+    { &Fields::m_nOutsideOperations,   0, 0, 1 },
+    { &Fields::m_bProvideGraph,        1, 1, 1 },
+    { &Fields::m_bSpecialCases,        0, 1, 1 },
+    { &Fields::m_bReversedSubtraction, 0, 0, 1 },
+    { &Fields::m_bDivisionFirst,       0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 3, 0, 1, 0, 1, 0, 0, 0 };
-constexpr Preset kMedium = { 7, 0, 2, 0, 1, 1, 0, 1 };
-constexpr Preset kHard = { 7, 0, 2, 1, 1, 1, 1, 1 };
-
-void setPresetFields(MAbsValueInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nInsideOperations = p.inside;
-    f.m_nOutsideOperations = p.outside;
-    f.m_bProvideGraph = p.provideGraph;
-    f.m_bSpecialCases = p.specialCases;
-    f.m_bReversedSubtraction = p.reversedSubtraction;
-    f.m_bDivisionFirst = p.divisionFirst;
-}
 
 } // namespace
 
@@ -71,30 +57,26 @@ void MAbsValueInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_BIGDIV, &m_bDivisionFirst);
 }
 
-void MAbsValueInequalitiesOptions::optionsChanged()
+void MAbsValueInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(tr("(\u00b1%1)").arg(largest, 0, 10, QLatin1Char(' ')));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
     m_ui->IDC_SUBVAR2->setEnabled(m_nInsideOperations == 1 || m_nOutsideOperations == 1);
     m_ui->IDC_BIGDIV->setEnabled(m_nInsideOperations > 0 && m_nOutsideOperations == 1);
-    updateExamples();
 }
 
 void MAbsValueInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MAbsValueInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MAbsValueInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -29,11 +29,14 @@ public:
     Ui::MAbsValueInequalitiesOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets leave the question type and the directions.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label and the boxes that the operations allow.
+    void followOptions() override;
 
 private:
     Ui::MAbsValueInequalitiesOptions* m_ui;

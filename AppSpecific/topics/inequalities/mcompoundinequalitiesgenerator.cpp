@@ -40,6 +40,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "math/questionbuilders.h"
 #include "util/mrandom.h"
@@ -52,10 +53,7 @@ M_IMPLEMENT_SERIAL(MCompoundInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionMode = 603;
 constexpr int kChoicesMade = 5;
-constexpr int kHalfChance = 50;
 constexpr int kSpecialChance = 25;
 constexpr int kLessFormChance = 90;
 // A wrong compound is offered with a 30 % chance.
@@ -73,7 +71,6 @@ constexpr double kWorkLineInches = 2.3;
 constexpr int kLeastLineSpan = 12;
 constexpr int kFitMargin = 1;
 
-const char kInitialDirections[] = "DIRECTIONS NOT SET";
 const char kDescription[] = "Solving Compound Inequalities";
 const char kSolveAndGraphCompound[] = "Solve each compound inequality and graph its solution.";
 const char kSolveOnlyCompound[] = "Solve each compound inequality.";
@@ -138,7 +135,7 @@ bool answerFormSlip(const MMathObject& answer, MMathObject& slip, MLineGraph& li
         const auto* point = static_cast<const MEquation*>(answer.getObject());
         MExpression negated = point->rightSide();
         negated.multiplyInPlace(MExpression(-1));
-        negated.simplify(kStandardMode);
+        negated.simplify(kSimplifyStandard);
         if (negated.isEquivalentTo(point->rightSide()))
             return false;
         const MCompoundInequality chain(negated, kRelationLessOrEqual, point->leftSide(), kRelationLessOrEqual,
@@ -313,9 +310,8 @@ private:
 // --- construction ------------------------------------------------------------------------
 
 MCompoundInequalitiesGenerator::MCompoundInequalitiesGenerator()
-    : MCompoundInequalitiesGeneratorBase(kInitialDirections, kDescription)
+    : MCompoundInequalitiesGeneratorBase(kSolveAndGraphCompound, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MCompoundInequalitiesGenerator::~MCompoundInequalitiesGenerator() = default;
@@ -325,17 +321,17 @@ int MCompoundInequalitiesGenerator::largestNumber() const
     return MAbsValueInequalitiesGenerator::largestNumberOfIndex(options()->m_nNumberSize);
 }
 
-void MCompoundInequalitiesGenerator::writeOptionTexts()
+void MCompoundInequalitiesGenerator::writeOptionTexts(const MCompoundInequalitiesFields& o, MSetTexts& texts)
 {
-    directions = m_nDirections == 1 ? kSolveOnlyCompound : kSolveAndGraphCompound;
+    texts.directions = o.m_nDirections == 1 ? kSolveOnlyCompound : kSolveAndGraphCompound;
 }
 
 // --- the parts -------------------------------------------------------------------------------
 
-bool MCompoundInequalitiesGenerator::makeSide(const MExpression& x, int values[2], MExpression& side) const
+bool MCompoundInequalitiesGenerator::makeSide(const MCompoundInequalitiesFields& o, const MExpression& x,
+                                              int values[2], MExpression& side)
 {
-    const MCompoundInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = MAbsValueInequalitiesGenerator::largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     if (o.m_nComplexity == 0)
         side = randomOneOperationExpression(x, top, kind, values, o.m_bTreatTenMinusX != 0);
@@ -344,17 +340,17 @@ bool MCompoundInequalitiesGenerator::makeSide(const MExpression& x, int values[2
     if (!side.isValid())
         return false;
     if (kind == kRandomFraction) {
-        side.simplify(kFractionMode);
+        side.simplify(kSimplifyWithDivision);
         side.extractFractionCoefficients(false);
     }
     return true;
 }
 
-bool MCompoundInequalitiesGenerator::makePart(const MExpression& x, const MExpression* given, int values[3],
-                                              MAttemptBudget& budget, MInequality& part) const
+bool MCompoundInequalitiesGenerator::makePart(const MCompoundInequalitiesFields& o, const MExpression& x,
+                                              const MExpression* given, int values[3], MAttemptBudget& budget,
+                                              MInequality& part)
 {
-    const MCompoundInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = MAbsValueInequalitiesGenerator::largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const char letter = x.getSingleVariable();
     values[2] = randomInequalitySign();
@@ -362,13 +358,13 @@ bool MCompoundInequalitiesGenerator::makePart(const MExpression& x, const MExpre
         MExpression left;
         if (given)
             left = *given;
-        else if (!makeSide(x, values, left))
+        else if (!makeSide(o, x, values, left))
             continue;
         if (o.m_nComplexity != 2) {
             // The number E is worth at a boundary t.
             MExpression value = left;
             value.substituteVariable(letter, randomNumber(-top, top, kind), 0);
-            value.simplify(kStandardMode);
+            value.simplify(kSimplifyStandard);
             if (!value.isValid() || (kind == kRandomInteger && !value.isExactInteger()))
                 continue;
             part = MInequality(left, values[2], value);
@@ -376,7 +372,7 @@ bool MCompoundInequalitiesGenerator::makePart(const MExpression& x, const MExpre
         }
         int unused[2] = { 0, 0 };
         MExpression right;
-        if (!makeSide(x, unused, right))
+        if (!makeSide(o, x, unused, right))
             continue;
         part = MInequality(left, values[2], right);
         MInequality solved;
@@ -391,12 +387,13 @@ bool MCompoundInequalitiesGenerator::makePart(const MExpression& x, const MExpre
 
 // --- the compounds ----------------------------------------------------------------------------
 
-bool MCompoundInequalitiesGenerator::makeOrCompound(const MExpression& x, bool special, int signature[6],
-                                                    MAttemptBudget& budget, MCompoundInequality& compound) const
+bool MCompoundInequalitiesGenerator::makeOrCompound(const MCompoundInequalitiesFields& o, const MExpression& x,
+                                                    bool special, int signature[6], MAttemptBudget& budget,
+                                                    MCompoundInequality& compound)
 {
     MInequality p1;
     MInequality p2;
-    if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+    if (!makePart(o, x, nullptr, signature, budget, p1) || !makePart(o, x, nullptr, signature + 3, budget, p2))
         return false;
     compound = MCompoundInequality(p1, kConnectorOr, p2);
     while (budget.spend()) {
@@ -414,7 +411,7 @@ bool MCompoundInequalitiesGenerator::makeOrCompound(const MExpression& x, bool s
             if (compound.isReducible())
                 return true;
             // x < 2 or x > 2 stays a compound: other parts.
-            if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+            if (!makePart(o, x, nullptr, signature, budget, p1) || !makePart(o, x, nullptr, signature + 3, budget, p2))
                 return false;
             compound = MCompoundInequality(p1, kConnectorOr, p2);
             continue;
@@ -428,7 +425,8 @@ bool MCompoundInequalitiesGenerator::makeOrCompound(const MExpression& x, bool s
                 p1.reverseRelation();
             if (b2.isLessRelation() == secondHigher)
                 p2.reverseRelation();
-        } else if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2)) {
+        } else if (!makePart(o, x, nullptr, signature, budget, p1)
+                   || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
             return false;
         }
         compound = MCompoundInequality(p1, kConnectorOr, p2);
@@ -436,12 +434,13 @@ bool MCompoundInequalitiesGenerator::makeOrCompound(const MExpression& x, bool s
     return false;
 }
 
-bool MCompoundInequalitiesGenerator::makeAndCompound(const MExpression& x, bool special, int signature[6],
-                                                     MAttemptBudget& budget, MCompoundInequality& compound) const
+bool MCompoundInequalitiesGenerator::makeAndCompound(const MCompoundInequalitiesFields& o, const MExpression& x,
+                                                     bool special, int signature[6], MAttemptBudget& budget,
+                                                     MCompoundInequality& compound)
 {
     MInequality p1;
     MInequality p2;
-    if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2))
+    if (!makePart(o, x, nullptr, signature, budget, p1) || !makePart(o, x, nullptr, signature + 3, budget, p2))
         return false;
     compound = MCompoundInequality(p1, kConnectorAnd, p2);
     while (special) {
@@ -452,8 +451,8 @@ bool MCompoundInequalitiesGenerator::makeAndCompound(const MExpression& x, bool 
         }
         if (compound.isReducible())
             return true;
-        if (!budget.spend() || !makePart(x, nullptr, signature, budget, p1)
-            || !makePart(x, nullptr, signature + 3, budget, p2))
+        if (!budget.spend() || !makePart(o, x, nullptr, signature, budget, p1)
+            || !makePart(o, x, nullptr, signature + 3, budget, p2))
             return false;
         compound = MCompoundInequality(p1, kConnectorAnd, p2);
     }
@@ -471,7 +470,8 @@ bool MCompoundInequalitiesGenerator::makeAndCompound(const MExpression& x, bool 
                 p1.reverseRelation();
             if (b2.isGreaterRelation() == secondHigher)
                 p2.reverseRelation();
-        } else if (!makePart(x, nullptr, signature, budget, p1) || !makePart(x, nullptr, signature + 3, budget, p2)) {
+        } else if (!makePart(o, x, nullptr, signature, budget, p1)
+                   || !makePart(o, x, nullptr, signature + 3, budget, p2)) {
             return false;
         }
         compound = MCompoundInequality(p1, kConnectorAnd, p2);
@@ -479,22 +479,23 @@ bool MCompoundInequalitiesGenerator::makeAndCompound(const MExpression& x, bool 
     return true;
 }
 
-bool MCompoundInequalitiesGenerator::makeDoubleInequality(const MExpression& x, bool special, int signature[6],
-                                                          MAttemptBudget& budget, MCompoundInequality& compound) const
+bool MCompoundInequalitiesGenerator::makeDoubleInequality(const MCompoundInequalitiesFields& o,
+                                                          const MExpression& x, bool special, int signature[6],
+                                                          MAttemptBudget& budget, MCompoundInequality& compound)
 {
     const bool lessForm = randomChance(kLessFormChance);
     while (budget.spend()) {
         MInequality p1;
         MInequality p2;
-        if (!makePart(x, nullptr, signature, budget, p1))
+        if (!makePart(o, x, nullptr, signature, budget, p1))
             return false;
         // The side built first stands in the middle.
         p1.swapSides();
         const MExpression middle = p1.right();
-        if (!makePart(x, &middle, signature + 3, budget, p2))
+        if (!makePart(o, x, &middle, signature + 3, budget, p2))
             return false;
-        const bool strict1 = randomChance(kHalfChance);
-        const bool strict2 = randomChance(kHalfChance);
+        const bool strict1 = randomChance(chance::kHalf);
+        const bool strict2 = randomChance(chance::kHalf);
         if (lessForm) {
             p1.setRelation(strict1 ? kRelationLess : kRelationLessOrEqual);
             p2.setRelation(strict2 ? kRelationLess : kRelationLessOrEqual);
@@ -509,24 +510,24 @@ bool MCompoundInequalitiesGenerator::makeDoubleInequality(const MExpression& x, 
     return false;
 }
 
-bool MCompoundInequalitiesGenerator::makeCompound(const MExpression& x, bool orKind, bool special, int signature[6],
-                                                  MAttemptBudget& budget, MCompoundInequality& compound) const
+bool MCompoundInequalitiesGenerator::makeCompound(const MCompoundInequalitiesFields& o, const MExpression& x,
+                                                  bool orKind, bool special, int signature[6],
+                                                  MAttemptBudget& budget, MCompoundInequality& compound)
 {
     for (int i = 0; i < 6; ++i)
         signature[i] = 0;
     if (orKind)
-        return makeOrCompound(x, special, signature, budget, compound);
-    const int format = options()->m_nConjunctionFormat;
-    if (format == 0 || (format == 2 && randomChance(kHalfChance)))
-        return makeDoubleInequality(x, special, signature, budget, compound);
-    return makeAndCompound(x, special, signature, budget, compound);
+        return makeOrCompound(o, x, special, signature, budget, compound);
+    const int format = o.m_nConjunctionFormat;
+    if (format == 0 || (format == 2 && randomChance(chance::kHalf)))
+        return makeDoubleInequality(o, x, special, signature, budget, compound);
+    return makeAndCompound(o, x, special, signature, budget, compound);
 }
 
 // --- making questions ----------------------------------------------------------------------
 
-MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
+MQuestion* MCompoundInequalitiesGenerator::makeQuestion(const MCompoundInequalitiesFields& o) const
 {
-    const MCompoundInequalitiesFields& o = *options();
     const bool decimals = numberFormatToKind(o.m_nNumberFormat) == kRandomDecimal;
     const bool graph = o.m_nDirections != 1;
     MAttemptBudget budget;
@@ -541,8 +542,8 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
     bool orKind = false;
     while (!sound && budget.spend()) {
         const bool special = o.m_bIncludeSpecialCases != 0 && randomChance(kSpecialChance);
-        orKind = o.m_nJunctionType == 1 || (o.m_nJunctionType == 2 && randomChance(kHalfChance));
-        if (!makeCompound(x, orKind, special, signature, budget, given))
+        orKind = o.m_nJunctionType == 1 || (o.m_nJunctionType == 2 && randomChance(chance::kHalf));
+        if (!makeCompound(o, x, orKind, special, signature, budget, given))
             break;
         if (decimals && given.getMaxDecimalPlaces() > places)
             continue;
@@ -565,7 +566,6 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     const MMathList answerList = solvedAnswerList(*question, solution, workLine, line, graph, o.m_bGiveGraph != 0);
-    directions = graph ? kSolveAndGraphCompound : kSolveOnlyCompound;
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
@@ -580,7 +580,7 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
         int otherSignature[6];
         MLineGraph otherLine;
         MMathObject otherSolution;
-        if (!budget.spend() || !makeCompound(x, orKind, false, otherSignature, budget, other)) {
+        if (!budget.spend() || !makeCompound(o, x, orKind, false, otherSignature, budget, other)) {
             sound = false;
             break;
         }
@@ -590,23 +590,16 @@ MQuestion* MCompoundInequalitiesGenerator::makeQuestion()
         offers.offerParts(other);
     }
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MCompoundInequalitiesGenerator::Serialize(CArchive& ar)
+void MCompoundInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType,      &m_nNumberSize, &m_nNumberFormat, &m_nJunctionType,
                                &m_nDirections,        &m_nConjunctionFormat, &m_nComplexity, &m_bGiveGraph,
                                &m_bIncludeSpecialCases, &m_bTreatTenMinusX };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -42,8 +42,7 @@ public:
     MCompoundInequalitiesGenerator();
     ~MCompoundInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MCompoundInequalitiesGeneratorBase::makeQuestion;
 
     // The absolute value inequalities' largest number of the dialog's size position.
     int largestNumber() const;
@@ -52,20 +51,26 @@ public:
     // a double inequality; special ones reduce to one inequality, no solution
     // or all real numbers, the others do not. signature receives the parts'
     // values. False when the budget ran out.
-    bool makeOrCompound(const MExpression& x, bool special, int signature[6], MAttemptBudget& budget,
-                        MCompoundInequality& compound) const;
-    bool makeAndCompound(const MExpression& x, bool special, int signature[6], MAttemptBudget& budget,
-                         MCompoundInequality& compound) const;
-    bool makeDoubleInequality(const MExpression& x, bool special, int signature[6], MAttemptBudget& budget,
-                              MCompoundInequality& compound) const;
+    static bool makeOrCompound(const MCompoundInequalitiesFields& options, const MExpression& x, bool special,
+                               int signature[6], MAttemptBudget& budget, MCompoundInequality& compound);
+    static bool makeAndCompound(const MCompoundInequalitiesFields& options, const MExpression& x, bool special,
+                                int signature[6], MAttemptBudget& budget, MCompoundInequality& compound);
+    static bool makeDoubleInequality(const MCompoundInequalitiesFields& options, const MExpression& x,
+                                     bool special, int signature[6], MAttemptBudget& budget,
+                                     MCompoundInequality& compound);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MCompoundInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    bool makeSide(const MExpression& x, int values[2], MExpression& side) const;
-    bool makePart(const MExpression& x, const MExpression* given, int values[3], MAttemptBudget& budget,
-                  MInequality& part) const;
-    bool makeCompound(const MExpression& x, bool orKind, bool special, int signature[6], MAttemptBudget& budget,
-                      MCompoundInequality& compound) const;
+    // The directions follow solve-only.
+    static void writeOptionTexts(const MCompoundInequalitiesFields& options, MSetTexts& texts);
+
+    static bool makeSide(const MCompoundInequalitiesFields& options, const MExpression& x, int values[2],
+                         MExpression& side);
+    static bool makePart(const MCompoundInequalitiesFields& options, const MExpression& x, const MExpression* given,
+                         int values[3], MAttemptBudget& budget, MInequality& part);
+    static bool makeCompound(const MCompoundInequalitiesFields& options, const MExpression& x, bool orKind,
+                             bool special, int signature[6], MAttemptBudget& budget, MCompoundInequality& compound);
 };

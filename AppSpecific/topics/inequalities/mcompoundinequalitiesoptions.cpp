@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mcompoundinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,35 +13,19 @@ namespace {
 constexpr int kLargestSizeIndex = 12;
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 junctionType;
-    qint32 directions;
-    qint32 conjunctionFormat;
-    qint32 complexity;
-    qint32 giveGraph;
-    qint32 specialCases;
-    qint32 tenMinusX;
+using Fields = MCompoundInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberSize,          3, 8, 10 },
+    { &Fields::m_nNumberFormat,        0, 0, 0 },
+    { &Fields::m_nJunctionType,        2, 2, 2 },
+    { &Fields::m_nDirections,          0, 0, 0 },
+    { &Fields::m_nConjunctionFormat,   0, 2, 2 },
+    { &Fields::m_nComplexity,          0, 1, 2 },
+    { &Fields::m_bGiveGraph,           1, 1, 1 },
+    { &Fields::m_bIncludeSpecialCases, 0, 0, 1 },
+    { &Fields::m_bTreatTenMinusX,      0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 3, 0, 2, 0, 0, 0, 1, 0, 0 };
-constexpr Preset kMedium = { 8, 0, 2, 0, 2, 1, 1, 0, 1 };
-constexpr Preset kHard = { 10, 0, 2, 0, 2, 2, 1, 1, 1 };
-
-void setPresetFields(MCompoundInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nJunctionType = p.junctionType;
-    f.m_nDirections = p.directions;
-    f.m_nConjunctionFormat = p.conjunctionFormat;
-    f.m_nComplexity = p.complexity;
-    f.m_bGiveGraph = p.giveGraph;
-    f.m_bIncludeSpecialCases = p.specialCases;
-    f.m_bTreatTenMinusX = p.tenMinusX;
-}
 
 } // namespace
 
@@ -74,29 +59,25 @@ void MCompoundInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_SUBVAR2, &m_bTreatTenMinusX);
 }
 
-void MCompoundInequalitiesOptions::optionsChanged()
+void MCompoundInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MAbsValueInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
     m_ui->IDC_SUBVAR2->setEnabled(m_nComplexity == 0);
-    updateExamples();
 }
 
 void MCompoundInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MCompoundInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MCompoundInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

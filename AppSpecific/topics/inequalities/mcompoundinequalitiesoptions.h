@@ -28,11 +28,14 @@ public:
     Ui::MCompoundInequalitiesOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set every field but the question type.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The controls that follow the fields.
+    void followOptions() override;
 
 private:
     Ui::MCompoundInequalitiesOptions* m_ui;

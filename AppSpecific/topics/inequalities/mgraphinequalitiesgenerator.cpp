@@ -18,6 +18,7 @@
 
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
@@ -29,6 +30,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 
 #include <cmath>
@@ -38,9 +40,7 @@ M_IMPLEMENT_SERIAL(MGraphInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
-constexpr int kHalfChance = 50;
 // Each relation of the first pass is offered with this chance.
 constexpr int kFirstPassChance = 60;
 // The second pass draws a new boundary with this chance.
@@ -55,7 +55,6 @@ constexpr int kBoundaryBoundFallback = 13;
 
 const int kFirstPassRelations[] = { kRelationLess, kRelationLessOrEqual, kRelationGreater, kRelationGreaterOrEqual };
 
-const char kInitialDirections[] = "DIRECTIONS NOT SET";
 const char kGraphDescription[] = "Graphing Inequalities";
 const char kGraphDirections[] = "Draw a graph for each inequality.";
 const char kGraphInstruction[] = "Graph: ";
@@ -63,21 +62,13 @@ const char kWriteDescription[] = "Writing Inequalities for Graphs";
 const char kWriteDirections[] = "Write an inequality for each graph.";
 const char kWriteInstruction[] = "Write an inequality: ";
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
-
 } // namespace
 
 // --- construction ------------------------------------------------------------------------
 
 MGraphInequalitiesGenerator::MGraphInequalitiesGenerator()
-    : MGraphInequalitiesGeneratorBase(kInitialDirections, kGraphDescription)
+    : MGraphInequalitiesGeneratorBase(kGraphDirections, kGraphDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MGraphInequalitiesGenerator::~MGraphInequalitiesGenerator() = default;
@@ -87,31 +78,29 @@ int MGraphInequalitiesGenerator::boundaryBound(int numberFormat)
     return sizeTableEntry(kBoundaryBounds, numberFormat, kBoundaryBoundFallback);
 }
 
-void MGraphInequalitiesGenerator::writeOptionTexts()
+void MGraphInequalitiesGenerator::writeOptionTexts(const MGraphInequalitiesFields& o, MSetTexts& texts)
 {
-    // The texts of the mode in force; each question writes them again.
-    const bool write = m_nComplexity == 1;
-    description = write ? kWriteDescription : kGraphDescription;
-    directions = write ? kWriteDirections : kGraphDirections;
+    const bool write = o.m_nComplexity == 1;
+    texts.description = write ? kWriteDescription : kGraphDescription;
+    texts.directions = write ? kWriteDirections : kGraphDirections;
 }
 
 // --- making questions ----------------------------------------------------------------------
 
-MInequality MGraphInequalitiesGenerator::makeInequality(int signature[4]) const
+MInequality MGraphInequalitiesGenerator::makeInequality(const MGraphInequalitiesFields& o, int signature[4])
 {
-    const MGraphInequalitiesFields& o = *options();
     const int k = boundaryBound(o.m_nNumberFormat);
     const MExpression boundary
         = randomNumberWithValue(-k, k, numberFormatToKind(o.m_nNumberFormat), &signature[0]);
     const int relation = randomInequalitySign();
     signature[1] = relation;
     MExpression side = randomVariable();
-    if (o.m_nNegation == 2 || (o.m_nNegation == 1 && randomChance(kHalfChance))) {
+    if (o.m_nNegation == 2 || (o.m_nNegation == 1 && randomChance(chance::kHalf))) {
         side = side.buildNegation();
         signature[2] = 1;
     }
     MInequality given;
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance))) {
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf))) {
         given = MInequality(side, relation, boundary);
         signature[3] = 1;
     } else {
@@ -124,15 +113,14 @@ MInequality MGraphInequalitiesGenerator::makeInequality(int signature[4]) const
     return given;
 }
 
-MQuestion* MGraphInequalitiesGenerator::makeQuestion()
+MQuestion* MGraphInequalitiesGenerator::makeQuestion(const MGraphInequalitiesFields& o) const
 {
-    const MGraphInequalitiesFields& o = *options();
     const bool write = o.m_nComplexity == 1;
     const int k = boundaryBound(o.m_nNumberFormat);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
 
     int signature[4] = { 0, 0, 0, 0 };
-    const MInequality given = makeInequality(signature);
+    const MInequality given = makeInequality(o, signature);
     MInequality a;
     bool sound = given.solve(a);
     const MInequality answer = a;
@@ -143,8 +131,6 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion()
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType == 1, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], 0, 0);
-    description = write ? kWriteDescription : kGraphDescription;
-    directions = write ? kWriteDirections : kGraphDirections;
     question->setInstruction(CString(write ? kWriteInstruction : kGraphInstruction), true);
 
     MMathList body;
@@ -187,7 +173,7 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion()
         }
         // The mirrored boundary: -3 becomes 3.
         a.right() = a.right().buildNegation();
-        a.right().simplify(kStandardMode);
+        a.right().simplify(kSimplifyStandard);
     }
     MAttemptBudget budget;
     while (sound && n < kChoicesMade) {
@@ -197,30 +183,23 @@ MQuestion* MGraphInequalitiesGenerator::makeQuestion()
         }
         a.setRelation(randomInequalitySign());
         if (randomChance(kNewBoundaryChance)) {
-            const double v = valueOf(a.right());
+            const double v = topicvalue::orZero(a.right());
             MExpression boundary = randomNumber(-k, k, kind);
-            while (std::fabs(valueOf(boundary) - v) < kLeastBoundaryMove && budget.spend())
+            while (std::fabs(topicvalue::orZero(boundary) - v) < kLeastBoundaryMove && budget.spend())
                 boundary = randomNumber(-k, k, kind);
             a.right() = boundary;
         }
         offer(n);
     }
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MGraphInequalitiesGenerator::Serialize(CArchive& ar)
+void MGraphInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberFormat, &m_nVariableSide,
                                &m_nNegation,     &m_nComplexity,   &m_bGiveGraph };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

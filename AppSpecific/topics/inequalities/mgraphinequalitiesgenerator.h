@@ -37,17 +37,21 @@ public:
     MGraphInequalitiesGenerator();
     ~MGraphInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MGraphInequalitiesGeneratorBase::makeQuestion;
 
     // The boundary's bound k of a number format: 6 integers, 2 fractions,
     // 3 decimals, 13 for any other value. Lines run from -(k+1) to k+1.
     static int boundaryBound(int numberFormat);
 
-    // The given inequality from the dialog's options; signature holds S0..S3
+    // The given inequality from the options; signature holds S0..S3
     // (boundary x 1000, relation, negated, side; the last two 0 in write mode).
-    MInequality makeInequality(int signature[4]) const;
+    static MInequality makeInequality(const MGraphInequalitiesFields& options, int signature[4]);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MGraphInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The texts of the mode: graphing or writing.
+    static void writeOptionTexts(const MGraphInequalitiesFields& options, MSetTexts& texts);
 };

@@ -3,29 +3,19 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mgraphinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type and "Provide a graph" stay.
-struct Preset
-{
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 negation;
-    qint32 complexity;
+using Fields = MGraphInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberFormat, 0, 2, 1 },
+    { &Fields::m_nVariableSide, 0, 2, 2 },
+    { &Fields::m_nNegation,     0, 0, 1 },
+    { &Fields::m_nComplexity,   0, 0, 0 },
 };
-
-constexpr Preset kEasy = { 0, 0, 0, 0 };
-constexpr Preset kMedium = { 2, 2, 0, 0 };
-constexpr Preset kHard = { 1, 2, 1, 0 };
-
-void setPresetFields(MGraphInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nVariableSide = p.variableSide;
-    f.m_nNegation = p.negation;
-    f.m_nComplexity = p.complexity;
-}
 
 } // namespace
 
@@ -54,11 +44,8 @@ void MGraphInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_GIVEGRAPH, &m_bGiveGraph);
 }
 
-void MGraphInequalitiesOptions::optionsChanged()
+void MGraphInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const bool graph = m_nComplexity != 1;
     for (QWidget* control : std::initializer_list<QWidget*>{
              m_ui->IDC_GIVEGRAPH, m_ui->IDC_INTEGERS, m_ui->IDC_FRACTIONS, m_ui->IDC_DECIMALS, m_ui->IDC_LEFT,
@@ -67,20 +54,19 @@ void MGraphInequalitiesOptions::optionsChanged()
     if (!graph)
         m_nNumberFormat = 0;
     updateData(false);
-    updateExamples();
 }
 
 void MGraphInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MGraphInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MGraphInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -28,12 +28,15 @@ public:
     Ui::MGraphInequalitiesOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type and "Provide a
     // graph" stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // Graph mode enables its controls; write mode writes integers.
+    void followOptions() override;
 
 private:
     Ui::MGraphInequalitiesOptions* m_ui;

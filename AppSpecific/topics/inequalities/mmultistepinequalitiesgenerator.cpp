@@ -33,6 +33,7 @@
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -43,6 +44,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "math/msolutionset.h"
 #include "util/mrandom.h"
 
@@ -52,7 +54,6 @@ M_IMPLEMENT_SERIAL(MMultiStepInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kHalfChance = 50;
 // One question in five is meant to be special; so is each special decoy.
 constexpr int kSpecialChance = 20;
 constexpr int kSpecialDecoyChance = 20;
@@ -71,10 +72,8 @@ constexpr double kNoSolutionInches = 1.0;
 constexpr double kWorkLineInches = 2.0;
 constexpr double kChoiceLineInches = 1.3;
 constexpr int kFitMargin = 1;
-constexpr int kStandardSimplify = 600;
 constexpr double kZeroTolerance = 1e-9;
 
-const char kInitialDirections[] = "SET THE DIRECTIONS";
 const char kInitialDescription[] = "Solving Multi-Step Inequalities";
 const char* const kTitles[] = { "Solving Multi-Step Inequalities Containing Integers",
                                 "Solving Multi-Step Inequalities Containing Fractions",
@@ -83,13 +82,6 @@ constexpr int kTrailingSpace = 800;
 const char kGraphSeparator[] = " :  ";
 const char kAlwaysFalse[] = "2 < 0";
 const char kAlwaysTrue[] = "2 < 10";
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
 
 // The code of the inequality's two sides as printed, the letter renamed
 // and the sides in either order.
@@ -127,10 +119,10 @@ bool settleConstantInequality(const MInequality& given, MSolutionSet& set, MLine
 {
     MExpression d;
     given.left().buildDifference(d, given.right());
-    d.simplify(kStandardSimplify);
+    d.simplify(kSimplifyStandard);
     if (d.getDegree(true, true) != 0)
         return false;
-    double v = valueOf(d);
+    double v = topicvalue::orZero(d);
     // Decimal sides may leave rounding noise where the difference is 0.
     if (std::fabs(v) < kZeroTolerance)
         v = 0;
@@ -159,10 +151,9 @@ bool settleConstantInequality(const MInequality& given, MSolutionSet& set, MLine
 // --- construction ------------------------------------------------------------------------
 
 MMultiStepInequalitiesGenerator::MMultiStepInequalitiesGenerator()
-    : MMultiStepInequalitiesGeneratorBase(kInitialDirections, kInitialDescription)
+    : MMultiStepInequalitiesGeneratorBase(kSolveAndGraphDirections, kInitialDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing = kTrailingSpace;
-    writeOptionTexts();
 }
 
 MMultiStepInequalitiesGenerator::~MMultiStepInequalitiesGenerator() = default;
@@ -172,27 +163,22 @@ int MMultiStepInequalitiesGenerator::largestNumber() const
     return multiStepLargestNumber(options()->m_nNumberSize);
 }
 
-void MMultiStepInequalitiesGenerator::writeOptionTexts()
+void MMultiStepInequalitiesGenerator::writeOptionTexts(const MMultiStepInequalitiesFields& o, MSetTexts& texts)
 {
-    writeTextsFor(*this);
-}
-
-void MMultiStepInequalitiesGenerator::writeTextsFor(const MMultiStepInequalitiesFields& o)
-{
-    directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+    texts.directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
     if (o.m_nNumberFormat >= 0 && o.m_nNumberFormat <= 2)
-        description = kTitles[o.m_nNumberFormat];
+        texts.description = kTitles[o.m_nNumberFormat];
 }
 
 // --- making questions ----------------------------------------------------------------------
 
-bool MMultiStepInequalitiesGenerator::makeInequality(const MExpression& x, MAttemptBudget& budget,
-                                                     MInequality& given, int signature[6], int& relation)
+bool MMultiStepInequalitiesGenerator::makeInequality(const MMultiStepInequalitiesFields& o, const MExpression& x,
+                                                     MAttemptBudget& budget, MInequality& given, int signature[6],
+                                                     int& relation, int& maxPlaces)
 {
-    const MMultiStepInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = multiStepLargestNumber(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
-    m_nMaxDecimalPlaces = randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
+    maxPlaces = randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
     auto* build = o.m_nComplexity == 2 ? makeSidesDistributeTwice
         : o.m_nComplexity == 1         ? makeSidesDistributeOnce
                                        : makeSidesNoDistribution;
@@ -206,21 +192,20 @@ bool MMultiStepInequalitiesGenerator::makeInequality(const MExpression& x, MAtte
         if (!build(x, top, kind, o.m_bBothSides != 0, o.m_bIncludeSpecialCases != 0, p, q, signature, budget))
             return false;
         if (kind != kRandomDecimal
-            || (p.getMaxDecimalPlaces() <= m_nMaxDecimalPlaces && q.getMaxDecimalPlaces() <= m_nMaxDecimalPlaces))
+            || (p.getMaxDecimalPlaces() <= maxPlaces && q.getMaxDecimalPlaces() <= maxPlaces))
             break;
     }
     relation = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance)))
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
         given = MInequality(p, relation, q);
     else
         given = MInequality(q, relation, p);
     return true;
 }
 
-MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
+MQuestion* MMultiStepInequalitiesGenerator::makeQuestion(const MMultiStepInequalitiesFields& o) const
 {
-    const MMultiStepInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = multiStepLargestNumber(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool graph = o.m_nDirections != 1;
     MAttemptBudget budget;
@@ -236,6 +221,7 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
     MExpression x;
     bool special = false;
     bool sound = true;
+    int maxPlaces = kUsualPlaces;
     int lastSolvedRelation = kRelationLessOrEqual;
     for (int attempt = 1;; ++attempt) {
         line1.deleteAllIntervals();
@@ -243,7 +229,7 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
         special = false;
         bool tooManyPlaces = false;
         x = randomVariable();
-        if (!makeInequality(x, budget, given, signature, relation)) {
+        if (!makeInequality(o, x, budget, given, signature, relation, maxPlaces)) {
             sound = false;
             break;
         }
@@ -253,8 +239,8 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
             lastSolvedRelation = a.relation();
             setNumberLinesForSolution(a, line1, line2);
             if (kind == kRandomDecimal) {
-                a.right() = MExpression(valueOf(a.right()));
-                tooManyPlaces = a.getMaxDecimalPlaces() > m_nMaxDecimalPlaces;
+                a.right() = MExpression(topicvalue::orZero(a.right()));
+                tooManyPlaces = a.getMaxDecimalPlaces() > maxPlaces;
             }
         } else if (settleConstantInequality(given, t, line2)) {
             line1 = line2;
@@ -290,7 +276,6 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
     }
     const MMathObject answerObject = special ? MMathObject(t) : MMathObject(a);
     const MMathList answerList = solvedAnswerList(*question, answerObject, line1, line2, graph, o.m_bGiveGraph != 0);
-    writeTextsFor(o);
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
@@ -324,23 +309,16 @@ MQuestion* MMultiStepInequalitiesGenerator::makeQuestion()
         sound = addSolvedWrongChoices(*question, position, a, answer, special ? nullptr : &answer.right(), inclusive,
                                       top, kind, graph, line2, shown, budget, true);
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MMultiStepInequalitiesGenerator::Serialize(CArchive& ar)
+void MMultiStepInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,          &m_nVariableSide,
                                &m_nComplexity,   &m_bBothSides,           &m_bIncludeSpecialCases,
                                &m_nNumberFormat, &m_nDirections,          &m_bGiveGraph };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -44,29 +44,27 @@ public:
     MMultiStepInequalitiesGenerator();
     ~MMultiStepInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMultiStepInequalitiesGeneratorBase::makeQuestion;
 
     // The multi-step equations' largest number of the dialog's size position.
     int largestNumber() const;
 
-    // The given inequality in x from the dialog's options: the builder's
-    // sides with a random relation (also in relation); signature receives the
-    // builder's six values. Also draws the question's decimal-place limit.
-    // False when the budget ran out.
-    bool makeInequality(const MExpression& x, MAttemptBudget& budget, MInequality& given, int signature[6],
-                        int& relation);
-
-    // The places a decimal question's sides and answer may have.
-    int maxDecimalPlaces() const { return m_nMaxDecimalPlaces; }
+    // The given inequality in x from the options: the builder's sides with a
+    // random relation (also in relation); signature receives the builder's
+    // six values. Also draws the question's decimal-place limit, the places
+    // a decimal question's sides and answer may have (maxPlaces). False when
+    // the budget ran out.
+    static bool makeInequality(const MMultiStepInequalitiesFields& options, const MExpression& x,
+                               MAttemptBudget& budget, MInequality& given, int signature[6], int& relation,
+                               int& maxPlaces);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MMultiStepInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void writeTextsFor(const MMultiStepInequalitiesFields& options);
-
-    int m_nMaxDecimalPlaces = 2;
+    // The directions follow solve-only, the title the kind of numbers.
+    static void writeOptionTexts(const MMultiStepInequalitiesFields& options, MSetTexts& texts);
 };
 
 // For an inequality whose variable cancels: set becomes all real numbers (the

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmultistepinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,29 +13,16 @@ namespace {
 constexpr int kLargestSizeIndex = 13;
 
 // The presets' values; the question type, the directions and "Provide a graph" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 complexity;
-    qint32 bothSides;
-    qint32 specialCases;
+using Fields = MMultiStepInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberSize,          3, 5, 8 },
+    { &Fields::m_nNumberFormat,        0, 0, 0 },
+    { &Fields::m_nVariableSide,        2, 2, 2 },
+    { &Fields::m_nComplexity,          0, 1, 2 },
+    { &Fields::m_bBothSides,           0, 1, 1 },
+    { &Fields::m_bIncludeSpecialCases, 0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 3, 0, 2, 0, 0, 0 };
-constexpr Preset kMedium = { 5, 0, 2, 1, 1, 1 };
-constexpr Preset kHard = { 8, 0, 2, 2, 1, 1 };
-
-void setPresetFields(MMultiStepInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nVariableSide = p.variableSide;
-    f.m_nComplexity = p.complexity;
-    f.m_bBothSides = p.bothSides;
-    f.m_bIncludeSpecialCases = p.specialCases;
-}
 
 } // namespace
 
@@ -67,11 +55,8 @@ void MMultiStepInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_GIVEGRAPH, &m_bGiveGraph);
 }
 
-void MMultiStepInequalitiesOptions::optionsChanged()
+void MMultiStepInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = multiStepLargestNumber(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     const bool oneSide = m_bBothSides != 1;
@@ -79,20 +64,19 @@ void MMultiStepInequalitiesOptions::optionsChanged()
     m_ui->IDC_RIGHT->setEnabled(oneSide);
     m_ui->IDC_EITHER->setEnabled(oneSide);
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
-    updateExamples();
 }
 
 void MMultiStepInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMultiStepInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMultiStepInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

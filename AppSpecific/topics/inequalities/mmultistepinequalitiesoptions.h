@@ -28,12 +28,15 @@ public:
     Ui::MMultiStepInequalitiesOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set six fields; the question type, the directions and
     // "Provide a graph" stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label, the side boxes and "Provide a graph".
+    void followOptions() override;
 
 private:
     Ui::MMultiStepInequalitiesOptions* m_ui;

@@ -26,6 +26,7 @@
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
@@ -36,6 +37,7 @@
 #include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "math/mrandomnumber.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 
 #include <algorithm>
@@ -46,9 +48,7 @@ M_IMPLEMENT_SERIAL(MOneStepInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
-constexpr int kHalfChance = 50;
 // Wrong choices: the usual limit of decimal places, and the rare larger one.
 constexpr int kChoicePlaces = 2;
 constexpr int kRareChoicePlaces = 3;
@@ -62,26 +62,17 @@ constexpr double kLeastBoundaryMove = 1.0;
 const int kLargestNumbers[] = { 5, 10, 15, 20, 30, 40, 50, 100, 200 };
 constexpr int kLargestNumberFallback = 13;
 
-const char kInitialDirections[] = "SET THE DIRECTIONS DYNAMICALLY";
 const char kInitialDescription[] = "Solving One-Step Inequalities";
 constexpr int kTrailingSpace = 800;
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
 
 } // namespace
 
 // --- construction ------------------------------------------------------------------------
 
 MOneStepInequalitiesGenerator::MOneStepInequalitiesGenerator()
-    : MOneStepInequalitiesGeneratorBase(kInitialDirections, kInitialDescription)
+    : MOneStepInequalitiesGeneratorBase(kSolveAndGraphDirections, kInitialDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing = kTrailingSpace;
-    writeOptionTexts();
 }
 
 MOneStepInequalitiesGenerator::~MOneStepInequalitiesGenerator() = default;
@@ -96,34 +87,30 @@ int MOneStepInequalitiesGenerator::largestNumber() const
     return largestNumberOfIndex(options()->m_nNumberSize);
 }
 
-void MOneStepInequalitiesGenerator::writeOptionTexts()
+void MOneStepInequalitiesGenerator::writeOptionTexts(const MOneStepInequalitiesFields& o, MSetTexts& texts)
 {
-    writeTextsFor(*this);
-}
-
-void MOneStepInequalitiesGenerator::writeTextsFor(const MOneStepInequalitiesFields& o)
-{
-    directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+    CString& title = texts.description;
+    texts.directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
     switch (o.m_nComplexity) {
     case 0:
-        description = "Solving One-Step Inequalities by Adding/Subtracting";
+        title = "Solving One-Step Inequalities by Adding/Subtracting";
         break;
     case 1:
-        description = "Solving One-Step Inequalities by Multiplying/Dividing";
+        title = "Solving One-Step Inequalities by Multiplying/Dividing";
         break;
     default:
-        description = "Solving One-Step Inequalities Containing";
+        title = "Solving One-Step Inequalities Containing";
         break;
     }
     switch (o.m_nNumberFormat) {
     case 0:
-        description += " Integers";
+        title += " Integers";
         break;
     case 1:
-        description += " Fractions";
+        title += " Fractions";
         break;
     case 2:
-        description += " Decimals";
+        title += " Decimals";
         break;
     default:
         break;
@@ -132,12 +119,12 @@ void MOneStepInequalitiesGenerator::writeTextsFor(const MOneStepInequalitiesFiel
 
 // --- making questions ----------------------------------------------------------------------
 
-bool MOneStepInequalitiesGenerator::makeInequality(const MExpression& x, MInequality& given, MExpression& n,
-                                                   MExpression& r, int& op, int& nValue, int& fValue) const
+bool MOneStepInequalitiesGenerator::makeInequality(const MOneStepInequalitiesFields& o, const MExpression& x,
+                                                   MInequality& given, MExpression& n, MExpression& r, int& op,
+                                                   int& nValue, int& fValue)
 {
-    const MOneStepInequalitiesFields& o = *options();
     MOneStepSideOptions sides;
-    sides.top = largestNumber();
+    sides.top = largestNumberOfIndex(o.m_nNumberSize);
     sides.low = -sides.top;
     sides.kind = numberFormatToKind(o.m_nNumberFormat);
     sides.negPlusVar = o.m_bNegPlusVar;
@@ -151,17 +138,16 @@ bool MOneStepInequalitiesGenerator::makeInequality(const MExpression& x, MInequa
     if (!makeOneStepSides(sides, x, n, f, e, r, nValue, fValue))
         return false;
     const int relation = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance)))
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
         given = MInequality(e, relation, r);
     else
         given = MInequality(r, relation, e);
     return true;
 }
 
-MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
+MQuestion* MOneStepInequalitiesGenerator::makeQuestion(const MOneStepInequalitiesFields& o) const
 {
-    const MOneStepInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = largestNumberOfIndex(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool graph = o.m_nDirections != 1;
     MAttemptBudget budget;
@@ -173,11 +159,11 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
     int op = kOneStepAddition;
     int nValue = 0;
     int fValue = 0;
-    bool sound = makeInequality(x, given, n, r, op, nValue, fValue);
+    bool sound = makeInequality(o, x, given, n, r, op, nValue, fValue);
     MInequality a;
     sound = sound && given.solve(a);
     if (sound && kind == kRandomDecimal)
-        a.right() = MExpression(valueOf(a.right()));
+        a.right() = MExpression(topicvalue::orZero(a.right()));
     const MInequality answer = a;
 
     MShownGraphs shown;
@@ -190,7 +176,6 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
     question->setSignature(kSignatureCode, op, nValue, fValue, given.relation(), 0, 0);
     const MMathList answerList
         = solvedAnswerList(*question, MMathObject(a), line1, line2, graph, o.m_bGiveGraph != 0);
-    writeTextsFor(o);
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
@@ -201,7 +186,7 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
                                 answer.getMaxDecimalPlaces());
     choiceforms::MAnswerFormWatch formWatch(solutionForm(MMathObject(answer)),
                                            choiceforms::lastShownPosition(*question));
-    const double vR = valueOf(r);
+    const double vR = topicvalue::orZero(r);
     const bool inclusive = given.relation() == kRelationLessOrEqual || given.relation() == kRelationGreaterOrEqual;
     int position = 1;
     for (int attempt = 1; sound && position < kChoicesMade; ++attempt) {
@@ -232,15 +217,15 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
             } else {
                 do
                     b = randomNumber(-top, top, kind, true);
-                while (std::fabs(valueOf(b) - vR) < kLeastBoundaryMove && budget.spend());
+                while (std::fabs(topicvalue::orZero(b) - vR) < kLeastBoundaryMove && budget.spend());
             }
             if (randomChance(kNegatedBoundaryChance)) {
                 b = b.buildNegation();
             }
-            b.simplify(kStandardMode);
+            b.simplify(kSimplifyStandard);
             // Beside a decimal answer a wrong boundary reads as a decimal too.
             if (kind == kRandomDecimal)
-                b = MExpression(valueOf(b));
+                b = MExpression(topicvalue::orZero(b));
             setCandidateBoundary(a, b, line2);
         }
         const QString form = solutionForm(MMathObject(a));
@@ -256,23 +241,16 @@ MQuestion* MOneStepInequalitiesGenerator::makeQuestion()
         }
     }
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MOneStepInequalitiesGenerator::Serialize(CArchive& ar)
+void MOneStepInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize, &m_nNumberFormat, &m_nVariableSide,
                                &m_nComplexity,   &m_bSubVar,     &m_bNegPlusVar,   &m_bSubNeg,
                                &m_bAddNeg,       &m_bNegInParen, &m_nDirections,   &m_bGiveGraph };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -39,8 +39,7 @@ public:
     MOneStepInequalitiesGenerator();
     ~MOneStepInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MOneStepInequalitiesGeneratorBase::makeQuestion;
 
     // The largest number of the dialog's size-of-numbers position.
     int largestNumber() const;
@@ -48,17 +47,19 @@ public:
     // 8 -> 200; any other position -> 13.
     static int largestNumberOfIndex(int index);
 
-    // One inequality G of the variable from the dialog's options. number is
-    // the number the operation applies (N), constantSide the side without
-    // the variable (R); the two values are N's and the solution boundary's
-    // times 1000, truncated. False when a redraw loop reached its bound.
-    bool makeInequality(const MExpression& variable, MInequality& given, MExpression& number,
-                        MExpression& constantSide, int& operation, int& numberValue, int& boundaryValue) const;
+    // One inequality G of the variable from the options. number is the
+    // number the operation applies (N), constantSide the side without the
+    // variable (R); the two values are N's and the solution boundary's times
+    // 1000, truncated. False when a redraw loop reached its bound.
+    static bool makeInequality(const MOneStepInequalitiesFields& options, const MExpression& variable,
+                               MInequality& given, MExpression& number, MExpression& constantSide, int& operation,
+                               int& numberValue, int& boundaryValue);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MOneStepInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
     // The directions and title of these options.
-    void writeTextsFor(const MOneStepInequalitiesFields& options);
+    static void writeOptionTexts(const MOneStepInequalitiesFields& options, MSetTexts& texts);
 };

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_monestepinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,35 +13,19 @@ namespace {
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type, the directions and "Provide a graph" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 complexity;
-    qint32 subVar;
-    qint32 negPlusVar;
-    qint32 subNeg;
-    qint32 addNeg;
-    qint32 negInParen;
+using Fields = MOneStepInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberSize,   1, 4, 7 },
+    { &Fields::m_nNumberFormat, 0, 0, 0 },
+    { &Fields::m_nVariableSide, 0, 2, 2 },
+    { &Fields::m_nComplexity,   2, 2, 2 },
+    { &Fields::m_bSubVar,       0, 1, 1 },
+    { &Fields::m_bNegPlusVar,   0, 1, 1 },
+    { &Fields::m_bSubNeg,       0, 1, 1 },
+    { &Fields::m_bAddNeg,       0, 1, 1 },
+    { &Fields::m_bNegInParen,   1, 1, 1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 2, 0, 0, 0, 0, 1 };
-constexpr Preset kMedium = { 4, 0, 2, 2, 1, 1, 1, 1, 1 };
-constexpr Preset kHard = { 7, 0, 2, 2, 1, 1, 1, 1, 1 };
-
-void setPresetFields(MOneStepInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nVariableSide = p.variableSide;
-    f.m_nComplexity = p.complexity;
-    f.m_bSubVar = p.subVar;
-    f.m_bNegPlusVar = p.negPlusVar;
-    f.m_bSubNeg = p.subNeg;
-    f.m_bAddNeg = p.addNeg;
-    f.m_bNegInParen = p.negInParen;
-}
 
 } // namespace
 
@@ -76,28 +61,24 @@ void MOneStepInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_GIVEGRAPH, &m_bGiveGraph);
 }
 
-void MOneStepInequalitiesOptions::optionsChanged()
+void MOneStepInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = MOneStepInequalitiesGenerator::largestNumberOfIndex(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
-    updateExamples();
 }
 
 void MOneStepInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MOneStepInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MOneStepInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -20,6 +20,7 @@
 #include "topicsupport/mtwostepbuilders.h"
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -37,31 +38,20 @@ M_IMPLEMENT_SERIAL(MTwoStepInequalitiesGenerator, CObject, 1)
 
 namespace {
 
-constexpr int kHalfChance = 50;
-
-const char kInitialDirections[] = "SET THE DIRECTIONS";
 const char kInitialDescription[] = "Solving Two-Step Inequalities";
 const char* const kTitles[] = { "Solving Two-Step Inequalities Containing Integers",
                                 "Solving Two-Step Inequalities Containing Fractions",
                                 "Solving Two-Step Inequalities Containing Decimals" };
 constexpr int kTrailingSpace = 800;
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
-
 } // namespace
 
 // --- construction ------------------------------------------------------------------------
 
 MTwoStepInequalitiesGenerator::MTwoStepInequalitiesGenerator()
-    : MTwoStepInequalitiesGeneratorBase(kInitialDirections, kInitialDescription)
+    : MTwoStepInequalitiesGeneratorBase(kSolveAndGraphDirections, kInitialDescription, &writeOptionTexts)
 {
     m_nSpaceTrailing = kTrailingSpace;
-    writeOptionTexts();
 }
 
 MTwoStepInequalitiesGenerator::~MTwoStepInequalitiesGenerator() = default;
@@ -71,25 +61,20 @@ int MTwoStepInequalitiesGenerator::largestNumber() const
     return twoStepLargestNumber(options()->m_nNumberSize);
 }
 
-void MTwoStepInequalitiesGenerator::writeOptionTexts()
+void MTwoStepInequalitiesGenerator::writeOptionTexts(const MTwoStepInequalitiesFields& o, MSetTexts& texts)
 {
-    writeTextsFor(*this);
-}
-
-void MTwoStepInequalitiesGenerator::writeTextsFor(const MTwoStepInequalitiesFields& o)
-{
-    directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
+    texts.directions = o.m_nDirections == 1 ? kSolveOnlyDirections : kSolveAndGraphDirections;
     if (o.m_nNumberFormat >= 0 && o.m_nNumberFormat <= 2)
-        description = kTitles[o.m_nNumberFormat];
+        texts.description = kTitles[o.m_nNumberFormat];
 }
 
 // --- making questions ----------------------------------------------------------------------
 
-bool MTwoStepInequalitiesGenerator::makeInequality(MAttemptBudget& budget, MInequality& given, int signature[6]) const
+bool MTwoStepInequalitiesGenerator::makeInequality(const MTwoStepInequalitiesFields& o, MAttemptBudget& budget,
+                                                   MInequality& given, int signature[6])
 {
-    const MTwoStepInequalitiesFields& o = *options();
     MTwoStepSideOptions sides;
-    sides.top = largestNumber();
+    sides.top = twoStepLargestNumber(o.m_nNumberSize);
     sides.kind = numberFormatToKind(o.m_nNumberFormat);
     sides.bigDivision = o.m_bBigDivision != 0;
     sides.negDivisor = o.m_bDivNeg != 0;
@@ -99,17 +84,16 @@ bool MTwoStepInequalitiesGenerator::makeInequality(MAttemptBudget& budget, MIneq
     if (!makeTwoStepSides(sides, budget, e, r, signature))
         return false;
     signature[4] = randomInequalitySign();
-    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(kHalfChance)))
+    if (o.m_nVariableSide == 0 || (o.m_nVariableSide == 2 && randomChance(chance::kHalf)))
         given = MInequality(e, signature[4], r);
     else
         given = MInequality(r, signature[4], e);
     return true;
 }
 
-MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
+MQuestion* MTwoStepInequalitiesGenerator::makeQuestion(const MTwoStepInequalitiesFields& o) const
 {
-    const MTwoStepInequalitiesFields& o = *options();
-    const int top = largestNumber();
+    const int top = twoStepLargestNumber(o.m_nNumberSize);
     const int kind = numberFormatToKind(o.m_nNumberFormat);
     const bool graph = o.m_nDirections != 1;
     MAttemptBudget budget;
@@ -117,9 +101,9 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
     int signature[6] = { 0, 0, 0, 0, 0, 0 };
     MInequality given;
     MInequality a;
-    bool sound = makeInequality(budget, given, signature) && given.solve(a);
+    bool sound = makeInequality(o, budget, given, signature) && given.solve(a);
     if (sound && kind == kRandomDecimal)
-        a.right() = MExpression(valueOf(a.right()));
+        a.right() = MExpression(topicvalue::orZero(a.right()));
     const MInequality answer = a;
 
     MShownGraphs shown;
@@ -133,7 +117,6 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
                            signature[5]);
     const MMathList answerList
         = solvedAnswerList(*question, MMathObject(a), line1, line2, graph, o.m_bGiveGraph != 0);
-    writeTextsFor(o);
 
     MMathList body{ MMathObject(given) };
     question->setChoice(0, answerList, true);
@@ -144,22 +127,15 @@ MQuestion* MTwoStepInequalitiesGenerator::makeQuestion()
         sound = addSolvedWrongChoices(*question, position, a, answer, &answer.right(), inclusive, top, kind, graph,
                                       line2, shown, budget);
 
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(m_nSpaceTrailing);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive -------------------------------------------------------------------------------
 
-void MTwoStepInequalitiesGenerator::Serialize(CArchive& ar)
+void MTwoStepInequalitiesGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize,  &m_nNumberFormat, &m_nVariableSide,
                                &m_bDivNeg,       &m_bBigDivision, &m_nDirections,   &m_bGiveGraph };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

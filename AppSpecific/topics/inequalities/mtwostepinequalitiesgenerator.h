@@ -40,20 +40,22 @@ public:
     MTwoStepInequalitiesGenerator();
     ~MTwoStepInequalitiesGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MTwoStepInequalitiesGeneratorBase::makeQuestion;
 
     // The two-step equations' largest number of the dialog's size position.
     int largestNumber() const;
 
-    // The given inequality from the dialog's options; signature receives
-    // Q0..Q5 (the form, the solution x 1000, the two steps' values, the
-    // relation, 0). False when the budget ran out.
-    bool makeInequality(MAttemptBudget& budget, MInequality& given, int signature[6]) const;
+    // The given inequality from the options; signature receives Q0..Q5 (the
+    // form, the solution x 1000, the two steps' values, the relation, 0).
+    // False when the budget ran out.
+    static bool makeInequality(const MTwoStepInequalitiesFields& options, MAttemptBudget& budget,
+                               MInequality& given, int signature[6]);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MTwoStepInequalitiesFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void writeTextsFor(const MTwoStepInequalitiesFields& options);
+    // The directions follow solve-only, the title the kind of numbers.
+    static void writeOptionTexts(const MTwoStepInequalitiesFields& options, MSetTexts& texts);
 };

@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mtwostepinequalitiesoptions.h"
+#include "topicsupport/mtopicpreset.h"
 #include "topicsupport/sizetable.h"
 
 namespace {
@@ -12,27 +13,15 @@ namespace {
 constexpr int kLargestSizeIndex = 8;
 
 // The presets' values; the question type, the directions and "Provide a graph" stay.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 variableSide;
-    qint32 bigDivision;
-    qint32 divNeg;
+using Fields = MTwoStepInequalitiesFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                          Easy Medium Hard
+    { &Fields::m_nNumberSize,   1,   4,     6 },
+    { &Fields::m_nNumberFormat, 0,   0,     0 },
+    { &Fields::m_nVariableSide, 0,   0,     0 },
+    { &Fields::m_bBigDivision,  0,   1,     1 },
+    { &Fields::m_bDivNeg,       0,   0,     1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 0, 0, 0 };
-constexpr Preset kMedium = { 4, 0, 0, 1, 0 };
-constexpr Preset kHard = { 6, 0, 0, 1, 1 };
-
-void setPresetFields(MTwoStepInequalitiesFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nVariableSide = p.variableSide;
-    f.m_bBigDivision = p.bigDivision;
-    f.m_bDivNeg = p.divNeg;
-}
 
 } // namespace
 
@@ -64,28 +53,24 @@ void MTwoStepInequalitiesOptions::dataExchange(MExchangeContext& context)
     exchangeCheckInt(context, m_ui->IDC_GIVEGRAPH, &m_bGiveGraph);
 }
 
-void MTwoStepInequalitiesOptions::optionsChanged()
+void MTwoStepInequalitiesOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     const int largest = twoStepLargestNumber(m_nNumberSize);
     m_ui->rangeLabel->setText(plusMinusLabel(largest));
     m_ui->IDC_GIVEGRAPH->setEnabled(m_nDirections != 1);
-    updateExamples();
 }
 
 void MTwoStepInequalitiesOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MTwoStepInequalitiesOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MTwoStepInequalitiesOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -27,12 +27,15 @@ public:
     Ui::MTwoStepInequalitiesOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type, the directions and
     // "Provide a graph" stay.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label and "Provide a graph".
+    void followOptions() override;
 
 private:
     Ui::MTwoStepInequalitiesOptions* m_ui;

@@ -20,6 +20,7 @@
 
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -43,11 +44,8 @@ using namespace topicexpr;
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kKeepDecimalsMode = 603;
 constexpr int kChoicesMade = 5;
 constexpr int kVersionFactor = 1000;
-constexpr int kHalfChance = 50;
 constexpr int kOtherFormChance = 20;
 // Shifts: integers in [-4, 4]; quarters from a whole part in [-4, 3].
 constexpr int kShiftLimit = 4;
@@ -66,13 +64,6 @@ enum Format { kIntegers = 0, kFractions = 1, kDecimals = 2 };
 const char kDirections[] = "Graph each equation.";
 const char kDescription[] = "Graphing Absolute Value Equations";
 const char kInstruction[] = "Graph: ";
-
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
 
 MGeometryGraph plane(double side)
 {
@@ -116,7 +107,7 @@ MExpression MGraphAbsGenerator::absFunction(bool negative, const MExpression& h,
 
 // --- the equation ---------------------------------------------------------------------
 
-MExpression MGraphAbsGenerator::randomShift(int format, int& out) const
+MExpression MGraphAbsGenerator::randomShift(int format, int& out)
 {
     MExpression shift(0);
     switch (format) {
@@ -124,34 +115,31 @@ MExpression MGraphAbsGenerator::randomShift(int format, int& out) const
         return randomNumberWithValue(-kShiftLimit, kShiftLimit, kRandomInteger, &out, true);
     case kFractions:
         shift = simplified(sum(num(randomInt(-kShiftLimit, kQuarterBase)),
-                               product(MExpression("1/4"), num(randomInt(1, kQuartersMax)))),
-                           kStandardMode);
+                               product(MExpression("1/4"), num(randomInt(1, kQuartersMax)))));
         break;
     case kDecimals:
         shift = simplified(sum(num(randomInt(-kShiftLimit, kQuarterBase, true)),
-                               product(MExpression(0.25), num(randomInt(1, kQuartersMax)))),
-                           kStandardMode);
+                               product(MExpression(0.25), num(randomInt(1, kQuartersMax)))));
         break;
     default:
         break;
     }
-    out = int(std::trunc(valueOf(shift) * 1000));
+    out = int(std::trunc(topicvalue::orZero(shift) * 1000));
     return shift;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MGraphAbsGenerator::makeQuestion()
+MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
 {
-    const MGraphAbsFields& o = *options();
     // A stored format outside the dialog's would give no shift at all.
     const int format = indexOrDefault(o.m_nNumberFormat, kDecimals, kIntegers);
     int s[6] = {};
     MExpression k(0);
     MExpression h(0);
-    const bool oneAxis = o.m_nShiftAxes == 0 || (o.m_nShiftAxes == 2 && randomChance(kHalfChance));
+    const bool oneAxis = o.m_nShiftAxes == 0 || (o.m_nShiftAxes == 2 && randomChance(chance::kHalf));
     if (oneAxis) {
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
             k = randomShift(format, s[2]);
         else
             h = randomShift(format, s[1]);
@@ -159,8 +147,8 @@ MQuestion* MGraphAbsGenerator::makeQuestion()
         k = randomShift(format, s[2]);
         h = randomShift(format, s[1]);
     }
-    const MExpression inside = simplified(sum(MExpression("x"), h), kKeepDecimalsMode);
-    const bool negative = !(o.m_nAbsShape == 0 || (o.m_nAbsShape == 2 && randomChance(kHalfChance)));
+    const MExpression inside = simplified(sum(MExpression("x"), h), kSimplifyWithDivision);
+    const bool negative = !(o.m_nAbsShape == 0 || (o.m_nAbsShape == 2 && randomChance(chance::kHalf)));
     s[0] = negative ? 2 : 1;
     MExpression right;
     MExpression::buildAbsoluteValue(right, inside);
@@ -186,22 +174,22 @@ MQuestion* MGraphAbsGenerator::makeQuestion()
 
     // The curves offered so far, by form and shifts, so that a repeat is
     // refused before it is plotted; the answer's own curve is among them.
-    QSet<QString> offered{ QString::asprintf("%d %.6f %.6f", negative, valueOf(h), valueOf(k)) };
+    QSet<QString> offered{ QString::asprintf("%d %.6f %.6f", negative, topicvalue::orZero(h), topicvalue::orZero(k)) };
     bool sound = true;
     for (int i = 1, attempts = 0; i < kChoicesMade; ++attempts) {
         if (attempts >= kRandomRedrawCap) {
             sound = false;
             break;
         }
-        if (randomChance(kHalfChance))
-            k = simplified(product(num(-1), k), kStandardMode);
-        if (randomChance(kHalfChance))
-            h = simplified(product(num(-1), h), kStandardMode);
-        if (randomChance(kHalfChance))
+        if (randomChance(chance::kHalf))
+            k = simplified(product(num(-1), k));
+        if (randomChance(chance::kHalf))
+            h = simplified(product(num(-1), h));
+        if (randomChance(chance::kHalf))
             std::swap(k, h);
         const bool wrongNegative = randomChance(kOtherFormChance) ? !negative : negative;
         // The answer's own curve would be a second right answer.
-        const QString key = QString::asprintf("%d %.6f %.6f", wrongNegative, valueOf(h), valueOf(k));
+        const QString key = QString::asprintf("%d %.6f %.6f", wrongNegative, topicvalue::orZero(h), topicvalue::orZero(k));
         if (offered.contains(key))
             continue;
         if (question->setChoiceObject(i, MMathObject(choiceGraph(absFunction(wrongNegative, h, k))), false)) {
@@ -211,18 +199,13 @@ MQuestion* MGraphAbsGenerator::makeQuestion()
     }
     if (o.m_bProvideGraph == 0)
         question->setTrailingSpace(m_nSpaceTrailing);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MGraphAbsGenerator::Serialize(CArchive& ar)
+void MGraphAbsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The record's version int carries the question type too: version ×
     // kVersionFactor + type. A version above ours is refused before any field is read.
     if (ar.isStoring()) {
@@ -241,5 +224,4 @@ void MGraphAbsGenerator::Serialize(CArchive& ar)
     m_nAbsShape = loaded[1];
     m_nShiftAxes = loaded[2];
     m_bProvideGraph = loaded[3];
-    settingsToDialog();
 }

@@ -37,12 +37,15 @@ public:
     MGraphAbsGenerator();
     ~MGraphAbsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MGraphAbsGeneratorBase::makeQuestion;
 
     // s |x + h| + k (s = 1 or -1), unsimplified.
     static MExpression absFunction(bool negative, const MExpression& h, const MExpression& k);
 
+protected:
+    MQuestion* makeQuestion(const MGraphAbsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
 private:
-    MExpression randomShift(int format, int& valueTimes1000) const;
+    static MExpression randomShift(int format, int& valueTimes1000);
 };

@@ -3,29 +3,20 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mgraphabsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
-// The presets' values; the question type and "Provide a graph" stay.
-struct Preset
-{
-    qint32 numberFormat;
-    qint32 absShape;
-    qint32 shiftAxes;
+// The presets' values; the question type and "Provide a graph" stay. Easy
+// shifts y = |x| or y = -|x| along one axis: y = |x| alone allows 16 graphs,
+// too few for a set of 20.
+using Fields = MGraphAbsFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberFormat, 0, 0, 0 },
+    { &Fields::m_nAbsShape,     2, 0, 2 },
+    { &Fields::m_nShiftAxes,    0, 2, 2 },
 };
-
-// Easy shifts y = |x| or y = -|x| along one axis: y = |x| alone allows
-// 16 graphs, too few for a set of 20.
-constexpr Preset kEasy = { 0, 2, 0 };
-constexpr Preset kMedium = { 0, 0, 2 };
-constexpr Preset kHard = { 0, 2, 2 };
-
-void setPresetFields(MGraphAbsFields& f, const Preset& p)
-{
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nAbsShape = p.absShape;
-    f.m_nShiftAxes = p.shiftAxes;
-}
 
 } // namespace
 
@@ -55,15 +46,15 @@ void MGraphAbsOptions::dataExchange(MExchangeContext& context)
 
 void MGraphAbsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MGraphAbsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MGraphAbsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -83,17 +83,16 @@ MGeometryGraph choiceGraph(const MLinearInequality& inequality)
 // --- construction ------------------------------------------------------------------
 
 MGraphLinearInequalityGenerator::MGraphLinearInequalityGenerator()
-    : MGraphLinearInequalityGeneratorBase(kDirections, kDescriptions[1])
+    : MGraphLinearInequalityGeneratorBase(kDirections, kDescriptions[1], &writeOptionTexts)
 {
     m_nSpaceTrailing = kDrawingSpace;
-    writeOptionTexts();
 }
 
 MGraphLinearInequalityGenerator::~MGraphLinearInequalityGenerator() = default;
 
-void MGraphLinearInequalityGenerator::writeOptionTexts()
+void MGraphLinearInequalityGenerator::writeOptionTexts(const MGraphLinearInequalityFields& o, MSetTexts& texts)
 {
-    description = kDescriptions[topicexpr::indexOrDefault(m_nInequalityForm, 1, 1)];
+    texts.description = kDescriptions[topicexpr::indexOrDefault(o.m_nInequalityForm, 1, 1)];
 }
 
 bool MGraphLinearInequalityGenerator::sameHalfPlane(const MLinearInequality& p, const MLinearInequality& q)
@@ -109,9 +108,8 @@ bool MGraphLinearInequalityGenerator::sameHalfPlane(const MLinearInequality& p, 
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MGraphLinearInequalityGenerator::makeQuestion()
+MQuestion* MGraphLinearInequalityGenerator::makeQuestion(const MGraphLinearInequalityFields& o) const
 {
-    const MGraphLinearInequalityFields& o = *options();
     const int form = topicexpr::indexOrDefault(o.m_nInequalityForm, 1, 1);
     const MLinearInequality correct = makeRandomLinearInequality(kSpecialLineChance, true, kRange);
     MMathList body;
@@ -128,7 +126,6 @@ MQuestion* MGraphLinearInequalityGenerator::makeQuestion()
     }
     question->setSignature(kSignatureCode, correct.a(), correct.b(), correct.c(), correct.relation(), 0, 0);
     question->setInstruction(CString(kInstruction), true);
-    description = kDescriptions[form];
     question->setChoiceObject(0, MMathObject(choiceGraph(correct)), true);
 
     bool sound = true;
@@ -156,20 +153,13 @@ MQuestion* MGraphLinearInequalityGenerator::makeQuestion()
     }
     if (!o.m_bProvideGraph)
         question->setTrailingSpace(m_nSpaceTrailing);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MGraphLinearInequalityGenerator::Serialize(CArchive& ar)
+void MGraphLinearInequalityGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nInequalityForm, &m_bProvideGraph };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

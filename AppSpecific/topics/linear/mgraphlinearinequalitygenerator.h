@@ -36,13 +36,17 @@ public:
     MGraphLinearInequalityGenerator();
     ~MGraphLinearInequalityGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MGraphLinearInequalityGeneratorBase::makeQuestion;
 
     // Whether the two inequalities have one solution set: the same line, and
     // the same relation once both are written with the same coefficients.
     static bool sameHalfPlane(const MLinearInequality& p, const MLinearInequality& q);
 
+protected:
+    MQuestion* makeQuestion(const MGraphLinearInequalityFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
 private:
-    void writeOptionTexts() override;
+    // The title names the form the inequalities are given in.
+    static void writeOptionTexts(const MGraphLinearInequalityFields& options, MSetTexts& texts);
 };

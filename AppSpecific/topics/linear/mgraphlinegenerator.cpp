@@ -89,7 +89,7 @@ MGeometryGraph MGraphLineGenerator::choiceGraph(const MLinearEquation& line)
 
 // --- the line ----------------------------------------------------------------------------
 
-MLinearEquation MGraphLineGenerator::makeLine(MMathList& body, int complexity, int signature[4]) const
+MLinearEquation MGraphLineGenerator::makeLine(MMathList& body, int complexity, int signature[4])
 {
     body.clear();
     if (complexity == kIntercepts) {
@@ -127,9 +127,8 @@ MLinearEquation MGraphLineGenerator::makeLine(MMathList& body, int complexity, i
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MGraphLineGenerator::makeQuestion()
+MQuestion* MGraphLineGenerator::makeQuestion(const MGraphLineFields& o) const
 {
-    const MGraphLineFields& o = *options();
     const int complexity = topicexpr::indexOrDefault(o.m_nComplexity, kAnyForm, kStandard);
     int signature[4] = {};
     MMathList body;
@@ -175,21 +174,13 @@ MQuestion* MGraphLineGenerator::makeQuestion()
     }
     if (!o.m_bGiveGraph)
         question->setTrailingSpace(m_nSpaceTrailing);
-    if (!sound) {
-        markRejected(body);
-        question->setQuestion(body);
-    }
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MGraphLineGenerator::Serialize(CArchive& ar)
+void MGraphLineGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_bGiveGraph, &m_nComplexity };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -36,12 +36,15 @@ public:
     MGraphLineGenerator();
     ~MGraphLineGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MGraphLineGeneratorBase::makeQuestion;
 
     // A choice plane (1872 page units, -6 to 6) with the line in blue.
     static MGeometryGraph choiceGraph(const MLinearEquation& line);
 
+protected:
+    MQuestion* makeQuestion(const MGraphLineFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
 private:
-    MLinearEquation makeLine(MMathList& body, int complexity, int signature[4]) const;
+    static MLinearEquation makeLine(MMathList& body, int complexity, int signature[4]);
 };

@@ -27,6 +27,7 @@
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "linearexpressions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -52,7 +53,6 @@ QString equationForm(const MEquation& e)
     return choiceforms::printedNumberForm(e.left()) + QLatin1Char('|') + choiceforms::printedNumberForm(e.right());
 }
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 constexpr int kSpecialLineChance = 10;
 // Ranges of the random points by kind.
@@ -99,13 +99,9 @@ const KindTexts kKinds[] = {
     { " of the equation of the line: ", " of the equation of the line described.", "a Point & Perpendicular Line" },
 };
 
-const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
 const char kDescription[] = "Writing Linear Equations";
-
-MExpression negatedCopy(const MExpression& e)
-{
-    return simplified(product(num(-1), e), kStandardMode);
-}
+// The default options' directions.
+const char kDefaultDirections[] = "Write the slope-intercept form of the equation of each line.";
 
 MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
 {
@@ -117,9 +113,8 @@ MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
 // --- construction ------------------------------------------------------------------
 
 MLinearEquationsGenerator::MLinearEquationsGenerator()
-    : MLinearEquationsGeneratorBase(kPlaceholderDirections, kDescription)
+    : MLinearEquationsGeneratorBase(kDefaultDirections, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MLinearEquationsGenerator::~MLinearEquationsGenerator() = default;
@@ -141,11 +136,11 @@ std::string MLinearEquationsGenerator::descriptionText(int given, int form)
     return std::string(kFormTitles[form]) + kKinds[given].descriptionSuffix;
 }
 
-void MLinearEquationsGenerator::writeOptionTexts()
+void MLinearEquationsGenerator::writeOptionTexts(const MLinearEquationsFields& o, MSetTexts& texts)
 {
-    const MLinearEquationsFields f = allowedLinearEquationsPair(*this);
-    directions = directionsText(f.m_nGiven, f.m_nWriteForm).c_str();
-    description = descriptionText(f.m_nGiven, f.m_nWriteForm).c_str();
+    const MLinearEquationsFields f = allowedLinearEquationsPair(o);
+    texts.directions = directionsText(f.m_nGiven, f.m_nWriteForm).c_str();
+    texts.description = descriptionText(f.m_nGiven, f.m_nWriteForm).c_str();
 }
 
 // --- lines and forms ----------------------------------------------------------------------
@@ -168,7 +163,7 @@ MEquation MLinearEquationsGenerator::writeInForm(const MLinearEquation& line, co
     }
 }
 
-bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, MAttemptBudget& budget) const
+bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, MAttemptBudget& budget)
 {
     MMathList& body = *g.body;
     body.clear();
@@ -259,9 +254,9 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
         if (!m.isValid())
             other = MLinearEquation(MExpression(0), k);
         else if (m.isEquivalentTo(MExpression(0)))
-            other = MLinearEquation(simplified(quotient(num(1), num(0)), kStandardMode), k);
+            other = MLinearEquation(simplified(quotient(num(1), num(0))), k);
         else
-            other = MLinearEquation(simplified(quotient(num(-1), m), kStandardMode), k);
+            other = MLinearEquation(simplified(quotient(num(-1), m)), k);
         body.append(MMathObject("through: "));
         body.append(MMathObject(g.s));
         body.append(MMathObject(",  perp. to "));
@@ -274,9 +269,9 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MLinearEquationsGenerator::makeQuestion()
+MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields& options) const
 {
-    const MLinearEquationsFields o = allowedLinearEquationsPair(*options());
+    const MLinearEquationsFields o = allowedLinearEquationsPair(options);
     const int kind = o.m_nGiven;
     const int form = o.m_nWriteForm;
     MAttemptBudget budget;
@@ -293,8 +288,6 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
     // The line is built from pieces; it prints like every topic's instruction.
     question->setInstruction(CString(), true);
     question->setInstructionText(instructionText(kind, form).c_str());
-    directions = directionsText(kind, form).c_str();
-    description = descriptionText(kind, form).c_str();
     int a = 0, b = 0, c = 0;
     g.line.coefficients(a, b, c);
     question->setSignature(kSignatureCode, kind, a, b, c, 0, 0);
@@ -323,9 +316,9 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
             if (randomChance(kPointExchangeChance))
                 nextP = MOrderedPair(nextP.second(), nextP.first());
             if (randomChance(kPointNegateChance))
-                nextP.first() = negatedCopy(nextP.first());
+                nextP.first() = linearexpr::negatedSimplified(nextP.first());
             if (randomChance(kPointNegateChance))
-                nextP.second() = negatedCopy(nextP.second());
+                nextP.second() = linearexpr::negatedSimplified(nextP.second());
             if (nextP.isEqual(g.t))
                 nextP = g.s;
         }
@@ -352,20 +345,13 @@ MQuestion* MLinearEquationsGenerator::makeQuestion()
             ++i;
         }
     }
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MLinearEquationsGenerator::Serialize(CArchive& ar)
+void MLinearEquationsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nGiven, &m_nWriteForm };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -40,8 +40,7 @@ public:
     MLinearEquationsGenerator();
     ~MLinearEquationsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MLinearEquationsGeneratorBase::makeQuestion;
 
     // "Write the " + the form's name + the kind's tail, and the same for
     // the directions; the description is the form's title and the kind's.
@@ -54,6 +53,10 @@ public:
     static MLinearEquation writtenLine(const MLinearEquation& line, const MOrderedPair& point, int form);
     static MEquation writeInForm(const MLinearEquation& line, const MOrderedPair& point, int form);
 
+protected:
+    MQuestion* makeQuestion(const MLinearEquationsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
 private:
     // What one question gives: the line L, its points S and T, the body.
     struct Given
@@ -64,6 +67,7 @@ private:
         MMathList* body = nullptr;
     };
 
-    void writeOptionTexts() override;
-    bool buildLineQuestion(Given& given, int kind, int form, MAttemptBudget& budget) const;
+    // The directions and title follow what is given and the form asked for.
+    static void writeOptionTexts(const MLinearEquationsFields& options, MSetTexts& texts);
+    static bool buildLineQuestion(Given& given, int kind, int form, MAttemptBudget& budget);
 };

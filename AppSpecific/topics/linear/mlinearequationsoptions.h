@@ -29,6 +29,10 @@ public:
     void updateControls();
 
 public slots:
+    // Kept apart from the shared order: the controls are refreshed (which
+    // stores, enables and moves the form off a choice the kind rules out)
+    // before the fields are stored again, so that the samples read the
+    // form the controls now show.
     void optionsChanged() override;
     // The presets set both fields; the question type stays.
     void setEasyOptions() override;

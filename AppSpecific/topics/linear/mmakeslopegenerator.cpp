@@ -24,6 +24,7 @@
 #include "topicsupport/mattemptbudget.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/sizetable.h"
 
 #include "questions/mexpquestion.h"
@@ -42,7 +43,6 @@ using namespace topicexpr;
 
 namespace {
 
-constexpr int kStandardMode = 600;
 const int kLargestNumbers[] = { 3, 5, 7, 9, 11, 14, 20, 50, 100 };
 constexpr int kFallbackLargest = 13;
 // The largest denominator of a given slope; 900 marks one that is not an integer.
@@ -50,7 +50,6 @@ constexpr int kLargestDenominator = 10;
 constexpr int kOddDenominator = 900;
 constexpr int kSpecialChance = 10;
 constexpr int kZeroSlopeChance = 60;
-constexpr int kHalfChance = 50;
 // Wrong choices whose values agree to this many places are one value.
 constexpr double kKeyScale = 10000;
 
@@ -60,16 +59,9 @@ const char kDirections[] = "Find the value of x or y so that the line through th
 const char kDescription[] = "Finding the Value that Makes the Given Slope";
 const char kInstruction[] = "Find the value that leads to the given slope: ";
 
-double valueOf(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return v;
-}
-
 int keyOf(const MExpression& e)
 {
-    return int(std::lround(valueOf(e) * kKeyScale));
+    return int(std::lround(topicvalue::orZero(e) * kKeyScale));
 }
 
 } // namespace
@@ -90,17 +82,17 @@ int MMakeSlopeGenerator::largestNumber(int position)
 
 // --- the problem ----------------------------------------------------------------------
 
-bool MMakeSlopeGenerator::makePoints(Points& p, int n, int kind, int signature[6], MAttemptBudget& budget) const
+bool MMakeSlopeGenerator::makePoints(Points& p, int n, int kind, int signature[6], MAttemptBudget& budget)
 {
     for (;;) {
         if (!budget.spend())
             return false;
         // Simplified, so that mixed numbers and fractions are written alike.
-        p.x1 = simplified(randomNumberWithValue(-n, n, kind, &signature[0]), kStandardMode);
-        p.y1 = simplified(randomNumberWithValue(-n, n, kind, &signature[1]), kStandardMode);
-        p.x2 = simplified(randomNumberWithValue(-n, n, kind, &signature[2]), kStandardMode);
-        p.y2 = simplified(randomNumberWithValue(-n, n, kind, &signature[3]), kStandardMode);
-        p.slope = simplified(quotient(difference(p.y2, p.y1), difference(p.x2, p.x1)), kStandardMode);
+        p.x1 = simplified(randomNumberWithValue(-n, n, kind, &signature[0]));
+        p.y1 = simplified(randomNumberWithValue(-n, n, kind, &signature[1]));
+        p.x2 = simplified(randomNumberWithValue(-n, n, kind, &signature[2]));
+        p.y2 = simplified(randomNumberWithValue(-n, n, kind, &signature[3]));
+        p.slope = simplified(quotient(difference(p.y2, p.y1), difference(p.x2, p.x1)));
         int denominator = 1;
         if (p.slope.kind() == kExpressionQuotient) {
             MExpression d;
@@ -111,14 +103,13 @@ bool MMakeSlopeGenerator::makePoints(Points& p, int n, int kind, int signature[6
         if (p.slope.isValid() && !p.slope.isEquivalentTo(MExpression(0)) && std::abs(denominator) <= kLargestDenominator)
             break;
     }
-    signature[5] = int(std::trunc(valueOf(p.slope) * 1000));
+    signature[5] = int(std::trunc(topicvalue::orZero(p.slope) * 1000));
     return true;
 }
 
-bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int n, int kind, int signature[6],
-                                      MAttemptBudget& budget) const
+bool MMakeSlopeGenerator::makeProblem(const MMakeSlopeFields& o, MMathList& body, MExpression& answer, int n,
+                                      int kind, int signature[6], MAttemptBudget& budget)
 {
-    const MMakeSlopeFields& o = *options();
     const bool special = o.m_bZeroAndUndefinedSlopes == 1 && randomChance(kSpecialChance);
     Points p;
     if (!makePoints(p, n, kind, signature, budget))
@@ -129,8 +120,8 @@ bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int 
     if (!special) {
         bool missingX = o.m_nMissingVariable == kMissingX;
         if (o.m_nMissingVariable != kMissingX && o.m_nMissingVariable != kMissingY)
-            missingX = randomChance(kHalfChance);
-        const bool first = randomChance(kHalfChance);
+            missingX = randomChance(chance::kHalf);
+        const bool first = randomChance(chance::kHalf);
         MExpression& replaced = missingX ? (first ? p.x1 : p.x2) : (first ? p.y1 : p.y2);
         answer = replaced;
         replaced = missingX ? x : y;
@@ -140,7 +131,7 @@ bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int 
         if (zero) {
             slope = MMathObject(MExpression(0));
             signature[5] = 0;
-            if (randomChance(kHalfChance)) {
+            if (randomChance(chance::kHalf)) {
                 answer = p.y2;
                 p.y1 = y;
                 signature[1] = 0;
@@ -152,7 +143,7 @@ bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int 
         } else {
             slope = MMathObject("undefined");
             signature[5] = kUndefinedSlopeSignature;
-            if (randomChance(kHalfChance)) {
+            if (randomChance(chance::kHalf)) {
                 answer = p.x2;
                 p.x1 = x;
                 signature[0] = 0;
@@ -174,16 +165,15 @@ bool MMakeSlopeGenerator::makeProblem(MMathList& body, MExpression& answer, int 
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MMakeSlopeGenerator::makeQuestion()
+MQuestion* MMakeSlopeGenerator::makeQuestion(const MMakeSlopeFields& o) const
 {
-    const MMakeSlopeFields& o = *options();
     const int n = largestNumber(o.m_nNumberSize);
     const int kind = numberFormatToKind(indexOrDefault(o.m_nNumberFormat, 1, 0));
     MAttemptBudget budget;
     int signature[6] = {};
     MMathList body;
     MExpression answer(0);
-    bool sound = makeProblem(body, answer, n, kind, signature, budget);
+    bool sound = makeProblem(o, body, answer, n, kind, signature, budget);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
@@ -191,7 +181,7 @@ MQuestion* MMakeSlopeGenerator::makeQuestion()
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, MMathObject(answer), true);
     const choiceforms::MCandidateMaker drawn = [n, kind](int, int& key) {
-        const MExpression wrong = simplified(randomNumber(-n, n, kind), kStandardMode);
+        const MExpression wrong = simplified(randomNumber(-n, n, kind));
         key = keyOf(wrong);
         return MMathObject(wrong);
     };
@@ -203,21 +193,14 @@ MQuestion* MMakeSlopeGenerator::makeQuestion()
                                                            [](const MMathObject& choice) {
                                                                return choiceforms::printedForm(choice);
                                                            }));
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MMakeSlopeGenerator::Serialize(CArchive& ar)
+void MMakeSlopeGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nNumberSize, &m_nNumberFormat, &m_bZeroAndUndefinedSlopes,
                                &m_nMissingVariable };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

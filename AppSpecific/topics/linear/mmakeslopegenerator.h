@@ -37,18 +37,21 @@ public:
     MMakeSlopeGenerator();
     ~MMakeSlopeGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MMakeSlopeGeneratorBase::makeQuestion;
 
     // 3, 5, 7, 9, 11, 14, 20, 50, 100 for the slider positions 0 to 8, else 13.
     static int largestNumber(int position);
+
+protected:
+    MQuestion* makeQuestion(const MMakeSlopeFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
     struct Points
     {
         MExpression x1, y1, x2, y2, slope;
     };
-    bool makePoints(Points& p, int n, int kind, int signature[6], MAttemptBudget& budget) const;
-    bool makeProblem(MMathList& body, MExpression& answer, int n, int kind, int signature[6],
-                     MAttemptBudget& budget) const;
+    static bool makePoints(Points& p, int n, int kind, int signature[6], MAttemptBudget& budget);
+    static bool makeProblem(const MMakeSlopeFields& options, MMathList& body, MExpression& answer, int n, int kind,
+                            int signature[6], MAttemptBudget& budget);
 };

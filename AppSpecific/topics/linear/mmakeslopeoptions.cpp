@@ -5,29 +5,19 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mmakeslopeoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 numberSize;
-    qint32 numberFormat;
-    qint32 missingVariable;
-    qint32 zeroAndUndefined;
+using Fields = MMakeSlopeFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::m_nNumberSize,             1, 6, 0 },
+    { &Fields::m_nNumberFormat,           0, 0, 1 },
+    { &Fields::m_nMissingVariable,        2, 2, 2 },
+    { &Fields::m_bZeroAndUndefinedSlopes, 0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 1, 0, 2, 0 };
-constexpr Preset kMedium = { 6, 0, 2, 1 };
-constexpr Preset kHard = { 0, 1, 2, 1 };
-
-void setPresetFields(MMakeSlopeFields& f, const Preset& p)
-{
-    f.m_nNumberSize = p.numberSize;
-    f.m_nNumberFormat = p.numberFormat;
-    f.m_nMissingVariable = p.missingVariable;
-    f.m_bZeroAndUndefinedSlopes = p.zeroAndUndefined;
-}
 
 } // namespace
 
@@ -55,27 +45,23 @@ void MMakeSlopeOptions::dataExchange(MExchangeContext& context)
     exchangeRadioGroup(context, m_ui->IDC_X, &m_nMissingVariable);
 }
 
-void MMakeSlopeOptions::optionsChanged()
+void MMakeSlopeOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     // A plain format, without parentheses.
     m_ui->rangeLabel->setText(QString::asprintf("\u00b1%i", MMakeSlopeGenerator::largestNumber(m_nNumberSize)));
-    updateExamples();
 }
 
 void MMakeSlopeOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MMakeSlopeOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MMakeSlopeOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

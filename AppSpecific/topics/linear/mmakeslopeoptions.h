@@ -26,10 +26,13 @@ public:
     Ui::MMakeSlopeOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     Ui::MMakeSlopeOptions* m_ui;

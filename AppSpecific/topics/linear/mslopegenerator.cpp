@@ -22,6 +22,8 @@
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/mequationtopichelpers.h"
+#include "linearexpressions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -44,7 +46,6 @@ using namespace topicexpr;
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kChoicesMade = 5;
 // One line in ten is vertical or horizontal.
 constexpr int kSpecialLineChance = 10;
@@ -61,7 +62,6 @@ constexpr int kBlue = 0xFF0000;
 constexpr int kOpaque = 255;
 constexpr double kPointWidening = 1.25;
 
-const char kPlaceholderDirections[] = "DIRECTIONS NOT SET";
 const char kDescription[] = "Finding Slope";
 const char kUndefined[] = "Undefined";
 
@@ -93,21 +93,9 @@ const KindTexts kTexts[] = {
 
 enum Kind { kGraph = 0, kTwoPoints = 1, kEquation = 2, kParallel = 3, kPerpendicular = 4 };
 
-MExpression negated(const MExpression& e)
-{
-    return simplified(product(num(-1), e), kStandardMode);
-}
-
 MExpression reciprocal(const MExpression& e)
 {
-    return simplified(quotient(num(1), e), kStandardMode);
-}
-
-int times1000(const MExpression& e)
-{
-    double v = 0;
-    e.evaluate(&v);
-    return int(std::trunc(v * 1000));
+    return simplified(quotient(num(1), e));
 }
 
 MEquation writeInForm(const MLinearEquation& line, int form)
@@ -132,9 +120,8 @@ MMathObject slopeObject(const MExpression& slope)
 // --- construction ------------------------------------------------------------------
 
 MSlopeGenerator::MSlopeGenerator()
-    : MSlopeGeneratorBase(kPlaceholderDirections, kDescription)
+    : MSlopeGeneratorBase(kTexts[kGraph].directions, kDescription, &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MSlopeGenerator::~MSlopeGenerator() = default;
@@ -152,20 +139,14 @@ int MSlopeGenerator::effectiveEquationForm(int stored)
 
 // --- texts ----------------------------------------------------------------------------
 
-void MSlopeGenerator::writeTexts(MExpQuestion* question, int kind, int form, bool drawPoints)
+void MSlopeGenerator::writeOptionTexts(const MSlopeFields& o, MSetTexts& texts)
 {
-    const KindTexts& texts = kTexts[kind];
-    if (question)
-        question->setInstruction(CString(texts.instruction), true);
-    directions = texts.directions;
-    const int variant = kind == kGraph ? (drawPoints ? 1 : 0) : kind == kTwoPoints ? 0 : form;
-    description = texts.descriptions[variant];
-}
-
-void MSlopeGenerator::writeOptionTexts()
-{
-    writeTexts(nullptr, effectiveComplexity(m_nComplexity), effectiveEquationForm(m_nEquationForm),
-               m_bDrawPoints != 0);
+    const int kind = effectiveComplexity(o.m_nComplexity);
+    const int form = effectiveEquationForm(o.m_nEquationForm);
+    const KindTexts& kindTexts = kTexts[kind];
+    texts.directions = kindTexts.directions;
+    const int variant = kind == kGraph ? (o.m_bDrawPoints != 0 ? 1 : 0) : kind == kTwoPoints ? 0 : form;
+    texts.description = kindTexts.descriptions[variant];
 }
 
 // --- the kinds ------------------------------------------------------------------------
@@ -198,10 +179,10 @@ bool MSlopeGenerator::makeFromTwoPoints(MExpQuestion& question, int signature[6]
     body.append(MMathObject(", "));
     body.append(MMathObject(q));
     question.setQuestion(body);
-    signature[0] = times1000(p.first());
-    signature[1] = times1000(p.second());
-    signature[2] = times1000(q.first());
-    signature[3] = times1000(q.second());
+    signature[0] = valueTimes1000(p.first());
+    signature[1] = valueTimes1000(p.second());
+    signature[2] = valueTimes1000(q.first());
+    signature[3] = valueTimes1000(q.second());
     return fillSlopeChoices(question, line.slope());
 }
 
@@ -210,7 +191,7 @@ bool MSlopeGenerator::makeFromEquation(MExpQuestion& question, int signature[6],
     const MLinearEquation line = makeRandomLine(kSpecialLineChance, true, kEquationPointRange);
     MExpression m = line.slope();
     if (kind == kPerpendicular)
-        m = m.isValid() ? simplified(quotient(num(-1), m), kStandardMode) : MExpression(0);
+        m = m.isValid() ? simplified(quotient(num(-1), m)) : MExpression(0);
     line.coefficients(signature[0], signature[1], signature[2]);
     question.setQuestion(MMathList(MMathObject(writeInForm(line, form))));
     return fillSlopeChoices(question, m);
@@ -225,11 +206,11 @@ bool MSlopeGenerator::fillSlopeChoices(MExpQuestion& question, const MExpression
             ++i;
     };
     if (answer.isValid()) {
-        offer(MMathObject(negated(answer)));
+        offer(MMathObject(linearexpr::negatedSimplified(answer)));
         const MExpression r = reciprocal(answer);
         if (r.isValid()) {
             offer(MMathObject(r));
-            offer(MMathObject(negated(r)));
+            offer(MMathObject(linearexpr::negatedSimplified(r)));
         } else {
             offer(MMathObject(kUndefined));
         }
@@ -251,21 +232,20 @@ bool MSlopeGenerator::fillSlopeChoices(MExpQuestion& question, const MExpression
             continue;
         formSought = false;
         offer(MMathObject(s));
-        offer(MMathObject(negated(s)));
+        offer(MMathObject(linearexpr::negatedSimplified(s)));
     }
     return true;
 }
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MSlopeGenerator::makeQuestion()
+MQuestion* MSlopeGenerator::makeQuestion(const MSlopeFields& o) const
 {
-    const MSlopeFields& o = *options();
     const int kind = effectiveComplexity(o.m_nComplexity);
     const int form = effectiveEquationForm(o.m_nEquationForm);
     int signature[6] = {};
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
-    writeTexts(question, kind, form, o.m_bDrawPoints != 0);
+    question->setInstruction(CString(kTexts[kind].instruction), true);
     bool sound = false;
     switch (kind) {
     case kGraph:
@@ -280,22 +260,13 @@ MQuestion* MSlopeGenerator::makeQuestion()
     }
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
-    if (!sound) {
-        MMathList body = question->getQuestion();
-        markRejected(body);
-        question->setQuestion(body);
-    }
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, question->getQuestion(), sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MSlopeGenerator::Serialize(CArchive& ar)
+void MSlopeGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     qint32* const fields[] = { &m_nQuestionType, &m_nEquationForm, &m_bDrawPoints, &m_nComplexity };
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -33,8 +33,7 @@ public:
     MSlopeGenerator();
     ~MSlopeGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MSlopeGeneratorBase::makeQuestion;
 
     // The kind and the form that questions follow, out-of-range values mapped.
     static int effectiveComplexity(int stored);
@@ -45,10 +44,14 @@ public:
     // with their opposites. False when the random fill reached its cap.
     static bool fillSlopeChoices(MExpQuestion& question, const MExpression& answer);
 
+protected:
+    MQuestion* makeQuestion(const MSlopeFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
 private:
-    void writeOptionTexts() override;
-    void writeTexts(MExpQuestion* question, int kind, int form, bool drawPoints);
-    bool makeFromGraph(MExpQuestion& question, int signature[6], bool drawPoints);
-    bool makeFromTwoPoints(MExpQuestion& question, int signature[6]);
-    bool makeFromEquation(MExpQuestion& question, int signature[6], int kind, int form);
+    // The directions and title follow the kind, the form and the points.
+    static void writeOptionTexts(const MSlopeFields& options, MSetTexts& texts);
+    static bool makeFromGraph(MExpQuestion& question, int signature[6], bool drawPoints);
+    static bool makeFromTwoPoints(MExpQuestion& question, int signature[6]);
+    static bool makeFromEquation(MExpQuestion& question, int signature[6], int kind, int form);
 };

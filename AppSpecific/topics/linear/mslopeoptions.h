@@ -28,6 +28,9 @@ public:
     void updateControls();
 
 public slots:
+    // Kept apart from the shared order: the controls are refreshed (which
+    // stores and enables) before the fields are stored again, so that what
+    // the samples read is what the enabled controls now show.
     void optionsChanged() override;
     // The presets set some fields only; the question type stays.
     void setEasyOptions() override;

@@ -6,7 +6,6 @@
 
 #include "meqsystemchoices.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "math/mmathlist.h"
 #include "math/mexpression.h"
@@ -14,6 +13,7 @@
 #include "math/mverticallist.h"
 #include "util/mrandom.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicquestions.h"
 
 #include <array>
 #include <utility>
@@ -138,24 +138,13 @@ MMathObject stackedEquations(const MEquation& first, const MEquation& second)
     return MMathObject(rows);
 }
 
-MMathObject rejectingObject()
-{
-    MExpression invalid;
-    invalid.clear();
-    return MMathObject(invalid);
-}
-
-MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
-                                 bool xOnly, int range, bool answersRevealed, CString& directions,
-                                 const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes)
+MQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
+                              bool xOnly, int range, bool answersRevealed,
+                              const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes)
 {
     const MMathObject answer = systemAnswerObject(content.kind, content.x0, content.y0, xOnly);
-    auto* question = new MExpQuestion;
-    question->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    directions = xOnly ? texts.directionsXOnly : texts.directions;
+    MExpQuestion* question = newTopicQuestion(multipleChoice, answersRevealed);
     question->setInstruction(CString(xOnly ? texts.instructionXOnly : texts.instruction), true);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed);
     const MLinearEquation& l1 = content.line1;
     const MLinearEquation& l2 = content.line2;
     std::array<qint32, 3> first{ l1.a(), l1.b(), l1.c() };
@@ -172,9 +161,5 @@ MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTex
     const bool sound = content.sound
         && addWrongPairChoices(*question, content.kind, content.x0, content.y0, range, xOnly, l1, l2,
                                content.specialCases);
-    if (!sound)
-        body.append(rejectingObject());
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }

@@ -18,6 +18,7 @@
 
 class CString;
 class MExpQuestion;
+class MQuestion;
 
 enum MSystemKind { kSystemOneSolution = 25, kSystemInfinite = 30, kSystemNoSolution = 35 };
 
@@ -55,9 +56,6 @@ int systemRangeFromSize(int size);
 // The body of a system question: the two equations stacked, no bracket.
 MMathObject stackedEquations(const MEquation& first, const MEquation& second);
 
-// An expression that makes the question holding it reject itself.
-MMathObject rejectingObject();
-
 // One drawn system: its two lines as stored (the signature holds their
 // coefficients), the two equations as shown, the solution kind and point.
 // sound is false when a draw reached its cap.
@@ -89,12 +87,17 @@ struct MSystemTexts
     const char* instructionXOnly;
 };
 
-// The question of a system: its type, the set's directions (written into
-// directions), the instruction, the shown choice count, the answers-revealed
-// flag, the signature, then addShapes (when given) with the answer object,
-// the stacked equations as the body, the answer as choice 0, four wrong
-// choices and one shuffle. An unsound content or a wrong choice that never
-// came makes the question reject itself.
-MExpQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
-                                 bool xOnly, int range, bool answersRevealed, CString& directions,
-                                 const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes = nullptr);
+// The set's directions of a system topic: x alone or the pair.
+inline const char* systemDirections(const MSystemTexts& texts, bool xOnly)
+{
+    return xOnly ? texts.directionsXOnly : texts.directions;
+}
+
+// The question of a system: its type, the instruction, the shown choice
+// count, the answers-revealed flag, the signature, then addShapes (when
+// given) with the answer object, the stacked equations as the body, the
+// answer as choice 0, four wrong choices and one shuffle. An unsound content
+// or a wrong choice that never came makes the question reject itself.
+MQuestion* makeSystemQuestion(const MSystemContent& content, const MSystemTexts& texts, bool multipleChoice,
+                              bool xOnly, int range, bool answersRevealed,
+                              const std::function<void(MExpQuestion&, const MMathObject&)>& addShapes = nullptr);

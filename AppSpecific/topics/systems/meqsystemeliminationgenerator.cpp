@@ -60,9 +60,9 @@ bool neitherDivides(int a, int b)
 // --- construction ------------------------------------------------------------------
 
 MEqSystemEliminationGenerator::MEqSystemEliminationGenerator()
-    : MEqSystemEliminationGeneratorBase("DIRECTIONS NOT SET", "Solving Systems of Equations by Elimination")
+    : MEqSystemEliminationGeneratorBase(kTexts.directions, "Solving Systems of Equations by Elimination",
+                                        &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MEqSystemEliminationGenerator::~MEqSystemEliminationGenerator() = default;
@@ -74,12 +74,11 @@ int MEqSystemEliminationGenerator::rangeFromSize() const
 
 // --- making questions -------------------------------------------------------------------
 
-bool MEqSystemEliminationGenerator::chooseCoefficients(Coefficients& s) const
+bool MEqSystemEliminationGenerator::chooseCoefficients(const MEqSystemEliminationFields& o, Coefficients& s)
 {
-    const MEqSystemEliminationOptions* o = options();
-    const int r = rangeFromSize();
-    const int complexity = o->p_nComplexity;
-    const bool special = complexity >= 0 && complexity <= 3 && o->p_bIncludeSpecialCases
+    const int r = systemRangeFromSize(o.p_nNumberSize);
+    const int complexity = o.p_nComplexity;
+    const bool special = complexity >= 0 && complexity <= 3 && o.p_bIncludeSpecialCases
         && randomChance(kSpecialChance);
     auto number = [r]() { return randomInt(-r, r, true); };
     auto factor = [r]() {
@@ -188,16 +187,16 @@ bool MEqSystemEliminationGenerator::chooseCoefficients(Coefficients& s) const
     return false;
 }
 
-MSystemContent MEqSystemEliminationGenerator::makeSystemContent() const
+MSystemContent MEqSystemEliminationGenerator::makeSystemContent(const MEqSystemEliminationFields& o)
 {
     MSystemContent system;
     Coefficients s;
-    system.sound = chooseCoefficients(s);
-    const int complexity = options()->p_nComplexity;
-    system.specialCases = complexity >= 0 && complexity <= 3 && options()->p_bIncludeSpecialCases != 0;
+    system.sound = chooseCoefficients(o, s);
+    const int complexity = o.p_nComplexity;
+    system.specialCases = complexity >= 0 && complexity <= 3 && o.p_bIncludeSpecialCases != 0;
     system.line1 = MLinearEquation(s.a1, s.b1, s.c1, 0);
     system.line2 = MLinearEquation(s.a2, s.b2, s.c2, 0);
-    if (options()->p_bArrangeTerms) {
+    if (o.p_bArrangeTerms) {
         system.shown1 = system.line1.toScrambledEquation();
         system.shown2 = system.line2.toScrambledEquation();
     } else {
@@ -213,29 +212,23 @@ MSystemContent MEqSystemEliminationGenerator::makeSystemContent() const
     return system;
 }
 
-MQuestion* MEqSystemEliminationGenerator::makeQuestion()
+MQuestion* MEqSystemEliminationGenerator::makeQuestion(const MEqSystemEliminationFields& o) const
 {
-    const MEqSystemEliminationOptions* o = options();
-    return makeSystemQuestion(makeSystemContent(), kTexts, o->p_bMultipleChoice != 0, o->p_bXOnly != 0,
-                              rangeFromSize(), answersRevealed != 0, directions);
+    return makeSystemQuestion(makeSystemContent(o), kTexts, o.p_bMultipleChoice != 0, o.p_bXOnly != 0,
+                              systemRangeFromSize(o.p_nNumberSize), answersRevealed != 0);
 }
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemEliminationGenerator::writeOptionTexts()
+void MEqSystemEliminationGenerator::writeOptionTexts(const MEqSystemEliminationFields& o, MSetTexts& texts)
 {
-    // The questions are made on copies of the set, so its own directions
-    // follow its options (the placeholder would print as the directions).
-    directions = p_bXOnly ? kTexts.directionsXOnly : kTexts.directions;
+    texts.directions = systemDirections(kTexts, o.p_bXOnly != 0);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MEqSystemEliminationGenerator::Serialize(CArchive& ar)
+void MEqSystemEliminationGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nComplexity, p_nNumberSize, p_bXOnly,
                                               p_bIncludeSpecialCases, p_bArrangeTerms });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

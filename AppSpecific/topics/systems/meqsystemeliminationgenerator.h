@@ -33,8 +33,7 @@ public:
     MEqSystemEliminationGenerator();
     ~MEqSystemEliminationGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MEqSystemEliminationGeneratorBase::makeQuestion;
 
     // R of the dialog's size of numbers (systemRangeFromSize).
     int rangeFromSize() const;
@@ -47,11 +46,14 @@ public:
         int x0 = 0, y0 = 0;
         int kind = 0;
     };
-    bool chooseCoefficients(Coefficients& out) const;
-    MSystemContent makeSystemContent() const;
+    static bool chooseCoefficients(const MEqSystemEliminationFields& options, Coefficients& out);
+    static MSystemContent makeSystemContent(const MEqSystemEliminationFields& options);
 
 protected:
-    // The questions are made on copies of the set, so its own directions
-    // follow its options.
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MEqSystemEliminationFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The directions follow whether x alone is asked for.
+    static void writeOptionTexts(const MEqSystemEliminationFields& options, MSetTexts& texts);
 };

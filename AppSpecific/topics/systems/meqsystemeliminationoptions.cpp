@@ -49,13 +49,9 @@ void MEqSystemEliminationOptions::updateRangeLabel()
     showSystemRange(m_ui->rangeLabel, p_nNumberSize);
 }
 
-void MEqSystemEliminationOptions::optionsChanged()
+void MEqSystemEliminationOptions::followOptions()
 {
-    if (loadingControls())
-        return;
     updateRangeLabel();
-    updateData(true);
-    updateExamples();
 }
 
 void MEqSystemEliminationOptions::setEasyOptions()

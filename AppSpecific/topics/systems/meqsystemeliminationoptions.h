@@ -28,11 +28,14 @@ public:
     Ui::MEqSystemEliminationOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the topic's fields only.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // The size-of-numbers label.
+    void followOptions() override;
 
 private:
     // The working fields in the order the shared exchange and presets take them.

@@ -91,10 +91,9 @@ int integerOf(const MExpression& e)
 // --- construction ------------------------------------------------------------------
 
 MEqSystemGraphingGenerator::MEqSystemGraphingGenerator()
-    : MEqSystemGraphingGeneratorBase("SET DIRECTIONS BASED ON p_bXOnly", "Solving Systems of Equations by Graphing")
+    : MEqSystemGraphingGeneratorBase(kTexts.directions, "Solving Systems of Equations by Graphing",
+                                     &writeOptionTexts)
 {
-    // The texts given to the base are placeholders; the options write the real ones.
-    writeOptionTexts();
 }
 
 MEqSystemGraphingGenerator::~MEqSystemGraphingGenerator() = default;
@@ -103,15 +102,23 @@ MEqSystemGraphingGenerator::~MEqSystemGraphingGenerator() = default;
 
 int MEqSystemGraphingGenerator::answerRange() const
 {
-    const int index = options()->p_nAnswerRange;
+    return answerRangeOf(options()->p_nAnswerRange);
+}
+
+int MEqSystemGraphingGenerator::answerRangeOf(int index)
+{
     const int count = int(sizeof(kRanges) / sizeof(kRanges[0]));
     return kRanges[index >= 0 && index < count ? index : 0];
 }
 
 int MEqSystemGraphingGenerator::equationForm() const
 {
-    const int form = options()->p_nEquationForm;
-    return form >= 0 && form < kFormCount ? form : 0;
+    return equationFormOf(options()->p_nEquationForm);
+}
+
+int MEqSystemGraphingGenerator::equationFormOf(int stored)
+{
+    return stored >= 0 && stored < kFormCount ? stored : 0;
 }
 
 double MEqSystemGraphingGenerator::graphSizeOfRange(int range)
@@ -125,11 +132,11 @@ double MEqSystemGraphingGenerator::graphSizeOfRange(int range)
 
 // --- making questions -------------------------------------------------------------------
 
-MQuestion* MEqSystemGraphingGenerator::makeQuestion()
+MQuestion* MEqSystemGraphingGenerator::makeQuestion(const MEqSystemGraphingFields& options) const
 {
-    const MEqSystemGraphingOptions* o = options();
-    const int range = answerRange();
-    const int form = equationForm();
+    const MEqSystemGraphingFields* o = &options;
+    const int range = answerRangeOf(o->p_nAnswerRange);
+    const int form = equationFormOf(o->p_nEquationForm);
 
     int parallelChance = 0;
     int sameLineChance = 0;
@@ -148,17 +155,16 @@ MQuestion* MEqSystemGraphingGenerator::makeQuestion()
     system.specialCases = o->p_bIncludeSpecialCases != 0;
     system.linesInEitherOrder = true;
 
-    description = kDescriptions[form];
     const bool graphs = o->p_bProvideGraph != 0;
     return makeSystemQuestion(system, kTexts, o->p_bMultipleChoice != 0, o->p_bXOnly != 0, range,
-                              answersRevealed != 0, directions, [&](MExpQuestion& question, const MMathObject& answer) {
+                              answersRevealed != 0, [&](MExpQuestion& question, const MMathObject& answer) {
                                   if (graphs)
                                       addGraphs(question, range, system, answer);
                               });
 }
 
 void MEqSystemGraphingGenerator::addGraphs(MExpQuestion& question, int range, const MSystemContent& system,
-                                           const MMathObject& answer) const
+                                           const MMathObject& answer)
 {
     const double side = graphSizeOfRange(range);
     MGeometryGraph graph;
@@ -187,21 +193,16 @@ void MEqSystemGraphingGenerator::addGraphs(MExpQuestion& question, int range, co
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemGraphingGenerator::writeOptionTexts()
+void MEqSystemGraphingGenerator::writeOptionTexts(const MEqSystemGraphingFields& o, MSetTexts& texts)
 {
-    // The questions are made on copies of the set, so its own texts follow
-    // its options (a placeholder would print as the set's directions).
-    directions = p_bXOnly ? kTexts.directionsXOnly : kTexts.directions;
-    description = kDescriptions[p_nEquationForm >= 0 && p_nEquationForm < kFormCount ? p_nEquationForm : 0];
+    texts.directions = systemDirections(kTexts, o.p_bXOnly != 0);
+    texts.description = kDescriptions[equationFormOf(o.p_nEquationForm)];
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MEqSystemGraphingGenerator::Serialize(CArchive& ar)
+void MEqSystemGraphingGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nAnswerRange, p_bProvideGraph,
                                               p_bIncludeSpecialCases, p_bXOnly, p_nEquationForm });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

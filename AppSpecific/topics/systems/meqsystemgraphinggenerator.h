@@ -35,20 +35,24 @@ public:
     MEqSystemGraphingGenerator();
     ~MEqSystemGraphingGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MEqSystemGraphingGeneratorBase::makeQuestion;
 
     // 5, 10 or 20 by the dialog's answer range; any other index counts as 0.
     int answerRange() const;
+    static int answerRangeOf(int index);
     // The dialog's equation form, any other index counting as 0.
     int equationForm() const;
+    static int equationFormOf(int stored);
     // Graph paper side in twips for the range.
     static double graphSizeOfRange(int range);
 
 protected:
-    // The directions and title of the set's own options.
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MEqSystemGraphingFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 
 private:
-    void addGraphs(MExpQuestion& question, int range, const MSystemContent& system, const MMathObject& answer) const;
+    // The directions follow whether x alone is asked for, the title the form.
+    static void writeOptionTexts(const MEqSystemGraphingFields& options, MSetTexts& texts);
+    static void addGraphs(MExpQuestion& question, int range, const MSystemContent& system,
+                          const MMathObject& answer);
 };

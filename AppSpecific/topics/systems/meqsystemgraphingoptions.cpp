@@ -3,29 +3,27 @@
 #include "generators/dataexchange.h"
 
 #include "ui_meqsystemgraphingoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
-struct Preset
-{
-    qint32 answerRange;
-    qint32 includeSpecialCases;
-    qint32 equationForm;
-    // Set only for multiple choice.
-    qint32 xOnly;
+using Fields = MEqSystemGraphingFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::p_nAnswerRange,         0, 1, 1 },
+    { &Fields::p_bIncludeSpecialCases, 0, 1, 1 },
+    { &Fields::p_nEquationForm,        1, 1, 2 },
+};
+// Set only for multiple choice.
+const MPresetRow<Fields> kMultipleChoicePresets[] = {
+    { &Fields::p_bXOnly, 0, 1, 1 },
 };
 
-constexpr Preset kEasy = { 0, 0, 1, 0 };
-constexpr Preset kMedium = { 1, 1, 1, 1 };
-constexpr Preset kHard = { 1, 1, 2, 1 };
-
-void setPresetFields(MEqSystemGraphingOptions& o, const Preset& p)
+void setGraphingPreset(MEqSystemGraphingOptions& o, MPresetLevel level)
 {
-    o.p_nAnswerRange = p.answerRange;
-    o.p_bIncludeSpecialCases = p.includeSpecialCases;
-    o.p_nEquationForm = p.equationForm;
+    setPresetFields<Fields>(o, kPresets, level);
     if (o.p_bMultipleChoice == 1)
-        o.p_bXOnly = p.xOnly;
+        setPresetFields<Fields>(o, kMultipleChoicePresets, level);
 }
 
 } // namespace
@@ -57,15 +55,15 @@ void MEqSystemGraphingOptions::dataExchange(MExchangeContext& context)
 
 void MEqSystemGraphingOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setGraphingPreset(*this, MPresetLevel::kEasy);
 }
 
 void MEqSystemGraphingOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setGraphingPreset(*this, MPresetLevel::kMedium);
 }
 
 void MEqSystemGraphingOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setGraphingPreset(*this, MPresetLevel::kHard);
 }

@@ -24,6 +24,7 @@
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mequation.h"
+#include "math/msimplifymode.h"
 #include "util/mrandom.h"
 #include "topicsupport/topicquestions.h"
 
@@ -42,7 +43,6 @@ constexpr int kExchangeShownChance = 50;
 constexpr int kConstantLimitFactor = 3;
 // The multiple h of the special cases lies in [-3, 3], not 0 or 1.
 constexpr int kLargestMultiple = 3;
-constexpr int kSolveMode = 603;
 constexpr char kLetterY = 'y';
 
 const MSystemTexts kTexts = { MEqSystemSubstitutionGenerator::kSignatureCode, "Solve each system by substitution.",
@@ -54,9 +54,9 @@ const MSystemTexts kTexts = { MEqSystemSubstitutionGenerator::kSignatureCode, "S
 // --- construction ------------------------------------------------------------------
 
 MEqSystemSubstitutionGenerator::MEqSystemSubstitutionGenerator()
-    : MEqSystemSubstitutionGeneratorBase("DIRECTIONS NOT SET", "Solving Systems of Equations by Substitution")
+    : MEqSystemSubstitutionGeneratorBase(kTexts.directions, "Solving Systems of Equations by Substitution",
+                                         &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MEqSystemSubstitutionGenerator::~MEqSystemSubstitutionGenerator() = default;
@@ -68,10 +68,11 @@ int MEqSystemSubstitutionGenerator::rangeFromSize() const
 
 // --- making questions -------------------------------------------------------------------
 
-bool MEqSystemSubstitutionGenerator::chooseCoefficients(Coefficients& s) const
+bool MEqSystemSubstitutionGenerator::chooseCoefficients(const MEqSystemSubstitutionFields& options,
+                                                        Coefficients& s)
 {
-    const MEqSystemSubstitutionOptions* o = options();
-    const int r = rangeFromSize();
+    const MEqSystemSubstitutionFields* o = &options;
+    const int r = systemRangeFromSize(o->p_nNumberSize);
     const bool yForm = randomChance(kYFormChance);
     auto number = [r](bool& drawn) {
         int n = 1;
@@ -118,16 +119,16 @@ bool MEqSystemSubstitutionGenerator::chooseCoefficients(Coefficients& s) const
     return false;
 }
 
-MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent() const
+MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent(const MEqSystemSubstitutionFields& options)
 {
-    const MEqSystemSubstitutionOptions* o = options();
-    const int r = rangeFromSize();
+    const MEqSystemSubstitutionFields* o = &options;
+    const int r = systemRangeFromSize(o->p_nNumberSize);
     const int limit = kConstantLimitFactor * r;
     MSystemContent system;
     Coefficients s;
     bool within = false;
     for (int draw = 0; system.sound && !within && draw < kRandomRedrawCap; ++draw) {
-        system.sound = chooseCoefficients(s);
+        system.sound = chooseCoefficients(options, s);
         s.c1 = s.a1 * s.x0 + s.b1 * s.y0;
         s.c2 = s.a2 * s.x0 + s.b2 * s.y0;
         within = std::abs(s.c1) <= limit && std::abs(s.c2) <= limit;
@@ -168,11 +169,11 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent() const
     system.shown2 = system.line2.toStandardEquation();
     MEquation solved;
     if (o->p_nComplexity == 0 || o->p_nComplexity == 1) {
-        system.sound = system.sound && system.shown1.solveForVariable(kLetterY, solved, kSolveMode);
+        system.sound = system.sound && system.shown1.solveForVariable(kLetterY, solved, kSimplifyWithDivision);
         system.shown1 = solved;
     }
     if (o->p_nComplexity == 0) {
-        system.sound = system.sound && system.shown2.solveForVariable(kLetterY, solved, kSolveMode);
+        system.sound = system.sound && system.shown2.solveForVariable(kLetterY, solved, kSimplifyWithDivision);
         system.shown2 = solved;
     }
     if (randomChance(kExchangeShownChance))
@@ -187,29 +188,23 @@ MSystemContent MEqSystemSubstitutionGenerator::makeSystemContent() const
     return system;
 }
 
-MQuestion* MEqSystemSubstitutionGenerator::makeQuestion()
+MQuestion* MEqSystemSubstitutionGenerator::makeQuestion(const MEqSystemSubstitutionFields& o) const
 {
-    const MEqSystemSubstitutionOptions* o = options();
-    return makeSystemQuestion(makeSystemContent(), kTexts, o->p_bMultipleChoice != 0, o->p_bXOnly != 0,
-                              rangeFromSize(), answersRevealed != 0, directions);
+    return makeSystemQuestion(makeSystemContent(o), kTexts, o.p_bMultipleChoice != 0, o.p_bXOnly != 0,
+                              systemRangeFromSize(o.p_nNumberSize), answersRevealed != 0);
 }
 
 // --- options ------------------------------------------------------------------------------
 
-void MEqSystemSubstitutionGenerator::writeOptionTexts()
+void MEqSystemSubstitutionGenerator::writeOptionTexts(const MEqSystemSubstitutionFields& o, MSetTexts& texts)
 {
-    // The questions are made on copies of the set, so its own directions
-    // follow its options (the placeholder would print as the directions).
-    directions = p_bXOnly ? kTexts.directionsXOnly : kTexts.directions;
+    texts.directions = systemDirections(kTexts, o.p_bXOnly != 0);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MEqSystemSubstitutionGenerator::Serialize(CArchive& ar)
+void MEqSystemSubstitutionGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nComplexity, p_nNumberSize, p_bXOnly,
                                               p_bIncludeSpecialCases, p_bHorizontalLines });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -32,8 +32,7 @@ public:
     MEqSystemSubstitutionGenerator();
     ~MEqSystemSubstitutionGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MEqSystemSubstitutionGeneratorBase::makeQuestion;
 
     // R of the dialog's size of numbers (systemRangeFromSize).
     int rangeFromSize() const;
@@ -45,11 +44,14 @@ public:
         int kind = 0;
     };
     // The left sides and the solution; false when a redraw reached its bound.
-    bool chooseCoefficients(Coefficients& out) const;
-    MSystemContent makeSystemContent() const;
+    static bool chooseCoefficients(const MEqSystemSubstitutionFields& options, Coefficients& out);
+    static MSystemContent makeSystemContent(const MEqSystemSubstitutionFields& options);
 
 protected:
-    // The questions are made on copies of the set, so its own directions
-    // follow its options.
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MEqSystemSubstitutionFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+
+private:
+    // The directions follow whether x alone is asked for.
+    static void writeOptionTexts(const MEqSystemSubstitutionFields& options, MSetTexts& texts);
 };

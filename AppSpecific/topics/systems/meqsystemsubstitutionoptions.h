@@ -28,6 +28,9 @@ public:
     Ui::MEqSystemSubstitutionOptions* form() const { return m_ui; }
 
 public slots:
+    // Kept apart from the shared order: the refresh may clear "Include
+    // special cases", and the fields are stored after it so that the
+    // samples read the box as it now stands.
     void optionsChanged() override;
     // The presets set the topic's fields only.
     void setEasyOptions() override;

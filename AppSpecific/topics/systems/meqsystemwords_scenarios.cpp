@@ -88,9 +88,9 @@ const char* c(const CString& s)
 
 // --- 1: sum and difference ------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeSumDifferenceProblem(int* /*signature*/)
+bool MEqSystemWordsProblem::makeSumDifferenceProblem(int* /*signature*/)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     bool drawn = false;
     for (int draw = 0; !drawn && draw < kRandomRedrawCap; ++draw) {
         m_dValue1 = randomValue(0);
@@ -103,9 +103,9 @@ bool MEqSystemWordsGenerator::makeSumDifferenceProblem(int* /*signature*/)
                                   : oneOfTwo(50, "What are the numbers?", "Find the numbers.");
     const double sum = m_dValue1 + m_dValue2;
     const double difference = m_dValue2 - m_dValue1;
-    if (randomChance(33)) {
+    if (randomChance(chance::kThird)) {
         m_strProblem = formatted("The sum of two numbers is %g.  Their difference is %g.  %s", sum, difference, ending);
-    } else if (randomChance(50)) {
+    } else if (randomChance(chance::kHalf)) {
         m_strProblem = formatted("The difference of two numbers is %g.  Their sum is %g.  %s", difference, sum, ending);
     } else if (oneValue) {
         m_strProblem = formatted("Find the value of the smaller number if the sum of two numbers is %g and the "
@@ -125,12 +125,12 @@ bool MEqSystemWordsGenerator::makeSumDifferenceProblem(int* /*signature*/)
 
 // --- 2: travel with current (easy) -------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeCurrentProblem(int* /*signature*/)
+bool MEqSystemWordsProblem::makeCurrentProblem(int* /*signature*/)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     const char* unit = oneOfTwo(50, "mph", "km/h");
     m_strUnit1 = m_strUnit2 = unit;
-    const bool boat = randomChance(50);
+    const bool boat = randomChance(chance::kHalf);
     bool drawn = false;
     for (int draw = 0; !drawn && draw < kRandomRedrawCap; ++draw) {
         if (boat) {
@@ -163,7 +163,7 @@ bool MEqSystemWordsGenerator::makeCurrentProblem(int* /*signature*/)
     } else {
         m_strLabel1 = "Plane:";
         m_strLabel2 = "Wind:";
-        if (randomChance(50)) {
+        if (randomChance(chance::kHalf)) {
             m_strProblem = formatted("Flying with the wind a plane went %g %s.  Flying into the same wind the plane "
                                      "only went %g %s.  ",
                                      with, unit, against, unit);
@@ -191,9 +191,9 @@ bool MEqSystemWordsGenerator::makeCurrentProblem(int* /*signature*/)
 
 // --- 3: school fundraiser ------------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeFundraiserProblem(int* signature)
+bool MEqSystemWordsProblem::makeFundraiserProblem(int* signature)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     static const char* const kCategories[] = { "pies", "fruit", "wrapping paper", "cookie dough", "cheesecakes",
                                                "flower bulbs" };
     const int category = randomInt(1, 6);
@@ -214,15 +214,16 @@ bool MEqSystemWordsGenerator::makeFundraiserProblem(int* signature)
         static const Item kLarge[] = { { "large boxes of grapefruit", "large box of grapefruit" },
                                        { "large boxes of oranges", "large box of oranges" },
                                        { "large boxes of tangerines", "large box of tangerines" } };
-        const int fruit = randomChance(33) ? 0 : randomChance(50) ? 1 : 2;
+        const int fruit = randomChance(chance::kThird) ? 0 : randomChance(chance::kHalf) ? 1 : 2;
         item1 = kSmall[fruit];
         item2 = kLarge[fruit];
         break;
     }
     case 3:
         item1 = { "rolls of plain wrapping paper", "roll of plain wrapping paper" };
-        item2 = randomChance(50) ? Item{ "rolls of holiday wrapping paper", "roll of holiday wrapping paper" }
-                                 : Item{ "rolls of shiny wrapping paper", "roll of shiny wrapping paper" };
+        item2 = randomChance(chance::kHalf)
+            ? Item{ "rolls of holiday wrapping paper", "roll of holiday wrapping paper" }
+            : Item{ "rolls of shiny wrapping paper", "roll of shiny wrapping paper" };
         break;
     case 4:
         item1 = oneOfThree<Item>(
@@ -243,10 +244,10 @@ bool MEqSystemWordsGenerator::makeFundraiserProblem(int* signature)
                                  { "apple cheesecakes", "apple cheesecake" });
         break;
     default:
-        item1 = randomChance(50) ? Item{ "packages of tulip bulbs", "package of tulip bulbs" }
-                                 : Item{ "bags of windflower bulbs", "bag of windflower bulbs" };
-        item2 = randomChance(50) ? Item{ "bags of daffodil bulbs", "bag of daffodil bulbs" }
-                                 : Item{ "packages of crocus bulbs", "package of crocus bulbs" };
+        item1 = randomChance(chance::kHalf) ? Item{ "packages of tulip bulbs", "package of tulip bulbs" }
+                                            : Item{ "bags of windflower bulbs", "bag of windflower bulbs" };
+        item2 = randomChance(chance::kHalf) ? Item{ "bags of daffodil bulbs", "bag of daffodil bulbs" }
+                                            : Item{ "packages of crocus bulbs", "package of crocus bulbs" };
         break;
     }
     m_dValue1 = randomInRange(4, 20);
@@ -279,22 +280,22 @@ bool MEqSystemWordsGenerator::makeFundraiserProblem(int* signature)
 
 // --- 4: landscaping -----------------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeLandscapingProblem(int* signature)
+bool MEqSystemWordsProblem::makeLandscapingProblem(int* signature)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     struct Plant
     {
         const char* category;
         Item item;
     };
     Plant first{};
-    if (randomChance(25))
+    if (randomChance(chance::kQuarter))
         first = { "grass sod", { "ft\u00b2 of grass sod", "ft\u00b2 of grass sod" } };
     else
         first = oneOfThree<Plant>(33, 50, { "rose bushes", { "rose bushes", "rose bush" } },
                                   { "hostas", { "hostas", "hosta" } }, { "daylilies", { "daylilies", "daylily" } });
     Plant second{};
-    if (randomChance(25))
+    if (randomChance(chance::kQuarter))
         second = { "ornamental grass", { "bunches of ornamental grass", "bunch of ornamental grass" } };
     else
         second = oneOfThree<Plant>(33, 50, { "shrubs", { "shrubs", "shrub" } },
@@ -328,9 +329,9 @@ bool MEqSystemWordsGenerator::makeLandscapingProblem(int* signature)
 
 // --- 5: selling tickets -------------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeTicketsProblem(int* signature)
+bool MEqSystemWordsProblem::makeTicketsProblem(int* signature)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     static const char* const kEvents[] = { "a spring musical", "the annual talent show", "a choral performance",
                                            "a play", "the annual dance competition", "a fall musical" };
     struct Ticket
@@ -339,11 +340,12 @@ bool MEqSystemWordsGenerator::makeTicketsProblem(int* signature)
         const char* withArticle;
     };
     const char* event = kEvents[randomInt(1, 6) - 1];
-    const Ticket first = randomChance(50) ? Ticket{ { "adult tickets", "adult ticket" }, "an adult ticket" }
-                                          : Ticket{ { "senior citizen tickets", "senior citizen ticket" },
-                                                    "a senior citizen ticket" };
-    const Ticket second = randomChance(50) ? Ticket{ { "student tickets", "student ticket" }, "a student ticket" }
-                                           : Ticket{ { "child tickets", "child ticket" }, "a child ticket" };
+    const Ticket first = randomChance(chance::kHalf)
+        ? Ticket{ { "adult tickets", "adult ticket" }, "an adult ticket" }
+        : Ticket{ { "senior citizen tickets", "senior citizen ticket" }, "a senior citizen ticket" };
+    const Ticket second = randomChance(chance::kHalf)
+        ? Ticket{ { "student tickets", "student ticket" }, "a student ticket" }
+        : Ticket{ { "child tickets", "child ticket" }, "a child ticket" };
     m_dValue1 = randomInRange(3, 15);
     m_dValue2 = randomInRange(3, 15);
     m_bMoney1 = m_bMoney2 = 1;
@@ -352,7 +354,7 @@ bool MEqSystemWordsGenerator::makeTicketsProblem(int* signature)
     const int n = sizeLimit();
     const bool solvable = makeCoefficients(1, n, 1, n, 1);
 
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         m_strProblem = formatted("%s school is selling tickets to %s.  ", c(possessive(m_strName1)), event);
     else
         m_strProblem = formatted("The school that %s goes to is selling tickets to %s.  ", c(m_strName1), event);
@@ -365,7 +367,7 @@ bool MEqSystemWordsGenerator::makeTicketsProblem(int* signature)
     if (oneValue)
         m_strProblem += formatted(oneOfTwo(50, "Find the price of %s.", "What is the price of %s?"),
                                   first.withArticle);
-    else if (randomChance(50))
+    else if (randomChance(chance::kHalf))
         m_strProblem += formatted("Find the price of %s and the price of %s.", first.withArticle, second.withArticle);
     else
         m_strProblem += formatted("What is the price each of one %s and one %s?", first.item.singular,
@@ -376,9 +378,9 @@ bool MEqSystemWordsGenerator::makeTicketsProblem(int* signature)
 
 // --- 6: vans and buses --------------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeVansAndBusesProblem(int* signature)
+bool MEqSystemWordsProblem::makeVansAndBusesProblem(int* signature)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     static const char* const kDestinations[] = { "the county fair",        "the state fair",
                                                  "the local amusement park", "the indoor climbing gym",
                                                  "the water park",         "New York City",
@@ -395,7 +397,7 @@ bool MEqSystemWordsGenerator::makeVansAndBusesProblem(int* signature)
 
     auto vans = [](double count) { return isOne(count) ? CString("1 van") : formatted("%g vans", count); };
     auto buses = [](double count) { return isOne(count) ? CString("1 bus") : formatted("%g buses", count); };
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         m_strProblem = formatted("The senior classes at High School A and High School B planned separate trips to "
                                  "%s.  ",
                                  destination);
@@ -420,12 +422,12 @@ bool MEqSystemWordsGenerator::makeVansAndBusesProblem(int* signature)
 
 // --- 7: travel with current (harder), a round trip ----------------------------------------------
 
-bool MEqSystemWordsGenerator::makeRoundTripProblem(int* signature)
+bool MEqSystemWordsProblem::makeRoundTripProblem(int* signature)
 {
-    const bool oneValue = options()->p_bXOnly != 0;
+    const bool oneValue = options.p_bXOnly != 0;
     m_dStep = std::max(m_dStep, kLeastRoundTripStep);
     const double step = m_dStep;
-    const bool boat = randomChance(50);
+    const bool boat = randomChance(chance::kHalf);
     const int n = sizeLimit();
     CString direction = "downstream";
     if (!boat)
@@ -492,7 +494,7 @@ bool MEqSystemWordsGenerator::makeRoundTripProblem(int* signature)
 
 // --- 8: digit reversal --------------------------------------------------------------------------
 
-bool MEqSystemWordsGenerator::makeDigitReversalProblem(int* /*signature*/)
+bool MEqSystemWordsProblem::makeDigitReversalProblem(int* /*signature*/)
 {
     const int tens = randomInt(1, 9);
     int units = tens;
@@ -505,7 +507,7 @@ bool MEqSystemWordsGenerator::makeDigitReversalProblem(int* /*signature*/)
     const int change = std::abs(int(m_dValue1) - reversed);
     const bool smaller = reversed < m_dValue1;
     const int digitSum = tens + units;
-    if (randomChance(50)) {
+    if (randomChance(chance::kHalf)) {
         m_strProblem = formatted("The sum of the digits of a certain two-digit number is %i.  ", digitSum);
         if (smaller)
             m_strProblem += formatted(oneOfTwo(50, "When you reverse its digits you decrease the number by %i.  ",

@@ -19,7 +19,6 @@
 #include "meqsystemwordsoptions.h"
 
 #include "questions/mdocumentcontext.h"
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "math/mmathlist.h"
@@ -29,6 +28,7 @@
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/sd_shared.h"
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
@@ -52,7 +52,6 @@ constexpr int kFallbackScenario = 3;
 constexpr int kCoefficientTries = 2000;
 constexpr int kEqualColumnChance = 50;
 constexpr int kExchangeEquationsChance = 50;
-constexpr int kApproxFactor = 4;
 
 // The exchanged-values choice: half the problems of the four scenarios of
 // two prices or capacities.
@@ -75,12 +74,10 @@ constexpr int kDefaultContentWidth = 8208;
 
 const char kDescription[] = "Systems of Equations Word Problems";
 
-bool approx(double a, double b)
-{
-    return isApproxEqual(a, b, kApproxFactor);
-}
+using topicnumber::approx;
 
-bool isWhole(double x)
+// x is a whole number, rounding noise aside.
+bool isNearlyWhole(double x)
 {
     return approx(x, std::round(x));
 }
@@ -144,9 +141,14 @@ int MEqSystemWordsGenerator::sizeLimit() const
     return sizeLimitOfPosition(options()->p_nNumberSize);
 }
 
-bool MEqSystemWordsGenerator::scenarioEnabled(int n) const
+int MEqSystemWordsProblem::sizeLimit() const
 {
-    const MEqSystemWordsOptions* o = options();
+    return MEqSystemWordsGenerator::sizeLimitOfPosition(options.p_nNumberSize);
+}
+
+bool MEqSystemWordsProblem::scenarioEnabled(int n) const
+{
+    const MEqSystemWordsFields* o = &options;
     bool any = false;
     for (int i = 1; i <= kScenarioCount; ++i)
         any = any || o->scenarioFlag(i);
@@ -155,12 +157,12 @@ bool MEqSystemWordsGenerator::scenarioEnabled(int n) const
 
 // --- shared number routines ----------------------------------------------------------------
 
-double MEqSystemWordsGenerator::randomInRange(double lo, double hi) const
+double MEqSystemWordsProblem::randomInRange(double lo, double hi) const
 {
     return m_dStep * randomInt(roundToInt(lo / m_dStep), roundToInt(hi / m_dStep));
 }
 
-double MEqSystemWordsGenerator::randomValue(double limit) const
+double MEqSystemWordsProblem::randomValue(double limit) const
 {
     if (limit == 0) {
         const double n = sizeLimit();
@@ -169,7 +171,7 @@ double MEqSystemWordsGenerator::randomValue(double limit) const
     return m_dStep * randomInt(roundToInt(limit / (5 * m_dStep)), roundToInt(limit / m_dStep));
 }
 
-bool MEqSystemWordsGenerator::makeCoefficients(double aMin, double aMax, double bMin, double bMax, double step)
+bool MEqSystemWordsProblem::makeCoefficients(double aMin, double aMax, double bMin, double bMax, double step)
 {
     auto draw = [step](double lo, double hi) { return step * randomInt(roundToInt(lo / step), roundToInt(hi / step)); };
     auto within = [](double v, double lo, double hi) { return v >= lo - 1e-9 && v <= hi + 1e-9; };
@@ -208,7 +210,7 @@ bool MEqSystemWordsGenerator::makeCoefficients(double aMin, double aMax, double 
             break;
         }
         case 2: {
-            auto divides = [](double p, double q) { return isWhole(p / q) || isWhole(q / p); };
+            auto divides = [](double p, double q) { return isNearlyWhole(p / q) || isNearlyWhole(q / p); };
             shaped = false;
             for (int redraw = 0; !shaped && redraw < kRandomRedrawCap; ++redraw) {
                 a1 = draw(aMin, aMax);
@@ -241,7 +243,7 @@ bool MEqSystemWordsGenerator::makeCoefficients(double aMin, double aMax, double 
     return oneSolution;
 }
 
-void MEqSystemWordsGenerator::coefficientSignature(int signature[6]) const
+void MEqSystemWordsProblem::coefficientSignature(int signature[6]) const
 {
     signature[0] = roundToInt(m_dB1 * 100 + m_dA1 * 10000);
     signature[1] = roundToInt(m_dB2 * 100 + m_dA2 * 10000);
@@ -249,7 +251,7 @@ void MEqSystemWordsGenerator::coefficientSignature(int signature[6]) const
 
 // --- making questions -------------------------------------------------------------------
 
-void MEqSystemWordsGenerator::resetProblem()
+void MEqSystemWordsProblem::resetProblem()
 {
     m_strProblem = CString();
     m_dValue1 = m_dValue2 = 0;
@@ -261,9 +263,9 @@ void MEqSystemWordsGenerator::resetProblem()
     m_nComplexityUsed = 0;
 }
 
-bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, int signature[6])
+bool MEqSystemWordsProblem::buildProblem(MMathList& body, MMathList& answer, int signature[6])
 {
-    const MEqSystemWordsOptions* o = options();
+    const MEqSystemWordsFields* o = &options;
     resetProblem();
     const int complexity = o->p_nComplexity;
     m_nComplexityUsed = complexity >= 0 && complexity < kAnyComplexity ? complexity
@@ -286,12 +288,12 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, i
             scenario = drawn;
     }
     m_nScenario = scenario;
-    using Builder = bool (MEqSystemWordsGenerator::*)(int*);
+    using Builder = bool (MEqSystemWordsProblem::*)(int*);
     static const Builder kBuilders[kScenarioCount] = {
-        &MEqSystemWordsGenerator::makeSumDifferenceProblem, &MEqSystemWordsGenerator::makeCurrentProblem,
-        &MEqSystemWordsGenerator::makeFundraiserProblem,    &MEqSystemWordsGenerator::makeLandscapingProblem,
-        &MEqSystemWordsGenerator::makeTicketsProblem,       &MEqSystemWordsGenerator::makeVansAndBusesProblem,
-        &MEqSystemWordsGenerator::makeRoundTripProblem,     &MEqSystemWordsGenerator::makeDigitReversalProblem,
+        &MEqSystemWordsProblem::makeSumDifferenceProblem, &MEqSystemWordsProblem::makeCurrentProblem,
+        &MEqSystemWordsProblem::makeFundraiserProblem,    &MEqSystemWordsProblem::makeLandscapingProblem,
+        &MEqSystemWordsProblem::makeTicketsProblem,       &MEqSystemWordsProblem::makeVansAndBusesProblem,
+        &MEqSystemWordsProblem::makeRoundTripProblem,     &MEqSystemWordsProblem::makeDigitReversalProblem,
     };
     sound = sound && scenario != 0 && (this->*kBuilders[scenario - 1])(signature);
     body.parseText(m_strProblem, contentWidth(), nullptr);
@@ -302,10 +304,10 @@ bool MEqSystemWordsGenerator::buildProblem(MMathList& body, MMathList& answer, i
     return sound;
 }
 
-MMathList MEqSystemWordsGenerator::makeAnswerList(double first, double second) const
+MMathList MEqSystemWordsProblem::makeAnswerList(double first, double second) const
 {
     CString text = choiceValueText(first, m_bMoney1, m_strUnit1, m_dStep);
-    if (!options()->p_bXOnly && m_nScenario != kDigitScenario) {
+    if (!options.p_bXOnly && m_nScenario != kDigitScenario) {
         if (!m_strLabel1.isEmpty())
             text = m_strLabel1 + " " + text;
         CString secondText = choiceValueText(second, m_bMoney2, m_strUnit2, m_dStep);
@@ -321,62 +323,54 @@ MMathList MEqSystemWordsGenerator::makeAnswerList(double first, double second) c
     return list;
 }
 
-MQuestion* MEqSystemWordsGenerator::makeQuestion()
+MQuestion* MEqSystemWordsGenerator::makeQuestion(const MEqSystemWordsFields& options) const
 {
-    const MEqSystemWordsOptions* o = options();
+    const MEqSystemWordsFields* o = &options;
+    MEqSystemWordsProblem problem(options);
     MMathList body;
     MMathList answer;
     int signature[6] = {};
-    bool sound = buildProblem(body, answer, signature);
+    bool sound = problem.buildProblem(body, answer, signature);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(), false);
     question->setChoice(0, answer, true);
 
     int index = 1;
-    if (m_nScenario >= kFirstExchangedScenario && m_nScenario <= kLastExchangedScenario
-        && randomChance(kExchangedChoiceChance) && question->setChoice(1, makeAnswerList(m_dValue2, m_dValue1), false))
+    if (problem.m_nScenario >= kFirstExchangedScenario && problem.m_nScenario <= kLastExchangedScenario
+        && randomChance(kExchangedChoiceChance)
+        && question->setChoice(1, problem.makeAnswerList(problem.m_dValue2, problem.m_dValue1), false))
         index = 2;
     const int firstSteps = o->p_bXOnly ? kWrongStepsFirstAlone : kWrongSteps;
     for (int attempt = 0; sound && index < kChoicesMade && attempt < kRandomRedrawCap; ++attempt) {
         bool exhausted = false;
         bool secondExhausted = false;
-        double w1 = randomWrongAnswer(m_dValue1, m_dStep, kWrongSpread, kWrongLower, kWrongUpper, false, 0.0,
-                                      firstSteps, &exhausted);
-        const double w2 = randomWrongAnswer(m_dValue2, m_dStep, kWrongSpread, kWrongLower, kWrongUpper, false, 0.0,
-                                            kWrongSteps, &secondExhausted);
+        double w1 = randomWrongAnswer(problem.m_dValue1, problem.m_dStep, kWrongSpread, kWrongLower, kWrongUpper,
+                                      false, 0.0, firstSteps, &exhausted);
+        const double w2 = randomWrongAnswer(problem.m_dValue2, problem.m_dStep, kWrongSpread, kWrongLower,
+                                            kWrongUpper, false, 0.0, kWrongSteps, &secondExhausted);
         // The second value counts only where the answer shows it.
-        if (exhausted || (secondExhausted && !o->p_bXOnly && m_nScenario != kDigitScenario))
+        if (exhausted || (secondExhausted && !o->p_bXOnly && problem.m_nScenario != kDigitScenario))
             break;
-        if (m_nScenario == kDigitScenario && (w1 < kLowestTwoDigitWrong || w1 > kHighestTwoDigitWrong))
+        if (problem.m_nScenario == kDigitScenario && (w1 < kLowestTwoDigitWrong || w1 > kHighestTwoDigitWrong))
             w1 = randomInt(kLowestTwoDigitWrong, kHighestTwoDigitWrong);
-        if (m_strUnit1 == m_strUnit2 && approx(w1, m_dValue2) && approx(w2, m_dValue1))
+        if (problem.m_strUnit1 == problem.m_strUnit2 && approx(w1, problem.m_dValue2) && approx(w2, problem.m_dValue1))
             continue;
-        if (question->setChoice(index, makeAnswerList(w1, w2), false))
+        if (question->setChoice(index, problem.makeAnswerList(w1, w2), false))
             ++index;
     }
     sound = sound && index == kChoicesMade;
 
-    if (!sound)
-        body.append(rejectingObject());
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MEqSystemWordsGenerator::Serialize(CArchive& ar)
+void MEqSystemWordsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nNumberSize, p_nNumberFormat, p_nComplexity,
                                               p_bXOnly, p_bScenario1, p_bScenario2, p_bScenario3, p_bScenario4,
                                               p_bScenario5, p_bScenario6, p_bScenario7, p_bScenario8 });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -23,27 +23,18 @@
 class MEqSystemWordsOptions;
 class MMathList;
 
-using MEqSystemWordsGeneratorBase =
-    MTopicGenerator<MEqSystemWordsFields, MEqSystemWordsOptions, &MEqSystemWordsFields::p_bMultipleChoice>;
-
-class MEqSystemWordsGenerator : public MEqSystemWordsGeneratorBase
+// One problem as it is drawn: the options it follows and the working state
+// that the scenarios fill (meqsystemwords_scenarios.cpp).
+struct MEqSystemWordsProblem
 {
-    M_DECLARE_SERIAL(MEqSystemWordsGenerator)
+    explicit MEqSystemWordsProblem(const MEqSystemWordsFields& fields)
+        : options(fields)
+    {
+    }
 
-public:
-    static constexpr qint32 kStoredVersion = 1;
-    static constexpr qint32 kSignatureCode = 205;
+    static constexpr int kScenarioCount = MEqSystemWordsFields::kScenarioCount;
 
-    MEqSystemWordsGenerator();
-    ~MEqSystemWordsGenerator() override;
-
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
-
-    // N of the dialog's size of numbers.
-    int sizeLimit() const;
-    // 6, 8, 10, 12, 14, 16, 18, 20, 50, 100; any other position 13.
-    static int sizeLimitOfPosition(int position);
+    const MEqSystemWordsFields& options;
 
     // One problem into the working state, the body, the answer and the six
     // signature values; false when a draw reached its bound.
@@ -67,6 +58,8 @@ public:
     CString m_strName2, m_strPronoun2, m_strPossessive2;
 
     // ---- what the scenarios share ----
+    // N of the options' size of numbers.
+    int sizeLimit() const;
     // L = 0: a multiple of the step in [N/2, N]; else in [L/5, L].
     double randomValue(double limit) const;
     // A multiple of the step in [lo, hi].
@@ -92,4 +85,30 @@ private:
     void resetProblem();
     // The scenario flags the question maker honours.
     bool scenarioEnabled(int n) const;
+};
+
+using MEqSystemWordsGeneratorBase =
+    MTopicGenerator<MEqSystemWordsFields, MEqSystemWordsOptions, &MEqSystemWordsFields::p_bMultipleChoice>;
+
+class MEqSystemWordsGenerator : public MEqSystemWordsGeneratorBase
+{
+    M_DECLARE_SERIAL(MEqSystemWordsGenerator)
+
+public:
+    static constexpr qint32 kStoredVersion = 1;
+    static constexpr qint32 kSignatureCode = 205;
+
+    MEqSystemWordsGenerator();
+    ~MEqSystemWordsGenerator() override;
+
+    using MEqSystemWordsGeneratorBase::makeQuestion;
+
+    // N of the dialog's size of numbers.
+    int sizeLimit() const;
+    // 6, 8, 10, 12, 14, 16, 18, 20, 50, 100; any other position 13.
+    static int sizeLimitOfPosition(int position);
+
+protected:
+    MQuestion* makeQuestion(const MEqSystemWordsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

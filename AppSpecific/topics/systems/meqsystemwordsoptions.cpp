@@ -5,6 +5,7 @@
 #include "generators/dataexchange.h"
 
 #include "ui_meqsystemwordsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
@@ -12,27 +13,22 @@ constexpr int kLargestSizePosition = 9;
 constexpr int kDecimals = 1;
 constexpr int kFallbackScenario = 3;
 
-struct Preset
-{
-    qint32 numberSize;
-    qint32 complexity;
-    // Scenarios 1 to 8.
-    qint32 scenarios[MEqSystemWordsFields::kScenarioCount];
+using Fields = MEqSystemWordsFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::p_nNumberSize,   1, 3, 5 },
+    { &Fields::p_nNumberFormat, 0, 0, 0 },
+    { &Fields::p_nComplexity,   0, 1, 2 },
+    { &Fields::p_bXOnly,        0, 0, 0 },
+    { &Fields::p_bScenario1,    1, 0, 0 },
+    { &Fields::p_bScenario2,    1, 0, 0 },
+    { &Fields::p_bScenario3,    1, 1, 1 },
+    { &Fields::p_bScenario4,    1, 1, 1 },
+    { &Fields::p_bScenario5,    1, 1, 1 },
+    { &Fields::p_bScenario6,    0, 1, 1 },
+    { &Fields::p_bScenario7,    0, 1, 1 },
+    { &Fields::p_bScenario8,    0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 1, 0, { 1, 1, 1, 1, 1, 0, 0, 0 } };
-constexpr Preset kMedium = { 3, 1, { 0, 0, 1, 1, 1, 1, 1, 1 } };
-constexpr Preset kHard = { 5, 2, { 0, 0, 1, 1, 1, 1, 1, 1 } };
-
-void setPresetFields(MEqSystemWordsOptions& o, const Preset& p)
-{
-    o.p_nNumberSize = p.numberSize;
-    o.p_nNumberFormat = 0;
-    o.p_nComplexity = p.complexity;
-    o.p_bXOnly = 0;
-    for (int n = 1; n <= MEqSystemWordsFields::kScenarioCount; ++n)
-        o.scenarioFlag(n) = p.scenarios[n - 1];
-}
 
 } // namespace
 
@@ -113,15 +109,15 @@ void MEqSystemWordsOptions::optionsChanged()
 
 void MEqSystemWordsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MEqSystemWordsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MEqSystemWordsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -29,6 +29,9 @@ public:
     Ui::MEqSystemWordsOptions* form() const { return m_ui; }
 
 public slots:
+    // Kept apart from the shared order: the refresh may clear a scenario box
+    // that the complexity rules out, and the fields are stored after it so
+    // that the samples read the boxes as they now stand.
     void optionsChanged() override;
     // The presets set the topic's fields only.
     void setEasyOptions() override;

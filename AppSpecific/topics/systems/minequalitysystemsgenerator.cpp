@@ -19,7 +19,6 @@
 #include "meqsystemchoices.h"
 #include "minequalitysystemsoptions.h"
 
-#include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
 #include "geometry/mgeometrygraph.h"
@@ -94,18 +93,22 @@ MInequalitySystemsGenerator::~MInequalitySystemsGenerator() = default;
 
 int MInequalitySystemsGenerator::answerRange() const
 {
-    const int index = options()->p_nAnswerRange;
+    return answerRangeOf(options()->p_nAnswerRange);
+}
+
+int MInequalitySystemsGenerator::answerRangeOf(int index)
+{
     const int count = int(sizeof(kRanges) / sizeof(kRanges[0]));
     return kRanges[index >= 0 && index < count ? index : 0];
 }
 
 // --- making questions -------------------------------------------------------------------
 
-bool MInequalitySystemsGenerator::makeSystem(MMathList& body, MLinearInequality& first, MLinearInequality& second,
-                                             int signature[6]) const
+bool MInequalitySystemsGenerator::makeSystem(const MInequalitySystemsFields& options, MMathList& body,
+                                             MLinearInequality& first, MLinearInequality& second, int signature[6])
 {
-    const MInequalitySystemsOptions* o = options();
-    const int range = answerRange();
+    const MInequalitySystemsFields* o = &options;
+    const int range = answerRangeOf(o->p_nAnswerRange);
     MLinearEquation line1;
     MLinearEquation line2;
     MOrderedPair point;
@@ -163,20 +166,17 @@ void MInequalitySystemsGenerator::plotSystem(MGeometryGraph& graph, const MLinea
                                kPlotStep, 0);
 }
 
-MQuestion* MInequalitySystemsGenerator::makeQuestion()
+MQuestion* MInequalitySystemsGenerator::makeQuestion(const MInequalitySystemsFields& options) const
 {
-    const MInequalitySystemsOptions* o = options();
-    const int range = answerRange();
+    const MInequalitySystemsFields* o = &options;
+    const int range = answerRangeOf(o->p_nAnswerRange);
     MMathList body;
     MLinearInequality first;
     MLinearInequality second;
     int signature[6] = {};
-    bool sound = makeSystem(body, first, second, signature);
+    bool sound = makeSystem(options, body, first, second, signature);
 
-    auto* question = new MExpQuestion;
-    question->setQuestionType(o->p_bMultipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    question->setNumChoicesShown(documentPreferences().shownChoiceCount());
-    question->setAnswerRevealed(answersRevealed != 0);
+    MExpQuestion* question = newTopicQuestion(o->p_bMultipleChoice != 0, answersRevealed != 0);
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);
@@ -203,7 +203,7 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion()
                 MLinearInequality& changed = randomChance(kFirstRelationChance) ? first : second;
                 changed.setRelation(randomInequalitySign());
             } else {
-                sound = makeSystem(scratchBody, first, second, scratchSignature);
+                sound = makeSystem(options, scratchBody, first, second, scratchSignature);
                 scratchBody.clear();
             }
             if (!sound || std::find(drawn.begin(), drawn.end(), drawnSystem(first, second)) != drawn.end())
@@ -215,22 +215,15 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion()
         sound = sound && placed;
     }
 
-    if (!sound)
-        body.append(rejectingObject());
     if (!o->p_bProvideGraph)
         question->setTrailingSpace(m_nSpaceTrailing);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, sound);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MInequalitySystemsGenerator::Serialize(CArchive& ar)
+void MInequalitySystemsGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion, { p_bMultipleChoice, p_nAnswerRange, p_nInequalityForm, p_bProvideGraph,
                                               p_bIncludeSpecialCases });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -39,20 +39,25 @@ public:
     MInequalitySystemsGenerator();
     ~MInequalitySystemsGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MInequalitySystemsGeneratorBase::makeQuestion;
 
     // 5 or 10 by the dialog's answer range; any other index counts as 0.
     int answerRange() const;
+    static int answerRangeOf(int index);
 
     // One system drawn into the two inequalities, appended to the body as
-    // two stacked rows in the dialog's form, with its six signature values
+    // two stacked rows in the options' form, with its six signature values
     // (the first line and relation, then A and B of the second line);
     // false when the line pair gave up.
-    bool makeSystem(MMathList& body, MLinearInequality& first, MLinearInequality& second, int signature[6]) const;
+    static bool makeSystem(const MInequalitySystemsFields& options, MMathList& body, MLinearInequality& first,
+                           MLinearInequality& second, int signature[6]);
     // A plane of the range and side with axes, grid and labels; the system
     // plotted on it when one is given.
     static MGeometryGraph makePlane(int range, double side);
     static void plotSystem(MGeometryGraph& graph, const MLinearInequality& first, const MLinearInequality& second,
                            int boundaryColour, int shadingColour);
+
+protected:
+    MQuestion* makeQuestion(const MInequalitySystemsFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
 };

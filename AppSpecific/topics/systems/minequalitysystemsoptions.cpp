@@ -3,28 +3,18 @@
 #include "generators/dataexchange.h"
 
 #include "ui_minequalitysystemsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
-struct Preset
-{
-    qint32 answerRange;
-    qint32 inequalityForm;
-    qint32 provideGraph;
-    qint32 includeSpecialCases;
+using Fields = MInequalitySystemsFields;
+const MPresetRow<Fields> kPresets[] = {
+    // field, Easy, Medium, Hard
+    { &Fields::p_nAnswerRange,         0, 0, 1 },
+    { &Fields::p_nInequalityForm,      1, 1, 0 },
+    { &Fields::p_bProvideGraph,        1, 1, 1 },
+    { &Fields::p_bIncludeSpecialCases, 0, 1, 1 },
 };
-
-constexpr Preset kEasy = { 0, 1, 1, 0 };
-constexpr Preset kMedium = { 0, 1, 1, 1 };
-constexpr Preset kHard = { 1, 0, 1, 1 };
-
-void setPresetFields(MInequalitySystemsOptions& o, const Preset& p)
-{
-    o.p_nAnswerRange = p.answerRange;
-    o.p_nInequalityForm = p.inequalityForm;
-    o.p_bProvideGraph = p.provideGraph;
-    o.p_bIncludeSpecialCases = p.includeSpecialCases;
-}
 
 } // namespace
 
@@ -54,15 +44,15 @@ void MInequalitySystemsOptions::dataExchange(MExchangeContext& context)
 
 void MInequalitySystemsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MInequalitySystemsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MInequalitySystemsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

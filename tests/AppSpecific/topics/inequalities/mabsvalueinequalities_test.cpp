@@ -251,7 +251,7 @@ TEST(AbsValueInequalitiesGenerator, EachKindOfWrongChoiceIsMadeFromTheQuestionsO
         MAttemptBudget budget;
         G::Problem problem;
         int signature[6] = { 0, 0, 0, 0, 0, 0 };
-        ASSERT_TRUE(set->buildProblem(x, budget, problem.given, problem.answer, problem.withoutBars, signature));
+        ASSERT_TRUE(G::buildProblem(*set->options(), x, budget, problem.given, problem.answer, problem.withoutBars, signature));
         const G::Problem before = problem;
         MInequality barsIgnored;
         ASSERT_TRUE(problem.withoutBars.solve(barsIgnored));
@@ -268,7 +268,7 @@ TEST(AbsValueInequalitiesGenerator, EachKindOfWrongChoiceIsMadeFromTheQuestionsO
             SCOPED_TRACE(kind);
             MMathObject wrong;
             MLineGraph line;
-            if (!set->makeWrongChoice(kind, x, problem, budget, wrong, line)) {
+            if (!G::makeWrongChoice(*set->options(), kind, x, problem, budget, wrong, line)) {
                 EXPECT_NE(kind, G::kBarsIgnored);
                 EXPECT_NE(kind, G::kComplement);
                 continue;

@@ -231,8 +231,8 @@ TEST(CompoundInequalitiesGenerator, SpecialCompoundsReduce)
             int signature[6] = {};
             MCompoundInequality compound;
             const MExpression x = randomVariable();
-            ASSERT_TRUE(orKind ? set->makeOrCompound(x, true, signature, budget, compound)
-                               : set->makeAndCompound(x, true, signature, budget, compound));
+            ASSERT_TRUE(orKind ? G::makeOrCompound(*set->options(), x, true, signature, budget, compound)
+                               : G::makeAndCompound(*set->options(), x, true, signature, budget, compound));
             EXPECT_TRUE(compound.isReducible()) << compound.toText().toQString().toStdString();
         }
     }

@@ -124,6 +124,10 @@ TEST(LinearEquationsGenerator, TextsRunTheFormAndTheKindTogether)
     set->options()->m_nWriteForm = 2;
     q = make(*set);
     EXPECT_EQ(q->getInstructionText(), "Write the point-slope form of the equation of the line through: ");
+    // Making a question leaves the set's texts alone; they follow the
+    // options once the dialog's are confirmed.
+    EXPECT_EQ(set->getDirections(), "Write the slope-intercept form of the equation of each line.");
+    set->dialogToSettings();
     EXPECT_EQ(set->getDirections(), "Write the point-slope form of the equation of the line through the given points.");
     EXPECT_EQ(set->getDescription(), "Writing Point-Slope Form Given Two Points");
     EXPECT_EQ(q->getSignature()[1], 7);

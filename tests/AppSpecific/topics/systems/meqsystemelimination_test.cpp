@@ -103,7 +103,7 @@ TEST(EqSystemEliminationGenerator, CoefficientsTakeTheOperationTheComplexityName
             int special = 0;
             for (int i = 0; i < 1000; ++i) {
                 E::Coefficients s;
-                ASSERT_TRUE(set->chooseCoefficients(s)) << complexity << " " << size;
+                ASSERT_TRUE(E::chooseCoefficients(*set->options(), s)) << complexity << " " << size;
                 EXPECT_LE(std::abs(s.c1), 3 * r);
                 EXPECT_LE(std::abs(s.c2), 3 * r);
                 EXPECT_LE(std::abs(s.x0), r);

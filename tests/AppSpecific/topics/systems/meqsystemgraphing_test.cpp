@@ -133,6 +133,10 @@ TEST(EqSystemGraphingGenerator, TextsFollowTheOptions)
     set->options()->p_nEquationForm = 0;
     q = make(*set);
     EXPECT_EQ(q->getInstructionText(), "Find x by graphing: ");
+    // Making a question leaves the set's texts alone; they follow the
+    // options once the dialog's are confirmed.
+    EXPECT_EQ(set->getDirections(), "Solve each system by graphing.");
+    set->dialogToSettings();
     EXPECT_EQ(set->getDirections(), "Use graphing to find the x-coordinate of the solution to each system.");
     EXPECT_EQ(set->getDescription(), "Solving Systems of Equations, Graphing/Standard Form");
 }

@@ -99,21 +99,22 @@ TEST(EqSystemWordsKit, OptionsRoundTripOutOfRangeThreadsAndExhaustion)
 TEST(EqSystemWordsGenerator, AnswerTextsJoinBareValuesWithAnd)
 {
     SetPtr<G> set = newSystemsSet<G>();
-    set->m_nScenario = 1;
-    EXPECT_EQ(set->makeAnswerList(7, 12).at(0)->toText(), "7 and 12");
-    set->m_nScenario = 2;
-    set->m_strLabel1 = "Boat:";
-    set->m_strLabel2 = "Current:";
-    set->m_strUnit1 = set->m_strUnit2 = "mph";
-    EXPECT_EQ(set->makeAnswerList(12, 3).at(0)->toText(), "Boat: 12 mph, Current: 3 mph");
-    set->m_nScenario = 3;
-    set->m_strUnit1 = set->m_strUnit2 = CString();
-    set->m_strLabel1 = "cherry pie:";
-    set->m_strLabel2 = "apple pie:";
-    set->m_bMoney1 = set->m_bMoney2 = 1;
-    EXPECT_EQ(set->makeAnswerList(4.5, 12).at(0)->toText(), "cherry pie: $4.50, apple pie: $12");
+    MEqSystemWordsProblem problem(*set->options());
+    problem.m_nScenario = 1;
+    EXPECT_EQ(problem.makeAnswerList(7, 12).at(0)->toText(), "7 and 12");
+    problem.m_nScenario = 2;
+    problem.m_strLabel1 = "Boat:";
+    problem.m_strLabel2 = "Current:";
+    problem.m_strUnit1 = problem.m_strUnit2 = "mph";
+    EXPECT_EQ(problem.makeAnswerList(12, 3).at(0)->toText(), "Boat: 12 mph, Current: 3 mph");
+    problem.m_nScenario = 3;
+    problem.m_strUnit1 = problem.m_strUnit2 = CString();
+    problem.m_strLabel1 = "cherry pie:";
+    problem.m_strLabel2 = "apple pie:";
+    problem.m_bMoney1 = problem.m_bMoney2 = 1;
+    EXPECT_EQ(problem.makeAnswerList(4.5, 12).at(0)->toText(), "cherry pie: $4.50, apple pie: $12");
     set->options()->p_bXOnly = 1;
-    EXPECT_EQ(set->makeAnswerList(4.5, 12).at(0)->toText(), "$4.50");
+    EXPECT_EQ(problem.makeAnswerList(4.5, 12).at(0)->toText(), "$4.50");
 }
 
 TEST(EqSystemWordsGenerator, DecimalChoicesAreWrittenToTheStepsPlaces)
@@ -122,23 +123,24 @@ TEST(EqSystemWordsGenerator, DecimalChoicesAreWrittenToTheStepsPlaces)
     // step's places and money always with its cents: "$5" or "2.5 mph"
     // beside "$5.30" and "2.35 mph" would give the answer away.
     SetPtr<G> set = newSystemsSet<G>();
-    set->m_nScenario = 3;
-    set->m_strLabel1 = "cherry pie:";
-    set->m_strLabel2 = "apple pie:";
-    set->m_bMoney1 = set->m_bMoney2 = 1;
-    set->m_dStep = 0.1;
-    EXPECT_EQ(set->makeAnswerList(5, 12.3).at(0)->toText(), "cherry pie: $5.00, apple pie: $12.30");
-    set->m_nScenario = 2;
-    set->m_bMoney1 = set->m_bMoney2 = 0;
-    set->m_strLabel1 = "Boat:";
-    set->m_strLabel2 = "Current:";
-    set->m_strUnit1 = set->m_strUnit2 = "mph";
-    EXPECT_EQ(set->makeAnswerList(12, 3.5).at(0)->toText(), "Boat: 12.0 mph, Current: 3.5 mph");
-    set->m_dStep = 0.01;
-    EXPECT_EQ(set->makeAnswerList(12.5, 3.25).at(0)->toText(), "Boat: 12.50 mph, Current: 3.25 mph");
-    set->m_nScenario = 1;
-    set->m_strLabel1 = set->m_strLabel2 = set->m_strUnit1 = set->m_strUnit2 = CString();
-    EXPECT_EQ(set->makeAnswerList(7, 1.25).at(0)->toText(), "7.00 and 1.25");
+    MEqSystemWordsProblem problem(*set->options());
+    problem.m_nScenario = 3;
+    problem.m_strLabel1 = "cherry pie:";
+    problem.m_strLabel2 = "apple pie:";
+    problem.m_bMoney1 = problem.m_bMoney2 = 1;
+    problem.m_dStep = 0.1;
+    EXPECT_EQ(problem.makeAnswerList(5, 12.3).at(0)->toText(), "cherry pie: $5.00, apple pie: $12.30");
+    problem.m_nScenario = 2;
+    problem.m_bMoney1 = problem.m_bMoney2 = 0;
+    problem.m_strLabel1 = "Boat:";
+    problem.m_strLabel2 = "Current:";
+    problem.m_strUnit1 = problem.m_strUnit2 = "mph";
+    EXPECT_EQ(problem.makeAnswerList(12, 3.5).at(0)->toText(), "Boat: 12.0 mph, Current: 3.5 mph");
+    problem.m_dStep = 0.01;
+    EXPECT_EQ(problem.makeAnswerList(12.5, 3.25).at(0)->toText(), "Boat: 12.50 mph, Current: 3.25 mph");
+    problem.m_nScenario = 1;
+    problem.m_strLabel1 = problem.m_strLabel2 = problem.m_strUnit1 = problem.m_strUnit2 = CString();
+    EXPECT_EQ(problem.makeAnswerList(7, 1.25).at(0)->toText(), "7.00 and 1.25");
 }
 
 TEST(EqSystemWordsGenerator, DigitReversalAnswersAreWholeAndTheirWrongOnesTwoDigit)

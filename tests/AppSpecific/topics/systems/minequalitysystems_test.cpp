@@ -147,7 +147,7 @@ TEST(InequalitySystemsGenerator, SignatureLeavesOutTheSecondConstantAndRelation)
         MLinearInequality first;
         MLinearInequality second;
         int signature[6] = {};
-        ASSERT_TRUE(set->makeSystem(body, first, second, signature));
+        ASSERT_TRUE(G::makeSystem(*set->options(), body, first, second, signature));
         EXPECT_EQ(signature[0], first.a());
         EXPECT_EQ(signature[2], first.c());
         EXPECT_EQ(signature[3], first.relation());
