@@ -19,9 +19,9 @@ import re
 import sys
 
 CEILINGS = {
-    "bare simplifier modes": 66,
-    "bare chances": 123,
-    "bare-flag runs": 87,
+    "bare simplifier modes": 0,
+    "bare chances": 0,
+    "bare-flag runs": 31,
 }
 
 MODE_NUMBERS = r"(?:60[0-7]|610|64[0-7]|67[0-2]|700|710)"

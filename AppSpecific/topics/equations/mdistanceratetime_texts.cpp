@@ -10,7 +10,7 @@
 
 #include "mdistanceratetimegenerator.h"
 
-#include "topicsupport/sb_shared.h"
+#include "topicsupport/topicvalues.h"
 
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -124,7 +124,7 @@ namespace {
 
 constexpr int kFirstOfThreeChance = 33;
 
-using topicnum::approx;
+using topicvalue::approx;
 
 // "one hour", "three hours", "2.5 hours", "12 hours".
 CString hours(double x)

@@ -9,7 +9,7 @@
 
 #include "mdistanceratetimegenerator.h"
 
-#include "topicsupport/sb_shared.h"
+#include "topicsupport/topicvalues.h"
 
 #include "util/mrandom.h"
 #include "util/numerichelpers.h"
@@ -67,7 +67,7 @@ constexpr double kFivesWidth = 20;
 constexpr int kTensChance = 60;
 constexpr double kTensWidth = 40;
 
-using topicnum::approx;
+using topicvalue::approx;
 
 bool inTenths(double x)
 {

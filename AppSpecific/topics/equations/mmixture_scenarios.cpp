@@ -7,7 +7,7 @@
 
 #include "mmixturegenerator.h"
 
-#include "topicsupport/sb_shared.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/mattemptbudget.h"
 
 #include "util/mrandom.h"
@@ -192,7 +192,7 @@ constexpr int kThirdChance = 33;
 constexpr double kLeastCopperShare = 0.6;
 constexpr int kBronzeRow = 9;
 
-using topicnum::approx;
+using topicvalue::approx;
 
 // "'" after a name that ends in "s", "'s" after any other.
 const char* suffixOf(const CString& name)

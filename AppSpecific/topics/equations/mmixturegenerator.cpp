@@ -11,7 +11,7 @@
 
 #include "mmixturegenerator.h"
 
-#include "topicsupport/sb_shared.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mmixtureoptions.h"
 
@@ -50,7 +50,7 @@ constexpr int kMostWrongShift = 80;
 constexpr int kWrongStepChance = 80;
 constexpr int kWrongTwoHundredthsChance = 30;
 
-using topicnum::approx;
+using topicvalue::approx;
 
 // Whole when cut to its whole part (2.9999999 is not).
 bool truncatesWhole(double x)

@@ -8,7 +8,7 @@
 
 #include "mworkgenerator.h"
 
-#include "topicsupport/sb_shared.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "mworkoptions.h"
 
@@ -109,7 +109,7 @@ constexpr int kWrongSteps = 4;
 constexpr double kPlacesTolerance = 1e-6;
 constexpr double kNoUpperBound = 9999999;
 
-using topicnum::approx;
+using topicvalue::approx;
 
 // An option read where a damaged file may hold it out of range.
 int numberFormatOf(const MWorkFields& f)

@@ -28,7 +28,7 @@
 #include "util/wordvocabulary.h"
 #include "util/wronganswers.h"
 #include "topicsupport/sizetable.h"
-#include "topicsupport/sd_shared.h"
+#include "topicsupport/topicvalues.h"
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
@@ -74,7 +74,7 @@ constexpr int kDefaultContentWidth = 8208;
 
 const char kDescription[] = "Systems of Equations Word Problems";
 
-using topicnumber::approx;
+using topicvalue::approx;
 
 // x is a whole number, rounding noise aside.
 bool isNearlyWhole(double x)

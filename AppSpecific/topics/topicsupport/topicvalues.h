@@ -3,6 +3,7 @@
 // Numbers that the question makers read off expressions and compare.
 
 #include "math/mexpression.h"
+#include "util/numerichelpers.h"
 
 #include <cmath>
 
@@ -28,6 +29,14 @@ inline double orNan(const MExpression& e)
 inline bool isNearlyWhole(double v)
 {
     return std::fabs(v - std::round(v)) < 1e-9;
+}
+
+// a and b are one value, the rounding noise of sums and products of drawn
+// decimals aside (the tolerance every word problem uses for its numbers).
+inline bool approx(double a, double b)
+{
+    constexpr int kApproxFactor = 4;
+    return isApproxEqual(a, b, kApproxFactor);
 }
 
 } // namespace topicvalue
