@@ -76,7 +76,15 @@ summarize() {
   if [ "$status" -eq 0 ]; then
     result=clean
   else
-    result="FOUND ($(grep -Eo 'ERROR: [A-Za-z]+Sanitizer: [a-z-]+|runtime error|deadly signal|timeout|out-of-memory|leak' "$log" | head -1))"
+    # The first kind of report that the log holds, libFuzzer's own (a
+    # timeout, out of memory) before a sanitizer's: a word such as "leak"
+    # can stand in a line that reports no leak.
+    found=
+    for pattern in 'ERROR: libFuzzer: [a-z-]+' 'ERROR: [A-Za-z]+Sanitizer: [a-z-]+' 'runtime error' 'deadly signal'; do
+      found=$(grep -Eo "$pattern" "$log" | head -1)
+      [ -n "$found" ] && break
+    done
+    result="FOUND (${found:-exit status $status})"
   fi
   printf '%-16s %10s runs %8s execs/s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
 }
