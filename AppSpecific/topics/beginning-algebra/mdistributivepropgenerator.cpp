@@ -13,7 +13,7 @@
 
 #include "mdistributivepropgenerator.h"
 
-#include "beginningalgebraexpressions.h"
+#include "topicsupport/topicexpressions.h"
 #include "mdistributivepropoptions.h"
 #include "topicsupport/choiceforms.h"
 
@@ -140,7 +140,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
     const choiceforms::MCandidateMaker drawn = [&](int position, int& key) {
         // Half the draws at that place are the sign slip.
         if (position == signSlipPosition && !answerShowsNumber && randomChance(chance::kHalf)) {
-            const MExpression signSlip = simplifiedForm(beginalg::taken(MExpression(-1).buildProduct(answer)));
+            const MExpression signSlip = simplifiedForm(topicexpr::taken(MExpression(-1).buildProduct(answer)));
             key = signSlip.isComplete() ? signSlip.computeHash() : answerKey;
             return MMathObject(signSlip);
         }
@@ -155,7 +155,7 @@ MQuestion* MDistributivePropGenerator::makeQuestion(const MDistributivePropField
             // slip would stand apart from it.
             MExpression n = randomNumber(-largest, largest, answerWhole ? kRandomInteger : kind, true);
             if (!slipConstant || !randomChance(kConstantSlipChance))
-                n = beginalg::taken(n.buildProduct(x));
+                n = topicexpr::taken(n.buildProduct(x));
             candidate.addInPlace(n);
         }
         candidate = simplifiedForm(candidate);

@@ -18,7 +18,7 @@
 
 #include "mdividerationalgenerator.h"
 
-#include "beginningalgebraexpressions.h"
+#include "topicsupport/topicexpressions.h"
 #include "mdividerationaloptions.h"
 #include "topicsupport/mrationaltopics.h"
 #include "topicsupport/topicexpressions.h"
@@ -142,13 +142,13 @@ bool MDivideRationalGenerator::buildQuotient(const MDivideRationalFields& o, con
 {
     MExpression D = dividend;
     if (o.m_nDivisionStyle != kSignStyle) {
-        D = beginalg::taken(MExpression(1).buildProduct(dividend));
+        D = topicexpr::taken(MExpression(1).buildProduct(dividend));
         // Written side by side, the unit factor does not show.
         D.setOption(kProductJuxtaposition, true);
     }
     out.dividendValue = topicvalue::orZero(D);
     out.divisorValue = topicvalue::orZero(divisor);
-    out.problem = beginalg::taken(D.buildQuotient(divisor));
+    out.problem = topicexpr::taken(D.buildQuotient(divisor));
     out.answer = topicexpr::simplified(out.problem);
     if (numberKindOf(o) == kRandomDecimal && out.answer.getKind() == kExpressionQuotient) {
         out.answer = numberOfValue(out.answer);
@@ -177,7 +177,7 @@ bool MDivideRationalGenerator::buildProblem(const MDivideRationalFields& o, MDiv
             }
             if (d == 1)
                 return false;
-            D = topicexpr::simplified(beginalg::taken(D.buildProduct(M)));
+            D = topicexpr::simplified(topicexpr::taken(D.buildProduct(M)));
         }
         if (redrawsNumbers(o, d, D, M))
             continue;
@@ -217,7 +217,7 @@ MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o
         attempts = position == lastPosition ? attempts + 1 : 1;
         lastPosition = position;
         auto overDividend = [&](const MExpression& numerator) {
-            MExpression q = topicexpr::simplified(beginalg::taken(numerator.buildQuotient(D)));
+            MExpression q = topicexpr::simplified(topicexpr::taken(numerator.buildQuotient(D)));
             return kind == kRandomFraction || !q.isComplete() ? q : numberOfValue(q);
         };
         MExpression candidate;
@@ -229,17 +229,17 @@ MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o
             candidate = topicexpr::simplified(answer.buildNegation());
             break;
         case 3:
-            candidate = topicexpr::simplified(beginalg::taken(D.buildProduct(M)));
+            candidate = topicexpr::simplified(topicexpr::taken(D.buildProduct(M)));
             break;
         case 4:
-            candidate = topicexpr::simplified(beginalg::taken(D.buildSum(M)));
+            candidate = topicexpr::simplified(topicexpr::taken(D.buildSum(M)));
             break;
         case 5:
             D.buildDifference(candidate, M);
             candidate = topicexpr::simplified(candidate);
             break;
         case 6:
-            candidate = topicexpr::simplified(beginalg::taken(D.buildNegation().buildProduct(M)));
+            candidate = topicexpr::simplified(topicexpr::taken(D.buildNegation().buildProduct(M)));
             break;
         case 7:
             candidate = overDividend(M.buildNegation());

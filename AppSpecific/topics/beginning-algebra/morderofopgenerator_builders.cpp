@@ -18,7 +18,7 @@
 
 #include "morderofopgenerator.h"
 
-#include "beginningalgebraexpressions.h"
+#include "topicsupport/topicexpressions.h"
 
 #include "math/mrandomnumber.h"
 #include "math/msimplifymode.h"
@@ -58,7 +58,7 @@ int truncatedValue(const MExpression& e)
 
 MExpression sumOf(const MExpression& a, const MExpression& b)
 {
-    return beginalg::taken(a.buildSum(b));
+    return topicexpr::taken(a.buildSum(b));
 }
 
 MExpression differenceOf(const MExpression& a, const MExpression& b)
@@ -70,17 +70,17 @@ MExpression differenceOf(const MExpression& a, const MExpression& b)
 
 MExpression productOf(const MExpression& a, const MExpression& b)
 {
-    return beginalg::taken(a.buildProduct(b));
+    return topicexpr::taken(a.buildProduct(b));
 }
 
 MExpression quotientOf(const MExpression& a, const MExpression& b)
 {
-    return beginalg::taken(a.buildQuotient(b));
+    return topicexpr::taken(a.buildQuotient(b));
 }
 
 MExpression powerOf(const MExpression& a, int exponent)
 {
-    return beginalg::taken(a.buildPower(MExpression(exponent)));
+    return topicexpr::taken(a.buildPower(MExpression(exponent)));
 }
 
 // A difference puts the factor -1 before a power or a group it subtracts;

@@ -20,7 +20,7 @@
 
 #include "mexponentgenerator.h"
 
-#include "exponenttopics.h"
+#include "topicsupport/topicexpressions.h"
 #include "mexponentoptions.h"
 
 #include "topicsupport/choiceforms.h"
@@ -82,11 +82,11 @@ const double kSignatureValues[] = { -1, 0.8, 1 };
 
 using topicexpr::simplified;
 
-using exponenttopic::built;
+using topicexpr::taken;
 
 MExpression raised(const MExpression& base, int exponent)
 {
-    return exponent == 1 ? base : built(base.buildPower(MExpression(exponent)));
+    return exponent == 1 ? base : taken(base.buildPower(MExpression(exponent)));
 }
 
 int shapeCode(const MExpression& e)
@@ -253,19 +253,19 @@ bool MExponentGenerator::buildExpression(Draft& d, int p, int w, int q, bool nes
             // The denominator is made first.
             if (!makeTerm(d, second) || !makeTerm(d, first))
                 return false;
-            out = built(first.buildQuotient(second));
+            out = taken(first.buildQuotient(second));
             return true;
         }
         if (w == 1 && q == 0) {
             if (!makeTerm(d, first))
                 return false;
-            out = built(first.buildPower(powerExponent(d)));
+            out = taken(first.buildPower(powerExponent(d)));
             return true;
         }
     } else if (p == 1 && w == 0 && q == 0) {
         if (!makeTerm(d, first) || !makeTerm(d, second))
             return false;
-        out = built(first.buildProduct(second));
+        out = taken(first.buildProduct(second));
         return true;
     }
 
@@ -273,7 +273,7 @@ bool MExponentGenerator::buildExpression(Draft& d, int p, int w, int q, bool nes
         if (!nested && randomChance(chance::kHalf * w / (q + w))) {
             if (!buildExpression(d, p, w - 1, q, true, first))
                 return false;
-            out = built(first.buildPower(powerExponent(d)));
+            out = taken(first.buildPower(powerExponent(d)));
             return true;
         }
         const int k = randomInt(0, p);
@@ -281,22 +281,22 @@ bool MExponentGenerator::buildExpression(Draft& d, int p, int w, int q, bool nes
         // The denominator is built first.
         if (!buildExpression(d, p - k, w - m, 0, false, second) || !buildExpression(d, k, m, 0, false, first))
             return false;
-        out = built(first.buildQuotient(second));
+        out = taken(first.buildQuotient(second));
         return true;
     }
     if (!nested && (p == 0 || randomChance(chance::kHalf * w / (p + w)))) {
         if (!buildExpression(d, p, w - 1, 0, true, first))
             return false;
-        out = built(first.buildPower(powerExponent(d)));
+        out = taken(first.buildPower(powerExponent(d)));
         return true;
     }
     if (p == 1 && w >= 2) {
         // The product of two powers; the remaining powers are not used.
         if (!makeTerm(d, first) || !makeTerm(d, second))
             return false;
-        const MExpression left = built(first.buildPower(powerExponent(d)));
-        const MExpression right = built(second.buildPower(powerExponent(d)));
-        out = built(left.buildProduct(right));
+        const MExpression left = taken(first.buildPower(powerExponent(d)));
+        const MExpression right = taken(second.buildPower(powerExponent(d)));
+        out = taken(left.buildProduct(right));
         return true;
     }
     const int k = randomInt(0, p - 1);
@@ -304,7 +304,7 @@ bool MExponentGenerator::buildExpression(Draft& d, int p, int w, int q, bool nes
     // The second factor is built first.
     if (!buildExpression(d, p - 1 - k, w - m, 0, false, second) || !buildExpression(d, k, m, 0, false, first))
         return false;
-    out = built(first.buildProduct(second));
+    out = taken(first.buildProduct(second));
     return true;
 }
 

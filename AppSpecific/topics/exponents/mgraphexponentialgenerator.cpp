@@ -20,7 +20,7 @@
 
 #include "mgraphexponentialgenerator.h"
 
-#include "exponenttopics.h"
+#include "topicsupport/topicexpressions.h"
 #include "mgraphexponentialoptions.h"
 
 #include "topicsupport/choiceforms.h"
@@ -77,7 +77,7 @@ struct ModeTexts
 const ModeTexts kSketchTexts = { "Graph: ", "Sketch the graph of each function.", "Graphing Exponential Functions" };
 const ModeTexts kWriteTexts = { "Write an equation for: ", "Write an equation for each graph.",
                                 "Writing Exponential Equations Given a Graph" };
-using exponenttopic::built;
+using topicexpr::taken;
 using topicvalue::orZero;
 
 int roundedThousandths(double v)
@@ -137,7 +137,7 @@ void MGraphExponentialGenerator::chooseParameters(const MGraphExponentialFields&
     c.vertShift = MExpression(0);
     if (o.m_bPositiveCoefs || o.m_bNegativeCoefs || (widen && !randomChance(kWidenedCoefficientMiss))) {
         if (randomChance(kFractionCoefficientChance))
-            c.coefficient = built(MExpression(1).buildQuotient(MExpression(randomInt(2, 4))));
+            c.coefficient = taken(MExpression(1).buildQuotient(MExpression(randomInt(2, 4))));
         else
             c.coefficient = MExpression(randomInt(2, 5));
     }
@@ -147,7 +147,7 @@ void MGraphExponentialGenerator::chooseParameters(const MGraphExponentialFields&
     const double size = std::fabs(orZero(c.coefficient));
     c.baseValue = MExpression(randomInt(2, int(std::trunc(std::sqrt(kLargestSquareValue / size)))));
     if (o.m_nGrowthDecay == 1 || (o.m_nGrowthDecay == 2 && randomChance(chance::kHalf)))
-        c.baseValue = built(MExpression(1).buildQuotient(c.baseValue));
+        c.baseValue = taken(MExpression(1).buildQuotient(c.baseValue));
     if (o.m_bShiftHorz)
         c.horzShift = MExpression(randomInt(-2, 2, true));
     if (o.m_bShiftVert)
@@ -172,12 +172,12 @@ MExpression MGraphExponentialGenerator::buildFunction(const MExpression& a0, con
     for (MExpression* part : { &a, &b, &h, &k })
         part->simplify(kSimplifyStandard);
     const MExpression x("x");
-    const MExpression exponent = orZero(h) == 0 ? x : built(x.buildSum(h));
-    MExpression f = built(b.buildPower(exponent));
+    const MExpression exponent = orZero(h) == 0 ? x : taken(x.buildSum(h));
+    MExpression f = taken(b.buildPower(exponent));
     if (orZero(a) != 1)
-        f = built(a.buildProduct(f));
+        f = taken(a.buildProduct(f));
     if (orZero(k) != 0)
-        f = built(f.buildSum(k));
+        f = taken(f.buildSum(k));
     return f;
 }
 

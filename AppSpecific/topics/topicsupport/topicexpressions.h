@@ -49,6 +49,16 @@ inline MExpression simplified(MExpression e, int mode = kSimplifyStandard)
     return e;
 }
 
+// The expression an engine builder returned on the heap, as a value; the
+// heap node is freed.
+inline MExpression taken(MExpression* built)
+{
+    MExpression result;
+    result.moveFrom(*built);
+    delete built;
+    return result;
+}
+
 // An expression that makes the question holding it reject itself.
 inline MExpression invalidExpression()
 {
