@@ -435,7 +435,7 @@ void MExpQuestion::fitChoicesOnPage()
     for (int i = 0; i < numChoices; ++i) {
         // The choice itself is measured, not a copy, so the layout finds it measured.
         MMathList none;
-        MMathList& shown = const_cast<MMathList&>(shownContent(i, none));
+        MMathList& shown = shownContent(i, none);
         total += MTextExtent::beside(label, shown.measure(painter)).height() + (i > 0 ? kStackedChoiceGap : 0);
         if (i >= 2 && i > correctIndex && total >= pageHeight) {
             numChoices = i;

@@ -167,6 +167,8 @@ private:
     bool paintsRow(int row) const { return paintedRow == kAllRows || paintedRow == row; }
     void drawChoiceItem(QPainter* painter, int position, const MIntPoint& baseline) const;
     const MMathList& shownContent(int position, MMathList& noneOfThese) const;
+    // The same, to be measured in place (its extents are cached on it).
+    MMathList& shownContent(int position, MMathList& noneOfThese);
     // The first line's label: the number (when shown and counted) and the instruction.
     QString lineLabel(bool showNumber) const;
     // The answer-sheet entry's text, and the list drawn after it (or null).

@@ -140,6 +140,14 @@ const MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese
     return noneOfThese;
 }
 
+MMathList& MExpQuestion::shownContent(int position, MMathList& noneOfThese)
+{
+    if (position != choiceIsNoneOfThese)
+        return choices[position];
+    noneOfThese = shownChoice(position);
+    return noneOfThese;
+}
+
 QString MExpQuestion::lineLabel(bool showNumber) const
 {
     QString label;
