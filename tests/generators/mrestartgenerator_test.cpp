@@ -58,6 +58,7 @@ TEST(RestartGeneratorTest, AQuestionCarriesTheSetsSettings)
     RestartPtr set = newRestartSet();
     set->setTrailingSpace(999);
     set->setAnswersRevealed(true);
+    const QByteArray before = set->settingsBytes();
     for (int format : { 1, 0 }) {
         set->options()->m_nQuestionFormat = format;
         std::unique_ptr<MExpQuestion> question = make(*set);
@@ -72,9 +73,9 @@ TEST(RestartGeneratorTest, AQuestionCarriesTheSetsSettings)
         EXPECT_FALSE(question->isRejected());
         const int sum = signature[1] + signature[2];
         EXPECT_EQ(question->choiceAt(question->getCorrectIndex()).toSourceText().toQString(), QString::number(sum));
-        EXPECT_EQ(set->questionBeingBuilt(), nullptr) << "the question was handed over";
     }
     EXPECT_EQ(set->textCalls.load(), 2);
+    EXPECT_EQ(set->settingsBytes(), before) << "making a question writes nothing on the set";
 }
 
 TEST(RestartGeneratorTest, ChoicesMadeAndShown)
@@ -151,6 +152,7 @@ TEST(RestartGeneratorTest, DeferredCandidatesFillUpToTheFifthChoice)
     std::unique_ptr<MExpQuestion> question = make(*set);
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(set->wrongChoices.load(), 0) << "the candidates were enough";
+    EXPECT_EQ(set->deferredChoiceCount(), 0) << "the set keeps none of the question's candidates";
     EXPECT_EQ(question->getNumChoices(), 3);
     // Five positions were filled; the shuffle moves only the shown ones.
     QStringList texts = choiceTexts(*question, 5);
@@ -217,7 +219,16 @@ TEST(RestartGeneratorTest, FlaggedOrInvalidAttemptsAreRebuilt)
         ASSERT_NE(question, nullptr);
         EXPECT_FALSE(question->isRejected());
         EXPECT_EQ(set->builds.load(), c.builds) << c.rejectFirst << " " << c.invalidFirst;
-        EXPECT_EQ(set->buildAttemptsUsed(), c.builds);
+
+        // The same attempts, step by step on one build.
+        RestartPtr stepwise = newRestartSet();
+        stepwise->rejectFirst = c.rejectFirst;
+        stepwise->invalidFirst = c.invalidFirst;
+        MRestartBuild build;
+        ASSERT_TRUE(stepwise->buildQuestion(build, false));
+        EXPECT_EQ(build.attemptsUsed(), c.builds) << c.rejectFirst << " " << c.invalidFirst;
+        EXPECT_NE(build.question(), nullptr);
+        EXPECT_FALSE(build.rejected);
     }
 }
 
@@ -278,7 +289,11 @@ TEST(RestartGeneratorTest, RebuildsAreBounded)
     set->rejectAlways = true;
     EXPECT_EQ(set->makeQuestion(), nullptr);
     EXPECT_EQ(set->builds.load(), MRestartGenerator::kMaxBuildAttempts);
-    EXPECT_EQ(set->questionBeingBuilt(), nullptr);
+    // Step by step, the spent budget leaves the build without a question.
+    MRestartBuild build;
+    EXPECT_FALSE(set->buildQuestion(build, false));
+    EXPECT_EQ(build.attemptsUsed(), MRestartGenerator::kMaxBuildAttempts);
+    EXPECT_EQ(build.question(), nullptr);
 
     // Rebuilding for wrong answers shares the budget.
     RestartPtr other = newRestartSet();

@@ -17,6 +17,11 @@ namespace {
 constexpr qint32 kStoredVersion = 1;
 constexpr int kLargestAddend = 50;
 
+struct SumBuild : MRestartTopicState
+{
+    int lastAnswer = 0;
+};
+
 } // namespace
 
 MTestRestartOptions::MTestRestartOptions(QWidget* parent, bool radioButtons)
@@ -72,56 +77,60 @@ void MTestRestartGenerator::Serialize(CArchive& ar)
     settingsToDialog();
 }
 
-void MTestRestartGenerator::buildQuestionContent(bool forAnotherAnswer)
+int MTestRestartGenerator::lastAnswer(MRestartBuild& build)
 {
-    const int build = builds.fetch_add(1);
+    return build.topicState<SumBuild>().lastAnswer;
+}
+
+void MTestRestartGenerator::buildQuestionContent(MRestartBuild& build, bool forAnotherAnswer) const
+{
+    const int made = builds.fetch_add(1);
     if (forAnotherAnswer)
         ++buildsForAnother;
-    if (rejectAlways || build < rejectFirst) {
-        questionRejected = true;
+    if (rejectAlways || made < rejectFirst) {
+        build.rejected = true;
         return;
     }
     int a = randomInt(1, kLargestAddend);
     int b = randomInt(1, kLargestAddend);
     if (countedAnswers) {
-        a = build + 1;
+        a = made + 1;
         b = 0;
     }
     const int sum = fixedAnswer > 0 ? fixedAnswer : a + b;
-    m_lastAnswer = sum;
-    signatureValues[0] = a;
-    signatureValues[1] = b;
-    questionText.append(MMathObject(CString("What is ")));
-    if (build < invalidFirst) {
+    build.topicState<SumBuild>().lastAnswer = sum;
+    build.signatureValues[0] = a;
+    build.signatureValues[1] = b;
+    build.questionText.append(MMathObject(CString("What is ")));
+    if (made < invalidFirst) {
         // An unfinished expression is an invalid element.
-        questionText.append(MMathObject(MExpression("1/")));
+        build.questionText.append(MMathObject(MExpression("1/")));
     } else {
         CString text;
         text.format("%i + %i", a, b);
-        questionText.append(MMathObject(MExpression(text.constData())));
+        build.questionText.append(MMathObject(MExpression(text.constData())));
     }
-    answer.append(MMathObject(MExpression(sum)));
+    build.answer.append(MMathObject(MExpression(sum)));
     for (int value : deferredValues)
-        addDeferredChoice(MMathObject(MExpression(value)));
+        build.addDeferredChoice(MMathObject(MExpression(value)));
 }
 
-void MTestRestartGenerator::setQuestionTexts()
+void MTestRestartGenerator::setQuestionTexts(MRestartBuild&) const
 {
     ++textCalls;
-    directions = "Add.";
-    description = "sums";
 }
 
-MMathList* MTestRestartGenerator::makeWrongChoice()
+MMathList* MTestRestartGenerator::makeWrongChoice(MRestartBuild& build) const
 {
     const int call = wrongChoices.fetch_add(1);
     if (call < wrongRejectFirst)
-        questionRejected = true;
+        build.rejected = true;
+    const int answer = lastAnswer(build);
     if (call < wrongAnswerFirst)
-        return new MMathList(MMathObject(MExpression(m_lastAnswer)));
+        return new MMathList(MMathObject(MExpression(answer)));
     if (baseWrongChoice)
-        return MRestartGenerator::makeWrongChoice();
-    return new MMathList(MMathObject(MExpression(m_lastAnswer + 1 + call)));
+        return MRestartGenerator::makeWrongChoice(build);
+    return new MMathList(MMathObject(MExpression(answer + 1 + call)));
 }
 
 void registerRestartTopic()

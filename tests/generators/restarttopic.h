@@ -60,18 +60,21 @@ public:
         deferredChance = chance;
     }
 
-    std::atomic<int> builds{ 0 };
-    std::atomic<int> buildsForAnother{ 0 };
-    std::atomic<int> wrongChoices{ 0 };
-    std::atomic<int> textCalls{ 0 };
+    // How often each hook ran; the hooks are const, the counting is the
+    // test's own.
+    mutable std::atomic<int> builds{ 0 };
+    mutable std::atomic<int> buildsForAnother{ 0 };
+    mutable std::atomic<int> wrongChoices{ 0 };
+    mutable std::atomic<int> textCalls{ 0 };
 
 protected:
-    void buildQuestionContent(bool forAnotherAnswer) override;
-    void setQuestionTexts() override;
-    MMathList* makeWrongChoice() override;
+    void buildQuestionContent(MRestartBuild& build, bool forAnotherAnswer) const override;
+    void setQuestionTexts(MRestartBuild& build) const override;
+    MMathList* makeWrongChoice(MRestartBuild& build) const override;
 
 private:
-    int m_lastAnswer = 0;
+    // The answer of the build's last attempt.
+    static int lastAnswer(MRestartBuild& build);
 };
 
 // Registers the topic's class record (needed to read it or copy it).

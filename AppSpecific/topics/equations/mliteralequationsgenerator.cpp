@@ -56,8 +56,11 @@
 #include "topicsupport/topicquestions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+
+#include <QList>
 
 M_IMPLEMENT_SERIAL(MLiteralEquationsGenerator, CObject, 1)
 
@@ -267,9 +270,30 @@ void letterFreeSignature(const MEquation& equation, char solveFor, qint32& left,
 
 } // namespace
 
+// The working values of one build; every build draws its letters and
+// clears its sides first.
+struct MLiteralEquationsGenerator::Build : MRestartTopicState
+{
+    bool noNumbers = true;
+    bool factoring = false;
+    MExpression left;
+    MExpression right;
+    MExpression solveFor;
+    MExpression partner;
+    // c, d, r, g in this order.
+    MExpression letters[4];
+    MExpression variable;
+    MExpression solution;
+    MEquation equation;
+    // The wrong choices made for the question being built.
+    QList<MExpression> wrongMade;
+
+    Operands operands() const { return noNumbers ? kLettersAsTheyAre : kWithNumbers; }
+};
+
 // --- construction ------------------------------------------------------------------
 
-// Each question sets the texts again; these are a new set's.
+// The texts never change with the options or the questions.
 MLiteralEquationsGenerator::MLiteralEquationsGenerator()
     : MLiteralEquationsGeneratorBase(kDirections, kDescription)
 {
@@ -279,26 +303,36 @@ MLiteralEquationsGenerator::MLiteralEquationsGenerator()
 
 MLiteralEquationsGenerator::~MLiteralEquationsGenerator() = default;
 
-int MLiteralEquationsGenerator::numVariables() const
+int MLiteralEquationsGenerator::numVariables(const MLiteralEquationsFields& o)
 {
-    const int n = options()->m_nNumVariables;
+    const int n = o.m_nNumVariables;
     return n >= 0 && n <= 2 ? n : 1;
 }
 
-bool MLiteralEquationsGenerator::twoSidedForm() const
+const MEquation& MLiteralEquationsGenerator::equation(MRestartBuild& build)
 {
-    return !options()->m_bVarOneSide && !randomChance(kOneSidedChance);
+    return build.topicState<Build>().equation;
+}
+
+const MExpression& MLiteralEquationsGenerator::solveFor(MRestartBuild& build)
+{
+    return build.topicState<Build>().solveFor;
+}
+
+bool MLiteralEquationsGenerator::twoSidedForm(const MLiteralEquationsFields& o)
+{
+    return !o.m_bVarOneSide && !randomChance(kOneSidedChance);
 }
 
 // --- the builders ---------------------------------------------------------------------------
 
 void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, MExpression& result, int& operation,
-                                                 bool withConstant, int excludedOperation) const
+                                                 bool withConstant, int excludedOperation, Operands operands)
 {
     int op = randomInt(kSum, kQuotient);
     while (op == excludedOperation)
         op = randomInt(kSum, kQuotient);
-    if (m_bCurNoNumbers) {
+    if (operands == kLettersAsTheyAre) {
         if (randomChance(kSwapChance))
             std::swap(a, b);
         result = combined(op, a, b);
@@ -329,66 +363,68 @@ void MLiteralEquationsGenerator::combineRandomly(MExpression a, MExpression b, M
     operation = op;
 }
 
-bool MLiteralEquationsGenerator::buildFewVariables(bool factoring)
+bool MLiteralEquationsGenerator::buildFewVariables(Build& work, const MLiteralEquationsFields& o)
 {
-    const MExpression& x = m_expSolveFor;
-    const MExpression& c = m_expLetters[0];
-    const MExpression& g = m_expLetters[3];
+    const bool factoring = work.factoring;
+    const MExpression& x = work.solveFor;
+    const MExpression& c = work.letters[0];
+    const MExpression& g = work.letters[3];
     int op = 0;
     if (!factoring) {
-        if (m_bCurNoNumbers) {
-            m_expLeft = g;
-            combineRandomly(x, c, m_expRight, op, false, kNoOperation);
-        } else if (twoSidedForm()) {
-            m_expLeft = k();
-            combineRandomly(x, c, m_expRight, op, false, kNoOperation);
+        if (work.noNumbers) {
+            work.left = g;
+            combineRandomly(x, c, work.right, op, false, kNoOperation, work.operands());
+        } else if (twoSidedForm(o)) {
+            work.left = k();
+            combineRandomly(x, c, work.right, op, false, kNoOperation, work.operands());
         } else {
-            m_expLeft = g;
-            combineRandomly(x, c, m_expRight, op, true, kNoOperation);
+            work.left = g;
+            combineRandomly(x, c, work.right, op, true, kNoOperation, work.operands());
         }
         return true;
     }
     MExpression t;
-    combineRandomly(x, c, t, op, true, kQuotient);
-    const bool twoSided = twoSidedForm();
+    combineRandomly(x, c, t, op, true, kQuotient, work.operands());
+    const bool twoSided = twoSidedForm(o);
     if (isSumOrDifference(op)) {
         if (twoSided) {
-            m_expLeft = t;
-            m_expRight = simplified(productOf({ x, g }), kSimplifyStandard);
+            work.left = t;
+            work.right = simplified(productOf({ x, g }), kSimplifyStandard);
         } else {
-            m_expLeft = g;
-            m_expRight = quotient(t, x);
+            work.left = g;
+            work.right = quotient(t, x);
         }
     } else if (twoSided) {
-        m_expLeft = t;
-        m_expRight = sum(x, g);
+        work.left = t;
+        work.right = sum(x, g);
     } else {
-        m_expLeft = g;
-        t.buildDifference(m_expRight, x);
+        work.left = g;
+        t.buildDifference(work.right, x);
     }
     return true;
 }
 
-bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
+bool MLiteralEquationsGenerator::buildSomeVariables(Build& work, const MLiteralEquationsFields& o)
 {
-    const MExpression& x = m_expSolveFor;
-    MExpression& y = m_expPartner;
-    MExpression& c = m_expLetters[0];
-    const MExpression& d = m_expLetters[1];
-    const MExpression& r = m_expLetters[2];
-    MExpression& g = m_expLetters[3];
-    const bool numbers = !m_bCurNoNumbers;
+    const bool factoring = work.factoring;
+    const MExpression& x = work.solveFor;
+    MExpression& y = work.partner;
+    MExpression& c = work.letters[0];
+    const MExpression& d = work.letters[1];
+    const MExpression& r = work.letters[2];
+    MExpression& g = work.letters[3];
+    const bool numbers = !work.noNumbers;
     int op = 0;
     if (!factoring) {
-        if (twoSidedForm()) {
-            combineRandomly(x, c, m_expLeft, op, numbers, kNoOperation);
-            combineRandomly(d, r, m_expRight, op, false, kNoOperation);
+        if (twoSidedForm(o)) {
+            combineRandomly(x, c, work.left, op, numbers, kNoOperation, work.operands());
+            combineRandomly(d, r, work.right, op, false, kNoOperation, work.operands());
         } else {
-            m_expLeft = g;
+            work.left = g;
             MExpression t;
-            combineRandomly(x, c, t, op, numbers, kNoOperation);
-            combineRandomly(t, y, m_expRight, op, false, kNoOperation);
-            m_expRight.simplify(kSimplifySmallest);
+            combineRandomly(x, c, t, op, numbers, kNoOperation, work.operands());
+            combineRandomly(t, y, work.right, op, false, kNoOperation, work.operands());
+            work.right.simplify(kSimplifySmallest);
         }
         return true;
     }
@@ -399,183 +435,186 @@ bool MLiteralEquationsGenerator::buildSomeVariables(bool factoring)
     };
     const int s = randomInt(1, 3);
     if (s == 3) {
-        if (twoSidedForm()) {
+        if (twoSidedForm(o)) {
             if (randomChance(chance::kThreeInTen)) {
-                m_expLeft = numbers ? productOf({ g, c, x, k() }) : productOf({ g, c, x });
-                m_expRight = numbers ? sum(productOf({ k(), x }), k()) : join(x, y);
+                work.left = numbers ? productOf({ g, c, x, k() }) : productOf({ g, c, x });
+                work.right = numbers ? sum(productOf({ k(), x }), k()) : join(x, y);
             } else if (randomChance(chance::kHalf)) {
-                m_expLeft = numbers ? productOf({ g, x, k() }) : productOf({ g, x });
-                m_expRight = numbers ? quotient(sum(productOf({ k(), x }), productOf({ k(), y })), k())
+                work.left = numbers ? productOf({ g, x, k() }) : productOf({ g, x });
+                work.right = numbers ? quotient(sum(productOf({ k(), x }), productOf({ k(), y })), k())
                                      : quotient(join(x, y), c);
             } else {
-                m_expLeft = numbers ? productOf({ g, k() }) : productOf({ g, c });
-                m_expRight = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), x }))
+                work.left = numbers ? productOf({ g, k() }) : productOf({ g, c });
+                work.right = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), x }))
                                      : quotient(join(x, y), x);
             }
         } else {
-            m_expLeft = g;
-            m_expRight = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), c, x }))
+            work.left = g;
+            work.right = numbers ? quotient(sum(productOf({ k(), x }), k()), productOf({ k(), c, x }))
                                  : quotient(join(x, y), productOf({ c, x }));
         }
     } else if (s == 1) {
         // c and y become c x and y x for the rest of the build.
         c = simplified(numbers ? productOf({ c, x, k() }) : productOf({ c, x }), kSimplifySmallest);
         y = simplified(numbers ? productOf({ y, x, k() }) : productOf({ y, x }), kSimplifySmallest);
-        if (!twoSidedForm()) {
-            m_expLeft = g;
-            m_expRight = join(c, y);
+        if (!twoSidedForm(o)) {
+            work.left = g;
+            work.right = join(c, y);
         } else if (!numbers) {
-            m_expLeft = join(g, c);
-            m_expRight = y;
+            work.left = join(g, c);
+            work.right = y;
         } else {
             g = k();
-            m_expLeft = randomChance(chance::kThreeInFive) ? sum(g, c) : sum(y, c);
-            m_expRight = randomChance(chance::kThreeInFive) ? y : g;
+            work.left = randomChance(chance::kThreeInFive) ? sum(g, c) : sum(y, c);
+            work.right = randomChance(chance::kThreeInFive) ? y : g;
         }
     } else if (numbers) {
         // The draw 2 has no form with numbers.
         return false;
-    } else if (twoSidedForm()) {
+    } else if (twoSidedForm(o)) {
         const int form = randomInt(1, 3);
         if (form == 1) {
-            m_expLeft = join(productOf({ c, x }), y);
-            m_expRight = sum(productOf({ g, x }), d);
+            work.left = join(productOf({ c, x }), y);
+            work.right = sum(productOf({ g, x }), d);
         } else if (form == 2) {
-            m_expLeft = productOf({ g, join(x, y) });
-            m_expRight = productOf({ c, x });
+            work.left = productOf({ g, join(x, y) });
+            work.right = productOf({ c, x });
         } else {
-            m_expLeft = quotient(join(x, y), c);
-            m_expRight = quotient(x, g);
+            work.left = quotient(join(x, y), c);
+            work.right = quotient(x, g);
         }
     } else {
-        m_expLeft = g;
+        work.left = g;
         const int form = randomInt(1, 3);
         if (form == 1)
-            m_expRight = join(x, productOf({ c, x, y }));
+            work.right = join(x, productOf({ c, x, y }));
         else if (form == 2)
-            m_expRight = quotient(join(x, c), join(x, y));
+            work.right = quotient(join(x, c), join(x, y));
         else
-            m_expRight = join(quotient(x, c), quotient(x, y));
+            work.right = join(quotient(x, c), quotient(x, y));
     }
-    m_expLeft.simplify(kSimplifySmallest);
-    m_expRight.simplify(kSimplifyStandard);
+    work.left.simplify(kSimplifySmallest);
+    work.right.simplify(kSimplifyStandard);
     return true;
 }
 
-bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
+bool MLiteralEquationsGenerator::buildManyVariables(Build& work, const MLiteralEquationsFields& o)
 {
-    const MExpression& x = m_expSolveFor;
-    MExpression& y = m_expPartner;
-    const MExpression& c = m_expLetters[0];
-    const MExpression& d = m_expLetters[1];
-    const MExpression& r = m_expLetters[2];
-    const MExpression& g = m_expLetters[3];
-    const bool numbers = !m_bCurNoNumbers;
+    const bool factoring = work.factoring;
+    const MExpression& x = work.solveFor;
+    MExpression& y = work.partner;
+    const MExpression& c = work.letters[0];
+    const MExpression& d = work.letters[1];
+    const MExpression& r = work.letters[2];
+    const MExpression& g = work.letters[3];
+    const bool numbers = !work.noNumbers;
     const int excluded = factoring ? kQuotient : kNoOperation;
     MExpression p;
     MExpression q;
     int op1 = 0;
     int op2 = 0;
     int op3 = 0;
-    combineRandomly(x, c, p, op1, numbers, excluded);
-    combineRandomly(d, r, q, op2, factoring && numbers, excluded);
-    if (twoSidedForm()) {
+    combineRandomly(x, c, p, op1, numbers, excluded, work.operands());
+    combineRandomly(d, r, q, op2, factoring && numbers, excluded, work.operands());
+    if (twoSidedForm(o)) {
         if (!numbers) {
-            m_expLeft = p;
+            work.left = p;
         } else if (randomChance(chance::kHalf)) {
-            m_expLeft = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, true, false, false);
-            m_expLeft.simplify(kSimplifyStandard);
+            work.left = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, true, false, false);
+            work.left.simplify(kSimplifyStandard);
         } else {
             int report[2] = {};
-            m_expLeft = randomOneOperationExpression(x, kNumberRange, kRandomInteger, report, true);
+            work.left = randomOneOperationExpression(x, kNumberRange, kRandomInteger, report, true);
         }
         if (!factoring) {
-            combineRandomly(q, y, m_expRight, op3, false, kNoOperation);
+            combineRandomly(q, y, work.right, op3, false, kNoOperation, work.operands());
             if (numbers)
-                m_expRight.simplify(kSimplifySmallest);
+                work.right.simplify(kSimplifySmallest);
         } else {
             y = simplified(productOf({ y, x }), kSimplifySmallest);
             if (isSumOrDifference(op1) && !isSumOrDifference(op2))
-                combineRandomly(q, y, m_expRight, op3, false, kQuotient);
+                combineRandomly(q, y, work.right, op3, false, kQuotient, work.operands());
             else
-                m_expRight = sum(q, y);
+                work.right = sum(q, y);
         }
         return true;
     }
-    m_expLeft = g;
+    work.left = g;
     if (!factoring) {
-        combineRandomly(p, q, m_expRight, op3, false, kNoOperation);
-        m_expRight.simplify(manyVariablesMode(op1, op2, op3));
+        combineRandomly(p, q, work.right, op3, false, kNoOperation, work.operands());
+        work.right.simplify(manyVariablesMode(op1, op2, op3));
         return true;
     }
     auto term = [numbers](const MExpression& letter) { return numbers ? productOf({ k(), letter }) : letter; };
     if (randomChance(chance::kHalf)) {
         if (randomChance(chance::kSevenInTen)) {
-            m_expRight = sum(productOf({ sum(term(c), term(d)), x }), term(r));
-            m_expRight.simplify(kSimplifyAlternative);
+            work.right = sum(productOf({ sum(term(c), term(d)), x }), term(r));
+            work.right.simplify(kSimplifyAlternative);
         } else {
-            m_expRight = productOf({ sum(sum(term(c), term(d)), term(r)), x });
-            m_expRight.simplify(kSimplifyWithDivision);
+            work.right = productOf({ sum(sum(term(c), term(d)), term(r)), x });
+            work.right.simplify(kSimplifyWithDivision);
         }
     } else {
         const MExpression top = sum(numbers ? productOf({ k(), x, c }) : productOf({ x, c }), term(r));
         const MExpression bottom = numbers ? productOf({ k(), x, d }) : productOf({ x, d });
-        m_expRight = quotient(top, bottom);
-        m_expRight.simplify(kSimplifyAlternative);
+        work.right = quotient(top, bottom);
+        work.right.simplify(kSimplifyAlternative);
     }
     return true;
 }
 
 // --- one question ------------------------------------------------------------------------------
 
-void MLiteralEquationsGenerator::buildQuestionContent(bool)
+void MLiteralEquationsGenerator::buildQuestionContent(MRestartBuild& build, bool) const
 {
-    const MLiteralEquationsOptions* o = options();
-    m_wrongMade.clear();
-    m_bCurNoNumbers = o->m_bNoNumbers;
-    m_bCurFactoring = o->m_nComplexity == 1;
-    m_expLeft = MExpression();
-    m_expRight = MExpression();
-    randomVariableQuadruple(m_expLetters[0], m_expLetters[1], m_expLetters[2], m_expLetters[3], kLetterPool);
-    randomVariablePair(m_expSolveFor, m_expPartner, kSolveForPool);
+    const MLiteralEquationsFields& o = *options();
+    Build& work = build.topicState<Build>();
+    work.wrongMade.clear();
+    work.noNumbers = o.m_bNoNumbers;
+    work.factoring = o.m_nComplexity == 1;
+    work.left = MExpression();
+    work.right = MExpression();
+    randomVariableQuadruple(work.letters[0], work.letters[1], work.letters[2], work.letters[3], kLetterPool);
+    randomVariablePair(work.solveFor, work.partner, kSolveForPool);
 
-    const int variables = numVariables();
+    const int variables = numVariables(o);
     bool built = false;
     if (variables == 0)
-        built = buildFewVariables(m_bCurFactoring);
+        built = buildFewVariables(work, o);
     else if (variables == 1)
-        built = buildSomeVariables(m_bCurFactoring);
+        built = buildSomeVariables(work, o);
     else
-        built = buildManyVariables(m_bCurFactoring);
+        built = buildManyVariables(work, o);
     if (!built) {
-        questionRejected = true;
+        build.rejected = true;
         return;
     }
 
-    m_eqQuestion = MEquation(m_expLeft, m_expRight);
+    work.equation = MEquation(work.left, work.right);
     // A lone number stands on the right.
-    if (!m_expLeft.hasVariables(false))
-        m_eqQuestion = MEquation(m_expRight, m_expLeft);
+    if (!work.left.hasVariables(false))
+        work.equation = MEquation(work.right, work.left);
     const int fewest = variables == 0 ? 2 : variables == 1 ? 3 : 4;
-    if (m_eqQuestion.countVariables(true, true) < fewest) {
-        questionRejected = true;
+    if (work.equation.countVariables(true, true) < fewest) {
+        build.rejected = true;
         return;
     }
 
-    MMathList line{ MMathObject(m_eqQuestion) };
-    questionText.appendLine(line);
-    questionText.append(MMathObject(kForText));
-    questionText.append(MMathObject(m_expSolveFor));
+    MMathList line{ MMathObject(work.equation) };
+    build.questionText.appendLine(line);
+    build.questionText.append(MMathObject(kForText));
+    build.questionText.append(MMathObject(work.solveFor));
 
-    MMathList solved = makeAnswer();
-    if (questionRejected)
+    MMathList solved = makeAnswer(work, o, build.rejected);
+    if (build.rejected)
         return;
-    answer.takeFrom(solved);
+    build.answer.takeFrom(solved);
 
     // One equation in other letters is one question for a student.
-    letterFreeSignature(m_eqQuestion, m_expSolveFor.getSingleVariable(), signatureValues[0], signatureValues[1]);
+    std::array<qint32, 6>& values = build.signatureValues;
+    letterFreeSignature(work.equation, work.solveFor.getSingleVariable(), values[0], values[1]);
     for (int i = 2; i < 6; ++i)
-        signatureValues[i] = 0;
+        values[i] = 0;
 }
 
 void MLiteralEquationsGenerator::negateBoth(MExpression& numerator, MExpression& denominator)
@@ -586,28 +625,28 @@ void MLiteralEquationsGenerator::negateBoth(MExpression& numerator, MExpression&
     denominator.simplify(kSimplifySmallest);
 }
 
-MMathList MLiteralEquationsGenerator::makeAnswer()
+MMathList MLiteralEquationsGenerator::makeAnswer(Build& work, const MLiteralEquationsFields& o, bool& rejected)
 {
-    const char letter = m_expSolveFor.getSingleVariable();
+    const char letter = work.solveFor.getSingleVariable();
     MEquation solved;
-    if (!letter || !m_eqQuestion.solveForVariable(letter, solved, kSimplifySmallest)) {
-        questionRejected = true;
+    if (!letter || !work.equation.solveForVariable(letter, solved, kSimplifySmallest)) {
+        rejected = true;
         return MMathList();
     }
     const char letterText[2] = { letter, 0 };
-    m_expVariable = MExpression(letterText);
+    work.variable = MExpression(letterText);
     MExpression s = solved.rightSide();
-    const MExpression& left = m_expLeft;
-    const MExpression& right = m_expRight;
+    const MExpression& left = work.left;
+    const MExpression& right = work.right;
 
     MExpression n;
     MExpression d;
-    if (m_bCurNoNumbers && s.getNumerator(n) && s.getDenominator(d)) {
+    if (work.noNumbers && s.getNumerator(n) && s.getDenominator(d)) {
         const int count = right.countTermsWithVariable(letter);
         const int leftSize = left.measureSize();
-        const int complexity = options()->m_nComplexity;
+        const int complexity = o.m_nComplexity;
         int flips = 0;
-        if (numVariables() == 2) {
+        if (numVariables(o) == 2) {
             if (complexity == 0 && leftSize == 1 && right.measureSize() > 7 && right.kind() == kExpressionProduct
                 && right.containsKind(kExpressionSum) && right.childCount() >= 2) {
                 MExpression first;
@@ -651,35 +690,34 @@ MMathList MLiteralEquationsGenerator::makeAnswer()
 
     double largest = 0;
     if (s.getConstantValue(&largest) && largest > kLargestAnswerNumber)
-        questionRejected = true;
+        rejected = true;
     MExpression negativeLeft = left;
     negativeLeft.multiplyInPlace(MExpression(-1));
-    if (m_expVariable.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(left)
+    if (work.variable.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(MExpression(0)) || s.isEquivalentTo(left)
         || s.isEquivalentTo(negativeLeft))
-        questionRejected = true;
+        rejected = true;
     s.sortByDegree();
-    m_expSolution = s;
-    return MMathList(MMathObject(MEquation(m_expVariable, s)));
+    work.solution = s;
+    return MMathList(MMathObject(MEquation(work.variable, s)));
 }
 
-void MLiteralEquationsGenerator::setQuestionTexts()
+void MLiteralEquationsGenerator::setQuestionTexts(MRestartBuild& build) const
 {
-    directions = kDirections;
-    description = kDescription;
-    if (currentQuestion)
-        currentQuestion->setInstruction(CString(kInstruction), false);
+    if (MExpQuestion* question = build.question())
+        question->setInstruction(CString(kInstruction), false);
 }
 
-MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) const
+MExpression MLiteralEquationsGenerator::drawWrongSolution(const Build& work, const MLiteralEquationsFields& o,
+                                                           bool answersForm)
 {
     // answersForm: the last wrong choice shown, when no earlier one has the
     // answer's form (a quotient or none), takes a slip that keeps that form.
-    const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
+    const bool quotientAnswer = work.solution.containsKind(kExpressionQuotient);
     MExpression w;
-    if (numVariables() == 0 && m_bCurNoNumbers && !m_bCurFactoring) {
+    if (numVariables(o) == 0 && work.noNumbers && !work.factoring) {
         // Every equation is g = x op c: the slips are built from c and g alone.
-        const MExpression& c = m_expLetters[0];
-        const MExpression& g = m_expLetters[3];
+        const MExpression& c = work.letters[0];
+        const MExpression& g = work.letters[3];
         const int slip = !answersForm ? randomInt(1, 4) : quotientAnswer ? randomInt(1, 2) : randomInt(3, 4);
         switch (slip) {
         case 1:
@@ -697,7 +735,7 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
         }
         negateRandomTerms(w, chance::kSevenInTen);
     } else {
-        w = m_expSolution;
+        w = work.solution;
         MExpression n;
         MExpression d;
         const bool split = w.getNumerator(n) && w.getDenominator(d);
@@ -731,47 +769,49 @@ MExpression MLiteralEquationsGenerator::drawWrongSolution(bool answersForm) cons
     return w;
 }
 
-MExpression MLiteralEquationsGenerator::drawOperationSlip(bool answersForm) const
+MExpression MLiteralEquationsGenerator::drawOperationSlip(const Build& work, bool answersForm)
 {
     MExpression n;
     MExpression d;
-    if (m_expSolution.getKind() == kExpressionQuotient && m_expSolution.getNumerator(n)
-        && m_expSolution.getDenominator(d)) {
+    if (work.solution.getKind() == kExpressionQuotient && work.solution.getNumerator(n)
+        && work.solution.getDenominator(d)) {
         // A lone number over the rest turned over is no quotient (1/(u + 2)
         // to u + 2): the slip that keeps the answer's form doubles it.
         if (answersForm && !n.hasVariables(false))
             return simplified(quotient(sum(n, n), d), kSimplifySmallest);
         return simplified(answersForm || randomChance(chance::kHalf) ? quotient(d, n) : productOf({ n, d }), kSimplifySmallest);
     }
-    if (m_expSolution.getKind() == kExpressionSum && m_expSolution.childCount() >= 2) {
-        MExpression rest = m_expSolution.child(1);
-        for (int k = 2; k < m_expSolution.childCount(); ++k)
-            rest = sum(rest, m_expSolution.child(k));
-        return simplified(productOf({ m_expSolution.child(0), rest }), kSimplifySmallest);
+    if (work.solution.getKind() == kExpressionSum && work.solution.childCount() >= 2) {
+        MExpression rest = work.solution.child(1);
+        for (int k = 2; k < work.solution.childCount(); ++k)
+            rest = sum(rest, work.solution.child(k));
+        return simplified(productOf({ work.solution.child(0), rest }), kSimplifySmallest);
     }
     return MExpression();
 }
 
-MMathList* MLiteralEquationsGenerator::makeWrongChoice()
+MMathList* MLiteralEquationsGenerator::makeWrongChoice(MRestartBuild& build) const
 {
-    const bool quotientAnswer = m_expSolution.containsKind(kExpressionQuotient);
+    const MLiteralEquationsFields& o = *options();
+    Build& work = build.topicState<Build>();
+    const bool quotientAnswer = work.solution.containsKind(kExpressionQuotient);
     bool formShared = false;
-    for (const MExpression& made : m_wrongMade)
+    for (const MExpression& made : work.wrongMade)
         formShared = formShared || made.containsKind(kExpressionQuotient) == quotientAnswer;
     // The last wrong choice the question shows (a page of four shows
     // three), and the place this one takes, after the slips made so far.
-    const MExpQuestion& question = *questionBeingBuilt();
+    const MExpQuestion& question = *build.question();
     const int lastShown = std::min(choiceforms::lastShownPosition(question), kLiteralWrongChoices);
-    const int position = int(m_wrongMade.size()) + 1;
+    const int position = int(work.wrongMade.size()) + 1;
     const bool lastPlace = position == lastShown;
     const bool answersForm = !formShared && lastPlace;
     // The last place shown waits, for a while, for a slip that leaves the
     // answer alone in no look (choiceforms.h): beside slips that each negate
     // a term, an answer without a minus sign would stand out; after each
     // slip so passed over comes one of the operation that keeps the signs.
-    const auto asChoice = [this](const MExpression& right) { return MMathObject(MEquation(m_expVariable, right)); };
-    choiceforms::MAnswerLookWatch looks(MMathList(asChoice(m_expSolution)), lastShown);
-    for (const MExpression& made : m_wrongMade)
+    const auto asChoice = [&work](const MExpression& right) { return MMathObject(MEquation(work.variable, right)); };
+    choiceforms::MAnswerLookWatch looks(MMathList(asChoice(work.solution)), lastShown);
+    for (const MExpression& made : work.wrongMade)
         looks.placed(asChoice(made));
     MExpression w;
     // A slip equivalent to an earlier one (x = -k/(w - v) beside
@@ -779,11 +819,11 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
     bool passedOver = false;
     for (int attempt = 0;; ++attempt) {
         const bool keepSigns = std::exchange(passedOver, false);
-        w = keepSigns ? drawOperationSlip(answersForm) : drawWrongSolution(answersForm);
-        if (keepSigns && (!w.isValid() || w.isEquivalentTo(m_expSolution) || agreeAtPoints(w, m_expSolution)))
+        w = keepSigns ? drawOperationSlip(work, answersForm) : drawWrongSolution(work, o, answersForm);
+        if (keepSigns && (!w.isValid() || w.isEquivalentTo(work.solution) || agreeAtPoints(w, work.solution)))
             continue;
         bool repeated = false;
-        for (const MExpression& made : m_wrongMade)
+        for (const MExpression& made : work.wrongMade)
             repeated = repeated || w.isEquivalentTo(made) || agreeAtPoints(w, made);
         if (!repeated) {
             if (!lastPlace || looks.admits(lastShown, asChoice(w)))
@@ -791,15 +831,15 @@ MMathList* MLiteralEquationsGenerator::makeWrongChoice()
             passedOver = !keepSigns;
         }
         if (attempt + 1 >= kLiteralWrongRedraws) {
-            questionRejected = questionRejected || repeated;
+            build.rejected = build.rejected || repeated;
             break;
         }
     }
     // A slip that gives the answer back drops the whole question.
-    if (w.isEquivalentTo(m_expSolution) || agreeAtPoints(w, m_expSolution))
-        questionRejected = true;
-    m_wrongMade.append(w);
-    return new MMathList(MMathObject(MEquation(m_expVariable, w)));
+    if (w.isEquivalentTo(work.solution) || agreeAtPoints(w, work.solution))
+        build.rejected = true;
+    work.wrongMade.append(w);
+    return new MMathList(MMathObject(MEquation(work.variable, w)));
 }
 
 // --- archive ------------------------------------------------------------------------------------

@@ -25,7 +25,6 @@
 #include "math/mexpression.h"
 #include "topicsupport/mtopicgenerator.h"
 
-#include <QList>
 
 using MLiteralEquationsGeneratorBase =
     MTopicGenerator<MLiteralEquationsFields, MLiteralEquationsOptions, nullptr, MRestartGenerator>;
@@ -40,66 +39,53 @@ public:
 
     // The operation codes of combineRandomly; 0 as the excluded one excludes none.
     enum Operation { kNoOperation = 0, kSum = 1, kDifference = 2, kProduct = 3, kQuotient = 4 };
+    // Whether combineRandomly gives its operands number factors.
+    enum Operands { kLettersAsTheyAre, kWithNumbers };
 
     MLiteralEquationsGenerator();
     ~MLiteralEquationsGenerator() override;
 
     // The dialog's "Number of variables", 1 when a damaged file holds another value.
-    int numVariables() const;
+    static int numVariables(const MLiteralEquationsFields& o);
 
-    // The steps of one build, for the tests. buildQuestionContent draws the
-    // letters, runs the builder and makes the answer; the equation as printed
-    // is equation().
-    void buildContent() { buildQuestionContent(false); }
-    bool rejected() const { return questionRejected; }
-    const MEquation& equation() const { return m_eqQuestion; }
-    const MExpression& solveFor() const { return m_expSolveFor; }
-    const MExpression& solution() const { return m_expSolution; }
-    const MMathList& answerList() const { return answer; }
-    const MMathList& questionList() const { return questionText; }
-    MMathList* wrongChoice() { return makeWrongChoice(); }
+    // The steps of one build, for the tests (buildQuestion draws the letters,
+    // runs the builder and makes the answer): the equation as printed, the
+    // letter solved for and one wrong choice of the build.
+    static const MEquation& equation(MRestartBuild& build);
+    static const MExpression& solveFor(MRestartBuild& build);
+    MMathList* wrongChoice(MRestartBuild& build) const { return makeWrongChoice(build); }
 
     // a op b from copies of a and b (see the source for the number forms).
-    void combineRandomly(MExpression a, MExpression b, MExpression& result, int& operation, bool withConstant,
-                         int excludedOperation) const;
+    static void combineRandomly(MExpression a, MExpression b, MExpression& result, int& operation, bool withConstant,
+                                int excludedOperation, Operands operands);
 
 protected:
     void serializeOptions(CArchive& ar) override;
-    void buildQuestionContent(bool forAnotherAnswer) override;
-    void setQuestionTexts() override;
-    MMathList* makeWrongChoice() override;
+    void buildQuestionContent(MRestartBuild& build, bool forAnotherAnswer) const override;
+    void setQuestionTexts(MRestartBuild& build) const override;
+    MMathList* makeWrongChoice(MRestartBuild& build) const override;
 
 private:
-    // Each sets m_expLeft and m_expRight; false when the draw has no form.
-    bool buildFewVariables(bool factoring);
-    bool buildSomeVariables(bool factoring);
-    bool buildManyVariables(bool factoring);
-    // The answer line; also sets m_expVariable and m_expSolution. Sets the
-    // reject flag when the answer is unusable.
-    MMathList makeAnswer();
+    // One build's letters, sides and solved form, kept between the hooks
+    // (defined in the source).
+    struct Build;
+
+    // Each sets the build's sides; false when the draw has no form.
+    static bool buildFewVariables(Build& work, const MLiteralEquationsFields& o);
+    static bool buildSomeVariables(Build& work, const MLiteralEquationsFields& o);
+    static bool buildManyVariables(Build& work, const MLiteralEquationsFields& o);
+    // The answer line; also sets the build's variable and solution. Sets
+    // rejected when the answer is unusable.
+    static MMathList makeAnswer(Build& work, const MLiteralEquationsFields& o, bool& rejected);
     static void negateBoth(MExpression& numerator, MExpression& denominator);
     // One slip of the solved form; answersForm keeps the answer's form.
-    MExpression drawWrongSolution(bool answersForm) const;
+    static MExpression drawWrongSolution(const Build& work, const MLiteralEquationsFields& o, bool answersForm);
     // A slip of the solved form's operation that keeps its signs: a
     // quotient turned over (always, where answersForm keeps the form) or
     // multiplied out, a sum's first term times the rest; invalid for
     // another form.
-    MExpression drawOperationSlip(bool answersForm) const;
+    static MExpression drawOperationSlip(const Build& work, bool answersForm);
     // A form is two-sided unless "One variable always isolated to one side"
     // is on or a 33 % draw says one-sided.
-    bool twoSidedForm() const;
-
-    bool m_bCurNoNumbers = true;
-    bool m_bCurFactoring = false;
-    MExpression m_expLeft;
-    MExpression m_expRight;
-    MExpression m_expSolveFor;
-    MExpression m_expPartner;
-    // c, d, r, g in this order.
-    MExpression m_expLetters[4];
-    MExpression m_expVariable;
-    MExpression m_expSolution;
-    MEquation m_eqQuestion;
-    // The wrong choices made for the question being built.
-    QList<MExpression> m_wrongMade;
+    static bool twoSidedForm(const MLiteralEquationsFields& o);
 };

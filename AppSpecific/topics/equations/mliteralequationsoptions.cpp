@@ -1,6 +1,7 @@
 #include "mliteralequationsoptions.h"
 
 #include "generators/dataexchange.h"
+#include "topicsupport/mtopicpreset.h"
 
 #include "ui_mliteralequationsoptions.h"
 
@@ -8,26 +9,15 @@
 
 namespace {
 
-struct Preset
-{
-    bool noNumbers;
-    bool varOneSide;
-    qint32 numVariables;
-    qint32 complexity;
-};
+using Fields = MLiteralEquationsFields;
 
 // Easy is the only preset with numbers; Hard keeps "Some" with factoring.
-constexpr Preset kEasy = { false, true, 0, 0 };
-constexpr Preset kMedium = { true, false, 1, 0 };
-constexpr Preset kHard = { true, false, 1, 1 };
-
-void setPresetFields(MLiteralEquationsFields& o, const Preset& p)
-{
-    o.m_bNoNumbers = p.noNumbers;
-    o.m_bVarOneSide = p.varOneSide;
-    o.m_nNumVariables = p.numVariables;
-    o.m_nComplexity = p.complexity;
-}
+const MPresetRow<Fields> kPresets[] = {
+    { &Fields::m_bNoNumbers, false, true, true },
+    { &Fields::m_bVarOneSide, true, false, false },
+    { &Fields::m_nNumVariables, 0, 1, 1 },
+    { &Fields::m_nComplexity, 0, 0, 1 },
+};
 
 } // namespace
 
@@ -66,15 +56,15 @@ void MLiteralEquationsOptions::followOptions()
 
 void MLiteralEquationsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MLiteralEquationsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MLiteralEquationsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -19,110 +20,118 @@ constexpr int kWrongChoiceHigh = 10;
 
 } // namespace
 
-MRestartGenerator::~MRestartGenerator()
+MRestartBuild::MRestartBuild()
+    : m_attemptsLeft(MRestartGenerator::kMaxBuildAttempts)
 {
-    delete currentQuestion;
 }
+
+MRestartBuild::~MRestartBuild() = default;
+
+int MRestartBuild::attemptsUsed() const
+{
+    return MRestartGenerator::kMaxBuildAttempts - m_attemptsLeft;
+}
+
+MRestartGenerator::~MRestartGenerator() = default;
 
 MQuestion* MRestartGenerator::makeQuestion()
 {
-    delete currentQuestion;
-    currentQuestion = nullptr;
-    resetBuildBudget();
+    MRestartBuild build;
     do {
-        if (!buildQuestion(false))
+        if (!buildQuestion(build, false))
             return nullptr;
-        setupQuestion();
-        setQuestionTexts();
-    } while (!fillWrongChoices());
-    currentQuestion->shuffleChoices(true);
-    MExpQuestion* made = currentQuestion;
-    currentQuestion = nullptr;
-    return made;
+        setupQuestion(build);
+        setQuestionTexts(build);
+    } while (!fillWrongChoices(build));
+    build.m_question->shuffleChoices(true);
+    return build.m_question.release();
 }
 
-bool MRestartGenerator::buildQuestion(bool forAnotherAnswer)
+bool MRestartGenerator::buildQuestion(MRestartBuild& build, bool forAnotherAnswer) const
 {
     for (;;) {
-        delete currentQuestion;
-        currentQuestion = nullptr;
-        if (buildAttemptsLeft <= 0)
+        build.m_question.reset();
+        if (build.m_attemptsLeft <= 0)
             return false;
-        --buildAttemptsLeft;
-        questionText.clear();
-        answer.clear();
-        clearDeferredChoices();
-        signatureValues.fill(0);
-        questionRejected = false;
-        currentQuestion = new MExpQuestion;
-        buildQuestionContent(forAnotherAnswer);
-        if (!questionRejected && (questionText.hasError() || answer.hasError()))
-            questionRejected = true;
-        if (!questionRejected)
+        --build.m_attemptsLeft;
+        build.questionText.clear();
+        build.answer.clear();
+        build.m_deferred.clear();
+        build.signatureValues.fill(0);
+        build.rejected = false;
+        build.m_question = std::make_unique<MExpQuestion>();
+        buildQuestionContent(build, forAnotherAnswer);
+        if (!build.rejected && (build.questionText.hasError() || build.answer.hasError()))
+            build.rejected = true;
+        if (!build.rejected)
             return true;
     }
 }
 
-void MRestartGenerator::setupQuestion()
+void MRestartGenerator::setupQuestion(MRestartBuild& build) const
 {
+    MExpQuestion& question = *build.m_question;
     const auto* standard = dynamic_cast<const MStandardQueryOptions*>(optionsDialog.data());
     const bool multipleChoice = standard && standard->m_nQuestionFormat != 0;
-    currentQuestion->setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
-    currentQuestion->setSignature(topicCode, signatureValues[0], signatureValues[1], signatureValues[2],
-                                  signatureValues[3], signatureValues[4], signatureValues[5]);
-    currentQuestion->setAnswerRevealed(answersRevealed != 0);
+    question.setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
+    const std::array<qint32, 6>& values = build.signatureValues;
+    question.setSignature(topicCode, values[0], values[1], values[2], values[3], values[4], values[5]);
+    question.setAnswerRevealed(answersRevealed != 0);
     if (choiceCount < MQuestion::kMaxChoices)
-        currentQuestion->setNumChoices(choiceCount);
-    currentQuestion->setNumChoicesShown(std::min<int>(documentPreferences().shownChoiceCount(), choiceCount));
-    currentQuestion->setQuestion(questionText);
-    currentQuestion->setChoice(0, answer, true);
-    currentQuestion->setTrailingSpace(m_nSpaceTrailing);
+        question.setNumChoices(choiceCount);
+    question.setNumChoicesShown(std::min<int>(documentPreferences().shownChoiceCount(), choiceCount));
+    question.setQuestion(build.questionText);
+    question.setChoice(0, build.answer, true);
+    question.setTrailingSpace(m_nSpaceTrailing);
 }
 
-bool MRestartGenerator::fillWrongChoices()
+bool MRestartGenerator::fillWrongChoices(MRestartBuild& build)
 {
     if (wrongChoiceSource == kNoWrongChoices)
         return true;
     int index = 1;
-    fillChoicesFromDeferred(index, currentQuestion, deferredMode, deferredChance);
+    // The deferred walk (and its shuffle) works on the set's own list.
+    clearDeferredChoices();
+    for (const MMathObject& candidate : build.m_deferred)
+        addDeferredChoice(candidate);
+    fillChoicesFromDeferred(index, build.m_question.get(), deferredMode, deferredChance);
+    clearDeferredChoices();
     bool failed = false;
     while (index < choiceCount && !failed) {
         for (int made = 1;; ++made) {
-            std::unique_ptr<MMathList> candidate(wrongChoiceSource == kWrongFromOtherAnswers ? makeOtherAnswer()
-                                                                                            : makeWrongChoice());
+            std::unique_ptr<MMathList> candidate(wrongChoiceSource == kWrongFromOtherAnswers ? makeOtherAnswer(build)
+                                                                                            : makeWrongChoice(build));
             // The last candidate is made but never tried; a hook that flags
             // its wrong answer, or a budget that ran out, fails the question.
             if (made >= kWrongChoiceCandidateLimit || !candidate
-                || (wrongChoiceSource == kWrongFromHook && questionRejected)) {
+                || (wrongChoiceSource == kWrongFromHook && build.rejected)) {
                 failed = true;
                 break;
             }
-            if (currentQuestion->setChoice(index, *candidate, false)) {
+            if (build.m_question->setChoice(index, *candidate, false)) {
                 ++index;
                 break;
             }
         }
     }
     if (failed) {
-        delete currentQuestion;
-        currentQuestion = nullptr;
+        build.m_question.reset();
         return false;
     }
     return true;
 }
 
-MMathList* MRestartGenerator::makeOtherAnswer()
+MMathList* MRestartGenerator::makeOtherAnswer(MRestartBuild& build) const
 {
     // The parked question already holds copies of its body, answer and signature.
-    MExpQuestion* parked = currentQuestion;
-    currentQuestion = nullptr;
-    const bool built = buildQuestion(true);
-    delete currentQuestion;
-    currentQuestion = parked;
-    return built ? new MMathList(answer) : nullptr;
+    std::unique_ptr<MExpQuestion> parked = std::move(build.m_question);
+    const bool built = buildQuestion(build, true);
+    build.m_question = std::move(parked);
+    return built ? new MMathList(build.answer) : nullptr;
 }
 
-MMathList* MRestartGenerator::makeWrongChoice()
+MMathList* MRestartGenerator::makeWrongChoice(MRestartBuild& build) const
 {
+    Q_UNUSED(build);
     return new MMathList(MMathObject(MExpression(randomInt(kWrongChoiceLow, kWrongChoiceHigh))));
 }

@@ -14,16 +14,74 @@
 // keeping its worker busy for ever. A question that does come out within the
 // budget is the same as without one.
 //
-// The scratch state below belongs to one makeQuestion call; each worker
-// thread works on its own copy of the set, so it is never shared.
+// What one makeQuestion call works on lives in its MRestartBuild, which the
+// hooks fill and read; the hooks are const, so that making a question
+// writes nothing on the set.
 
 #include "mstandardgenerator.h"
 
 #include "math/mmathlist.h"
+#include "math/mmathobject.h"
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class MExpQuestion;
+
+// A topic's own working values for one build (see MRestartBuild::topicState).
+struct MRestartTopicState
+{
+    virtual ~MRestartTopicState() = default;
+};
+
+// The work of one makeQuestion call: the attempt being built, the question
+// being assembled from it and the build budget the call's attempts share.
+class MRestartBuild
+{
+public:
+    MRestartBuild();
+    ~MRestartBuild();
+    MRestartBuild(const MRestartBuild&) = delete;
+    MRestartBuild& operator=(const MRestartBuild&) = delete;
+
+    // The topic fills these in buildQuestionContent; emptied before each attempt.
+    MMathList questionText;
+    MMathList answer;
+    // The last six signature values; 0 before each attempt.
+    std::array<qint32, 6> signatureValues{};
+    // Set by a hook when the attempt (or, in makeWrongChoice, the question)
+    // cannot be used.
+    bool rejected = false;
+
+    // A wrong-answer candidate for the deferred fill of this attempt.
+    void addDeferredChoice(const MMathObject& object) { m_deferred.push_back(object); }
+
+    // The question being assembled: made afresh for each attempt; null when
+    // the budget ran out or a failed fill gave it up.
+    MExpQuestion* question() const { return m_question.get(); }
+
+    int attemptsUsed() const;
+
+    // The topic's own values kept between its hooks in this call, made on
+    // first use; State derives from MRestartTopicState, and one build only
+    // ever serves one topic.
+    template <class State>
+    State& topicState()
+    {
+        if (!m_topic)
+            m_topic = std::make_unique<State>();
+        return static_cast<State&>(*m_topic);
+    }
+
+private:
+    friend class MRestartGenerator;
+
+    std::unique_ptr<MExpQuestion> m_question;
+    std::vector<MMathObject> m_deferred;
+    int m_attemptsLeft;
+    std::unique_ptr<MRestartTopicState> m_topic;
+};
 
 class MRestartGenerator : public MStandardGenerator
 {
@@ -47,49 +105,36 @@ public:
     // then shuffles the choices; null when the budget ran out.
     MQuestion* makeQuestion() override;
 
-    // The steps of makeQuestion, for the topics and their tests.
+    // The steps of makeQuestion on one build, for the topics and their tests.
     // Repeats attempts until one stands; false when the budget ran out
-    // (currentQuestion is null then).
-    bool buildQuestion(bool forAnotherAnswer);
-    void setupQuestion();
-    // False when a wrong choice could not be found; the question is deleted then.
-    bool fillWrongChoices();
+    // (the build's question is null then).
+    bool buildQuestion(MRestartBuild& build, bool forAnotherAnswer) const;
+    void setupQuestion(MRestartBuild& build) const;
+    // False when a wrong choice could not be found; the question is deleted
+    // then. The deferred candidates pass through the set's own list, where
+    // the deferred fill walks them, and leave it empty.
+    bool fillWrongChoices(MRestartBuild& build);
     // The answer of a freshly built other question (owned by the caller), or
     // null when the budget ran out.
-    MMathList* makeOtherAnswer();
-
-    // Starts a new budget for the next build (makeQuestion does).
-    void resetBuildBudget() { buildAttemptsLeft = kMaxBuildAttempts; }
-    int buildAttemptsUsed() const { return kMaxBuildAttempts - buildAttemptsLeft; }
-    MExpQuestion* questionBeingBuilt() const { return currentQuestion; }
+    MMathList* makeOtherAnswer(MRestartBuild& build) const;
 
 protected:
-    // The topic fills questionText, answer, signatureValues and optionally
-    // the deferred candidates, and sets questionRejected when its draw cannot
-    // be used; with the flag only the answer is wanted (for a wrong choice).
-    virtual void buildQuestionContent(bool forAnotherAnswer) = 0;
-    // The topic sets the set's directions and description and whatever text
-    // currentQuestion leads with.
-    virtual void setQuestionTexts() = 0;
+    // The topic fills the build's questionText, answer, signatureValues and
+    // optionally its deferred candidates, and sets its rejected flag when its
+    // draw cannot be used; with the flag only the answer is wanted (for a
+    // wrong choice).
+    virtual void buildQuestionContent(MRestartBuild& build, bool forAnotherAnswer) const = 0;
+    // The topic sets whatever text the build's question leads with.
+    virtual void setQuestionTexts(MRestartBuild& build) const = 0;
     // One wrong-answer candidate, owned by the caller: here an integer from
     // 1 to 10.
-    virtual MMathList* makeWrongChoice();
+    virtual MMathList* makeWrongChoice(MRestartBuild& build) const;
 
-    MMathList questionText;
-    MMathList answer;
-    // The last six signature values; 0 before each attempt.
-    std::array<qint32, 6> signatureValues{};
     // The first signature value; each topic sets its own.
     qint32 topicCode = 0;
     // Choices to make, 2 to 5.
     qint32 choiceCount = 5;
-    bool questionRejected = false;
-    // Owned until makeQuestion returns it.
-    MExpQuestion* currentQuestion = nullptr;
     qint32 deferredMode = kDeferredInOrder;
     qint32 deferredChance = 50;
     qint32 wrongChoiceSource = kWrongFromHook;
-
-private:
-    int buildAttemptsLeft = kMaxBuildAttempts;
 };

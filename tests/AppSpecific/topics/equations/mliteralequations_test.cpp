@@ -9,6 +9,7 @@
 
 #include "topics/equations/mliteralequationsgenerator.h"
 #include "topics/equations/mliteralequationsoptions.h"
+#include "topics/equations/monestepequationsgenerator.h"
 #include "topicsupport/choiceforms.h"
 
 #include "ui_mliteralequationsoptions.h"
@@ -127,35 +128,52 @@ TEST(LiteralEquationsGenerator, BodiesNameTheLetterAndHaveEnoughDistinctLetters)
     }
 }
 
+// Every question wrote the set's directions and title again, over the
+// texts the set had (and its worker copies' came back to it): the maker
+// now writes nothing on the set, its texts and options stay as they were.
+TEST(LiteralEquationsGenerator, MakingQuestionsWritesNothingOnTheSet)
+{
+    SetPtr<G> set = newTopicSet<G>([](G& g) { g.setQuestionType(kQuestionMultipleChoice); });
+    SetPtr<MOneStepEquationsGenerator> other = newTopicSet<MOneStepEquationsGenerator>();
+    ASSERT_NE(other->getDirections(), set->getDirections());
+    set->copyFrom(*other);
+    const QByteArray before = set->settingsBytes();
+    threadSrand(23);
+    for (int i = 0; i < 20; ++i) {
+        std::unique_ptr<MQuestion> made(set->makeQuestion());
+        ASSERT_NE(made, nullptr);
+    }
+    EXPECT_EQ(set->getDirections(), other->getDirections());
+    EXPECT_EQ(set->getDescription(), other->getDescription());
+    EXPECT_EQ(set->settingsBytes(), before);
+}
+
 TEST(LiteralEquationsGenerator, FewLettersWithoutNumbersGiveThreeLetterEquations)
 {
     SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_nNumVariables = 0; });
     threadSrand(8);
     for (int i = 0; i < 200; ++i) {
-        set->resetBuildBudget();
-        ASSERT_TRUE(set->buildQuestion(false));
-        const MEquation& e = set->equation();
+        MRestartBuild build;
+        ASSERT_TRUE(set->buildQuestion(build, false));
+        const MEquation& e = G::equation(build);
         EXPECT_EQ(e.countVariables(true, true), 3) << e.toText().constData();
         EXPECT_EQ(e.left().kind(), kExpressionTerm) << e.toText().constData();
         // Slips built from c and g alone.
-        std::unique_ptr<MMathList> wrong(set->wrongChoice());
+        std::unique_ptr<MMathList> wrong(set->wrongChoice(build));
         const MEquation* w = equationOf(*wrong);
         ASSERT_NE(w, nullptr);
-        EXPECT_FALSE(w->right().hasVariable(set->solveFor().getSingleVariable()));
+        EXPECT_FALSE(w->right().hasVariable(G::solveFor(build).getSingleVariable()));
     }
 }
 
 TEST(LiteralEquationsGenerator, CombiningWithoutAQuotientAndWithConstants)
 {
-    SetPtr<G> set = newTopicSet<G>([](G& g) { g.m_bNoNumbers = false; });
     threadSrand(19);
-    set->resetBuildBudget();
-    ASSERT_TRUE(set->buildQuestion(false));
     QSet<int> ops;
     for (int i = 0; i < 400; ++i) {
         MExpression result;
         int op = 0;
-        set->combineRandomly(MExpression("x"), MExpression("c"), result, op, true, G::kQuotient);
+        G::combineRandomly(MExpression("x"), MExpression("c"), result, op, true, G::kQuotient, G::kWithNumbers);
         ops << op;
         EXPECT_NE(op, G::kQuotient);
         // The constant that replaces c is never -1, 0 or 1 for a product.
