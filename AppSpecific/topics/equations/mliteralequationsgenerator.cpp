@@ -483,7 +483,8 @@ bool MLiteralEquationsGenerator::buildManyVariables(bool factoring)
         if (!numbers) {
             m_expLeft = p;
         } else if (randomChance(chance::kHalf)) {
-            m_expLeft = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, true, false, false);
+            m_expLeft
+                = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, MLeadDraw::kPositive);
             m_expLeft.simplify(kSimplifyStandard);
         } else {
             int report[2] = {};

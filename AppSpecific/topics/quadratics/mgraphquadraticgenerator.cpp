@@ -413,11 +413,11 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o
             MExpression one;
             MExpression constant;
             const MExpression first = randomLinearBinomial(x, MExpression(1), &unusedA, &r, one, constant,
-                                                           -kBinomialRange, kBinomialRange, kRandomInteger, true,
-                                                           true, false);
+                                                           -kBinomialRange, kBinomialRange, kRandomInteger,
+                                                           MLeadDraw::kOne);
             const MExpression second = randomLinearBinomial(x, MExpression(1), &unusedA, &s, one, constant,
-                                                            -kBinomialRange, kBinomialRange, kRandomInteger, true,
-                                                            true, false);
+                                                            -kBinomialRange, kBinomialRange, kRandomInteger,
+                                                            MLeadDraw::kOne);
             candidate = product(second, first);
         }
         candidate.simplify(kSimplifyWithDivision, nullptr, 0);
