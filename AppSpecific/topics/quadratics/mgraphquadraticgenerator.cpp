@@ -307,7 +307,8 @@ void GraphDraw::drawPlane(MGeometryGraph& plane, const MExpression& t, int relat
         plane.buildAxesAndGrid(MAxesOptions());
     if (p_nKind == kKindInequality) {
         const MInequality inequality(letter("y"), relation, t);
-        plane.plotInequality(&inequality, colour, secondColour, shadeColour, kShadingAlpha, 1, 1, 1, kMinStep);
+        plane.plotInequality(&inequality, colour, secondColour, shadeColour, kShadingAlpha,
+                             MCurveOptions().step(kMinStep));
     } else {
         plane.plotFunction(&t, colour, secondColour, MCurveOptions().step(kMinStep));
     }

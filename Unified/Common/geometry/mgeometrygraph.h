@@ -217,12 +217,14 @@ public:
 
     // ---- inequalities (mgeometrygraph_shading.cpp) -----------------------------------------
     int getInequalityBoundary(MInequality inequality, MExpression* boundary, int* direction, int* isFunctionOfX);
+    // The boundaries are drawn as the curve options say, except that each
+    // inequality tells whether its boundary is a function of x or of y and
+    // that they span the plane's range: the options' ofX and domain are
+    // not read.
     MShape* plotInequality(const MInequality* inequality, int curveColour, int markColour, int shadeColour,
-                           int shadeAlpha, int markBreaks, int showVerticalAsymptotes, int showHorizontalAsymptote,
-                           double minStep);
+                           int shadeAlpha, const MCurveOptions& boundary);
     MShape* plotInequalitySystem(const MInequality* inequalities, int count, int curveColour, int markColour,
-                                 int shadeColour, int shadeAlpha, int markBreaks, int showVerticalAsymptotes,
-                                 int showHorizontalAsymptote, double minStep, int angleMode);
+                                 int shadeColour, int shadeAlpha, const MCurveOptions& boundary, int angleMode);
     MShape* shadeInequality(const MExpression* boundary, int direction, int isFunctionOfX, int shadeColour,
                             int shadeAlpha);
     MShape* shadeBetween(const MExpression* first, const MExpression* second, int isFunctionOfX, int shadeColour,

@@ -55,7 +55,7 @@ TEST(FigureReadBack, ThePlottedInequalityShadesItsSide)
 {
     MGeometryGraph graph = plane();
     const MInequality inequality("y < x + 1");
-    ASSERT_TRUE(graph.plotInequality(&inequality, 0, 0, 0xFF0000, 80, 0, 0, 0, 0));
+    ASSERT_TRUE(graph.plotInequality(&inequality, 0, 0, 0xFF0000, 80, MCurveOptions::bare().step(0)));
     const MPlaneReadBack read = readPlane(graph);
     EXPECT_TRUE(read.passesThrough({ 0, 1 }, 0.05));
     EXPECT_TRUE(read.passesThrough({ -3, -2 }, 0.05));
