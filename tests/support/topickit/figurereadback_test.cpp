@@ -38,7 +38,7 @@ TEST(FigureReadBack, ThePlottedLineOfY2xMinus1PassesThroughItsPoints)
 {
     const MLinearEquation line(MExpression(2), MExpression(-1));
     const std::unique_ptr<MGeometryGraph> graph(
-        line.makeGraph(kSide, kSide, 0, -10, 10, -10, 10, 1, 1, 1, 1, CString()));
+        line.makeGraph(kSide, kSide, 0, -10, 10, -10, 10, MAxesOptions(), CString()));
     ASSERT_TRUE(graph);
     const MPlaneReadBack read = readPlane(*graph);
     ASSERT_FALSE(read.curves.isEmpty());
