@@ -21,7 +21,7 @@ import sys
 CEILINGS = {
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare-flag runs": 31,
+    "bare-flag runs": 4,
 }
 
 MODE_NUMBERS = r"(?:60[0-7]|610|64[0-7]|67[0-2]|700|710)"

@@ -291,7 +291,7 @@ TEST(ConicSectionTest, GraphsAreMadeOnlyWhenTheConicDraws)
     // A vertex outside the window: no graph comes back.
     ASSERT_TRUE(parabola.setFromVertexAndPoint(MPoint(7, 0), MPoint(8, 1)));
     EXPECT_EQ(parabola.makeSymmetricGraph(5, 2880), nullptr);
-    const std::unique_ptr<MGeometryGraph> wide(parabola.makeGraph(0, 10, -1, 9, 1440, 2880, 0, 0, 0, 0));
+    const std::unique_ptr<MGeometryGraph> wide(parabola.makeGraph(0, 10, -1, 9, 1440, 2880, MAxesOptions::bare()));
     ASSERT_TRUE(wide);
     expectWindow(*wide, 0, 10, -1, 9);
     EXPECT_EQ(wide->height(), 1440);

@@ -317,7 +317,8 @@ TEST(CurvePlottingTest, ALineMakesItsOwnPlaneInItsColour)
 {
     const MLinearEquation diagonal(1, -1, 0, 0); // y = x
     const std::unique_ptr<MGeometryGraph> plane(
-        diagonal.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, CString()));
+        diagonal.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, MAxesOptions().withoutNumberLabels(),
+                           CString()));
     ASSERT_NE(plane, nullptr);
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     plane->getRange(xMin, xMax, yMin, yMax);
@@ -330,7 +331,8 @@ TEST(CurvePlottingTest, ALineMakesItsOwnPlaneInItsColour)
 
     const MLinearEquation none(0, 0, 1, 0);
     const std::unique_ptr<MGeometryGraph> bare(
-        none.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, 1, 1, 1, 0, CString()));
+        none.makeGraph(1.4 * 1440, 1.4 * 1440, 0xFF0000, -5, 5, -5, 5, MAxesOptions().withoutNumberLabels(),
+                       CString()));
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->elementCount(), plane->elementCount() - 1);
 }

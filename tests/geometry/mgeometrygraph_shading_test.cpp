@@ -13,6 +13,7 @@
 
 #include "math/mexpression.h"
 #include "math/minequality.h"
+#include "math/msimpleinterval.h"
 
 #include <QImage>
 
@@ -38,7 +39,7 @@ MGeometryGraph plane()
 MShape* graphOne(MGeometryGraph& graph, const char* text)
 {
     const MInequality inequality(text);
-    return graph.plotInequality(&inequality, 0xFF0000, 0xFF0000, kGrey, 50, 0, 0, 0, 0.01);
+    return graph.plotInequality(&inequality, 0xFF0000, 0xFF0000, kGrey, 50, MCurveOptions::bare());
 }
 
 MShape* child(const MShape* shape, const char* name)
@@ -217,8 +218,8 @@ TEST(InequalityShadingTest, SystemsShadeOnlyWhereEveryInequalityHolds)
         std::vector<MInequality> list;
         for (const char* t : c.texts)
             list.emplace_back(t);
-        MShape* system = graph.plotInequalitySystem(list.data(), int(list.size()), 0xFF0000, 0xFF0000, kGrey, 50, 0,
-                                                    0, 0, 0.01, 1);
+        MShape* system = graph.plotInequalitySystem(list.data(), int(list.size()), 0xFF0000, 0xFF0000, kGrey, 50,
+                                                    MCurveOptions::bare(), 1);
         ASSERT_EQ(system != nullptr, c.graphed) << c.texts.size();
         if (!system) {
             EXPECT_EQ(graph.elementCount(), axes);
@@ -285,7 +286,7 @@ TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsRef
     const MExpression parabola("x^2 - 3");
     ASSERT_NE(graph.plotFunction(&parabola, 0xFF0000, 0xFF0000, MCurveOptions::bare()), nullptr);
     const MInequality inequality("y < x - 1");
-    ASSERT_NE(graph.plotInequality(&inequality, 0x0000FF, 0x0000FF, kGrey, 50, 0, 0, 0, 0.01), nullptr);
+    ASSERT_NE(graph.plotInequality(&inequality, 0x0000FF, 0x0000FF, kGrey, 50, MCurveOptions::bare()), nullptr);
     constexpr int kSide = 220; // pixels, 15 page units each
     const MIntPoint origin(1650, -1650);
     const QImage painted = paintedImage(graph, kSide, kSide, origin).convertToFormat(QImage::Format_RGB32);
@@ -311,6 +312,25 @@ TEST(InequalityShadingTest, APlaneWithAParabolaAndAShadedInequalityMatchesItsRef
     EXPECT_LT(qGray(shaded), 240);
     EXPECT_GT(qGray(shaded), 150);
     EXPECT_EQ(qGray(pixelAt(-3.5, 3.5)), 255);
+}
+
+TEST(InequalityShadingTest, TheInequalityDecidesWhatItsBoundaryIsAFunctionOfAndWhereItRuns)
+{
+    // A plain curve's options say x or y and a domain; a boundary takes both
+    // from its inequality and the plane, whatever the options say.
+    const MSimpleInterval narrow(-1, 1, 1, 1);
+    const MCurveOptions asked[] = { MCurveOptions::bare().ofY(), MCurveOptions::bare().within(&narrow) };
+    for (const char* text : { "y < x - 1", "x >= 2" }) {
+        const MInequality inequality(text);
+        MGeometryGraph plain = plane();
+        ASSERT_NE(plain.plotInequality(&inequality, 0xFF0000, 0xFF0000, kGrey, 50, MCurveOptions::bare()), nullptr);
+        const QByteArray expected = storeObject(&plain);
+        for (const MCurveOptions& options : asked) {
+            MGeometryGraph graph = plane();
+            ASSERT_NE(graph.plotInequality(&inequality, 0xFF0000, 0xFF0000, kGrey, 50, options), nullptr) << text;
+            EXPECT_EQ(storeObject(&graph), expected) << text;
+        }
+    }
 }
 
 TEST(InequalityShadingTest, AWideRangeIsShadedWithABoundedNumberOfColumns)
@@ -350,7 +370,7 @@ TEST(InequalityShadingTest, BoundariesShadedAgainFromKeptValuesMatchFreshOnes)
         std::vector<MInequality> list;
         for (const char* t : texts)
             list.emplace_back(t);
-        graph.plotInequalitySystem(list.data(), int(list.size()), 0xFF0000, 0xFF0000, kGrey, 50, 1, 1, 1, 0.01, 0);
+        graph.plotInequalitySystem(list.data(), int(list.size()), 0xFF0000, 0xFF0000, kGrey, 50, MCurveOptions(), 0);
         return storeObject(&graph);
     };
     auto flush = [&]() {

@@ -39,7 +39,7 @@ std::vector<double> drawNumbers(unsigned seed)
     std::vector<double> values;
     for (int i = 0; i < 300; ++i) {
         double v = 0;
-        randomNumber(-20, 20, i % 4 + 1, true, 3, 0, 0).evaluate(&v);
+        randomNumber(-20, 20, i % 4 + 1, true, 3).evaluate(&v);
         values.push_back(v);
     }
     return values;
@@ -71,11 +71,11 @@ TEST(RandomNumberTest, DecimalsHaveTheirPlacesAndAreNeverZero)
     threadSrand(202);
     std::set<int> placesSeen;
     for (int i = 0; i < kDraws; ++i) {
-        const double two = valueOf(randomNumber(-10, 10, kRandomDecimal, false, 0, 0, 2));
+        const double two = valueOf(randomNumber(-10, 10, kRandomDecimal, false, 0, MNumberForm::places(2)));
         ASSERT_TRUE(two >= -10 && two <= 10 && two != 0) << two;
         ASSERT_TRUE(isNearInteger(two * 100, 400)) << two;
         // Chosen places: one to three.
-        const double any = valueOf(randomNumber(0, 1, kRandomDecimal, false, 0, 0, 0));
+        const double any = valueOf(randomNumber(0, 1, kRandomDecimal, false, 0, MNumberForm()));
         ASSERT_TRUE(any > 0 && any <= 1) << any;
         ASSERT_TRUE(isNearInteger(any * 1000, 400)) << any;
         int places = 1;
@@ -83,14 +83,14 @@ TEST(RandomNumberTest, DecimalsHaveTheirPlacesAndAreNeverZero)
             ++places;
         placesSeen.insert(places);
         // An excluded value never comes out.
-        const double e = valueOf(randomNumber(1, 2, kRandomDecimal, false, 2, 0, 1));
+        const double e = valueOf(randomNumber(1, 2, kRandomDecimal, false, 2, MNumberForm::places(1)));
         ASSERT_TRUE(e >= 1 && e < 2) << e;
     }
     EXPECT_EQ(placesSeen, (std::set<int>{ 1, 2, 3 }));
     // One value, and it is excluded; places beyond an int's reach.
-    EXPECT_FALSE(randomNumber(2, 2, kRandomDecimal, false, 2, 0, 1).isValid());
-    EXPECT_FALSE(randomNumber(1, 5, kRandomDecimal, false, 0, 0, 12).isValid());
-    EXPECT_FALSE(randomNumber(INT_MAX / 2, INT_MAX, kRandomDecimal, false, 0, 0, 1).isValid());
+    EXPECT_FALSE(randomNumber(2, 2, kRandomDecimal, false, 2, MNumberForm::places(1)).isValid());
+    EXPECT_FALSE(randomNumber(1, 5, kRandomDecimal, false, 0, MNumberForm::places(12)).isValid());
+    EXPECT_FALSE(randomNumber(INT_MAX / 2, INT_MAX, kRandomDecimal, false, 0, MNumberForm::places(1)).isValid());
 }
 
 TEST(RandomNumberTest, MixedNumbersAndProperFractions)
@@ -115,7 +115,7 @@ TEST(RandomNumberTest, MixedNumbersAndProperFractions)
     EXPECT_LT(integers, 800);
 
     for (int i = 0; i < kDraws; ++i) {
-        const MExpression e = randomNumber(-10, 10, kRandomProperOrMixed, false, 0, 6);
+        const MExpression e = randomNumber(-10, 10, kRandomProperOrMixed, false, 0, MNumberForm::over(6));
         const double v = valueOf(e);
         ASSERT_TRUE(v >= -11 && v <= 11) << v;
         int n = 0;
@@ -132,7 +132,7 @@ TEST(RandomNumberTest, SimpleFractions)
     threadSrand(404);
     const std::set<int> quarters = { 1, 3, 5, 7 };
     for (int i = 0; i < kDraws; ++i) {
-        const MExpression e = randomNumber(0, 6, kRandomSimpleFraction, false, 0, 4);
+        const MExpression e = randomNumber(0, 6, kRandomSimpleFraction, false, 0, MNumberForm::over(4));
         int n = 0;
         if (e.getInteger(n)) {
             ASSERT_TRUE(n >= 0 && n <= 6);
@@ -162,10 +162,10 @@ TEST(RandomNumberTest, ValueTimes1000)
     threadSrand(505);
     for (int i = 0; i < kDraws; ++i) {
         int stored = 12345;
-        const MExpression e = randomNumberWithValue(-9, 9, kRandomDecimal, &stored, false, 0, 0, 3);
+        const MExpression e = randomNumberWithValue(-9, 9, kRandomDecimal, &stored, false, 0, MNumberForm::places(3));
         ASSERT_EQ(stored, int(std::trunc(valueOf(e) * 1000)));
         MExpression into;
-        makeRandomNumberWithValue(into, 1, 4, kRandomSimpleFraction, &stored, false, 0, 3);
+        makeRandomNumberWithValue(into, 1, 4, kRandomSimpleFraction, &stored, false, 0, MNumberForm::over(3));
         ASSERT_EQ(stored, int(std::trunc(valueOf(into) * 1000)));
     }
     int stored = 7;

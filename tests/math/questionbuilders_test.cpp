@@ -154,13 +154,15 @@ TEST(QuestionBuildersTest, MonomialsKeepCoefficientAndDegreeLimits)
     const struct
     {
         int min, max, kind;
-        bool positive, unit;
+        MLeadDraw lead;
         int maxDegree;
     } cases[] = {
-        { -9, 9, kRandomInteger, false, false, 3 },
-        { -9, 9, kRandomInteger, true, false, 2 },
-        { -9, 9, kRandomInteger, false, true, 4 },
-        { -6, 6, kRandomFraction, false, false, 3 },
+        { -9, 9, kRandomInteger, MLeadDraw::kAnySign, 3 },
+        { -9, 9, kRandomInteger, MLeadDraw::kPositive, 2 },
+        // A monomial has no prime lead: it draws from [0, max] as kPositive.
+        { -9, 9, kRandomInteger, MLeadDraw::kPrime, 2 },
+        { -9, 9, kRandomInteger, MLeadDraw::kOne, 4 },
+        { -6, 6, kRandomFraction, MLeadDraw::kAnySign, 3 },
     };
     for (const auto& c : cases) {
         std::set<int> degrees;
@@ -169,18 +171,18 @@ TEST(QuestionBuildersTest, MonomialsKeepCoefficientAndDegreeLimits)
             int coefficientReport = kUntouched;
             MExpression k;
             const MExpression e
-                = randomMonomial(x, y, &coefficientReport, k, c.min, c.max, c.kind, c.positive, c.unit, c.maxDegree);
+                = randomMonomial(x, y, &coefficientReport, k, c.min, c.max, c.kind, c.lead, c.maxDegree);
             ASSERT_TRUE(e.isValid());
             const double kv = number(k);
             EXPECT_EQ(coefficientReport, int(std::trunc(kv * 1000)));
-            if (c.unit) {
+            if (c.lead == MLeadDraw::kOne) {
                 EXPECT_EQ(coefficientReport, 1000);
             } else {
                 EXPECT_TRUE(kv != 0 && kv != 1) << kv;
             }
             // Integer draws keep to the range; mixed numbers may pass its ends.
             if (c.kind == kRandomInteger) {
-                EXPECT_TRUE(kv >= (c.positive ? 0 : c.min) && kv <= c.max) << kv;
+                EXPECT_TRUE(kv >= (c.lead == MLeadDraw::kAnySign ? c.min : 0) && kv <= c.max) << kv;
             }
             if (c.kind == kRandomFraction) {
                 EXPECT_NE(std::floor(kv), kv);
@@ -203,40 +205,40 @@ TEST(QuestionBuildersTest, LinearBinomialsAndTrinomialsMatchTheirCoefficients)
         threadSrand(unsigned(seed));
         int aReport = 0, bReport = 0, cReport = 0;
         MExpression a, b, c;
-        MExpression e = randomLinearBinomial(x, y, &aReport, &bReport, a, b, -10, 10, kRandomInteger, true,
-                                             false, true);
+        MExpression e = randomLinearBinomial(x, y, &aReport, &bReport, a, b, -10, 10, kRandomInteger,
+                                             MLeadDraw::kPrime);
         ASSERT_TRUE(e.isValid());
         primes.insert(aReport);
         EXPECT_EQ(aReport, int(number(a)) * 1000);
         EXPECT_TRUE(bReport != 0 && std::abs(bReport) <= 10000);
         EXPECT_DOUBLE_EQ(valueAt(e, 2, 3), 2 * number(a) + 3 * number(b));
 
-        e = randomLinearBinomial(x, y, &aReport, &bReport, a, b, -5, 5, kRandomFraction, false, false, false);
+        e = randomLinearBinomial(x, y, &aReport, &bReport, a, b, -5, 5, kRandomFraction, MLeadDraw::kAnySign);
         ASSERT_TRUE(e.isValid());
         EXPECT_FALSE(std::floor(number(a)) == number(a) && std::floor(number(b)) == number(b));
         EXPECT_NEAR(valueAt(e, 2, 3), 2 * number(a) + 3 * number(b), 1e-9);
 
-        e = randomQuadraticTrinomial(x, y, &aReport, &bReport, &cReport, a, b, c, -7, 7, kRandomInteger, false,
-                                     true);
+        e = randomQuadraticTrinomial(x, y, &aReport, &bReport, &cReport, a, b, c, -7, 7, kRandomInteger,
+                                     MLeadDraw::kOne);
         ASSERT_TRUE(e.isValid());
         EXPECT_EQ(aReport, 1000);
         EXPECT_EQ(cReport, int(number(c)) * 1000);
         EXPECT_DOUBLE_EQ(valueAt(e, 2, 3), 4 + 6 * number(b) + 9 * number(c));
 
-        e = randomQuadraticTrinomial(x, y, &aReport, &bReport, &cReport, a, b, c, -7, 7, kRandomInteger, true,
-                                     false);
+        e = randomQuadraticTrinomial(x, y, &aReport, &bReport, &cReport, a, b, c, -7, 7, kRandomInteger,
+                                     MLeadDraw::kPositive);
         EXPECT_GT(aReport, 0);
     }
     EXPECT_EQ(primes, (std::set<int>{ 2000, 3000, 5000, 7000 }));
 
     // The shorthand draws the same as the full builder from the same seed.
     threadSrand(77);
-    const MExpression shorthand = makeRandomLinearBinomial(x, y, -9, 9, kRandomInteger, false, false, false);
+    const MExpression shorthand = makeRandomLinearBinomial(x, y, -9, 9, kRandomInteger, MLeadDraw::kAnySign);
     threadSrand(77);
     int aReport = 0, bReport = 0;
     MExpression a, b;
     EXPECT_TRUE(shorthand.isEquivalentTo(
-        randomLinearBinomial(x, y, &aReport, &bReport, a, b, -9, 9, kRandomInteger, false, false, false)));
+        randomLinearBinomial(x, y, &aReport, &bReport, a, b, -9, 9, kRandomInteger, MLeadDraw::kAnySign)));
 }
 
 TEST(QuestionBuildersTest, LinearExpressionsTakeBothOrders)
@@ -316,8 +318,11 @@ TEST(QuestionBuildersTest, FactorTimesLinearKeepsTheProductAndMatchesItsReports)
         for (int seed = 1; seed <= kSeeds; ++seed) {
             threadSrand(unsigned(seed));
             int aReport = 0, bReport = 0, factorReport = 0;
-            const MExpression e = randomFactorTimesLinear(x, 6, kRandomInteger, c.variableFactor, c.negativeFactor,
-                                                          false, &aReport, &bReport, &factorReport);
+            const MExpression e = randomFactorTimesLinear(x, 6, kRandomInteger,
+                                                          MFactorOptions()
+                                                              .variable(c.variableFactor)
+                                                              .negative(c.negativeFactor),
+                                                          &aReport, &bReport, &factorReport);
             ASSERT_TRUE(e.isValid());
             const double a = thousandths(aReport), b = thousandths(bReport), f = thousandths(factorReport);
             EXPECT_NE(f, 0);
@@ -351,7 +356,7 @@ TEST(QuestionBuildersTest, DistributiveExpressionsMatchTheirReports)
         for (int seed = 1; seed <= kSeeds; ++seed) {
             threadSrand(unsigned(seed));
             int r[6] = { kUntouched, kUntouched, kUntouched, kUntouched, kUntouched, kUntouched };
-            const MExpression e = randomDistributiveExpression(x, type, 5, r, kRandomInteger, false, false, false);
+            const MExpression e = randomDistributiveExpression(x, type, 5, r, kRandomInteger, MFactorOptions());
             ASSERT_TRUE(e.isValid());
             const double v = valueAt(e, 2);
             std::vector<double> candidates;
@@ -400,7 +405,8 @@ TEST(QuestionBuildersTest, RadicalsReportTheirRadicandAndCoefficient)
 {
     // A given square and cofactor: the root of 18.
     int signature = 0, coefficientReport = 0;
-    MExpression e = makeRandomRadicalExpression(&signature, &coefficientReport, 100, false, 9, 0, 9, 2);
+    MExpression e = makeRandomRadicalExpression(&signature, &coefficientReport,
+                                                MRadicalOptions::within(9, 0).squareFree(100).squareTimes(9, 2));
     ASSERT_EQ(e.kind(), kExpressionRoot);
     EXPECT_EQ(number(e.child(e.childCount() - 1)), 18);
     EXPECT_EQ(signature, 1800000);
@@ -410,7 +416,11 @@ TEST(QuestionBuildersTest, RadicalsReportTheirRadicandAndCoefficient)
     bool squareFreeSeen = false, squareSeen = false;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         threadSrand(unsigned(seed));
-        e = randomRadicalExpression(u, v, one, &signature, &coefficientReport, 50, true, 7, 3, 0, 0, true);
+        e = randomRadicalExpression(u, v, one, &signature, &coefficientReport,
+                                    MRadicalOptions::within(7, 3)
+                                        .squareFree(50)
+                                        .coefficientIf(true)
+                                        .positiveCoefficientIf(true));
         ASSERT_TRUE(e.isValid());
         ASSERT_EQ(e.kind(), kExpressionProduct);
         const double k = number(e.child(0));

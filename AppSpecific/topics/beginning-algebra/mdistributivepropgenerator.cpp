@@ -95,8 +95,11 @@ MExpression MDistributivePropGenerator::makeExpression(const MDistributivePropFi
                                                        int signature[6])
 {
     return randomDistributiveExpression(variable, complexityOf(o), largestNumberOfIndex(o.m_nNumberSize), signature,
-                                        numberFormatToKind(o.m_nNumberFormat), o.m_bDistVar != 0,
-                                        o.m_bNeg != 0, o.m_bLeftOnly != 0);
+                                        numberFormatToKind(o.m_nNumberFormat),
+                                        MFactorOptions()
+                                            .variable(o.m_bDistVar != 0)
+                                            .negative(o.m_bNeg != 0)
+                                            .inFront(o.m_bLeftOnly != 0));
 }
 
 MExpression MDistributivePropGenerator::simplifiedForm(const MExpression& e)

@@ -68,7 +68,7 @@ MGeometryGraph plane(double side)
 void plot(MGeometryGraph& graph, const MLinearInequality& inequality, int boundary, int shading)
 {
     const MInequality shown = inequality.toSlopeInterceptInequality();
-    graph.plotInequality(&shown, boundary, boundary, shading, kShadingAlpha, 1, 1, 1, kPlotStep);
+    graph.plotInequality(&shown, boundary, boundary, shading, kShadingAlpha, MCurveOptions().step(kPlotStep));
 }
 
 MGeometryGraph choiceGraph(const MLinearInequality& inequality)

@@ -171,7 +171,8 @@ bool MLinearEquationsGenerator::buildLineQuestion(Given& g, int kind, int form, 
     case 0: {
         g.line = makeRandomLine(kSpecialLineChance, true, kRange);
         std::unique_ptr<MGeometryGraph> graph(
-            g.line.makeGraph(kGraphSide, kGraphSide, kBlue, -kRange, kRange, -kRange, kRange, 1, 1, 1, 1, CString()));
+            g.line.makeGraph(kGraphSide, kGraphSide, kBlue, -kRange, kRange, -kRange, kRange, MAxesOptions(),
+                             CString()));
         body.append(MMathObject(*graph));
         break;
     }

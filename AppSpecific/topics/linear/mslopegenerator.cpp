@@ -157,7 +157,8 @@ bool MSlopeGenerator::makeFromGraph(MExpQuestion& question, int signature[6], bo
     MOrderedPair q;
     const MLinearEquation line = makeRandomLineThroughPoints(p, q, kSpecialLineChance, false, kGraphPointRange);
     std::unique_ptr<MGeometryGraph> graph(line.makeGraph(kPlaneSide, kPlaneSide, kBlue, -kPlaneRange, kPlaneRange,
-                                                         -kPlaneRange, kPlaneRange, 1, 1, 1, 0, CString()));
+                                                         -kPlaneRange, kPlaneRange,
+                                                         MAxesOptions().withoutNumberLabels(), CString()));
     if (drawPoints) {
         for (const MOrderedPair* point : { &p, &q }) {
             if (MPointElement* dot = graph->plotOrderedPair(point))

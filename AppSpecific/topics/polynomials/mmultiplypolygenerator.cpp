@@ -139,13 +139,14 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
     MExpression a, b, c;
     if (kind == kBinomial) {
         f.shown = randomLinearBinomial(letters.x, letters.y, &record[0], &record[1], a, b, -s.largest, s.largest, s.kind,
-                                       s.leadPositive, false, false);
+                                       s.leadPositive ? MLeadDraw::kPositive : MLeadDraw::kAnySign);
         f.coefficients[0] = exactValueOf(a);
         f.coefficients[1] = exactValueOf(b);
         f.value = term(f.coefficients[0], 1, 0).add(term(f.coefficients[1], 0, 1));
     } else {
         f.shown = randomQuadraticTrinomial(letters.x, letters.y, &record[0], &record[1], &record[2], a, b, c, -s.largest,
-                                           s.largest, s.kind, s.leadPositive, false);
+                                           s.largest, s.kind,
+                                           s.leadPositive ? MLeadDraw::kPositive : MLeadDraw::kAnySign);
         f.coefficients[0] = exactValueOf(a);
         f.coefficients[1] = exactValueOf(b);
         f.coefficients[2] = exactValueOf(c);

@@ -114,7 +114,10 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
     bool drawn = false;
     for (int draw = 0; !drawn && draw < kRandomRedrawCap; ++draw) {
         const MExpression unused = randomLinearBinomial(x.shown, y.shown, &k.p, &k.q, P, Q, -largest, largest,
-                                                        kind, leadPositive, leadOne, false);
+                                                        kind,
+                                                        leadOne            ? MLeadDraw::kOne
+                                                            : leadPositive ? MLeadDraw::kPositive
+                                                                           : MLeadDraw::kAnySign);
         if (!unused.isValid())
             return k;
         if (o.p_bVariableLast != 0 && randomChance(kVariableLastPercent)) {

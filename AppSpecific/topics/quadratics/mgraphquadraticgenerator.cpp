@@ -307,7 +307,8 @@ void GraphDraw::drawPlane(MGeometryGraph& plane, const MExpression& t, int relat
         plane.buildAxesAndGrid(MAxesOptions());
     if (p_nKind == kKindInequality) {
         const MInequality inequality(letter("y"), relation, t);
-        plane.plotInequality(&inequality, colour, secondColour, shadeColour, kShadingAlpha, 1, 1, 1, kMinStep);
+        plane.plotInequality(&inequality, colour, secondColour, shadeColour, kShadingAlpha,
+                             MCurveOptions().step(kMinStep));
     } else {
         plane.plotFunction(&t, colour, secondColour, MCurveOptions().step(kMinStep));
     }
@@ -413,11 +414,11 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o
             MExpression one;
             MExpression constant;
             const MExpression first = randomLinearBinomial(x, MExpression(1), &unusedA, &r, one, constant,
-                                                           -kBinomialRange, kBinomialRange, kRandomInteger, true,
-                                                           true, false);
+                                                           -kBinomialRange, kBinomialRange, kRandomInteger,
+                                                           MLeadDraw::kOne);
             const MExpression second = randomLinearBinomial(x, MExpression(1), &unusedA, &s, one, constant,
-                                                            -kBinomialRange, kBinomialRange, kRandomInteger, true,
-                                                            true, false);
+                                                            -kBinomialRange, kBinomialRange, kRandomInteger,
+                                                            MLeadDraw::kOne);
             candidate = product(second, first);
         }
         candidate.simplify(kSimplifyWithDivision, nullptr, 0);

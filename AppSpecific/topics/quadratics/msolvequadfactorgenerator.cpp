@@ -60,8 +60,10 @@ void drawFactor(const MExpression& x, int n, Lead lead, int& a, int& b, MExpress
 {
     int aReport = 0;
     int bReport = 0;
-    randomLinearBinomial(x, MExpression(1), &aReport, &bReport, A, B, -n, n, kRandomInteger, true,
-                         lead == Lead::One, lead == Lead::Prime);
+    randomLinearBinomial(x, MExpression(1), &aReport, &bReport, A, B, -n, n, kRandomInteger,
+                         lead == Lead::One     ? MLeadDraw::kOne
+                             : lead == Lead::Prime ? MLeadDraw::kPrime
+                                                   : MLeadDraw::kPositive);
     a = aReport / kReportScale;
     b = bReport / kReportScale;
 }

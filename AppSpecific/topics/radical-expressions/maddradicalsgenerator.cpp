@@ -110,8 +110,10 @@ bool MAddRadicalsGenerator::makeRadicalSum(const MAddRadicalsFields& o, MRadical
     int coefficientCodes[kTermCount] = { 0, 0, 0, 0 };
     for (int t = 0; t < kTermCount; ++t) {
         const bool like = o.alreadyLike != 0 || randomChance(kLikeTermChance);
-        terms[t] = randomRadicalExpression(one, one, one, &radicandCodes[t], &coefficientCodes[t], 0,
-                                             o.haveCoefficients != 0, h, 0, like ? 1 : 0, termBases[t], false);
+        terms[t] = randomRadicalExpression(one, one, one, &radicandCodes[t], &coefficientCodes[t],
+                                             MRadicalOptions::within(h, 0)
+                                                 .squareTimes(like ? 1 : 0, termBases[t])
+                                                 .coefficientIf(o.haveCoefficients != 0));
         if (!terms[t].isValid())
             return false;
     }

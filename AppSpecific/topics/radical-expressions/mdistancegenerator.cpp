@@ -143,22 +143,33 @@ bool MDistanceGenerator::drawRadicalPoints(const MDistanceDraw& draw, MOrderedPa
     const int c = squareFreeUpTo(r, budget);
     if (c == 0)
         return false;
-    first.first() = makeRandomRadicalExpression(&record[0], &record[1], 100, randomChance(kCoefficientChance), r, 0,
-                                                c, 1);
+    first.first() = makeRandomRadicalExpression(&record[0], &record[1],
+                                                MRadicalOptions::within(r, 0)
+                                                    .squareFree(100)
+                                                    .squareTimes(c, 1)
+                                                    .coefficientIf(randomChance(kCoefficientChance)));
     do {
-        second.first() = makeRandomRadicalExpression(&record[2], &record[3], 100,
-                                                     randomChance(kSecondCoefficientChance), r, 0, c, 1);
+        second.first() = makeRandomRadicalExpression(&record[2], &record[3],
+                                                     MRadicalOptions::within(r, 0)
+                                                         .squareFree(100)
+                                                         .squareTimes(c, 1)
+                                                         .coefficientIf(randomChance(kSecondCoefficientChance)));
     } while (second.first().isEquivalentTo(first.first()) && budget.spend());
     if (randomChance(kRadicalOrdinatesChance)) {
         const int d = squareFreeUpTo(r, budget);
         if (d == 0)
             return false;
-        first.second() = makeRandomRadicalExpression(&record[4], &record[5], 100, randomChance(kCoefficientChance), r,
-                                                     0, d, 1);
+        first.second() = makeRandomRadicalExpression(&record[4], &record[5],
+                                                     MRadicalOptions::within(r, 0)
+                                                         .squareFree(100)
+                                                         .squareTimes(d, 1)
+                                                         .coefficientIf(randomChance(kCoefficientChance)));
         int unused1 = 0;
         int unused2 = 0;
         do {
-            second.second() = makeRandomRadicalExpression(&unused1, &unused2, 100, true, r, 0, d, 1);
+            second.second() = makeRandomRadicalExpression(
+                &unused1, &unused2,
+                MRadicalOptions::within(r, 0).squareFree(100).squareTimes(d, 1).coefficientIf(true));
         } while (second.second().isEquivalentTo(first.second()) && budget.spend());
     } else {
         first.second() = randomNumberWithValue(-r, r, kRandomInteger, &record[4]);

@@ -120,15 +120,18 @@ bool MDivideRadicalsGenerator::coefficientFlag(const MRadicalQuotientDraw& draw)
 MExpression MDivideRadicalsGenerator::radicalOn(const MRadicalQuotientDraw& draw, int n, int* radicandCode,
                                                 int* coefficientCode)
 {
-    return randomRadicalExpression(draw.var1, draw.var2, draw.var3, radicandCode, coefficientCode, 0,
-                                   coefficientFlag(draw), draw.largest, draw.exponentLimit, n, 1, true);
+    return randomRadicalExpression(draw.var1, draw.var2, draw.var3, radicandCode, coefficientCode,
+                                   MRadicalOptions::within(draw.largest, draw.exponentLimit)
+                                       .squareTimes(n, 1)
+                                       .coefficientIf(coefficientFlag(draw))
+                                       .positiveCoefficientIf(true));
 }
 
 MExpression MDivideRadicalsGenerator::integerMonomial(const MRadicalQuotientDraw& draw, bool fromZero, int* code)
 {
     MExpression coefficient;
     return randomMonomial(draw.var1, draw.var2, code, coefficient, -draw.largest, draw.largest, kRandomInteger,
-                          fromZero, false, draw.exponentLimit);
+                          fromZero ? MLeadDraw::kPositive : MLeadDraw::kAnySign, draw.exponentLimit);
 }
 
 MExpression MDivideRadicalsGenerator::makeRadicalMonomial(const MRadicalQuotientDraw& draw, int* radicandCode,
@@ -160,7 +163,8 @@ bool MDivideRadicalsGenerator::makeBinomial(const MRadicalQuotientDraw& draw, ME
         a = makeRadicalMonomial(draw, c1, c2);
         MExpression coefficient;
         b = randomMonomial(draw.var1, draw.var2, c3, coefficient, -draw.largest, draw.largest, kRandomInteger,
-                           randomChance(chance::kHalf), false, draw.exponentLimit);
+                           randomChance(chance::kHalf) ? MLeadDraw::kPositive : MLeadDraw::kAnySign,
+                           draw.exponentLimit);
         double value = 0;
         if (randomChance(kSwapChance) && coefficient.evaluate(&value) && value > 0)
             std::swap(a, b);
@@ -282,9 +286,11 @@ bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExp
         case kMonomialOverBinomial:
             if (randomChance(kRadicalNumeratorChance)) {
                 const int radicand = randomSquareFree(2, draw.largest);
-                n = randomRadicalExpression(draw.var1, draw.var2, draw.var3, &s[0], &s[1], 0, coefficientFlag(draw),
-                                            draw.largest, draw.exponentLimit, radicand, 1,
-                                            randomChance(chance::kHalf));
+                n = randomRadicalExpression(draw.var1, draw.var2, draw.var3, &s[0], &s[1],
+                                            MRadicalOptions::within(draw.largest, draw.exponentLimit)
+                                                .squareTimes(radicand, 1)
+                                                .positiveCoefficientIf(randomChance(chance::kHalf))
+                                                .coefficientIf(coefficientFlag(draw)));
             } else {
                 n = integerMonomial(draw, randomChance(kPositiveNumeratorChance), &s[0]);
             }

@@ -105,23 +105,27 @@ MExpression MMultiplyRadicalsGenerator::radicalOn(const MRadicalProductDraw& d, 
 {
     const MExpression one(1);
     const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
-    return randomRadicalExpression(d.variable, one, one, radicandCode, coefficientCode, 0,
-                                   randomChance(d.coefficientPercent), d.largest, exponentLimit, n, 1, false);
+    return randomRadicalExpression(d.variable, one, one, radicandCode, coefficientCode,
+                                   MRadicalOptions::within(d.largest, exponentLimit)
+                                       .squareTimes(n, 1)
+                                       .coefficientIf(randomChance(d.coefficientPercent)));
 }
 
 MExpression MMultiplyRadicalsGenerator::freeRadical(const MRadicalProductDraw& d, int percent, int limit)
 {
     const MExpression one(1);
     const int exponentLimit = limit <= kDrawnLimit ? randomInt(0, 1) : limit;
-    return randomRadicalExpression(d.variable, one, one, nullptr, nullptr, percent,
-                                   randomChance(d.coefficientPercent), d.largest, exponentLimit, 0, 0, false);
+    return randomRadicalExpression(d.variable, one, one, nullptr, nullptr,
+                                   MRadicalOptions::within(d.largest, exponentLimit)
+                                       .squareFree(percent)
+                                       .coefficientIf(randomChance(d.coefficientPercent)));
 }
 
 MExpression MMultiplyRadicalsGenerator::integerMonomial(const MRadicalProductDraw& d, int maxFactors, int* code)
 {
     MExpression coefficient;
-    return randomMonomial(d.variable, MExpression(1), code, coefficient, 2, d.largest, kRandomInteger, true, false,
-                          maxFactors);
+    return randomMonomial(d.variable, MExpression(1), code, coefficient, 2, d.largest, kRandomInteger,
+                          MLeadDraw::kPositive, maxFactors);
 }
 
 int MMultiplyRadicalsGenerator::squareFree(int lo, int hi, MAttemptBudget& budget)

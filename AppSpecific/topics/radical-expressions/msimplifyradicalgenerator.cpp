@@ -91,7 +91,9 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion(const MSimplifyRadicalFields&
     int s1 = 0;
     int s2 = 0;
     const MExpression radical = randomRadicalExpression(letters.first, letters.second, letters.third, &s1, &s2,
-                                                        percent, withCoefficient, n, m, 0, 0, false);
+                                                        MRadicalOptions::within(n, m)
+                                                            .squareFree(percent)
+                                                            .coefficientIf(withCoefficient));
     const MExpression answer = radicals::simplifiedAnswer(radical, keepAbsolute);
 
     MExpQuestion* question = newTopicQuestion(o.useMultipleChoice != 0, answersRevealed != 0);
@@ -107,11 +109,14 @@ MQuestion* MSimplifyRadicalGenerator::makeQuestion(const MSimplifyRadicalFields&
                int unused2 = 0;
                const MExpression wrong = draws++ < kPlainWrongDraws
                    ? randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2,
-                                             percent, withCoefficient, n, m, 0, 0, false)
-                   : randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2, 100,
-                                             randomChance(chance::kHalf),
-                                             std::max(kFallbackLeastNumber, n),
-                                             std::max(kFallbackLeastExponent, m), 0, 0, false);
+                                             MRadicalOptions::within(n, m)
+                                                 .squareFree(percent)
+                                                 .coefficientIf(withCoefficient))
+                   : randomRadicalExpression(letters.first, letters.second, letters.third, &unused1, &unused2,
+                                             MRadicalOptions::within(std::max(kFallbackLeastNumber, n),
+                                                                     std::max(kFallbackLeastExponent, m))
+                                                 .squareFree(100)
+                                                 .coefficientIf(randomChance(chance::kHalf)));
                return wrong.isValid() ? radicals::simplifiedAnswer(wrong, keepAbsolute) : wrong;
            });
     question->setTrailingSpace(m_nSpaceTrailing);

@@ -150,14 +150,14 @@ MExpression RationalSumDraw::makeSmallMonomial(int* report) const
     const int b = std::max(largestNumber() / 2, 2);
     const int k = std::max(b / 3, 3) / 2;
     MExpression coefficient;
-    return randomMonomial(variable1, variable2, report, coefficient, 2, b, kRandomInteger, true, false, k);
+    return randomMonomial(variable1, variable2, report, coefficient, 2, b, kRandomInteger, MLeadDraw::kPositive, k);
 }
 
 MExpression RationalSumDraw::makeLargeMonomial(int* report) const
 {
     const int m = largestNumber();
     MExpression coefficient;
-    return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, true, false,
+    return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, MLeadDraw::kPositive,
                           std::max(m / 3, 3));
 }
 
@@ -250,7 +250,7 @@ MExpression RationalSumDraw::makeNumerator(const MExpression& otherDenominator, 
             || randomChance(chance::kHalf));
     if (monomial) {
         MExpression coefficient;
-        return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, true, false, 1);
+        return randomMonomial(variable1, variable2, report, coefficient, 2, m, kRandomInteger, MLeadDraw::kPositive, 1);
     }
     const int a = randomChance(chance::kThreeQuarters) ? 1 : randomInt(1, m, true);
     const int b = randomInt(-m, m, true);

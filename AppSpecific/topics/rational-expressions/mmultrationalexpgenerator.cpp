@@ -159,8 +159,8 @@ int MMultRationalExpGenerator::largestNumber() const
 MExpression ProductDraw::monomial(const MExpression& x, int maxFactors) const
 {
     MExpression coefficient;
-    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
-                          maxFactors);
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger,
+                          MLeadDraw::kPositive, maxFactors);
 }
 
 MExpression ProductDraw::randomPiece(const MExpression& x) const
@@ -168,7 +168,7 @@ MExpression ProductDraw::randomPiece(const MExpression& x) const
     if (randomChance(chance::kHalf) || o.complexity == 0)
         return monomial(x, 2);
     const int n = largestNumber();
-    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, true, false);
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, MLeadDraw::kOne);
 }
 
 void ProductDraw::makeRandomFactors(const MExpression& x, Slots& held) const
@@ -209,7 +209,7 @@ void ProductDraw::addCommonBinomial(const MExpression& x, Slots& held) const
     MExpression lead;
     MExpression constant;
     const MExpression g = randomLinearBinomial(x, MExpression(1), &leadReport, &constantReport, lead, constant, -n, n,
-                                               kRandomInteger, true, !prime, prime);
+                                               kRandomInteger, prime ? MLeadDraw::kPrime : MLeadDraw::kOne);
     int negated = -1;
     if (o.includeOppositeFactors != 0 && constantReport < 0 && randomChance(kOppositePercent))
         negated = randomChance(chance::kHalf) ? upper : lower;

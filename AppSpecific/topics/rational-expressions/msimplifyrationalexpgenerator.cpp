@@ -160,15 +160,16 @@ void MSimplifyRationalExpGenerator::writeOptionTexts(const MSimplifyRationalExpF
 MExpression SimplifyDraw::positiveMonomial(const MExpression& x, int maxFactors) const
 {
     MExpression coefficient;
-    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger, true, false,
-                          maxFactors);
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, 2, largestNumber(), kRandomInteger,
+                          MLeadDraw::kPositive, maxFactors);
 }
 
 MExpression SimplifyDraw::signedMonomial(const MExpression& x, int maxFactors) const
 {
     const int n = largestNumber();
     MExpression coefficient;
-    return randomMonomial(x, MExpression(1), nullptr, coefficient, -n, n, kRandomInteger, false, false, maxFactors);
+    return randomMonomial(x, MExpression(1), nullptr, coefficient, -n, n, kRandomInteger, MLeadDraw::kAnySign,
+                          maxFactors);
 }
 
 MExpression SimplifyDraw::unitBinomial(const MExpression& x, int* constant) const
@@ -179,7 +180,7 @@ MExpression SimplifyDraw::unitBinomial(const MExpression& x, int* constant) cons
     MExpression a;
     MExpression b;
     const MExpression e = randomLinearBinomial(x, MExpression(1), &aReport, &bReport, a, b, -n, n, kRandomInteger,
-                                               true, true, false);
+                                               MLeadDraw::kOne);
     if (constant)
         *constant = bReport / 1000;
     return e;
@@ -188,13 +189,13 @@ MExpression SimplifyDraw::unitBinomial(const MExpression& x, int* constant) cons
 MExpression SimplifyDraw::primeBinomial(const MExpression& x) const
 {
     const int n = largestNumber();
-    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, true);
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, MLeadDraw::kPrime);
 }
 
 MExpression SimplifyDraw::anyBinomial(const MExpression& x) const
 {
     const int n = largestNumber();
-    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, true, false, false);
+    return makeRandomLinearBinomial(x, MExpression(1), -n, n, kRandomInteger, MLeadDraw::kPositive);
 }
 
 bool SimplifyDraw::unsimplifiableCase() const

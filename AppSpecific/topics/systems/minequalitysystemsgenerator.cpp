@@ -162,8 +162,8 @@ void MInequalitySystemsGenerator::plotSystem(MGeometryGraph& graph, const MLinea
                                              int shadingColour)
 {
     const MInequality pair[] = { first.toSlopeInterceptInequality(), second.toSlopeInterceptInequality() };
-    graph.plotInequalitySystem(pair, 2, boundaryColour, boundaryColour, shadingColour, kShadingAlpha, 1, 1, 1,
-                               kPlotStep, 0);
+    graph.plotInequalitySystem(pair, 2, boundaryColour, boundaryColour, shadingColour, kShadingAlpha,
+                               MCurveOptions().step(kPlotStep), 0);
 }
 
 MQuestion* MInequalitySystemsGenerator::makeQuestion(const MInequalitySystemsFields& options) const

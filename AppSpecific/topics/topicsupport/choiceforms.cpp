@@ -258,7 +258,7 @@ MExpression randomNumberInFormOf(const MExpression& answer, int low, int top, in
     // A last digit 0 would drop a place: drawn again.
     MExpression drawn;
     for (int draw = 0; draw < kSameFormDraws; ++draw) {
-        drawn = randomNumber(low, top, kRandomDecimal, true, 0, 0, places);
+        drawn = randomNumber(low, top, kRandomDecimal, true, 0, MNumberForm::places(places));
         if (drawn.getMaxDecimalPlaces() == places)
             break;
     }

@@ -193,7 +193,7 @@ bool makeSidesDistributeOnce(const MExpression& x, int n, int kind, bool bothSid
 {
     while (budget.spend()) {
         const int shape = randomChance(kOneProductChance) ? 1 : 2;
-        left = randomDistributiveExpression(x, shape, n, signature, kind, false, false, true);
+        left = randomDistributiveExpression(x, shape, n, signature, kind, MFactorOptions().inFront());
         bool found = false;
         for (int draws = 0; !found && draws < kSolutionDraws && budget.spend(); ++draws) {
             const MExpression t = randomNumber(-n, n, kind);
@@ -238,7 +238,7 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
         return makeSidesIdentityOrNoSolution(x, n, kind, bothSides, left, right, signature, budget);
     while (budget.spend()) {
         if (!bothSides) {
-            left = randomDistributiveExpression(x, 3, n, signature, kind, false, false, true);
+            left = randomDistributiveExpression(x, 3, n, signature, kind, MFactorOptions().inFront());
             bool found = false;
             for (int draws = 0; !found && draws < kTwiceSolutionDraws && budget.spend(); ++draws) {
                 right = valueAt(left, randomNumber(-n, n, kind));
@@ -255,9 +255,9 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
                     leftShape = randomChance(kOneProductChance) ? 1 : 2;
                     rightShape = randomInt(1, 2);
                 }
-                left = randomDistributiveExpression(x, leftShape, n, signature, kind, false, false, true);
+                left = randomDistributiveExpression(x, leftShape, n, signature, kind, MFactorOptions().inFront());
                 int rightRecord[6] = {};
-                right = randomDistributiveExpression(x, rightShape, n, rightRecord, kind, false, false, true);
+                right = randomDistributiveExpression(x, rightShape, n, rightRecord, kind, MFactorOptions().inFront());
                 signature[4] = rightRecord[0];
                 signature[5] = rightRecord[1];
                 MSolutionSet solutions;
@@ -295,8 +295,8 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
             MExpression c;
             bool paired = false;
             while (!paired && budget.spend()) {
-                left = randomDistributiveExpression(x, leftShape, n, signature, kind, false, false, true);
-                right = randomDistributiveExpression(x, rightShape, n, signature, kind, false, false, true);
+                left = randomDistributiveExpression(x, leftShape, n, signature, kind, MFactorOptions().inFront());
+                right = randomDistributiveExpression(x, rightShape, n, signature, kind, MFactorOptions().inFront());
                 int leftKey = 0;
                 int rightKey = 0;
                 const bool leftRecorded = recordLinearCoefficient(leftMap, left, letter, leftKey);
@@ -340,7 +340,7 @@ bool makeSidesIdentityOrNoSolution(const MExpression& x, int n, int kind, bool b
             MExpression f;
             bool constant = false;
             while (!constant && budget.spend()) {
-                left = randomDistributiveExpression(x, 3, n, signature, kind, false, false, true);
+                left = randomDistributiveExpression(x, 3, n, signature, kind, MFactorOptions().inFront());
                 p += (100 - p) * 0.0001;
                 if (randomChance(int(p))) {
                     MExpression d = left;

@@ -150,8 +150,8 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
             int qValue = 0;
             bool fits = false;
             for (int draw = 0; !fits && draw < kMaxDecimalDraws; ++draw) {
-                q = randomNumberWithValue(low, top, kRandomDecimal, &qValue, true, 1, 0, 1);
-                a = randomNumberWithValue(0, top, kRandomDecimal, &aValue, true, 1, 0, 1);
+                q = randomNumberWithValue(low, top, kRandomDecimal, &qValue, true, 1, MNumberForm::places(1));
+                a = randomNumberWithValue(0, top, kRandomDecimal, &aValue, true, 1, MNumberForm::places(1));
                 fits = !(qValue % 1000 == 0 && aValue % 1000 == 0) && qValue != -1000;
             }
             if (!fits)

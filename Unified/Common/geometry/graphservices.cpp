@@ -42,11 +42,12 @@ public:
     void setLineGraphAnswerColors(MLineGraph& line) const override { line.setColorMode(kLineGraphAnswer); }
 
     MGeometryGraph* makeLinePlane(const MLinearEquation& line, double height, double width, int colour, int xMin,
-                                  int xMax, int yMin, int yMax, int labelAxes, int drawGrid, int equalUnits,
-                                  int numberLabels, const CString& name) const override
+                                  int xMax, int yMin, int yMax, const MAxesOptions& axes,
+                                  const CString& name) const override
     {
-        auto* plane = new MGeometryGraph(xMin, xMax, yMin, yMax, height, width, labelAxes, drawGrid, equalUnits,
-                                         numberLabels, name, 1, 1, 0);
+        auto* plane = new MGeometryGraph(xMin, xMax, yMin, yMax, height, width, axes.axisNames, axes.grid,
+                                         axes.equalScale, axes.numberLabels, name, axes.xKind, axes.yKind,
+                                         axes.wholeSteps);
         // Plotted in the plane's own curve colour first, then recoloured as a
         // whole: arrowheads and marks take the caller's colour too.
         if (MShape* plotted = plane->plotLinearEquation(&line, 0xAA0000, 0.01, nullptr))

@@ -44,7 +44,7 @@ MGeometryGraph* fittedGraph(MConicSection& conic, double h, double k, double a, 
     int yMin = floorToInt(k - (b + kMargin));
     int yMax = ceilToInt(k + b + kMargin);
     equalizeAxisRanges(xMin, xMax, yMin, yMax);
-    return conic.makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+    return conic.makeGraph(xMin, xMax, yMin, yMax, size, size, MAxesOptions());
 }
 
 // The ellipse element of the figure, added to the graph inside a shape;

@@ -226,7 +226,7 @@ MGeometryGraph* MHyperbola::makeFittedGraph(double size)
     int yMin = floorToInt(k - (b + kWindowMargin));
     int yMax = ceilToInt(k + b + kWindowMargin);
     equalizeAxisRanges(xMin, xMax, yMin, yMax);
-    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+    return makeGraph(xMin, xMax, yMin, yMax, size, size, MAxesOptions());
 }
 
 double MHyperbola::branchX(double y, bool left) const

@@ -256,7 +256,7 @@ MGeometryGraph* MParabola::makeFittedGraph(double size)
         }
     }
     equalizeAxisRanges(xMin, xMax, yMin, yMax);
-    return makeGraph(xMin, xMax, yMin, yMax, size, size, 1, 1, 1, 1);
+    return makeGraph(xMin, xMax, yMin, yMax, size, size, MAxesOptions());
 }
 
 MBezierFigure* MParabola::drawOnGraph(MGeometryGraph* graph)

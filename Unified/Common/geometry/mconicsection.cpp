@@ -102,14 +102,15 @@ void MConicSection::fingerprint(int& first, int& second, int& third) const
 
 MGeometryGraph* MConicSection::makeSymmetricGraph(int limit, double size)
 {
-    return makeGraph(-limit, limit, -limit, limit, size, size, 1, 1, 1, 1);
+    return makeGraph(-limit, limit, -limit, limit, size, size, MAxesOptions());
 }
 
 MGeometryGraph* MConicSection::makeGraph(int xMin, int xMax, int yMin, int yMax, double height, double width,
-                                         int flag1, int flag2, int flag3, int flag4)
+                                         const MAxesOptions& axes)
 {
-    auto graph = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, height, width, flag1, flag2, flag3, flag4,
-                                                  CString(), kAxisNumbers, kAxisNumbers, 0);
+    auto graph = std::make_unique<MGeometryGraph>(xMin, xMax, yMin, yMax, height, width, axes.axisNames, axes.grid,
+                                                  axes.equalScale, axes.numberLabels, CString(), axes.xKind,
+                                                  axes.yKind, axes.wholeSteps);
     if (!drawOnGraph(graph.get()))
         return nullptr;
     return graph.release();

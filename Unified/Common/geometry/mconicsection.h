@@ -11,6 +11,7 @@
 // counts as NaN: every fit test then fails and no graph is drawn.
 
 #include "foundation/cobject.h"
+#include "math/maxesoptions.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
 #include "math/morderedpair.h"
@@ -59,8 +60,8 @@ public:
     // axis names, grid, equal scale and number labels, and the conic drawn on
     // it; null (and no graph left behind) when the conic does not draw.
     MGeometryGraph* makeSymmetricGraph(int limit, double size);
-    MGeometryGraph* makeGraph(int xMin, int xMax, int yMin, int yMax, double height, double width, int flag1,
-                              int flag2, int flag3, int flag4);
+    MGeometryGraph* makeGraph(int xMin, int xMax, int yMin, int yMax, double height, double width,
+                              const MAxesOptions& axes);
     // Adds the conic's figure to the graph and returns it (owned by the
     // graph); null, adding nothing, when it is invalid or does not fit.
     virtual MGeometryElement* drawOnGraph(MGeometryGraph* graph) = 0;

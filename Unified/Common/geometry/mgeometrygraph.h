@@ -30,6 +30,7 @@
 
 #include "geometry/mshape.h"
 
+#include "math/maxesoptions.h"
 #include "math/mpiecewisefunction.h"
 
 #include <memory>
@@ -43,27 +44,6 @@ class MOrderedPair;
 class MPointElement;
 class MUserGraphElement;
 struct MSimpleInterval;
-
-// The kind of numbers an axis counts in.
-enum MAxisKind : int {
-    kAxisNumbers = 1,
-    kAxisDegrees = 2,
-    kAxisRadians = 3
-};
-
-// What buildAxesAndGrid draws: the axes' names, the grid, one scale on both
-// axes (the plane shrinks to it), the number labels, the kind of numbers
-// each axis counts in, and whether the grid steps stay whole numbers.
-struct MAxesOptions
-{
-    bool axisNames = true;
-    bool grid = true;
-    bool equalScale = true;
-    bool numberLabels = true;
-    int xKind = kAxisNumbers;
-    int yKind = kAxisNumbers;
-    bool wholeSteps = false;
-};
 
 // How plotFunction draws a curve: y as a function of x (or x of y), with
 // its breaks marked and its asymptotes drawn, sampled no finer than the
@@ -217,12 +197,14 @@ public:
 
     // ---- inequalities (mgeometrygraph_shading.cpp) -----------------------------------------
     int getInequalityBoundary(MInequality inequality, MExpression* boundary, int* direction, int* isFunctionOfX);
+    // The boundaries are drawn as the curve options say, except that each
+    // inequality tells whether its boundary is a function of x or of y and
+    // that they span the plane's range: the options' ofX and domain are
+    // not read.
     MShape* plotInequality(const MInequality* inequality, int curveColour, int markColour, int shadeColour,
-                           int shadeAlpha, int markBreaks, int showVerticalAsymptotes, int showHorizontalAsymptote,
-                           double minStep);
+                           int shadeAlpha, const MCurveOptions& boundary);
     MShape* plotInequalitySystem(const MInequality* inequalities, int count, int curveColour, int markColour,
-                                 int shadeColour, int shadeAlpha, int markBreaks, int showVerticalAsymptotes,
-                                 int showHorizontalAsymptote, double minStep, int angleMode);
+                                 int shadeColour, int shadeAlpha, const MCurveOptions& boundary, int angleMode);
     MShape* shadeInequality(const MExpression* boundary, int direction, int isFunctionOfX, int shadeColour,
                             int shadeAlpha);
     MShape* shadeBetween(const MExpression* first, const MExpression* second, int isFunctionOfX, int shadeColour,

@@ -198,7 +198,7 @@ MGeometryElement* MGeometryGraph::drawSystemCommand(CString text, int color, dou
         }
     }
     MShape* result = plotInequalitySystem(inequalities.data(), int(inequalities.size()), color, color, color,
-                                                  kInequalityShadeAlpha, 1, 1, 1, kMinStep, 1);
+                                          kInequalityShadeAlpha, MCurveOptions().step(kMinStep), 1);
     if (!result) {
         errorText = "Unable to draw that system.\nBoundaries must be functions of x or vertical lines like x < 4.";
         return nullptr;
@@ -346,7 +346,7 @@ MGeometryElement* MGeometryGraph::plotMathObject(const MMathObject& mathObject, 
         switch (mathObject.type()) {
         case kMathObjectInequality:
             result = plotInequality(static_cast<const MInequality*>(held), color, color, color,
-                                            kInequalityShadeAlpha, 1, 1, 1, kMinStep);
+                                    kInequalityShadeAlpha, MCurveOptions().step(kMinStep));
             break;
         case kMathObjectEquation: {
             const auto* equation = static_cast<const MEquation*>(held);

@@ -31,15 +31,12 @@
 
 namespace {
 
-// The boundary's curve from the shading calls' own flags (nonzero: set).
-MCurveOptions boundaryCurve(int ofX, int markBreaks, int verticalAsymptotes, int horizontalAsymptote, double minStep)
+// The curve of a boundary that is a function of x (or of y), over the plane.
+MCurveOptions boundaryCurve(const MCurveOptions& options, int ofX)
 {
-    MCurveOptions curve;
+    MCurveOptions curve = options;
     curve.ofX = ofX != 0;
-    curve.markBreaks = markBreaks != 0;
-    curve.verticalAsymptotes = verticalAsymptotes != 0;
-    curve.horizontalAsymptote = horizontalAsymptote != 0;
-    curve.minStep = minStep;
+    curve.domain = nullptr;
     return curve;
 }
 
@@ -178,8 +175,7 @@ void MGeometryGraph::styleBoundaryGroups(MShape* arrowheads, MShape* curves, int
 }
 
 MShape* MGeometryGraph::plotInequality(const MInequality* inequality, int curveColour, int markColour,
-                                       int shadeColour, int shadeAlpha, int markBreaks, int showVerticalAsymptotes,
-                                       int showHorizontalAsymptote, double minStep)
+                                       int shadeColour, int shadeAlpha, const MCurveOptions& boundaryOptions)
 {
     if (!inequality || !isUsable())
         return nullptr;
@@ -189,8 +185,7 @@ MShape* MGeometryGraph::plotInequality(const MInequality* inequality, int curveC
     if (!getInequalityBoundary(*inequality, &boundary, &direction, &ofX))
         return nullptr;
     setAngleMode(&boundary, ofX);
-    MShape* curve = plotFunction(&boundary, curveColour, markColour,
-                                 boundaryCurve(ofX, markBreaks, showVerticalAsymptotes, showHorizontalAsymptote, minStep));
+    MShape* curve = plotFunction(&boundary, curveColour, markColour, boundaryCurve(boundaryOptions, ofX));
     if (!curve)
         return nullptr;
     MShape* shading = shadeInequality(&boundary, direction, ofX, shadeColour, shadeAlpha);
@@ -219,9 +214,8 @@ MShape* MGeometryGraph::plotInequality(const MInequality* inequality, int curveC
 }
 
 MShape* MGeometryGraph::plotInequalitySystem(const MInequality* inequalities, int count, int curveColour,
-                                             int markColour, int shadeColour, int shadeAlpha, int markBreaks,
-                                             int showVerticalAsymptotes, int showHorizontalAsymptote,
-                                             double minStep, int angleMode)
+                                             int markColour, int shadeColour, int shadeAlpha,
+                                             const MCurveOptions& boundary, int angleMode)
 {
     if (!isUsable() || count < 0 || (count > 0 && !inequalities))
         return nullptr;
@@ -253,9 +247,7 @@ MShape* MGeometryGraph::plotInequalitySystem(const MInequality* inequalities, in
     auto* curves = new MShape(CString("Curve Group"));
     auto* arrowheads = new MShape(CString("Arrowhead Group"));
     for (int i = 0; i < count; ++i) {
-        MShape* curve = plotFunction(&boundaries[i], curveColour, markColour,
-                                     boundaryCurve(orientations[i], markBreaks, showVerticalAsymptotes,
-                                                   showHorizontalAsymptote, minStep));
+        MShape* curve = plotFunction(&boundaries[i], curveColour, markColour, boundaryCurve(boundary, orientations[i]));
         if (!curve)
             continue;
         CString curveName, arrowName;

@@ -16,6 +16,7 @@ class MGraph;
 class MLinearEquation;
 class MLineGraph;
 class QPainter;
+struct MAxesOptions;
 
 class MGraphServices
 {
@@ -47,11 +48,11 @@ public:
 
     // ---- coordinate planes --------------------------------------------------------
     // A new plane of the ranges and size (page units) with its axes, grid and
-    // labels as the flags say, the line plotted on it in the colour
+    // labels as the options say, the line plotted on it in the colour
     // (0x00BBGGRR); the caller owns it.
     virtual MGeometryGraph* makeLinePlane(const MLinearEquation& line, double height, double width, int colour,
-                                          int xMin, int xMax, int yMin, int yMax, int labelAxes, int drawGrid,
-                                          int equalUnits, int numberLabels, const CString& name) const = 0;
+                                          int xMin, int xMax, int yMin, int yMax, const MAxesOptions& axes,
+                                          const CString& name) const = 0;
 };
 
 // Called once by the static set-up; the services live as long as the program.

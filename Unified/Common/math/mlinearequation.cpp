@@ -288,11 +288,9 @@ MEquation MLinearEquation::toSlopeInterceptEquation(const MExpression* replaceme
 }
 
 MGeometryGraph* MLinearEquation::makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin,
-                                           int yMax, int labelAxes, int drawGrid, int equalUnits, int numberLabels,
-                                           const CString& name) const
+                                           int yMax, const MAxesOptions& axes, const CString& name) const
 {
-    return graphServices().makeLinePlane(*this, height, width, colour, xMin, xMax, yMin, yMax, labelAxes, drawGrid,
-                                         equalUnits, numberLabels, name);
+    return graphServices().makeLinePlane(*this, height, width, colour, xMin, xMax, yMin, yMax, axes, name);
 }
 
 MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const

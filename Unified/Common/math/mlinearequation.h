@@ -10,6 +10,7 @@
 // The random makers of lines and the two random operations of the class
 // (toScrambledEquation, makeDistractor) live in mrandomlines.cpp.
 
+#include "math/maxesoptions.h"
 #include "math/mequation.h"
 #include "math/minequality.h"
 
@@ -82,11 +83,10 @@ public:
     MEquation toPointSlopeEquation(const MOrderedPair& point) const;
 
     // A new coordinate plane (the caller owns it) of the ranges and size in
-    // page units, its axes, grid and labels as the four flags say, with this
+    // page units, its axes, grid and labels as the options say, with this
     // line plotted over it in the colour (0x00BBGGRR).
     MGeometryGraph* makeGraph(double height, double width, int colour, int xMin, int xMax, int yMin, int yMax,
-                              int labelAxes, int drawGrid, int equalUnits, int numberLabels,
-                              const CString& name) const;
+                              const MAxesOptions& axes, const CString& name) const;
 
     // A random equation equivalent to the line: its terms negated, divided
     // or multiplied, shuffled and spread over both sides (mrandomlines.cpp).

@@ -198,9 +198,10 @@ void randomVariableQuadruple(MExpression& first, MExpression& second, MExpressio
 
 // ---- numbers --------------------------------------------------------------
 
-MExpression randomNumber(int min, int max, int kind, bool noZero, int excluded, int denominator,
-                         int decimalPlaces)
+MExpression randomNumber(int min, int max, int kind, bool noZero, int excluded, const MNumberForm& form)
 {
+    const int denominator = form.denominator;
+    const int decimalPlaces = form.decimalPlaces;
     if (kind == kRandomFraction)
         kind = randomChance(50) ? kRandomProperOrMixed : kRandomSimpleFraction;
     switch (kind) {
@@ -218,23 +219,22 @@ MExpression randomNumber(int min, int max, int kind, bool noZero, int excluded, 
 }
 
 void makeRandomNumber(MExpression& out, int min, int max, int kind, bool noZero, int excluded,
-                      int denominator, int decimalPlaces)
+                      const MNumberForm& form)
 {
-    out = randomNumber(min, max, kind, noZero, excluded, denominator, decimalPlaces);
+    out = randomNumber(min, max, kind, noZero, excluded, form);
 }
 
 MExpression randomNumberWithValue(int min, int max, int kind, int* valueTimes1000Out, bool noZero,
-                                  int excluded, int denominator, int decimalPlaces)
+                                  int excluded, const MNumberForm& form)
 {
-    MExpression e = randomNumber(min, max, kind, noZero, excluded, denominator, decimalPlaces);
+    MExpression e = randomNumber(min, max, kind, noZero, excluded, form);
     if (valueTimes1000Out)
         *valueTimes1000Out = valueTimes1000(e);
     return e;
 }
 
 void makeRandomNumberWithValue(MExpression& out, int min, int max, int kind, int* valueTimes1000Out,
-                               bool noZero, int excluded, int denominator, int decimalPlaces)
+                               bool noZero, int excluded, const MNumberForm& form)
 {
-    out = randomNumberWithValue(min, max, kind, valueTimes1000Out, noZero, excluded, denominator,
-                                decimalPlaces);
+    out = randomNumberWithValue(min, max, kind, valueTimes1000Out, noZero, excluded, form);
 }

@@ -22,19 +22,38 @@ void randomVariableTriple(MExpression& first, MExpression& second, MExpression& 
 void randomVariableQuadruple(MExpression& first, MExpression& second, MExpression& third,
                              MExpression& fourth, const char* pool = nullptr);
 
+// How a drawn fraction or decimal is written: the denominator of a fraction
+// (1 or less lets the draw choose one) and the places of a decimal (0 or
+// less lets it choose one to three).
+struct MNumberForm
+{
+    int denominator = 0;
+    int decimalPlaces = 0;
+
+    static MNumberForm over(int d)
+    {
+        MNumberForm form;
+        form.denominator = d;
+        return form;
+    }
+    static MNumberForm places(int p)
+    {
+        MNumberForm form;
+        form.decimalPlaces = p;
+        return form;
+    }
+};
+
 // A random number of the kind (NumberKind, util/mrandom.h) drawn from
-// [min, max]. excluded 0 excludes nothing (zero is excluded through noZero
-// alone); a denominator of 1 or less lets the draw choose one; decimalPlaces
-// of 0 or less lets it choose one to three places. An unknown kind gives the
-// integer -99.
+// [min, max], written in the form. excluded 0 excludes nothing (zero is
+// excluded through noZero alone). An unknown kind gives the integer -99.
 MExpression randomNumber(int min, int max, int kind, bool noZero = false, int excluded = 0,
-                         int denominator = 0, int decimalPlaces = 0);
-void makeRandomNumber(MExpression& out, int min, int max, int kind, bool noZero = false,
-                      int excluded = 0, int denominator = 0, int decimalPlaces = 0);
+                         const MNumberForm& form = MNumberForm());
+void makeRandomNumber(MExpression& out, int min, int max, int kind, bool noZero = false, int excluded = 0,
+                      const MNumberForm& form = MNumberForm());
 // The same, also storing the value times 1000, truncated toward zero (0 when
 // the number has no value).
 MExpression randomNumberWithValue(int min, int max, int kind, int* valueTimes1000, bool noZero = false,
-                                  int excluded = 0, int denominator = 0, int decimalPlaces = 0);
+                                  int excluded = 0, const MNumberForm& form = MNumberForm());
 void makeRandomNumberWithValue(MExpression& out, int min, int max, int kind, int* valueTimes1000,
-                               bool noZero = false, int excluded = 0, int denominator = 0,
-                               int decimalPlaces = 0);
+                               bool noZero = false, int excluded = 0, const MNumberForm& form = MNumberForm());

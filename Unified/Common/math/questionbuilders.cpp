@@ -104,14 +104,18 @@ MExpression finishedCombination(MExpression e, int kind)
 }
 
 // The lead of a binomial or trinomial.
-MExpression drawLead(int min, int max, int kind, bool positiveLead, bool unitLead, bool primeLead)
+MExpression drawLead(int min, int max, int kind, MLeadDraw lead)
 {
-    if (unitLead)
+    switch (lead) {
+    case MLeadDraw::kOne:
         return MExpression(1);
-    if (!positiveLead)
+    case MLeadDraw::kAnySign:
         return randomNumber(min, max, kind, true);
-    if (primeLead)
+    case MLeadDraw::kPrime:
         return MExpression(randomPrime(max));
+    case MLeadDraw::kPositive:
+        break;
+    }
     return randomNumber(0, max, kind, true);
 }
 
@@ -177,12 +181,11 @@ MExpression randomOneOperationExpression(const MExpression& x, int range, int ki
 }
 
 MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coefficientReport,
-                           MExpression& coefficient, int min, int max, int kind, bool positive,
-                           bool unitCoefficient, int maxDegree)
+                           MExpression& coefficient, int min, int max, int kind, MLeadDraw lead, int maxDegree)
 {
     MExpression k(1);
-    if (!unitCoefficient) {
-        const int lo = positive ? 0 : min;
+    if (lead != MLeadDraw::kOne) {
+        const int lo = lead == MLeadDraw::kAnySign ? min : 0;
         k = randomNumber(lo, max, kind, true, 1);
         int tries = 0;
         while (kind == kRandomFraction && k.isValid() && isWhole(k) && ++tries < kRandomRedrawCap)
@@ -213,12 +216,11 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coef
 }
 
 MExpression randomLinearBinomial(const MExpression& x, const MExpression& y, int* aReport, int* bReport,
-                                 MExpression& a, MExpression& b, int min, int max, int kind,
-                                 bool positiveLead, bool unitLead, bool primeLead)
+                                 MExpression& a, MExpression& b, int min, int max, int kind, MLeadDraw lead)
 {
     int tries = 0;
     do {
-        a = drawLead(min, max, kind, positiveLead, unitLead, primeLead);
+        a = drawLead(min, max, kind, lead);
         b = randomNumber(min, max, kind, true);
     } while (kind == kRandomFraction && allValid({ &a, &b }) && allWhole({ &a, &b })
              && ++tries < kRandomRedrawCap);
@@ -229,23 +231,21 @@ MExpression randomLinearBinomial(const MExpression& x, const MExpression& y, int
     return finishedCombination(sum(product(a, x), product(b, y)), kind);
 }
 
-MExpression makeRandomLinearBinomial(const MExpression& x, const MExpression& y, int min, int max,
-                                     int kind, bool positiveLead, bool unitLead, bool primeLead)
+MExpression makeRandomLinearBinomial(const MExpression& x, const MExpression& y, int min, int max, int kind,
+                                     MLeadDraw lead)
 {
     int aReport = 0, bReport = 0;
     MExpression a, b;
-    return randomLinearBinomial(x, y, &aReport, &bReport, a, b, min, max, kind, positiveLead, unitLead,
-                                primeLead);
+    return randomLinearBinomial(x, y, &aReport, &bReport, a, b, min, max, kind, lead);
 }
 
 MExpression randomQuadraticTrinomial(const MExpression& x, const MExpression& y, int* aReport,
                                      int* bReport, int* cReport, MExpression& a, MExpression& b,
-                                     MExpression& c, int min, int max, int kind, bool positiveLead,
-                                     bool unitLead)
+                                     MExpression& c, int min, int max, int kind, MLeadDraw lead)
 {
     int tries = 0;
     do {
-        a = drawLead(min, max, kind, positiveLead, unitLead, false);
+        a = drawLead(min, max, kind, lead);
         b = randomNumber(min, max, kind, true);
         c = randomNumber(min, max, kind, true);
     } while (kind == kRandomFraction && allValid({ &a, &b, &c }) && allWhole({ &a, &b, &c })
@@ -268,8 +268,9 @@ MExpression randomLinearExpression(const MExpression& x, int range, int kind, in
     const bool unitLead = randomChance(unitPercent);
     const MExpression one(1);
     MExpression a, b;
+    const MLeadDraw lead = unitLead ? MLeadDraw::kOne : positiveLead ? MLeadDraw::kPositive : MLeadDraw::kAnySign;
     return randomLinearBinomial(variableFirst ? x : one, variableFirst ? one : x, aReport, bReport, a, b,
-                                -range, range, kind, positiveLead, unitLead, false);
+                                -range, range, kind, lead);
 }
 
 // ---- polynomials ---------------------------------------------------------
@@ -322,10 +323,12 @@ MExpression randomPolynomial(int degree, int termCount, int* coefficientReports,
 
 // ---- distributive shapes -------------------------------------------------
 
-MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, bool variableFactor,
-                                    bool negativeFactor, bool factorFirst, int* aReport, int* bReport,
-                                    int* factorReport)
+MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, const MFactorOptions& factorOptions,
+                                    int* aReport, int* bReport, int* factorReport)
 {
+    const bool variableFactor = factorOptions.variableFactor;
+    const bool negativeFactor = factorOptions.negativeFactor;
+    const bool factorFirst = factorOptions.factorFirst;
     const MExpression inner = randomLinearExpression(x, range, kind, aReport, bReport, 35);
     const bool withVariable = variableFactor && randomChance(40);
     MExpression number;
@@ -370,13 +373,13 @@ MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int repo
 }
 
 MExpression randomDistributiveExpression(const MExpression& x, int type, int range, int report[6], int kind,
-                                         bool variableFactor, bool negativeFactor, bool factorFirst)
+                                         const MFactorOptions& factor)
 {
     if (type <= 0)
         return randomTwoPartSum(x, range, kind, report, false);
     const auto factorTimesLinear = [&](int firstSlot) {
-        return randomFactorTimesLinear(x, range, kind, variableFactor, negativeFactor, factorFirst,
-                                       &report[firstSlot], &report[firstSlot + 1], &report[firstSlot + 2]);
+        return randomFactorTimesLinear(x, range, kind, factor, &report[firstSlot], &report[firstSlot + 1],
+                                       &report[firstSlot + 2]);
     };
     if (type == 1)
         return factorTimesLinear(0);
@@ -402,13 +405,15 @@ MExpression randomDistributiveExpression(const MExpression& x, int type, int ran
 // ---- radicals ------------------------------------------------------------
 
 MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, const MExpression& w,
-                                    int* signature, int* coefficientReport, int squareFreePercent,
-                                    bool withCoefficient, int range, int maxExponent, int square,
-                                    int cofactor, bool positiveCoefficient)
+                                    int* signature, int* coefficientReport, const MRadicalOptions& radical)
 {
+    const int range = radical.range;
+    const int maxExponent = radical.maxExponent;
+    const int square = radical.square;
+    const int cofactor = radical.cofactor;
     std::int64_t radicandNumber = 0;
     int exponentReports[3] = { 0, 0, 0 };
-    if (square == 0 && range > 4 && randomChance(squareFreePercent)) {
+    if (square == 0 && range > 4 && randomChance(radical.squareFreePercent)) {
         // Three factors until their product is square-free (and fits an int).
         bool found = false;
         for (int i = 0; i < kRandomRedrawCap && !found; ++i) {
@@ -453,8 +458,8 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
     const int vReport = isOne(v) ? 0 : exponentReports[1];
     // Intended: without a coefficient the report is 1, not 1000.
     int coefficientValue = 1;
-    if (withCoefficient) {
-        const MExpression k = positiveCoefficient
+    if (radical.withCoefficient) {
+        const MExpression k = radical.positiveCoefficient
             ? randomNumberWithValue(2, range, kRandomInteger, &coefficientValue, true, 1)
             : randomNumberWithValue(-range, range, kRandomInteger, &coefficientValue, true, 1);
         if (!k.isValid())
@@ -468,13 +473,10 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
     return result;
 }
 
-MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, int squareFreePercent,
-                                        bool withCoefficient, int range, int maxExponent, int square,
-                                        int cofactor)
+MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, const MRadicalOptions& radical)
 {
     const MExpression one(1);
-    return randomRadicalExpression(one, one, one, signature, coefficientReport, squareFreePercent,
-                                   withCoefficient, range, maxExponent, square, cofactor, false);
+    return randomRadicalExpression(one, one, one, signature, coefficientReport, radical);
 }
 
 // ---- equations -----------------------------------------------------------

@@ -24,27 +24,29 @@ class MExpression;
 MExpression randomOneOperationExpression(const MExpression& x, int range, int kind, int report[2],
                                          bool allowReversedDifference);
 
-// k x^i y^j with i + j <= maxDegree; each variable is absent with 60 % and its
-// exponent grows geometrically. k is never 0 or 1 (1 exactly when
-// unitCoefficient), and never whole for the fraction kind.
-MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coefficientReport,
-                           MExpression& coefficient, int min, int max, int kind, bool positive,
-                           bool unitCoefficient, int maxDegree);
+// How a builder draws its lead coefficient (a monomial's only one): from
+// [min, max], from [0, max] (so never negative), a prime up to max, or the
+// integer 1.
+enum class MLeadDraw { kAnySign, kPositive, kPrime, kOne };
 
-// a x + b y; the lead a is 1 (unitLead), a prime up to max (positiveLead and
-// primeLead), from [0, max] (positiveLead) or from [min, max]; b from
-// [min, max]; neither is 0, and for the fraction kind not both are whole.
+// k x^i y^j with i + j <= maxDegree; each variable is absent with 60 % and its
+// exponent grows geometrically. k is never 0 or 1 (1 exactly for kOne), and
+// never whole for the fraction kind. A prime lead is a binomial's: here
+// kPrime draws as kPositive.
+MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coefficientReport,
+                           MExpression& coefficient, int min, int max, int kind, MLeadDraw lead, int maxDegree);
+
+// a x + b y; the lead a drawn as the lead says, b from [min, max]; neither
+// is 0, and for the fraction kind not both are whole.
 MExpression randomLinearBinomial(const MExpression& x, const MExpression& y, int* aReport, int* bReport,
-                                 MExpression& a, MExpression& b, int min, int max, int kind,
-                                 bool positiveLead, bool unitLead, bool primeLead);
-MExpression makeRandomLinearBinomial(const MExpression& x, const MExpression& y, int min, int max,
-                                     int kind, bool positiveLead, bool unitLead, bool primeLead);
+                                 MExpression& a, MExpression& b, int min, int max, int kind, MLeadDraw lead);
+MExpression makeRandomLinearBinomial(const MExpression& x, const MExpression& y, int min, int max, int kind,
+                                     MLeadDraw lead);
 
 // a x x + b x y + c y y with the coefficients drawn as in randomLinearBinomial.
 MExpression randomQuadraticTrinomial(const MExpression& x, const MExpression& y, int* aReport,
                                      int* bReport, int* cReport, MExpression& a, MExpression& b,
-                                     MExpression& c, int min, int max, int kind, bool positiveLead,
-                                     bool unitLead);
+                                     MExpression& c, int min, int max, int kind, MLeadDraw lead);
 
 // a x + b (60 %) or a + b x, coefficients from [-range, range]; the lead is
 // positive with 50 % and 1 with unitPercent percent.
@@ -59,11 +61,36 @@ MExpression randomLinearExpression(const MExpression& x, int range, int kind, in
 MExpression randomPolynomial(int degree, int termCount, int* coefficientReports, int reportCount, int min,
                              int max, int kind, bool descending);
 
+// How the distributive builders draw a factor: it may hold the variable
+// (with 40 %), it is negative, it stands in front of the linear expression
+// (otherwise in front with 65 %).
+struct MFactorOptions
+{
+    bool variableFactor = false;
+    bool negativeFactor = false;
+    bool factorFirst = false;
+
+    MFactorOptions& variable(bool on = true)
+    {
+        variableFactor = on;
+        return *this;
+    }
+    MFactorOptions& negative(bool on = true)
+    {
+        negativeFactor = on;
+        return *this;
+    }
+    MFactorOptions& inFront(bool on = true)
+    {
+        factorFirst = on;
+        return *this;
+    }
+};
+
 // factor times a linear expression (or the linear expression times factor),
 // distributed is what the student is to write.
-MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, bool variableFactor,
-                                    bool negativeFactor, bool factorFirst, int* aReport, int* bReport,
-                                    int* factorReport);
+MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, const MFactorOptions& factor,
+                                    int* aReport, int* bReport, int* factorReport);
 
 // A sum of two parts with like terms: k1 x + k2 x, a linear expression and a
 // number (or a multiple of x), or two linear expressions. report has four
@@ -74,22 +101,63 @@ MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int repo
 // factor times a linear expression, 2: that plus a term, 3 or more: two such
 // products). report has six slots.
 MExpression randomDistributiveExpression(const MExpression& x, int type, int range, int report[6], int kind,
-                                         bool variableFactor, bool negativeFactor, bool factorFirst);
+                                         const MFactorOptions& factor);
+
+// What randomRadicalExpression draws: factors of the radicand and the
+// coefficient up to range, exponents of u, v and w up to maxExponent (0:
+// none), a square-free radicand with squareFreePercent percent (when no
+// square is given and range > 4), else the square (0: a random one) times
+// the cofactor (0: a random one); a coefficient when withCoefficient, from
+// [2, range] when positiveCoefficient, else from [-range, range].
+struct MRadicalOptions
+{
+    int range = 0;
+    int maxExponent = 0;
+    int squareFreePercent = 0;
+    int square = 0;
+    int cofactor = 0;
+    bool withCoefficient = false;
+    bool positiveCoefficient = false;
+
+    static MRadicalOptions within(int range, int maxExponent)
+    {
+        MRadicalOptions radical;
+        radical.range = range;
+        radical.maxExponent = maxExponent;
+        return radical;
+    }
+    MRadicalOptions& squareFree(int percent)
+    {
+        squareFreePercent = percent;
+        return *this;
+    }
+    MRadicalOptions& squareTimes(int s, int c)
+    {
+        square = s;
+        cofactor = c;
+        return *this;
+    }
+    MRadicalOptions& coefficientIf(bool on)
+    {
+        withCoefficient = on;
+        return *this;
+    }
+    MRadicalOptions& positiveCoefficientIf(bool on)
+    {
+        positiveCoefficient = on;
+        return *this;
+    }
+};
 
 // The square root of a random radicand P times powers of u, v and w, with a
-// coefficient when withCoefficient. The radicand is square-free with
-// squareFreePercent percent (when no square is given and range > 4), else a
-// perfect square (square, or a random one) times cofactor (or a random one).
-// *signature = 100000 P + 101 r_u + 10 r_v with r_u, r_v the exponents of u
-// and v times 1000 (0 for a u or v that is 1), wrapping in 32 bits.
-// *coefficientReport is the coefficient times 1000, or 1 without one.
+// coefficient in front, as the options say. *signature = 100000 P + 101 r_u
+// + 10 r_v with r_u, r_v the exponents of u and v times 1000 (0 for a u or v
+// that is 1), wrapping in 32 bits. *coefficientReport is the coefficient
+// times 1000, or 1 without one.
 MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, const MExpression& w,
-                                    int* signature, int* coefficientReport, int squareFreePercent,
-                                    bool withCoefficient, int range, int maxExponent, int square,
-                                    int cofactor, bool positiveCoefficient);
-MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, int squareFreePercent,
-                                        bool withCoefficient, int range, int maxExponent, int square,
-                                        int cofactor);
+                                    int* signature, int* coefficientReport, const MRadicalOptions& radical);
+// The same with u, v and w all 1.
+MExpression makeRandomRadicalExpression(int* signature, int* coefficientReport, const MRadicalOptions& radical);
 
 // Takes left = right where left holds a x^2 + b x + c, sets right to 0 and
 // moves terms: type 0 nothing more, 1 a number added to both sides, 2 some of

@@ -38,7 +38,7 @@ TEST(FigureReadBack, ThePlottedLineOfY2xMinus1PassesThroughItsPoints)
 {
     const MLinearEquation line(MExpression(2), MExpression(-1));
     const std::unique_ptr<MGeometryGraph> graph(
-        line.makeGraph(kSide, kSide, 0, -10, 10, -10, 10, 1, 1, 1, 1, CString()));
+        line.makeGraph(kSide, kSide, 0, -10, 10, -10, 10, MAxesOptions(), CString()));
     ASSERT_TRUE(graph);
     const MPlaneReadBack read = readPlane(*graph);
     ASSERT_FALSE(read.curves.isEmpty());
@@ -55,7 +55,7 @@ TEST(FigureReadBack, ThePlottedInequalityShadesItsSide)
 {
     MGeometryGraph graph = plane();
     const MInequality inequality("y < x + 1");
-    ASSERT_TRUE(graph.plotInequality(&inequality, 0, 0, 0xFF0000, 80, 0, 0, 0, 0));
+    ASSERT_TRUE(graph.plotInequality(&inequality, 0, 0, 0xFF0000, 80, MCurveOptions::bare().step(0)));
     const MPlaneReadBack read = readPlane(graph);
     EXPECT_TRUE(read.passesThrough({ 0, 1 }, 0.05));
     EXPECT_TRUE(read.passesThrough({ -3, -2 }, 0.05));

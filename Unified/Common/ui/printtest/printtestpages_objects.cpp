@@ -196,7 +196,7 @@ void printShapeTestPage(QPainter& painter)
     std::unique_ptr<MGeometryGraph> graph(newGeometryGraph(-8, 8, -8, 8, 4320, 4320, 1, 1, 0));
     plotCurve(*graph, "5e^-(xx/6)", 0xF020A0, 0xF020A0);
     const MInequality below("y < x/20 - 4");
-    graph->plotInequality(&below, 0x00AA00, 0x00AA00, 0x00AA00, 50, 1, 1, 1, 0.01);
+    graph->plotInequality(&below, 0x00AA00, 0x00AA00, 0x00AA00, 50, MCurveOptions());
     drawFigure(painter, *graph, cursor);
 
     MCone cone(1600, 400, 65, CString());
@@ -456,6 +456,6 @@ void printGeoGraphsTestPage(QPainter& painter)
     plotCurve(*d, "log(10, 2(x - 0.25)) - 1", 0x0505F0, mark);
     plotCurve(*d, "log(10, 2(x - 0.50)) - 1.25", 0x0000FF, mark);
     const MInequality system[2] = { MInequality("y < x - 5"), MInequality("y >= -(x-2)(x-6)/2 - 4") };
-    d->plotInequalitySystem(system, 2, 0x00AA00, 0x00AA00, 0x00FF00, 50, 1, 1, 1, 0.01, 0);
+    d->plotInequalitySystem(system, 2, 0x00AA00, 0x00AA00, 0x00FF00, 50, MCurveOptions(), 0);
     drawFigure(painter, *d, cursor);
 }
