@@ -520,7 +520,8 @@ bool MLiteralEquationsGenerator::buildManyVariables(Build& work, const MLiteralE
         if (!numbers) {
             work.left = p;
         } else if (randomChance(chance::kHalf)) {
-            work.left = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, MLeadDraw::kPositive);
+            work.left
+                = makeRandomLinearBinomial(x, c, -kNumberRange, kNumberRange, kRandomInteger, MLeadDraw::kPositive);
             work.left.simplify(kSimplifyStandard);
         } else {
             int report[2] = {};
