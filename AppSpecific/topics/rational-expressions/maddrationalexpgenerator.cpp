@@ -68,10 +68,7 @@ int terms(const MExpression& e)
     return e.countTerms();
 }
 
-bool hasLetter(const MExpression& e)
-{
-    return e.countVariables(false, false) > 0;
-}
+using rational::hasLetter;
 
 // One question's draw from the options: its letters, fractions and
 // operation, which the wrong choices change in place.

@@ -74,10 +74,7 @@ int fullSlots(const Slots& s)
     return full;
 }
 
-bool hasLetter(const MExpression& e)
-{
-    return e.countVariables(false, false) > 0;
-}
+using rational::hasLetter;
 
 // The first slot of the pair when only it qualifies, the second when the
 // first does not, either one when both do.

@@ -74,10 +74,7 @@ MExpression powerOf(const MExpression& v, int k)
     return e;
 }
 
-int degreeOf(const MExpression& e)
-{
-    return e.getDegree(false, false);
-}
+using rational::degreeOf;
 
 MExpression standard(MExpression e)
 {

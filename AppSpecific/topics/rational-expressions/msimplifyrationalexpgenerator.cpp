@@ -62,17 +62,14 @@ const char kNoExcludedValues[] = "No excluded values.";
 const char* const kDirections[] = { "Simplify each expression.", "State the excluded values for each.",
                                     "Simplify each and state the excluded values." };
 
-int degreeOf(const MExpression& e)
-{
-    return e.getDegree(false, false);
-}
+using rational::degreeOf;
 
 void multiplyBy(MExpression& target, const MExpression& factor)
 {
     target.multiplyInPlace(factor);
 }
 
-void negate(MExpression& target)
+void multiplyByMinusOne(MExpression& target)
 {
     target.multiplyInPlace(MExpression(-1));
 }
@@ -272,7 +269,7 @@ bool SimplifyDraw::makeOneSideFactorable(const MExpression& x, MExpression& n, M
     multiplyBy(n, g);
     multiplyBy(d, g);
     if (oppositeApplies(b))
-        negate(numeratorAlone ? n : d);
+        multiplyByMinusOne(numeratorAlone ? n : d);
     return true;
 }
 
@@ -300,7 +297,7 @@ bool SimplifyDraw::makeBothSidesFactorable(const MExpression& x, MExpression& n,
     multiplyBy(n, g);
     multiplyBy(d, g);
     if (!monomialCommon && oppositeApplies(b))
-        negate(randomChance(chance::kHalf) ? n : d);
+        multiplyByMinusOne(randomChance(chance::kHalf) ? n : d);
     return true;
 }
 
