@@ -8,20 +8,22 @@
 
 enum class MPresetLevel { kEasy, kMedium, kHard };
 
-template <class Fields>
+// Value is qint32 for the numbers and radio indexes, bool for the check
+// boxes a dialog keeps as bool fields (MPresetRow<Fields, bool>).
+template <class Fields, class Value = qint32>
 struct MPresetRow
 {
-    qint32 Fields::*field;
-    qint32 easy;
-    qint32 medium;
-    qint32 hard;
+    Value Fields::*field;
+    Value easy;
+    Value medium;
+    Value hard;
 };
 
 template <class Fields, class Rows>
 void setPresetFields(Fields& fields, const Rows& rows, MPresetLevel level)
 {
-    for (const MPresetRow<Fields>& row : rows) {
-        qint32 value = row.hard;
+    for (const auto& row : rows) {
+        auto value = row.hard;
         if (level == MPresetLevel::kEasy)
             value = row.easy;
         else if (level == MPresetLevel::kMedium)
