@@ -59,8 +59,8 @@ inline MExpression taken(MExpression* built)
     return result;
 }
 
-// The engine's own a + b, a·b, a/b and a^exponent (its builders tidy the
-// operands as they join them, unlike sum, product and quotient above).
+// The engine builders' a + b, a·b, a/b and a^exponent (buildSum and its
+// kin: new nodes over copies, with the builders' status), as values.
 inline MExpression builtSum(const MExpression& a, const MExpression& b)
 {
     return taken(a.buildSum(b));
