@@ -92,11 +92,11 @@ void intoStandardOrder(MExpression& e)
 }
 
 // The pieces of one question, drawn from the options.
-class SimplifyDraw
+class SimplifyDraw : public rational::MSizedDraw<MSimplifyRationalExpFields, rational::productLargestNumber>
 {
 public:
     explicit SimplifyDraw(const MSimplifyRationalExpFields& options)
-        : o(options)
+        : MSizedDraw(options)
     {
     }
 
@@ -122,11 +122,6 @@ public:
     bool unsimplifiableCase() const;
     // The opposite rule on the side that gets -1 when it applies.
     bool oppositeApplies(int commonConstant) const;
-
-private:
-    int largestNumber() const { return rational::productLargestNumber(o.numberSize); }
-
-    const MSimplifyRationalExpFields& o;
 };
 
 } // namespace
