@@ -48,7 +48,7 @@ const OperationTexts kTexts[] = {
     { "Evaluate each expression.", "Evaluate " },
 };
 
-int hundredths(double v)
+int truncatedHundredths(double v)
 {
     return truncToInt(std::trunc(v * 100));
 }
@@ -102,7 +102,7 @@ bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpressio
             s[i] = 0;
         E = randomOperand(o);
         double v = topicvalue::orZero(E);
-        s[0] = hundredths(v);
+        s[0] = truncatedHundredths(v);
         bool allPositiveAdding = v >= 0;
         bool anyNegative = v < 0;
         bool laterWhole = true;
@@ -127,7 +127,7 @@ bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpressio
                 allPositiveAdding = false;
             }
             if (2 * i <= 5)
-                s[2 * i] = hundredths(w);
+                s[2 * i] = truncatedHundredths(w);
         }
         v = topicvalue::orZero(E);
         if ((avoidAllPositive && allPositiveAdding) || (o.m_nNumberFormat == 1 && laterWhole)

@@ -74,7 +74,7 @@ bool hasWholeValue(const MExpression& e)
     return v == std::trunc(v);
 }
 
-int numberKindOf(const MDivideRationalFields& o)
+int formatNumberKind(const MDivideRationalFields& o)
 {
     return numberFormatToKind(o.m_nNumberFormat);
 }
@@ -117,7 +117,7 @@ int MDivideRationalGenerator::largestNumber() const
 
 int MDivideRationalGenerator::numberKind() const
 {
-    return numberKindOf(*options());
+    return formatNumberKind(*options());
 }
 
 const char* MDivideRationalGenerator::titleOfFormat(int format)
@@ -134,7 +134,7 @@ bool MDivideRationalGenerator::redrawsNumbers(const MDivideRationalFields& o, do
     const bool avoidAllPositive = o.m_bAvoidAllPositive && !o.m_bAllPositive;
     if (avoidAllPositive && d > 0 && topicvalue::orZero(divisor) > 0)
         return true;
-    return numberKindOf(o) == kRandomFraction && hasWholeValue(divisor) && hasWholeValue(dividend);
+    return formatNumberKind(o) == kRandomFraction && hasWholeValue(divisor) && hasWholeValue(dividend);
 }
 
 bool MDivideRationalGenerator::buildQuotient(const MDivideRationalFields& o, const MExpression& dividend, const MExpression& divisor,
@@ -150,7 +150,7 @@ bool MDivideRationalGenerator::buildQuotient(const MDivideRationalFields& o, con
     out.divisorValue = topicvalue::orZero(divisor);
     out.problem = topicexpr::taken(D.buildQuotient(divisor));
     out.answer = topicexpr::simplified(out.problem);
-    if (numberKindOf(o) == kRandomDecimal && out.answer.getKind() == kExpressionQuotient) {
+    if (formatNumberKind(o) == kRandomDecimal && out.answer.getKind() == kExpressionQuotient) {
         out.answer = numberOfValue(out.answer);
         out.dividendValue = topicvalue::orZero(out.answer);
     }
@@ -161,7 +161,7 @@ bool MDivideRationalGenerator::buildProblem(const MDivideRationalFields& o, MDiv
 {
     const int max = largestNumberOfIndex(o.m_nNumberSize);
     const int min = o.m_bAllPositive ? 0 : -max;
-    const int kind = numberKindOf(o);
+    const int kind = formatNumberKind(o);
     const int places = randomMiss(kUsualPlacesChance) ? kRarePlaces : kUsualPlaces;
     MAttemptBudget budget;
     while (budget.spend()) {
@@ -195,7 +195,7 @@ MQuestion* MDivideRationalGenerator::makeQuestion(const MDivideRationalFields& o
     MExpression D;
     MExpression M;
     const bool sound = buildProblem(o, problem, D, M);
-    const int kind = numberKindOf(o);
+    const int kind = formatNumberKind(o);
     if (o.m_nDivisionStyle == kSignStyle)
         problem.problem.setOption(kind == kRandomFraction ? kQuotientStackedTerms : kQuotientDivisionSign, false);
     parts.problem = problem.problem;

@@ -35,10 +35,11 @@ constexpr int kMaxFactorDraws = 200;
 constexpr int kMostComplexity = 2;
 constexpr int kLastPosition = 4;
 
-// A value no control offers reads as the default.
-int complexityOf(const MMultiplyRationalFields& o)
+// The factors of a product: two, and one more per step of complexity (a value
+// no control offers reads as the default).
+int factorCountOf(const MMultiplyRationalFields& o)
 {
-    return o.m_nComplexity >= 0 && o.m_nComplexity <= kMostComplexity ? o.m_nComplexity : 0;
+    return topicexpr::indexOrDefault(o.m_nComplexity, kMostComplexity, 0) + 2;
 }
 
 MExpression negationOf(const MExpression& e)
@@ -83,7 +84,7 @@ MExpression MMultiplyRationalGenerator::randomFactor(const MMultiplyRationalFiel
 
 bool MMultiplyRationalGenerator::buildProblem(const MMultiplyRationalFields& o, MExpression& P, int values[4], MExpression& S)
 {
-    const int n = complexityOf(o) + 2;
+    const int n = factorCountOf(o);
     // With all numbers positive the avoid rule would refuse every product.
     const bool avoidAllPositive = o.m_bAvoidAllPositive && !o.m_bAllPositive;
     const MExpression one(1);
@@ -164,7 +165,7 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion(const MMultiplyRationalField
     parts.answersRevealed = answersRevealed != 0;
     parts.allPositive = o.m_bAllPositive != 0;
     parts.instruction = "Multiply: ";
-    const int n = complexityOf(o) + 2;
+    const int n = factorCountOf(o);
     const MExpression answer = parts.answer;
     parts.candidates = [&o, answer, sum, n](int position) {
         const int r = randomInt(0, 10);

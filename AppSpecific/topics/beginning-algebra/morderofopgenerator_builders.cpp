@@ -31,6 +31,12 @@
 
 namespace {
 
+using topicexpr::builtPower;
+using topicexpr::builtProduct;
+using topicexpr::builtQuotient;
+using topicexpr::builtSum;
+using topicexpr::difference;
+
 // More operations than this give the constant 1.
 constexpr int kMostOperations = 20;
 // Percent chances: a power at a node of at most two operations, its
@@ -54,33 +60,6 @@ constexpr int kLargestNumberFallback = 10;
 int truncatedValue(const MExpression& e)
 {
     return truncToInt(std::trunc(topicvalue::orZero(e)));
-}
-
-MExpression sumOf(const MExpression& a, const MExpression& b)
-{
-    return topicexpr::taken(a.buildSum(b));
-}
-
-MExpression differenceOf(const MExpression& a, const MExpression& b)
-{
-    MExpression result;
-    a.buildDifference(result, b);
-    return result;
-}
-
-MExpression productOf(const MExpression& a, const MExpression& b)
-{
-    return topicexpr::taken(a.buildProduct(b));
-}
-
-MExpression quotientOf(const MExpression& a, const MExpression& b)
-{
-    return topicexpr::taken(a.buildQuotient(b));
-}
-
-MExpression powerOf(const MExpression& a, int exponent)
-{
-    return topicexpr::taken(a.buildPower(MExpression(exponent)));
 }
 
 // A difference puts the factor -1 before a power or a group it subtracts;
@@ -153,9 +132,9 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
 
     if (randomChance(kNumericPowerChance) && n <= kPowerAndBarsMostOperations) {
         if (t == 0)
-            return powerOf(buildExpression(n - 1, kAnyValue, D, false), randomExponent());
+            return builtPower(buildExpression(n - 1, kAnyValue, D, false), randomExponent());
         if (isPerfectSquare(t))
-            return powerOf(MExpression(roundToInt(std::sqrt(double(t)))), 2);
+            return builtPower(MExpression(roundToInt(std::sqrt(double(t)))), 2);
     }
 
     const int k = randomInt(0, n - 1);
@@ -166,7 +145,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
         if (c == 0) {
             for (int p : kSplitPrimes) {
                 if (t % p == 0 && t != p && t != -p)
-                    return productOf(buildExpression(k, t / p, false, false), MExpression(p));
+                    return builtProduct(buildExpression(k, t / p, false, false), MExpression(p));
             }
             c = 1;
         }
@@ -188,7 +167,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
             }
             const MExpression right = buildExpression(r, s, false, false);
             const MExpression left = buildExpression(k, t - s, false, false);
-            return sumOf(left, right);
+            return builtSum(left, right);
         }
         int s = truncatedValue(randomOperand(0));
         for (int draw = 0; s == -t; ++draw) {
@@ -200,7 +179,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
         }
         const MExpression right = buildExpression(r, s, false, false);
         const MExpression left = buildExpression(k, s + t, false, false);
-        return differenceOf(left, right);
+        return difference(left, right);
     }
 
     if (o.m_bUseAbsoluteValue && n <= kPowerAndBarsMostOperations) {
@@ -212,14 +191,14 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
     case 0: {
         const MExpression left = buildExpression(k, kAnyValue, D, false);
         const MExpression right = buildExpression(r, kAnyValue, D, false);
-        return sumOf(left, right);
+        return builtSum(left, right);
     }
     case 1: {
         const MExpression left = buildExpression(k, kAnyValue, D, false);
         const MExpression right = buildExpression(r, kAnyValue, D, false);
         if (avoid && topicvalue::orZero(right) > topicvalue::orZero(left))
-            return differenceOf(right, left);
-        return differenceOf(left, right);
+            return difference(right, left);
+        return difference(left, right);
     }
     case 2: {
         // No factor of 1 (and no plain left factor of -1): it would be no operation.
@@ -243,7 +222,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
             }
             right = buildExpression(r, kAnyValue, D, false);
         }
-        return productOf(left, right);
+        return builtProduct(left, right);
     }
     default: {
         if (numberFormat() == 0) {
@@ -262,7 +241,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
             }
             const MExpression q = randomOperand(0);
             const MExpression left = buildExpression(k, truncatedValue(q) * truncatedValue(right), true, false);
-            return quotientOf(left, right);
+            return builtQuotient(left, right);
         }
         MExpression right = buildExpression(r, kAnyValue, true, false);
         for (int draw = 0; right.isEquivalentTo(MExpression(0)) || right.equalsInteger(1); ++draw) {
@@ -273,7 +252,7 @@ MExpression MOrderOfOpBuilder::buildExpression(int n, int t, bool D, bool B)
             right = buildExpression(r, kAnyValue, true, false);
         }
         const MExpression left = buildExpression(k, kAnyValue, true, false);
-        return quotientOf(left, right);
+        return builtQuotient(left, right);
     }
     }
 }
@@ -339,7 +318,7 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
             return absoluteValueOf(alg(n - 1, D, true));
     }
     if (n <= kPowerAndBarsMostOperations && randomChance(kAlgebraicPowerChance))
-        return powerOf(alg(n - 1, D, true), randomExponent());
+        return builtPower(alg(n - 1, D, true), randomExponent());
 
     const int k = randomInt(0, n - 1);
     const int r = n - 1 - k;
@@ -351,7 +330,7 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
         case 0: {
             const MExpression left = alg(k, D, B);
             const MExpression right = alg(r, D, B);
-            return sumOf(left, right);
+            return builtSum(left, right);
         }
         case 1: {
             MExpression left;
@@ -369,7 +348,7 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
                     break;
                 }
             }
-            return differenceOf(left, right);
+            return difference(left, right);
         }
         case 2: {
             MExpression left;
@@ -388,7 +367,7 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
                     break;
                 }
             }
-            return productOf(left, right);
+            return builtProduct(left, right);
         }
         default: {
             if (D)
@@ -402,13 +381,13 @@ MExpression MOrderOfOpBuilder::buildAlgebraicExpression(int n, MExpression X, ME
                 const int w = truncToInt(std::trunc(vL));
                 for (int divisor : kAlgebraicDivisors) {
                     if (w % divisor == 0)
-                        return quotientOf(left, MExpression(divisor));
+                        return builtQuotient(left, MExpression(divisor));
                 }
                 continue;
             }
             const MExpression left = alg(k, true, B);
             const MExpression right = alg(r, true, B);
-            return quotientOf(left, right);
+            return builtQuotient(left, right);
         }
         }
     }

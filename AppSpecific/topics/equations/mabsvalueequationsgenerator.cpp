@@ -23,6 +23,7 @@
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mequationtopichelpers.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
@@ -83,14 +84,7 @@ Effective absValueOptions(const MAbsValueEquationsFields& o)
              optionInRange(o.m_bBigDiv, 0, 1, d.m_bBigDiv) != 0 };
 }
 
-// The expression with the letter replaced by the value, simplified.
-MExpression at(const MExpression& e, char letter, const MExpression& value)
-{
-    MExpression result = e;
-    result.substituteVariable(letter, value, 0);
-    result.simplify(kSimplifyStandard);
-    return result;
-}
+using topicexpr::simplifiedAt;
 
 int solutionCountOf(int builtCase)
 {
@@ -153,7 +147,7 @@ bool MAbsValueEquationsGenerator::makeEquation(const MAbsValueEquationsFields& o
         if (!randomAbsoluteValueExpression(left, vertex, inside, outer, placeholder, rising, x, h, kind, o.opsInside,
                                            o.opsOutside, signature, o.subVar, o.bigDiv))
             continue;
-        const MExpression atVertex = at(outer, placeholder, MExpression(0));
+        const MExpression atVertex = simplifiedAt(outer, placeholder, MExpression(0));
         const double v = topicvalue::orNan(atVertex);
         if (!std::isfinite(v))
             continue;
@@ -172,14 +166,14 @@ bool MAbsValueEquationsGenerator::makeEquation(const MAbsValueEquationsFields& o
                 if (directDraw)
                     right = randomNumber(1, h / 2, kind, true);
                 else
-                    right = at(left, letter, randomNumber(-h, h, kind));
+                    right = simplifiedAt(left, letter, randomNumber(-h, h, kind));
             } else if (directDraw) {
                 right = randomNumber(-(h / 2), h / 2, kind, true);
             } else {
                 // The side with the bars dropped, at a value a little beyond the range.
                 MExpression barsDropped = outer;
                 barsDropped.substituteVariable(placeholder, inside, 0);
-                right = at(barsDropped, letter, randomNumber(-h - 2, h + 2, kind));
+                right = simplifiedAt(barsDropped, letter, randomNumber(-h - 2, h + 2, kind));
             }
             const double r = topicvalue::orNan(right);
             if (!right.isValid() || !right.isComplete() || !std::isfinite(r) || (integers && !right.isExactInteger()))

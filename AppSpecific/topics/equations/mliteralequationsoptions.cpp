@@ -12,9 +12,11 @@ namespace {
 using Fields = MLiteralEquationsFields;
 
 // Easy is the only preset with numbers; Hard keeps "Some" with factoring.
-const MPresetRow<Fields> kPresets[] = {
+const MPresetRow<Fields, bool> kPresetChecks[] = {
     { &Fields::m_bNoNumbers, false, true, true },
     { &Fields::m_bVarOneSide, true, false, false },
+};
+const MPresetRow<Fields> kPresetChoices[] = {
     { &Fields::m_nNumVariables, 0, 1, 1 },
     { &Fields::m_nComplexity, 0, 0, 1 },
 };
@@ -56,15 +58,18 @@ void MLiteralEquationsOptions::followOptions()
 
 void MLiteralEquationsOptions::setEasyOptions()
 {
-    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kEasy);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kEasy);
 }
 
 void MLiteralEquationsOptions::setMediumOptions()
 {
-    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kMedium);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kMedium);
 }
 
 void MLiteralEquationsOptions::setHardOptions()
 {
-    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kHard);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kHard);
 }

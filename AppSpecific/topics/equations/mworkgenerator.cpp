@@ -122,8 +122,8 @@ int complexityOf(const MWorkFields& f)
     return optionInRange(f.m_nComplexity, 0, 2, MWorkFields().m_nComplexity);
 }
 
-CString filled(const MStorySentence& sentence, const char* a = "", const char* b = "", const char* c = "",
-               const char* d = "", const char* e = "")
+CString filledSentence(const MStorySentence& sentence, const char* a = "", const char* b = "", const char* c = "",
+                       const char* d = "", const char* e = "")
 {
     CString s;
     s.format(sentence.text, a, b, c, d, e);
@@ -219,16 +219,16 @@ void MWorkGenerator::Story::makeFindCombinedProblem()
     const CString time2 = formatQuantity(m_dTime2, m_strUnit, words);
     const MStorySentence* s = kCombinedSentences;
     if (randomChance(chance::kHalf)) {
-        m_strQuestion = filled(s[0], m_strName1.constData(), m_strVerb.constData(), m_strObject.constData(),
-                               time1.constData());
+        m_strQuestion = filledSentence(s[0], m_strName1.constData(), m_strVerb.constData(), m_strObject.constData(),
+                                       time1.constData());
         if (randomChance(kWorkingAloneChance))
             m_strQuestion = CString(s[1].text) + m_strQuestion;
     } else {
-        m_strQuestion = filled(randomChance(kItTakesChance) ? s[2] : s[3], m_strName1.constData(), time1.constData(),
-                               m_strVerb.constData(), m_strObject.constData());
+        m_strQuestion = filledSentence(randomChance(kItTakesChance) ? s[2] : s[3], m_strName1.constData(),
+                                       time1.constData(), m_strVerb.constData(), m_strObject.constData());
     }
-    m_strQuestion += filled(s[4], m_strName2.constData(), m_strVerb.constData(), m_strSameObject.constData(),
-                            time2.constData());
+    m_strQuestion += filledSentence(s[4], m_strName2.constData(), m_strVerb.constData(), m_strSameObject.constData(),
+                                    time2.constData());
     if (randomChance(kFirstQuestionChance))
         m_strQuestion += s[5].text;
     else if (randomChance(chance::kHalf))
@@ -249,18 +249,18 @@ void MWorkGenerator::Story::makeFindOneProblem()
     const CString time2 = formatQuantity(m_dTime2, m_strUnit, words);
     const MStorySentence* s = kOneWorkerSentences;
     if (randomChance(chance::kHalf)) {
-        m_strQuestion = filled(s[0], m_strName1.constData(), m_strName2.constData(), m_strVerb.constData(),
-                               m_strObject.constData(), together.constData());
-        m_strQuestion += filled(s[1], m_strHeShe2.constData(), m_strName2.constData(), time2.constData());
+        m_strQuestion = filledSentence(s[0], m_strName1.constData(), m_strName2.constData(), m_strVerb.constData(),
+                                       m_strObject.constData(), together.constData());
+        m_strQuestion += filledSentence(s[1], m_strHeShe2.constData(), m_strName2.constData(), time2.constData());
     } else {
-        m_strQuestion = filled(s[2], m_strName2.constData(), m_strVerb.constData(), m_strObject.constData(),
-                               time2.constData());
+        m_strQuestion = filledSentence(s[2], m_strName2.constData(), m_strVerb.constData(), m_strObject.constData(),
+                                       time2.constData());
         if (randomChance(chance::kHalf))
             m_strQuestion = CString(s[3].text) + m_strQuestion;
-        m_strQuestion += filled(s[4], m_strHisHer2.constData(), m_strName1.constData(), m_strHimHer2.constData(),
-                                together.constData());
+        m_strQuestion += filledSentence(s[4], m_strHisHer2.constData(), m_strName1.constData(), m_strHimHer2.constData(),
+                                        together.constData());
     }
-    m_strQuestion += filled(randomChance(chance::kHalf) ? s[5] : s[6], m_strName1.constData());
+    m_strQuestion += filledSentence(randomChance(chance::kHalf) ? s[5] : s[6], m_strName1.constData());
     m_dAnswer = m_dTime1;
     // No wrong choice below the time together.
     m_dAnswerMin = m_dCombinedTime;

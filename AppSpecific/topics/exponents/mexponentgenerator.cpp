@@ -84,7 +84,7 @@ using topicexpr::simplified;
 
 using topicexpr::taken;
 
-MExpression raised(const MExpression& base, int exponent)
+MExpression builtPowerOf(const MExpression& base, int exponent)
 {
     return exponent == 1 ? base : taken(base.buildPower(MExpression(exponent)));
 }
@@ -210,7 +210,7 @@ bool MExponentGenerator::makeTerm(Draft& d, MExpression& term)
     if (d.current.m_nComplexity == 0) {
         const int e = randomExponent(d, false);
         d.termCode = e * 1000;
-        term = raised(d.var1, e);
+        term = builtPowerOf(d.var1, e);
         return true;
     }
     const int variables = d.current.m_nNumVariables + 1;
@@ -229,7 +229,7 @@ bool MExponentGenerator::makeTerm(Draft& d, MExpression& term)
             if (!included[i])
                 continue;
             const int e = randomExponent(d, false);
-            term.multiplyInPlace(raised(*vars[i], e));
+            term.multiplyInPlace(builtPowerOf(*vars[i], e));
             negative = negative || e < 0;
             d.termCode = 10 * d.termCode + 10 * e;
             anyVariable = true;

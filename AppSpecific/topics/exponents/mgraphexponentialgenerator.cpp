@@ -95,7 +95,7 @@ Values valuesOf(const double p[4])
     return v;
 }
 
-bool sameValues(const Values& a, const Values& b)
+bool sameValuesInOrder(const Values& a, const Values& b)
 {
     for (size_t i = 0; i < a.size(); ++i) {
         if (std::fabs(a[i] - b[i]) > 1e-9 * std::max(1.0, std::fabs(a[i])))
@@ -298,7 +298,7 @@ MQuestion* MGraphExponentialGenerator::makeQuestion(const MGraphExponentialField
         const Values values = valuesOf(w);
         bool repeated = false;
         for (const Values& earlier : made)
-            repeated = repeated || sameValues(earlier, values);
+            repeated = repeated || sameValuesInOrder(earlier, values);
         if (!sketch && position == 1 && lookDraws < kSameLookEquationDraws && choice.count() == 1
             && choiceforms::printedNumberLook(*choice.at(0)) != answerLook) {
             ++lookDraws;

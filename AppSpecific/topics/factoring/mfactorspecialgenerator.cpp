@@ -61,7 +61,7 @@ const int kLargestNumbers[] = { 5, 7, 10, 12, 14, 16, 20, 50 };
 constexpr int kLargestNumberFallback = 10;
 
 // base^k, or 1 for the base 1.
-MExpression raised(const MExpression& base, int k)
+MExpression powerNodeOf(const MExpression& base, int k)
 {
     if (isOne(base))
         return MExpression(1);
@@ -224,8 +224,8 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
         sound = makeFactors(fields, f, budget);
     }
 
-    const MExpression xk = raised(f.X, o.k);
-    const MExpression yk = raised(f.Y, o.k);
+    const MExpression xk = powerNodeOf(f.X, o.k);
+    const MExpression yk = powerNodeOf(f.Y, o.k);
     MExpression body;
     MMathObject answer;
     if (unfactorable) {

@@ -27,6 +27,7 @@
 #include "mabsvalueinequalitiesgenerator.h"
 
 #include "inequalitynumberlines.h"
+#include "inequalityplaces.h"
 #include "mabsvalueinequalitiesoptions.h"
 
 #include "topicsupport/choiceforms.h"
@@ -35,6 +36,7 @@
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/signaturetext.h"
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicexpressions.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -64,10 +66,6 @@ constexpr int kSpecialChance = 25;
 // Special right sides tried for one left side.
 constexpr int kSpecialRightSideTries = 100;
 constexpr double kApproxFactor = 4;
-// Three decimal places are allowed in one question (or choice) in twenty.
-constexpr int kTwoPlacesChance = 95;
-constexpr int kUsualPlaces = 2;
-constexpr int kRarePlaces = 3;
 constexpr double kAnswerLineInches = 2.0;
 constexpr double kWorkLineInches = 2.3;
 constexpr int kLeastLineSpan = 12;
@@ -84,14 +82,7 @@ const char kGraphSeparator[] = " :  ";
 const int kLargestNumbers[] = { 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 20, 40, 100 };
 constexpr int kLargestNumberFallback = 13;
 
-// The expression with the letter replaced by the value, simplified.
-MExpression at(const MExpression& e, char letter, const MExpression& value)
-{
-    MExpression result = e;
-    result.substituteVariable(letter, value, 0);
-    result.simplify(kSimplifyStandard);
-    return result;
-}
+using topicexpr::simplifiedAt;
 
 // The value of e in v; false when it has none or none that is finite.
 bool finiteValueOf(const MExpression& e, double& v)
@@ -99,10 +90,7 @@ bool finiteValueOf(const MExpression& e, double& v)
     return e.evaluate(&v) && std::isfinite(v);
 }
 
-int placesLimit()
-{
-    return randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
-}
+using inequalityplaces::placesLimit;
 
 } // namespace
 
@@ -175,13 +163,13 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
             continue;
         signature[4] = randomInequalitySign();
         double extreme = 0;
-        if (!finiteValueOf(at(side, letter, vertex), extreme))
+        if (!finiteValueOf(simplifiedAt(side, letter, vertex), extreme))
             continue;
         const bool quotient = integers
             && ((in.kind() == kExpressionQuotient && outside == 0) || pattern.kind() == kExpressionQuotient);
         const bool special = o.m_bSpecialCases != 0 && randomChance(kSpecialChance);
         double patternExtreme = extreme;
-        if (special && !finiteValueOf(at(pattern, placeholder, MExpression(0)), patternExtreme))
+        if (special && !finiteValueOf(simplifiedAt(pattern, placeholder, MExpression(0)), patternExtreme))
             continue;
         MExpression barsDropped = pattern;
         barsDropped.substituteVariable(placeholder, in, 0);
@@ -190,11 +178,12 @@ bool MAbsValueInequalitiesGenerator::buildProblem(const MAbsValueInequalitiesFie
         bool found = false;
         for (int tries = 0; !found && (!special || tries < kSpecialRightSideTries) && budget.spend(); ++tries) {
             if (!special)
-                right = quotient ? randomNumber(1, n / 2, kind, true) : at(side, letter, randomNumber(-n, n, kind));
+                right = quotient ? randomNumber(1, n / 2, kind, true)
+                                 : simplifiedAt(side, letter, randomNumber(-n, n, kind));
             else if (quotient)
                 right = randomNumber(-(n / 2), n / 2, kind, true);
             else
-                right = at(barsDropped, letter, randomNumber(-(n + 2), n + 2, kind));
+                right = simplifiedAt(barsDropped, letter, randomNumber(-(n + 2), n + 2, kind));
             double r = 0;
             if (!right.isValid() || !finiteValueOf(right, r) || (integers && !right.isExactInteger()))
                 continue;

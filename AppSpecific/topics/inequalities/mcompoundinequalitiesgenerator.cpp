@@ -22,6 +22,7 @@
 #include "mcompoundinequalitiesgenerator.h"
 
 #include "inequalitynumberlines.h"
+#include "inequalityplaces.h"
 #include "mabsvalueinequalitiesgenerator.h"
 #include "mcompoundinequalitiesoptions.h"
 
@@ -60,10 +61,6 @@ constexpr int kLessFormChance = 90;
 constexpr int kOfferChance = 30;
 constexpr int kEmptyDecoyChance = 20;
 constexpr int kAllRealsDecoyChance = 20;
-// Three decimal places are allowed in one question (or choice) in twenty.
-constexpr int kTwoPlacesChance = 95;
-constexpr int kUsualPlaces = 2;
-constexpr int kRarePlaces = 3;
 // A both-sides part's boundary has at most this many places.
 constexpr int kPartPlaces = 3;
 constexpr double kAnswerLineInches = 2.0;
@@ -76,10 +73,7 @@ const char kSolveAndGraphCompound[] = "Solve each compound inequality and graph 
 const char kSolveOnlyCompound[] = "Solve each compound inequality.";
 const char kGraphSeparator[] = " :  ";
 
-int placesLimit()
-{
-    return randomMiss(kTwoPlacesChance) ? kRarePlaces : kUsualPlaces;
-}
+using inequalityplaces::placesLimit;
 
 // The part solved for its letter and the boundary's value.
 bool solvedPart(const MInequality& part, MInequality& solved, double& value)

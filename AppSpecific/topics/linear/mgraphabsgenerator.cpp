@@ -73,15 +73,15 @@ MGeometryGraph plane(double side)
     return graph;
 }
 
-void plot(MGeometryGraph& graph, const MExpression& f, int colour)
+void plotCurve(MGeometryGraph& graph, const MExpression& f, int colour)
 {
     graph.plotFunction(&f, colour, kBlue, MCurveOptions().step(kPlotStep));
 }
 
-MGeometryGraph choiceGraph(const MExpression& f)
+MGeometryGraph curveChoiceGraph(const MExpression& f)
 {
     MGeometryGraph graph = plane(kChoiceSide);
-    plot(graph, f, kBlue);
+    plotCurve(graph, f, kBlue);
     return graph;
 }
 
@@ -166,11 +166,11 @@ MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
         question->setWorkShape(work);
         // The overlay holds the curve alone, drawn over the blank plane.
         work.deleteAllElements();
-        plot(work, right, kRed);
+        plotCurve(work, right, kRed);
         question->setAnswerShape(work);
     }
     MMathList body{ MMathObject(equation) };
-    question->setChoiceObject(0, MMathObject(choiceGraph(right)), true);
+    question->setChoiceObject(0, MMathObject(curveChoiceGraph(right)), true);
 
     // The curves offered so far, by form and shifts, so that a repeat is
     // refused before it is plotted; the answer's own curve is among them.
@@ -192,7 +192,7 @@ MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
         const QString key = QString::asprintf("%d %.6f %.6f", wrongNegative, topicvalue::orZero(h), topicvalue::orZero(k));
         if (offered.contains(key))
             continue;
-        if (question->setChoiceObject(i, MMathObject(choiceGraph(absFunction(wrongNegative, h, k))), false)) {
+        if (question->setChoiceObject(i, MMathObject(curveChoiceGraph(absFunction(wrongNegative, h, k))), false)) {
             offered.insert(key);
             ++i;
         }

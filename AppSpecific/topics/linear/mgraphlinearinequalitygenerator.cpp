@@ -65,16 +65,16 @@ MGeometryGraph plane(double side)
     return graph;
 }
 
-void plot(MGeometryGraph& graph, const MLinearInequality& inequality, int boundary, int shading)
+void plotHalfPlane(MGeometryGraph& graph, const MLinearInequality& inequality, int boundary, int shading)
 {
     const MInequality shown = inequality.toSlopeInterceptInequality();
     graph.plotInequality(&shown, boundary, boundary, shading, kShadingAlpha, MCurveOptions().step(kPlotStep));
 }
 
-MGeometryGraph choiceGraph(const MLinearInequality& inequality)
+MGeometryGraph halfPlaneChoiceGraph(const MLinearInequality& inequality)
 {
     MGeometryGraph graph = plane(kChoiceSide);
-    plot(graph, inequality, kBlue, kGrey);
+    plotHalfPlane(graph, inequality, kBlue, kGrey);
     return graph;
 }
 
@@ -121,12 +121,12 @@ MQuestion* MGraphLinearInequalityGenerator::makeQuestion(const MGraphLinearInequ
         question->setWorkShape(work);
         // The overlay holds the half-plane alone, drawn over the blank plane.
         work.deleteAllElements();
-        plot(work, correct, kRed, kRed);
+        plotHalfPlane(work, correct, kRed, kRed);
         question->setAnswerShape(work);
     }
     question->setSignature(kSignatureCode, correct.a(), correct.b(), correct.c(), correct.relation(), 0, 0);
     question->setInstruction(CString(kInstruction), true);
-    question->setChoiceObject(0, MMathObject(choiceGraph(correct)), true);
+    question->setChoiceObject(0, MMathObject(halfPlaneChoiceGraph(correct)), true);
 
     bool sound = true;
     for (int i = 1, attempts = 0; i < kChoicesMade; ++attempts) {
@@ -148,7 +148,7 @@ MQuestion* MGraphLinearInequalityGenerator::makeQuestion(const MGraphLinearInequ
         // A graph of the answer's half-plane would be a second right answer.
         if (sameHalfPlane(correct, wrong))
             continue;
-        if (question->setChoiceObject(i, MMathObject(choiceGraph(wrong)), false))
+        if (question->setChoiceObject(i, MMathObject(halfPlaneChoiceGraph(wrong)), false))
             ++i;
     }
     if (!o.m_bProvideGraph)

@@ -59,7 +59,7 @@ const char kDirections[] = "Find the value of x or y so that the line through th
 const char kDescription[] = "Finding the Value that Makes the Given Slope";
 const char kInstruction[] = "Find the value that leads to the given slope: ";
 
-int keyOf(const MExpression& e)
+int tenThousandthsKey(const MExpression& e)
 {
     return int(std::lround(topicvalue::orZero(e) * kKeyScale));
 }
@@ -182,17 +182,16 @@ MQuestion* MMakeSlopeGenerator::makeQuestion(const MMakeSlopeFields& o) const
     question->setChoiceObject(0, MMathObject(answer), true);
     const choiceforms::MCandidateMaker drawn = [n, kind](int, int& key) {
         const MExpression wrong = simplified(randomNumber(-n, n, kind));
-        key = keyOf(wrong);
+        key = tenThousandthsKey(wrong);
         return MMathObject(wrong);
     };
     // A coordinate of the fraction kind can come out whole: the first wrong
     // choice is looked for in the answer's printed form.
     sound = sound
-        && offerWrongChoices(*question, keyOf(answer), false,
-                             choiceforms::preferAnswerForm(drawn, keyOf(answer), choiceforms::printedNumberForm(answer),
-                                                           [](const MMathObject& choice) {
-                                                               return choiceforms::printedForm(choice);
-                                                           }));
+        && offerWrongChoices(*question, tenThousandthsKey(answer), false,
+                             choiceforms::preferAnswerForm(
+                                 drawn, tenThousandthsKey(answer), choiceforms::printedNumberForm(answer),
+                                 [](const MMathObject& choice) { return choiceforms::printedForm(choice); }));
     return finishQuestion(question, body, sound);
 }
 

@@ -98,7 +98,7 @@ MExpression reciprocal(const MExpression& e)
     return simplified(quotient(num(1), e));
 }
 
-MEquation writeInForm(const MLinearEquation& line, int form)
+MEquation inFormOrSlopeIntercept(const MLinearEquation& line, int form)
 {
     switch (form) {
     case 0:
@@ -194,7 +194,7 @@ bool MSlopeGenerator::makeFromEquation(MExpQuestion& question, int signature[6],
     if (kind == kPerpendicular)
         m = m.isValid() ? simplified(quotient(num(-1), m)) : MExpression(0);
     line.coefficients(signature[0], signature[1], signature[2]);
-    question.setQuestion(MMathList(MMathObject(writeInForm(line, form))));
+    question.setQuestion(MMathList(MMathObject(inFormOrSlopeIntercept(line, form))));
     return fillSlopeChoices(question, m);
 }
 

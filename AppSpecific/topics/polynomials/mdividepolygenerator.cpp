@@ -67,7 +67,7 @@ constexpr int kGrowthFactor = 3;
 constexpr int kGrowthNumber = 5;
 const char kInstruction[] = "Divide: ";
 
-MExpression linear(const MExpression& x, int a, int b)
+MExpression unsimplifiedLinear(const MExpression& x, int a, int b)
 {
     return sum(product(MExpression(a), x), MExpression(b));
 }
@@ -165,7 +165,7 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
                 const int q0 = randomInt(-m, m, true);
                 s[0] = q1;
                 s[1] = q0;
-                quotient = linear(x, q1, q0);
+                quotient = unsimplifiedLinear(x, q1, q0);
                 d.quotient = { q1, q0 };
                 vanishes = q0 * d1 + q1 * d0 == 0;
             } else {
@@ -175,7 +175,7 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
                 s[0] = q2;
                 s[1] = q1;
                 s[2] = q0;
-                quotient = sum(product(MExpression(q2), power(x, 2)), linear(x, q1, q0));
+                quotient = sum(product(MExpression(q2), power(x, 2)), unsimplifiedLinear(x, q1, q0));
                 d.quotient = { q2, q1, q0 };
                 vanishes = q0 * d1 + q1 * d0 == 0 || q1 * d1 + q2 * d0 == 0;
                 remainderSlot = 3;
@@ -187,7 +187,7 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
             d.remainder = r;
             s[4] = d1;
             s[5] = d0;
-            d.divisor = linear(x, d1, d0);
+            d.divisor = unsimplifiedLinear(x, d1, d0);
             d.divisor.simplify(kSimplifyStandard, nullptr, 0);
             d.dividend = sum(product(quotient, d.divisor), MExpression(r));
             d.dividend.simplify(kSimplifyStandard, nullptr, 0);

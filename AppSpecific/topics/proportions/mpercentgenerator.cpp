@@ -64,7 +64,7 @@ CString percentText(double percent)
     return formatPlainNumber(percent) + CString("%");
 }
 
-CString filled(const char* pattern, const CString& a, const CString& b)
+CString filledPattern(const char* pattern, const CString& a, const CString& b)
 {
     CString s;
     s.format(pattern, a.constData(), b.constData());
@@ -157,8 +157,8 @@ bool MPercentGenerator::makePercentProblem(const MPercentFields& o, Problem& p, 
             return false;
         p.percent = p.part * 100 / p.whole;
         roundPercentAnswer(p.percent, kNoUnit);
-        p.question = randomChance(chance::kHalf) ? filled("%s is what percent of %s?", partText, wholeText)
-                                               : filled("What percent of %s is %s?", wholeText, partText);
+        p.question = randomChance(chance::kHalf) ? filledPattern("%s is what percent of %s?", partText, wholeText)
+                                               : filledPattern("What percent of %s is %s?", wholeText, partText);
         p.answer = percentText(p.percent);
         break;
     case kFindPart:
@@ -172,8 +172,8 @@ bool MPercentGenerator::makePercentProblem(const MPercentFields& o, Problem& p, 
             p.part = p.percent * p.whole / 100;
             roundPercentAnswer(p.part, p.unit);
         } while (p.part == 0);
-        p.question = randomChance(chance::kHalf) ? filled("What is %s of %s?", percentText(p.percent), wholeText)
-                                               : filled("%s of %s is what?", percentText(p.percent), wholeText);
+        p.question = randomChance(chance::kHalf) ? filledPattern("What is %s of %s?", percentText(p.percent), wholeText)
+                                               : filledPattern("%s of %s is what?", percentText(p.percent), wholeText);
         p.answer = quantityText(o, p.part, p.unit);
         break;
     default:
@@ -182,8 +182,8 @@ bool MPercentGenerator::makePercentProblem(const MPercentFields& o, Problem& p, 
         p.part = randomQuantity(o, partText, p.unit);
         p.whole = p.part * 100 / p.percent;
         roundPercentAnswer(p.whole, p.unit);
-        p.question = randomChance(chance::kHalf) ? filled("%s of what is %s?", percentText(p.percent), partText)
-                                               : filled("%s is %s of what?", partText, percentText(p.percent));
+        p.question = randomChance(chance::kHalf) ? filledPattern("%s of what is %s?", percentText(p.percent), partText)
+                                               : filledPattern("%s is %s of what?", partText, percentText(p.percent));
         p.answer = quantityText(o, p.whole, p.unit);
         break;
     }

@@ -3,12 +3,19 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mcompletesquareoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr qint32 kNoFractions = 0;
 constexpr qint32 kFractions = 1;
 constexpr qint32 kEither = 2;
+
+using Fields = MCompleteSquareFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                      Easy          Medium   Hard
+    { &Fields::complexity,  kNoFractions, kEither, kFractions },
+};
 
 } // namespace
 
@@ -35,15 +42,15 @@ void MCompleteSquareOptions::dataExchange(MExchangeContext& context)
 
 void MCompleteSquareOptions::setEasyOptions()
 {
-    complexity = kNoFractions;
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MCompleteSquareOptions::setMediumOptions()
 {
-    complexity = kEither;
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MCompleteSquareOptions::setHardOptions()
 {
-    complexity = kFractions;
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

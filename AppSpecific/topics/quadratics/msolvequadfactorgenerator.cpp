@@ -56,7 +56,7 @@ const char kInstruction[] = "Solve by factoring: ";
 enum class Lead { One, Positive, Prime };
 
 // a·X + b by randomLinearBinomial; b from [-N, N] without 0.
-void drawFactor(const MExpression& x, int n, Lead lead, int& a, int& b, MExpression& A, MExpression& B)
+void drawLinearFactor(const MExpression& x, int n, Lead lead, int& a, int& b, MExpression& A, MExpression& B)
 {
     int aReport = 0;
     int bReport = 0;
@@ -81,7 +81,7 @@ bool primitive(int a, int b)
     return gcd(a * kReportScale, b * kReportScale) <= kReportScale;
 }
 
-MExpression linear(const MExpression& x, const MExpression& a, const MExpression& b)
+MExpression simplifiedLinear(const MExpression& x, const MExpression& a, const MExpression& b)
 {
     return simplified(sum(product(a, x), b), kSimplifyStandard);
 }
@@ -122,37 +122,37 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
             return false;
         switch (o.complexity) {
         case 0:
-            drawFactor(x, n, randomChance(chance::kHalf) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
+            drawLinearFactor(x, n, randomChance(chance::kHalf) ? Lead::Positive : Lead::One, f.a1, f.b1, f.A1, f.B1);
             if (noLinearTerm && randomChance(kLoneFactorChanceFactored))
                 loneVariable(f.a2, f.b2, f.A2, f.B2);
             else
-                drawFactor(x, n, randomChance(kSecondLeadChance) ? Lead::Positive : Lead::One, f.a2, f.b2, f.A2,
-                           f.B2);
+                drawLinearFactor(x, n, randomChance(kSecondLeadChance) ? Lead::Positive : Lead::One, f.a2, f.b2, f.A2,
+                                 f.B2);
             break;
         case 2:
             if (randomChance(chance::kHalf)) {
-                drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
-                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+                drawLinearFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
+                drawLinearFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
             } else if (randomChance(chance::kHalf)) {
-                drawFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
-                drawFactor(x, n, Lead::Prime, f.a2, f.b2, f.A2, f.B2);
+                drawLinearFactor(x, n, Lead::Prime, f.a1, f.b1, f.A1, f.B1);
+                drawLinearFactor(x, n, Lead::Prime, f.a2, f.b2, f.A2, f.B2);
             } else {
                 do {
                     if (!budget.spend())
                         return false;
-                    drawFactor(x, n, Lead::Positive, f.a1, f.b1, f.A1, f.B1);
+                    drawLinearFactor(x, n, Lead::Positive, f.a1, f.b1, f.A1, f.B1);
                 } while (f.a1 == 1);
-                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+                drawLinearFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
             }
             if (noLinearTerm && randomChance(kLoneFactorChanceOtherLead))
                 loneVariable(f.a2, f.b2, f.A2, f.B2);
             break;
         default:
-            drawFactor(x, n, Lead::One, f.a1, f.b1, f.A1, f.B1);
+            drawLinearFactor(x, n, Lead::One, f.a1, f.b1, f.A1, f.B1);
             if (noLinearTerm && randomChance(kLoneFactorChanceUnitLead))
                 loneVariable(f.a2, f.b2, f.A2, f.B2);
             else
-                drawFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
+                drawLinearFactor(x, n, Lead::One, f.a2, f.b2, f.A2, f.B2);
             break;
         }
         const bool squaresDifference = !noLinearTerm && f.a1 == f.a2 && f.b1 == -f.b2;
@@ -161,7 +161,7 @@ bool MSolveQuadFactorGenerator::makeFactoredQuadratic(const MSolveQuadFactorFiel
     const int mode = o.commonFactorMode;
     f.k = mode == 2 || (mode == 1 && randomChance(kCommonFactorChance)) ? randomInt(2, n) : 1;
     f.K = MExpression(f.k);
-    f.product = simplified(product(product(f.K, linear(x, f.A1, f.B1)), linear(x, f.A2, f.B2)),
+    f.product = simplified(product(product(f.K, simplifiedLinear(x, f.A1, f.B1)), simplifiedLinear(x, f.A2, f.B2)),
                            o.complexity == 0 ? kSimplifyAlternative : kSimplifyStandard);
     return f.product.isValid();
 }

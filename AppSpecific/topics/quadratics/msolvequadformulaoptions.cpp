@@ -5,26 +5,25 @@
 #include "generators/dataexchange.h"
 
 #include "ui_msolvequadformulaoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 constexpr int kLargestSizeIndex = 8;
 
-// The presets' fields from the size on; the question type is not theirs.
-MSolveQuadFormulaFields preset(qint32 size, qint32 noLinearTerm, qint32 noRealSolution, qint32 onLeft,
-                               qint32 decimals, qint32 complexity, qint32 form, qint32 leadNegative)
-{
-    MSolveQuadFormulaFields f;
-    f.numberSize = size;
-    f.includeNoLinearTerm = noLinearTerm;
-    f.includeNoRealSolution = noRealSolution;
-    f.quadraticOnLeft = onLeft;
-    f.irrationalAsDecimals = decimals;
-    f.complexity = complexity;
-    f.equationForm = form;
-    f.leadingCanBeNegative = leadNegative;
-    return f;
-}
+// The presets set every field from the size on; the question type stays.
+using Fields = MSolveQuadFormulaFields;
+const MPresetRow<Fields> kPresets[] = {
+    //                                 Easy Medium Hard
+    { &Fields::numberSize,             1,   3,     3 },
+    { &Fields::includeNoLinearTerm,    0,   1,     1 },
+    { &Fields::includeNoRealSolution,  1,   1,     1 },
+    { &Fields::quadraticOnLeft,        1,   1,     0 },
+    { &Fields::irrationalAsDecimals,   1,   1,     0 },
+    { &Fields::complexity,             0,   2,     2 },
+    { &Fields::equationForm,           0,   2,     3 },
+    { &Fields::leadingCanBeNegative,   0,   0,     1 },
+};
 
 } // namespace
 
@@ -62,24 +61,17 @@ void MSolveQuadFormulaOptions::followOptions()
     m_ui->rangeLabel->setText(tr("\u00b1%1").arg(quadsolve::largestNumberOfIndex(numberSize)));
 }
 
-void MSolveQuadFormulaOptions::setPreset(const MSolveQuadFormulaFields& preset)
-{
-    const qint32 multipleChoice = useMultipleChoice;
-    static_cast<MSolveQuadFormulaFields&>(*this) = preset;
-    useMultipleChoice = multipleChoice;
-}
-
 void MSolveQuadFormulaOptions::setEasyOptions()
 {
-    setPreset(preset(1, 0, 1, 1, 1, 0, 0, 0));
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MSolveQuadFormulaOptions::setMediumOptions()
 {
-    setPreset(preset(3, 1, 1, 1, 1, 2, 2, 0));
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MSolveQuadFormulaOptions::setHardOptions()
 {
-    setPreset(preset(3, 1, 1, 0, 0, 2, 3, 1));
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

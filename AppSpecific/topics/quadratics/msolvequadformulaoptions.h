@@ -35,8 +35,5 @@ protected:
     void followOptions() override;
 
 private:
-    // In the stored order, from the size on.
-    void setPreset(const MSolveQuadFormulaFields& preset);
-
     Ui::MSolveQuadFormulaOptions* m_ui;
 };

@@ -142,8 +142,8 @@ bool oneValueBesideDoubleRoot(MSolutionSet& set, const MSolutionSet& answer)
     return false;
 }
 
-MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
-                                  const std::function<bool(MSolutionSet&)>& wrongSet)
+MQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
+                               const std::function<bool(MSolutionSet&)>& wrongSet)
 {
     const MQuadratic& q = *settings.quadratic;
     const MEquation equation =
@@ -186,12 +186,8 @@ MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttem
                                         })
         : drawnSet;
     const bool offered = offerWrongChoices(*question, answerKey, false, candidate);
-    if (!settings.sound || !offered || !drawn || budget.exhausted())
-        markRejected(body);
-    question->setQuestion(body);
     question->setTrailingSpace(settings.trailingSpace);
-    question->shuffleChoices(true);
-    return question;
+    return finishQuestion(question, body, settings.sound && offered && drawn && !budget.exhausted());
 }
 
 } // namespace quadsolve

@@ -15,7 +15,7 @@
 
 class MAttemptBudget;
 class MEquation;
-class MExpQuestion;
+class MQuestion;
 class MSolutionSet;
 
 namespace quadsolve {
@@ -118,7 +118,7 @@ MFormulaQuestion formulaQuestionFor(const Options& o, const MQuadratic& q, bool 
 // The question, its wrong choices 1 to 4 from wrongSet (false when its redraw
 // spent the budget), told from the answer and each other by their values,
 // and shuffled; it rejects itself when a draw failed or the budget is spent.
-MExpQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
-                                  const std::function<bool(MSolutionSet&)>& wrongSet);
+MQuestion* makeFormulaQuestion(const MFormulaQuestion& settings, const MAttemptBudget& budget,
+                               const std::function<bool(MSolutionSet&)>& wrongSet);
 
 } // namespace quadsolve

@@ -84,7 +84,7 @@ MAddRadicalsGenerator::~MAddRadicalsGenerator() = default;
 
 int MAddRadicalsGenerator::largestNumber(qint32 numberSize)
 {
-    return radicals::largestNumberOf(radicals::kSingleRadicalLargest, numberSize);
+    return radicals::tableLargestNumber(radicals::kSingleRadicalLargest, numberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

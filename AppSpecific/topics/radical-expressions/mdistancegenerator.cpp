@@ -104,7 +104,7 @@ MDistanceGenerator::~MDistanceGenerator() = default;
 
 int MDistanceGenerator::numberRange(qint32 numberSize)
 {
-    return radicals::largestNumberOf(kRanges, numberSize);
+    return radicals::tableLargestNumber(kRanges, numberSize);
 }
 
 void MDistanceGenerator::writeOptionTexts(const MDistanceFields& o, MSetTexts& texts)

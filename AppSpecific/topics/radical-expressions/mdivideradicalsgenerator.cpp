@@ -82,7 +82,7 @@ constexpr int kVariablesLookDraws = 30;
 
 enum Complexity { kMonomialOverMonomial, kBinomialOverMonomial, kMonomialOverBinomial, kBinomialOverBinomial };
 
-bool isZero(const MExpression& e)
+bool simplifiesToZero(const MExpression& e)
 {
     MExpression simplified(e);
     simplified.simplify(kSimplifyStandard);
@@ -102,7 +102,7 @@ MDivideRadicalsGenerator::~MDivideRadicalsGenerator() = default;
 
 int MDivideRadicalsGenerator::largestNumber(qint32 numberSize)
 {
-    return radicals::largestNumberOf(kLargestNumbers, numberSize);
+    return radicals::tableLargestNumber(kLargestNumbers, numberSize);
 }
 
 int MDivideRadicalsGenerator::exponentLimit(int largest)
@@ -303,7 +303,7 @@ bool MDivideRadicalsGenerator::makeQuotient(const MDivideRadicalsFields& o, MExp
         }
         if (budget.exhausted())
             return false;
-        if (!made || !n.isValid() || !d.isValid() || isZero(d))
+        if (!made || !n.isValid() || !d.isValid() || simplifiesToZero(d))
             continue;
         question = topicexpr::quotient(n, d);
         answer = radicals::simplifiedAnswer(question, draw.options.useAbsoluteValues != 0);
@@ -334,7 +334,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
     bool reciprocalNext = randomChance(kReciprocalChance);
     const bool sound = made && radicals::offerWrongRadicals(*question, answer, [&]() {
         if (std::exchange(reciprocalNext, false))
-            return isZero(n) ? radicals::noCandidate()
+            return simplifiesToZero(n) ? radicals::noCandidate()
                              : radicals::simplifiedAnswer(topicexpr::quotient(d, n), keepAbsolute);
         MExpression top;
         MExpression bottom;
@@ -345,7 +345,7 @@ MQuestion* MDivideRadicalsGenerator::makeQuestion(const MDivideRadicalsFields& o
             return radicals::noCandidate();
         if (randomChance(kAnswerCandidateChance))
             return otherAnswer;
-        return isZero(top) ? radicals::noCandidate()
+        return simplifiesToZero(top) ? radicals::noCandidate()
                            : radicals::simplifiedAnswer(topicexpr::quotient(bottom, top), keepAbsolute);
     }, o.useVariables != 0 ? kVariablesLookDraws : choiceforms::kSameFormDraws);
     return finishQuestion(question, body, sound && !budget.exhausted());

@@ -114,7 +114,7 @@ MMidpointGenerator::~MMidpointGenerator() = default;
 
 int MMidpointGenerator::numberRange(qint32 numberSize)
 {
-    return radicals::largestNumberOf(kRanges, numberSize);
+    return radicals::tableLargestNumber(kRanges, numberSize);
 }
 
 void MMidpointGenerator::writeOptionTexts(const MMidpointFields& o, MSetTexts& texts)

@@ -89,7 +89,7 @@ MMultiplyRadicalsGenerator::~MMultiplyRadicalsGenerator() = default;
 
 int MMultiplyRadicalsGenerator::largestNumber(qint32 numberSize)
 {
-    return radicals::largestNumberOf(kLargestNumbers, numberSize);
+    return radicals::tableLargestNumber(kLargestNumbers, numberSize);
 }
 
 void MMultiplyRadicalsGenerator::writeOptionTexts(const MMultiplyRadicalsFields& o, MSetTexts& texts)

@@ -86,7 +86,7 @@ constexpr int kBothValuesChance = 30;
 constexpr int kEmptyKey = 0x7fff0003;
 
 // An integer in [-r, r] other than -1, 0 and 1 (r is at least 3).
-int drawFactor(int r)
+int drawNonUnitFactor(int r)
 {
     const int magnitude = randomInt(2, r);
     return randomChance(chance::kHalf) ? magnitude : -magnitude;
@@ -110,7 +110,7 @@ bool integerValue(const MExpression& e, qint64& value)
 
 // The distinct values of a set, sorted, as one key; false when one has no
 // integer value.
-bool keyOf(const MSolutionSet& set, int& key)
+bool integerSetKey(const MSolutionSet& set, int& key)
 {
     if (set.count() == 0) {
         key = kEmptyKey;
@@ -163,7 +163,7 @@ MRadicalEquationGenerator::~MRadicalEquationGenerator() = default;
 
 int MRadicalEquationGenerator::numberRange(qint32 numberSize)
 {
-    return radicals::largestNumberOf(kRanges, numberSize);
+    return radicals::tableLargestNumber(kRanges, numberSize);
 }
 
 // --- the equations ---------------------------------------------------------------------
@@ -211,7 +211,7 @@ bool MRadicalEquationGenerator::buildSingleRadical(MRadicalEquationDraw& draw, M
             left = plusNumber(root, l);
         right = MExpression(d + l);
     } else {
-        l = drawFactor(r);
+        l = drawNonUnitFactor(r);
         left = product(MExpression(l), root);
         right = MExpression(d * l);
     }
@@ -439,12 +439,12 @@ MQuestion* MRadicalEquationGenerator::makeQuestion(const MRadicalEquationFields&
         } else {
             set.addSolution(randomChance(chance::kHalf) ? draw.firstValue : draw.secondValue, 1);
         }
-        if (!keyOf(set, key))
+        if (!integerSetKey(set, key))
             key = kEmptyKey;
         return MMathObject(set);
     };
     int answerKey = 0;
-    sound = sound && keyOf(answer, answerKey) && offerWrongChoices(*question, answerKey, false, candidate);
+    sound = sound && integerSetKey(answer, answerKey) && offerWrongChoices(*question, answerKey, false, candidate);
     return finishQuestion(question, body, sound);
 }
 

@@ -56,7 +56,7 @@ MSimplifyRadicalGenerator::~MSimplifyRadicalGenerator() = default;
 
 int MSimplifyRadicalGenerator::largestNumber(qint32 numberSize)
 {
-    return radicals::largestNumberOf(radicals::kSingleRadicalLargest, numberSize);
+    return radicals::tableLargestNumber(radicals::kSingleRadicalLargest, numberSize);
 }
 
 void MSimplifyRadicalGenerator::writeOptionTexts(const MSimplifyRadicalFields& o, MSetTexts& texts)

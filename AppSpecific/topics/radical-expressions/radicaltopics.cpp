@@ -10,6 +10,7 @@
 #include "util/mrandom.h"
 
 #include "topicsupport/sizetable.h"
+#include "topicsupport/topicvalues.h"
 
 #include <QList>
 
@@ -33,19 +34,9 @@ constexpr double kSampleStart[2] = { 1.37, 2.11 };
 constexpr double kSampleStep[2] = { 0.173, 0.291 };
 constexpr double kRelativeTolerance = 1e-9;
 
-bool valueAt(const MExpression& e, int sample, double& value)
-{
-    MExpression at(e);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (at.hasVariable(letter))
-            at.substituteVariable(letter, MExpression(kSampleStart[sample] + kSampleStep[sample] * (letter - 'a')), 0);
-    }
-    return at.evaluate(&value) && std::isfinite(value);
-}
-
 } // namespace
 
-int largestNumberOf(const int (&table)[kSizeCount], qint32 index)
+int tableLargestNumber(const int (&table)[kSizeCount], qint32 index)
 {
     return sizeTableEntry(table, index, kSizeFallback);
 }
@@ -83,7 +74,8 @@ bool sameForPositiveValues(const MExpression& a, const MExpression& b)
     for (int sample = 0; sample < 2; ++sample) {
         double x = 0;
         double y = 0;
-        if (!valueAt(a, sample, x) || !valueAt(b, sample, y))
+        if (!topicvalue::valueWithLetters(a, kSampleStart[sample], kSampleStep[sample], x)
+            || !topicvalue::valueWithLetters(b, kSampleStart[sample], kSampleStep[sample], y))
             return false;
         if (std::fabs(x - y) > kRelativeTolerance * std::max({ 1.0, std::fabs(x), std::fabs(y) }))
             return false;

@@ -31,7 +31,7 @@ extern const char kSimplifyDirections[];
 extern const char kAbsoluteDirections[];
 
 // The table's entry for the index, kSizeFallback outside 0 ... 10.
-int largestNumberOf(const int (&table)[kSizeCount], qint32 index);
+int tableLargestNumber(const int (&table)[kSizeCount], qint32 index);
 
 // An invalid expression: a candidate that is not to be offered, or a part
 // that could not be drawn (a question holding one rejects itself).

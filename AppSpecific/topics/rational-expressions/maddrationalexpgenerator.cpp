@@ -68,18 +68,15 @@ int terms(const MExpression& e)
     return e.countTerms();
 }
 
-bool hasLetter(const MExpression& e)
-{
-    return e.countVariables(false, false) > 0;
-}
+using rational::hasLetter;
 
 // One question's draw from the options: its letters, fractions and
 // operation, which the wrong choices change in place.
-class RationalSumDraw
+class RationalSumDraw : public rational::MSizedDraw<MAddRationalExpFields, rational::sumLargestNumber>
 {
 public:
     explicit RationalSumDraw(const MAddRationalExpFields& options)
-        : o(options)
+        : MSizedDraw(options)
     {
     }
 
@@ -89,7 +86,6 @@ public:
     MExpression wrongCandidate(MAttemptBudget& budget);
 
 private:
-    int largestNumber() const { return rational::sumLargestNumber(o.numberSize); }
     MExpression makeLinearFactor(int* leadReport, int* constantReport, bool withLeadingCoefficient) const;
     MExpression makeSmallMonomial(int* report) const;
     MExpression makeLargeMonomial(int* report) const;
@@ -99,7 +95,6 @@ private:
     MExpression makeNumerator(const MExpression& otherDenominator, int* report) const;
     void finishSum(MExpression& e) const;
 
-    const MAddRationalExpFields& o;
     MExpression variable1{ 1 };
     MExpression variable2{ 1 };
     MExpression denominator1{ 1 };

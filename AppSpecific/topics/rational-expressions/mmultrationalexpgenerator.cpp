@@ -74,10 +74,7 @@ int fullSlots(const Slots& s)
     return full;
 }
 
-bool hasLetter(const MExpression& e)
-{
-    return e.countVariables(false, false) > 0;
-}
+using rational::hasLetter;
 
 // The first slot of the pair when only it qualifies, the second when the
 // first does not, either one when both do.
@@ -107,11 +104,11 @@ constexpr int kL1 = MMultRationalExpGenerator::kL1;
 constexpr int kL2 = MMultRationalExpGenerator::kL2;
 
 // The pieces of one question's product, drawn from the options.
-class ProductDraw
+class ProductDraw : public rational::MSizedDraw<MMultRationalExpFields, rational::productLargestNumber>
 {
 public:
     explicit ProductDraw(const MMultRationalExpFields& options)
-        : o(options)
+        : MSizedDraw(options)
     {
     }
 
@@ -122,14 +119,11 @@ public:
                             MAttemptBudget& budget) const;
 
 private:
-    int largestNumber() const { return rational::productLargestNumber(o.numberSize); }
     void addCommonMonomial(const MExpression& x, Slots& held) const;
     void addCommonBinomial(const MExpression& x, Slots& held) const;
     bool makeMonomialFactors(bool divide, const MExpression& x, Slots& held, MAttemptBudget& budget) const;
     MExpression monomial(const MExpression& x, int maxFactors) const;
     MExpression randomPiece(const MExpression& x) const;
-
-    const MMultRationalExpFields& o;
 };
 
 } // namespace

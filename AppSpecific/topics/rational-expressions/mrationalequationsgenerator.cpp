@@ -74,10 +74,7 @@ MExpression powerOf(const MExpression& v, int k)
     return e;
 }
 
-int degreeOf(const MExpression& e)
-{
-    return e.getDegree(false, false);
-}
+using rational::degreeOf;
 
 MExpression standard(MExpression e)
 {
@@ -99,11 +96,11 @@ bool isQuotient(const MExpression& e)
 
 // One question's equation, drawn from the options: its letter, the common
 // denominator's factors and the three fractions.
-class EquationDraw
+class EquationDraw : public rational::MSizedDraw<MRationalEquationsFields, rational::sumLargestNumber>
 {
 public:
     explicit EquationDraw(const MRationalEquationsFields& options)
-        : o(options)
+        : MSizedDraw(options)
     {
     }
 
@@ -127,14 +124,11 @@ public:
     MExpression multiplier3{ 1 };
 
 private:
-    int largestNumber() const { return rational::sumLargestNumber(o.numberSize); }
     MExpression linearFactor(int onePercent, int* leadReport, int* constantReport) const;
     void makeCommonDenominator(int* s);
     void makeFraction(int budget, MExpression& numerator, MExpression& multiplier, int* s) const;
     // False when the redraws spent the budget.
     bool makeFractions(int* s, MAttemptBudget& budget);
-
-    const MRationalEquationsFields& o;
 };
 
 } // namespace

@@ -62,17 +62,14 @@ const char kNoExcludedValues[] = "No excluded values.";
 const char* const kDirections[] = { "Simplify each expression.", "State the excluded values for each.",
                                     "Simplify each and state the excluded values." };
 
-int degreeOf(const MExpression& e)
-{
-    return e.getDegree(false, false);
-}
+using rational::degreeOf;
 
 void multiplyBy(MExpression& target, const MExpression& factor)
 {
     target.multiplyInPlace(factor);
 }
 
-void negate(MExpression& target)
+void multiplyByMinusOne(MExpression& target)
 {
     target.multiplyInPlace(MExpression(-1));
 }
@@ -95,11 +92,11 @@ void intoStandardOrder(MExpression& e)
 }
 
 // The pieces of one question, drawn from the options.
-class SimplifyDraw
+class SimplifyDraw : public rational::MSizedDraw<MSimplifyRationalExpFields, rational::productLargestNumber>
 {
 public:
     explicit SimplifyDraw(const MSimplifyRationalExpFields& options)
-        : o(options)
+        : MSizedDraw(options)
     {
     }
 
@@ -125,11 +122,6 @@ public:
     bool unsimplifiableCase() const;
     // The opposite rule on the side that gets -1 when it applies.
     bool oppositeApplies(int commonConstant) const;
-
-private:
-    int largestNumber() const { return rational::productLargestNumber(o.numberSize); }
-
-    const MSimplifyRationalExpFields& o;
 };
 
 } // namespace
@@ -273,7 +265,7 @@ bool SimplifyDraw::makeOneSideFactorable(const MExpression& x, MExpression& n, M
     multiplyBy(n, g);
     multiplyBy(d, g);
     if (oppositeApplies(b))
-        negate(numeratorAlone ? n : d);
+        multiplyByMinusOne(numeratorAlone ? n : d);
     return true;
 }
 
@@ -301,7 +293,7 @@ bool SimplifyDraw::makeBothSidesFactorable(const MExpression& x, MExpression& n,
     multiplyBy(n, g);
     multiplyBy(d, g);
     if (!monomialCommon && oppositeApplies(b))
-        negate(randomChance(chance::kHalf) ? n : d);
+        multiplyByMinusOne(randomChance(chance::kHalf) ? n : d);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/topicquestions.h"
+#include "topicsupport/topicvalues.h"
 
 #include "questions/mexpquestion.h"
 #include "generators/dataexchange.h"
@@ -31,17 +32,8 @@ constexpr double kSamples[] = { 1.3719, -2.2871, 3.6133, -0.5417, 7.1029, 0.2293
 constexpr int kLeastSharedSamples = 2;
 constexpr double kRelativeTolerance = 1e-11;
 constexpr int kSignatureTerms = 3;
-
-bool valueAt(const MExpression& e, double x, double& value)
-{
-    // Each letter its own value, so that two-letter expressions compare too.
-    MExpression at(e);
-    for (char letter = 'a'; letter <= 'z'; ++letter) {
-        if (at.hasVariable(letter))
-            at.substituteVariable(letter, MExpression(x + 0.1377 * (letter - 'a')), 0);
-    }
-    return at.evaluate(&value) && std::isfinite(value);
-}
+// Each letter its own value, so that two-letter expressions compare too.
+constexpr double kLetterStep = 0.1377;
 
 bool close(double a, double b)
 {
@@ -110,6 +102,16 @@ int sumLargestNumber(qint32 index)
     return index >= 0 && index < kSumSizeCount ? kSumLargest[index] : kSizeFallback;
 }
 
+int degreeOf(const MExpression& e)
+{
+    return e.getDegree(false, false);
+}
+
+bool hasLetter(const MExpression& e)
+{
+    return e.countVariables(false, false) > 0;
+}
+
 void coefficientSignature(const MExpression& first, const MExpression& second, int out[6])
 {
     const MExpression* sides[2] = { &first, &second };
@@ -135,8 +137,8 @@ bool sameValue(const MExpression& a, const MExpression& b)
     for (double x : kSamples) {
         double u = 0;
         double v = 0;
-        const bool hasU = valueAt(a, x, u);
-        const bool hasV = valueAt(b, x, v);
+        const bool hasU = topicvalue::valueWithLetters(a, x, kLetterStep, u);
+        const bool hasV = topicvalue::valueWithLetters(b, x, kLetterStep, v);
         if (hasU != hasV)
             continue;
         if (!hasU)

@@ -34,6 +34,28 @@ constexpr int kSumSizeCount = 11;
 int productLargestNumber(qint32 index);
 int sumLargestNumber(qint32 index);
 
+// The base of a question's draw: the topic's options it reads, and the
+// largest number their size allows by the table of the topic's kind
+// (productLargestNumber or sumLargestNumber).
+template <class Fields, int (*kLargestNumber)(qint32)>
+class MSizedDraw
+{
+protected:
+    explicit MSizedDraw(const Fields& options)
+        : o(options)
+    {
+    }
+
+    int largestNumber() const { return kLargestNumber(o.numberSize); }
+
+    const Fields& o;
+};
+
+// The degree of e in all its letters together.
+int degreeOf(const MExpression& e);
+// Whether e holds a letter.
+bool hasLetter(const MExpression& e);
+
 // Whether a polynomial in standard form, sorted with a positive lead where
 // one can lead, still leads with a negative term ("-a² + 4a - 3", where an
 // opposite factor was multiplied out with another factor).

@@ -25,6 +25,7 @@
 #include "mapplyingstatmodelsgenerator.h"
 
 #include "mapplyingstatmodelsoptions.h"
+#include "statisticstext.h"
 
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topictitle.h"
@@ -92,10 +93,7 @@ const char kTitleStart[] = "Stats Models: ";
 const char* const kPrompts[] = { "What does the slope of the line represent?",
                                  "What does the y-intercept of this function represent?" };
 
-MMathList textLine(const CString& text)
-{
-    return MMathList(MMathObject(text));
-}
+using statisticstext::textLine;
 
 MMathList wrapped(const MMathList& list, int width)
 {
@@ -123,7 +121,7 @@ QList<double> sortedValues(QList<double> xs)
     return xs;
 }
 
-bool sameValues(const QList<double>& a, const QList<double>& b)
+bool sameValuesInAnyOrder(const QList<double>& a, const QList<double>& b)
 {
     if (a.size() != b.size())
         return false;
@@ -388,7 +386,7 @@ bool MApplyingStatModelsGenerator::fillSolutionPool(Making& m, int size)
             || !std::all_of(copy.begin(), copy.end(), [&m](double x) { return m.dataSet.admitsInverseAnswer(x); }))
             continue;
         const bool known = std::any_of(m.findXChoices.begin(), m.findXChoices.end(),
-                                       [&copy](const QList<double>& xs) { return sameValues(xs, copy); });
+                                       [&copy](const QList<double>& xs) { return sameValuesInAnyOrder(xs, copy); });
         if (!known)
             m.findXChoices << copy;
     }

@@ -3,34 +3,25 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mapplyingstatmodelsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    bool linear, quadratic, exponential;
-    bool provideData, provideScatterPlot;
-    bool explainSlope, explainYIntercept, interpolate, extrapolate, approximateXGivenY;
+using Fields = MApplyingStatModelsFields;
+const MPresetRow<Fields, bool> kPresets[] = {
+    //                                 Easy   Medium Hard
+    { &Fields::linear,                 true,  true,  false },
+    { &Fields::quadratic,              false, true,  true },
+    { &Fields::exponential,            false, true,  true },
+    { &Fields::provideData,            true,  true,  false },
+    { &Fields::provideScatterPlot,     true,  true,  false },
+    { &Fields::explainSlope,           false, false, false },
+    { &Fields::explainYIntercept,      true,  true,  false },
+    { &Fields::interpolate,            false, true,  false },
+    { &Fields::extrapolate,            false, false, true },
+    { &Fields::approximateXGivenY,     false, false, true },
 };
-
-constexpr Preset kEasy = { true, false, false, true, true, false, true, false, false, false };
-constexpr Preset kMedium = { true, true, true, true, true, false, true, true, false, false };
-constexpr Preset kHard = { false, true, true, false, false, false, false, false, true, true };
-
-void setPresetFields(MApplyingStatModelsFields& f, const Preset& p)
-{
-    f.linear = p.linear;
-    f.quadratic = p.quadratic;
-    f.exponential = p.exponential;
-    f.provideData = p.provideData;
-    f.provideScatterPlot = p.provideScatterPlot;
-    f.explainSlope = p.explainSlope;
-    f.explainYIntercept = p.explainYIntercept;
-    f.interpolate = p.interpolate;
-    f.extrapolate = p.extrapolate;
-    f.approximateXGivenY = p.approximateXGivenY;
-}
 
 } // namespace
 
@@ -94,15 +85,15 @@ void MApplyingStatModelsOptions::followOptions()
 
 void MApplyingStatModelsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kEasy);
 }
 
 void MApplyingStatModelsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kMedium);
 }
 
 void MApplyingStatModelsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresets, MPresetLevel::kHard);
 }

@@ -21,6 +21,7 @@
 #include "mscatterplotsgenerator.h"
 
 #include "mscatterplotsoptions.h"
+#include "statisticstext.h"
 
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topictitle.h"
@@ -92,10 +93,7 @@ const char kDotsName[] = "Dots";
 const char kTitleStart[] = "Scatter Plots: ";
 const char kFitSentence[] = "Find the slope-intercept form of the equation of the line that best fits the data";
 
-MMathList textLine(const char* text)
-{
-    return MMathList(MMathObject(CString(text)));
-}
+using statisticstext::textLine;
 
 // Lower-cases the letters A to Z only: "r²" keeps its bytes.
 CString asciiLower(const CString& text)

@@ -3,37 +3,26 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mscatterplotsoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
 // The presets' values; the question type stays.
-struct Preset
-{
-    bool construct;
-    bool describeCorrelation;
-    bool stateModelType;
-    bool fitLine;
-    bool findRSquared;
-    qint32 size;
-    bool provideGraph;
-    bool sortData;
+using Fields = MScatterPlotsFields;
+const MPresetRow<Fields, bool> kPresetChecks[] = {
+    //                                 Easy   Medium Hard
+    { &Fields::construct,              false, true,  true },
+    { &Fields::describeCorrelation,    true,  true,  false },
+    { &Fields::stateModelType,         false, true,  false },
+    { &Fields::fitLine,                false, false, true },
+    { &Fields::findRSquared,           false, false, true },
+    { &Fields::provideGraph,           false, true,  true },
+    { &Fields::sortData,               false, true,  false },
 };
-
-constexpr Preset kEasy = { false, true, false, false, false, 0, false, false };
-constexpr Preset kMedium = { true, true, true, false, false, 1, true, true };
-constexpr Preset kHard = { true, false, false, true, true, 2, true, false };
-
-void setPresetFields(MScatterPlotsFields& f, const Preset& p)
-{
-    f.construct = p.construct;
-    f.describeCorrelation = p.describeCorrelation;
-    f.stateModelType = p.stateModelType;
-    f.fitLine = p.fitLine;
-    f.findRSquared = p.findRSquared;
-    f.m_nDataSize = p.size;
-    f.provideGraph = p.provideGraph;
-    f.sortData = p.sortData;
-}
+const MPresetRow<Fields> kPresetSizes[] = {
+    //                                 Easy   Medium Hard
+    { &Fields::m_nDataSize,            0,     1,     2 },
+};
 
 } // namespace
 
@@ -90,15 +79,18 @@ void MScatterPlotsOptions::followOptions()
 
 void MScatterPlotsOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kEasy);
+    setPresetFields<Fields>(*this, kPresetSizes, MPresetLevel::kEasy);
 }
 
 void MScatterPlotsOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kMedium);
+    setPresetFields<Fields>(*this, kPresetSizes, MPresetLevel::kMedium);
 }
 
 void MScatterPlotsOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kHard);
+    setPresetFields<Fields>(*this, kPresetSizes, MPresetLevel::kHard);
 }

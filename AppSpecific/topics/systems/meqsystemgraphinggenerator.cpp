@@ -67,7 +67,7 @@ const char* const kDescriptions[] = { "Solving Systems of Equations, Graphing/St
                                       "Solving Systems of Equations, Graphing/Slope-Intercept Form",
                                       "Solving Systems of Equations, Graphing/Any Form" };
 
-MEquation writeInForm(const MLinearEquation& line, int form)
+MEquation inFormOrStandard(const MLinearEquation& line, int form)
 {
     switch (form) {
     case 1:
@@ -150,8 +150,8 @@ MQuestion* MEqSystemGraphingGenerator::makeQuestion(const MEqSystemGraphingField
                                       sameLineChance, kAxisLineChance, kPointsOnYAxis, range, kMinimumAngle);
     system.x0 = integerOf(solution.first());
     system.y0 = integerOf(solution.second());
-    system.shown1 = writeInForm(system.line1, form);
-    system.shown2 = writeInForm(system.line2, form);
+    system.shown1 = inFormOrStandard(system.line1, form);
+    system.shown2 = inFormOrStandard(system.line2, form);
     system.specialCases = o->p_bIncludeSpecialCases != 0;
     system.linesInEitherOrder = true;
 

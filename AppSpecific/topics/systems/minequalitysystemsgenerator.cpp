@@ -72,7 +72,7 @@ DrawnSystem drawnSystem(const MLinearInequality& first, const MLinearInequality&
              second.a(), second.b(), second.c(), second.relation() };
 }
 
-MMathObject choiceGraph(int range, const MLinearInequality& first, const MLinearInequality& second)
+MMathObject systemChoiceGraph(int range, const MLinearInequality& first, const MLinearInequality& second)
 {
     MGeometryGraph graph = MInequalitySystemsGenerator::makePlane(range, kChoiceGraph);
     MInequalitySystemsGenerator::plotSystem(graph, first, second, kBlue, kGrey);
@@ -188,7 +188,7 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion(const MInequalitySystemsFie
         plotSystem(grid, first, second, kRed, kRed);
         question->setAnswerShape(grid);
     }
-    question->setChoiceObject(0, choiceGraph(range, first, second), true);
+    question->setChoiceObject(0, systemChoiceGraph(range, first, second), true);
     // A system already on a choice would draw that choice again: it is
     // refused before its graph is drawn.
     std::vector<DrawnSystem> drawn{ drawnSystem(first, second) };
@@ -208,7 +208,7 @@ MQuestion* MInequalitySystemsGenerator::makeQuestion(const MInequalitySystemsFie
             }
             if (!sound || std::find(drawn.begin(), drawn.end(), drawnSystem(first, second)) != drawn.end())
                 continue;
-            placed = question->setChoiceObject(index, choiceGraph(range, first, second), false);
+            placed = question->setChoiceObject(index, systemChoiceGraph(range, first, second), false);
             if (placed)
                 drawn.push_back(drawnSystem(first, second));
         }

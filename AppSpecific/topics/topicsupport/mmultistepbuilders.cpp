@@ -53,14 +53,9 @@ int truncatedSize(const MExpression& e)
     return std::abs(truncToInt(std::trunc(v)));
 }
 
+using topicexpr::builtSum;
 using topicexpr::simplified;
-
-MExpression valueAt(const MExpression& e, const MExpression& t)
-{
-    MExpression result;
-    e.substituteSingleVariable(result, t);
-    return simplified(result);
-}
+using topicexpr::simplifiedAt;
 
 MExpression difference(const MExpression& a, const MExpression& b)
 {
@@ -68,15 +63,6 @@ MExpression difference(const MExpression& a, const MExpression& b)
     a.buildDifference(d, b);
     d.simplify(kSimplifyStandard);
     return d;
-}
-
-MExpression sumOf(const MExpression& a, const MExpression& b)
-{
-    MExpression* s = a.buildSum(b);
-    MExpression result;
-    result.moveFrom(*s);
-    delete s;
-    return result;
 }
 
 // w x with w's numeric fraction as the coefficient.
@@ -92,7 +78,7 @@ MExpression multipleOf(const MExpression& x, const MExpression& w)
 void addConstantSide(MExpression& right, const MExpression& e)
 {
     if (!e.isEquivalentTo(MExpression(0)))
-        right = randomChance(kConstantFirstChance) ? sumOf(e, right) : sumOf(right, e);
+        right = randomChance(kConstantFirstChance) ? builtSum(e, right) : builtSum(right, e);
     right.simplify(kSimplifyTidyTerms);
 }
 
@@ -131,7 +117,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
             bool found = false;
             while (!found && budget.spend()) {
                 const MExpression t = randomNumber(-n, n, kind);
-                const MExpression g = valueAt(left, t);
+                const MExpression g = simplifiedAt(left, t);
                 for (int attempt = 0; attempt < kRightTries && !found; ++attempt) {
                     int drawn[4] = {};
                     if (randomChance(kMultipleRightChance)) {
@@ -140,7 +126,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
                     } else {
                         right = randomTwoPartSum(x, n, kind, drawn, true);
                     }
-                    const MExpression e = difference(g, valueAt(right, t));
+                    const MExpression e = difference(g, simplifiedAt(right, t));
                     if (truncatedSize(e) > 2 * n)
                         continue;
                     addConstantSide(right, e);
@@ -157,7 +143,7 @@ bool makeSidesNoDistribution(const MExpression& x, int n, int kind, bool bothSid
             bool found = false;
             while (!found && budget.spend()) {
                 const MExpression t = randomNumberWithValue(-n, n, kind, &signature[4]);
-                right = valueAt(left, t);
+                right = simplifiedAt(left, t);
                 found = truncatedSize(right) <= 3 * n;
             }
             if (!found)
@@ -199,15 +185,15 @@ bool makeSidesDistributeOnce(const MExpression& x, int n, int kind, bool bothSid
             const MExpression t = randomNumber(-n, n, kind);
             if (!bothSides) {
                 // Larger than ten times the largest number, as the topic insists.
-                right = valueAt(left, t);
+                right = simplifiedAt(left, t);
                 found = truncatedSize(right) > 10 * n;
                 continue;
             }
-            const MExpression g = valueAt(left, t);
+            const MExpression g = simplifiedAt(left, t);
             for (int attempt = 0; attempt < kRightTries && !found; ++attempt) {
                 const MExpression w = randomNumberWithValue(-n, n, kind, &signature[4], true);
                 right = multipleOf(x, w);
-                const MExpression e = difference(g, valueAt(right, t));
+                const MExpression e = difference(g, simplifiedAt(right, t));
                 if (truncatedSize(e) > 5 * n)
                     continue;
                 addConstantSide(right, e);
@@ -241,7 +227,7 @@ bool makeSidesDistributeTwice(const MExpression& x, int n, int kind, bool bothSi
             left = randomDistributiveExpression(x, 3, n, signature, kind, MFactorOptions().inFront());
             bool found = false;
             for (int draws = 0; !found && draws < kTwiceSolutionDraws && budget.spend(); ++draws) {
-                right = valueAt(left, randomNumber(-n, n, kind));
+                right = simplifiedAt(left, randomNumber(-n, n, kind));
                 found = truncatedSize(right) <= 10 * n;
             }
             if (!found)

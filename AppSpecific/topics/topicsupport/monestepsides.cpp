@@ -35,7 +35,7 @@ constexpr int kReversedSubtractionChance = 40;
 
 using topicexpr::simplified;
 
-void negate(MExpression& a, int& aValue)
+void negateWithValue(MExpression& a, int& aValue)
 {
     a = simplified(a.buildNegation());
     aValue = -aValue;
@@ -98,7 +98,7 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
             left = MExpression(kExpressionSum, a, x);
         } else {
             if (aValue < 0 && !o.addNeg)
-                negate(a, aValue);
+                negateWithValue(a, aValue);
             left = MExpression(kExpressionSum, x, MExpression(kExpressionProduct, MExpression(1), a));
             showUnitFactorsBare(left);
             if (o.negInParen)
@@ -114,7 +114,7 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
             a.buildDifference(r, b);
         } else {
             if (aValue < 0 && !o.subNeg)
-                negate(a, aValue);
+                negateWithValue(a, aValue);
             x.buildDifference(left, a);
             showUnitFactorsBare(left);
             // On the constant alone: parentheses on the -1 factor would show it.
@@ -143,7 +143,7 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
     default: {
         // The divisor is positive unless it is a negative fraction.
         if (aValue < 0 && !a.isSignedNumericFraction())
-            negate(a, aValue);
+            negateWithValue(a, aValue);
         if (kind == kRandomDecimal) {
             // One-place numbers whose product is the solution, never both whole.
             MExpression q;

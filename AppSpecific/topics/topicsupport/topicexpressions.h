@@ -59,6 +59,45 @@ inline MExpression taken(MExpression* built)
     return result;
 }
 
+// The engine builders' a + b, a·b, a/b and a^exponent (buildSum and its
+// kin: new nodes over copies, with the builders' status), as values.
+inline MExpression builtSum(const MExpression& a, const MExpression& b)
+{
+    return taken(a.buildSum(b));
+}
+
+inline MExpression builtProduct(const MExpression& a, const MExpression& b)
+{
+    return taken(a.buildProduct(b));
+}
+
+inline MExpression builtQuotient(const MExpression& a, const MExpression& b)
+{
+    return taken(a.buildQuotient(b));
+}
+
+inline MExpression builtPower(const MExpression& a, int exponent)
+{
+    return taken(a.buildPower(MExpression(exponent)));
+}
+
+// e with the letter replaced by value, simplified.
+inline MExpression simplifiedAt(const MExpression& e, char letter, const MExpression& value)
+{
+    MExpression result = e;
+    result.substituteVariable(letter, value, 0);
+    result.simplify(kSimplifyStandard);
+    return result;
+}
+
+// e with its one variable replaced by value, simplified.
+inline MExpression simplifiedAt(const MExpression& e, const MExpression& value)
+{
+    MExpression result;
+    e.substituteSingleVariable(result, value);
+    return simplified(result);
+}
+
 // An expression that makes the question holding it reject itself.
 inline MExpression invalidExpression()
 {

@@ -39,4 +39,17 @@ inline bool approx(double a, double b)
     return isApproxEqual(a, b, kApproxFactor);
 }
 
+// The value of e with each letter its own number, first + step · (its place
+// after 'a'), so that expressions in several letters compare too; false when
+// it has no finite value there.
+inline bool valueWithLetters(const MExpression& e, double first, double step, double& value)
+{
+    MExpression at(e);
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (at.hasVariable(letter))
+            at.substituteVariable(letter, MExpression(first + step * (letter - 'a')), 0);
+    }
+    return at.evaluate(&value) && std::isfinite(value);
+}
+
 } // namespace topicvalue
