@@ -27,7 +27,7 @@ CEILINGS = {
     "bare simplifier modes": 0,
     "bare chances": 0,
     "bare-flag runs": 4,
-    "helpers written twice": 2,
+    "helpers written twice": 1,
 }
 
 MODE_NUMBERS = r"(?:60[0-7]|610|64[0-7]|67[0-2]|700|710)"

@@ -16,6 +16,7 @@
 
 #include "mgraphabsgenerator.h"
 
+#include "linearplanes.h"
 #include "mgraphabsoptions.h"
 
 #include "topicsupport/topicexpressions.h"
@@ -65,14 +66,6 @@ const char kDirections[] = "Graph each equation.";
 const char kDescription[] = "Graphing Absolute Value Equations";
 const char kInstruction[] = "Graph: ";
 
-MGeometryGraph plane(double side)
-{
-    MGeometryGraph graph;
-    graph.setRangeAndSize(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, side, side);
-    graph.buildAxesAndGrid(MAxesOptions());
-    return graph;
-}
-
 void plotCurve(MGeometryGraph& graph, const MExpression& f, int colour)
 {
     graph.plotFunction(&f, colour, kBlue, MCurveOptions().step(kPlotStep));
@@ -80,7 +73,7 @@ void plotCurve(MGeometryGraph& graph, const MExpression& f, int colour)
 
 MGeometryGraph curveChoiceGraph(const MExpression& f)
 {
-    MGeometryGraph graph = plane(kChoiceSide);
+    MGeometryGraph graph = linearplane::squarePlane(kPlaneRange, kChoiceSide);
     plotCurve(graph, f, kBlue);
     return graph;
 }
@@ -162,7 +155,7 @@ MQuestion* MGraphAbsGenerator::makeQuestion(const MGraphAbsFields& o) const
     question->setSignature(kSignatureCode, s[0], s[1], s[2], s[3], s[4], s[5]);
     question->setInstruction(CString(kInstruction), true);
     if (o.m_bProvideGraph == 1) {
-        MGeometryGraph work = plane(kWorkSide);
+        MGeometryGraph work = linearplane::squarePlane(kPlaneRange, kWorkSide);
         question->setWorkShape(work);
         // The overlay holds the curve alone, drawn over the blank plane.
         work.deleteAllElements();

@@ -15,6 +15,7 @@
 
 #include "mgraphlinearinequalitygenerator.h"
 
+#include "linearplanes.h"
 #include "mgraphlinearinequalityoptions.h"
 
 #include "topicsupport/topicexpressions.h"
@@ -57,14 +58,6 @@ const char* const kDescriptions[] = { "Graphing Linear Inequalities Using Standa
                                       "Graphing Linear Inequalities Using Slope-Intercept Form" };
 const char kInstruction[] = "Graph: ";
 
-MGeometryGraph plane(double side)
-{
-    MGeometryGraph graph;
-    graph.setRangeAndSize(-kPlaneRange, kPlaneRange, -kPlaneRange, kPlaneRange, side, side);
-    graph.buildAxesAndGrid(MAxesOptions());
-    return graph;
-}
-
 void plotHalfPlane(MGeometryGraph& graph, const MLinearInequality& inequality, int boundary, int shading)
 {
     const MInequality shown = inequality.toSlopeInterceptInequality();
@@ -73,7 +66,7 @@ void plotHalfPlane(MGeometryGraph& graph, const MLinearInequality& inequality, i
 
 MGeometryGraph halfPlaneChoiceGraph(const MLinearInequality& inequality)
 {
-    MGeometryGraph graph = plane(kChoiceSide);
+    MGeometryGraph graph = linearplane::squarePlane(kPlaneRange, kChoiceSide);
     plotHalfPlane(graph, inequality, kBlue, kGrey);
     return graph;
 }
@@ -117,7 +110,7 @@ MQuestion* MGraphLinearInequalityGenerator::makeQuestion(const MGraphLinearInequ
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
     if (o.m_bProvideGraph) {
-        MGeometryGraph work = plane(kWorkSide);
+        MGeometryGraph work = linearplane::squarePlane(kPlaneRange, kWorkSide);
         question->setWorkShape(work);
         // The overlay holds the half-plane alone, drawn over the blank plane.
         work.deleteAllElements();
