@@ -7,6 +7,14 @@
 // bytes, its measured extent, the scale and the process-wide drawing
 // switches. Lists that hold figures or graphs are always painted, since
 // their drawing reads more than their stored bytes.
+//
+// A long list costs no more than the raster engine can paint: it paints no
+// pixel at or past 32767 in either direction (it clips its device there), so
+// the image stops there and the blank rows and columns beyond are counted
+// instead of scanned. A wide image is painted in strips, each clipped to its
+// own columns with the list where it always is: one antialiased shape as
+// wide as a long text run costs the engine time that grows with the square
+// of its width, and clipping leaves every pixel inside a strip as it was.
 
 #include "mmathlist.h"
 #include "mmathlist_ink.h"
@@ -26,6 +34,9 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRect>
+
+#include <limits>
 
 namespace {
 
@@ -43,21 +54,70 @@ constexpr int kInkBorder = 50;
 // Past this many entries a thread's cache starts afresh: the keys are a few
 // hundred bytes, and a long run meets far fewer distinct texts than this.
 constexpr int kInkCacheCapacity = 4096;
+// The raster engine's largest device, each way.
+constexpr int kRasterLimit = 32767;
+// Images up to this wide are painted whole; wider ones in strips this wide.
+constexpr int kWholeImageWidth = 8192;
+constexpr int kInkStripWidth = 1024;
+
+thread_local MInkWork t_inkWork;
+
+int boundedToInt(qint64 value)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+}
+
+void drawForInk(MMathList& list, QPainter& painter, const MTextExtent& e)
+{
+    MIntPoint origin(kInkBorder, -e.ascent() - kInkBorder);
+    list.draw(&painter, origin, 0);
+}
 
 InkMargins paintedInkMargins(MMathList& list, const MTextExtent& e, double scale)
 {
-    QImage image(e.width() + 2 * kInkBorder, e.height() + 2 * kInkBorder, QImage::Format_RGB32);
+    const qint64 fullWidth = qint64(e.width()) + 2 * kInkBorder;
+    const qint64 fullHeight = qint64(e.height()) + 2 * kInkBorder;
+    const int width = int(qBound<qint64>(0, fullWidth, kRasterLimit));
+    const int height = int(qBound<qint64>(0, fullHeight, kRasterLimit));
+    QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
+    ++t_inkWork.paintings;
+    t_inkWork.pixels += qint64(width) * height;
     {
         QPainter painter(&image);
         setUpTwipsPainter(&painter, 0, scale);
         const QRect viewport = painter.viewport();
         painter.setWindow(0, 0, viewport.width(), -viewport.height() - 2);
-        MIntPoint origin(kInkBorder, -e.ascent() - kInkBorder);
-        list.draw(&painter, origin, 0);
+        if (width <= kWholeImageWidth) {
+            ++t_inkWork.strips;
+            drawForInk(list, painter, e);
+        } else {
+            for (int x = 0; x < width; x += kInkStripWidth) {
+                ++t_inkWork.strips;
+                // The clip is set in pixels, with the painter's units off.
+                painter.setWorldMatrixEnabled(false);
+                painter.setViewTransformEnabled(false);
+                painter.setClipRect(QRect(x, 0, qMin(kInkStripWidth, width - x), height));
+                painter.setViewTransformEnabled(true);
+                painter.setWorldMatrixEnabled(true);
+                drawForInk(list, painter, e);
+            }
+        }
     }
     InkMargins m;
     findContentBounds(image, m.top, m.bottom, m.left, m.right, 0xFFFFFFFFu);
+    if (!image.isNull()) {
+        // The rows and columns past the engine's limit are blank: a blank
+        // image is blank to its full size, and ink ends before them.
+        const qint64 cutWidth = fullWidth - width;
+        const qint64 cutHeight = fullHeight - height;
+        if (m.top == height)
+            m.top = boundedToInt(m.top + cutHeight);
+        if (m.left == width)
+            m.left = boundedToInt(m.left + cutWidth);
+        m.bottom = boundedToInt(m.bottom + cutHeight);
+        m.right = boundedToInt(m.right + cutWidth);
+    }
     return m;
 }
 
@@ -157,4 +217,9 @@ MIntRect measurePaintedInk(MMathList& list, double scale)
     const InkMargins m = paintedInkMargins(list, e, scale);
     return MIntRect(m.left - kInkBorder, e.ascent() + kInkBorder - m.top, e.width() + kInkBorder - m.right,
                     m.bottom - e.depth() - kInkBorder);
+}
+
+MInkWork inkWork()
+{
+    return t_inkWork;
 }
