@@ -117,10 +117,17 @@ MIntRect wholeImageInk(MMathList& list, double scale)
 
 } // namespace
 
-// Lists too wide for one painting: painted in strips, and past the width
-// the raster engine paints at all, where the ink of a long text run stops.
-TEST(MMathListInkTest, WideListsGiveTheBoxOfOneWholePainting)
+// The kinds of labels, and lists too wide for one painting: painted in
+// strips, and past the width the raster engine paints at all, where the ink
+// of a long text run stops.
+TEST(MMathListInkTest, ListsGiveTheBoxOfOneWholePainting)
 {
+    std::vector<MMathList> labels = corpus();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "list " << i);
+        expectSameBox(measurePaintedInk(labels[i], 1.0), wholeImageInk(labels[i], 1.0));
+    }
+
     struct Case
     {
         const char* what;

@@ -25,7 +25,6 @@
 #include "math/mmathobject.h"
 #include "math/mverticallist.h"
 #include "util/fonts.h"
-#include "util/textrun.h"
 #include "util/twipspainter.h"
 
 #include <QBuffer>
@@ -36,7 +35,9 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,9 +63,100 @@ constexpr int kInkStripWidth = 1024;
 
 thread_local MInkWork t_inkWork;
 
+// Each thread paints its ink on one kept buffer, up to this size (a line of
+// text needs well under a megabyte), so that measuring many short lists
+// does not ask for and clear fresh memory each time.
+constexpr size_t kKeptInkBufferBytes = size_t(16) << 20;
+
+struct InkBuffer
+{
+    std::vector<uchar> bytes;
+    bool inUse = false;
+};
+
+thread_local InkBuffer t_inkBuffer;
+
+// The image to paint on: the kept buffer, unless it is too small to keep or
+// in use by the painting that asked for this one (a figure's label measures
+// its own ink while the figure is painted).
+class InkImage
+{
+public:
+    InkImage(int width, int height)
+    {
+        const size_t bytes = size_t(width) * size_t(height) * sizeof(quint32);
+        if (bytes == 0 || bytes > kKeptInkBufferBytes || t_inkBuffer.inUse) {
+            m_image = QImage(width, height, QImage::Format_RGB32);
+            return;
+        }
+        if (t_inkBuffer.bytes.size() < bytes)
+            t_inkBuffer.bytes.resize(bytes);
+        t_inkBuffer.inUse = m_kept = true;
+        m_image = QImage(t_inkBuffer.bytes.data(), width, height, width * int(sizeof(quint32)), QImage::Format_RGB32);
+    }
+    ~InkImage()
+    {
+        if (m_kept)
+            t_inkBuffer.inUse = false;
+    }
+    InkImage(const InkImage&) = delete;
+    InkImage& operator=(const InkImage&) = delete;
+    QImage& image() { return m_image; }
+
+private:
+    QImage m_image;
+    bool m_kept = false;
+};
+
 int boundedToInt(qint64 value)
 {
     return int(qBound<qint64>(std::numeric_limits<int>::min(), value, std::numeric_limits<int>::max()));
+}
+
+// The blank rows and columns of a white 32-bit image, as findContentBounds
+// counts them, with runs of pixels compared at once: whole rows, and the
+// columns at each side that no row before has shown ink in.
+InkMargins blankMargins(const QImage& image)
+{
+    constexpr quint32 kWhite = 0xFFFFFFFFu;
+    const int width = image.width();
+    const int height = image.height();
+    const std::vector<quint32> blankRow(size_t(width), kWhite);
+    const size_t rowBytes = size_t(width) * sizeof(quint32);
+    auto row = [&image](int y) { return reinterpret_cast<const quint32*>(image.constScanLine(y)); };
+    auto isBlank = [&](int y) { return std::memcmp(row(y), blankRow.data(), rowBytes) == 0; };
+    InkMargins m;
+    int first = 0;
+    while (first < height && isBlank(first))
+        ++first;
+    if (first == height) {
+        m.top = m.bottom = height;
+        m.left = m.right = width;
+        return m;
+    }
+    int last = height - 1;
+    while (last > first && isBlank(last))
+        --last;
+    m.top = first;
+    m.bottom = height - 1 - last;
+    m.left = m.right = width;
+    for (int y = first; y <= last; ++y) {
+        const quint32* pixels = row(y);
+        // Only a row with ink in the columns still counted blank moves a side.
+        if (std::memcmp(pixels, blankRow.data(), size_t(m.left) * sizeof(quint32)) != 0) {
+            int x = 0;
+            while (pixels[x] == kWhite)
+                ++x;
+            m.left = x;
+        }
+        if (std::memcmp(pixels + width - m.right, blankRow.data(), size_t(m.right) * sizeof(quint32)) != 0) {
+            int x = width - 1;
+            while (pixels[x] == kWhite)
+                --x;
+            m.right = width - 1 - x;
+        }
+    }
+    return m;
 }
 
 void drawForInk(MMathList& list, QPainter& painter, const MTextExtent& e)
@@ -79,7 +171,8 @@ InkMargins paintedInkMargins(MMathList& list, const MTextExtent& e, double scale
     const qint64 fullHeight = qint64(e.height()) + 2 * kInkBorder;
     const int width = int(qBound<qint64>(0, fullWidth, kRasterLimit));
     const int height = int(qBound<qint64>(0, fullHeight, kRasterLimit));
-    QImage image(width, height, QImage::Format_RGB32);
+    InkImage canvas(width, height);
+    QImage& image = canvas.image();
     image.fill(Qt::white);
     ++t_inkWork.paintings;
     t_inkWork.pixels += qint64(width) * height;
@@ -104,8 +197,7 @@ InkMargins paintedInkMargins(MMathList& list, const MTextExtent& e, double scale
             }
         }
     }
-    InkMargins m;
-    findContentBounds(image, m.top, m.bottom, m.left, m.right, 0xFFFFFFFFu);
+    InkMargins m = blankMargins(image);
     if (!image.isNull()) {
         // The rows and columns past the engine's limit are blank: a blank
         // image is blank to its full size, and ink ends before them.
