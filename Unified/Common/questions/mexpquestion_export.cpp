@@ -50,7 +50,7 @@ MOrrelQuestionRecord* MExpQuestion::makeExportRecord() const
     // Each variant is the copy drawn in its own form. Its lists are measured
     // again, as a picture of a list is: what they hold was measured on the
     // page or while it was made, on another device or with other symbols.
-    // The figures' labels keep the places they were laid out at.
+    // The question's own figures keep their labels where they were laid out.
     MExpQuestion drawn(*this);
     drawn.body.invalidateLayout(1);
     for (MMathList& choice : drawn.choices)
