@@ -2,6 +2,7 @@
 // and the export record.
 
 #include "document/questiontesting.h"
+#include "exportfixtures.h"
 
 #include "questions/morrelquestionrecord.h"
 #include "foundation/carchive.h"
@@ -490,6 +491,57 @@ TEST(ExpQuestionTest, ExportRecordWithFigures)
     ASSERT_NE(variants->variant(false, false), nullptr);
     EXPECT_FALSE(variants->variant(false, false)->isImage());
     EXPECT_FALSE(variants->variant(false, true)->isImage());
+}
+
+// The export draws copies: a copy, made as the export workers make theirs,
+// exports the same record, picture for picture, as its original, and the
+// original comes out of its own export as it went in, its layout included.
+TEST(ExpQuestionTest, ACopyExportsItsOriginalsRecordAndTheOriginalStaysAsItWas)
+{
+    using namespace exportfixtures;
+    for (const Fixture& fixture : everyKindOfPicture()) {
+        std::unique_ptr<MExpQuestion> q(fixture.make());
+        // Laid out first, as the page shows it.
+        q->renderToImage(100, false);
+        const QByteArray stored = storeWith([&](CArchive& ar) { q->Serialize(ar); });
+        const quint64 content = q->getContentRevision(), layout = q->getLayoutRevision();
+        const MPlacement placement = q->getPlacement();
+        const MIntRect answerBox = q->getAnswerBox();
+        const int answerRoom = q->minimumTrailingSpace();
+        const qint32 type = q->getQuestionType();
+        ASSERT_TRUE(q->isLayoutValid()) << fixture.name;
+
+        const QByteArray exported = exportedBytes(*q);
+        std::unique_ptr<MQuestion> copy = q->clone();
+        ASSERT_NE(dynamic_cast<MExpQuestion*>(copy.get()), nullptr) << fixture.name;
+        EXPECT_FALSE(copy->isHeldBySet());
+        EXPECT_EQ(exportedBytes(*copy), exported) << fixture.name;
+
+        EXPECT_EQ(storeWith([&](CArchive& ar) { q->Serialize(ar); }), stored) << fixture.name;
+        EXPECT_EQ(q->getContentRevision(), content) << fixture.name;
+        EXPECT_EQ(q->getLayoutRevision(), layout) << fixture.name;
+        EXPECT_TRUE(q->isLayoutValid()) << fixture.name;
+        EXPECT_EQ(q->getPlacement().width, placement.width) << fixture.name;
+        EXPECT_EQ(q->getPlacement().height, placement.height) << fixture.name;
+        EXPECT_EQ(q->getAnswerBox(), answerBox) << fixture.name;
+        EXPECT_EQ(q->minimumTrailingSpace(), answerRoom) << fixture.name;
+        EXPECT_EQ(q->getQuestionType(), type) << fixture.name;
+    }
+}
+
+// Everything the pictures read goes with a copy, also what its stored form
+// leaves out.
+TEST(ExpQuestionTest, ACopyKeepsWhatItsStoredFormLeavesOut)
+{
+    std::unique_ptr<MExpQuestion> q(newSampleQuestion());
+    q->setAlwaysShowWorkShape(1);
+    q->setPaintedRow(MExpQuestion::kFirstChoiceRow);
+    std::unique_ptr<MQuestion> copy = q->clone();
+    auto* same = dynamic_cast<MExpQuestion*>(copy.get());
+    ASSERT_NE(same, nullptr);
+    EXPECT_EQ(same->getAlwaysShowWorkShape(), 1);
+    EXPECT_EQ(same->getPaintedRow(), int(MExpQuestion::kFirstChoiceRow));
+    EXPECT_EQ(reloaded(*q)->getAlwaysShowWorkShape(), 0) << "not stored without a work figure";
 }
 
 }  // namespace mexpquestion_test

@@ -7,6 +7,7 @@
 #include "exporttesting.h"
 
 #include "../document/questiontesting.h"
+#include "../questions/exportfixtures.h"
 
 #include "generators/morrelquestionsetrecord.h"
 #include "geometry/msimplelinesegment.h"
@@ -65,15 +66,29 @@ private:
 };
 
 // A question whose record carries its number and set tag as identity
-// values, and that notes whether symbols were Unicode while it was drawn.
+// values, and that notes whether symbols were Unicode while it was drawn
+// and whether it was exported itself rather than through a copy; a copy
+// notes on the question it was made from.
 class MProbeQuestion : public MQuestion
 {
 public:
+    struct Notes
+    {
+        std::atomic<bool> unicode{ false };
+        std::atomic<bool> exportedItself{ false };
+    };
+
     MProbeQuestion(int setTag, int number, int delayMs, ExportGate* gate)
         : m_setTag(setTag), m_delayMs(delayMs), m_gate(gate)
     {
         setNumber(number);
     }
+    MProbeQuestion(const MProbeQuestion& other)
+        : MQuestion(other), m_setTag(other.m_setTag), m_delayMs(other.m_delayMs), m_gate(other.m_gate),
+          m_notes(other.m_notes)
+    {
+    }
+    std::unique_ptr<MQuestion> clone() const override { return std::make_unique<MProbeQuestion>(*this); }
 
     bool isRejected() const override { return false; }
     void shuffleChoices(bool) override {}
@@ -81,23 +96,27 @@ public:
     void paint(QPainter*, const MIntPoint&, const MQuestionBlock&) const override {}
     MAnswerEntryBlock measureEntry(QPainter*) const override { return MAnswerEntryBlock(); }
     void paintEntry(QPainter*, const MIntPoint&, const MAnswerEntryBlock&) const override {}
-    MOrrelQuestionRecord* makeExportRecord() override
+    MOrrelQuestionRecord* makeExportRecord() const override
     {
         if (m_gate)
             m_gate->pass();
         QThread::msleep(m_delayMs);
-        unicode = useUnicodeSymbols();
+        m_notes->unicode = useUnicodeSymbols();
+        if (m_notes == &m_ownNotes)
+            m_notes->exportedItself = true;
         auto* record = new MOrrelQuestionRecord;
         record->setIdConsts(m_setTag, getNumber(), 0, 0, 0, 0);
         return record;
     }
 
-    std::atomic<bool> unicode{ false };
+    const Notes& notes() const { return *m_notes; }
 
 private:
     int m_setTag;
     int m_delayMs;
     ExportGate* m_gate;
+    Notes m_ownNotes;
+    Notes* m_notes = &m_ownNotes;
 };
 
 class PoolLimit
@@ -190,8 +209,10 @@ TEST_F(ExportWorkersTest, ThirtyQuestionsOnEightThreadsLandInQuestionOrder)
             EXPECT_FALSE(records[s]->questions.at(n)->modifiedByUser());
         }
     }
-    for (const MProbeQuestion* question : questions)
-        EXPECT_TRUE(question->unicode);
+    for (const MProbeQuestion* question : questions) {
+        EXPECT_TRUE(question->notes().unicode);
+        EXPECT_FALSE(question->notes().exportedItself) << "the workers export copies";
+    }
     EXPECT_FALSE(useUnicodeSymbols()) << "as it was before the export";
 }
 
@@ -323,6 +344,56 @@ TEST_F(ExportWorkersTest, PicturesOfRealQuestionsDrawSymbolsAsUnicode)
     MOrrelImageMap images;
     record.addImagesTo(images);
     EXPECT_EQ(images.keys(), QList<QByteArray>{ picture->hash() });
+}
+
+// The workers draw copies taken when the jobs are added: while they run, the
+// window may lay out, change and even delete the questions of the document,
+// and the records are those of the questions as they were, picture for
+// picture, for every kind of picture.
+TEST_F(ExportWorkersTest, TheWorkersDrawCopiesTakenWhenTheJobsAreAdded)
+{
+    using namespace exportfixtures;
+    PoolLimit limit(1);
+    ExportGate gate;
+    MPlainSet set;
+    // The one worker waits at the first question until the test lets it go.
+    set.add(new MProbeQuestion(0, 1, 0, &gate));
+    QList<QByteArray> expected;
+    QList<MExpQuestion*> live;
+    // The references are drawn as the workers draw.
+    setUseUnicodeSymbols(true);
+    for (const Fixture& fixture : everyKindOfPicture()) {
+        MExpQuestion* question = fixture.make();
+        question->setNumber(live.size() + 2);
+        expected << exportedBytes(*question);
+        live << question;
+        set.add(question);
+    }
+    setUseUnicodeSymbols(false);
+    MOrrelQuestionSetRecord record(&set);
+    MExportToOrrelThreadController controller;
+    controller.addJob(&set, &record);
+    Reports reports(controller);
+    controller.start();
+    ASSERT_TRUE(waitUntil([&] { return gate.waiting() == 1; }));
+
+    // Changed before the worker reaches them, and again while it draws.
+    for (MExpQuestion* question : live) {
+        question->setQuestion(expressionList("7 + 8"));
+        question->setQuestionType(kQuestionFreeResponse);
+    }
+    gate.open();
+    for (MExpQuestion* question : live) {
+        question->setAnswerRevealed(true);
+        question->renderToImage(100, false);
+        question->setChoiceObject(0, expressionObject("15"), true);
+    }
+    set.deleteAllQuestions();
+    ASSERT_TRUE(waitUntil([&] { return !reports.finished.isEmpty(); }, 60000));
+
+    ASSERT_EQ(record.questions.size(), expected.size() + 1);
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(recordBytes(*record.questions.at(i + 1)), expected.at(i)) << everyKindOfPicture()[i].name;
 }
 
 }  // namespace mexporttoorrel_test

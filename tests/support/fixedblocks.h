@@ -13,6 +13,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class MFixedSizeQuestion : public MQuestion
 {
 public:
@@ -24,7 +26,8 @@ public:
 
     bool isRejected() const override { return false; }
     void shuffleChoices(bool) override {}
-    MOrrelQuestionRecord* makeExportRecord() override { return nullptr; }
+    std::unique_ptr<MQuestion> clone() const override { return std::make_unique<MFixedSizeQuestion>(*this); }
+    MOrrelQuestionRecord* makeExportRecord() const override { return nullptr; }
 
     MQuestionBlock measureBody(QPainter*, const MQuestionLayoutOptions&) const override
     {

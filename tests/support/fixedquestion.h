@@ -11,6 +11,8 @@
 
 #include <QPainter>
 
+#include <memory>
+
 class MFixedQuestion : public MQuestion
 {
 public:
@@ -34,7 +36,8 @@ public:
     }
     MAnswerEntryBlock measureEntry(QPainter*) const override { return MAnswerEntryBlock(); }
     void paintEntry(QPainter*, const MIntPoint&, const MAnswerEntryBlock&) const override {}
-    MOrrelQuestionRecord* makeExportRecord() override { return nullptr; }
+    std::unique_ptr<MQuestion> clone() const override { return std::make_unique<MFixedQuestion>(*this); }
+    MOrrelQuestionRecord* makeExportRecord() const override { return nullptr; }
 
     int paintCount() const { return m_paints; }
 

@@ -6,6 +6,8 @@
 #include "questionshapes.h"
 
 #include "foundation/carchive.h"
+#include "geometry/mgraph.h"
+#include "geometry/mlinegraph.h"
 #include "geometry/mshape.h"
 #include "math/mexpression.h"
 #include "math/mmathobject.h"
@@ -90,29 +92,45 @@ MExpQuestion::~MExpQuestion()
     deleteFigures();
 }
 
+std::unique_ptr<MQuestion> MExpQuestion::clone() const
+{
+    return std::make_unique<MExpQuestion>(*this);
+}
+
 void MExpQuestion::deleteFigures()
 {
+    delete graph;
+    delete numberLine;
+    delete answerGraph;
+    graph = answerGraph = nullptr;
+    numberLine = nullptr;
     delete workShape;
     delete answerShape;
     delete multipleChoiceShape;
     workShape = answerShape = multipleChoiceShape = nullptr;
 }
 
+// Everything that drawing reads is copied: the export draws its pictures
+// from copies.
 void MExpQuestion::copyContentFrom(const MExpQuestion& other)
 {
-    if (other.workShape) {
-        workShape = copyQuestionShape(other.workShape);
-        alwaysShowWorkShape = other.alwaysShowWorkShape;
-    }
-    if (other.answerShape)
-        answerShape = copyQuestionShape(other.answerShape);
-    if (other.multipleChoiceShape)
-        multipleChoiceShape = copyQuestionShape(other.multipleChoiceShape);
+    if (other.graph)
+        graph = new MGraph(*other.graph);
+    if (other.numberLine)
+        numberLine = new MLineGraph(*other.numberLine);
+    if (other.answerGraph)
+        answerGraph = new MGraph(*other.answerGraph);
+    workShape = copyQuestionShape(other.workShape);
+    // Kept without a work shape too: the export reads it alone.
+    alwaysShowWorkShape = other.alwaysShowWorkShape;
+    answerShape = copyQuestionShape(other.answerShape);
+    multipleChoiceShape = copyQuestionShape(other.multipleChoiceShape);
     specialFreeResponseAnswer = other.specialFreeResponseAnswer;
     stillShowAnswerWithWorkShape = other.stillShowAnswerWithWorkShape;
     body = other.body;
     choices = other.choices;
     correctIndex = other.correctIndex;
+    paintedRow = other.paintedRow;
 }
 
 void MExpQuestion::reset()

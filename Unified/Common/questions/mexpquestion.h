@@ -127,7 +127,8 @@ public:
     void paint(QPainter* painter, const MIntPoint& topLeft, const MQuestionBlock& block) const override;
     MAnswerEntryBlock measureEntry(QPainter* painter) const override;
     void paintEntry(QPainter* painter, const MIntPoint& topLeft, const MAnswerEntryBlock& entry) const override;
-    MOrrelQuestionRecord* makeExportRecord() override;
+    std::unique_ptr<MQuestion> clone() const override;
+    MOrrelQuestionRecord* makeExportRecord() const override;
     void inspect() override;
     void packComparisonForms() override;
     // The special options in use, in the inspection window's order.

@@ -119,8 +119,12 @@ public:
                           bool bypassCache);
     // The answer-sheet entry.
     QSize printNumbered(QPainter* painter, const MIntPoint& position, bool measureOnly);
-    // The record for the online service; owned by the caller.
-    virtual MOrrelQuestionRecord* makeExportRecord() = 0;
+    // A deep copy of the question, as its own class, that draws as the
+    // question does; owned by the caller. Not held by a set.
+    virtual std::unique_ptr<MQuestion> clone() const = 0;
+    // The record for the online service; owned by the caller. Draws copies,
+    // never the question itself.
+    virtual MOrrelQuestionRecord* makeExportRecord() const = 0;
     // The developer's inspection window of the question (mquestioninspector.h).
     virtual void inspect();
     // The question is made: what its making compared choices by is kept

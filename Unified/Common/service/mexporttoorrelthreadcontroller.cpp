@@ -49,7 +49,7 @@ void MExportToOrrelThreadController::addJob(MGenerator* generator, MOrrelQuestio
     for (POSITION pos = questions.getHeadPosition(); pos;) {
         auto* item = new WorkItem;
         item->setRecord = setRecord;
-        item->question = static_cast<MQuestion*>(questions.getNext(pos));
+        item->question = static_cast<const MQuestion*>(questions.getNext(pos))->clone();
         item->custom = custom;
         m_pending.append(item);
     }

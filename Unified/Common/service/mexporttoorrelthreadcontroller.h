@@ -8,6 +8,10 @@
 // end. One mutex guards the lists, the flags, the timer and the count; it is
 // never held while a question is exported.
 //
+// The workers never touch a question the document holds: each job takes a
+// copy of its question when it is added, on the GUI thread, so the window
+// may read, lay out or change the questions while the export runs.
+//
 // Started once on the GUI thread after every job is added. Symbols are
 // drawn as Unicode characters while it runs (a viewer of the pictures may
 // have no "Symbol" font).
@@ -17,6 +21,7 @@
 #include <QObject>
 #include <QRunnable>
 
+#include <memory>
 #include <mutex>
 
 class MGenerator;
@@ -32,7 +37,8 @@ public:
     struct WorkItem
     {
         MOrrelQuestionSetRecord* setRecord = nullptr;
-        MQuestion* question = nullptr;
+        // The item's own copy.
+        std::unique_ptr<const MQuestion> question;
         bool custom = false;
         MOrrelQuestionRecord* record = nullptr;
     };
@@ -40,7 +46,8 @@ public:
     explicit MExportToOrrelThreadController(QObject* parent = nullptr);
     ~MExportToOrrelThreadController() override;
 
-    // One item per question of the set, in its order. Before start().
+    // One item per question of the set, in its order, each with a copy of
+    // its question. Before start(), on the thread that owns the questions.
     void addJob(MGenerator* generator, MOrrelQuestionSetRecord* setRecord);
 
     // For the workers: files the finished item and hands out the next, or

@@ -51,8 +51,8 @@ MOrrelAssignment::MOrrelAssignment(MDocument& document, QWidget* dialogParent)
     }
     m_document.sets = m_setRecords;
 
-    // Written before the export starts: its workers draw the questions in
-    // borrowed forms, which the stored document must never catch.
+    // The document as it stands when the posting begins, as the export's
+    // copies of its questions are.
     QBuffer buffer(&m_documentBytes);
     if (!document.writeToDevice(&buffer))
         m_documentBytes.clear();
