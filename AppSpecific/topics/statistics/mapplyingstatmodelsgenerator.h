@@ -89,12 +89,12 @@ private:
         MApplyingStatModelsFields current;
         int width = 0;
         MRealWorldScatterPlotData& dataSet;
-        Kinds kinds;
-        QList<CString> slopeChoices;
-        QList<CString> yInterceptChoices;
-        QList<double> interpolateChoices;
-        QList<double> extrapolateChoices;
-        QList<QList<double>> findXChoices;
+        Kinds kinds{};
+        QList<CString> slopeChoices{};
+        QList<CString> yInterceptChoices{};
+        QList<double> interpolateChoices{};
+        QList<double> extrapolateChoices{};
+        QList<QList<double>> findXChoices{};
     };
 
     MQuestion* makeQuestionWith(const MApplyingStatModelsFields& options, MRealWorldScatterPlotData& dataSet) const;

@@ -92,7 +92,7 @@ private:
         MScatterPlotData points;
         int correlation = 1;
         int model = 0;
-        AnswerPlot answerPlot;
+        AnswerPlot answerPlot{};
     };
 
     // Steps of one question: the correlation and model drawn, the points

@@ -289,8 +289,9 @@ TEST(OneStepEquationsOptions, MultipleChoiceSamplesShowWhole)
             ASSERT_NE(view->question(), nullptr);
             const QRect shown(view->mapTo(area->viewport(), QPoint(0, 0)), view->size());
             EXPECT_GE(view->shownZoom(), view->readableZoom()) << view->question()->getNumber();
-            if (view->shownZoom() > view->readableZoom())
+            if (view->shownZoom() > view->readableZoom()) {
                 EXPECT_LE(shown.right(), area->viewport()->width() - 1) << view->question()->getNumber();
+            }
             wider = wider || shown.right() > area->viewport()->width() - 1;
             EXPECT_GE(shown.left(), 0);
             EXPECT_EQ(view->size(), view->sizeHint()) << "the whole ink";
