@@ -12,12 +12,19 @@
 #   bash tools/sanitize.sh thread     only build-tsan
 #
 # JOBS (default 6) is the parallelism of the builds and of the test runs.
+# TESTS, a CTest regular expression (ctest -R), runs only the suites whose
+# names match it, e.g. TESTS='^topics_trig' bash tools/sanitize.sh thread;
+# by default every suite runs.
 # The suppressions (tests/sanitizer/*.supp) name only Qt and system
 # libraries, each with its reason. Not run in CI: its time would not fit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 jobs=${JOBS:-6}
+selection=()
+if [ -n "${TESTS:-}" ]; then
+  selection=(-R "$TESTS")
+fi
 
 # The programs stop at the first report of undefined behaviour (by default
 # they print it and go on, and the test would pass).
@@ -58,7 +65,7 @@ run_one() {
   cmake --build "$build" -j "$jobs"
   local built=$SECONDS
   local status=0
-  ctest --test-dir "$build" -j "$jobs" --timeout "$timeout" --output-on-failure >"$log" 2>&1 || status=$?
+  ctest --test-dir "$build" -j "$jobs" --timeout "$timeout" --output-on-failure ${selection[@]+"${selection[@]}"} >"$log" 2>&1 || status=$?
   local reports
   reports=$(grep -Ec "$REPORT_PATTERN" "$log" || true)
   echo "== $build: built in $((built - start)) s, tested in $((SECONDS - built)) s; $(grep -E 'tests passed|tests failed' "$log" | tail -1)"
