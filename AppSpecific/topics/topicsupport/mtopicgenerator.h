@@ -80,7 +80,10 @@ public:
             return Base::makeQuestion();
         } else {
             MQuestion* question = makeQuestion(*m_dialogFields);
-            if (question && m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
+            if (!question)
+                return nullptr;
+            takeFromQuestionMade(*question, *m_dialogFields);
+            if (m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
                 question->setSetTexts(textsOf(*m_dialogFields));
             return question;
         }
@@ -165,6 +168,14 @@ protected:
     }
     // The topic's settings record (serializeOptionInts).
     virtual void serializeOptions(CArchive& ar) { Q_UNUSED(ar); }
+    // What the set keeps of each question it has just made from these
+    // options, whether the question stands or not: a history of its draws
+    // that steers the next ones, a spacing that follows the case drawn.
+    virtual void takeFromQuestionMade(const MQuestion& made, const Fields& options)
+    {
+        Q_UNUSED(made);
+        Q_UNUSED(options);
+    }
 
 private:
     MSetTexts textsOf(const Fields& fields) const
