@@ -380,27 +380,31 @@ TEST(GenerationTest, WorkerCopiesCarryTheOptionsAndNoQuestions)
     flushDeferredDeletes();
 }
 
-TEST(GenerationTest, ASetFilledOnWorkerCopiesTakesTheTextsTheirQuestionMakerWrote)
+TEST(GenerationTest, ASetFilledOnWorkerCopiesKeepsItsOwnTexts)
 {
-    // The fixture's question maker writes its title on every question; the
-    // directions it leaves as the copy got them from the set.
+    // The fixture's question maker writes its title on the object that makes
+    // the question: on the worker copies here, which hand nothing back but
+    // their questions. (Texts a question asks for reach the set with it.)
+    // The set's own title ends in title case, as when the set makes a
+    // question itself.
     SetPtr<MFixtureSumGenerator> set = fixtureSet(0);
     (*set).*SetTexts::directionsField() = "Add.";
-    (*set).*SetTexts::titleField() = "Placeholder";
+    (*set).*SetTexts::titleField() = "adding two numbers";
     {
         MRegenerateThreadController controller(false);
         ASSERT_TRUE(controller.addJob(set.get(), 3));
         controller.runToEnd();
     }
     EXPECT_EQ(set->getQuestionCount(), 3);
-    EXPECT_EQ(set->getDescription(), MGenerator::normalizeTitleCase(MFixtureSumGenerator::kDescription));
+    EXPECT_EQ(set->getDescription(), MGenerator::normalizeTitleCase("adding two numbers"));
+    EXPECT_NE(set->getDescription(), "adding two numbers");
     EXPECT_EQ(set->getDirections(), "Add.");
 
     // A run that brings no question leaves the texts alone.
     SetPtr<MFixtureSumGenerator> full = fixtureSet(1);
     full->m_nInvalidFirst = 1000000;
     full->settingsToDialog();
-    (*full).*SetTexts::titleField() = "Kept";
+    (*full).*SetTexts::titleField() = "kept as it was";
     {
         MRegenerateThreadController controller(false);
         controller.setStallLimit(0);
@@ -408,7 +412,7 @@ TEST(GenerationTest, ASetFilledOnWorkerCopiesTakesTheTextsTheirQuestionMakerWrot
         controller.runToEnd();
     }
     EXPECT_EQ(full->getQuestionCount(), 1);
-    EXPECT_EQ(full->getDescription(), "Kept");
+    EXPECT_EQ(full->getDescription(), "kept as it was");
     flushDeferredDeletes();
 }
 

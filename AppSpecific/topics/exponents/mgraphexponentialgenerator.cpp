@@ -318,12 +318,10 @@ MQuestion* MGraphExponentialGenerator::makeQuestion(const MGraphExponentialField
     return finishQuestion(question, body, sound);
 }
 
-MQuestion* MGraphExponentialGenerator::makeQuestion()
+void MGraphExponentialGenerator::takeFromQuestionMade(const MQuestion&, const MGraphExponentialFields& options)
 {
-    MQuestion* question = MGraphExponentialGeneratorBase::makeQuestion();
-    const MGraphExponentialFields o = effectiveFields(*options());
+    const MGraphExponentialFields o = effectiveFields(options);
     m_nSpaceTrailing = o.m_nComplexity == 0 && !o.m_bProvideGraph ? kSketchSpace : kPlainSpace;
-    return question;
 }
 
 void MGraphExponentialGenerator::writeOptionTexts(const MGraphExponentialFields& o, MSetTexts& texts)

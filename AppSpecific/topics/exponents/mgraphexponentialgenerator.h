@@ -48,10 +48,7 @@ public:
     MGraphExponentialGenerator();
     ~MGraphExponentialGenerator() override;
 
-    // The question from the dialog's options; the set's trailing space
-    // becomes 2500 twips for a sketch without a provided plane, 400
-    // otherwise, and stays so (and is stored) for its later questions.
-    MQuestion* makeQuestion() override;
+    using MGraphExponentialGeneratorBase::makeQuestion;
 
     // Radio indexes outside their groups count as the defaults.
     static MGraphExponentialFields effectiveFields(const MGraphExponentialFields& fields);
@@ -64,6 +61,10 @@ public:
 protected:
     MQuestion* makeQuestion(const MGraphExponentialFields& options) const override;
     void serializeOptions(CArchive& ar) override;
+    // Each question made leaves the set 2500 twips of trailing space for a
+    // sketch without a provided plane, 400 otherwise, which stays (and is
+    // stored) for its later questions.
+    void takeFromQuestionMade(const MQuestion& made, const MGraphExponentialFields& options) override;
 
 private:
     // The directions and the title follow the mode.

@@ -326,12 +326,10 @@ MQuestion* MFactorCommonFactorGenerator::makeQuestion(const MFactorCommonFactorF
     return finishQuestion(question, body, sound);
 }
 
-MQuestion* MFactorCommonFactorGenerator::makeQuestion()
+void MFactorCommonFactorGenerator::takeFromQuestionMade(const MQuestion&, const MFactorCommonFactorFields& options)
 {
-    MQuestion* question = MFactorCommonFactorGeneratorBase::makeQuestion();
-    if (options()->p_bMultipleChoice == 1)
+    if (options.p_bMultipleChoice == 1)
         m_nSpaceTrailing = kMultipleChoiceSpace;
-    return question;
 }
 
 // --- archive --------------------------------------------------------------------------------

@@ -35,10 +35,7 @@ public:
     MFactorCommonFactorGenerator();
     ~MFactorCommonFactorGenerator() override;
 
-    // The question from the dialog's options; a multiple-choice one leaves
-    // the set 400 twips of trailing space, which the set keeps (and stores)
-    // for its later questions.
-    MQuestion* makeQuestion() override;
+    using MFactorCommonFactorGeneratorBase::makeQuestion;
 
     // 0 -> 3, 1 -> 5, 2 -> 8, 3 -> 10, 4 -> 12, 5 -> 14, 6 -> 20, 7 -> 50,
     // 8 -> 100, 9 -> 250; any other position -> 13.
@@ -48,6 +45,9 @@ public:
 protected:
     MQuestion* makeQuestion(const MFactorCommonFactorFields& options) const override;
     void serializeOptions(CArchive& ar) override;
+    // A multiple-choice question made leaves the set 400 twips of trailing
+    // space, which the set keeps (and stores) for its later questions.
+    void takeFromQuestionMade(const MQuestion& made, const MFactorCommonFactorFields& options) override;
 
 private:
     // What one question builds as it goes.

@@ -51,9 +51,7 @@ namespace {
 constexpr int kChoicesMade = 5;
 // Data-set draws of one question (suitability redraws included).
 constexpr int kDataDraws = 200;
-// A data set used by one of the last kRecentSets questions is avoided for
-// the first kRecentAvoidDraws draws.
-constexpr int kRecentSets = 5;
+// A recent data set is avoided for the first kRecentAvoidDraws draws.
 constexpr int kRecentAvoidDraws = 25;
 // Redraws of the same set for one wrong choice; the first kAlikeReloads of
 // them must look like the answer (its places, its number of modes), the
@@ -238,9 +236,9 @@ int countFound(const MCenterAndSpreadFields& fields)
 // --- construction ------------------------------------------------------------------
 
 MCenterAndSpreadGenerator::MCenterAndSpreadGenerator()
-    : MCenterAndSpreadGeneratorBase("", "")
+    : MCenterAndSpreadGeneratorBase("", "", &writeOptionTexts)
 {
-    writeOptionTexts();
+    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 MCenterAndSpreadGenerator::~MCenterAndSpreadGenerator() = default;
@@ -303,12 +301,22 @@ int MCenterAndSpreadGenerator::trailingSpaceFor(const MCenterAndSpreadFields& fi
     return kSpacePerMeasure * countFound(effectiveFields(fields)) + kSpaceBase;
 }
 
-void MCenterAndSpreadGenerator::writeOptionTexts()
+void MCenterAndSpreadGenerator::writeOptionTexts(const MCenterAndSpreadFields& options, MSetTexts& texts)
 {
-    const MCenterAndSpreadFields& f = *this;
-    directions = directionsFor(f);
-    description = descriptionFor(f);
-    m_nSpaceTrailing = trailingSpaceFor(f);
+    texts.directions = directionsFor(options);
+    texts.description = descriptionFor(options);
+}
+
+void MCenterAndSpreadGenerator::settingsToDialog()
+{
+    MCenterAndSpreadGeneratorBase::settingsToDialog();
+    m_nSpaceTrailing = trailingSpaceFor(*this);
+}
+
+void MCenterAndSpreadGenerator::dialogToSettings()
+{
+    MCenterAndSpreadGeneratorBase::dialogToSettings();
+    m_nSpaceTrailing = trailingSpaceFor(*this);
 }
 
 // --- the answer -------------------------------------------------------------------
@@ -366,11 +374,11 @@ MCenterAndSpreadGenerator::Places MCenterAndSpreadGenerator::answerPlaces(const 
 
 // --- the data and its chart --------------------------------------------------------
 
-int MCenterAndSpreadGenerator::chooseRepresentation() const
+int MCenterAndSpreadGenerator::chooseRepresentation(const MCenterAndSpreadFields& o)
 {
     for (int draw = 0; draw < kRandomRedrawCap; ++draw) {
         const int r = threadRand() % kGivenCount;
-        if (m_current.m_given[r])
+        if (o.m_given[r])
             return r;
     }
     return kGivenList;
@@ -428,10 +436,20 @@ QList<double> valuesAsShown(const QList<double>& values, int representation, dou
 
 } // namespace
 
-bool MCenterAndSpreadGenerator::chooseData()
+bool MCenterAndSpreadGenerator::drawData(const MCenterAndSpreadFields& options, Draw& draw) const
 {
+    const MCenterAndSpreadFields o = effectiveFields(options);
+    draw = Draw();
+    draw.representation = chooseRepresentation(o);
+    return chooseData(o, draw);
+}
+
+bool MCenterAndSpreadGenerator::chooseData(const MCenterAndSpreadFields& o, Draw& draw) const
+{
+    const int representation = draw.representation;
+    MRealWorldData& data = draw.data;
     int n = 0;
-    switch (m_current.m_nDataSize) {
+    switch (o.m_nDataSize) {
     case 0:
         n = randomInt(9, 11);
         break;
@@ -439,85 +457,87 @@ bool MCenterAndSpreadGenerator::chooseData()
         n = randomInt(21, 23);
         break;
     default:
-        n = m_nRepresentation == kGivenBarGraph ? randomInt(14, 15) : randomInt(15, 17);
+        n = representation == kGivenBarGraph ? randomInt(14, 15) : randomInt(15, 17);
         break;
     }
     int chance = kCategoricalChanceOther;
-    if (m_nRepresentation == kGivenList)
+    if (representation == kGivenList)
         chance = kCategoricalChanceList;
-    else if (m_nRepresentation == kGivenTable)
+    else if (representation == kGivenTable)
         chance = kCategoricalChanceTable;
-    const bool timeSeries = m_nRepresentation == kGivenLineGraph
-        || (m_nRepresentation == kGivenBarGraph && randomChance(kBarGraphSeriesChance));
+    const bool timeSeries = representation == kGivenLineGraph
+        || (representation == kGivenBarGraph && randomChance(kBarGraphSeriesChance));
 
     int counter = 0;
     bool found = false;
-    for (int draw = 0; !found && draw < kDataDraws; ++draw) {
+    for (int attempt = 0; !found && attempt < kDataDraws; ++attempt) {
         ++counter;
-        const bool loaded = timeSeries ? m_data.loadTimeSeries(n, 0) : m_data.loadDataSet(n, chance, 0);
+        const bool loaded = timeSeries ? data.loadTimeSeries(n, 0) : data.loadDataSet(n, chance, 0);
         if (!loaded)
             continue;
-        if (counter < kRecentAvoidDraws && m_recentDataSetIds.contains(m_data.id()))
+        if (counter < kRecentAvoidDraws && m_recentDataSets.contains(data.id()))
             continue;
-        if (m_nRepresentation == kGivenDotPlot && dataRange(m_data.values()) > kDotPlotLargestRange)
+        if (representation == kGivenDotPlot && dataRange(data.values()) > kDotPlotLargestRange)
             continue;
-        found = dataSuitsChart();
+        found = dataSuitsChart(draw);
         if (!found) {
             counter = 0;
             continue;
         }
         // A set of more than two modes would only refuse the question: it is
         // drawn again here instead.
-        if (m_current.m_find[kFindMode]) {
-            const QList<double> shown = valuesAsShown(m_data.values(), m_nRepresentation, m_leafUnit);
+        if (o.m_find[kFindMode]) {
+            const QList<double> shown = valuesAsShown(data.values(), representation, draw.leafUnit);
             found = dataModes(shown).size() <= kMostModes;
         }
     }
     if (!found)
         return false;
     if (!timeSeries) {
-        if (m_current.m_bSortValues)
-            m_data.sortByValue();
+        if (o.m_bSortValues)
+            data.sortByValue();
         else
-            m_data.shuffle();
+            data.shuffle();
     }
-    m_values = valuesAsShown(m_data.values(), m_nRepresentation, m_leafUnit);
+    draw.values = valuesAsShown(data.values(), representation, draw.leafUnit);
     return true;
 }
 
-bool MCenterAndSpreadGenerator::dataSuitsChart()
+bool MCenterAndSpreadGenerator::dataSuitsChart(Draw& draw)
 {
-    m_leafUnit = 0;
-    switch (m_nRepresentation) {
+    const MRealWorldData& data = draw.data;
+    draw.leafUnit = 0;
+    switch (draw.representation) {
     case kGivenDotPlot: {
-        MDotPlot plot(m_data);
-        plot.setValues(valuesAsShown(m_data.values(), kGivenDotPlot, 0));
+        MDotPlot plot(data);
+        plot.setValues(valuesAsShown(data.values(), kGivenDotPlot, 0));
         return plot.requiredLengthInches() <= kLongestChartInches && !plot.isTooCrowded();
     }
     case kGivenStemAndLeafPlot: {
-        MStemAndLeafPlot plot(m_data);
+        MStemAndLeafPlot plot(data);
         if (plot.isTooCrowded())
             return false;
-        m_leafUnit = plot.chooseStemUnit();
-        return m_leafUnit > 0;
+        draw.leafUnit = plot.chooseStemUnit();
+        return draw.leafUnit > 0;
     }
     case kGivenBarGraph:
-        return twoAxisChartSuits<MBarGraph>(m_data);
+        return twoAxisChartSuits<MBarGraph>(data);
     case kGivenLineGraph:
-        return twoAxisChartSuits<MLineGraphChart>(m_data);
+        return twoAxisChartSuits<MLineGraphChart>(data);
     case kGivenFrequencyTable:
-        return !MFrequencyTable(m_data).isTooCrowded();
+        return !MFrequencyTable(data).isTooCrowded();
     default:
         return true;
     }
 }
 
-bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
+bool MCenterAndSpreadGenerator::buildBody(const Draw& draw, MMathList& body)
 {
-    switch (m_nRepresentation) {
+    const MRealWorldData& data = draw.data;
+    switch (draw.representation) {
     case kGivenDotPlot: {
-        MDotPlot plot(m_data);
-        plot.setValues(m_values);
+        MDotPlot plot(data);
+        plot.setValues(draw.values);
         const double length = plot.requiredLengthInches();
         if (length > kLongestChartInches)
             return false;
@@ -528,27 +548,27 @@ bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
         return true;
     }
     case kGivenStemAndLeafPlot: {
-        MStemAndLeafPlot plot(m_data);
-        plot.setValues(m_values);
-        plot.leafUnit = m_leafUnit;
+        MStemAndLeafPlot plot(data);
+        plot.setValues(draw.values);
+        plot.leafUnit = draw.leafUnit;
         if (!plot.build())
             return false;
         body.append(MMathObject(plot));
         return true;
     }
     case kGivenFrequencyTable: {
-        MFrequencyTable table(m_data);
+        MFrequencyTable table(data);
         if (!table.build())
             return false;
         body.append(MMathObject(table));
         return true;
     }
     case kGivenBarGraph:
-        return buildTwoAxisChart<MBarGraph>(m_data, body);
+        return buildTwoAxisChart<MBarGraph>(data, body);
     case kGivenLineGraph:
-        return buildTwoAxisChart<MLineGraphChart>(m_data, body);
+        return buildTwoAxisChart<MLineGraphChart>(data, body);
     default: {
-        MDataList list(m_data);
+        MDataList list(data);
         list.build(kNarrowListInches);
         if (list.size().y > kTallestList) {
             list.deleteAllElements();
@@ -562,41 +582,45 @@ bool MCenterAndSpreadGenerator::buildBody(MMathList& body)
 
 // --- the question ------------------------------------------------------------------
 
-MQuestion* MCenterAndSpreadGenerator::makeQuestion()
+MQuestion* MCenterAndSpreadGenerator::makeQuestion(const MCenterAndSpreadFields& options) const
 {
-    m_current = effectiveFields(*options());
-    // The texts follow the options the question is made from: the options
-    // dialog shows the directions of its samples, also after a preset
-    // changed them, and the set takes its own when the dialog is accepted.
-    directions = directionsFor(m_current);
-    description = descriptionFor(m_current);
-    m_nRepresentation = chooseRepresentation();
-    m_bodySize = QSize(0, 0);
+    Draw draw;
+    const bool drawn = drawData(options, draw);
+    return questionFor(options, draw, drawn);
+}
+
+MQuestion* MCenterAndSpreadGenerator::questionFor(const MCenterAndSpreadFields& options, const Draw& draw,
+                                                  bool drawn) const
+{
+    const MCenterAndSpreadFields o = effectiveFields(options);
+    const int representation = draw.representation;
+    const QList<double>& shown = draw.values;
+    QSize bodySize(0, 0);
 
     MMathList body;
-    bool sound = chooseData() && buildBody(body);
+    bool sound = drawn && buildBody(draw, body);
     if (sound) {
         const MTextExtent extent = body.measure(nullptr);
-        m_bodySize = QSize(extent.width(), extent.height());
-        m_recentDataSetIds.prepend(m_data.id());
-        while (m_recentDataSetIds.size() > kRecentSets)
-            m_recentDataSetIds.removeLast();
+        bodySize = QSize(extent.width(), extent.height());
     }
 
     bool refused = false;
-    const MMathList answer = buildAnswer(m_values, m_current, m_bodySize.width(), refused);
-    sound = sound && !refused;
+    const MMathList answer = buildAnswer(shown, o, bodySize.width(), refused);
 
     int summary[5] = { 0, 0, 0, 0, 0 };
-    dataSummaryPacked(m_values, summary[0], summary[1], summary[2], summary[3], summary[4]);
-    MExpQuestion* made = newTopicQuestion(m_current.m_bMultipleChoice != 0, answersRevealed != 0);
-    made->setSignature(kSignatureCode, m_nRepresentation, summary[0], summary[1], summary[2], summary[3],
-                       summary[4]);
-    made->setTrailingSpace(trailingSpaceFor(m_current));
-    CString list = measureList(m_current);
+    dataSummaryPacked(shown, summary[0], summary[1], summary[2], summary[3], summary[4]);
+    MExpQuestion* question = newTopicQuestion(o.m_bMultipleChoice != 0, answersRevealed != 0);
+    // The set keeps the data set among its recent ones once the body stands.
+    if (sound)
+        question->setDrawnFromKey(draw.data.id());
+    sound = sound && !refused;
+    question->setSignature(kSignatureCode, representation, summary[0], summary[1], summary[2], summary[3],
+                           summary[4]);
+    question->setTrailingSpace(trailingSpaceFor(o));
+    CString list = measureList(o);
     insertFinalConjunction(list, CString("and"));
-    made->setInstruction(CString("Find the ") + list + ".", true);
-    made->setChoice(0, answer, true);
+    question->setInstruction(CString("Find the ") + list + ".", true);
+    question->setChoice(0, answer, true);
 
     // Wrong choices: the same set drawn again; the stem-and-leaf plot's
     // values are rounded to the new set's leaf unit, as its plot would show
@@ -606,50 +630,50 @@ MQuestion* MCenterAndSpreadGenerator::makeQuestion()
     // answer is not taken, so that the answer is not the one choice of its
     // look (the one whole median among halves, the one pair of modes);
     // only the last draws of a position may look otherwise.
-    const Places places = answerPlaces(m_values, m_current);
-    const int answerModes = m_current.m_find[kFindMode] ? dataModes(m_values).size() : 0;
+    const Places places = answerPlaces(shown, o);
+    const int answerModes = o.m_find[kFindMode] ? dataModes(shown).size() : 0;
     // A wrong choice whose numbers print the values of a choice before it
     // (the answer's included) names one value in other places: not taken.
-    QList<QList<double>> stated{ statedNumbers(m_values, m_current) };
-    MRealWorldData other = m_data;
+    QList<QList<double>> stated{ statedNumbers(shown, o) };
+    MRealWorldData other = draw.data;
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int reload = 0; !placed && reload < kWrongChoiceReloads; ++reload) {
             if (!other.reload())
                 break;
             double unit = 0;
-            if (m_nRepresentation == kGivenStemAndLeafPlot)
+            if (representation == kGivenStemAndLeafPlot)
                 unit = MStemAndLeafPlot(other).chooseStemUnit();
             const QList<double> values = unit > 0 ? valuesAsShown(other.values(), kGivenStemAndLeafPlot, unit)
                                                   : other.values();
             const bool alike = reload < kAlikeReloads;
             if (alike && answerModes > 0 && dataModes(values).size() != answerModes)
                 continue;
-            const QList<double> numbers = statedNumbers(values, m_current, alike ? &places : nullptr);
+            const QList<double> numbers = statedNumbers(values, o, alike ? &places : nullptr);
             if (std::any_of(stated.begin(), stated.end(),
                             [&numbers](const QList<double>& earlier) { return sameNumbers(earlier, numbers); }))
                 continue;
             bool wrongRefused = false;
-            const MMathList wrong = buildAnswer(values, m_current, m_bodySize.width(), wrongRefused,
+            const MMathList wrong = buildAnswer(values, o, bodySize.width(), wrongRefused,
                                                 alike ? &places : nullptr);
-            placed = !wrongRefused && made->setChoice(position, wrong, false);
+            placed = !wrongRefused && question->setChoice(position, wrong, false);
             if (placed)
                 stated << numbers;
         }
         sound = placed;
     }
-    if (!sound)
-        markRejected(body);
-    made->setQuestion(body);
-    made->shuffleChoices(true);
-    return made;
+    return finishQuestion(question, body, sound);
+}
+
+void MCenterAndSpreadGenerator::takeFromQuestionMade(const MQuestion& made, const MCenterAndSpreadFields&)
+{
+    m_recentDataSets.take(made);
 }
 
 // --- archive --------------------------------------------------------------------------------
 
-void MCenterAndSpreadGenerator::Serialize(CArchive& ar)
+void MCenterAndSpreadGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     // The sort and representation flags are stored as bools.
     std::vector<MOptionField> fields{ m_bMultipleChoice, m_nDataSize, MOptionField::storedAsBool(m_bSortValues) };
     for (qint32& given : m_given)
@@ -657,6 +681,4 @@ void MCenterAndSpreadGenerator::Serialize(CArchive& ar)
     for (qint32& find : m_find)
         fields.push_back(MOptionField::storedAsBool(find));
     serializeOptionInts(ar, kStoredVersion, fields);
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -18,6 +18,7 @@
 
 #include "mcenterandspreadfields.h"
 
+#include "topicsupport/mdrawhistory.h"
 #include "topicsupport/mtopicgenerator.h"
 
 #include "stats/mrealworlddata.h"
@@ -39,17 +40,37 @@ public:
     static constexpr qint32 kStoredVersion = 1;
     // The first value of every question's signature.
     static constexpr qint32 kSignatureCode = 212;
+    // A data set used by one of the last kRecentSets questions is avoided.
+    static constexpr int kRecentSets = 5;
 
     MCenterAndSpreadGenerator();
     ~MCenterAndSpreadGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MCenterAndSpreadGeneratorBase::makeQuestion;
+    // The set's spacing follows the measures asked, as its texts do.
+    void settingsToDialog() override;
+    void dialogToSettings() override;
 
-    // The last question's data set (values as shown) and representation.
-    const MRealWorldData& data() const { return m_data; }
-    const QList<double>& shownValues() const { return m_values; }
-    int representation() const { return m_nRepresentation; }
+    // One question's draw: the representation, the data set and its values
+    // as shown (a dot plot's whole numbers, a stem-and-leaf plot's leaves,
+    // with its leaf unit; 0 for the other representations).
+    struct Draw
+    {
+        int representation = kGivenList;
+        MRealWorldData data;
+        QList<double> values;
+        double leafUnit = 0;
+    };
+    // The draw of a question from the options: the representation, then a
+    // data set that its chart shows well; false when the draws reached
+    // their cap (the data set is the last one tried, the values stay empty).
+    bool drawData(const MCenterAndSpreadFields& options, Draw& draw) const;
+    // The question of a draw (the maker's second half); drawn says whether
+    // the draw came out. Its key is the data set's id when the body was built.
+    MQuestion* questionFor(const MCenterAndSpreadFields& options, const Draw& draw, bool drawn) const;
+
+    // The data sets of the last questions made, newest first; not stored.
+    const QList<int>& recentDataSetIds() const { return m_recentDataSets.keys(); }
 
     // The decimal places a choice prints its numbers with: by measure, and
     // for each mode in turn (a measure not asked or a mode beyond the list
@@ -82,29 +103,23 @@ public:
     static int trailingSpaceFor(const MCenterAndSpreadFields& fields);
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MCenterAndSpreadFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+    // The data set's id goes to the front of the recent ones.
+    void takeFromQuestionMade(const MQuestion& made, const MCenterAndSpreadFields& options) override;
 
 private:
+    static void writeOptionTexts(const MCenterAndSpreadFields& options, MSetTexts& texts);
     // The options as the question maker reads them: a size outside 0 .. 2
     // reads as medium, any non-zero flag as set, no "given" flag as the list
     // of numbers and no "find" flag as the mode, as the dialog would.
     static MCenterAndSpreadFields effectiveFields(const MCenterAndSpreadFields& stored);
 
-    int chooseRepresentation() const;
-    bool chooseData();
-    bool dataSuitsChart();
-    bool buildBody(MMathList& body);
+    static int chooseRepresentation(const MCenterAndSpreadFields& o);
+    bool chooseData(const MCenterAndSpreadFields& o, Draw& draw) const;
+    static bool dataSuitsChart(Draw& draw);
+    static bool buildBody(const Draw& draw, MMathList& body);
 
-    MCenterAndSpreadFields m_current;
-    MRealWorldData m_data;
-    // The values as shown (a dot plot's whole numbers, a stem-and-leaf
-    // plot's leaves): the answer's measures are theirs.
-    QList<double> m_values;
-    // The stem-and-leaf plot's leaf unit; 0 for the other representations.
-    double m_leafUnit = 0;
-    int m_nRepresentation = kGivenList;
-    // The last five data sets used, newest first; not stored.
-    QList<int> m_recentDataSetIds;
-    // The measured size of the current question's body, twips.
-    QSize m_bodySize{ 0, 0 };
+    // The data sets of the last questions made.
+    MDrawHistory m_recentDataSets{ kRecentSets };
 };

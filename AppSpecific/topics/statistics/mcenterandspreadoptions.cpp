@@ -72,11 +72,8 @@ void MCenterAndSpreadOptions::dataExchange(MExchangeContext& context)
         exchangeCheckInt(context, find[i], &m_find[i]);
 }
 
-void MCenterAndSpreadOptions::optionsChanged()
+void MCenterAndSpreadOptions::followOptions()
 {
-    if (loadingControls())
-        return;
-    updateData(true);
     bool changed = false;
     if (std::none_of(std::begin(m_given), std::end(m_given), [](qint32 f) { return f != 0; })) {
         m_given[kGivenList] = 1;
@@ -99,7 +96,6 @@ void MCenterAndSpreadOptions::optionsChanged()
     }
     if (changed)
         updateData(false);
-    updateExamples();
 }
 
 void MCenterAndSpreadOptions::setEasyOptions()

@@ -27,11 +27,15 @@ public:
     Ui::MCenterAndSpreadOptions* form() const { return m_ui; }
 
 public slots:
-    void optionsChanged() override;
     // The presets set the fields only; the question type stays.
     void setEasyOptions() override;
     void setMediumOptions() override;
     void setHardOptions() override;
+
+protected:
+    // One representation and one measure stay checked; a line graph alone
+    // leaves the data unsorted.
+    void followOptions() override;
 
 private:
     Ui::MCenterAndSpreadOptions* m_ui;

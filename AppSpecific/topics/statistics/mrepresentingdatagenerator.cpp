@@ -196,9 +196,8 @@ bool sameContent(const QList<double>& a, const QList<double>& b)
 // --- construction ------------------------------------------------------------------
 
 MRepresentingDataGenerator::MRepresentingDataGenerator()
-    : MRepresentingDataGeneratorBase("", "")
+    : MRepresentingDataGeneratorBase("", "", &writeOptionTexts)
 {
-    writeOptionTexts();
 }
 
 MRepresentingDataGenerator::~MRepresentingDataGenerator() = default;
@@ -220,10 +219,10 @@ CString MRepresentingDataGenerator::titleFor(const MRepresentingDataFields& fiel
     return CString(title + QLatin1Char(')'));
 }
 
-void MRepresentingDataGenerator::writeOptionTexts()
+void MRepresentingDataGenerator::writeOptionTexts(const MRepresentingDataFields& options, MSetTexts& texts)
 {
-    directions = directionsFor(*this);
-    description = titleFor(*this);
+    texts.directions = directionsFor(options);
+    texts.description = titleFor(options);
 }
 
 // --- charts ------------------------------------------------------------------------
@@ -264,116 +263,109 @@ bool MRepresentingDataGenerator::buildChart(const QList<double>& values, int plo
 
 // --- questions ---------------------------------------------------------------------
 
-bool MRepresentingDataGenerator::chooseDataSet(const MRepresentingDataFields& o)
+bool MRepresentingDataGenerator::chooseDataSet(const MRepresentingDataFields& o, Work& work) const
 {
+    MRealWorldData& data = work.data;
     const int count = randomInt(kSmallestCount[o.m_nDataSize], kSmallestCount[o.m_nDataSize] + kCountSpread);
     const int percent = kCategoricalPercent[o.m_nPresentation];
     for (int attempt = 0; attempt < kRedrawCap; ++attempt) {
-        if (!m_data.loadDataSet(count, percent, -1) || m_recentIds.contains(m_data.id()))
+        if (!data.loadDataSet(count, percent, -1) || m_recentIds.contains(data.id()))
             continue;
         if (o.m_nPlotType == kDotPlot)
-            m_data.roundValuesToMultiple(1.0);
-        if (!suitsChart(m_data.values(), o.m_nPlotType))
+            data.roundValuesToMultiple(1.0);
+        if (!suitsChart(data.values(), o.m_nPlotType))
             continue;
-        m_data.shuffle();
+        data.shuffle();
         return true;
     }
     return false;
 }
 
-bool MRepresentingDataGenerator::buildContent(const MRepresentingDataFields& o, MMathList& body,
-                                              MMathList& answer, int& answerHeight)
+bool MRepresentingDataGenerator::buildContent(const MRepresentingDataFields& o, Work& work, MMathList& body,
+                                              MMathList& answer, int& answerHeight) const
 {
     for (int attempt = 0; attempt < kRedrawCap; ++attempt) {
-        if (!chooseDataSet(o))
+        if (!chooseDataSet(o, work))
             return false;
         if (o.m_bSortData)
-            m_data.sortByValue();
-        auto list = std::make_unique<MDataList>(m_data);
+            work.data.sortByValue();
+        auto list = std::make_unique<MDataList>(work.data);
         list->entryFontSize = kListPoints;
         list->build(kListWidth);
         if (list->size().y > kListMaxHeight) {
-            list = std::make_unique<MDataList>(m_data);
+            list = std::make_unique<MDataList>(work.data);
             list->entryFontSize = kListPoints;
             list->build(kWideListWidth);
         }
-        m_listWidth = list->size().x;
-        m_listHeight = list->size().y;
+        work.listWidth = list->size().x;
         body = MMathList{ MMathObject(static_cast<const MShape&>(*list)) };
-        if (buildChart(m_data.values(), o.m_nPlotType, m_listWidth, answer, answerHeight))
+        if (buildChart(work.data.values(), o.m_nPlotType, work.listWidth, answer, answerHeight))
             return true;
     }
     return false;
 }
 
-bool MRepresentingDataGenerator::makeWrongChart(int plotType, MMathList& chart)
+bool MRepresentingDataGenerator::makeWrongChart(int plotType, Work& work, MMathList& chart)
 {
     if (randomChance(kResetPercent))
-        m_working = m_data.values();
-    perturbData(m_working, m_workingDeviation * kNoiseOfSpread, -1, m_workingMinimum, kMovePercent);
+        work.working = work.data.values();
+    perturbData(work.working, work.workingDeviation * kNoiseOfSpread, -1, work.workingMinimum, kMovePercent);
     if (plotType == kDotPlot)
-        roundDataToMultiple(m_working, 1.0);
-    if (sameContent(shownContent(m_working, plotType), shownContent(m_data.values(), plotType)))
+        roundDataToMultiple(work.working, 1.0);
+    if (sameContent(shownContent(work.working, plotType), shownContent(work.data.values(), plotType)))
         return false;
     int height = 0;
-    return buildChart(m_working, plotType, m_listWidth, chart, height);
+    return buildChart(work.working, plotType, work.listWidth, chart, height);
 }
 
-MQuestion* MRepresentingDataGenerator::makeQuestion()
+MQuestion* MRepresentingDataGenerator::makeQuestion(const MRepresentingDataFields& options) const
 {
-    const MRepresentingDataFields o = effectiveFields(*options());
-    // The texts follow the options the question is made from: the options
-    // dialog shows the directions of its samples, also after a preset
-    // changed them, and the set takes its own when the dialog is accepted.
-    directions = directionsFor(o);
-    description = titleFor(o);
+    const MRepresentingDataFields o = effectiveFields(options);
+    Work work;
     MMathList body;
     MMathList answer;
     int answerHeight = 0;
-    const bool built = buildContent(o, body, answer, answerHeight);
+    const bool built = buildContent(o, work, body, answer, answerHeight);
 
     qint32 signature[6] = { o.m_nPlotType, 0, 0, 0, 0, 0 };
-    if (built) {
-        m_recentIds.prepend(m_data.id());
-        while (m_recentIds.size() > kRecentIds)
-            m_recentIds.removeLast();
-        dataSummaryPacked(m_data.values(), signature[1], signature[2], signature[3], signature[4], signature[5]);
-    }
+    if (built)
+        dataSummaryPacked(work.data.values(), signature[1], signature[2], signature[3], signature[4], signature[5]);
 
     const bool multipleChoice = o.m_nQuestionType != 0;
     MExpQuestion* question = newTopicQuestion(multipleChoice, answersRevealed != 0);
+    // The set keeps the data set among its recent ones once the content stands.
+    if (built)
+        question->setDrawnFromKey(work.data.id());
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     bool sound = built && question->setChoice(0, answer, true);
 
-    m_working = m_data.values();
-    m_workingDeviation = dataStandardDeviation(m_working);
-    m_workingMinimum = dataMinimum(m_working);
+    work.working = work.data.values();
+    work.workingDeviation = dataStandardDeviation(work.working);
+    work.workingMinimum = dataMinimum(work.working);
     for (int position = 1; sound && position < kChoicesMade; ++position) {
         bool placed = false;
         for (int attempt = 0; !placed && attempt < kRedrawCap; ++attempt) {
             MMathList wrong;
-            placed = makeWrongChart(o.m_nPlotType, wrong) && question->setChoice(position, wrong, false);
+            placed = makeWrongChart(o.m_nPlotType, work, wrong) && question->setChoice(position, wrong, false);
         }
         sound = placed;
     }
 
-    m_nSpaceTrailing = multipleChoice ? kMultipleChoiceSpace : answerHeight + kAnswerRoom;
-    question->setTrailingSpace(m_nSpaceTrailing);
-    if (!sound)
-        markRejected(body);
-    question->setQuestion(body);
-    question->shuffleChoices(true);
-    return question;
+    question->setTrailingSpace(multipleChoice ? kMultipleChoiceSpace : answerHeight + kAnswerRoom);
+    return finishQuestion(question, body, sound);
+}
+
+void MRepresentingDataGenerator::takeFromQuestionMade(const MQuestion& made, const MRepresentingDataFields&)
+{
+    m_nSpaceTrailing = made.getTrailingSpace();
+    m_recentIds.take(made);
 }
 
 // --- archive -----------------------------------------------------------------------
 
-void MRepresentingDataGenerator::Serialize(CArchive& ar)
+void MRepresentingDataGenerator::serializeOptions(CArchive& ar)
 {
-    MGenerator::Serialize(ar);
     serializeOptionInts(ar, kStoredVersion,
                         { m_nQuestionType, m_nDataSize, m_bSortData, m_nPlotType, m_nPresentation });
-    if (!ar.isStoring())
-        settingsToDialog();
 }

@@ -19,6 +19,7 @@
 
 #include "mrepresentingdatafields.h"
 
+#include "topicsupport/mdrawhistory.h"
 #include "topicsupport/mtopicgenerator.h"
 
 #include "stats/mrealworlddata.h"
@@ -48,8 +49,7 @@ public:
     MRepresentingDataGenerator();
     ~MRepresentingDataGenerator() override;
 
-    void Serialize(CArchive& ar) override;
-    MQuestion* makeQuestion() override;
+    using MRepresentingDataGeneratorBase::makeQuestion;
 
     // The chart of the kind for the values as a list holding one shape, and
     // its height in page units; false when the chart cannot be drawn well.
@@ -62,29 +62,39 @@ public:
     static CString titleFor(const MRepresentingDataFields& fields);
 
     // The ids of the latest data sets, newest first.
-    const QList<int>& recentIds() const { return m_recentIds; }
+    const QList<int>& recentIds() const { return m_recentIds.keys(); }
 
 protected:
-    void writeOptionTexts() override;
+    MQuestion* makeQuestion(const MRepresentingDataFields& options) const override;
+    void serializeOptions(CArchive& ar) override;
+    // The data set's id goes to the front of the recent ones; the set's
+    // spacing is the last question's.
+    void takeFromQuestionMade(const MQuestion& made, const MRepresentingDataFields& options) override;
 
 private:
+    // What one question works with: its data set, the wrong-choice maker's
+    // working copy of the values with the spread and the floor of the shown
+    // data, and the width of the shown data list.
+    struct Work
+    {
+        MRealWorldData data;
+        QList<double> working;
+        double workingDeviation = 0;
+        double workingMinimum = 0;
+        int listWidth = 0;
+    };
+
+    static void writeOptionTexts(const MRepresentingDataFields& options, MSetTexts& texts);
     // A data set that suits the chart, its rows shuffled; false when the
     // reloads reached their cap.
-    bool chooseDataSet(const MRepresentingDataFields& o);
+    bool chooseDataSet(const MRepresentingDataFields& o, Work& work) const;
     // The body's data list, the answer chart and its height; false when
     // the attempts reached their cap.
-    bool buildContent(const MRepresentingDataFields& o, MMathList& body, MMathList& answer, int& answerHeight);
+    bool buildContent(const MRepresentingDataFields& o, Work& work, MMathList& body, MMathList& answer,
+                      int& answerHeight) const;
     // A chart of changed data for a wrong choice; false when it cannot be
     // drawn or would show what the answer shows.
-    bool makeWrongChart(int plotType, MMathList& chart);
+    static bool makeWrongChart(int plotType, Work& work, MMathList& chart);
 
-    MRealWorldData m_data;
-    // The wrong-choice maker's working copy of the values, with the spread
-    // and the floor of the shown data.
-    QList<double> m_working;
-    double m_workingDeviation = 0;
-    double m_workingMinimum = 0;
-    QList<int> m_recentIds;
-    int m_listWidth = 0;
-    int m_listHeight = 0;
+    MDrawHistory m_recentIds{ kRecentIds };
 };

@@ -40,19 +40,51 @@ class MTopicGeneratorRoot
 {
 public:
     virtual ~MTopicGeneratorRoot() = default;
+};
+
+template <class Fields, class Dialog, qint32 Fields::*MultipleChoice, class Base>
+class MTopicGenerator;
+
+// The question maker of a topic that makes its question in one piece. The
+// restartable base builds its question in hooks of its own, so a topic on
+// it has none (Hooks).
+template <class Fields, bool Hooks>
+class MTopicQuestionMaker
+{
+public:
+    virtual ~MTopicQuestionMaker() = default;
 
 protected:
-    // Being replaced by OptionTexts: a topic still on it writes its texts here.
-    virtual void writeOptionTexts() {}
+    // One question from the options given (the dialog's copy); it writes
+    // nothing on the set. A question that reached a bound rejects itself
+    // (finishQuestion). Where the set's texts follow the case drawn, the
+    // question carries them (MQuestion::setSetTexts).
+    virtual MQuestion* makeQuestion(const Fields& options) const = 0;
+
+    // The base's entry calls the maker.
+    template <class F, class D, qint32 F::*M, class B>
+    friend class MTopicGenerator;
+};
+
+template <class Fields>
+class MTopicQuestionMaker<Fields, true>
+{
+protected:
+    // None: the name is there only for the base's using-declaration.
+    MQuestion* makeQuestion(const Fields& options) const = delete;
 };
 
 template <class Fields, class Dialog, qint32 Fields::*MultipleChoice, class Base = MGenerator>
-class MTopicGenerator : public Base, public Fields, public MTopicGeneratorRoot
+class MTopicGenerator : public Base,
+                        public Fields,
+                        public MTopicGeneratorRoot,
+                        public MTopicQuestionMaker<Fields, std::is_base_of<MStandardGenerator, Base>::value>
 {
     static_assert(std::is_base_of<MGenerator, Base>::value, "a topic stands on a question set");
     // The restartable base keeps the flag in the set and its dialog a format.
     static constexpr bool kBaseKeepsFlag = std::is_base_of<MStandardGenerator, Base>::value;
     static_assert(kBaseKeepsFlag == (MultipleChoice == nullptr), "the flag is kept once");
+    using Maker = MTopicQuestionMaker<Fields, kBaseKeepsFlag>;
 
 public:
     ~MTopicGenerator() override
@@ -74,13 +106,17 @@ public:
     // The question maker reads the dialog's copy of the options, so that the
     // dialog's samples follow settings not yet confirmed. The restartable
     // base builds its question in hooks of its own.
-    MQuestion* makeQuestion() override
+    MQuestion* makeQuestion() final
     {
         if constexpr (kBaseKeepsFlag) {
             return Base::makeQuestion();
         } else {
-            MQuestion* question = makeQuestion(*m_dialogFields);
-            if (question && m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
+            const Maker& maker = *this;
+            MQuestion* question = maker.makeQuestion(*m_dialogFields);
+            if (!question)
+                return nullptr;
+            takeFromQuestionMade(*question, *m_dialogFields);
+            if (m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
                 question->setSetTexts(textsOf(*m_dialogFields));
             return question;
         }
@@ -97,7 +133,7 @@ public:
 
     // The set's own record, then the topic's options; read options reach the
     // dialog (and so the range step below).
-    void Serialize(CArchive& ar) override
+    void Serialize(CArchive& ar) final
     {
         Base::Serialize(ar);
         serializeOptions(ar);
@@ -154,17 +190,18 @@ protected:
         settingsToDialog();
     }
 
-    // One question from the options given (the dialog's copy); it writes
-    // nothing on the set. A question that reached a bound rejects itself
-    // (finishQuestion). Where the set's texts follow the case drawn, the
-    // question carries them (MQuestion::setSetTexts).
-    virtual MQuestion* makeQuestion(const Fields& options) const
-    {
-        Q_UNUSED(options);
-        return nullptr;
-    }
+    // The topic's maker (see MTopicQuestionMaker) beside the entry above.
+    using Maker::makeQuestion;
     // The topic's settings record (serializeOptionInts).
-    virtual void serializeOptions(CArchive& ar) { Q_UNUSED(ar); }
+    virtual void serializeOptions(CArchive& ar) = 0;
+    // What the set keeps of each question its maker has just made from
+    // these options, whether the question stands or not: a history of its
+    // draws that steers the next ones, a spacing that follows what was made.
+    virtual void takeFromQuestionMade(const MQuestion& made, const Fields& options)
+    {
+        Q_UNUSED(made);
+        Q_UNUSED(options);
+    }
 
 private:
     MSetTexts textsOf(const Fields& fields) const
@@ -174,14 +211,14 @@ private:
         return texts;
     }
 
+    // The title in title case, as a set that made a question shows it.
     void writeTextsFromOptions()
     {
-        writeOptionTexts();
         if (!m_optionTexts || m_textsFollow != MTextsFollow::kOptions)
             return;
         const MSetTexts texts = textsOf(*this);
         this->directions = texts.directions;
-        this->description = texts.description;
+        this->description = MGenerator::normalizeTitleCase(texts.description);
     }
 
     OptionTexts m_optionTexts;

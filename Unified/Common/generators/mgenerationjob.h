@@ -42,9 +42,6 @@ struct MGenerationJob
     qint64 lastAcceptTime = 0;
     // Worker copy -> in use; owned.
     QHash<MGenerator*, bool> copies;
-    // The copy that made the last accepted question, or null: its question
-    // maker wrote the directions and title that go with the questions.
-    MGenerator* textsSource = nullptr;
     // The set's texts that the last accepted question asked for, if any.
     std::optional<MSetTexts> texts;
 };

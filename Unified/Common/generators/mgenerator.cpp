@@ -387,11 +387,11 @@ void MGenerator::copyFrom(const MGenerator& other)
     m_nSpaceTrailing = other.m_nSpaceTrailing;
 }
 
-void MGenerator::copyTextsFrom(const MGenerator& other)
+
+void MGenerator::normalizeDescription()
 {
     markContentChanged();
-    directions = other.directions;
-    description = other.description;
+    description = normalizeTitleCase(description);
 }
 
 void MGenerator::takeSetTexts(const MSetTexts& texts)

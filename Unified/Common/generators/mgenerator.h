@@ -119,12 +119,12 @@ public:
     // types in order, the rest the set's own spacing.
     void adoptQuestionList(const CObList* oldList);
     void copyFrom(const MGenerator& other);
-    // The directions and the title, which the question maker may rewrite:
-    // a clone and the set it came from print the same texts.
-    void copyTextsFrom(const MGenerator& other);
     // The texts a question asked for (MQuestion::setTexts), the title
     // normalised as a made one is.
     void takeSetTexts(const MSetTexts& texts);
+    // The title normalised, as makeValidQuestion leaves it: a set filled on
+    // worker copies shows it as one that made its questions itself.
+    void normalizeDescription();
     void deleteAllQuestions();
 
     // --- numbering and appearance ------------------------------------------------

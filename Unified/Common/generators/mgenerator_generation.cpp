@@ -172,7 +172,8 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
     POSITION pos = question ? questionList.find(question) : nullptr;
     if (!pos)
         return question;
-    // The question maker may rewrite the directions and the title.
+    // Making candidates may change the set: the texts a candidate asks for,
+    // what the set keeps of the questions it makes.
     markContentChanged();
     // The question maker reads its options from the dialog.
     settingsToDialog();
@@ -213,9 +214,6 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
         : buttonText;
     if (!optionsDialog)
         return 0;
-    // The dialog's samples run the question maker, which may change these.
-    const CString savedDescription = description;
-    const CString savedDirections = directions;
 
     optionsDialog->m_strCustomDirections = p_strCustomDirections;
     optionsDialog->m_bUseCustomDirections = p_bUseCustomDirections;
@@ -241,8 +239,6 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
     }
     // The dialog shows the set's real options next time.
     settingsToDialog();
-    description = savedDescription;
-    directions = savedDirections;
     markContentChanged();
     return 0;
 }
@@ -274,9 +270,6 @@ QList<MGenerator*> MGenerator::makeWorkerCopies(int n)
             CArchive ar(&image, kArchiveLoad);
             copy->Serialize(ar);
             ar.close();
-            // Whatever the class's reading wrote into them, the copy prints
-            // what the set prints.
-            copy->copyTextsFrom(*this);
         }
     } catch (...) {
         qDeleteAll(copies);

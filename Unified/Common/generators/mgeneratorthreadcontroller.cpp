@@ -106,8 +106,8 @@ void MGeneratorThreadController::commit()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (MGenerationJob* job : qAsConst(m_jobs)) {
-        if (job->textsSource)
-            job->target->copyTextsFrom(*job->textsSource);
+        if (job->accepted > 0)
+            job->target->normalizeDescription();
         if (job->texts)
             job->target->takeSetTexts(*job->texts);
     }
@@ -307,7 +307,6 @@ void MGeneratorThreadController::onQuestionMade(MGeneratorThread* thread, MGener
     const bool accepted = question && acceptQuestion(job->target, question);
     --job->pending;
     if (accepted) {
-        job->textsSource = copy;
         if (texts)
             job->texts = std::move(texts);
         ++job->accepted;

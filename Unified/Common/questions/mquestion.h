@@ -83,6 +83,11 @@ public:
     void setSetTexts(const MSetTexts& texts) { m_setTexts = std::make_unique<MSetTexts>(texts); }
     const MSetTexts* setTexts() const { return m_setTexts.get(); }
     std::unique_ptr<MSetTexts> releaseSetTexts() { return std::move(m_setTexts); }
+    // What the question was drawn from (a data set's id, say), for the
+    // maker's own set, which keeps a history of its draws; -1 when none.
+    // Neither stored nor copied.
+    void setDrawnFromKey(qint32 key) { m_drawnFromKey = key; }
+    qint32 drawnFromKey() const { return m_drawnFromKey; }
     virtual bool containsNodeKind(int kind) const;
     virtual bool containsShape() const;
     // Topic generators pass true once after making the choices; the scramble
@@ -255,4 +260,5 @@ protected:
 private:
     bool heldBySet = false;
     std::unique_ptr<MSetTexts> m_setTexts;
+    qint32 m_drawnFromKey = -1;
 };

@@ -9,6 +9,7 @@
 #include "catalogue/malgebra1catalogue.h"
 #include "foundation/cobject.h"
 #include "generators/mgenerator.h"
+#include "generators/mqueryoptions.h"
 #include "support/archivetesting.h"
 #include "questions/mquestion.h"
 #include "extremeoptions.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace algebra1topics_test {
@@ -123,6 +125,34 @@ TEST(Algebra1TopicsTest, EveryDeclaredTopicStoresItsOptionsAsTheSharedRecord)
         storeWith([&](CArchive& ar) { topic.Serialize(ar); });
         EXPECT_EQ(watch.records(), 1) << name.toStdString()
                                       << " writes a settings record of its own, not one of serializeOptionInts";
+    });
+}
+
+TEST(Algebra1TopicsTest, EveryTitleThatFollowsTheOptionsIsInTitleCaseOnEveryPreset)
+{
+    // A title that the options write is in title case as they write it, as
+    // the set shows it once it made a question; a new set's own title
+    // stands as the topic wrote it until then.
+    const std::function<void(MQueryOptions&)> presets[] = {
+        [](MQueryOptions&) {},
+        [](MQueryOptions& o) { o.setEasyOptions(); },
+        [](MQueryOptions& o) { o.setMediumOptions(); },
+        [](MQueryOptions& o) { o.setHardOptions(); },
+    };
+    forEachDeclaredTopic([&](const QString& name, CObject& topic) {
+        auto& set = static_cast<MGenerator&>(topic);
+        MQueryOptions* options = set.getOptionsDialog();
+        ASSERT_NE(options, nullptr) << name.toStdString();
+        const CString newTitle = set.getDescription();
+        for (int preset = 0; preset < int(std::size(presets)); ++preset) {
+            set.settingsToDialog();
+            presets[preset](*options);
+            set.dialogToSettings();
+            const CString title = set.getDescription();
+            if (title != newTitle)
+                EXPECT_EQ(title.toQString().toStdString(), MGenerator::normalizeTitleCase(title).toQString().toStdString())
+                    << name.toStdString() << ", preset " << preset;
+        }
     });
 }
 

@@ -43,13 +43,15 @@ void writeQuestions(MSympyRun& run, const QString& caseName, MCenterAndSpreadGen
     const MCenterAndSpreadFields& f = *set.options();
     for (int i = 0; i < count; ++i) {
         std::unique_ptr<MExpQuestion> q;
+        MCenterAndSpreadGenerator::Draw draw;
         for (int attempt = 0; attempt <= kRemakes; ++attempt) {
-            q.reset(static_cast<MExpQuestion*>(set.makeQuestion()));
+            const bool drawn = set.drawData(f, draw);
+            q.reset(static_cast<MExpQuestion*>(set.questionFor(f, draw, drawn)));
             if (!q->isRejected())
                 break;
         }
         std::string values;
-        for (double v : set.shownValues())
+        for (double v : draw.values)
             values += (values.empty() ? "" : ", ") + QString::number(v, 'g', 12).toStdString();
         MSympyLine line("measures", q->getInstructionText().toQString(), caseName);
         line.field("values", "(" + values + ",)");

@@ -51,6 +51,14 @@ QString answerFor(const QList<double>& values, std::initializer_list<MCenterAndS
 
 const QList<double> kEight = { 12, 2, 16, 4, 6, 7, 8, 10 };
 
+// The draw the set's next question would be made from.
+G::Draw drawOf(const G& set)
+{
+    G::Draw draw;
+    EXPECT_TRUE(set.drawData(*set.options(), draw));
+    return draw;
+}
+
 } // namespace
 
 // --- the topic kit --------------------------------------------------------------------------
@@ -103,7 +111,7 @@ TEST(CenterAndSpreadKit, OutOfRangeValuesLoadInRangeAndASizeOutsideReadsAsMedium
         const auto q = question(*set);
         EXPECT_EQ(q->getSignature()[1], int(kGivenList));
         EXPECT_EQ(q->getInstructionText(), "Find the mode.");
-        const int count = set->shownValues().size();
+        const int count = drawOf(*set).values.size();
         EXPECT_TRUE(count >= 15 && count <= 17) << count;
     }
 }
@@ -320,6 +328,7 @@ TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
         SetPtr<G> set = newTopicSet<G>([&](G& g) { g.setFind(c.find); });
         EXPECT_EQ(set->getDirections(), c.directions);
         EXPECT_EQ(set->getDescription(), c.title);
+        EXPECT_EQ(set->getTrailingSpace(), c.space) << "the set's own spacing follows the measures too";
         threadSrand(2);
         const auto q = question(*set);
         EXPECT_EQ(q->getTrailingSpace(), c.space);
@@ -329,6 +338,11 @@ TEST(CenterAndSpreadTexts, FollowTheMeasuresAsked)
     }
     SetPtr<G> set = newTopicSet<G>();
     EXPECT_EQ(set->options()->windowTitle(), "Center and Spread of Data");
+    // Options confirmed in the dialog give the set their texts and spacing.
+    set->options()->setFind({ kFindMode, kFindMedian, kFindMean });
+    set->dialogToSettings();
+    EXPECT_EQ(set->getDirections(), "Find the mode, median, and mean for each data set.");
+    EXPECT_EQ(set->getTrailingSpace(), 792);
 }
 
 // --- stored form ------------------------------------------------------------------------------
@@ -403,18 +417,20 @@ TEST(CenterAndSpreadData, CountsFollowTheSizeAndTheRepresentation)
             const auto q = question(*set);
             ASSERT_FALSE(q->isRejected()) << c.given;
             EXPECT_EQ(q->getSignature()[1], int(c.given));
-            counts.insert(set->shownValues().size());
+            const G::Draw draw = drawOf(*set);
+            EXPECT_EQ(draw.representation, int(c.given));
+            counts.insert(draw.values.size());
             if (c.given == kGivenList) {
-                EXPECT_GE(set->data().id(), 101) << "a list shows a synthetic set";
+                EXPECT_GE(draw.data.id(), 101) << "a list shows a synthetic set";
             }
             if (c.given == kGivenTable) {
-                EXPECT_LE(set->data().id(), 23) << "a table shows a real-world set";
+                EXPECT_LE(draw.data.id(), 23) << "a table shows a real-world set";
             }
             if (c.given == kGivenLineGraph) {
-                EXPECT_GE(set->data().id(), 201) << "a line graph shows a time series";
+                EXPECT_GE(draw.data.id(), 201) << "a line graph shows a time series";
             }
             if (c.given == kGivenDotPlot) {
-                for (double v : set->shownValues())
+                for (double v : draw.values)
                     EXPECT_EQ(v, std::round(v)) << "dot plots show whole numbers";
             }
         }
@@ -433,8 +449,7 @@ TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
         threadSrand(9);
         int sorted = 0;
         for (int i = 0; i < 40; ++i) {
-            question(*set);
-            const QList<double>& v = set->shownValues();
+            const QList<double> v = drawOf(*set).values;
             sorted += std::is_sorted(v.begin(), v.end()) ? 1 : 0;
         }
         EXPECT_EQ(sorted, sort ? 40 : 0);
@@ -449,10 +464,10 @@ TEST(CenterAndSpreadData, SortedOnlyWhenAskedAndTimeSeriesKeepTheirOrder)
     int series = 0;
     int unsortedSeries = 0;
     for (int i = 0; i < 200; ++i) {
-        question(*set);
-        const QList<double>& v = set->shownValues();
+        const G::Draw draw = drawOf(*set);
+        const QList<double>& v = draw.values;
         const bool sorted = std::is_sorted(v.begin(), v.end());
-        if (set->data().id() >= 201) {
+        if (draw.data.id() >= 201) {
             ++series;
             unsortedSeries += sorted ? 0 : 1;
         } else {
@@ -470,8 +485,13 @@ TEST(CenterAndSpreadData, TheLastFiveSetsAreNotRepeated)
     threadSrand(12);
     QList<int> ids;
     for (int i = 0; i < 60; ++i) {
-        question(*set);
-        ids.append(set->data().id());
+        const auto q = question(*set);
+        ASSERT_FALSE(q->isRejected());
+        // The set keeps each question's data set, newest first, and the
+        // next draw avoids the last five.
+        ASSERT_FALSE(set->recentDataSetIds().isEmpty());
+        ids.append(set->recentDataSetIds().first());
+        EXPECT_LE(set->recentDataSetIds().size(), 5);
     }
     for (int i = 1; i < ids.size(); ++i) {
         for (int back = 1; back <= 5 && back <= i; ++back)
