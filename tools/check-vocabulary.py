@@ -26,8 +26,8 @@ import sys
 CEILINGS = {
     "bare simplifier modes": 0,
     "bare chances": 0,
-    "bare-flag runs": 4,
-    "helpers written twice": 1,
+    "bare-flag runs": 1,
+    "helpers written twice": 0,
 }
 
 MODE_NUMBERS = r"(?:60[0-7]|610|64[0-7]|67[0-2]|700|710)"

@@ -3,29 +3,21 @@
 #include "generators/dataexchange.h"
 
 #include "ui_mrepresentingdataoptions.h"
+#include "topicsupport/mtopicpreset.h"
 
 namespace {
 
+using Fields = MRepresentingDataFields;
+
 // The presets' values; the question type stays.
-struct Preset
-{
-    qint32 dataSize;
-    bool sortData;
-    qint32 plotType;
-    qint32 presentation;
+const MPresetRow<Fields> kPresetChoices[] = {
+    { &Fields::m_nDataSize, 0, 1, 2 },
+    { &Fields::m_nPlotType, 0, 2, 3 },
+    { &Fields::m_nPresentation, 0, 2, 2 },
 };
-
-constexpr Preset kEasy = { 0, true, 0, 0 };
-constexpr Preset kMedium = { 1, false, 2, 2 };
-constexpr Preset kHard = { 2, false, 3, 2 };
-
-void setPresetFields(MRepresentingDataOptions& o, const Preset& p)
-{
-    o.m_nDataSize = p.dataSize;
-    o.m_bSortData = p.sortData;
-    o.m_nPlotType = p.plotType;
-    o.m_nPresentation = p.presentation;
-}
+const MPresetRow<Fields, bool> kPresetChecks[] = {
+    { &Fields::m_bSortData, true, false, false },
+};
 
 } // namespace
 
@@ -55,15 +47,18 @@ void MRepresentingDataOptions::dataExchange(MExchangeContext& context)
 
 void MRepresentingDataOptions::setEasyOptions()
 {
-    setPresetFields(*this, kEasy);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kEasy);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kEasy);
 }
 
 void MRepresentingDataOptions::setMediumOptions()
 {
-    setPresetFields(*this, kMedium);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kMedium);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kMedium);
 }
 
 void MRepresentingDataOptions::setHardOptions()
 {
-    setPresetFields(*this, kHard);
+    setPresetFields<Fields>(*this, kPresetChoices, MPresetLevel::kHard);
+    setPresetFields<Fields>(*this, kPresetChecks, MPresetLevel::kHard);
 }

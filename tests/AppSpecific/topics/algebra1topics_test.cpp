@@ -149,9 +149,10 @@ TEST(Algebra1TopicsTest, EveryTitleThatFollowsTheOptionsIsInTitleCaseOnEveryPres
             presets[preset](*options);
             set.dialogToSettings();
             const CString title = set.getDescription();
-            if (title != newTitle)
+            if (title != newTitle) {
                 EXPECT_EQ(title.toQString().toStdString(), MGenerator::normalizeTitleCase(title).toQString().toStdString())
                     << name.toStdString() << ", preset " << preset;
+            }
         }
     });
 }
