@@ -144,15 +144,8 @@ int MOneStepEquationsGenerator::largestNumber() const
 std::optional<MOneStepEquation> MOneStepEquationsGenerator::makeEquation(const MOneStepEquationsFields& o,
                                                                          const MExpression& x)
 {
-    MOneStepSideOptions sides;
-    sides.top = largestNumberOfIndex(o.m_nNumberSize);
-    sides.low = o.m_bAllPositive ? 0 : -sides.top;
-    sides.kind = numberFormatToKind(o.m_nNumberFormat);
-    sides.negPlusVar = o.m_bNegPlusVar;
-    sides.addNeg = o.m_bAddNeg;
-    sides.subNeg = o.m_bSubNeg;
-    sides.subVar = o.m_bSubVar;
-    sides.negInParen = o.m_bNegInParen;
+    const int top = largestNumberOfIndex(o.m_nNumberSize);
+    MOneStepSideOptions sides = oneStepSideOptions(o, o.m_bAllPositive ? 0 : -top, top);
     MOneStepEquation made;
     made.operation = sides.operation = randomOneStepOperation(o.m_nComplexity);
 

@@ -123,15 +123,8 @@ bool MOneStepInequalitiesGenerator::makeInequality(const MOneStepInequalitiesFie
                                                    MInequality& given, MExpression& n, MExpression& r, int& op,
                                                    int& nValue, int& fValue)
 {
-    MOneStepSideOptions sides;
-    sides.top = largestNumberOfIndex(o.m_nNumberSize);
-    sides.low = -sides.top;
-    sides.kind = numberFormatToKind(o.m_nNumberFormat);
-    sides.negPlusVar = o.m_bNegPlusVar;
-    sides.addNeg = o.m_bAddNeg;
-    sides.subNeg = o.m_bSubNeg;
-    sides.subVar = o.m_bSubVar;
-    sides.negInParen = o.m_bNegInParen;
+    const int top = largestNumberOfIndex(o.m_nNumberSize);
+    MOneStepSideOptions sides = oneStepSideOptions(o, -top, top);
     op = sides.operation = randomOneStepOperation(o.m_nComplexity);
     MExpression e;
     MExpression f;

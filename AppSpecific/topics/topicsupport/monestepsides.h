@@ -12,6 +12,8 @@
 // x + (-4); the unit factors are drawn side by side, so that the 1 itself
 // never shows (x + 4, not x + 1 4).
 
+#include "util/mrandom.h"
+
 #include <QtGlobal>
 
 class MExpression;
@@ -33,6 +35,23 @@ struct MOneStepSideOptions
     bool subVar = false;
     bool negInParen = false;
 };
+
+// The side options that the two one-step topics' fields give alike: the
+// number kind and the five forms; the range is each topic's own.
+template <class Fields>
+MOneStepSideOptions oneStepSideOptions(const Fields& o, int low, int top)
+{
+    MOneStepSideOptions sides;
+    sides.low = low;
+    sides.top = top;
+    sides.kind = numberFormatToKind(o.m_nNumberFormat);
+    sides.negPlusVar = o.m_bNegPlusVar;
+    sides.addNeg = o.m_bAddNeg;
+    sides.subNeg = o.m_bSubNeg;
+    sides.subVar = o.m_bSubVar;
+    sides.negInParen = o.m_bNegInParen;
+    return sides;
+}
 
 // The operation a complexity option draws: 0 adding or subtracting, 1
 // multiplying or dividing, 2 any; any other value adds.
