@@ -1,6 +1,8 @@
 #!/bin/sh
-# Runs fuzz targets on their seed corpora, each for the given time, and
-# reports for each the inputs run and the inputs run per second:
+# Builds the fuzz targets in BUILD_DIR with clang (fuzz/build.sh, which
+# configures the directory when it is new), then runs them on their seed
+# corpora, each for the given time, and reports for each the inputs run and
+# the inputs run per second:
 #   fuzz/run.sh BUILD_DIR TARGETS SECONDS [LIBFUZZER_FLAGS...]
 # TARGETS is one target, several separated by commas, or all: archive,
 # expression, record, figure, document, graph, usergraph, svg, feed, service,
@@ -16,7 +18,7 @@
 # status is not 0 when a target found something.
 set -eu
 if [ $# -lt 2 ]; then
-  sed -n '2,17p' "$0" >&2
+  sed -n '2,19p' "$0" >&2
   exit 2
 fi
 build=$1
@@ -89,6 +91,7 @@ summarize() {
   printf '%-16s %10s runs %8s execs/s  %s\n' "$target" "${runs:-?}" "${rate:-?}" "$result"
 }
 
+"$here/build.sh" "$build"
 failed=0
 running=0
 for target in $targets; do

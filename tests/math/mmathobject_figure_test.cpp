@@ -180,6 +180,36 @@ TEST(MMathObjectFigureTest, AFigureOfAbsurdSizeTakesBoundedRoomOnTheLine)
     EXPECT_EQ(pen.x, 100 + 2 * cap);
 }
 
+// Figures each at their own cap, enough of them that their widths add up
+// past what a list may take: the list measures exactly the layout's cap,
+// while the pen still moves past every figure it drew.
+TEST(MMathObjectFigureTest, AListOfFiguresAtTheirCapMeasuresTheLayoutsCap)
+{
+    const qint32 figureCap = MTextExtent::kMaxFigureExtent;
+    const qint32 listCap = MTextExtent::kMaxLayoutExtent;
+    const int count = listCap / figureCap + 1;
+    auto absurdFigure = [] {
+        auto* figure = new MShape;
+        figure->addElement(new MSimpleLineSegment(-2000000000, 0, 2000000000, 10, CString()));
+        figure->setLayoutMode(3);
+        return figure;
+    };
+    MMathList one;
+    one.appendShape(absurdFigure());
+    const MTextExtent single = one.measure(nullptr);
+    ASSERT_EQ(single.width(), figureCap);
+    MMathList list;
+    for (int i = 0; i < count; ++i)
+        list.appendShape(absurdFigure());
+    ASSERT_GT(qint64(count) * figureCap, listCap);
+    const MTextExtent capped(listCap, single.height(), single.depth());
+    EXPECT_EQ(list.measure(nullptr), capped);
+    TwipsCanvas canvas(40, 40);
+    MIntPoint pen(100, 100);
+    EXPECT_EQ(list.draw(canvas.get(), pen, 0), capped);
+    EXPECT_EQ(pen.x, 100 + count * figureCap);
+}
+
 TEST(MMathListTest, TheInkBoxLiesInsideTheMeasuredBox)
 {
     MMathList list(MMathObject(MExpression("x^2")));

@@ -1,6 +1,7 @@
 #pragma once
 
-// Questions that hold every kind of picture the export draws, and a record's
+// Questions that hold every kind of picture the export draws (the graphs
+// with a function, a line and a point), and a record's
 // whole content as bytes, for the tests that compare exports: a graph in the
 // body, number-line figures as choices, graphs as choices with the answer
 // among them, work and answer figures, a work figure shown with the choices,
@@ -14,7 +15,10 @@
 #include "geometry/mlabel.h"
 #include "geometry/mshape.h"
 #include "geometry/msimplelinesegment.h"
+#include "math/mexpression.h"
+#include "math/mgraphfeature.h"
 #include "math/minequality.h"
+#include "math/morderedpair.h"
 #include "questions/morrelquestionrecord.h"
 #include "questions/questionshapes.h"
 #include "support/archivetesting.h"
@@ -35,10 +39,30 @@ inline MShape labelledSegment(int dx, const char* label)
     return shape;
 }
 
-// A small plane: one inch each way.
+// One feature of each kind: a copy that drops one of them draws another
+// picture.
+inline void addFeatures(MGraph& graph)
+{
+    constexpr unsigned kRed = 0x0000FF; // 0x00BBGGRR
+    constexpr unsigned kBlue = 0xFF0000;
+    graph.addFunction(MGraphFunction(MExpression("x - 1"), kBlue, 20, kFeatureStyleSolid, kFeatureRelationNone));
+    graph.addVerticalLine(MVerticalLine(1, kRed, 20, kFeatureStyleDashed, kFeatureRelationNone));
+    graph.addPoint(MGraphPoint(MOrderedPair(MExpression(-1), MExpression(1)), kBlue, 40, kFeatureStyleSolid));
+}
+
+// A small plane, one inch each way, with its features.
 inline MGraph plane(int xMax)
 {
-    return MGraph(-xMax, xMax, -xMax, xMax, 1.0, 1.0);
+    MGraph graph(-xMax, xMax, -xMax, xMax, 1.0, 1.0);
+    addFeatures(graph);
+    return graph;
+}
+
+// The graph held by the last object of the list.
+inline MGraph* lastGraph(const MMathList& list)
+{
+    const MMathObject* last = list.count() > 0 ? list.at(list.count() - 1) : nullptr;
+    return last && last->type() == kMathObjectGraph ? static_cast<MGraph*>(last->getObject()) : nullptr;
 }
 
 // Everything a record carries: its document object and every picture's SVG.
@@ -107,8 +131,11 @@ inline const std::vector<Fixture>& everyKindOfPicture()
               MExpQuestion* q = newSampleQuestion(kQuestionFreeResponse);
               MMathList body = textList("Shade ");
               body.append(MMathObject(MInequality("|x| <= 3")));
-              body.append(MMathObject(plane(5)));
-              q->setQuestion(body);
+              // The features go in where the question holds them, so that
+              // no copy has touched the original's graph.
+              body.append(MMathObject(MGraph(-5, 5, -5, 5, 1.0, 1.0)));
+              addFeatures(*lastGraph(body));
+              q->setQuestion(std::move(body));
               return q;
           } },
         { "number lines as choices",

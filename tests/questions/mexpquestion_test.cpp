@@ -3,7 +3,9 @@
 
 #include "document/questiontesting.h"
 #include "exportfixtures.h"
+#include "svg/svgpicturecheck.h"
 
+#include "questions/morrelimage.h"
 #include "questions/morrelquestionrecord.h"
 #include "foundation/carchive.h"
 #include "foundation/mexception.h"
@@ -16,6 +18,8 @@
 #include "util/mrandom.h"
 #include "util/paintingtesting.h"
 #include "util/textrun.h"
+
+#include <QDomDocument>
 
 #include <memory>
 #include <vector>
@@ -527,6 +531,60 @@ TEST(ExpQuestionTest, ACopyExportsItsOriginalsRecordAndTheOriginalStaysAsItWas)
         EXPECT_EQ(q->minimumTrailingSpace(), answerRoom) << fixture.name;
         EXPECT_EQ(q->getQuestionType(), type) << fixture.name;
     }
+}
+
+// The width and height of a picture's root.
+QSize svgPictureSize(const QByteArray& svg)
+{
+    QDomDocument document;
+    document.setContent(svg);
+    const QDomElement root = document.documentElement();
+    return QSize(root.attribute(QStringLiteral("width")).toInt(), root.attribute(QStringLiteral("height")).toInt());
+}
+
+// The export draws private copies, so comparing a copy's export with the
+// original's would not see a copy that loses a part: the pictures are
+// compared with the original question drawn itself, in the form of the
+// variant (free response, the answer hidden).
+TEST(ExpQuestionTest, TheExportedPicturesAreThoseOfTheOriginalQuestion)
+{
+    using namespace exportfixtures;
+    int compared = 0;
+    for (const Fixture& fixture : everyKindOfPicture()) {
+        std::unique_ptr<MExpQuestion> q(fixture.make());
+        if (q->getQuestionType() != kQuestionFreeResponse)
+            continue;
+        // A graph of the original holds all its features.
+        if (const MGraph* graph = lastGraph(q->bodyList())) {
+            EXPECT_EQ(graph->functions().size(), 1) << fixture.name;
+            EXPECT_EQ(graph->verticalLines().size(), 1) << fixture.name;
+            EXPECT_EQ(graph->points().size(), 1) << fixture.name;
+        }
+        // Unmeasured, as the export's copy is before it draws.
+        q->invalidateLayout();
+        std::unique_ptr<MOrrelQuestionRecord> record(q->makeExportRecord());
+        ASSERT_TRUE(record) << fixture.name;
+        const MOrrelContentItem* picture = record->variant(true, false);
+        if (!picture)
+            picture = record->body();
+        ASSERT_NE(picture, nullptr) << fixture.name;
+        ASSERT_TRUE(picture->isImage()) << fixture.name;
+        const MOrrelImage original(*q);
+        // The same ink, wherever the copy was drawn from: each picture is
+        // cropped to its own ink and drawn at its own size, and the two are
+        // compared where they overlap.
+        const QSize size = svgPictureSize(original.svgBytes()).boundedTo(svgPictureSize(picture->image()->svgBytes()));
+        const QRect common(QPoint(0, 0), size * svgpicturecheck::kZoom);
+        const QImage drawn =
+            svgpicturecheck::renderWithQt(original.svgBytes(), svgPictureSize(original.svgBytes())).copy(common);
+        const QImage exported = svgpicturecheck::renderWithQt(picture->image()->svgBytes(),
+                                                              svgPictureSize(picture->image()->svgBytes()))
+                                    .copy(common);
+        const double share = svgpicturecheck::differentShare(drawn, exported);
+        EXPECT_EQ(share, 0) << fixture.name << ": " << picture->image()->svgBytes().constData();
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
 }
 
 // Everything the pictures read goes with a copy, also what its stored form

@@ -166,10 +166,10 @@ TEST_F(MSvgSimplifierTest, EachPipelineShapesTheGroupsItsOwnWay)
                          "xmlns=\"http://www.w3.org/2000/svg\"><g fill=\"red\" stroke=\"blue\" stroke-miterlimit=\"5\">"
                          "<path d=\"M0,0L5,5\"/><path d=\"M9,0L5,5\"/></g></svg>"));
     // A non-inherited attribute on a group keeps the generator's groups.
-    EXPECT_EQ(simplifiedSvg(svgDocument(QByteArray("<g fill=\"red\"><g vector-effect=\"x\">").append(paths).append("</g></g>"))).toStdString(),
+    EXPECT_EQ(simplifiedSvg(svgDocument(QByteArray("<g fill=\"red\"><g vector-effect=\"non-scaling-stroke\">").append(paths).append("</g></g>"))).toStdString(),
               std::string("<?xml version='1.0' encoding='UTF-8'?><svg height=\"50\" viewBox=\"-2 -40 100 50\" width=\"100\" "
                          "xmlns=\"http://www.w3.org/2000/svg\"><path d=\"M0,0L5,5\" fill=\"red\" stroke-miterlimit=\"5\" "
-                         "vector-effect=\"x\"/><path d=\"M9,0L5,5\" fill=\"red\" stroke-miterlimit=\"5\" vector-effect=\"x\"/>"
+                         "vector-effect=\"non-scaling-stroke\"/><path d=\"M9,0L5,5\" fill=\"red\" stroke-miterlimit=\"5\" vector-effect=\"non-scaling-stroke\"/>"
                          "</svg>"));
 }
 

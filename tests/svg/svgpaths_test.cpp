@@ -57,6 +57,11 @@ TEST_F(SvgPathsTest, JoiningNeverChangesWhatOverlapsDraw)
         "<path d=\"M0,0L10,0\" fill=\"url(#g)\"/><path d=\"M0,12L10,12\" fill=\"url(#g)\"/>",
         // A leading relative moveto would become relative to the first path's end.
         "<path d=\"M0,0L10,0\" fill=\"none\" stroke=\"#000\"/><path d=\"m0,12l10,0\" fill=\"none\" stroke=\"#000\"/>",
+        // Data that does not read draws up to its fault, and what followed
+        // it would then be lost or drawn from a wrong point.
+        "<path d=\"M3\" fill=\"none\" stroke=\"#000\"/><path d=\"ML2,0\" fill=\"none\" stroke=\"#000\"/>",
+        "<path d=\"M0,0L10,0,\" fill=\"none\" stroke=\"#000\"/><path d=\"M0,12L10,12\" fill=\"none\" stroke=\"#000\"/>",
+        "<path d=\"M0,0L10,0\" fill=\"none\" stroke=\"#000\"/><path d=\"M0,12L10\" fill=\"none\" stroke=\"#000\"/>",
     };
     for (const char* content : kept) {
         MSvgSimplifier s(svgDocument(content));

@@ -5,15 +5,14 @@
 // compared with itself), re-parses as XML, and the corpus shrinks.
 
 #include "svgcorpus.h"
+#include "svgpicturecheck.h"
 
 #include "svg/msvgsimplifier.h"
 #include "svg/svgattributedefaults.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -28,67 +27,15 @@ namespace svgrender_test {
 
 namespace {
 
-constexpr int kZoom = 2;
-// At most this share of the pixels may differ by more than kChannelTolerance
-// in any channel.
-constexpr double kMaxDifferentShare = 0.005;
-constexpr int kChannelTolerance = 32;
+using svgpicturecheck::differentShare;
+using svgpicturecheck::kMaxDifferentShare;
+using svgpicturecheck::kZoom;
+
 constexpr int kRsvgWorkers = 3;
 
 QImage renderWithQt(const QByteArray& svg, const MIntRect& view)
 {
-    QImage image(kZoom * (view.right - view.left + 1), kZoom * (view.bottom - view.top + 1),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QSvgRenderer renderer(svg);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return image;
-}
-
-bool isClose(QRgb p, QRgb q)
-{
-    return std::abs(qRed(p) - qRed(q)) <= kChannelTolerance && std::abs(qGreen(p) - qGreen(q)) <= kChannelTolerance &&
-           std::abs(qBlue(p) - qBlue(q)) <= kChannelTolerance && std::abs(qAlpha(p) - qAlpha(q)) <= kChannelTolerance;
-}
-
-// Pixels of a that no pixel of b at most one pixel away matches.
-qint64 unmatchedPixels(const QImage& a, const QImage& b)
-{
-    qint64 unmatched = 0;
-    for (int row = 0; row < a.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(a.constScanLine(row));
-        for (int column = 0; column < a.width(); ++column) {
-            bool matched = false;
-            for (int dy = -1; dy <= 1 && !matched; ++dy) {
-                const int y = row + dy;
-                if (y < 0 || y >= b.height())
-                    continue;
-                const QRgb* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-                for (int dx = -1; dx <= 1 && !matched; ++dx) {
-                    const int x = column + dx;
-                    matched = x >= 0 && x < b.width() && isClose(p[column], q[x]);
-                }
-            }
-            if (!matched)
-                ++unmatched;
-        }
-    }
-    return unmatched;
-}
-
-// The share of pixels whose channels differ by more than the tolerance.
-// A pixel counts as the same when its neighbour within half a pixel of the
-// picture matches: the no-break spaces that keep doubled blanks have no
-// kerning pairs, which moves the words after them by a fraction of a pixel.
-double differentShare(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.isNull())
-        return 1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
-    const qint64 different = std::max(unmatchedPixels(x, y), unmatchedPixels(y, x));
-    return double(different) / (qint64(x.width()) * x.height());
+    return svgpicturecheck::renderWithQt(svg, QSize(view.right - view.left + 1, view.bottom - view.top + 1));
 }
 
 bool parsesAsXml(const QByteArray& bytes)
@@ -138,6 +85,8 @@ TEST_F(SvgRenderCheck, TheCorpusCoversTheProgramsPrintables)
         before += withViewBox(s_corpus->at(i).svg, s_corpus->at(i).view).size();
         after += s_simplified->at(i).size();
         EXPECT_TRUE(parsesAsXml(s_simplified->at(i))) << s_corpus->at(i).name.toStdString();
+        // Every value the generator writes reads, so every picture is simplified.
+        EXPECT_TRUE(MSvgSimplifier(s_corpus->at(i).svg).isReadable()) << s_corpus->at(i).name.toStdString();
         EXPECT_TRUE(s_simplified->at(i).startsWith("<?xml version='1.0' encoding='UTF-8'?><svg "))
             << s_corpus->at(i).name.toStdString();
     }

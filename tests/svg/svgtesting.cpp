@@ -16,14 +16,29 @@ QByteArray svgDocument(const char* content, const char* rootAttributes)
            rootAttributes + ">\n" + content + "\n</svg>\n";
 }
 
-QByteArray simplifiedSvg(const QByteArray& svg)
+namespace {
+
+QByteArray throughSimplifier(const QByteArray& svg, bool simplifying)
 {
     MSvgSimplifier simplifier(svg);
     simplifier.prepare();
-    simplifier.simplify();
-    simplifier.setSize(100, 50);
-    simplifier.setViewBox(MIntRect(-2, -40, 97, 9));
+    if (simplifying)
+        simplifier.simplify();
+    simplifier.setSize(kSvgTestWidth, kSvgTestHeight);
+    simplifier.setViewBox(MIntRect(-2, -40, kSvgTestWidth - 3, kSvgTestHeight - 41));
     return simplifier.toByteArray(-1);
+}
+
+} // namespace
+
+QByteArray simplifiedSvg(const QByteArray& svg)
+{
+    return throughSimplifier(svg, true);
+}
+
+QByteArray preparedSvg(const QByteArray& svg)
+{
+    return throughSimplifier(svg, false);
 }
 
 QString writtenRoot(MSvgSimplifier& simplifier)

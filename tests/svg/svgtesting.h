@@ -29,6 +29,11 @@ protected:
 QByteArray svgDocument(const char* content, const char* rootAttributes = "");
 // The whole call sequence of a question picture, with a fixed size and view box.
 QByteArray simplifiedSvg(const QByteArray& svg);
+// The same sequence without simplify: what the simplified picture must draw
+// the same as. Both are kSvgTestWidth by kSvgTestHeight pixels.
+QByteArray preparedSvg(const QByteArray& svg);
+constexpr int kSvgTestWidth = 100;
+constexpr int kSvgTestHeight = 50;
 // The root's start tag and everything after the declaration, with indent -1.
 QString writtenRoot(MSvgSimplifier& simplifier);
 // The document parsed; fails the test when it does not parse.

@@ -136,6 +136,9 @@ MScatterPlotsGenerator::MScatterPlotsGenerator()
 
 MScatterPlotsGenerator::~MScatterPlotsGenerator() = default;
 
+MScatterPlotsGenerator::AnswerPlot::AnswerPlot() = default;
+MScatterPlotsGenerator::AnswerPlot::~AnswerPlot() = default;
+
 // --- option values and texts --------------------------------------------------------------
 
 MScatterPlotsFields MScatterPlotsGenerator::effectiveFields(const MScatterPlotsFields& stored)

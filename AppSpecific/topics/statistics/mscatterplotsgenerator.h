@@ -73,8 +73,16 @@ private:
     // The answer's plot for the points it was last built from, as the answer
     // holds it, with its bounds: a wrong answer keeps the question's points
     // half of the time, and the plot is the dearest part of an answer.
+    // Made and destroyed where the figure is a complete type: a record that
+    // initialises it in place would otherwise need the figure's destructor
+    // here, which clang refuses.
     struct AnswerPlot
     {
+        AnswerPlot();
+        ~AnswerPlot();
+        AnswerPlot(const AnswerPlot&) = delete;
+        AnswerPlot& operator=(const AnswerPlot&) = delete;
+
         QList<double> xValues;
         QList<double> yValues;
         std::unique_ptr<MShape> shape;

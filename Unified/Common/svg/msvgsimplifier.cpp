@@ -2,6 +2,7 @@
 
 #include "svgattributedefaults.h"
 #include "svgdom.h"
+#include "svgsyntax.h"
 
 #include "foundation/cstring.h"
 #include "foundation/mintgeometry.h"
@@ -59,6 +60,31 @@ bool isTooDeep(const QByteArray& svg, QString* error)
     return false;
 }
 
+// The first value that the passes could not reason about: a presentation
+// value, a transform or path data that does not read, or a style sheet or
+// style attribute (which the passes do not read at all). Empty when every
+// value reads.
+QString firstUnreadableValue(const QDomElement& root)
+{
+    for (const QDomElement& element : elementsFrom(root)) {
+        if (element.tagName() == QLatin1String("style"))
+            return QStringLiteral("a style sheet");
+        for (const QString& name : attributeNames(element)) {
+            const QString value = element.attribute(name);
+            bool readable;
+            if (name == QLatin1String("style"))
+                readable = false;
+            else if (name == QLatin1String("d") && element.tagName() == QLatin1String("path"))
+                readable = isReadablePathData(value);
+            else
+                readable = isReadablePresentationValue(name, value);
+            if (!readable)
+                return QStringLiteral("%1=\"%2\" of <%3>").arg(name, value.left(80), element.tagName());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 MSvgSimplifier::MSvgSimplifier(const QByteArray& svg)
@@ -81,6 +107,12 @@ MSvgSimplifier::MSvgSimplifier(const QByteArray& svg)
         return;
     }
     m_parsed = true;
+    // A renderer ignores a value it cannot read and takes the inherited one
+    // instead, so moving or merging what carries it would change the picture.
+    const QString unreadable = firstUnreadableValue(root());
+    m_readable = unreadable.isEmpty();
+    if (!m_readable)
+        logSvgWarning("SVG simplified no further: %s cannot be read", unreadable.toLocal8Bit().constData());
 }
 
 QDomElement MSvgSimplifier::firstRootGroup() const
@@ -90,7 +122,7 @@ QDomElement MSvgSimplifier::firstRootGroup() const
 
 void MSvgSimplifier::prepare()
 {
-    if (!m_parsed)
+    if (!m_parsed || !m_readable)
         return;
     // Renderers collapse runs of blanks that the painter drew on purpose.
     for (QDomElement text : elementsNamed(root(), QStringLiteral("text"))) {
@@ -176,7 +208,7 @@ bool MSvgSimplifier::groupsHaveOnlyElementChildren() const
 
 void MSvgSimplifier::simplify()
 {
-    if (!m_parsed)
+    if (!m_parsed || !m_readable)
         return;
     if (groupsHaveOnlyInheritedAttributes() && hasNoNestedTransforms() && groupsHaveOnlyElementChildren())
         simplifyFlat();

@@ -12,6 +12,8 @@
 // that do not parse, nest deeper than kMaxDepth or exceed kMaxBytes are kept
 // as they are and come back unchanged, with a warning in the log: the passes
 // recurse along the tree, and an empty picture must never pass for a good one.
+// A document with a value that the passes cannot read (svgsyntax.h) is not
+// prepared or simplified: it only takes its size and view box.
 
 #include <QByteArray>
 #include <QDomDocument>
@@ -41,6 +43,9 @@ public:
 
     // False when the bytes were kept as they came (see above).
     bool isParsed() const { return m_parsed; }
+    // False when a value does not read (see above): prepare and simplify
+    // leave the document as it is.
+    bool isReadable() const { return m_readable; }
     // True once regrouping has used up its measurements.
     bool regroupBudgetSpent() const { return !regroupBudgetLeft(); }
     const QDomDocument& document() const { return m_document; }
@@ -92,6 +97,7 @@ private:
     QDomDocument m_document;
     QByteArray m_original;
     bool m_parsed = false;
+    bool m_readable = false;
     int m_runMeasurements = 0;
     qint64 m_measuredElements = 0;
 };

@@ -14,6 +14,7 @@
 #include "svgattributedefaults.h"
 #include "svgdom.h"
 #include "svgpathbounds.h"
+#include "svgsyntax.h"
 #include "svgvalues.h"
 
 #include <cmath>
@@ -111,6 +112,9 @@ struct JoinTarget
 {
     QDomElement element;
     QString data;
+    // Data that does not read draws up to its fault: what is joined after
+    // it would not be drawn, or drawn from a wrong point.
+    bool readable = false;
     bool changed = false;
     bool boundsKnown = false;
     QRectF bounds;
@@ -120,6 +124,7 @@ struct JoinTarget
         flush();
         element = e;
         data = isPathWithData(e) ? e.attribute(kD) : QString();
+        readable = isReadablePathData(data);
         changed = false;
         boundsKnown = !data.isEmpty() && pathDataBounds(data, &bounds);
     }
@@ -211,7 +216,7 @@ void MSvgSimplifier::mergeAdjacentPaths(QDomElement start)
         // A leading "m" is absolute only at the start of its own data.
         if (isPathWithData(target.element) && haveSameAttributes(target.element, next, kD) &&
             !hasClosePath(target.data) && !hasClosePath(nextData) && nextData.startsWith(QLatin1Char('M')) &&
-            joinKeepsPicture(target, next, nextData)) {
+            target.readable && isReadablePathData(nextData) && joinKeepsPicture(target, next, nextData)) {
             target.data += nextData;
             target.changed = true;
             QRectF nextBounds;

@@ -1,5 +1,7 @@
 #include "svgvalues.h"
 
+#include "svgsyntax.h"
+
 #include <QStringList>
 #include <QVector>
 
@@ -235,10 +237,10 @@ QString simplifyTransform(const QString& transform)
     const QStringList parts = s.mid(open + 1, s.size() - open - 2).split(QLatin1Char(','));
     double values[6];
     for (int i = 0; i < 6; ++i) {
-        bool ok = false;
-        values[i] = parts[i].toDouble(&ok);
-        if (!ok)
+        // Only numbers as SVG writes them: "inf" or "nan" would read here.
+        if (!isSvgNumber(parts[i]))
             return transform;
+        values[i] = parts[i].toDouble();
     }
     if (!approxEqual(values[1], 0) || !approxEqual(values[2], 0) || !approxEqual(values[4], 0) ||
         !approxEqual(values[5], 0))
@@ -259,8 +261,9 @@ QString shortenColor(const QString& color)
         return QStringLiteral("red");
     // Exactly seven characters: a longer hex colour carries an alpha that
     // the short form would lose.
+    // A value that is no colour stays as it is.
     if (u.size() == 7 && u.at(0) == QLatin1Char('#') && u.at(1) == u.at(2) && u.at(3) == u.at(4) &&
-        u.at(5) == u.at(6))
+        u.at(5) == u.at(6) && isReadablePresentationValue(QStringLiteral("fill"), u))
         return QString(QLatin1Char('#')) + u.at(1) + u.at(3) + u.at(5);
     return color;
 }
