@@ -426,6 +426,7 @@ void MainWindow::resetToNewAssignment()
         const QSignalBlocker blocker(&document);
         MApplication::instance()->resetDocument();
     }
+    document.announcePaperChange();
     screenAssignment()->pruneSelection();
     screenAssignment()->clearSelectedQuestions();
     screenAssignment()->syncPageWidgets();
@@ -573,6 +574,8 @@ void MainWindow::onNumColumnsComboChanged(int index)
 
 void MainWindow::refreshAfterSnapshot()
 {
+    // The snapshot came in with the document's signals blocked.
+    MApplication::instance()->document().announcePaperChange();
     MScreenAssignment* view = screenAssignment();
     view->pruneSelection();
     view->clearSelectedQuestions();

@@ -78,7 +78,11 @@ bool MInteraction::printDialog(QWidget* parent, QPrinter& printer, const MPrintP
 
 bool MInteraction::pageSetupDialog(QWidget* parent, QPrinter& printer)
 {
+    // The dialog starts its paper list on the printer's own default paper,
+    // which OK would hand back; it opens on the printer's paper instead.
+    const QPageLayout paper = printer.pageLayout();
     QPageSetupDialog dialog(&printer, parent);
+    presetPaperControls(dialog, paper, MMissingPaper::kOffered);
     return dialog.exec() == QDialog::Accepted;
 }
 

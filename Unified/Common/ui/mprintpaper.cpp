@@ -62,12 +62,16 @@ MPaperFit fitPaper(const QSizeF& laidOut, const QSizeF& paper)
     return fit;
 }
 
-bool presetPaperControls(QWidget& pageSetup, const QPageLayout& layout)
+bool presetPaperControls(QWidget& pageSetup, const QPageLayout& layout, MMissingPaper missing)
 {
     bool found = false;
     if (auto* list = pageSetup.findChild<QComboBox*>(QLatin1String(kPageSizeList))) {
         found = true;
-        const int index = pageSizeIndex(*list, layout.pageSize());
+        int index = pageSizeIndex(*list, layout.pageSize());
+        if (index < 0 && missing == MMissingPaper::kOffered && layout.pageSize().isValid()) {
+            list->addItem(layout.pageSize().name(), QVariant::fromValue(layout.pageSize()));
+            index = list->count() - 1;
+        }
         if (index >= 0)
             list->setCurrentIndex(index);
     }
