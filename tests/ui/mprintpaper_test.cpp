@@ -116,6 +116,34 @@ TEST(MPrintPaperTest, NoFitEverEnlargesAndEveryFitIsCentredOnThePaper)
     EXPECT_EQ(shrunkTooFar, 0);
 }
 
+// A paper has one name in what the program says, whether the assignment is
+// laid out for it or a printer's driver names it its own way.
+TEST(MPrintPaperTest, APaperHasOneNameWhoeverNamesIt)
+{
+    struct Case
+    {
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        const char* name;
+    };
+    // As the print support reads them from a CUPS queue's PPD file.
+    const QPageSize driverLetter(QSize(612, 792), QStringLiteral("US Letter"));
+    const QPageSize driverLegal(QSize(612, 1008), QStringLiteral("US Legal"));
+    ASSERT_EQ(driverLetter.id(), QPageSize::Letter);
+    ASSERT_EQ(driverLegal.id(), QPageSize::Legal);
+    const Case cases[] = {
+        { QPageSize(QPageSize::Letter), QPageLayout::Portrait, "Letter" },
+        { driverLetter, QPageLayout::Portrait, "Letter" },
+        { driverLetter, QPageLayout::Landscape, "landscape Letter" },
+        { QPageSize(QPageSize::A4), QPageLayout::Portrait, "A4" },
+        { QPageSize(QSize(595, 842), QStringLiteral("ISO A4")), QPageLayout::Portrait, "A4" },
+        { driverLegal, QPageLayout::Portrait, "Legal" },
+        { QPageSize(QPageSize::A3), QPageLayout::Landscape, "landscape A3" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paperName(c.size, c.orientation), QString::fromLatin1(c.name)) << c.size.name().toStdString();
+}
+
 // The toolkit's own page set-up shows the controls that are preset.
 TEST(MPrintPaperTest, ThePageSetUpsControlsArePresetToThePaper)
 {

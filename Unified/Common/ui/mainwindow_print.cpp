@@ -221,11 +221,6 @@ MPaperFit fitOnDevice(const MDocument& document, const QPagedPaintDevice& device
     return fitPaper(QSizeF(document.getPaperSize()), paper);
 }
 
-QString paperName(const QPageSize& size, QPageLayout::Orientation orientation)
-{
-    return orientation == QPageLayout::Landscape ? MainWindow::tr("landscape %1").arg(size.name()) : size.name();
-}
-
 // Pages laid out for other paper than the printer's are fitted to it; the
 // user hears so first and may stop the job.
 bool acceptFittedPages(QWidget* parent, const MDocument& document, const QPrinter& printer, const MPaperFit& fit)

@@ -1,6 +1,7 @@
 #include "mprintpaper.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QPageSize>
@@ -47,6 +48,24 @@ bool isInside(const QWidget* widget, const QWidget* ancestor)
 }
 
 } // namespace
+
+QString paperName(const QPageSize& size, QPageLayout::Orientation orientation)
+{
+    QString name;
+    switch (size.id()) {
+    case QPageSize::Letter:
+        name = QCoreApplication::translate("MainWindow", "Letter");
+        break;
+    case QPageSize::Custom:
+        name = size.name();
+        break;
+    default:
+        name = QPageSize::name(size.id());
+        break;
+    }
+    return orientation == QPageLayout::Landscape ? QCoreApplication::translate("MainWindow", "landscape %1").arg(name)
+                                                 : name;
+}
 
 MPaperFit fitPaper(const QSizeF& laidOut, const QSizeF& paper)
 {

@@ -33,6 +33,12 @@ struct MPaperFit
 // point, else the fit.
 MPaperFit fitPaper(const QSizeF& laidOut, const QSizeF& paper);
 
+// The paper's name in what the program says about papers: "Letter", "A4"
+// and "Legal", as the program names them everywhere, and the toolkit's
+// standard name for any other paper, whatever name a printer's driver
+// gives it ("US Letter"); "landscape" before it when it lies that way.
+QString paperName(const QPageSize& size, QPageLayout::Orientation orientation);
+
 // What a paper list that lacks the paper asked for gets: nothing (a
 // printer's properties offer the papers the printer takes), or the paper
 // (the page setup, which lays out the assignment on it, must show it).
