@@ -358,6 +358,8 @@ void MQueryOptions::applyPreset(void (MQueryOptions::*preset)())
     // controls showed, and the count stays as typed (the exchange leaves it).
     updateData(true);
     (this->*preset)();
+    if (m_pGenerator)
+        m_pGenerator->keepVariantOptions();
     updateData(false);
     optionsChanged();
 }
