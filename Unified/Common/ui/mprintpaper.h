@@ -51,6 +51,15 @@ enum class MMissingPaper { kLeft, kOffered };
 bool presetPaperControls(QWidget& pageSetup, const QPageLayout& layout,
                          MMissingPaper missing = MMissingPaper::kLeft);
 
+// What a page set-up the toolkit shows was accepted with, read from its
+// controls into chosen; false when the widget holds none of them. A printer
+// refuses a layout whose margins lie within its unprintable edge and keeps
+// its old paper, while the page set-up, which lays out a full page, offers
+// such margins; so the choice is read here, not from the printer. A margin
+// the user left as it was shown keeps its exact value: the boxes show it
+// rounded (to hundredths of an inch, say).
+bool readPageSetupChoice(const QWidget& pageSetup, const QPageLayout& shown, QPageLayout& chosen);
+
 // Watches a print dialog while it runs: whenever a window of the dialog
 // with paper controls is shown (its printer properties), they are preset to
 // the printer's paper as it was when the watch began; keep() then gives the

@@ -41,6 +41,10 @@ constexpr int kDialogLimitMs = 20000;
 constexpr int kPollMs = 20;
 constexpr double kShownMarginTolerance = 0.006;
 constexpr unsigned kSeed = 103;
+// Within the printer's unprintable edge (a quarter inch at the sides, half
+// an inch at the top and bottom), as a worksheet's margins often are, and
+// not on the hundredths of an inch the dialog shows.
+const MIntRect kNarrowMargins(980, 576, 700, 432);
 constexpr int kQuestions = 6;
 
 // What the page setup shows: its paper, orientation and margins.
@@ -219,6 +223,9 @@ TEST_F(PageSetupTest, OpensOnTheAssignmentsPaperAndOkWithoutAChangeChangesNothin
     };
     const Case cases[] = {
         { 2, QPageSize::Letter, 0, QPageLayout::Portrait, MIntRect(1080, 720, 1080, 720) },
+        // Margins narrower than the printer prints, and between the steps
+        // of the dialog's boxes.
+        { 2, QPageSize::Letter, 0, QPageLayout::Portrait, kNarrowMargins },
         { 3, QPageSize::Legal, 1, QPageLayout::Landscape, MIntRect(1440, 900, 1000, 1234) },
         // A paper the printer does not offer is shown all the same.
         { 1, QPageSize::B5, 0, QPageLayout::Portrait, MIntRect(720, 720, 720, 720) },
@@ -257,7 +264,7 @@ TEST_F(PageSetupTest, OpensOnTheAssignmentsPaperAndOkWithoutAChangeChangesNothin
 
 TEST_F(PageSetupTest, AChangeOfPaperOrMarginsIsOneStepThatUndoTakesBack)
 {
-    const MIntRect margins(1080, 720, 1080, 720);
+    const MIntRect margins = kNarrowMargins;
     makeAssignment(2, 0, margins);
     const QByteArray stored = doc().toExportBytes();
     const double pages = doc().countPages(MAnswerSheet::None);
@@ -283,7 +290,7 @@ TEST_F(PageSetupTest, AChangeOfPaperOrMarginsIsOneStepThatUndoTakesBack)
           },
           [] {
               EXPECT_EQ(doc().paperSizeCode(), 0);
-              EXPECT_EQ(doc().margins(), MIntRect(1080, 720, 1080, 720));
+              EXPECT_EQ(doc().margins(), kNarrowMargins);
           },
           true },
         { "landscape",
@@ -302,12 +309,13 @@ TEST_F(PageSetupTest, AChangeOfPaperOrMarginsIsOneStepThatUndoTakesBack)
               auto* units = control<QComboBox>(dialog, "unitCombo");
               ASSERT_TRUE(left && units);
               const QPageLayout::Unit unit = units->currentData().value<QPageLayout::Unit>();
-              left->setValue(marginsIn(MIntRect(1440, 720, 1080, 720), unit).left());
+              left->setValue(marginsIn(MIntRect(1440, 0, 0, 0), unit).left());
           },
           [] {
               EXPECT_EQ(doc().paperSizeCode(), 2);
               EXPECT_NEAR(doc().margins().left, 1440, 2);
-              EXPECT_EQ(doc().margins().top, 720);
+              EXPECT_EQ(doc().margins().top, kNarrowMargins.top);
+              EXPECT_EQ(doc().margins().bottom, kNarrowMargins.bottom);
           },
           false },
     };
