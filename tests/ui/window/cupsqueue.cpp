@@ -7,6 +7,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace {
 
 constexpr int kStartLimitMs = 20000;
@@ -33,6 +37,12 @@ bool writeText(const QString& path, const QString& text)
 }
 
 } // namespace
+
+void MSchedulerProcess::setupChildProcess()
+{
+    // In the child, before the scheduler starts: its parent's end is its own.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
 
 MTestCupsQueue::~MTestCupsQueue()
 {

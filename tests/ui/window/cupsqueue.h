@@ -12,6 +12,14 @@
 #include <QString>
 #include <QTemporaryDir>
 
+// The scheduler's process, which ends when the test's process ends, even
+// where the test dies before it can stop it.
+class MSchedulerProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
 class MTestCupsQueue
 {
 public:
@@ -33,6 +41,6 @@ private:
     bool runAdmin(const QStringList& arguments);
 
     QTemporaryDir m_folder;
-    QProcess m_scheduler;
+    MSchedulerProcess m_scheduler;
     QString m_error;
 };
