@@ -3,8 +3,10 @@
 // the printer's default paper, whatever paper its printer was given; the
 // dialog must still open on the assignment's paper, orientation and
 // margins, OK without a change must change nothing, and a change is one
-// step that Undo takes back. The queue is a real one, of a scheduler this
-// test starts, and the dialog is the toolkit's own, worked as a user would.
+// step that Undo takes back, also where the margins lie within the edge the
+// printer cannot print (the printer refuses such a layout). The queue is a
+// real one, of a scheduler this test starts, and the dialog is the
+// toolkit's own, worked as a user would.
 
 #include "programwindowtest.h"
 
