@@ -14,6 +14,8 @@ PACKAGES=(
   librsvg2-bin
   openssl
   xvfb xauth
+  # The page setup's test runs a print scheduler and queue of its own.
+  cups-daemon cups-client
 )
 missing=()
 for package in "${PACKAGES[@]}"; do

@@ -6,6 +6,7 @@
 
 #include "ui/mainwindow.h"
 #include "ui/mapplication.h"
+#include "ui/msignalquit.h"
 #include "ui/staticsetup.h"
 #include "ui/translation.h"
 #include "util/memorytuning.h"
@@ -33,6 +34,8 @@ int runApplication(int argc, char* argv[], MStartupObserver* observer)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
+    // TERM and INT (Ctrl+C) quit as Exit does, once the window is there.
+    MSignalQuit signalQuit;
     // Numbers in text are written and read in the C locale.
     std::setlocale(LC_NUMERIC, "C");
     noteStep(observer, "application");
@@ -53,6 +56,8 @@ int runApplication(int argc, char* argv[], MStartupObserver* observer)
     {
         MainWindow window;
         application->setMainWindow(&window);
+        QObject::connect(&signalQuit, &MSignalQuit::quitRequested, &window, &MainWindow::quitOnSignal);
+        QObject::connect(&window, &MainWindow::closedToQuit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         noteStep(observer, "window");
         if (observer)
             observer->windowBuilt(window);

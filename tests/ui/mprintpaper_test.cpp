@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace mprintpaper_test {
@@ -53,8 +54,11 @@ TEST(MPrintPaperTest, PagesOnOtherPaperAreScaledDownAndCentred)
         { letter, letter + QSizeF(20, -20), 1, 0, 0 }, // within a point: the same paper
         { letter, a4, letterOnA4, 0, (a4.height() - letterOnA4 * letter.height()) / 2 },
         { a4, letter, a4OnLetter, (letter.width() - a4OnLetter * a4.width()) / 2, 0 },
-        // Larger paper keeps the size and centres the pages.
+        // Larger paper keeps the size and centres the pages: larger one way,
+        // and larger both ways, which must not enlarge them.
         { letter, twipsOf(QPageSize::Legal), 1, 0, (twipsOf(QPageSize::Legal).height() - letter.height()) / 2 },
+        { letter, twipsOf(QPageSize::A3), 1, (twipsOf(QPageSize::A3).width() - letter.width()) / 2,
+          (twipsOf(QPageSize::A3).height() - letter.height()) / 2 },
         // Portrait pages on landscape paper.
         { letter, twipsOf(QPageSize::Letter, true), letter.width() / letter.height(),
           (letter.height() - letter.width() * letter.width() / letter.height()) / 2, 0 },
@@ -67,6 +71,77 @@ TEST(MPrintPaperTest, PagesOnOtherPaperAreScaledDownAndCentred)
         EXPECT_EQ(fit.fitted(), c.scale != 1 || c.right != 0 || c.down != 0);
     }
     EXPECT_FALSE(fitPaper(QSizeF(), letter).fitted());
+}
+
+// The rule over every pair of the toolkit's papers, either way up: pages
+// are never enlarged, fit the paper, stand centred on it, and are scaled
+// down only as far as the paper needs.
+TEST(MPrintPaperTest, NoFitEverEnlargesAndEveryFitIsCentredOnThePaper)
+{
+    constexpr double kTolerance = 1e-6;
+    QList<QSizeF> papers;
+    for (int id = 0; id < int(QPageSize::LastPageSize); ++id) {
+        if (QPageSize::PageSizeId(id) == QPageSize::Custom)
+            continue;
+        papers << twipsOf(QPageSize::PageSizeId(id)) << twipsOf(QPageSize::PageSizeId(id), true);
+    }
+    ASSERT_GT(papers.size(), 200);
+    int enlarged = 0;
+    int outside = 0;
+    int offCentre = 0;
+    int shrunkTooFar = 0;
+    for (const QSizeF& laidOut : papers) {
+        for (const QSizeF& paper : papers) {
+            const MPaperFit fit = fitPaper(laidOut, paper);
+            if (fit.scale > 1 + kTolerance)
+                ++enlarged;
+            const QSizeF placed = laidOut * fit.scale;
+            // The identity for the same paper may stand out by up to a point.
+            const double slack = fit.fitted() ? kTolerance : 20;
+            if (fit.right < -slack || fit.down < -slack || fit.right + placed.width() > paper.width() + slack
+                || fit.down + placed.height() > paper.height() + slack)
+                ++outside;
+            if (fit.fitted()
+                && (std::abs(2 * fit.right + placed.width() - paper.width()) > kTolerance
+                    || std::abs(2 * fit.down + placed.height() - paper.height()) > kTolerance))
+                ++offCentre;
+            // Either full size, or touching the paper on one side pair.
+            if (fit.scale < 1 - kTolerance && std::abs(fit.right) > kTolerance && std::abs(fit.down) > kTolerance)
+                ++shrunkTooFar;
+        }
+    }
+    EXPECT_EQ(enlarged, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(offCentre, 0);
+    EXPECT_EQ(shrunkTooFar, 0);
+}
+
+// A paper has one name in what the program says, whether the assignment is
+// laid out for it or a printer's driver names it its own way.
+TEST(MPrintPaperTest, APaperHasOneNameWhoeverNamesIt)
+{
+    struct Case
+    {
+        QPageSize size;
+        QPageLayout::Orientation orientation;
+        const char* name;
+    };
+    // As the print support reads them from a CUPS queue's PPD file.
+    const QPageSize driverLetter(QSize(612, 792), QStringLiteral("US Letter"));
+    const QPageSize driverLegal(QSize(612, 1008), QStringLiteral("US Legal"));
+    ASSERT_EQ(driverLetter.id(), QPageSize::Letter);
+    ASSERT_EQ(driverLegal.id(), QPageSize::Legal);
+    const Case cases[] = {
+        { QPageSize(QPageSize::Letter), QPageLayout::Portrait, "Letter" },
+        { driverLetter, QPageLayout::Portrait, "Letter" },
+        { driverLetter, QPageLayout::Landscape, "landscape Letter" },
+        { QPageSize(QPageSize::A4), QPageLayout::Portrait, "A4" },
+        { QPageSize(QSize(595, 842), QStringLiteral("ISO A4")), QPageLayout::Portrait, "A4" },
+        { driverLegal, QPageLayout::Portrait, "Legal" },
+        { QPageSize(QPageSize::A3), QPageLayout::Landscape, "landscape A3" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(paperName(c.size, c.orientation), QString::fromLatin1(c.name)) << c.size.name().toStdString();
 }
 
 // The toolkit's own page set-up shows the controls that are preset.

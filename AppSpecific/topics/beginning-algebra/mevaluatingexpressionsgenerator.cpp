@@ -4,9 +4,7 @@ M_IMPLEMENT_SERIAL(MEvaluatingExpressionsGenerator, MOrderOfOpGenerator, 1)
 
 MEvaluatingExpressionsGenerator::MEvaluatingExpressionsGenerator()
 {
-    m_nComplexity = kAlgebraicComplexity;
-    // Samples and worker copies read the dialog's copy.
-    settingsToDialog();
+    presetVariant([](MOrderOfOpFields& options) { options.m_nComplexity = kAlgebraicComplexity; });
 }
 
 MEvaluatingExpressionsGenerator::~MEvaluatingExpressionsGenerator() = default;

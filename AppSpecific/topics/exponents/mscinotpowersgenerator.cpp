@@ -4,7 +4,5 @@ M_IMPLEMENT_SERIAL(MSciNotPowersGenerator, MSciNotOperationsGenerator, 1)
 
 MSciNotPowersGenerator::MSciNotPowersGenerator()
 {
-    m_nOperation = kPower;
-    // Samples and worker copies read the dialog's copy.
-    settingsToDialog();
+    presetVariant([](MSciNotOperationsFields& options) { options.m_nOperation = kPower; });
 }

@@ -4,7 +4,5 @@ M_IMPLEMENT_SERIAL(MDivideRationalExpGenerator, MMultRationalExpGenerator, 1)
 
 MDivideRationalExpGenerator::MDivideRationalExpGenerator()
 {
-    operation = kPresetOperation;
-    // Samples and worker copies read the dialog's copy.
-    settingsToDialog();
+    presetVariant([](MMultRationalExpFields& options) { options.operation = kPresetOperation; });
 }

@@ -1,13 +1,12 @@
 #include "mcenterandspreadvariants.h"
 
-// Each constructor presets its group, then hands the fields to the dialog,
-// whose copy the samples and the worker copies read.
+// Each constructor presets its group on the set and its dialog, and every
+// preset of the dialog keeps it.
 #define M_CENTER_AND_SPREAD_PRESET(ClassName, preset)                                                                  \
     M_IMPLEMENT_SERIAL(ClassName, MCenterAndSpreadGenerator, 1)                                                        \
     ClassName::ClassName()                                                                                             \
     {                                                                                                                  \
-        preset;                                                                                                        \
-        settingsToDialog();                                                                                            \
+        presetVariant([](MCenterAndSpreadFields& options) { options.preset; });                                      \
     }
 
 M_CENTER_AND_SPREAD_PRESET(MModeGenerator, setFind({ kFindMode }))

@@ -10,12 +10,13 @@ constexpr qint32 kLargeSize = 2;
 
 MCorrelationGenerator::MCorrelationGenerator()
 {
-    construct = false;
-    describeCorrelation = true;
-    stateModelType = false;
-    fitLine = false;
-    findRSquared = false;
+    // A start the presets change; the task they keep.
     m_nDataSize = kLargeSize;
-    // Samples and worker copies read the dialog's copy.
-    settingsToDialog();
+    presetVariant([](MScatterPlotsFields& options) {
+        options.construct = false;
+        options.describeCorrelation = true;
+        options.stateModelType = false;
+        options.fitLine = false;
+        options.findRSquared = false;
+    });
 }

@@ -10,12 +10,13 @@ constexpr qint32 kMediumSize = 1;
 
 MFindLinearRegressionGenerator::MFindLinearRegressionGenerator()
 {
-    construct = false;
-    describeCorrelation = false;
-    stateModelType = false;
-    fitLine = true;
-    findRSquared = true;
+    // A start the presets change; the tasks they keep.
     m_nDataSize = kMediumSize;
-    // Samples and worker copies read the dialog's copy.
-    settingsToDialog();
+    presetVariant([](MScatterPlotsFields& options) {
+        options.construct = false;
+        options.describeCorrelation = false;
+        options.stateModelType = false;
+        options.fitLine = true;
+        options.findRSquared = true;
+    });
 }

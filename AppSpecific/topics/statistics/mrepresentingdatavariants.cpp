@@ -4,28 +4,17 @@ M_IMPLEMENT_SERIAL(MStemLeafPlotGenerator, MRepresentingDataGenerator, 1)
 M_IMPLEMENT_SERIAL(MBoxWhiskersPlotGenerator, MRepresentingDataGenerator, 1)
 M_IMPLEMENT_SERIAL(MHistogramGenerator, MRepresentingDataGenerator, 1)
 
-namespace {
-
-// The preset of a variant; samples and worker copies read the dialog's copy.
-void presetPlotType(MRepresentingDataGenerator& set, int plotType)
-{
-    set.m_nPlotType = plotType;
-    set.settingsToDialog();
-}
-
-} // namespace
-
 MStemLeafPlotGenerator::MStemLeafPlotGenerator()
 {
-    presetPlotType(*this, kStemAndLeafPlot);
+    presetVariant([](MRepresentingDataFields& options) { options.m_nPlotType = kStemAndLeafPlot; });
 }
 
 MBoxWhiskersPlotGenerator::MBoxWhiskersPlotGenerator()
 {
-    presetPlotType(*this, kBoxWhiskersPlot);
+    presetVariant([](MRepresentingDataFields& options) { options.m_nPlotType = kBoxWhiskersPlot; });
 }
 
 MHistogramGenerator::MHistogramGenerator()
 {
-    presetPlotType(*this, kHistogram);
+    presetVariant([](MRepresentingDataFields& options) { options.m_nPlotType = kHistogram; });
 }

@@ -166,6 +166,13 @@ public:
         writeTextsFromOptions();
     }
 
+    // A variant's promise on the dialog's options, after a preset there.
+    void keepVariantOptions() override
+    {
+        if (m_variantOptions)
+            m_variantOptions(*m_dialogFields);
+    }
+
     // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
     void setQuestionType(int code) override
     {
@@ -187,6 +194,19 @@ protected:
         m_dialogFields = dialog;
         this->directions = directionsText;
         this->description = descriptionText;
+        settingsToDialog();
+    }
+
+    // What a variant's name promises (the operation, the chart, the measures
+    // asked), written on a copy of the options.
+    using VariantOptions = void (*)(Fields& options);
+    // For a variant's constructor: the set and its dialog start with the
+    // options, and every preset of the dialog keeps them. Other options a
+    // variant starts with (a size) it sets before; the presets set those.
+    void presetVariant(VariantOptions options)
+    {
+        m_variantOptions = options;
+        options(*this);
         settingsToDialog();
     }
 
@@ -223,6 +243,7 @@ private:
 
     OptionTexts m_optionTexts;
     MTextsFollow m_textsFollow;
+    VariantOptions m_variantOptions = nullptr;
     // The dialog's working copy, which lives as long as the set.
     Fields* m_dialogFields = nullptr;
 };

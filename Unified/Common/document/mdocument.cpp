@@ -95,12 +95,20 @@ void MDocument::deleteAllSets()
 void MDocument::setModified(bool modified)
 {
     m_modified = modified;
-    const bool paper = m_paperSizeCode != m_signalledPaperSizeCode || m_orientation != m_signalledOrientation;
+    announcePaperChange();
+    emit changed();
+}
+
+void MDocument::announcePaperChange()
+{
+    // A blocked signal reaches nobody: the change stays to be announced.
+    if (signalsBlocked())
+        return;
+    if (m_paperSizeCode == m_signalledPaperSizeCode && m_orientation == m_signalledOrientation)
+        return;
     m_signalledPaperSizeCode = m_paperSizeCode;
     m_signalledOrientation = m_orientation;
-    if (paper)
-        emit paperChanged();
-    emit changed();
+    emit paperChanged();
 }
 
 // --- question sets --------------------------------------------------------------------

@@ -9,7 +9,8 @@
 // The change cycle: a command changes the document, renumbers when sets or
 // counts changed, then calls setModified, which emits paperChanged() when
 // the paper size or orientation changed since the last emission and then
-// always changed().
+// always changed(). Whoever changes it with its signals blocked calls
+// announcePaperChange() once they are on again.
 
 #include "mdocumentsnapshot.h"
 
@@ -98,6 +99,11 @@ public:
     // --- change notification ----------------------------------------------------
     void setModified(bool modified);
     bool isModified() const { return m_modified; }
+    // Emits paperChanged() when the paper size or orientation differs from
+    // what was last announced. A change made while the signals are blocked
+    // (an undo step, a job's versions put back) is announced by the next
+    // call with the signals on, so the page views never keep the old paper.
+    void announcePaperChange();
 
     // --- question sets (the document owns them) ----------------------------------
     const CObList& questionSets() const override { return m_sets; }

@@ -82,12 +82,17 @@ void exchangeLineEditInt(MExchangeContext& context, QLineEdit* edit, int* field)
     // rules, not by a range of the control.
     if (context.ranges)
         return;
+    // toInt gives 0 for empty or non-numeric text, as intended here.
+    const int typed = edit->text().toInt(nullptr, 10);
     if (context.save) {
-        // toInt gives 0 for empty or non-numeric text, as intended here.
-        *field = edit->text().toInt(nullptr, 10);
+        *field = typed;
         return;
     }
-    edit->setText(QString::number(*field, 10));
+    // Text that already says the field's value stays as typed: an option's
+    // refresh reloads every control, and an empty count must not turn into
+    // a "0" in front of the digits typed next.
+    if (typed != *field)
+        edit->setText(QString::number(*field, 10));
 }
 
 void exchangeSlider(MExchangeContext& context, QAbstractSlider* slider, int* field)

@@ -41,7 +41,8 @@ enum MRadioGroupError {
     kRadioButtonGroupCheckedMissing = -4
 };
 
-// Text as a base-10 int; empty or non-numeric text stores 0.
+// Text as a base-10 int; empty or non-numeric text stores 0. Loading leaves
+// text that already reads as the field's value as it stands.
 void exchangeLineEditInt(MExchangeContext& context, QLineEdit* edit, int* field);
 void exchangeSlider(MExchangeContext& context, QAbstractSlider* slider, int* field);
 void exchangeCheckBool(MExchangeContext& context, QAbstractButton* box, bool* field);

@@ -83,6 +83,11 @@ public:
     virtual MQuestion* makeQuestion() = 0;
     virtual void settingsToDialog() = 0;
     virtual void dialogToSettings() = 0;
+    // After a preset has set the dialog's options: a topic variant (a topic
+    // started with one choice made, reached under its own name) puts back
+    // the options its name promises, so that a preset sets the size and the
+    // difficulty and keeps the variant. A topic of its own keeps nothing.
+    virtual void keepVariantOptions() {}
     virtual QByteArray getOptionsFingerprint() { return computeOptionsFingerprint(); }
     virtual CString getDescription() const { return description; }
     // The directions the set would print with the options its dialog shows

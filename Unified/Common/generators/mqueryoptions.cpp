@@ -355,15 +355,12 @@ void MQueryOptions::notifyOptionsChanged()
 void MQueryOptions::applyPreset(void (MQueryOptions::*preset)())
 {
     // Only what the preset assigns changes; every other field keeps what the
-    // controls showed. The count is put back as typed: loading would write
-    // an empty count as "0", and a count typed next would read "010".
-    const QString typedQuantity = m_pQuantityEdit ? m_pQuantityEdit->text() : QString();
+    // controls showed, and the count stays as typed (the exchange leaves it).
     updateData(true);
-    const int quantity = m_nNumQuestions;
     (this->*preset)();
+    if (m_pGenerator)
+        m_pGenerator->keepVariantOptions();
     updateData(false);
-    if (m_pQuantityEdit && m_nNumQuestions == quantity)
-        m_pQuantityEdit->setText(typedQuantity);
     optionsChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "mconfigureproxy.h"
 #include "minteraction.h"
 #include "mscreenassignment.h"
+#include "msignalquit.h"
 #include "mtopiclist.h"
 #include "mwrappingrowdelegate.h"
 #include "topicsets.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QDropEvent>
 #include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -58,6 +60,9 @@ const char kZoomKey[] = "zoom";
 constexpr int kStateVersion = 1;
 constexpr int kDefaultZoom = 100;
 constexpr int kUpdateCheckDays = 7;
+// Dialogs closed, one a pass, before a window that quits on a signal
+// closes whatever still stands open.
+constexpr int kMaxDialogsClosedToQuit = 16;
 constexpr int kDesiredLengthPages = 10;
 const int kZoomSteps[] = { 25, 50, 80, 100, 120, 150, 200 };
 // The page-length buttons are drawn small on double-density screens.
@@ -302,6 +307,9 @@ QString MainWindow::lastDirectory() const
 
 void MainWindow::applicationStartup()
 {
+    // A signal that came before the window was up has closed it already.
+    if (m_quittingOnSignal)
+        return;
     if (m_firstRun)
         showMaximized();
     else
@@ -404,6 +412,39 @@ void MainWindow::closeAndRunInstaller(QString msiFileName, const QByteArray& sha
 
 // --- closing -------------------------------------------------------------------------
 
+void MainWindow::quitOnSignal(int signalNumber)
+{
+    if (m_quittingOnSignal)
+        return;
+    m_quittingOnSignal = true;
+    logInfo(QStringLiteral("%1 received: quitting without asking about unsaved changes")
+                .arg(MSignalQuit::signalName(signalNumber)));
+    if (MApplication::instance()->document().isModified())
+        logInfo(QStringLiteral("The changes to the modified assignment were discarded"));
+    m_askToSaveOnClose = false;
+    closeWhenDialogsAreGone();
+}
+
+void MainWindow::closeWhenDialogsAreGone()
+{
+    // A dialog returns from its own loop only once this call has returned,
+    // so the window closes on a later pass; a dialog that will not go is
+    // left after a bounded number of passes.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != this && m_dialogsClosedToQuit < kMaxDialogsClosedToQuit) {
+        ++m_dialogsClosedToQuit;
+        logInfo(QStringLiteral("Closing the open dialog \"%1\" first").arg(modal->windowTitle()));
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &MainWindow::closeWhenDialogsAreGone);
+        return;
+    }
+    if (close())
+        emit closedToQuit();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (m_askToSaveOnClose && !confirmDiscardChanges()) {
@@ -426,6 +467,7 @@ void MainWindow::resetToNewAssignment()
         const QSignalBlocker blocker(&document);
         MApplication::instance()->resetDocument();
     }
+    document.announcePaperChange();
     screenAssignment()->pruneSelection();
     screenAssignment()->clearSelectedQuestions();
     screenAssignment()->syncPageWidgets();
@@ -573,6 +615,8 @@ void MainWindow::onNumColumnsComboChanged(int index)
 
 void MainWindow::refreshAfterSnapshot()
 {
+    // The snapshot came in with the document's signals blocked.
+    MApplication::instance()->document().announcePaperChange();
     MScreenAssignment* view = screenAssignment();
     view->pruneSelection();
     view->clearSelectedQuestions();

@@ -120,6 +120,11 @@ public slots:
     void closeAndRunInstaller(QString msiFileName, const QByteArray& sha256);
     void updateAvailable();
     void on_actionCheckForUpdates_triggered();
+    // A termination signal (MSignalQuit): quits as Exit does, without the
+    // question about unsaved changes, whose changes it logs as discarded.
+    // A dialog the user has open closes first, as Cancel closes it; then
+    // the window closes and says so with closedToQuit.
+    void quitOnSignal(int signalNumber);
 
     void on_actionNew_triggered();
     void on_actionOpen_triggered();
@@ -194,6 +199,10 @@ public slots:
     void on_currentGenerators_clicked(const QModelIndex& index);
     void selectGenerator(MGenerator* pGenerator);
 
+signals:
+    // The window closed on a termination signal; the program's loop ends.
+    void closedToQuit();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -227,7 +236,12 @@ private:
     // Marks the assignment modified when an operation reported a change.
     void markModifiedIf(bool changed);
 
+    // Closes the dialogs left open, one event-loop pass at a time, then the window.
+    void closeWhenDialogsAreGone();
+
     bool m_askToSaveOnClose = true;
+    bool m_quittingOnSignal = false;
+    int m_dialogsClosedToQuit = 0;
     // The posting under way; the service's results carry no request
     // identity, so Post stays disabled until it has gone.
     QPointer<MOrrelAssignment> m_posting;

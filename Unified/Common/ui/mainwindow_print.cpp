@@ -221,11 +221,6 @@ MPaperFit fitOnDevice(const MDocument& document, const QPagedPaintDevice& device
     return fitPaper(QSizeF(document.getPaperSize()), paper);
 }
 
-QString paperName(const QPageSize& size, QPageLayout::Orientation orientation)
-{
-    return orientation == QPageLayout::Landscape ? MainWindow::tr("landscape %1").arg(size.name()) : size.name();
-}
-
 // Pages laid out for other paper than the printer's are fitted to it; the
 // user hears so first and may stop the job.
 bool acceptFittedPages(QWidget* parent, const MDocument& document, const QPrinter& printer, const MPaperFit& fit)
@@ -323,15 +318,23 @@ void MainWindow::on_actionPageSetup_triggered()
 
     const QPageLayout layout = printer.pageLayout();
     // The document keeps standard sizes only; a custom size leaves its paper.
+    int paperSizeCode = document.paperSizeCode();
     const int sizeId = int(layout.pageSize().id());
     if (sizeId != int(QPageSize::Custom))
-        document.setPaperSizeCode(sizeId);
+        paperSizeCode = sizeId;
     else
         logPrinting(QStringLiteral("Page setup: a custom paper size is not kept"));
-    document.setOrientation(layout.orientation() == QPageLayout::Landscape ? kLandscape : 0);
+    const int orientation = layout.orientation() == QPageLayout::Landscape ? kLandscape : 0;
     const QMarginsF inches = layout.margins(QPageLayout::Inch);
-    document.setMargins(inchesToTwips(inches.left()), inchesToTwips(inches.top()), inchesToTwips(inches.right()),
-                        inchesToTwips(inches.bottom()));
+    const MIntRect chosen(inchesToTwips(inches.left()), inchesToTwips(inches.top()), inchesToTwips(inches.right()),
+                          inchesToTwips(inches.bottom()));
+    // OK on what the dialog showed changes nothing: no undo step, no mark.
+    if (paperSizeCode == document.paperSizeCode() && orientation == document.orientation()
+        && chosen == document.margins())
+        return;
+    document.setPaperSizeCode(paperSizeCode);
+    document.setOrientation(orientation);
+    document.setMargins(chosen.left, chosen.top, chosen.right, chosen.bottom);
     // Questions are shaped for the content width, which the margins change.
     document.invalidateLayout();
     document.setModified(true);

@@ -78,8 +78,23 @@ bool MInteraction::printDialog(QWidget* parent, QPrinter& printer, const MPrintP
 
 bool MInteraction::pageSetupDialog(QWidget* parent, QPrinter& printer)
 {
+    // The dialog starts its paper list on the printer's own default paper,
+    // which OK would hand back; it opens on the printer's paper instead.
+    const QPageLayout paper = printer.pageLayout();
     QPageSetupDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    presetPaperControls(dialog, paper, MMissingPaper::kOffered);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The printer refuses margins within its unprintable edge, and with them
+    // the paper chosen; the choice comes from the dialog's controls, and
+    // goes to the printer a part at a time, as a full page takes it.
+    QPageLayout chosen;
+    if (readPageSetupChoice(dialog, paper, chosen)) {
+        printer.setPageSize(chosen.pageSize());
+        printer.setPageOrientation(chosen.orientation());
+        printer.setPageMargins(chosen.margins(), chosen.units());
+    }
+    return true;
 }
 
 QColor MInteraction::chooseColor(QWidget* parent, const QColor& initial)

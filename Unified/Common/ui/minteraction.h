@@ -51,7 +51,10 @@ public:
     // choices (printer, copies, pages) when it is accepted; the printer
     // keeps the paper it came with unless the user chose other paper.
     virtual bool printDialog(QWidget* parent, QPrinter& printer, const MPrintPageRange& range);
-    // The platform's page setup dialog: paper, orientation and margins.
+    // The platform's page setup dialog: paper, orientation and margins. It
+    // opens on the printer's paper, orientation and margins, whatever the
+    // printer's own default paper, and gives the printer the user's choice
+    // when it is accepted.
     virtual bool pageSetupDialog(QWidget* parent, QPrinter& printer);
     // The platform's colour dialog preset to the colour; the colour chosen,
     // or an invalid colour when the user cancels.

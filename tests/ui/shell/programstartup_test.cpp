@@ -15,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/stat.h>
+#include <sys/types.h>
 
 namespace programstartup_test {
 
@@ -42,8 +45,9 @@ protected:
     QString settingsFile() const { return configHome() + QLatin1Char('/') + kAppFolder + QStringLiteral(".conf"); }
 
     // Runs the program until its window has come up and made its start-up
-    // decisions (the last lines it logs by itself), then ends it.
-    void run()
+    // decisions (the last lines it logs by itself), then ends it: killed,
+    // or sent the signal and waited for.
+    void run(int signalNumber = 0)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
@@ -61,8 +65,19 @@ protected:
         while (!startUpDone() && program.state() == QProcess::Running && clock.elapsed() < kRunLimitMs)
             program.waitForFinished(kPollMs);
         EXPECT_TRUE(startUpDone()) << program.readAllStandardError().toStdString();
-        program.kill();
-        program.waitForFinished(kRunLimitMs);
+        if (signalNumber == 0) {
+            program.kill();
+            program.waitForFinished(kRunLimitMs);
+            return;
+        }
+        ASSERT_EQ(::kill(pid_t(program.processId()), signalNumber), 0);
+        EXPECT_TRUE(program.waitForFinished(kRunLimitMs));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(kRunLimitMs);
+        }
     }
 
     bool startUpDone() const
@@ -163,6 +178,39 @@ TEST_F(ProgramStartUpTest, ItsFilesAreTheUsersAloneAndEarlierDownloadsGo)
         EXPECT_EQ(int(info.st_mode & 0777), e.mode) << qPrintable(e.path);
     }
     EXPECT_FALSE(QFileInfo::exists(earlier));
+}
+
+// Ended by TERM (a session or a script that stops it) or INT (Ctrl+C in the
+// terminal the run script starts it from), the program quits as its Exit
+// command does: the window's settings are saved whole, the log ends as a
+// normal run's. A second run's settings file from the first stays whole.
+TEST_F(ProgramStartUpTest, TermAndIntQuitAsExitDoesAndSaveTheSettings)
+{
+    const struct
+    {
+        int signalNumber;
+        const char* name;
+    } signalsSent[] = { { SIGTERM, "SIGTERM" }, { SIGINT, "SIGINT" }, { SIGTERM, "SIGTERM" } };
+    for (const auto& sent : signalsSent) {
+        SCOPED_TRACE(sent.name);
+        QFile::remove(programData() + QStringLiteral("/debug.log"));
+        run(sent.signalNumber);
+        ASSERT_GT(QFileInfo(settingsFile()).size(), 0);
+        const QSettings settings(settingsFile(), QSettings::IniFormat);
+        EXPECT_EQ(settings.status(), QSettings::NoError);
+        for (const char* key : { "mwGeometry", "mwState", "dwSplitterGeometry", "dwSplitterState", "zoom",
+                                 "topicOrder", "lastDir" })
+            EXPECT_TRUE(settings.contains(QLatin1String(key))) << key;
+        EXPECT_EQ(settings.value(QStringLiteral("zoom")).toInt(), 100);
+        const QStringList lines = logLines();
+        EXPECT_TRUE(lines.contains(QStringLiteral("(I) %1 received: quitting without asking about unsaved changes")
+                                       .arg(QLatin1String(sent.name))))
+            << lines.join(QLatin1Char('\n')).toStdString();
+        // Nothing was changed, so nothing was discarded.
+        EXPECT_FALSE(lines.contains(QStringLiteral("(I) The changes to the modified assignment were discarded")));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), QStringLiteral("(I) Program ending normally."));
+    }
 }
 
 }  // namespace programstartup_test

@@ -697,8 +697,15 @@ TEST_F(PrintTest, OtherPaperTakesThePagesFittedAfterTheMessage)
         QPageSize::PageSizeId laidOut;
         QPageSize::PageSizeId paper;
         const char* percent;
+        // The papers as the message names them, one name a paper: the
+        // printer's Letter comes as a CUPS queue's driver names it.
+        const char* laidOutName;
+        const char* paperName;
     };
-    const Case cases[] = { { QPageSize::Letter, QPageSize::A4, "97%" }, { QPageSize::A4, QPageSize::Letter, "94%" } };
+    const Case cases[] = { { QPageSize::Letter, QPageSize::A4, "97%", "Letter", "A4" },
+                           { QPageSize::A4, QPageSize::Letter, "94%", "A4", "Letter" } };
+    const QPageSize driverLetter(QSize(612, 792), QStringLiteral("US Letter"));
+    ASSERT_EQ(driverLetter.id(), QPageSize::Letter);
     int job = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(QPageSize::name(c.paper).toStdString());
@@ -712,7 +719,7 @@ TEST_F(PrintTest, OtherPaperTakesThePagesFittedAfterTheMessage)
                 EXPECT_EQ(printer.pageLayout().pageSize().id(), c.laidOut) << "the dialog starts on the paper";
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(printed);
-                printer.setPageSize(QPageSize(c.paper));
+                printer.setPageSize(c.paper == QPageSize::Letter ? driverLetter : QPageSize(c.paper));
                 return true;
             });
             script.answerMessage(QMessageBox::Ok);
@@ -722,8 +729,10 @@ TEST_F(PrintTest, OtherPaperTakesThePagesFittedAfterTheMessage)
             ASSERT_EQ(script.messageTexts().size(), 1);
             const QString message = script.messageTexts().at(0);
             EXPECT_TRUE(message.contains(QString::fromLatin1(c.percent))) << message.toStdString();
-            EXPECT_TRUE(message.contains(QPageSize::name(c.laidOut))) << message.toStdString();
-            EXPECT_TRUE(message.contains(QPageSize::name(c.paper))) << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("laid out for %1 paper").arg(QLatin1String(c.laidOutName))))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(QStringLiteral("printer is set to %1 paper").arg(QLatin1String(c.paperName))))
+                << message.toStdString();
         }
         MScriptedInteraction script;
         threadSrand(kSeed);

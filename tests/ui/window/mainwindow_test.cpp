@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -31,9 +32,11 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTimer>
 #include <QToolBar>
 
 #include <climits>
+#include <csignal>
 #include <cmath>
 #include <memory>
 
@@ -354,6 +357,49 @@ TEST_F(MainWindowTest, ClosingAModifiedAssignmentAsksFirst)
         EXPECT_EQ(doc().countQuestions(), 0);
         EXPECT_EQ(logLines().last(), "(I) Program ending normally.");
     }
+}
+
+// TERM or INT quits as Exit does but without the question: a dialog the
+// user has open closes first, as Cancel closes it, then the window saves
+// its settings and the preferences, logs that the modified assignment's
+// changes were discarded and ends as a normal run.
+TEST_F(MainWindowTest, ATerminationSignalQuitsWithoutAskingAndLogsTheChangesDiscarded)
+{
+    auto window = makeWindow();
+    window->show();
+    addSet(2, 2000);
+    doc().setModified(true);
+    ASSERT_TRUE(window->isWindowModified());
+    ASSERT_FALSE(QSettings().contains(QStringLiteral("mwGeometry")));
+
+    MScriptedInteraction script;
+    int closedToQuit = 0;
+    QObject::connect(window.get(), &MainWindow::closedToQuit, [&closedToQuit] { ++closedToQuit; });
+    QDialog open(window.get());
+    open.setWindowTitle(QStringLiteral("Options"));
+    QTimer::singleShot(0, window.get(), [&window] {
+        window->quitOnSignal(SIGTERM);
+        // A second signal while quitting changes nothing.
+        window->quitOnSignal(SIGINT);
+    });
+    EXPECT_EQ(open.exec(), QDialog::Rejected);
+    for (int pass = 0; pass < 100 && closedToQuit == 0; ++pass)
+        QCoreApplication::processEvents();
+
+    EXPECT_EQ(closedToQuit, 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(script.messageTexts().isEmpty()) << "no question about the changes";
+    EXPECT_EQ(doc().countQuestions(), 0);
+    EXPECT_TRUE(QSettings().contains(QStringLiteral("mwGeometry")));
+    const QStringList lines = logLines();
+    const QStringList expected = {
+        "(I) SIGTERM received: quitting without asking about unsaved changes",
+        "(I) The changes to the modified assignment were discarded",
+        "(I) Closing the open dialog \"Options\" first",
+        "(I) Program ending normally.",
+    };
+    ASSERT_GE(lines.size(), expected.size());
+    EXPECT_EQ(lines.mid(lines.size() - expected.size()), expected);
 }
 
 TEST_F(MainWindowTest, ADamagedFileGivesItsMessageAndAnEmptyAssignment)
