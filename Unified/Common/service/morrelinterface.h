@@ -12,11 +12,14 @@
 //
 // Requests are fire-and-forget, each with the request layer's limits: 30 s
 // without data, or 15 s without the whole head of the answer, ends it as
-// "Timeout", 60 s in all as "The server is too slow to answer", and a reply
-// above 16 MiB fails as "Reply too large". For a call with a body both
+// "Timeout", 60 s in all as "The server is too slow to answer", a head above
+// 64 KiB or 100 lines as "The server sent a malformed answer", and a reply
+// above 16 MiB fails as "Reply too large". For a call with a body those
 // times count from the end of its upload, which on a slow line may take
-// minutes: the upload must keep moving and, after its first minute, keep an
-// average of 16 KiB/s. A call that cannot be sent (no API host, no network)
+// minutes: after its first minute the upload must keep an average of
+// 16 KiB/s, and the answer is waited for no sooner than the body's size at
+// that rate after the upload began, since the system may still be sending
+// what it was handed. A call that cannot be sent (no API host, no network)
 // fails at once, through the same signal on the next turn of the event loop.
 //
 // An answer that cannot be used never passes for success: a call whose
