@@ -1,8 +1,8 @@
 // The request and reply layer against the local HTTPS server: byte sizes,
 // error texts, the success test, reading lines, the https rule, what GET
 // and POST send, the limits on stalled, endless-headed, slowly sent and
-// oversized replies, an unreachable proxy, the reply watcher's phases and
-// saving a body.
+// oversized replies, redirects, a proxy reached and one unreachable, the
+// reply watcher's phases and saving a body.
 
 #include "nettesting.h"
 
@@ -10,6 +10,10 @@
 #include "net/mnetworkreplyinfo.h"
 #include "net/mnetworkrequesthelper.h"
 #include "net/mnetworkshell.h"
+#include "ui/proxysettings.h"
+#include "util/protectedsecret.h"
+
+#include "localproxy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -457,6 +461,60 @@ TEST_F(RequestLayerTest, AProxyThatCannotBeReachedIsNamed)
         ASSERT_TRUE(finish(reply.get())) << c.name;
         EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
         EXPECT_EQ(replyFailureText(reply.get()), c.text) << c.name;
+    }
+}
+
+TEST_F(RequestLayerTest, ARedirectIsAnAnswerAndNeverFollowed)
+{
+    // Another server on another port, which no request may reach.
+    MLocalHttpsServer other;
+    ASSERT_TRUE(other.start());
+    other.script("/x", body("followed"));
+    const QByteArray otherPort = QByteArray::number(other.serverPort());
+    for (const QByteArray& target : { QByteArray("file:///etc/passwd"), "http://127.0.0.1:" + otherPort + "/x",
+                                      "https://127.0.0.1:" + otherPort + "/x", QByteArray("/x") }) {
+        for (int status : { 301, 302, 307, 308 }) {
+            MScriptedReply moved = body("moved");
+            moved.status = status;
+            moved.headers << "Location: " + target;
+            ReplyPtr reply = fetch("/moved", moved);
+            EXPECT_FALSE(replySucceeded(reply.get())) << target.constData() << ' ' << status;
+            EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+            EXPECT_EQ(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(), QUrl::fromEncoded(target));
+            EXPECT_EQ(reply->url().path(), "/moved");
+        }
+    }
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+TEST_F(RequestLayerTest, ARequestGoesThroughTheProxyOfTheSettingsWithItsPassword)
+{
+    m_server.script("/list.txt", body("2.60\n"));
+    const struct
+    {
+        const char* name;
+        MLocalProxy::Kind kind;
+        int type; // the setting "Type": 0 SOCKS5, else HTTP
+    } cases[] = { { "socks5", MLocalProxy::Socks5, 0 }, { "http", MLocalProxy::Http, 1 } };
+    for (const auto& c : cases) {
+        MLocalProxy proxy(c.kind, "teacher", "proxy pass");
+        ASSERT_TRUE(proxy.start()) << c.name;
+        QSettings settings;
+        settings.setValue(QStringLiteral("Proxy/ProxyChoice"), int(kProxyCustom));
+        settings.setValue(QStringLiteral("Proxy/HostName"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("Proxy/Port"), proxy.port());
+        settings.setValue(QStringLiteral("Proxy/Type"), c.type);
+        settings.setValue(QStringLiteral("Proxy/UserName"), QStringLiteral("teacher"));
+        settings.setValue(QStringLiteral("Proxy/Design"), encodeProxyPassword(QStringLiteral("proxy pass")));
+        app().applyProxySettings();
+        auto helper = helperFor("/list.txt");
+        ReplyPtr reply(helper->get());
+        ASSERT_TRUE(finish(reply.get())) << c.name;
+        EXPECT_TRUE(replySucceeded(reply.get())) << c.name << ' ' << qPrintable(replyFailureText(reply.get()));
+        EXPECT_EQ(reply->readAll(), "2.60\n") << c.name;
+        EXPECT_EQ(proxy.targets(), QStringList({ m_server.hostSetting() })) << c.name;
+        EXPECT_EQ(proxy.credentials(), QList<QByteArray>({ "teacher:proxy pass" })) << c.name;
+        app().networkManager()->setProxy(QNetworkProxy::NoProxy);
     }
 }
 

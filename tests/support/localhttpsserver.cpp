@@ -242,6 +242,8 @@ void MLocalHttpsServer::answer(QSslSocket* socket, const MScriptedReply& reply)
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
+    for (const QByteArray& header : reply.headers)
+        head += header + "\r\n";
     head += "Content-Length: "
         + QByteArray::number(reply.announcedLength >= 0 ? reply.announcedLength : qint64(reply.body.size())) + "\r\n";
     head += "Connection: close\r\n\r\n";

@@ -27,6 +27,8 @@ struct MScriptedReply
     int status = 200;
     QByteArray reason = "OK";
     QByteArray contentType = "text/plain";
+    // Further header lines, as "Name: value" each.
+    QList<QByteArray> headers;
     QByteArray body;
     // Before the first byte of the answer.
     int delayMs = 0;
