@@ -406,6 +406,7 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(MWinUpdateW
     layout()->setSpacing(kLabelSpacing);
     m_reason = addLabel("reason", QString());
     m_reason->setWordWrap(true);
+    m_reason->setTextFormat(Qt::PlainText);
     m_knowNothing = addLabel("knowNothing", tr("You can also <a href=\"1\">check our website for updates</a>."));
     m_version = addLabel("version", tr("You currently have version 1.95."));
     m_updateAvailable =
