@@ -16,6 +16,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include "socketrelay.h"
+
 class MLocalProxy
 {
 public:
@@ -173,23 +175,11 @@ private:
         auto* server = new QTcpSocket;
         link.target = server;
         const QPointer<QAbstractSocket> toClient(link.client.data());
-        const QPointer<QAbstractSocket> toServer(server);
         QObject::connect(server, &QTcpSocket::connected, [toClient, confirmation] {
             if (toClient)
                 toClient->write(confirmation);
         });
-        QObject::connect(server, &QTcpSocket::readyRead, [toClient, toServer] {
-            if (toClient && toServer)
-                toClient->write(toServer->readAll());
-        });
-        QObject::connect(server, &QTcpSocket::disconnected, [toClient] {
-            if (toClient)
-                toClient->disconnectFromHost();
-        });
-        QObject::connect(link.client.data(), &QTcpSocket::disconnected, [toServer] {
-            if (toServer)
-                toServer->disconnectFromHost();
-        });
+        relayAnswers(link.client.data(), server);
         server->connectToHost(QHostAddress::LocalHost, quint16(target.mid(colon + 1).toUInt()));
     }
 

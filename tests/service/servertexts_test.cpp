@@ -33,9 +33,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QBuffer>
 #include <QDialogButtonBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,17 +122,6 @@ void addMessages(QList<Shown>& shown, const MScriptedInteraction& script)
         shown << Shown{ QStringLiteral("message box"), shownText(text, Qt::AutoText) };
 }
 
-QByteArray png()
-{
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class ServerTextTest : public CourseDatesTest
 {
 protected:
@@ -190,7 +177,7 @@ protected:
         const QUrl image(QStringLiteral("https://") + m_server.hostSetting() + QStringLiteral("/img/1.png"));
         const QUrl click(QStringLiteral("https://") + m_server.hostSetting() + QLatin1Char('/') + kMarkup,
                          QUrl::TolerantMode);
-        MScriptedReply picture = markedUp(png());
+        MScriptedReply picture = markedUp(pngBytes(20, 10));
         picture.contentType = "image/png";
         m_server.script("/img/1.png", picture);
         MScriptedReply feed = markedUp();
