@@ -83,6 +83,7 @@ public:
         open(QIODevice::ReadOnly);
     }
     void report(qint64 sent, qint64 total) { emit uploadProgress(sent, total); }
+    void headIn() { emit metaDataChanged(); }
     void abort() override
     {
         aborted = true;
@@ -401,12 +402,16 @@ TEST(ReplyLimits, AnUploadKeepsItsLeastRateAndTheAnswerWaitsForTheQueue)
         QList<QPair<qint64, qint64>> reports; // sent, total; the first at once, the second after the grace
         int stallMs;
         const char* text; // empty: still running
+        bool headAfter = false; // the answer's head comes after the last report
     } cases[] = {
         { "trickle", { { 1, kLarge } }, 60000, "The server is too slow to answer" },
         { "stopped", { { 1, kLarge } }, 50, "Timeout" },
         { "moving", { { 1, kLarge }, { kLarge - 1, kLarge } }, 60000, "" },
         // Handed over: the head deadline waits for the queue to drain.
         { "queue draining", { { 1, kLarge }, { kLarge, kLarge } }, 60000, "" },
+        // The answer that has begun while the queue could still drain has
+        // its own deadline from then on.
+        { "answer too slow", { { 1, kLarge }, { kLarge, kLarge } }, 60000, "The server is too slow to answer", true },
         // A small body is drained at once: the head deadline runs.
         { "answer awaited", { { 1, kSmall }, { kSmall, kSmall } }, 60000, "Timeout" },
         // The network library's closing report of a reply that reported no
@@ -419,6 +424,7 @@ TEST(ReplyLimits, AnUploadKeepsItsLeastRateAndTheAnswerWaitsForTheQueue)
         limits.minUploadBytesPerSecond = kRate;
         limits.stallMs = c.stallMs;
         limits.headMs = 100;
+        limits.deadlineMs = c.headAfter ? 100 : 0;
         ScriptedUpload reply;
         limitReply(&reply, limits);
         reply.report(c.reports.first().first, c.reports.first().second);
@@ -427,6 +433,8 @@ TEST(ReplyLimits, AnUploadKeepsItsLeastRateAndTheAnswerWaitsForTheQueue)
         waitUntil([&] { return clock.elapsed() > 2 * limits.uploadGraceMs; });
         if (c.reports.size() > 1 && !reply.aborted)
             reply.report(c.reports.last().first, c.reports.last().second);
+        if (c.headAfter)
+            reply.headIn();
         waitUntil([&] { return reply.aborted || clock.elapsed() > kWatchMs; }, 2 * kWatchMs);
         EXPECT_EQ(reply.aborted, *c.text != '\0') << c.name;
         EXPECT_EQ(replyFailureText(&reply), *c.text ? QString::fromLatin1(c.text) : QStringLiteral("No error")) << c.name;

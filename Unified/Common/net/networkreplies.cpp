@@ -57,9 +57,12 @@ public:
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
             m_headIn = true;
             m_headDeadline.stop();
-            // An answer that comes before the body has gone ends the upload.
-            if (m_uploading) {
+            // An answer that comes before the body has gone, or while the
+            // send queue may still drain, ends the wait: the answer's own
+            // clocks run from here.
+            if (m_uploading || m_answerStart.isActive()) {
                 endUpload();
+                m_answerStart.stop();
                 startAnswerClocks();
             }
             bool known = false;
@@ -140,7 +143,8 @@ private:
     {
         const qint64 now = m_clock.elapsed();
         const qint64 elapsed = now - m_uploadStart;
-        if (elapsed <= m_limits.uploadGraceMs || m_sent * 1000 / qMax(elapsed, qint64(1)) >= m_limits.minUploadBytesPerSecond)
+        if (elapsed <= m_limits.uploadGraceMs
+            || m_sent * 1000 / qMax(elapsed, qint64(1)) >= m_limits.minUploadBytesPerSecond)
             return;
         stop(QNetworkReply::TimeoutError, now - m_lastMoved >= m_limits.stallMs ? timeoutText() : tooSlowText());
     }
