@@ -11,10 +11,8 @@
 #include "support/scriptedinteraction.h"
 #include "../support/preferencesguard.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QXmlStreamReader>
@@ -37,17 +35,6 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-QByteArray png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 class NotificationsTest : public NetTest
 {
 protected:
@@ -58,7 +45,7 @@ protected:
         const QString path = picturePath.isEmpty() ? QStringLiteral("/img/%1.png").arg(id) : picturePath;
         const QUrl image(base() + path);
         MScriptedReply picture;
-        picture.body = png(20, 10);
+        picture.body = pngBytes(20, 10);
         picture.contentType = "image/png";
         m_server.script(path.toLatin1(), picture);
         return "<Notification><ID>" + QByteArray::number(id) + "</ID><ImageURL>" + image.toString().toUtf8()
@@ -234,7 +221,7 @@ TEST_F(NotificationsTest, AnOversizedPictureIsNotShownAndTriedAgainLater)
     m_expectPicture = false;
     serveFeed(record(50, QByteArray(), "/img/huge.png"));
     MScriptedReply huge;
-    huge.body = png(MNotificationsTask::kMaxPictureSide + 1, 1);
+    huge.body = pngBytes(MNotificationsTask::kMaxPictureSide + 1, 1);
     m_server.script("/img/huge.png", huge);
     MScriptedInteraction script;
     MNotificationsTask task;

@@ -115,6 +115,22 @@ TEST_F(UpdateWizardTest, AMatchingInstallerIsReadyToInstall)
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
 }
 
+TEST(InstallerFileName, OnlyAPlainInstallerPackageThatNamesNoDevice)
+{
+    for (const char* kept : { "setup.msi", "/dl/setup.msi", "/dl/Setup-2.60_x64.MSI", "/a/b/con2.msi", "/dl/console.msi",
+                              "/dl/com10.msi", "/dl/lpt.msi", "/dl/setup.nul.msi", "/dl/nul_.msi" })
+        EXPECT_EQ(installerFileName(QString::fromLatin1(kept)),
+                  QString::fromLatin1(kept).mid(QString::fromLatin1(kept).lastIndexOf('/') + 1))
+            << kept;
+    for (const char* refused :
+         { "", "/dl/", "/dl/.msi", "/dl/.setup.msi", "/dl/setup.exe", "/dl/setup.lnk", "/dl/setup.msi.lnk",
+           "/dl/setup.msi.", "/dl/setup.msi ", "/dl/setup", "/dl/setup msi", "/dl/nul.msi", "/dl/NUL.MSI",
+           "/dl/Con.msi", "/dl/prn.msi", "/dl/aux.msi", "/dl/com0.msi", "/dl/COM1.msi", "/dl/com9.msi",
+           "/dl/lpt0.msi", "/dl/LPT9.msi", "/dl/nul.tar.msi", "/dl/nul..msi", "/dl/a\\b.msi", "/dl/a:b.msi",
+           "/dl/a%2fb.msi", "/dl/caf\xc3\xa9.msi" })
+        EXPECT_TRUE(installerFileName(QString::fromUtf8(refused)).isEmpty()) << refused;
+}
+
 TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
 {
     QByteArray changed = kInstaller;
@@ -142,6 +158,10 @@ TEST_F(UpdateWizardTest, AFailedOrChangedDownloadCannotConnect)
           false },
         { kInstaller, 200, "/dl/.setup.msi", kInstaller, "The update list names no installer file that can be saved.",
           false }, // a hidden name
+        { kInstaller, 200, "/dl/nul.msi", kInstaller, "The update list names no installer file that can be saved.",
+          false }, // a device of Windows
+        { kInstaller, 200, "/dl/setup.exe", kInstaller, "The update list names no installer file that can be saved.",
+          false }, // not an installer package
     };
     for (const auto& c : cases) {
         MWinUpdateCheckTask task;

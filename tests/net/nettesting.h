@@ -12,6 +12,8 @@
 
 #include "../ui/shell/logtesting.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -21,6 +23,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// A blue picture of that size in PNG, as the notification feed serves them.
+inline QByteArray pngBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 class NetTest : public ::testing::Test
 {

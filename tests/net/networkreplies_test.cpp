@@ -1,14 +1,19 @@
 // The request and reply layer against the local HTTPS server: byte sizes,
 // error texts, the success test, reading lines, the https rule, what GET
 // and POST send, the limits on stalled, endless-headed, slowly sent and
-// oversized replies, an unreachable proxy, the reply watcher's phases and
-// saving a body.
+// oversized replies, redirects, a proxy reached and one unreachable, the
+// reply watcher's phases and saving a body.
 
 #include "nettesting.h"
 
+#include "net/mnetworkmanager.h"
 #include "net/mnetworkreplyinfo.h"
 #include "net/mnetworkrequesthelper.h"
 #include "net/mnetworkshell.h"
+#include "ui/proxysettings.h"
+#include "util/protectedsecret.h"
+
+#include "localproxy.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -78,6 +83,7 @@ public:
         open(QIODevice::ReadOnly);
     }
     void report(qint64 sent, qint64 total) { emit uploadProgress(sent, total); }
+    void headIn() { emit metaDataChanged(); }
     void abort() override
     {
         aborted = true;
@@ -334,67 +340,104 @@ TEST_F(RequestLayerTest, ADripEndsByItsDeadlineOrItsMinimumRate)
     }
 }
 
-TEST_F(RequestLayerTest, AnEndlessHeadEndsAtItsDeadlineWithLittleMemory)
+TEST_F(RequestLayerTest, AnEndlessHeadIsRefusedAtItsBoundWithLittleMemory)
 {
-    // The network library holds every byte of a head until it is whole, and
-    // says nothing before: only the head's deadline ends one that never is.
-    constexpr int kHeadMs = 500;
-    constexpr qint64 kMemoryBound = 64 * 1024 * 1024;
-    setHeadDeadlineOverride(kHeadMs);
-    MScriptedReply endless;
-    endless.endlessHead = true;
-    m_server.script("/endless", endless);
-    const qint64 before = residentBytes();
-    if (before < 0)
-        GTEST_SKIP() << "this system does not tell a process's memory";
-    qint64 peak = before;
-    auto helper = helperFor("/endless");
-    ReplyPtr reply(helper->get());
-    ASSERT_NE(reply, nullptr);
-    ASSERT_TRUE(waitUntil([&] {
-        peak = qMax(peak, residentBytes());
-        return reply->isFinished();
-    }));
-    EXPECT_FALSE(replySucceeded(reply.get()));
-    EXPECT_EQ(replyError(reply.get()), QNetworkReply::TimeoutError);
-    EXPECT_EQ(replyFailureText(reply.get()), "Timeout");
-#ifndef __SANITIZE_ADDRESS__
-    // AddressSanitizer keeps freed memory resident in its quarantine.
-    EXPECT_LT(peak - before, kMemoryBound);
-#endif
-}
-
-TEST(ReplyLimits, AnUploadKeepsItsAverageRateAfterItsGrace)
-{
-    MReplyLimits limits;
-    limits.uploadGraceMs = 25;
-    limits.minUploadBytesPerSecond = MReplyLimits::kDefaultMinUploadBytesPerSecond;
-    constexpr qint64 kTotal = 100 * 1024 * 1024;
+    // The network library would hold every byte of a head until it is whole
+    // (and abort the program at 2 GiB); the program's own reader refuses one
+    // past 64 KiB or 100 lines, and a head that trickles in ends at its
+    // deadline.
+    constexpr qint64 kMemoryBound = 128 * 1024 * 1024;
+    MScriptedReply oneLine;
+    oneLine.endlessHead = true;
+    MScriptedReply manyLines = oneLine;
+    manyLines.endlessHeadLines = true;
+    MScriptedReply trickle = body("x");
+    trickle.pieceBytes = 1;
+    trickle.pauseMs = 50;
     const struct
     {
         const char* name;
-        qint64 sent;  // by the report that comes after the grace
-        qint64 total;
-        bool stopped;
+        MScriptedReply reply;
+        QNetworkReply::NetworkError error;
+        QString text;
     } cases[] = {
-        // Far below the rate, however late the report comes.
-        { "trickle", 100, kTotal, true },
-        // Far above it, however late the report comes.
-        { "moving", kTotal - 1, kTotal, false },
-        { "all sent", kTotal, kTotal, false },
-        // The network library's closing report of a reply that reported none.
-        { "closing report", 0, 0, false },
+        { "one endless line", oneLine, QNetworkReply::ProtocolFailure, malformedAnswerText() },
+        { "endless lines", manyLines, QNetworkReply::ProtocolFailure, malformedAnswerText() },
+        { "a trickling head", trickle, QNetworkReply::TimeoutError, "Timeout" },
+    };
+    setHeadDeadlineOverride(500);
+    setStallTimeoutOverride(3 * kTestStallMs);
+    for (const auto& c : cases) {
+        m_server.script("/head", c.reply);
+        const qint64 before = residentBytes();
+        if (before < 0)
+            GTEST_SKIP() << "this system does not tell a process's memory";
+        qint64 peak = before;
+        auto helper = helperFor("/head");
+        ReplyPtr reply(helper->get());
+        ASSERT_NE(reply, nullptr) << c.name;
+        ASSERT_TRUE(waitUntil([&] {
+            peak = qMax(peak, residentBytes());
+            return reply->isFinished();
+        })) << c.name;
+        EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
+        EXPECT_EQ(replyError(reply.get()), c.error) << c.name;
+        EXPECT_EQ(replyFailureText(reply.get()), c.text) << c.name;
+        EXPECT_LT(peak - before, kMemoryBound) << c.name;
+    }
+}
+
+TEST(ReplyLimits, AnUploadKeepsItsLeastRateAndTheAnswerWaitsForTheQueue)
+{
+    // While the body goes out only its average rate counts; once it has all
+    // been handed over, the answer's clocks wait for the body's size at that
+    // rate, so that the system's send queue can drain.
+    constexpr qint64 kRate = MReplyLimits::kDefaultMinUploadBytesPerSecond;
+    constexpr qint64 kLarge = 100 * 1024 * 1024; // 6400 s at the least rate
+    constexpr qint64 kSmall = kRate / 1000;      // 1 ms at the least rate
+    constexpr int kWatchMs = 600;
+    const struct
+    {
+        const char* name;
+        QList<QPair<qint64, qint64>> reports; // sent, total; the first at once, the second after the grace
+        int stallMs;
+        const char* text; // empty: still running
+        bool headAfter = false; // the answer's head comes after the last report
+    } cases[] = {
+        { "trickle", { { 1, kLarge } }, 60000, "The server is too slow to answer" },
+        { "stopped", { { 1, kLarge } }, 50, "Timeout" },
+        { "moving", { { 1, kLarge }, { kLarge - 1, kLarge } }, 60000, "" },
+        // Handed over: the head deadline waits for the queue to drain.
+        { "queue draining", { { 1, kLarge }, { kLarge, kLarge } }, 60000, "" },
+        // The answer that has begun while the queue could still drain has
+        // its own deadline from then on.
+        { "answer too slow", { { 1, kLarge }, { kLarge, kLarge } }, 60000, "The server is too slow to answer", true },
+        // A small body is drained at once: the head deadline runs.
+        { "answer awaited", { { 1, kSmall }, { kSmall, kSmall } }, 60000, "Timeout" },
+        // The network library's closing report of a reply that reported no
+        // upload starts none: the head deadline runs.
+        { "closing report", { { 0, 0 } }, 60000, "Timeout" },
     };
     for (const auto& c : cases) {
+        MReplyLimits limits;
+        limits.uploadGraceMs = 25;
+        limits.minUploadBytesPerSecond = kRate;
+        limits.stallMs = c.stallMs;
+        limits.headMs = 100;
+        limits.deadlineMs = c.headAfter ? 100 : 0;
         ScriptedUpload reply;
         limitReply(&reply, limits);
-        reply.report(1, kTotal);
-        QElapsedTimer grace;
-        grace.start();
-        waitUntil([&] { return grace.elapsed() > 2 * limits.uploadGraceMs; });
-        reply.report(c.sent, c.total);
-        EXPECT_EQ(reply.aborted, c.stopped) << c.name;
-        EXPECT_EQ(replyFailureText(&reply), c.stopped ? tooSlowText() : QStringLiteral("No error")) << c.name;
+        reply.report(c.reports.first().first, c.reports.first().second);
+        QElapsedTimer clock;
+        clock.start();
+        waitUntil([&] { return clock.elapsed() > 2 * limits.uploadGraceMs; });
+        if (c.reports.size() > 1 && !reply.aborted)
+            reply.report(c.reports.last().first, c.reports.last().second);
+        if (c.headAfter)
+            reply.headIn();
+        waitUntil([&] { return reply.aborted || clock.elapsed() > kWatchMs; }, 2 * kWatchMs);
+        EXPECT_EQ(reply.aborted, *c.text != '\0') << c.name;
+        EXPECT_EQ(replyFailureText(&reply), *c.text ? QString::fromLatin1(c.text) : QStringLiteral("No error")) << c.name;
     }
 }
 
@@ -417,7 +460,7 @@ TEST_F(RequestLayerTest, AProxyThatCannotBeReachedIsNamed)
         { "no proxy", QNetworkProxy(QNetworkProxy::NoProxy), "Connection refused" },
     };
     for (const auto& c : cases) {
-        QNetworkAccessManager manager;
+        MNetworkManager manager;
         manager.setProxy(c.proxy);
         MNetworkRequestHelper helper(&manager);
         helper.url = hostUrl(QStringLiteral("127.0.0.1:%1").arg(port), "/list.txt");
@@ -426,6 +469,60 @@ TEST_F(RequestLayerTest, AProxyThatCannotBeReachedIsNamed)
         ASSERT_TRUE(finish(reply.get())) << c.name;
         EXPECT_FALSE(replySucceeded(reply.get())) << c.name;
         EXPECT_EQ(replyFailureText(reply.get()), c.text) << c.name;
+    }
+}
+
+TEST_F(RequestLayerTest, ARedirectIsAnAnswerAndNeverFollowed)
+{
+    // Another server on another port, which no request may reach.
+    MLocalHttpsServer other;
+    ASSERT_TRUE(other.start());
+    other.script("/x", body("followed"));
+    const QByteArray otherPort = QByteArray::number(other.serverPort());
+    for (const QByteArray& target : { QByteArray("file:///etc/passwd"), "http://127.0.0.1:" + otherPort + "/x",
+                                      "https://127.0.0.1:" + otherPort + "/x", QByteArray("/x") }) {
+        for (int status : { 301, 302, 307, 308 }) {
+            MScriptedReply moved = body("moved");
+            moved.status = status;
+            moved.headers << "Location: " + target;
+            ReplyPtr reply = fetch("/moved", moved);
+            EXPECT_FALSE(replySucceeded(reply.get())) << target.constData() << ' ' << status;
+            EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+            EXPECT_EQ(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl(), QUrl::fromEncoded(target));
+            EXPECT_EQ(reply->url().path(), "/moved");
+        }
+    }
+    EXPECT_TRUE(other.requests().isEmpty());
+}
+
+TEST_F(RequestLayerTest, ARequestGoesThroughTheProxyOfTheSettingsWithItsPassword)
+{
+    m_server.script("/list.txt", body("2.60\n"));
+    const struct
+    {
+        const char* name;
+        MLocalProxy::Kind kind;
+        int type; // the setting "Type": 0 SOCKS5, else HTTP
+    } cases[] = { { "socks5", MLocalProxy::Socks5, 0 }, { "http", MLocalProxy::Http, 1 } };
+    for (const auto& c : cases) {
+        MLocalProxy proxy(c.kind, "teacher", "proxy pass");
+        ASSERT_TRUE(proxy.start()) << c.name;
+        QSettings settings;
+        settings.setValue(QStringLiteral("Proxy/ProxyChoice"), int(kProxyCustom));
+        settings.setValue(QStringLiteral("Proxy/HostName"), QStringLiteral("127.0.0.1"));
+        settings.setValue(QStringLiteral("Proxy/Port"), proxy.port());
+        settings.setValue(QStringLiteral("Proxy/Type"), c.type);
+        settings.setValue(QStringLiteral("Proxy/UserName"), QStringLiteral("teacher"));
+        settings.setValue(QStringLiteral("Proxy/Design"), encodeProxyPassword(QStringLiteral("proxy pass")));
+        app().applyProxySettings();
+        auto helper = helperFor("/list.txt");
+        ReplyPtr reply(helper->get());
+        ASSERT_TRUE(finish(reply.get())) << c.name;
+        EXPECT_TRUE(replySucceeded(reply.get())) << c.name << ' ' << qPrintable(replyFailureText(reply.get()));
+        EXPECT_EQ(reply->readAll(), "2.60\n") << c.name;
+        EXPECT_EQ(proxy.targets(), QStringList({ m_server.hostSetting() })) << c.name;
+        EXPECT_EQ(proxy.credentials(), QList<QByteArray>({ "teacher:proxy pass" })) << c.name;
+        app().networkManager()->setProxy(QNetworkProxy::NoProxy);
     }
 }
 

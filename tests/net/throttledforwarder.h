@@ -20,6 +20,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include "socketrelay.h"
+
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #endif
@@ -87,22 +89,7 @@ private:
         client->setReadBufferSize(kBufferBytes);
         auto* server = new QTcpSocket;
         server->connectToHost(QHostAddress::LocalHost, m_targetPort);
-        // As the base class: a socket's destructor still signals (its
-        // disconnection) once it is no longer a QTcpSocket.
-        const QPointer<QAbstractSocket> toClient(client);
-        const QPointer<QAbstractSocket> toServer(server);
-        QObject::connect(server, &QTcpSocket::readyRead, [toClient, toServer] {
-            if (toClient && toServer)
-                toClient->write(toServer->readAll());
-        });
-        QObject::connect(server, &QTcpSocket::disconnected, [toClient] {
-            if (toClient)
-                toClient->disconnectFromHost();
-        });
-        QObject::connect(client, &QTcpSocket::disconnected, [toServer] {
-            if (toServer)
-                toServer->disconnectFromHost();
-        });
+        relayAnswers(client, server);
         m_links << Link{ client, server };
     }
 

@@ -384,6 +384,16 @@ TEST_F(RequestTest, TheUploadAndThePostTakeOnlyTheServicesAcceptance)
         { "empty", reply("", ""), QString() },
         { "empty json", reply("application/json", ""), QString() },
         { "json", reply("application/json; charset=utf-8", "{\"Posted\":true}"), QString() },
+        // The service's report of a failure, with status 200, is none.
+        { "the service's error", reply("application/json", "{\"error\":\"quota exceeded\"}"),
+          "Unexpected answer from the service (error: quota exceeded)" },
+        { "its errors listed", reply("application/json", "{\"Errors\":[{\"message\":\"no seats left\"}]}"),
+          "Unexpected answer from the service (Errors: no seats left)" },
+        { "an error beside an answer", reply("application/json", "{\"Posted\":true,\"error\":{\"code\":7}}"),
+          "Unexpected answer from the service (error: an object)" },
+        { "an empty error", reply("application/json", "{\"Posted\":true,\"error\":null,\"errors\":[]}"),
+          QString() },
+        { "a list", reply("application/json", "[]"), "Unexpected answer from the service (a list, not an object)" },
     };
     configureSigning();
     QSignalSpy uploaded(&m_client, &MOrrelInterface::doneUploadImages);
@@ -400,6 +410,57 @@ TEST_F(RequestTest, TheUploadAndThePostTakeOnlyTheServicesAcceptance)
             EXPECT_EQ(result.message, c.text) << c.name;
         }
     }
+}
+
+TEST_F(RequestTest, AReportedFailureIsNoAnswerToAnyCall)
+{
+    // Each answer holds what its call reads, and the service's report of a
+    // failure beside it: the call fails with the service's words and
+    // changes nothing.
+    const QString refused = "Unexpected answer from the service (error: quota exceeded)";
+    const QJsonValue error = "quota exceeded";
+
+    scriptJson("/assignment_/queryimages", { { "NeededImages", QJsonArray{ "aGFzaA" } }, { "error", error } });
+    QSignalSpy queried(&m_client, &MOrrelInterface::doneQueryImages);
+    m_client.queryImages({ "hash" });
+    ASSERT_TRUE(waitFor(queried));
+    EXPECT_EQ(queried.first().first().value<MOrrelActionResult>().message, refused);
+    EXPECT_TRUE(queried.first().at(1).value<QList<QByteArray>>().isEmpty());
+
+    scriptJson("/authentication_/signin", { { "Token", tokenLapsingIn(7200) }, { "error", error } });
+    QSignalSpy signedIn(&m_client, &MOrrelInterface::doneSignIn);
+    m_client.signIn("teacher@school.example", "pass word");
+    ASSERT_TRUE(waitFor(signedIn));
+    EXPECT_FALSE(signedIn.first().first().toBool());
+    EXPECT_FALSE(m_client.isSignedIn());
+    EXPECT_EQ(m_client.signInFailureText(), refused);
+
+    ASSERT_TRUE(signIn(m_client, tokenLapsingIn(7200)));
+    const QDateTime expiry = m_client.expiry();
+    scriptJson("/account_/refreshtoken", { { "token", tokenLapsingIn(9000) }, { "error", error } });
+    m_client.renewNow();
+    ASSERT_TRUE(waitUntil([&] { return requestsTo("/account_/refreshtoken").size() == 1; }));
+    waitUntil([&] { return m_client.refreshTimer().isActive(); });
+    EXPECT_EQ(m_client.expiry(), expiry);
+
+    scriptJson("/faculty_/tarveladdcourse", [&] {
+        QJsonObject course = courseJson("new", "Algebra", "ACTIVE");
+        course.insert("error", error);
+        return course;
+    }());
+    QSignalSpy added(&m_client, &MOrrelInterface::doneAddCourse);
+    m_client.addCourse("Algebra", QDate(2030, 9, 1), QString(), 1);
+    ASSERT_TRUE(waitFor(added));
+    EXPECT_FALSE(added.first().first().toBool());
+    EXPECT_EQ(m_client.courseFailureText(), refused);
+    EXPECT_TRUE(m_client.courseList().courses().isEmpty());
+
+    scriptJson("/faculty_/tarvelgetcourses", { { "error", error } });
+    QSignalSpy updated(&m_client, &MOrrelInterface::doneUpdateCourseList);
+    m_client.updateCourseList();
+    ASSERT_TRUE(waitFor(updated));
+    EXPECT_FALSE(updated.first().first().toBool());
+    EXPECT_EQ(m_client.courseFailureText(), refused);
 }
 
 TEST_F(RequestTest, EveryRequestAsksForTls12OrLater)

@@ -237,11 +237,13 @@ void MLocalHttpsServer::readRequest(QSslSocket* socket)
 void MLocalHttpsServer::answer(QSslSocket* socket, const MScriptedReply& reply)
 {
     if (reply.endlessHead) {
-        sendEndlessHead(socket);
+        sendEndlessHead(socket, reply.endlessHeadLines);
         return;
     }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
     head += "Content-Type: " + reply.contentType + "\r\n";
+    for (const QByteArray& header : reply.headers)
+        head += header + "\r\n";
     head += "Content-Length: "
         + QByteArray::number(reply.announcedLength >= 0 ? reply.announcedLength : qint64(reply.body.size())) + "\r\n";
     head += "Connection: close\r\n\r\n";
@@ -281,13 +283,14 @@ void MLocalHttpsServer::sendPieces(QPointer<QSslSocket> socket, QByteArray data,
         socket->disconnectFromHost();
 }
 
-void MLocalHttpsServer::sendEndlessHead(QSslSocket* socket)
+void MLocalHttpsServer::sendEndlessHead(QSslSocket* socket, bool manyLines)
 {
     // Topped up only as the connection drains, so that the server itself
     // holds no more than a piece or two.
     constexpr int kPieceBytes = 64 * 1024;
-    socket->write("HTTP/1.1 200 OK\r\nX-Filler: ");
-    const QByteArray piece(kPieceBytes, 'a');
+    const QByteArray line = "X-Filler: aaaaaaaaaaaaaaaa\r\n";
+    socket->write(manyLines ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 200 OK\r\nX-Filler: ");
+    const QByteArray piece = manyLines ? line.repeated(kPieceBytes / line.size()) : QByteArray(kPieceBytes, 'a');
     const QPointer<QSslSocket> guarded(socket);
     auto topUp = [guarded, piece] {
         if (guarded && guarded->state() == QAbstractSocket::ConnectedState && guarded->bytesToWrite() < piece.size())

@@ -27,6 +27,8 @@ struct MScriptedReply
     int status = 200;
     QByteArray reason = "OK";
     QByteArray contentType = "text/plain";
+    // Further header lines, as "Name: value" each.
+    QList<QByteArray> headers;
     QByteArray body;
     // Before the first byte of the answer.
     int delayMs = 0;
@@ -46,6 +48,8 @@ struct MScriptedReply
     // The status line, then one header line that never ends, sent as fast
     // as the connection takes it until the client goes.
     bool endlessHead = false;
+    // With endlessHead: short header lines without end in place of one line.
+    bool endlessHeadLines = false;
 };
 
 struct MRecordedRequest
@@ -103,7 +107,7 @@ private:
     void readRequest(QSslSocket* socket);
     void answer(QSslSocket* socket, const MScriptedReply& reply);
     void sendPieces(QPointer<QSslSocket> socket, QByteArray data, int pieceBytes, int pauseMs, bool closeAfter);
-    void sendEndlessHead(QSslSocket* socket);
+    void sendEndlessHead(QSslSocket* socket, bool manyLines);
 
     Authority m_authority;
     QSslCertificate m_certificate;

@@ -36,6 +36,9 @@ MDownloader::MDownloader(QNetworkReply* reply, QWidget* parent)
     m_details = new QLabel(this);
     m_details->setObjectName(QStringLiteral("details"));
     m_details->setAlignment(Qt::AlignCenter);
+    // The reasons shown may one day carry what a server sent: never markup.
+    m_status->setTextFormat(Qt::PlainText);
+    m_details->setTextFormat(Qt::PlainText);
     auto* row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));
     m_cancelButton = new QPushButton(tr("Cancel"), this);

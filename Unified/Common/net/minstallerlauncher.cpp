@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -55,6 +56,17 @@ public:
 };
 
 MPlatformInstallerLauncher g_platformLauncher;
+
+// Windows opens a device under these names whatever follows the first ".",
+// and whatever dots or blanks end the name.
+bool isDeviceName(const QString& fileName)
+{
+    QString stem = fileName.left(fileName.indexOf(QLatin1Char('.'))).toUpper();
+    while (stem.endsWith(QLatin1Char(' ')) || stem.endsWith(QLatin1Char('.')))
+        stem.chop(1);
+    static const QRegularExpression device(QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9]|LPT[0-9])$"));
+    return device.match(stem).hasMatch();
+}
 MInstallerLauncher* g_launcher = nullptr;
 
 struct HeldFolder
@@ -91,6 +103,13 @@ MInstallerLauncher& installerLauncher()
 void setInstallerLauncher(MInstallerLauncher* launcher)
 {
     g_launcher = launcher;
+}
+
+QString installerFileName(const QString& webPath)
+{
+    const QString name = webPath.mid(webPath.lastIndexOf(QLatin1Char('/')) + 1);
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*\\.[Mm][Ss][Ii]$"));
+    return plain.match(name).hasMatch() && !isDeviceName(name) ? name : QString();
 }
 
 bool installerMatchesDigest(const QString& path, const QByteArray& sha256)

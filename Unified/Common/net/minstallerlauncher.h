@@ -27,6 +27,14 @@ MInstallerLauncher& installerLauncher();
 // Installs a launcher (not owned); null puts the platform's back.
 void setInstallerLauncher(MInstallerLauncher* launcher);
 
+// The file name part of an installer's web path (after its last "/"), when
+// it is one the program may save and hand to msiexec: a plain name of
+// letters, digits, ".", "_" and "-", not starting with ".", ending in ".msi"
+// in any case, and no device name of Windows (CON, PRN, AUX, NUL, COM0 to
+// COM9, LPT0 to LPT9 in any case, before any extension), which would open
+// the device in place of a file. Empty otherwise.
+QString installerFileName(const QString& webPath);
+
 // Whether the file's SHA-256 is the 32 bytes given; false for an empty
 // digest or a file that cannot be read.
 bool installerMatchesDigest(const QString& path, const QByteArray& sha256);

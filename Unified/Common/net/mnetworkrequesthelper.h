@@ -6,8 +6,9 @@
 // https (so nothing at all where the platform has no SSL). No certificate
 // error is ever ignored. Each reply is limited (networkreplies.h): 30 s
 // without data, 15 s for the answer's head, a deadline of 60 s for the
-// whole exchange (a caller may set a minimum average rate instead), both
-// counted from the end of a post's body, and the caller's size cap end it.
+// whole exchange (a caller may set a minimum average rate instead), all
+// counted from the end of a post's body, and the caller's size cap end it;
+// the head itself is read within 64 KiB and 100 lines (mhttpreply.h).
 
 #include <QObject>
 #include <QString>

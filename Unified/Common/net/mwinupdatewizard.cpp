@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QNetworkReply>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -23,15 +22,6 @@ constexpr int kLabelSpacing = 24;
 QString programVersionText()
 {
     return networkShell().programVersion().print(2).toQString();
-}
-
-// The file name part of the web path, if it is one the program may write:
-// letters, digits, ".", "_" and "-", not starting with ".".
-QString installerFileName(const QString& webPath)
-{
-    const QString name = webPath.mid(webPath.lastIndexOf(QLatin1Char('/')) + 1);
-    static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*$"));
-    return allowed.match(name).hasMatch() ? name : QString();
 }
 
 } // namespace
@@ -416,6 +406,7 @@ MWinUpdateWizardPageCannotConnect::MWinUpdateWizardPageCannotConnect(MWinUpdateW
     layout()->setSpacing(kLabelSpacing);
     m_reason = addLabel("reason", QString());
     m_reason->setWordWrap(true);
+    m_reason->setTextFormat(Qt::PlainText);
     m_knowNothing = addLabel("knowNothing", tr("You can also <a href=\"1\">check our website for updates</a>."));
     m_version = addLabel("version", tr("You currently have version 1.95."));
     m_updateAvailable =

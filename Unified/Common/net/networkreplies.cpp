@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -19,6 +20,10 @@ constexpr int kLineBufferSize = 2048;
 int g_stallOverride = 0;
 int g_deadlineOverride = 0;
 int g_headOverride = 0;
+qint64 g_uploadFloorOverride = 0;
+
+// How often an upload's average rate is looked at while it goes out.
+constexpr int kUploadCheckMs = 250;
 
 // Restarts its stall timer whenever the reply moves; aborts it when that
 // timer, the deadline or the head deadline runs out, the body goes out or
@@ -43,11 +48,23 @@ public:
         m_headDeadline.setSingleShot(true);
         connect(&m_headDeadline, &QTimer::timeout, this,
                 [this] { stop(QNetworkReply::TimeoutError, timeoutText()); });
+        m_uploadCheck.setInterval(kUploadCheckMs);
+        connect(&m_uploadCheck, &QTimer::timeout, this, &MReplyLimit::checkUploadRate);
+        m_answerStart.setSingleShot(true);
+        connect(&m_answerStart, &QTimer::timeout, this, &MReplyLimit::startAnswerClocks);
         connect(reply, &QNetworkReply::downloadProgress, this, &MReplyLimit::received);
         connect(reply, &QNetworkReply::uploadProgress, this, &MReplyLimit::sent);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
             m_headIn = true;
             m_headDeadline.stop();
+            // An answer that comes before the body has gone, or while the
+            // send queue may still drain, ends the wait: the answer's own
+            // clocks run from here.
+            if (m_uploading || m_answerStart.isActive()) {
+                endUpload();
+                m_answerStart.stop();
+                startAnswerClocks();
+            }
             bool known = false;
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
             received(0, known ? announced : -1);
@@ -58,44 +75,78 @@ public:
             if (m_limits.maxBytes > 0 && m_reply && m_reply->bytesAvailable() > m_limits.maxBytes)
                 stop(QNetworkReply::UnknownContentError, QStringLiteral("Reply too large"));
         });
-        if (!reply->isFinished()) {
-            m_stall.start();
+        if (!reply->isFinished())
             startAnswerClocks();
-        }
     }
 
 private:
     static QString timeoutText() { return networkErrorText(QNetworkReply::TimeoutError); }
 
-    // The server's time to answer counts from the request, or from the last
-    // piece of its body that went out.
+    // The server's time to answer: the stall time, the deadline and the
+    // head deadline, from the request or from the end of its upload.
     void startAnswerClocks()
     {
-        if (m_limits.deadlineMs > 0)
+        m_stall.start();
+        if (m_limits.deadlineMs > 0 && !m_deadline.isActive())
             m_deadline.start(m_limits.deadlineMs);
         if (!m_headIn && m_limits.headMs > 0)
             m_headDeadline.start(m_limits.headMs);
     }
 
+    // While the body goes out only its average rate counts. What the
+    // network library reports as sent has only been handed to the system,
+    // whose send queue may hold megabytes more than the line has carried:
+    // the answer's clocks start no earlier than the body's size would take
+    // at the least rate, so that the queue can drain at that rate first.
     void sent(qint64 bytesSent, qint64 bytesTotal)
     {
-        // Once the answer has begun, the request is no longer being sent.
-        if (m_headIn)
+        // Once the answer has begun, the request is no longer being sent;
+        // a report without a total is the network library's closing word
+        // on a reply that reported no upload.
+        if (m_headIn || m_uploaded || bytesTotal <= 0)
             return;
-        m_stall.start();
-        // A report without a total is the network library's closing word on
-        // a reply that reported no upload.
-        if (bytesTotal <= 0)
-            return;
-        // A line that keeps a trickle going never stalls, but it must not
-        // hold the request for ever either.
-        const qint64 elapsed = m_clock.elapsed();
-        if (bytesSent < bytesTotal && m_limits.minUploadBytesPerSecond > 0 && elapsed > m_limits.uploadGraceMs
-            && bytesSent * 1000 / elapsed < m_limits.minUploadBytesPerSecond) {
-            stop(QNetworkReply::TimeoutError, tooSlowText());
-            return;
+        const qint64 now = m_clock.elapsed();
+        if (!m_uploading) {
+            m_uploading = true;
+            m_uploadStart = now;
+            m_stall.stop();
+            m_deadline.stop();
+            m_headDeadline.stop();
+            if (m_limits.minUploadBytesPerSecond > 0)
+                m_uploadCheck.start();
         }
-        startAnswerClocks();
+        if (bytesSent > m_sent || m_lastMoved < 0) {
+            m_sent = bytesSent;
+            m_lastMoved = now;
+        }
+        if (bytesSent < bytesTotal)
+            return;
+        endUpload();
+        m_uploaded = true;
+        const qint64 floor = m_limits.minUploadBytesPerSecond;
+        const qint64 drained = floor > 0 ? m_uploadStart + bytesTotal * 1000 / floor : now;
+        if (drained > now)
+            m_answerStart.start(int(qMin(drained - now, qint64(std::numeric_limits<int>::max()))));
+        else
+            startAnswerClocks();
+    }
+
+    void endUpload()
+    {
+        m_uploading = false;
+        m_uploadCheck.stop();
+    }
+
+    // A line that keeps a trickle going must not hold the request for
+    // ever; one that has stopped moving is a stall.
+    void checkUploadRate()
+    {
+        const qint64 now = m_clock.elapsed();
+        const qint64 elapsed = now - m_uploadStart;
+        if (elapsed <= m_limits.uploadGraceMs
+            || m_sent * 1000 / qMax(elapsed, qint64(1)) >= m_limits.minUploadBytesPerSecond)
+            return;
+        stop(QNetworkReply::TimeoutError, now - m_lastMoved >= m_limits.stallMs ? timeoutText() : tooSlowText());
     }
 
     void received(qint64 bytesReceived, qint64 bytesTotal)
@@ -120,6 +171,8 @@ private:
         m_stall.stop();
         m_deadline.stop();
         m_headDeadline.stop();
+        m_uploadCheck.stop();
+        m_answerStart.stop();
     }
 
     void stop(QNetworkReply::NetworkError code, const QString& text)
@@ -127,8 +180,7 @@ private:
         stopTimers();
         if (!m_reply || m_reply->property(kFailureCodeProperty).isValid())
             return;
-        m_reply->setProperty(kFailureCodeProperty, int(code));
-        m_reply->setProperty(kFailureTextProperty, text);
+        noteReplyFailure(m_reply, code, text);
         if (!m_reply->isFinished())
             m_reply->abort();
     }
@@ -139,7 +191,14 @@ private:
     QTimer m_stall;
     QTimer m_deadline;
     QTimer m_headDeadline;
+    QTimer m_uploadCheck;
+    QTimer m_answerStart;
     bool m_headIn = false;
+    bool m_uploading = false;
+    bool m_uploaded = false;
+    qint64 m_uploadStart = 0;
+    qint64 m_sent = 0;
+    qint64 m_lastMoved = -1;
 };
 
 // Whether the reply's manager sends through a proxy.
@@ -179,7 +238,17 @@ void limitReply(QNetworkReply* reply, const MReplyLimits& limits)
     }
     if (g_headOverride > 0 && used.headMs > 0)
         used.headMs = g_headOverride;
+    if (g_uploadFloorOverride > 0 && used.minUploadBytesPerSecond > 0)
+        used.minUploadBytesPerSecond = g_uploadFloorOverride;
     new MReplyLimit(reply, used);
+}
+
+void noteReplyFailure(QNetworkReply* reply, QNetworkReply::NetworkError code, const QString& text)
+{
+    if (!reply || reply->property(kFailureCodeProperty).isValid())
+        return;
+    reply->setProperty(kFailureCodeProperty, int(code));
+    reply->setProperty(kFailureTextProperty, text);
 }
 
 void setStallTimeoutOverride(int ms)
@@ -197,6 +266,11 @@ void setHeadDeadlineOverride(int ms)
     g_headOverride = ms > 0 ? ms : 0;
 }
 
+void setUploadFloorOverride(qint64 bytesPerSecond)
+{
+    g_uploadFloorOverride = bytesPerSecond > 0 ? bytesPerSecond : 0;
+}
+
 QString proxyUnreachableText()
 {
     return QStringLiteral("The proxy could not be reached");
@@ -205,6 +279,11 @@ QString proxyUnreachableText()
 QString tooSlowText()
 {
     return QStringLiteral("The server is too slow to answer");
+}
+
+QString malformedAnswerText()
+{
+    return QStringLiteral("The server sent a malformed answer");
 }
 
 QNetworkReply::NetworkError replyError(const QNetworkReply* reply)
@@ -230,10 +309,24 @@ QString replyFailureText(const QNetworkReply* reply)
             return QStringLiteral("The server reported an error (HTTP Code %1)").arg(status);
         if (status >= 400 && !hasOwnText(replyError(reply)))
             return QStringLiteral("The server did not accept the request (HTTP Code %1)").arg(status);
-        // The network library reports a proxy that refuses the connection,
-        // closes it or cannot be found as an unknown error.
-        if (replyError(reply) == QNetworkReply::UnknownNetworkError && throughProxy(reply))
+        // A proxy that refuses the connection, closes it, cannot be found or
+        // does not answer is one the user must look at, however the socket
+        // names it (the network library's own replies call it an unknown
+        // error).
+        switch (replyError(reply)) {
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::UnknownProxyError:
             return proxyUnreachableText();
+        case QNetworkReply::UnknownNetworkError:
+            if (throughProxy(reply))
+                return proxyUnreachableText();
+            break;
+        default:
+            break;
+        }
     }
     return networkErrorText(replyError(reply));
 }

@@ -12,11 +12,19 @@
 // success, whatever its status said.
 //
 // The time a request spends sending its body is the line's, not the
-// server's: the deadline and the head deadline count from the end of the
-// upload (each piece sent starts them afresh), while the upload itself must
-// keep moving (the stall time) and, after its grace, keep its average rate.
-// The network library reads an answer's head without any cap, and tells
-// nothing of it until it is whole, so the head deadline is what bounds it.
+// server's. While the body goes out only its least average rate counts,
+// looked at several times a second once its grace has passed: one that
+// falls below it ends as "Timeout" when nothing has moved for the stall
+// time and as too slow otherwise. What counts as sent has only been handed
+// to the system, whose send queue can hold megabytes that a slow line
+// carries for minutes after; so the stall time, the deadline and the head
+// deadline start again only when the whole body has been handed over, and
+// no earlier than the upload's start plus the body's size at the least
+// rate.
+//
+// The answer's head is read by the program's own reader (mhttpreply.h),
+// which refuses one above 64 KiB or 100 lines as "The server sent a
+// malformed answer"; the head deadline bounds only how long it may take.
 
 #include <QNetworkReply>
 #include <QString>
@@ -43,8 +51,9 @@ struct MReplyLimits
     // The answer's head must be whole this long after the request (after
     // its upload for one with a body); 0: no head deadline.
     int headMs = kDefaultHeadMs;
-    // Once uploadGraceMs have passed, the body sent so far must average at
-    // least this many bytes per second; 0: no rate.
+    // Once uploadGraceMs have passed since the upload began, the body sent
+    // so far must average at least this many bytes per second, and the
+    // answer's clocks wait for the body's size at this rate; 0: no rate.
     qint64 minUploadBytesPerSecond = kDefaultMinUploadBytesPerSecond;
     int uploadGraceMs = kDefaultUploadGraceMs;
 };
@@ -60,8 +69,17 @@ void setDeadlineOverride(int ms);
 // A test's head deadline for every reply limited from now on that has one;
 // 0 puts back the callers' own.
 void setHeadDeadlineOverride(int ms);
+// A test's least upload rate for every reply limited from now on that has
+// one, so that a slow line can be run faster with the same arithmetic; 0
+// puts back the callers' own.
+void setUploadFloorOverride(qint64 bytesPerSecond);
+// Notes on the reply why it failed, for replyError and replyFailureText;
+// the first note stays.
+void noteReplyFailure(QNetworkReply* reply, QNetworkReply::NetworkError code, const QString& text);
 // The text of a reply that its deadline or its rate ended.
 QString tooSlowText();
+// The text of an answer that is no HTTP, or whose head passes its bound.
+QString malformedAnswerText();
 
 // No error, not stopped by its limit, and HTTP status 200.
 bool replySucceeded(const QNetworkReply* reply);
@@ -69,8 +87,9 @@ bool replySucceeded(const QNetworkReply* reply);
 QNetworkReply::NetworkError replyError(const QNetworkReply* reply);
 // Why the reply failed: the text of the limit that stopped it; for a 5xx
 // status, or a 4xx that the network library has no text for, a text that
-// says so with the status; proxyUnreachableText for an unknown error on a
-// manager that sends through a proxy; else the text of replyError.
+// says so with the status; proxyUnreachableText for a proxy that could not
+// be reached (or an unknown error on a manager that sends through a
+// proxy); else the text of replyError.
 QString replyFailureText(const QNetworkReply* reply);
 // "The proxy could not be reached".
 QString proxyUnreachableText();

@@ -5,6 +5,7 @@
 #include "morrelinterface.h"
 
 #include "net/mnetworkshell.h"
+#include "net/servertext.h"
 
 #include "ui_morrelcourselistwidget.h"
 
@@ -215,7 +216,11 @@ void MOrrelCourseListWidget::showFailure()
 {
     // The notice beside the filter is short; its tip says what went wrong.
     m_ui->notice->setText(m_failureText);
-    m_ui->notice->setToolTip(m_service.courseFailureText());
+    // The failure text may repeat what the service sent (its content type):
+    // shown as text, never drawn as markup.
+    m_ui->notice->setToolTip(m_service.courseFailureText().isEmpty()
+                                 ? QString()
+                                 : richTextShowing(m_service.courseFailureText()));
     m_noticeTimer.start();
 }
 

@@ -211,6 +211,33 @@ MOrrelActionResult MOrrelInterface::notSentResult()
     return result;
 }
 
+QString MOrrelInterface::serviceErrorIn(const QJsonDocument& json)
+{
+    if (!json.isObject())
+        return QString();
+    const QJsonObject body = json.object();
+    for (auto member = body.begin(); member != body.end(); ++member) {
+        const QString& name = member.key();
+        if (name.compare(QLatin1String("error"), Qt::CaseInsensitive) != 0
+            && name.compare(QLatin1String("errors"), Qt::CaseInsensitive) != 0)
+            continue;
+        // Some services send an empty error beside a good answer.
+        const QJsonValue value = member.value();
+        if (value.isNull() || value.isUndefined() || (value.isBool() && !value.toBool())
+            || (value.isString() && value.toString().isEmpty()) || (value.isArray() && value.toArray().isEmpty())
+            || (value.isObject() && value.toObject().isEmpty()))
+            continue;
+        // The service's own words where it gives them.
+        QJsonValue words = value;
+        if (words.isArray())
+            words = words.toArray().first();
+        if (words.isObject())
+            words = words.toObject().value(QStringLiteral("message"));
+        return name + QStringLiteral(": ") + (words.isString() ? words.toString() : jsonKindText(value));
+    }
+    return QString();
+}
+
 bool MOrrelInterface::readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionResult& result, QJsonDocument& json,
                                         qint64* bodyBytes)
 {
@@ -218,6 +245,13 @@ bool MOrrelInterface::readFinishedReply(MOrrelEndpoint endpoint, MOrrelActionRes
     if (!reply)
         return false;
     result = parseServiceReply(reply, json, bodyBytes);
+    // A status of success does not make the service's report of a failure
+    // an answer, whatever else the body holds.
+    const QString refused = result.failed ? QString() : serviceErrorIn(json);
+    if (!refused.isEmpty()) {
+        result.setError(unexpectedAnswerText(refused));
+        json = QJsonDocument();
+    }
     // Deferred: the handler still emits its signal first.
     reply->deleteLater();
     // The service no longer takes the token: the sign-in is over. A reply
@@ -239,7 +273,7 @@ bool MOrrelInterface::requireJson(MOrrelActionResult& result)
     return false;
 }
 
-void MOrrelInterface::requireAcceptance(MOrrelActionResult& result, qint64 bodyBytes)
+void MOrrelInterface::requireAcceptance(MOrrelActionResult& result, const QJsonDocument& json, qint64 bodyBytes)
 {
     // A failed call's body was not read; an empty one says nothing but the
     // status, whatever type it claims.
@@ -250,12 +284,15 @@ void MOrrelInterface::requireAcceptance(MOrrelActionResult& result, qint64 bodyB
         result.message.clear();
         return;
     }
-    // A JSON body that did not parse has failed with the parser's text.
+    // A JSON body that did not parse has failed with the parser's text, and
+    // one that reports a failure with what it reported.
     if (result.failed)
         return;
     // A page of any kind (a maintenance notice served as text or XHTML, or
-    // with no type at all) is no acceptance of the pictures or the post.
-    requireJson(result);
+    // with no type at all) is no acceptance of the pictures or the post;
+    // nor is JSON that is not the service's object.
+    if (requireJson(result) && !json.isObject())
+        result.setError(unexpectedAnswerText(QStringLiteral("a list, not an object")));
 }
 
 QString MOrrelInterface::unexpectedAnswerText(const QString& what)
@@ -385,7 +422,7 @@ void MOrrelInterface::replyFinishedUploadImages()
     qint64 bodyBytes = -1;
     if (!readFinishedReply(MOrrelEndpoint::UploadImages, result, json, &bodyBytes))
         return;
-    requireAcceptance(result, bodyBytes);
+    requireAcceptance(result, json, bodyBytes);
     emit doneUploadImages(result);
 }
 
@@ -427,7 +464,7 @@ void MOrrelInterface::replyFinishedPostAssignment()
     qint64 bodyBytes = -1;
     if (!readFinishedReply(MOrrelEndpoint::PostAssignment, result, json, &bodyBytes))
         return;
-    requireAcceptance(result, bodyBytes);
+    requireAcceptance(result, json, bodyBytes);
     emit donePostAssignment(result);
 }
 

@@ -12,18 +12,23 @@
 //
 // Requests are fire-and-forget, each with the request layer's limits: 30 s
 // without data, or 15 s without the whole head of the answer, ends it as
-// "Timeout", 60 s in all as "The server is too slow to answer", and a reply
-// above 16 MiB fails as "Reply too large". For a call with a body both
+// "Timeout", 60 s in all as "The server is too slow to answer", a head above
+// 64 KiB or 100 lines as "The server sent a malformed answer", and a reply
+// above 16 MiB fails as "Reply too large". For a call with a body those
 // times count from the end of its upload, which on a slow line may take
-// minutes: the upload must keep moving and, after its first minute, keep an
-// average of 16 KiB/s. A call that cannot be sent (no API host, no network)
+// minutes: after its first minute the upload must keep an average of
+// 16 KiB/s, and the answer is waited for no sooner than the body's size at
+// that rate after the upload began, since the system may still be sending
+// what it was handed. A call that cannot be sent (no API host, no network)
 // fails at once, through the same signal on the next turn of the event loop.
 //
 // An answer that cannot be used never passes for success: a call whose
 // answer is read needs a JSON body of the expected form, and the upload and
-// the post take only what the service sends when it accepts (its JSON, or
-// nothing at all); anything else fails as "Unexpected answer from the
-// service (...)", naming what came. A 401 to a call that carries the token
+// the post take only what the service sends when it accepts (its JSON
+// object, or nothing at all); an answer that carries the service's report
+// of a failure ("error" or "errors") counts for none, whatever its status;
+// anything else fails as "Unexpected answer from the service (...)", naming
+// what came. A 401 to a call that carries the token
 // ends the sign-in. A token is taken only when it has the form of one
 // (three base64url parts, at most 8 KiB) and lapses in the future; a
 // rejected one is never kept, so a renewal that brings nothing usable keeps
@@ -123,6 +128,11 @@ public:
     // What kind of JSON value it is ("text", "a list", "missing"...), for
     // such a text.
     static QString jsonKindText(const QJsonValue& value);
+    // The service's report of a failure in a body whose status was one of
+    // success: a member "error" or "errors" (in any case) that is not empty,
+    // named with the service's words ("error: quota exceeded"); empty when
+    // the body carries none. No answer that carries one counts.
+    static QString serviceErrorIn(const QJsonDocument& json);
 
     void queryImages(const QList<QByteArray>& hashes);
     // Hash -> gzip-compressed SVG bytes of each picture, in the map's order.
@@ -231,8 +241,8 @@ private:
     // Fails a successful result that is not JSON; true when it still holds.
     static bool requireJson(MOrrelActionResult& result);
     // For the upload and the post, whose answers are not read: only the
-    // service's JSON or an empty body is its acceptance.
-    static void requireAcceptance(MOrrelActionResult& result, qint64 bodyBytes);
+    // service's JSON object or an empty body is its acceptance.
+    static void requireAcceptance(MOrrelActionResult& result, const QJsonDocument& json, qint64 bodyBytes);
 
     // Whether the reply that sent finished() went out under the current
     // sign-in (an earlier one has been signed out since).

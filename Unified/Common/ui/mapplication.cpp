@@ -11,6 +11,7 @@
 #include "generators/mgeneratorshell.h"
 #include "math/melementstyle.h"
 #include "net/minstallerlauncher.h"
+#include "net/mnetworkmanager.h"
 #include "net/networkreplies.h"
 #include "util/fonts.h"
 #include "util/protectedsecret.h"
@@ -160,7 +161,7 @@ QNetworkAccessManager* MApplication::networkManager()
 {
     if (!m_networkManager && m_networkStarted && !m_networkShutDown && QCoreApplication::instance()) {
         requireVerifiedTls();
-        m_networkManager = new QNetworkAccessManager(QCoreApplication::instance());
+        m_networkManager = new MNetworkManager(QCoreApplication::instance());
         if (m_chosenProxy)
             m_networkManager->setProxy(*m_chosenProxy);
     }
