@@ -58,6 +58,9 @@ run_target() {
   elif [ "$target" = usergraph ]; then
     # Commands are mostly expressions: the same words help.
     extra="-dict=$here/expression.dict"
+  elif [ "$target" = http ]; then
+    # The header names and line ends that choose a body's framing.
+    extra="-dict=$here/http.dict"
   fi
   # A painting target starts at about 500 MB under AddressSanitizer (fonts
   # and the toolkit) and its quarantine grows over a long run: the whole
