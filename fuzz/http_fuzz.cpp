@@ -20,6 +20,7 @@
 #include "net/mhttpmessage.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <cstdint>
 #include <cstdio>
@@ -53,10 +54,10 @@ constexpr qint64 kMaxFramingBytes =
 // What an answer came to, to compare one arrival with another.
 struct Outcome
 {
-    int heads = 0;
+    // Every head read whole, interim ones first.
+    QList<MHttpHead> heads;
     MHttpHeadReader::State headState = MHttpHeadReader::Reading;
     bool switching = false;
-    MHttpHead head;
     bool bodyStarted = false;
     MHttpBodyReader::State bodyStart = MHttpBodyReader::Reading;
     MHttpBodyReader::State bodyState = MHttpBodyReader::Reading;
@@ -77,12 +78,22 @@ bool refused(const Outcome& outcome)
     return outcome.headState == MHttpHeadReader::Refused || outcome.bodyState == MHttpBodyReader::Refused;
 }
 
+bool sameHeads(const QList<MHttpHead>& a, const QList<MHttpHead>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!sameHead(a.at(i), b.at(i)))
+            return false;
+    return true;
+}
+
 bool sameOutcome(const Outcome& a, const Outcome& b)
 {
     // A refusal may come a few bytes sooner in one arrival than in another
     // (a line past its bound is refused at the piece that passes it), and
     // what was left then is of no further use.
-    return a.heads == b.heads && a.headState == b.headState && a.switching == b.switching && sameHead(a.head, b.head)
+    return sameHeads(a.heads, b.heads) && a.headState == b.headState && a.switching == b.switching
         && a.bodyStarted == b.bodyStarted && a.bodyStart == b.bodyStart && a.bodyState == b.bodyState
         && a.body == b.body && a.received == b.received && a.announced == b.announced
         && (refused(a) || a.rest == b.rest);
@@ -182,13 +193,12 @@ private:
         }
         if (state == MHttpHeadReader::Reading)
             return false;
-        ++m_outcome.heads;
         const MHttpHead head = m_headReader.head();
         checkHead(head);
         // A whole head takes nothing more until the next is asked for.
         QByteArray left = m_incoming;
         HTTP_FUZZ_CHECK(m_headReader.feed(left) == MHttpHeadReader::Complete && left == m_incoming);
-        m_outcome.head = head;
+        m_outcome.heads << head;
         if (head.status == kSwitchingProtocols) {
             m_outcome.switching = true;
             return false;
