@@ -18,7 +18,7 @@ build=$1
 mode=${2:-fuzz}
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(dirname "$here")
-targets="archive expression record figure document graph usergraph svg feed service customquestion"
+targets="archive expression record figure document graph usergraph svg feed service customquestion http"
 
 bash "$source/tools/install-packages.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -6,7 +6,7 @@
 #   fuzz/run.sh BUILD_DIR TARGETS SECONDS [LIBFUZZER_FLAGS...]
 # TARGETS is one target, several separated by commas, or all: archive,
 # expression, record, figure, document, graph, usergraph, svg, feed, service,
-# customquestion. PARALLEL (default 1) targets run at once, each as one
+# customquestion, http. PARALLEL (default 1) targets run at once, each as one
 # process on one core; a run of several prints each target's output to
 # BUILD_DIR/fuzz-logs/TARGET.log instead of the terminal.
 # Flags given after SECONDS win over the defaults here (on a crowded machine,
@@ -26,7 +26,7 @@ targets=$2
 seconds=${3:-900}
 if [ $# -ge 3 ]; then shift 3; else shift $#; fi
 here=$(cd "$(dirname "$0")" && pwd)
-all="archive expression record figure document graph usergraph svg feed service customquestion"
+all="archive expression record figure document graph usergraph svg feed service customquestion http"
 if [ "$targets" = all ]; then
   targets=$all
 else
@@ -58,6 +58,9 @@ run_target() {
   elif [ "$target" = usergraph ]; then
     # Commands are mostly expressions: the same words help.
     extra="-dict=$here/expression.dict"
+  elif [ "$target" = http ]; then
+    # The header names and line ends that choose a body's framing.
+    extra="-dict=$here/http.dict"
   fi
   # A painting target starts at about 500 MB under AddressSanitizer (fonts
   # and the toolkit) and its quarantine grows over a long run: the whole
