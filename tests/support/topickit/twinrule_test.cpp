@@ -63,6 +63,8 @@ TEST(TwinRule, EachPlantedTwinFailsTheRule)
         // Every second question is a twin of the one before it.
         EXPECT_GE(sweep.twins, 50) << sweep.problems.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(problemsMention(sweep.problems, "are twins"));
+        // The kit's sweep holds each of its sets to the rule too.
+        EXPECT_TRUE(problemsMention(sweepTopic(topic, kDefaults, 100).problems, "are twins"));
     }
 }
 
