@@ -27,10 +27,10 @@ private:
 };
 
 // Each kind a class of its own, so that each registers by its name.
-#define M_PLANTED_TWIN_FIXTURE(Name, kind)                                                                             \
-    class Name : public MPlantedTwinFixtureGenerator                                                                   \
+#define M_PLANTED_TWIN_FIXTURE(TwinClass, kind)                                                                        \
+    class TwinClass : public MPlantedTwinFixtureGenerator                                                              \
     {                                                                                                                  \
-        M_DECLARE_SERIAL(Name)                                                                                         \
+        M_DECLARE_SERIAL(TwinClass)                                                                                    \
                                                                                                                        \
     protected:                                                                                                         \
         MPlantedTwin twin() const override { return kind; }                                                            \
