@@ -4,23 +4,15 @@
 //
 // Usage: <program> seed questions
 
+#include "kitprogram.h"
 #include "seedbytes.h"
 
-#include "ui/staticsetup.h"
-
-#include <QApplication>
-
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    runStaticSetUp();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = startKitProgram(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s seed questions\n", argv[0]);
         return 2;
