@@ -15,10 +15,8 @@
 namespace {
 
 // The first questions of every run are stored and their bytes hashed: the
-// same seed gives the same questions, so the counter stays put while the
-// making gets faster. The shuffle engine (seeded from the clock in the
-// program) takes the same seed, so that the topics that shuffle a sum's
-// terms repeat too.
+// same seed gives the same questions (shuffles included, whose engine the
+// seed starts too), so the counter stays put while the making gets faster.
 // OMNARO_BENCH_HASHED_QUESTIONS hashes more of them, to compare two builds
 // over a long run (with OMNARO_BENCH_ITERATIONS).
 constexpr int kFingerprintQuestions = 10;
@@ -102,7 +100,6 @@ void makeQuestionsOnPreset(benchmark::State& state, MGenerator& set, MBenchPrese
     }
     set.dialogToSettings();
     threadSrand(benchSeed());
-    seedShuffleEngine(benchSeed());
     quint32 fingerprint = 2166136261u;
     int made = 0;
     const int hashed = fingerprintQuestions();

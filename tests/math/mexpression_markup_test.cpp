@@ -153,6 +153,31 @@ TEST_F(ExpressionMarkup, NegativeFractionUnderOption301IsEnclosed)
     EXPECT_EQ(s.getMarkup(0), CString("\\left(-\\frac12\\right)+x"));
 }
 
+TEST_F(ExpressionMarkup, UnderTheTimesSignAFirstFactorOneIsWritten)
+{
+    // Under the times sign the page states a product of numbers: 1 x 10^3
+    // in scientific notation, not 10^3. Elsewhere a first 1 stays out, and
+    // a first -1 is a difference's own sign under any sign.
+    const MExpression power = mk(kExpressionPower, MExpression(10), MExpression(3));
+    MExpression times = mk(kExpressionProduct, kExpressionOne, power);
+    times.setOption(kProductTimes, false);
+    MExpression dot = mk(kExpressionProduct, kExpressionOne, letter('x'));
+    MExpression difference = mk(kExpressionSum, MExpression(5), mk(kExpressionProduct, kExpressionMinusOne, power));
+    difference.setOption(kProductTimes, false);
+    MExpression negated = mk(kExpressionProduct, kExpressionMinusOne, power);
+    negated.setOption(kProductTimes, false);
+    const MarkupCase cases[] = {
+        { "one times a power of ten", times, "1\\times10^3", "1xx10^3" },
+        { "one dot x", dot, "x", "x" },
+        { "five minus a power of ten", difference, "5-10^3", "5-10^3" },
+        { "minus a power of ten", negated, "-10^3", "-10^3" },
+    };
+    for (const MarkupCase& c : cases) {
+        EXPECT_EQ(c.expression.getMarkup(0), CString(c.tex)) << c.name;
+        EXPECT_EQ(c.expression.getMarkup(1), CString(c.ascii)) << c.name;
+    }
+}
+
 TEST_F(ExpressionMarkup, InvalidTreesCannotBeWritten)
 {
     const MExpression bad = mk(kExpressionSum, letter('x'), MExpression(kExpressionInvalid, nullptr, nullptr));

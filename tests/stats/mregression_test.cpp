@@ -352,6 +352,7 @@ TEST(RegressionTest, FitMatchesTheNumericMatrixOverTheCentredXToTheLastBit)
 namespace {
 
 // A fraction of 128-bit integers in lowest terms, for the exact fits below.
+// An operation whose integers would not fit fails the test.
 struct Exact
 {
     __int128 top = 0;
@@ -375,10 +376,24 @@ struct Exact
             bottom /= a;
         }
     }
-    Exact operator+(const Exact& o) const { return Exact(top * o.bottom + o.top * bottom, bottom * o.bottom); }
-    Exact operator-(const Exact& o) const { return Exact(top * o.bottom - o.top * bottom, bottom * o.bottom); }
-    Exact operator*(const Exact& o) const { return Exact(top * o.top, bottom * o.bottom); }
-    Exact operator/(const Exact& o) const { return Exact(top * o.bottom, bottom * o.top); }
+    static __int128 times(__int128 a, __int128 b)
+    {
+        __int128 r = 0;
+        if (__builtin_mul_overflow(a, b, &r))
+            ADD_FAILURE() << "the exact fit outgrew 128 bits";
+        return r;
+    }
+    static __int128 plus(__int128 a, __int128 b)
+    {
+        __int128 r = 0;
+        if (__builtin_add_overflow(a, b, &r))
+            ADD_FAILURE() << "the exact fit outgrew 128 bits";
+        return r;
+    }
+    Exact operator+(const Exact& o) const { return Exact(plus(times(top, o.bottom), times(o.top, bottom)), times(bottom, o.bottom)); }
+    Exact operator-(const Exact& o) const { return *this + Exact(-o.top, o.bottom); }
+    Exact operator*(const Exact& o) const { return Exact(times(top, o.top), times(bottom, o.bottom)); }
+    Exact operator/(const Exact& o) const { return Exact(times(top, o.bottom), times(bottom, o.top)); }
     double value() const { return double(static_cast<long double>(top) / static_cast<long double>(bottom)); }
 };
 
@@ -430,53 +445,155 @@ std::vector<Exact> exactFit(int degree, long long offset, const std::vector<long
 
 } // namespace
 
-// Fits far from 0 were as good as near it: on x near 10^6 the normal
+// Fits far from 0 are as good as near it. On x near 10^6 the normal
 // equations over x itself missed the points by far (R² read 0.42 where it is
-// 0.98). The same points near 0 and near 10^6, against the exact rational
-// fit: the coefficients, the values at the points and R².
+// 0.98); near 10^9, where the fit was already solved over the centred x, its
+// values were still worked out from the coefficients of x, whose terms reach
+// 10^18 and more and cancel (a parabola's R² read -4.33 where it is 0.92).
+// The same points near 0, near 10^6 and near 10^9, against the exact
+// rational fit: the coefficients, the values at the points and R².
 TEST(RegressionTest, FitsFarFromZeroAreAsRightAsNearIt)
 {
-    // A noisy parabola over 37 points, t = -18 ... 18.
-    std::vector<long long> t, y;
+    // A noisy parabola over 37 points, t = -18 ... 18, and a line hidden in
+    // noise over 21, t = 0 ... 20.
+    struct Points
+    {
+        const char* name;
+        std::vector<long long> t, y;
+    };
+    Points parabola{ "a noisy parabola", {}, {} };
     for (int i = -18; i <= 18; ++i) {
-        t.push_back(i);
-        y.push_back(40 + 3 * i - (i * i) / 4 + ((i * 7 + 3) % 5) - 2);
+        parabola.t.push_back(i);
+        parabola.y.push_back(40 + 3 * i - (i * i) / 4 + ((i * 7 + 3) % 5) - 2);
     }
-    for (long long offset : { 19LL, 1000019LL }) {
-        Data xs, ys;
-        for (size_t i = 0; i < t.size(); ++i) {
-            xs << double(offset + t[i]);
-            ys << double(y[i]);
-        }
-        for (int degree : { 1, 2 }) {
-            SCOPED_TRACE(testing::Message() << "x near " << offset << ", degree " << degree);
-            const std::vector<Exact> exact = exactFit(degree, offset, t, y);
-            const MPolynomialRegression fit(degree, &ys, &xs);
-            ASSERT_TRUE(fit.isFitted());
-            const QVector<double> c = fit.getCoefficients();
-            for (int k = 0; k <= degree; ++k)
-                EXPECT_NEAR(c.at(k), exact[size_t(k)].value(), 1e-9 * std::fabs(exact[size_t(k)].value()) + 1e-12);
-            // The exact values and sums, over t.
-            const std::vector<Exact> overT = exactFit(degree, 0, t, y);
-            Exact mean;
-            for (long long v : y)
-                mean = mean + Exact(v);
-            mean = mean / Exact(__int128(y.size()));
-            Exact residual;
-            Exact total;
-            // The model is worked out from its coefficients of x, whose
-            // terms reach 10^12 near 10^6: its values are right to their
-            // rounding, a hundred-thousandth of the largest y at the most.
-            const double largest = double(*std::max_element(y.begin(), y.end()));
+    Points noise{ "a weak line", {}, {} };
+    for (int i = 0; i <= 20; ++i) {
+        noise.t.push_back(i);
+        noise.y.push_back(10 + i / 3 + ((i * 11 + 5) % 9) - 4);
+    }
+    for (const Points& points : { parabola, noise }) {
+        const std::vector<long long>& t = points.t;
+        const std::vector<long long>& y = points.y;
+        Exact mean;
+        for (long long v : y)
+            mean = mean + Exact(v);
+        mean = mean / Exact(__int128(y.size()));
+        const double largest = double(*std::max_element(y.begin(), y.end()));
+        for (long long offset : { 19LL, 1000019LL, 1000000019LL }) {
+            Data xs, ys;
             for (size_t i = 0; i < t.size(); ++i) {
-                Exact value;
-                for (int k = degree; k >= 0; --k)
-                    value = value * Exact(t[i]) + overT[size_t(k)];
-                EXPECT_NEAR(fit.evaluate(xs.at(int(i))), value.value(), 1e-5 * largest);
-                residual = residual + (Exact(y[i]) - value) * (Exact(y[i]) - value);
-                total = total + (Exact(y[i]) - mean) * (Exact(y[i]) - mean);
+                xs << double(offset + t[i]);
+                ys << double(y[i]);
             }
-            EXPECT_NEAR(fit.getRSquared(), 1 - (residual / total).value(), 1e-7);
+            for (int degree : { 1, 2, 3 }) {
+                SCOPED_TRACE(testing::Message() << points.name << ", x near " << offset << ", degree " << degree);
+                const MPolynomialRegression fit(degree, &ys, &xs);
+                ASSERT_TRUE(fit.isFitted());
+                // The coefficients of x, each to its own size.
+                const std::vector<Exact> exact = exactFit(degree, offset, t, y);
+                const QVector<double> c = fit.getCoefficients();
+                for (int k = 0; k <= degree; ++k)
+                    EXPECT_NEAR(c.at(k), exact[size_t(k)].value(), 1e-7 * std::fabs(exact[size_t(k)].value()) + 1e-12)
+                        << "x^" << k;
+                // The values at the points and R², from the exact fit over t.
+                const std::vector<Exact> overT = exactFit(degree, 0, t, y);
+                Exact residual;
+                Exact total;
+                for (size_t i = 0; i < t.size(); ++i) {
+                    Exact value;
+                    for (int k = degree; k >= 0; --k)
+                        value = value * Exact(t[i]) + overT[size_t(k)];
+                    EXPECT_NEAR(fit.evaluate(xs.at(int(i))), value.value(), 1e-9 * largest) << "t = " << t[i];
+                    residual = residual + (Exact(y[i]) - value) * (Exact(y[i]) - value);
+                    total = total + (Exact(y[i]) - mean) * (Exact(y[i]) - mean);
+                }
+                EXPECT_NEAR(fit.getRSquared(), 1 - (residual / total).value(), 1e-10);
+            }
+        }
+    }
+}
+
+namespace {
+
+// The least-squares line of v against u in long double, over values near 0:
+// its intercept, slope and R², to compare with a fit over the same points
+// moved far from 0 (neither the slope nor R² moves with them).
+struct LongLine
+{
+    long double intercept = 0;
+    long double slope = 0;
+    long double rSquared = 0;
+};
+
+LongLine longLine(const std::vector<long double>& u, const std::vector<long double>& v)
+{
+    const long double n = u.size();
+    long double meanU = 0;
+    long double meanV = 0;
+    for (size_t i = 0; i < u.size(); ++i) {
+        meanU += u[i] / n;
+        meanV += v[i] / n;
+    }
+    long double suu = 0;
+    long double suv = 0;
+    long double svv = 0;
+    for (size_t i = 0; i < u.size(); ++i) {
+        suu += (u[i] - meanU) * (u[i] - meanU);
+        suv += (u[i] - meanU) * (v[i] - meanV);
+        svv += (v[i] - meanV) * (v[i] - meanV);
+    }
+    LongLine line;
+    line.slope = suv / suu;
+    line.intercept = meanV - line.slope * meanU;
+    line.rSquared = suv * suv / (suu * svv);
+    return line;
+}
+
+} // namespace
+
+// The exponential and logarithmic models are lines fitted to ln y and
+// against ln x: far from 0 their R², their b and their values are those of
+// the same points near 0. Near 10^6 a b^x is 0 times a power too large for
+// a double when b is 1.03 (a is e to -3 x 10^4); near 10^9 the points' ln x
+// share their first 8 digits.
+TEST(RegressionTest, ExponentialAndLogarithmicFitsFarFromZero)
+{
+    const int n = 30;
+    for (long long offset : { 1LL, 1000001LL, 1000000001LL }) {
+        SCOPED_TRACE(testing::Message() << "x near " << offset);
+        Data xs, growth, logarithmic;
+        std::vector<long double> t, logGrowth, d, values;
+        for (int i = 0; i < n; ++i) {
+            const long double wobble = ((i * 7 + 3) % 5 - 2) / 100.0L;
+            xs << double(offset + i);
+            growth << double(50 * std::pow(1.03L, i) * (1 + wobble));
+            t.push_back(i);
+            logGrowth.push_back(std::log(static_cast<long double>(growth.last())));
+            // ln x near the offset, as ln(offset) + ln(1 + t / offset).
+            d.push_back(std::log1p(static_cast<long double>(i) / offset));
+            logarithmic << double(5 + (i + 1) / 3.0L + 4 * wobble);
+            values.push_back(logarithmic.last());
+        }
+        const MExponentialRegression exponential(&growth, &xs);
+        ASSERT_TRUE(exponential.isFitted());
+        const LongLine line = longLine(t, logGrowth);
+        EXPECT_NEAR(exponential.getRSquared(), double(line.rSquared), 1e-10);
+        EXPECT_NEAR(exponential.b(), double(std::exp(line.slope)), 1e-12);
+        for (int i = 0; i < n; ++i) {
+            const double expected = double(std::exp(line.intercept + line.slope * t[size_t(i)]));
+            bool ok = false;
+            EXPECT_NEAR(exponential.evaluate(xs.at(i), &ok), expected, 1e-9 * expected) << "t = " << i;
+            EXPECT_TRUE(ok);
+        }
+
+        const MLogarithmicRegression fit(&logarithmic, &xs);
+        ASSERT_TRUE(fit.isFitted());
+        const LongLine overD = longLine(d, values);
+        EXPECT_NEAR(fit.getRSquared(), double(overD.rSquared), 1e-10);
+        EXPECT_NEAR(fit.b(), double(overD.slope), 1e-9 * std::fabs(double(overD.slope)));
+        for (int i = 0; i < n; ++i) {
+            const double expected = double(overD.intercept + overD.slope * d[size_t(i)]);
+            EXPECT_NEAR(fit.evaluate(xs.at(i)), expected, 1e-9 * expected) << "t = " << i;
         }
     }
 }

@@ -208,6 +208,45 @@ TEST(RandomTest, ShufflesArePermutations)
         EXPECT_EQ(pointers.count(&v), 1u);
 }
 
+namespace {
+
+// What one thread draws from a seed: shuffles and weighted draws among the
+// generator's own, as a question maker mixes them.
+std::vector<int> drawsAfterSeed(unsigned seed)
+{
+    threadSrand(seed);
+    std::vector<int> draws;
+    for (int round = 0; round < 5; ++round) {
+        int items[8] = { 0, 1, 2, 3, 4, 5, 6, 7 };
+        shuffleInts(items, 8);
+        draws.insert(draws.end(), std::begin(items), std::end(items));
+        const unsigned weights[] = { 1, 2, 3, 4 };
+        draws.push_back(weightedRandomIndex(weights, 4));
+        draws.push_back(weightedIntInRange(0, 1000));
+        draws.push_back(randomInt(0, 1000));
+    }
+    return draws;
+}
+
+} // namespace
+
+TEST(RandomTest, OneSeedRepeatsEveryDrawOfItsThread)
+{
+    const std::vector<int> first = drawsAfterSeed(99);
+    // The engines ran on since; the seed starts them afresh.
+    drawsAfterSeed(5);
+    EXPECT_EQ(drawsAfterSeed(99), first);
+    // Another thread's engines are its own: the same seed there, the same
+    // draws, while this thread draws too.
+    std::vector<int> there;
+    std::thread other([&there] { there = drawsAfterSeed(99); });
+    const std::vector<int> here = drawsAfterSeed(99);
+    other.join();
+    EXPECT_EQ(there, first);
+    EXPECT_EQ(here, first);
+    EXPECT_NE(drawsAfterSeed(100), first);
+}
+
 TEST(RandomTest, NormalDrawsAreRoundedMultiples)
 {
     threadSrand(11);

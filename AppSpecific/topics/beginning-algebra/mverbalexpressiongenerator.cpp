@@ -17,6 +17,7 @@
 
 #include "mverbalexpressionoptions.h"
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicquestions.h"
 #include "foundation/carchive.h"
 
@@ -236,6 +237,19 @@ void addVerbalExpressionForms(const MExpression& e, QStringList& forms)
     }
     for (int k = 0; k < e.childCount(); ++k)
         addVerbalExpressionForms(e.child(k), forms);
+}
+
+// The phrase code that a question written in words signs with: none, since
+// its body is the algebra and the algebra is the question.
+constexpr qint32 kPrintedAlgebraCode = -1;
+
+// The algebra a question asks to write in words, as a student reads it: its
+// letter set aside and the factors of a product in one order. "7 less
+// than n" and "n minus 7" print n - 7, "the product of 11 and n" and "n
+// times 11" print the product of 11 and n, and each is one question.
+qint32 printedAlgebraCode(const MExpression& e)
+{
+    return signaturetext::textCode(signaturetext::withLettersInOrder(signaturetext::withFactorsInOrder(e)));
 }
 
 // The printed form of a choice: its kind (expression, equation,
@@ -660,7 +674,10 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
     // A phrase with a fixed second operand ("6 squared") prints no B: a B
     // that became a variable must not tell two equal questions apart.
     const int fixedSecond = code >= 0 && code < kPhraseCount ? kPhrases[code].fixedSecond : 0;
-    question->setSignature(kSignatureCode, code, kind, A.value, fixedSecond ? fixedSecond : B.value, relation, 0);
+    if (kind == kToWords)
+        question->setSignature(kSignatureCode, kPrintedAlgebraCode, kind, printedAlgebraCode(e), number, relation, 0);
+    else
+        question->setSignature(kSignatureCode, code, kind, A.value, fixedSecond ? fixedSecond : B.value, relation, 0);
 
     MMathObject correct;
     MMathList body;

@@ -24,6 +24,7 @@
 #include "mexponentoptions.h"
 
 #include "topicsupport/choiceforms.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 
@@ -35,7 +36,6 @@
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -367,15 +367,16 @@ bool MExponentGenerator::makeExpressionAndAnswer(Draft& d, MExpression& question
 
 bool MExponentGenerator::signatureOf(const MExpression& question, const MExpression& answer, qint32 v[6])
 {
-    // The question's own shape is in its text below; of a product the first
-    // factor's kind would tell (n^2)(3n^0) from (3n^0)(n^2).
     v[0] = question.kind();
     v[1] = shapeCode(answer);
-    // Letters are taken in their order in the answer's standard form (then
-    // the question's), so that the value and the text below do not depend
-    // on which letter was drawn: b^-1 and x^-1 are one question.
+    // The question as printed, its factors in one order (ordered without
+    // regard to their letters), and its letters named in their order there:
+    // neither the letters drawn nor the order of the factors tell two
+    // questions apart. (n^2)(3n^0) and (3x^0)(x^2) are one question, and so
+    // are y^3 · 4xy^4 and 4yx^4 · x^3.
+    const QString ordered = signaturetext::withFactorsInOrder(question);
     QString letters;
-    for (const QChar c : answer.toText().toQString() + question.toText().toQString()) {
+    for (const QChar c : ordered) {
         if (c.unicode() <= 0x7f && c.isLetter() && !letters.contains(c))
             letters += c;
     }
@@ -388,26 +389,7 @@ bool MExponentGenerator::signatureOf(const MExpression& question, const MExpress
     const double whole = std::trunc(value);
     v[2] = qint32(qBound(-2.0e9, whole, 2.0e9));
     v[3] = qint32(std::trunc((value - whole) * 10000));
-    // The question as printed, its letters so named and its factors in one
-    // order: (n^2)(3n^0) and (3x^0)(x^2) are one question.
-    auto renamed = [&letters](const MExpression& e) {
-        QString text = e.toText().toQString();
-        for (QChar& c : text) {
-            const int k = letters.indexOf(c);
-            if (k >= 0 && c.unicode() <= 0x7f && c.isLetter())
-                c = QChar(0x03B1 + k);
-        }
-        return text;
-    };
-    QStringList factors;
-    if (question.kind() == kExpressionProduct) {
-        for (int k = 0; k < question.childCount(); ++k)
-            factors << renamed(question.child(k));
-        factors.sort();
-    } else {
-        factors << renamed(question);
-    }
-    v[4] = qint32(qHash(factors.join(QLatin1Char('|'))));
+    v[4] = signaturetext::textCode(signaturetext::withLettersInOrder(ordered));
     v[5] = 0;
     return true;
 }

@@ -17,6 +17,7 @@
 #include "mfactorspecialoptions.h"
 
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/sizetable.h"
@@ -244,7 +245,11 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
     }
 
     MExpQuestion* question = newTopicQuestion(fields.p_bMultipleChoice != 0, answersRevealed != 0);
-    question->setSignature(kSignatureCode, f.A, f.B, f.C, f.D, f.m, unfactorable ? 1 : 0);
+    // The polynomial as printed, its letters set aside: a square drawn with
+    // its variable last, (6 - k)^2, prints the polynomial of (b - 6)^2, and
+    // a common factor's variable is in it too.
+    const qint32 printed = signaturetext::textCode(signaturetext::withLettersInOrder(body.toText().toQString()));
+    question->setSignature(kSignatureCode, printed, 0, 0, 0, 0, unfactorable ? 1 : 0);
     question->setInstruction(CString(kInstruction), true);
     question->setChoiceObject(0, answer, true);
 

@@ -22,6 +22,7 @@
 
 #include "topicsupport/choiceforms.h"
 #include "topicsupport/mattemptbudget.h"
+#include "topicsupport/signaturetext.h"
 #include "topicsupport/topicexpressions.h"
 #include "topicsupport/topicquestions.h"
 #include "topicsupport/topicvalues.h"
@@ -35,6 +36,7 @@
 #include "math/mrandomnumber.h"
 #include "util/mrandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 M_IMPLEMENT_SERIAL(MMakeSlopeGenerator, CObject, 1)
@@ -54,6 +56,8 @@ constexpr int kZeroSlopeChance = 60;
 constexpr double kKeyScale = 10000;
 
 enum Missing { kMissingX = 0, kMissingY = 1 };
+// The body: the first point, " and ", the second point, "; slope: ", the slope.
+enum BodyPart { kFirstPointPart = 0, kSecondPointPart = 2, kPrintedParts = 5 };
 
 const char kDirections[] = "Find the value of x or y so that the line through the points has the given slope.";
 const char kDescription[] = "Finding the Value that Makes the Given Slope";
@@ -176,6 +180,14 @@ MQuestion* MMakeSlopeGenerator::makeQuestion(const MMakeSlopeFields& o) const
     bool sound = makeProblem(o, body, answer, n, kind, signature, budget);
 
     MExpQuestion* question = newTopicQuestion(o.m_nQuestionType != 0, answersRevealed != 0);
+    // The points as printed, in either order (the line through (-1, -3) and
+    // (-5, y) is the line through (-5, y) and (-1, -3)), with the letter that
+    // stands for the missing coordinate; the slope keeps its own place.
+    if (body.count() == kPrintedParts) {
+        signature[0] = signaturetext::unorderedCode(
+            { body.at(kFirstPointPart)->toText().toQString(), body.at(kSecondPointPart)->toText().toQString() });
+        std::fill(signature + 1, signature + 5, 0);
+    }
     question->setSignature(kSignatureCode, signature[0], signature[1], signature[2], signature[3], signature[4],
                            signature[5]);
     question->setInstruction(CString(kInstruction), true);

@@ -5,10 +5,13 @@
 
 #include "signaturetext.h"
 
+#include "math/mexpression.h"
+
 #include <QByteArray>
 #include <QHash>
 
 #include <algorithm>
+#include <vector>
 
 namespace signaturetext {
 
@@ -31,7 +34,50 @@ bool isAsciiLetter(QChar c)
     return c.unicode() <= 0x7f && c.isLetter();
 }
 
+QString maskedLetters(QString text)
+{
+    for (QChar& c : text) {
+        if (isAsciiLetter(c))
+            c = QLatin1Char('?');
+    }
+    return text;
+}
+
+// Sorts the factors of every product of e, the innermost first; see withFactorsInOrder.
+void orderFactors(MExpression& e)
+{
+    for (int k = 0; k < e.childCount(); ++k)
+        orderFactors(e.child(k));
+    if (e.kind() != kExpressionProduct || e.childCount() < 2)
+        return;
+    const bool sign = e.child(0).equalsInteger(1) || e.child(0).equalsInteger(-1);
+    struct Factor
+    {
+        QString masked;
+        QString text;
+        MExpression* node;
+    };
+    std::vector<Factor> factors;
+    for (int k = sign ? 1 : 0; k < e.childCount(); ++k) {
+        const QString text = e.child(k).toText().toQString();
+        factors.push_back({ maskedLetters(text), text, e.getChild(k) });
+    }
+    std::stable_sort(factors.begin(), factors.end(), [](const Factor& a, const Factor& b) {
+        return a.masked != b.masked ? a.masked < b.masked : a.text < b.text;
+    });
+    for (size_t i = 0; i < factors.size(); ++i)
+        e.children().replaceAt(int(i) + (sign ? 1 : 0), factors[i].node);
+}
+
 } // namespace
+
+QString withFactorsInOrder(const MExpression& e)
+{
+    MExpression ordered(e);
+    ordered.flatten();
+    orderFactors(ordered);
+    return ordered.toText().toQString();
+}
 
 QString withLettersInOrder(const QString& text)
 {

@@ -353,7 +353,10 @@ ProductFactorPlan planProductFactors(const MExpression& product, bool omitSign)
     if (plan.indices.empty())
         return plan;
     const MExpression& first = product.child(plan.indices.front());
-    plan.unitFirst = isTermInteger(first, 1) || isTermInteger(first, -1);
+    // Under the times sign the page states a product of numbers (scientific
+    // notation, a product to work out): its first factor 1 is written, 1 x
+    // 10^3 and not 10^3. A first -1 there is a difference's own sign.
+    plan.unitFirst = (isTermInteger(first, 1) && product.productSign() != kProductTimes) || isTermInteger(first, -1);
     if (plan.unitFirst && isTermInteger(first, -1)) {
         if (product.negativeNumberParens() == kNegativeParens
             || (product.productSign() == kProductJuxtaposition && !omitSign))

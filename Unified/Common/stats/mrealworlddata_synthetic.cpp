@@ -82,9 +82,9 @@ constexpr double kNothing = 0;
 
 // count picks from a weight table, each turned into a value by the rule (which
 // may draw the amount it adds after the pick). The picks come from a twister
-// of this fill, seeded from the thread's generator, not from the shared
-// weighted engine: a fill then follows threadSrand alone, whatever was drawn
-// before in the process.
+// of this fill, seeded from the thread's generator, not from the weighted
+// engine: a fill then follows the generator where it starts alone, whatever
+// was drawn before.
 template <size_t N, typename Rule>
 void appendWeightedPicks(MRealWorldData& record, int count, const unsigned (&weights)[N], Rule rule)
 {

@@ -4,8 +4,12 @@
 // range, s half its width): on x itself the powers of data far from 0
 // (years, or x near 10^6) make X^T X so ill-conditioned that the fitted
 // curve misses the points. The coefficients in u are then turned back into
-// those of x, so that the model, its evaluation and its expression are in x
-// as before. The exponential and logarithmic fits are linear fits of ln y
+// those of x for the model and its expression; the values (and so R²) come
+// from the coefficients in u, since those of x, right as they are, have
+// terms far larger than the values once the data lie far from 0. For the
+// same reason an exponential model's values are e to its line's, and a
+// logarithmic model's are its line's against ln(x / r), r the middle of the
+// x values. The exponential and logarithmic fits are linear fits of ln y
 // against x and of y against ln x. A singular X^T X (all x equal, too few
 // distinct x) fails the fit.
 
@@ -257,6 +261,9 @@ bool MPolynomialRegression::fit()
         solved = solveNormalEquations<0>(design, *m_y, m_coefficients.data());
     if (!solved)
         return false;
+    m_middle = middle;
+    m_halfWidth = halfWidth;
+    m_centred = m_coefficients;
     // q(u) with u = (x - m) / s: first the coefficients of the powers of
     // (x - m), then a Taylor shift by m to the powers of x.
     double scale = 1;
@@ -279,9 +286,10 @@ double MPolynomialRegression::evaluate(double x, bool* ok) const
 {
     if (!isFitted())
         return reportValue(ok, false, 0);
-    double r = m_coefficients.at(m_degree);
+    const double u = (x - m_middle) / m_halfWidth;
+    double r = m_centred.at(m_degree);
     for (int i = m_degree - 1; i >= 0; --i)
-        r = r * x + m_coefficients.at(i);
+        r = r * u + m_centred.at(i);
     return reportValue(ok, true, r);
 }
 
@@ -333,24 +341,25 @@ MExponentialRegression::MExponentialRegression(const QList<double>* y, const QLi
     setFitted(fit());
 }
 
+MExponentialRegression::~MExponentialRegression() = default;
+
 bool MExponentialRegression::fit()
 {
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
-    QList<double> logY;
-    logY.reserve(pointCount());
+    m_logY.reserve(pointCount());
     for (double y : *m_y) {
         if (!(y > 0))
             return false;
-        logY.append(std::log(y));
+        m_logY.append(std::log(y));
     }
-    const MLinearRegression line(&logY, m_x);
-    if (!line.isFitted())
+    m_line.reset(new MLinearRegression(&m_logY, m_x));
+    if (!m_line->isFitted())
         return false;
-    const QVector<double> c = line.getCoefficients();
+    const QVector<double> c = m_line->getCoefficients();
     m_a = std::exp(c.at(0));
     m_b = std::exp(c.at(1));
-    m_rSquared = line.getRSquared();
+    m_rSquared = m_line->getRSquared();
     return true;
 }
 
@@ -358,7 +367,7 @@ double MExponentialRegression::evaluate(double x, bool* ok) const
 {
     if (!isFitted())
         return reportValue(ok, false, 0);
-    return reportValue(ok, true, m_a * std::pow(m_b, x));
+    return reportValue(ok, true, std::exp(m_line->evaluate(x)));
 }
 
 double MExponentialRegression::getRSquared() const
@@ -391,33 +400,48 @@ MLogarithmicRegression::MLogarithmicRegression(const QList<double>* y, const QLi
     setFitted(fit());
 }
 
+MLogarithmicRegression::~MLogarithmicRegression() = default;
+
+double MLogarithmicRegression::logRatio(double x) const
+{
+    // Near r, ln(1 + (x - r) / r) keeps the digits that ln x and ln r share;
+    // far below r, 1 + (x - r) / r would round them away instead.
+    return x > m_reference / 2 ? std::log1p((x - m_reference) / m_reference) : std::log(x / m_reference);
+}
+
 bool MLogarithmicRegression::fit()
 {
     if (!m_y || pointCount() <= 1 || !hasMatchingX())
         return false;
-    QList<double> logX;
-    logX.reserve(pointCount());
+    double low = 0;
+    double high = 0;
     for (int i = 0; i < pointCount(); ++i) {
         const double x = xAt(i);
-        if (!(x > 0))
+        if (!(x > 0) || !std::isfinite(x))
             return false;
-        logX.append(std::log(x));
+        low = i == 0 ? x : std::min(low, x);
+        high = i == 0 ? x : std::max(high, x);
     }
-    const MLinearRegression line(m_y, &logX);
-    if (!line.isFitted())
+    m_reference = low / 2 + high / 2;
+    m_logX.reserve(pointCount());
+    for (int i = 0; i < pointCount(); ++i)
+        m_logX.append(logRatio(xAt(i)));
+    m_line.reset(new MLinearRegression(m_y, &m_logX));
+    if (!m_line->isFitted())
         return false;
-    const QVector<double> c = line.getCoefficients();
-    m_a = c.at(0);
+    // y = c0 + c1 ln(x / r) = (c0 - c1 ln r) + c1 ln x.
+    const QVector<double> c = m_line->getCoefficients();
+    m_a = c.at(0) - c.at(1) * std::log(m_reference);
     m_b = c.at(1);
-    m_rSquared = line.getRSquared();
-    return true;
+    m_rSquared = m_line->getRSquared();
+    return isFiniteNumber(m_a) && isFiniteNumber(m_b);
 }
 
 double MLogarithmicRegression::evaluate(double x, bool* ok) const
 {
     if (!isFitted() || !(x > 0))
         return reportValue(ok, false, 0);
-    return reportValue(ok, true, m_a + m_b * std::log(x));
+    return reportValue(ok, true, m_line->evaluate(logRatio(x)));
 }
 
 double MLogarithmicRegression::getRSquared() const

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QVector>
 
+#include <memory>
+
 class MRegression
 {
 public:
@@ -55,7 +57,7 @@ public:
     MPolynomialRegression(int degree, const QList<double>* y, const QList<double>* x);
     ~MPolynomialRegression() override;
 
-    // Horner's rule on the coefficients.
+    // Horner's rule on the coefficients in the centred x the fit solved in.
     double evaluate(double x, bool* ok = nullptr) const override;
     // The sum of c_k x^k from the highest power down, simplified.
     MExpression getModel() const override;
@@ -74,6 +76,13 @@ private:
 
     int m_degree;
     QVector<double> m_coefficients;
+    // The fit as it was solved, in u = (x - m_middle) / m_halfWidth (u^0
+    // first), which evaluate reads: far from x = 0 the terms of the
+    // coefficients of x grow far beyond the values and cancel (a parabola
+    // near x = 10^9 has terms of 10^18 and more).
+    double m_middle = 0;
+    double m_halfWidth = 1;
+    QVector<double> m_centred;
 };
 
 class MLinearRegression : public MPolynomialRegression
@@ -93,7 +102,11 @@ class MExponentialRegression : public MRegression
 {
 public:
     MExponentialRegression(const QList<double>* y, const QList<double>* x);
+    ~MExponentialRegression() override;
 
+    // e to the line's value, which is a b^x: far from x = 0 a and b^x
+    // leave the range of a double (or b keeps too few of the digits of
+    // ln b) long before their product does.
     double evaluate(double x, bool* ok = nullptr) const override;
     // R-squared of the line fitted to ln y.
     double getRSquared() const override;
@@ -112,15 +125,22 @@ private:
     double m_a = 0;
     double m_b = 0;
     double m_rSquared = 0;
+    // ln y and the line fitted to it against x.
+    QList<double> m_logY;
+    std::unique_ptr<MLinearRegression> m_line;
 };
 
 // y = a + b ln x, fitted as the line of y against ln x; every x must be above 0.
+// The line is fitted against ln(x / r), r the middle of the x values, worked
+// out as ln(1 + (x - r) / r): far from 0 the points' ln x differ only in
+// their last digits, which ln(1 + ...) keeps.
 class MLogarithmicRegression : public MRegression
 {
 public:
     MLogarithmicRegression(const QList<double>* y, const QList<double>* x);
+    ~MLogarithmicRegression() override;
 
-    // No value for x <= 0.
+    // The line's value at ln(x / r); no value for x <= 0.
     double evaluate(double x, bool* ok = nullptr) const override;
     // R-squared of the line fitted against ln x.
     double getRSquared() const override;
@@ -132,8 +152,14 @@ public:
 
 private:
     bool fit();
+    // ln(x / r) for x > 0.
+    double logRatio(double x) const;
 
     double m_a = 0;
     double m_b = 0;
     double m_rSquared = 0;
+    double m_reference = 1;
+    // ln(x / r) of the points and the line fitted against it.
+    QList<double> m_logX;
+    std::unique_ptr<MLinearRegression> m_line;
 };

@@ -3,10 +3,10 @@
 // A Mersenne Twister for the weighted draws of the statistics code, seeded
 // from the calling thread's generator when it is made.
 //
-// The program's shared weighted engine is process-wide, so what it draws
-// depends on every other thread's draws. The samplers and the data-set rules
-// make one of these per operation instead: a run seeded through threadSrand
-// then repeats exactly, on any thread, whatever the other threads do.
+// The program's weighted engine runs on through every weighted draw its
+// thread makes after the thread is seeded. The samplers and the data-set
+// rules make one of these per operation instead: each operation then
+// follows from the generator where it starts, whatever was drawn before.
 
 #include <cstdint>
 #include <random>

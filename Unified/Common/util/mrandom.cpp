@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <random>
 #include <vector>
 
@@ -21,22 +20,21 @@ namespace {
 // is bits 16 to 30 of the state. One state per thread, starting at seed 1.
 thread_local std::uint32_t t_randomState = 1;
 
-// The weighted engine: seeded on first use from the calling thread's
-// generator. Its lock is constant-initialised, so it exists before anything
-// runs; the standard library's, so that a thread-sanitized build sees it.
-std::mutex g_weightedMutex;
-std::unique_ptr<std::mt19937> g_weightedEngine;
+// The weighted and the shuffle engine: one of each per thread, begun afresh
+// whenever the thread's generator is seeded, so that every draw a thread
+// makes follows from its seed alone. Engines shared by the process ran on
+// from the sets made before, took the worker threads' draws in whatever
+// order the threads came, and the shuffle engine started from the clock
+// and an address: one seed made other questions from run to run.
+thread_local unsigned t_seed = 1;
+thread_local std::unique_ptr<std::mt19937> t_weightedEngine;
+thread_local std::unique_ptr<std::mt19937> t_shuffleEngine;
 
-// The shuffle engine: seeded on first use from the time of day.
-std::mutex g_shuffleMutex;
-std::unique_ptr<std::mt19937> g_shuffleEngine;
-
-// Callers hold g_weightedMutex.
+// Seeded on first use with the first nonzero value of this thread's generator.
 std::mt19937& weightedEngine()
 {
-    if (!g_weightedEngine) {
-        // The first nonzero value of this thread's generator; the generator
-        // cannot return zero for ever, but the search is capped all the same.
+    if (!t_weightedEngine) {
+        // The generator cannot return zero for ever, but the search is capped all the same.
         unsigned seed = 1;
         for (int i = 0; i < kRandomRedrawCap; ++i) {
             const int r = threadRand();
@@ -45,23 +43,18 @@ std::mt19937& weightedEngine()
                 break;
             }
         }
-        g_weightedEngine.reset(new std::mt19937(seed));
+        t_weightedEngine.reset(new std::mt19937(seed));
     }
-    return *g_weightedEngine;
+    return *t_weightedEngine;
 }
 
-// Callers hold g_shuffleMutex.
+// Seeded on first use with this thread's seed; it draws nothing from the
+// generator, so that a shuffle leaves the generator's sequence alone.
 std::mt19937& shuffleEngine()
 {
-    if (!g_shuffleEngine) {
-        const QTime now = QTime::currentTime();
-        const std::uint32_t msecs = now.isValid() ? std::uint32_t(now.msecsSinceStartOfDay()) : 0u;
-        // The address of a local differs from run to run.
-        int local = 0;
-        const std::uint32_t runValue = std::uint32_t(reinterpret_cast<std::uintptr_t>(&local));
-        g_shuffleEngine.reset(new std::mt19937(msecs ^ runValue));
-    }
-    return *g_shuffleEngine;
+    if (!t_shuffleEngine)
+        t_shuffleEngine.reset(new std::mt19937(t_seed));
+    return *t_shuffleEngine;
 }
 
 // threadRand() mod n for n >= 1, in 64 bits so that wide ranges do not
@@ -135,7 +128,6 @@ int allowedPick(const bool* allowed, int n)
 // engine; the total is positive.
 int drawWeightedIndex(const unsigned* weights, int count, std::uint64_t total)
 {
-    const std::lock_guard<std::mutex> lock(g_weightedMutex);
     return pickWeightedIndex(weightedEngine(), weights, count, total);
 }
 
@@ -185,6 +177,9 @@ int threadRand()
 void threadSrand(unsigned seed)
 {
     t_randomState = seed;
+    t_seed = seed;
+    t_weightedEngine.reset();
+    t_shuffleEngine.reset();
 }
 
 void seedRandomFromClock()
@@ -324,12 +319,8 @@ int weightedIntInRange(int start, int end)
     // so no weight table is needed however wide the range.
     const std::uint64_t count = std::uint64_t(std::int64_t(end) - start + 1);
     const std::uint64_t total = count * (count + 1) / 2;
-    std::uint64_t r;
-    {
-        const std::lock_guard<std::mutex> lock(g_weightedMutex);
-        std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
-        r = uniform(weightedEngine());
-    }
+    std::uniform_int_distribution<std::uint64_t> uniform(0, total - 1);
+    const std::uint64_t r = uniform(weightedEngine());
     std::uint64_t k = std::uint64_t((std::sqrt(8.0 * double(r) + 1.0) - 1.0) / 2.0);
     while (k > 0 && k * (k + 1) / 2 > r)
         --k;
@@ -343,22 +334,12 @@ void shuffleInts(int* items, int count)
     if (!items || count < 2)
         return;
     for (int i = 0; i < count - 1; ++i) {
-        std::uint32_t u;
-        {
-            const std::lock_guard<std::mutex> lock(g_shuffleMutex);
-            u = shuffleEngine()();
-        }
+        const std::uint32_t u = shuffleEngine()();
         const int j = i + int(u % std::uint32_t(count - i));
         const int t = items[i];
         items[i] = items[j];
         items[j] = t;
     }
-}
-
-void seedShuffleEngine(unsigned seed)
-{
-    const std::lock_guard<std::mutex> lock(g_shuffleMutex);
-    g_shuffleEngine.reset(new std::mt19937(seed));
 }
 
 void shufflePtrList(CPtrList& list)

@@ -9,8 +9,10 @@
 // each generation worker. glibc's rand() shares one state between threads and
 // has a larger range, so the program never calls it.
 //
-// Weighted index choices and shuffles use two process-wide Mersenne Twister
-// engines of their own, each behind its mutex.
+// Weighted index choices and shuffles use two Mersenne Twister engines of
+// their own, one of each per thread, begun afresh whenever the thread's
+// generator is seeded: every draw of a thread, and so every question it
+// makes, follows from its seed alone.
 //
 // A draw that repeats until a condition holds is capped at kRandomRedrawCap
 // attempts; at the cap the draw reports its failure value (documented per
@@ -28,8 +30,9 @@ constexpr int kRandomRedrawCap = 10000;
 
 // The per-thread generator: the next value in 0 ... 32767.
 int threadRand();
-// Seeds the calling thread's generator. A thread that never seeds starts
-// from seed 1, as the classic runtime does.
+// Seeds the calling thread's generator, and so its weighted and shuffle
+// engines. A thread that never seeds starts from seed 1, as the classic
+// runtime does.
 void threadSrand(unsigned seed);
 // Seeds the calling thread's generator with msec x second + minute x hour of
 // the current local time. Called once by the program entry.
@@ -99,12 +102,9 @@ int weightedIntInRange(int start, int end);
 // The same draw on a caller's engine; total is the weights' positive sum.
 int pickWeightedIndex(std::mt19937& engine, const unsigned* weights, int count, std::uint64_t total);
 
-// Uniform permutations on the shuffle engine.
+// Uniform permutations on the shuffle engine (seeded with the thread's seed).
 void shuffleInts(int* items, int count);
 void shufflePtrList(CPtrList& list);
-// Seeds the shuffle engine, so that a run that compares two builds repeats
-// its shuffles; the program itself leaves it seeded from the clock.
-void seedShuffleEngine(unsigned seed);
 
 // An approximately normal value (sum of twelve uniform draws), rounded to a
 // multiple of step; a step that is not positive leaves it unrounded.

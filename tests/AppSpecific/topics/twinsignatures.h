@@ -6,12 +6,20 @@
 // second. A test adds the questions it makes and expects some twins, so
 // that it shows the case at all.
 
+#include "topickit.h"
+#include "twinrule.h"
+
+#include "questions/mexpquestion.h"
 #include "questions/mquestion.h"
+#include "topics/algebra1topics.h"
+#include "util/mrandom.h"
 
 #include <gtest/gtest.h>
 
 #include <QHash>
 #include <QString>
+
+#include <memory>
 
 class MTwinSignatures
 {
@@ -33,3 +41,24 @@ private:
     QHash<QString, MQuestionSignature> m_seen;
     int m_twins = 0;
 };
+
+// Questions of a new set of the class on the options, made from the seed
+// and keyed by the kit's printed question (twinrule.h): each must sign like
+// the first of its key. Returns the twins met.
+inline int printedTwinsSignAlike(const char* className, const MTopicOptions& options, unsigned seed, int count,
+                                 const QString& keptLetters = QString())
+{
+    registerAlgebra1Topics();
+    const MTopicSetPtr set = newTopicSet(className, options);
+    if (!set)
+        return 0;
+    MTwinSignatures seen;
+    threadSrand(seed);
+    for (int i = 0; i < count; ++i) {
+        const std::unique_ptr<MQuestion> made(set->makeQuestion());
+        const auto* question = dynamic_cast<const MExpQuestion*>(made.get());
+        if (question && !question->isRejected())
+            seen.add(printedQuestionKey(*question, keptLetters), *question);
+    }
+    return seen.twins();
+}

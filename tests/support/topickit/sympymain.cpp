@@ -6,21 +6,13 @@
 #include "sympyline.h"
 
 #include "expressioncorpus.h"
+#include "kitprogram.h"
 
-#include "ui/staticsetup.h"
-
-#include <QApplication>
-
-#include <clocale>
 #include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    runStaticSetUp();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    const auto app = startKitProgram(argc, argv);
     const unsigned seed = argc > 1 ? unsigned(std::strtoul(argv[1], nullptr, 10)) : 20261215u;
     const int count = argc > 2 ? std::atoi(argv[2]) : 2000;
     MSympyRun run(seed, count);

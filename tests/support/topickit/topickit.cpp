@@ -5,6 +5,7 @@
 #include "presetsweeps.h"
 #include "printedtext.h"
 #include "threadtesting.h"
+#include "twinrule.h"
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
@@ -354,7 +355,7 @@ QStringList checkTopicSet(const MTopicKitTopic& topic, const MGenerator& set, in
                 problems << QStringLiteral("questions %1 and %2 share a signature").arg(j + 1).arg(i + 1);
         }
     }
-    problems << checkTwins(topic.choiceRules, questions);
+    problems << checkPrintedTwins(topic.choiceRules, questions);
     return problems;
 }
 
@@ -389,6 +390,11 @@ void expectSweepPasses(const MTopicKitTopic& topic, const MTopicOptions& options
     reportProblems(QStringLiteral("%1 sweep of %2").arg(options.name, QString::fromLatin1(topic.className)),
                    sweep.problems);
     showChoiceRuleAllowance(topic.choiceRules, sweep.giveaways, options.name);
+    // A full sweep holds each preset to the twin rule's whole count of sets;
+    // the sweep's own sets are its sample otherwise.
+    if (fullSweepsAsked() && isPresetOptions(options))
+        reportProblems(QStringLiteral("%1 twins of %2").arg(options.name, QString::fromLatin1(topic.className)),
+                       sweepTwins(topic, options, kFullTwinSets).problems);
 }
 
 void forEachTopicQuestion(const MTopicKitTopic& topic, const MTopicOptions& options, unsigned seed, int count,

@@ -15,8 +15,9 @@
 //    any); neither the body nor the answer, as drawn on the page,
 //    prints a coefficient 1; no two questions of a set share a signature,
 //    and every set reaches its size. The rules of choicerules.h hold too:
-//    no two equivalent choices, no absurd choice, no twins in a set, and
-//    few answers that are the only choice of their printed form. The ink
+//    no two equivalent choices, no absurd choice, and few answers that are
+//    the only choice of their printed form; and the twin rule of
+//    twinrule.h: no set asks one question twice as printed. The ink
 //    rule of inkrule.h holds for the first questions of the first sets
 //    (both question types): no row of a question paints into another.
 //  - expectOptionsRoundTrip: options set through the dialog are stored,
@@ -35,6 +36,9 @@
 //    filled on worker threads prints the texts its question maker wrote.
 //
 // The topic must be registered by class name before any of these run.
+//
+// One seed makes one set of bytes, in one process and in two: the rule of
+// seedbytes.h, over every topic and preset.
 //
 // The independent check of the answers, against SymPy, is written once per
 // topic with the line writer of sympyline.h (rules for values, expanded and

@@ -4,6 +4,7 @@
 
 #include "beginningalgebratopics.h"
 #include "choicerules.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/beginning-algebra/mverbalexpressiongenerator.h"
 #include "topics/beginning-algebra/mverbalexpressionoptions.h"
@@ -107,6 +108,19 @@ TEST(VerbalExpressionsKit, TooFewDistinctQuestionsReportExhaustion)
                                  g.m_nComplexity = G::kEvaluate;
                              }),
                              20);
+}
+
+TEST(VerbalExpressionsKit, OneAlgebraInWordsSignsAlikeWhateverItsPhrase)
+{
+    // Medium wrote n - 7 once for "a number minus 7" and once for "7 less
+    // than n", t + 11 and c + 11, 11n and n · 11: each pair one question.
+    EXPECT_GT(printedTwinsSignAlike("MVerbalExpressionGenerator", topicPreset(MTopicPreset::kMedium), 11, 3000), 0);
+    const MTopicOptions everyPhraseInWords = topicCase<G>("every phrase, in words", [](G& g) {
+        everyPhrase(g);
+        g.m_nComplexity = G::kToWords;
+        g.m_nVariableForm = 2;
+    });
+    EXPECT_GT(printedTwinsSignAlike("MVerbalExpressionGenerator", everyPhraseInWords, 3, 3000), 0);
 }
 
 TEST(VerbalExpressionsKit, NoPhraseAdmittedMakesQuestionsThatRejectThemselves)

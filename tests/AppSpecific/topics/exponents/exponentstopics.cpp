@@ -1,6 +1,7 @@
 #include "exponentstopics.h"
 
 #include "AppSpecific/topics/topicsets.h"
+#include "printedtext.h"
 
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mgraphexponentialgenerator.h"
@@ -13,10 +14,12 @@
 #include "geometry/msimplepolyline.h"
 #include "math/mequation.h"
 #include "math/mexpression.h"
+#include "math/mmathlist.h"
 #include "math/mmathobject.h"
 #include "topics/algebra1topics.h"
 
 #include <QRectF>
+#include <QRegularExpression>
 
 #include <clocale>
 #include <cmath>
@@ -280,10 +283,15 @@ bool readNumber(const MMathObject* o, long double& value, bool& isText)
     return true;
 }
 
-// Every wrong choice in the answer's form and of another value.
+// Every wrong choice in the answer's form and of another value; in
+// scientific notation every choice, the answer too, reads as such.
 QString wrongChoicesProblem(const MExpQuestion& q, long double answer, bool answerIsText)
 {
     for (int i = 0; i < q.getNumChoices(); ++i) {
+        if (!answerIsText && !printedInScientificNotation(q.choiceAt(i))) {
+            MMathList printed = q.choiceAt(i);
+            return QStringLiteral("choice %1 reads %2, not scientific notation").arg(i).arg(printedText(printed));
+        }
         if (i == q.getCorrectIndex())
             continue;
         long double v = 0;
@@ -369,6 +377,13 @@ QString operationAnswer(const MExpQuestion& q)
 } // namespace
 
 // --- readers ------------------------------------------------------------------------------------
+
+bool printedInScientificNotation(const MMathList& choice)
+{
+    static const QRegularExpression form(QStringLiteral("^\\x{2212}?[1-9](\\.\\d+)? \\x{00D7} 10 \\x{2212}?\\d+$"));
+    MMathList printed = choice;
+    return form.match(printedText(printed)).hasMatch();
+}
 
 bool readSciNumber(const MExpression& e, double& mantissa, int& exponent)
 {

@@ -15,6 +15,7 @@
 class MExpression;
 class MGenerator;
 class MGeometryGraph;
+class MMathList;
 class MShape;
 
 MTopicKitTopic exponentTopic();
@@ -30,6 +31,10 @@ QList<MTopicOptions> sciNotOperationsCases();
 
 // m x 10^e as toExpression writes it; false for any other expression.
 bool readSciNumber(const MExpression& e, double& mantissa, int& exponent);
+// Whether a choice reads as scientific notation on the page: a mantissa
+// from 1 to below 10, the times sign and a power of ten, so 1 × 10¹ and
+// never 10¹ alone.
+bool printedInScientificNotation(const MMathList& choice);
 // The points of every curve the plane holds, in graph units; the y of its
 // horizontal asymptotes.
 QList<QPointF> curvePoints(const MShape& shape, const MGeometryGraph& plane);

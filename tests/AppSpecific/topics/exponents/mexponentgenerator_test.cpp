@@ -6,6 +6,7 @@
 #include "choicerules.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/exponents/mexponentgenerator.h"
 #include "topics/exponents/mexponentoptions.h"
@@ -46,6 +47,22 @@ TEST(ExponentKit, EveryPresetAndCaseSweepsCleanly)
     const MTopicKitTopic topic = exponentTopic();
     for (const MTopicOptions& options : exponentCases())
         expectSweepPasses(topic, options, 1000);
+}
+
+TEST(ExponentKit, OneProductSignsAlikeWhateverItsLettersAndTheOrderOfItsFactors)
+{
+    // Easy asked 3x² · x³ · x and x · x³ · 3x², a² · 3a³ · 2a and
+    // 3b³ · b² · 2b; the defaults y³ · 4xy⁴ and 4yx⁴ · x³: one question each.
+    EXPECT_GT(printedTwinsSignAlike("MExponentGenerator", topicPreset(MTopicPreset::kEasy), 41, 3000), 0);
+    EXPECT_GT(printedTwinsSignAlike("MExponentGenerator", topicPreset(MTopicPreset::kDefaults), 487, 3000), 0);
+    // A product over a quotient's bar: (2^3)((2^-3)^-4) / 2 and ((2^-3)^-4)(2^3) / 2.
+    EXPECT_GT(printedTwinsSignAlike("MExponentGenerator", topicCase<G>("numeric, all properties", [](G& g) {
+                                        g.m_nComplexity = 0;
+                                        g.m_bPowerProp = g.m_bQuotientProp = 1;
+                                        g.m_nNumRange = 5;
+                                    }),
+                                    22, 3000),
+              0);
 }
 
 TEST(ExponentKit, OptionsStoredByTheDialogLoadBackUnchanged)

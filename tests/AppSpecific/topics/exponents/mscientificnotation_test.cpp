@@ -16,6 +16,9 @@
 
 #include "questions/mexpquestion.h"
 #include "foundation/carchive.h"
+#include "math/mmathlist.h"
+#include "math/mmathobject.h"
+#include "math/mscinumber.h"
 #include "support/archivetesting.h"
 #include "topics/algebra1topics.h"
 #include "util/mrandom.h"
@@ -250,6 +253,45 @@ TEST(ScientificNotationChoices, EveryChoiceIsWrittenInScientificNotation)
         for (int i = 0; i < 300; ++i)
             expectNormalChoices(*question(*operating), "an operation");
     }
+}
+
+TEST(ScientificNotationChoices, AMantissaOfOneIsWritten)
+{
+    // A quotient equal to 10 was keyed 10¹ where the directions ask for
+    // scientific notation: 1 × 10¹. So were 100, 0.1, a product of 10^n
+    // and the choices of that form, in both topics.
+    int ones = 0;
+    const auto expectWritten = [&ones](const MExpQuestion& made) {
+        for (int i = 0; i < made.getNumChoices(); ++i) {
+            double m = 0;
+            int e = 0;
+            const MMathList& choice = made.choiceAt(i);
+            if (!readSciNumber(*static_cast<const MExpression*>(choice.at(0)->getObject()), m, e) || m != 1)
+                continue;
+            ++ones;
+            EXPECT_TRUE(printedInScientificNotation(choice)) << made.getQuestionText().constData();
+        }
+    };
+    SetPtr<W> writing = newTopicSet<W>([](W& g) {
+        g.m_bMultipleChoice = 1;
+        g.m_nDirection = 0;
+    });
+    threadSrand(81);
+    for (int i = 0; i < 300; ++i)
+        expectWritten(*question(*writing));
+    for (qint32 operation : { O::kMultiply, O::kDivide, O::kPower }) {
+        SetPtr<O> operating = newTopicSet<O>([&](O& g) {
+            g.m_bMultipleChoice = 1;
+            g.m_nOperation = operation;
+        });
+        for (int i = 0; i < 300; ++i)
+            expectWritten(*question(*operating));
+    }
+    EXPECT_GT(ones, 8);
+    // The numbers themselves, as toExpression writes them.
+    for (int exponent : { 1, 2, 0, -1 })
+        EXPECT_TRUE(printedInScientificNotation(MMathList(MMathObject(MSciNumber(1, exponent).toExpression()))))
+            << exponent;
 }
 
 TEST(ScientificNotationChoices, TheAnswerDoesNotStandAloneInItsForm)

@@ -6,6 +6,7 @@
 #include "factoringtopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
 #include "AppSpecific/topics/topicsets.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/factoring/mfactorspecialgenerator.h"
 #include "topics/factoring/mfactorspecialoptions.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -182,12 +184,30 @@ TEST(FactorSpecialGenerator, UnfactorableSumsAnswerByTheCommonFactorOption)
             } else {
                 ASSERT_EQ(answer.at(0)->type(), kMathObjectExpression);
             }
-            // A²x⁴ + B² factors when 2AB is a square (x⁴ + 4).
-            const long long twiceAB = 2LL * q->getSignature()[1] * q->getSignature()[2];
+            // A²x⁴ + B² factors when 2AB is a square (x⁴ + 4). The body is
+            // m(A²x⁴ + B²), with A and B coprime: m is the greatest common
+            // divisor of its values at 0 and the difference at 1.
+            const MExpression& body = *static_cast<const MExpression*>(q->bodyList().at(0)->getObject());
+            double atZero = 0;
+            double atOne = 0;
+            ASSERT_TRUE(body.evaluate(&atZero, body.getSingleVariable(), 0));
+            ASSERT_TRUE(body.evaluate(&atOne, body.getSingleVariable(), 1));
+            const int squareB = int(std::lround(atZero));
+            const int squareA = int(std::lround(atOne - atZero));
+            const int m = gcd(squareA, squareB);
+            const long long twiceAB = 2LL * std::lround(std::sqrt(double(squareA / m) * double(squareB / m)));
             EXPECT_FALSE(twiceAB > 0 && isPerfectSquare(int(twiceAB))) << twiceAB;
         }
         EXPECT_GT(sums, 40);
     }
+}
+
+TEST(FactorSpecialGenerator, OnePolynomialSignsAlikeWhateverItsLettersAndItsDraw)
+{
+    // Medium asked 36 - 12b + b² as (b - 6)² and 36 - 12k + k² as (6 - k)²,
+    // the variable put last: one question.
+    EXPECT_GT(printedTwinsSignAlike("MFactorSpecialGenerator", topicPreset(MTopicPreset::kMedium), 137, 3000), 0);
+    EXPECT_GT(printedTwinsSignAlike("MFactorSpecialGenerator", topicPreset(MTopicPreset::kHard), 5, 3000), 0);
 }
 
 TEST(FactorSpecialGenerator, OnlyNotFactorableOrALetterOnlySquareStandsAloneInItsForm)

@@ -655,6 +655,8 @@ MTopicKitTopic slopeTopic()
     topic.choiceRules.giveawayReason = QStringLiteral(
         "a vertical line's slope is the word \"Undefined\", the one slope in words; a second worded choice could "
         "only say the same");
+    // x and y name the axes: the slope of y = 2 and of x = 2 are two questions.
+    topic.choiceRules.keptLetters = QStringLiteral("xy");
     return topic;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lineartopics.h"
 #include "AppSpecific/topics/kitchoicerules.h"
+#include "AppSpecific/topics/twinsignatures.h"
 
 #include "topics/linear/mmakeslopegenerator.h"
 #include "topics/linear/mmakeslopeoptions.h"
@@ -49,6 +50,15 @@ TEST(MakeSlopeKit, OptionsRoundTripOutOfRangeAndThreads)
     expectOutOfRangeLoadsCleanly(topic, 200);
     for (const MTopicOptions& options : topicPresets())
         expectThreadedSet(topic, options, 50);
+}
+
+TEST(MakeSlopeGenerator, ThePointsInEitherOrderSignAlike)
+{
+    // Easy asked (-1, -3) and (-5, y) with the slope -2, and (-5, y) and
+    // (-1, -3): one question. x and y name the coordinates.
+    EXPECT_GT(printedTwinsSignAlike("MMakeSlopeGenerator", topicPreset(MTopicPreset::kEasy), 85, 4000,
+                                    QStringLiteral("xy")),
+              0);
 }
 
 TEST(MakeSlopeGenerator, SpecialCasesFollowTheMissingLetter)

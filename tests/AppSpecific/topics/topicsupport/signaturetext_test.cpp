@@ -4,6 +4,8 @@
 
 #include "topicsupport/signaturetext.h"
 
+#include "math/mexpression.h"
+
 #include <gtest/gtest.h>
 
 namespace signaturetext_test {
@@ -39,6 +41,38 @@ TEST(SignatureText, CodesAreFixedAndIgnoreTheOrderOfUnorderedParts)
     // The parts stay apart: "ab" + "c" is not "a" + "bc".
     EXPECT_NE(signaturetext::unorderedCode({ QStringLiteral("ab"), QStringLiteral("c") }),
               signaturetext::unorderedCode({ QStringLiteral("a"), QStringLiteral("bc") }));
+}
+
+TEST(SignatureText, FactorsAreOrderedWithoutRegardToTheirLetters)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        bool alike;
+    };
+    const Case cases[] = {
+        { "11 * n", "n * 11", true },
+        // A product over a quotient's bar, and a product inside a product.
+        { "((2 ^ 3) * ((2 ^ -3) ^ -4)) / 2", "(((2 ^ -3) ^ -4) * (2 ^ 3)) / 2", true },
+        { "(3 * x ^ 2) * (x ^ 3 * x)", "(x * x ^ 3) * (3 * x ^ 2)", true },
+        { "(3 * x ^ 2 * x ^ 3) * x", "3 * x ^ 2 * (x ^ 3 * x)", true },
+        // The order does not follow the letters drawn: x^3 and y^3 come first alike.
+        { "y ^ 3 * (4 * x * y ^ 4)", "(4 * y * x ^ 4) * x ^ 3", true },
+        // A leading 1 or -1 is a sign: 6 + (-1) is not 6 - 1.
+        { "6 + 1 * (-1)", "6 + (-1) * 1", false },
+        // Terms are not factors, and other numbers are other questions.
+        { "2 * x + 3", "3 + 2 * x", false },
+        { "11 * n", "12 * n", false },
+    };
+    for (const Case& c : cases) {
+        const QString first = signaturetext::withLettersInOrder(
+            signaturetext::withFactorsInOrder(MExpression(c.first)));
+        const QString second = signaturetext::withLettersInOrder(
+            signaturetext::withFactorsInOrder(MExpression(c.second)));
+        EXPECT_EQ(first == second, c.alike) << c.first << " / " << c.second << ": " << first.toStdString() << " / "
+                                            << second.toStdString();
+    }
 }
 
 } // namespace signaturetext_test
