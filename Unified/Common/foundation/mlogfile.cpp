@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <atomic>
 #include <chrono>
@@ -171,18 +172,20 @@ bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
         m_knownSize = -1;
         return false;
     }
+    // The count kept in memory holds while the file is as this log left it;
+    // another writer (a second copy of the program) makes it count again.
     const qint64 sizeBefore = file.size();
-    file.seek(file.size());
-    file.write(line);
+    file.seek(sizeBefore);
+    const bool appended = file.write(line) == line.size();
     file.close();
-    if (m_knownSize >= 0 && sizeBefore == m_knownSize) {
+    if (appended && m_knownSize >= 0 && sizeBefore == m_knownSize) {
         m_knownSize = sizeBefore + line.size();
         m_knownLines += line.count('\n');
     } else {
         m_knownSize = -1;
     }
 
-    enforceMaxFileLength(reportErrors);
+    trimWhenFull(reportErrors);
     return true;
 }
 
@@ -191,10 +194,24 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
     const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     if (m_hasPlaceholder && m_fileName == m_placeholder)
         return;
-    const QString path = m_fileName.toQString();
-    if (m_knownSize >= 0 && QFileInfo(path).size() == m_knownSize && m_knownLines <= m_lineLimit)
+    // Called from outside, the file may have changed since this log wrote it.
+    if (m_knownSize >= 0 && QFileInfo(m_fileName.toQString()).size() != m_knownSize)
+        m_knownSize = -1;
+    trimWhenFull(reportErrors);
+}
+
+int MLogFile::linesKeptByTrim() const
+{
+    return qMax(1, m_lineLimit * kTrimToNumerator / kTrimToDenominator - kTrimNoticeLines);
+}
+
+void MLogFile::trimWhenFull(bool reportErrors)
+{
+    // Known and within the limit: nothing to read.
+    if (m_knownSize >= 0 && m_knownLines <= m_lineLimit)
         return;
 
+    const QString path = m_fileName.toQString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (reportErrors)
@@ -212,29 +229,39 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
         return;
     }
 
-    // Keep exactly the last m_lineLimit lines: the bytes after the
-    // (lines - limit)-th newline.
-    qint64 skip = lines - m_lineLimit;
+    // Well below the limit, so that the next trim is thousands of lines
+    // away: the last lines after the (lines - kept)-th newline, under the
+    // notice. The new file replaces the old one whole, or not at all.
+    const int keep = linesKeptByTrim();
+    qint64 skip = lines - keep;
     int cut = 0;
     while (skip > 0) {
         cut = contents.indexOf('\n', cut) + 1;
         --skip;
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QByteArray kept = contents.mid(cut);
+    QSaveFile rewritten(path);
+    bool written = rewritten.open(QIODevice::WriteOnly | QIODevice::Text);
+    written = written && rewritten.write(kTrimNotice) == qint64(sizeof(kTrimNotice) - 1);
+    written = written && rewritten.write(kept) == kept.size();
+    if (!written) {
+        rewritten.cancelWriting();
         if (reportErrors)
-            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", file);
+            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", rewritten);
         m_knownSize = -1;
         return;
     }
-    const QByteArray kept = contents.mid(cut);
-    file.write(kTrimNotice);
-    file.write(kept);
-    file.close();
+    if (!rewritten.commit()) {
+        if (reportErrors)
+            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", rewritten);
+        m_knownSize = -1;
+        return;
+    }
     m_knownSize = qint64(sizeof(kTrimNotice) - 1) + kept.size();
-    m_knownLines = 2 + m_lineLimit;
+    m_knownLines = kTrimNoticeLines + keep;
 }
 
-void MLogFile::reportTrimError(const char* format, const QFile& file)
+void MLogFile::reportTrimError(const char* format, const QFileDevice& file)
 {
     CString message;
     message.format(format, "MLogFile::enforceMaxFileLength", m_fileName.constData(),

@@ -1,8 +1,16 @@
 #pragma once
 
 // The program log: one plain-text file, opened and closed for every line,
-// trimmed to its last 10000 lines, and fed with the toolkit's own messages
+// never longer than 10000 lines, and fed with the toolkit's own messages
 // through an installed handler.
+//
+// Trimming is amortised: the log counts the file's lines once (on its first
+// line, or when another writer changed the file) and then keeps the count
+// itself; a line that takes the file past its limit trims it to three
+// quarters of the limit, the removal notice first, so the next trim is a
+// quarter of the limit away and a full log costs each line a bounded number
+// of bytes, not a rewrite of the whole file. The trimmed file replaces the
+// old one in one rename: a trim that is cut short leaves the old file whole.
 
 #include "cstring.h"
 
@@ -12,7 +20,7 @@
 
 #include <mutex>
 
-class QFile;
+class QFileDevice;
 
 enum MLogLevel { kLogDebug = 0, kLogInfo = 1, kLogWarning = 2, kLogError = 3 };
 
@@ -21,6 +29,11 @@ class MLogFile
 public:
     static constexpr int kDefaultLineLimit = 10000;
     static constexpr int kMaxDepth = 2;
+    // A trim leaves this share of the limit, its notice included.
+    static constexpr int kTrimToNumerator = 3;
+    static constexpr int kTrimToDenominator = 4;
+    // "...Beginning has been removed..." and its rule.
+    static constexpr int kTrimNoticeLines = 2;
 
     MLogFile(const CString& fileName, int minimumLevel, bool timeStamps);
     ~MLogFile();
@@ -47,11 +60,16 @@ public:
     bool removeFromPrefix(const CString& text);
 
     bool add(int level, CString text, bool reportErrors);
+    // The lines under the notice that a trim keeps.
+    int linesKeptByTrim() const;
+
     bool addFormatted(int level, const char* format, ...)
 #if defined(__GNUC__)
         __attribute__((format(printf, 3, 4)))
 #endif
         ;
+    // Trims the file when it holds more than the limit of lines (counting
+    // them again when it changed since this log wrote it).
     void enforceMaxFileLength(bool reportErrors);
 
     // Routes the toolkit's messages into this log.
@@ -68,7 +86,10 @@ protected:
 private:
     static const char* levelTag(int level);
     bool writeLine(const QByteArray& line, bool reportErrors);
-    void reportTrimError(const char* format, const QFile& file);
+    // Trims when the count says the file is past its limit, or when the
+    // count is not known (reading and counting the file once then).
+    void trimWhenFull(bool reportErrors);
+    void reportTrimError(const char* format, const QFileDevice& file);
 
     CString m_fileName;
     int m_minimumLevel;
@@ -80,8 +101,9 @@ private:
     // One writer at a time keeps appends and trims whole; recursive because
     // an error report is logged from inside a write.
     std::recursive_mutex m_fileMutex;
-    // Newline count and size of the file as this log last left it, so that
-    // the trim check does not reread a file that only it has touched.
+    // Newline count and size of the file as this log last left it (size -1:
+    // not known), so that the trim check does not reread a file that only
+    // it has touched.
     qint64 m_knownSize = -1;
     qint64 m_knownLines = 0;
     CString m_placeholder;
