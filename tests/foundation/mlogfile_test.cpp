@@ -270,6 +270,75 @@ TEST_F(MLogFileTest, CountsAgainAfterAnotherWriter)
     EXPECT_TRUE(now.endsWith("(I) ours again\n"));
 }
 
+// A line that every item of a job writes is written once; its repeats are
+// counted and the count follows as one line before the next other line.
+// Lines that take turns (three reasons a page) fold each on its own; one
+// that comes again after the gap starts a new count (a new job).
+TEST_F(MLogFileTest, TalliedLinesLeaveOneLineAndTheirCount)
+{
+    {
+        TestLog log(path());
+        for (int page = 0; page < 68; ++page)
+            log.addTallied(kLogInfo, CString("a page"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n"));
+        log.add(kLogInfo, CString("job done"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n(I) a page (67 more times)\n(I) job done\n"));
+    }
+    QFile::remove(path());
+    {
+        TestLog log(path());
+        for (int page = 0; page < 3; ++page) {
+            for (const char* reason : { "first", "second", "third" })
+                log.addTallied(kLogWarning, CString(reason), true);
+        }
+        log.m_prefix = "   ";
+        log.addTallied(kLogWarning, CString("first"), true); // another line: the prefix is part of it
+        log.m_prefix = "";
+        log.add(kLogInfo, CString("end"), true);
+        EXPECT_EQ(contents(),
+                  QByteArray("(W) first\n(W) second\n(W) third\n"
+                             "(W) first (2 more times)\n(W) second (2 more times)\n(W) third (2 more times)\n"
+                             "(W)    first\n(I) end\n"))
+            << contents().toStdString();
+    }
+    QFile::remove(path());
+    {
+        TestLog log(path());
+        log.setTallyGap(20);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        QThread::msleep(100);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n(I) a page (1 more time)\n(I) a page\n"));
+    }
+}
+
+// A count still open when the log is renamed or goes is written, with the
+// time of the last repeat when lines carry time stamps; lines below the
+// minimum level are neither written nor counted.
+TEST_F(MLogFileTest, OpenTalliesAreWrittenAtTheEnd)
+{
+    {
+        MLogFile log(CString(path()), kLogInfo, true);
+        log.addTallied(kLogDebug, CString("hidden"), true);
+        for (int page = 0; page < 5; ++page)
+            log.addTallied(kLogInfo, CString("a page"), true);
+    }
+    const QList<QByteArray> lines = contents().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].mid(19), "(I) a page");
+    EXPECT_TRUE(lines[1].mid(19).startsWith("(I) a page (4 more times, the last at ")) << lines[1].constData();
+    EXPECT_FALSE(contents().contains("hidden"));
+
+    const QString other = m_dir.path() + QStringLiteral("/other.log");
+    TestLog renamed(path());
+    renamed.addTallied(kLogInfo, CString("a page"), true);
+    renamed.addTallied(kLogInfo, CString("a page"), true);
+    renamed.setFileName(CString(other));
+    EXPECT_TRUE(contents().endsWith("(I) a page\n(I) a page (1 more time)\n")) << contents().toStdString();
+    EXPECT_FALSE(QFile::exists(other));
+}
+
 TEST_F(MLogFileTest, ToolkitMessagesAreRouted)
 {
     TestLog log(path());

@@ -11,10 +11,18 @@
 // quarter of the limit away and a full log costs each line a bounded number
 // of bytes, not a rewrite of the whole file. The trimmed file replaces the
 // old one in one rename: a trim that is cut short leaves the old file whole.
+//
+// A line that each item of a long job writes (every page of a print job)
+// goes through addTallied: the first is written, its repeats are counted,
+// and the count follows as one line, so a job leaves a line and its count,
+// not a line an item.
 
 #include "cstring.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QtGlobal>
 
@@ -34,6 +42,9 @@ public:
     static constexpr int kTrimToDenominator = 4;
     // "...Beginning has been removed..." and its rule.
     static constexpr int kTrimNoticeLines = 2;
+    // A tallied line that comes again within this time of its last is
+    // counted, not written; one that comes later starts a new count.
+    static constexpr int kDefaultTallyGapMs = 2000;
 
     MLogFile(const CString& fileName, int minimumLevel, bool timeStamps);
     ~MLogFile();
@@ -53,6 +64,7 @@ public:
     int lineLimit() const { return m_lineLimit; }
     void setLineLimit(int limit) { m_lineLimit = limit; }
     void setTimeStamps(bool on) { m_timeStamps = on; }
+    void setTallyGap(int milliseconds) { m_tallyGapMs = milliseconds; }
 
     // Indentation placed between the level tag and every line's text; nested
     // steps append three blanks and remove them afterwards.
@@ -60,6 +72,13 @@ public:
     bool removeFromPrefix(const CString& text);
 
     bool add(int level, CString text, bool reportErrors);
+    // A line of one item among many: written when its level and text (with
+    // the prefix) have not come within the tally gap; otherwise counted.
+    // The count is written as "<text> (N more times)" ("1 more time"), with ", the last at
+    // hh:mm:ss" when lines carry time stamps, before the next line of any
+    // other kind, before the text is written again, and when the log is
+    // renamed or destroyed.
+    bool addTallied(int level, CString text, bool reportErrors);
     // The lines under the notice that a trim keeps.
     int linesKeptByTrim() const;
 
@@ -85,7 +104,13 @@ protected:
 
 private:
     static const char* levelTag(int level);
+    // The counts of tallied lines first, then the line.
     bool writeLine(const QByteArray& line, bool reportErrors);
+    bool writeLineNow(const QByteArray& line, bool reportErrors);
+    QByteArray stamped(QByteArray line) const;
+    // Writes the counts of tallied lines repeated since they were written,
+    // and forgets the lines whose gap has passed.
+    void writeTallies(bool reportErrors);
     // Trims when the count says the file is past its limit, or when the
     // count is not known (reading and counting the file once then).
     void trimWhenFull(bool reportErrors);
@@ -109,4 +134,18 @@ private:
     CString m_placeholder;
     bool m_hasPlaceholder = false;
     QList<QByteArray> m_keptLines;
+
+    // The tallied lines by their tag, prefix and text; under the file lock.
+    struct Tally
+    {
+        qint64 lastMs = 0;
+        int repeats = 0;
+        QDateTime last;
+        quint64 order = 0;
+    };
+    QHash<QByteArray, Tally> m_tallies;
+    QElapsedTimer m_tallyClock;
+    int m_tallyGapMs = kDefaultTallyGapMs;
+    quint64 m_tallyOrder = 0;
+    bool m_writingTallies = false;
 };
