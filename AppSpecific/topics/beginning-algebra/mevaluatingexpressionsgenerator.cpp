@@ -5,7 +5,7 @@ M_IMPLEMENT_SERIAL(MEvaluatingExpressionsGenerator, MOrderOfOpGenerator, 1)
 MEvaluatingExpressionsGenerator::MEvaluatingExpressionsGenerator()
 {
     m_nComplexity = kAlgebraicComplexity;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }
 

@@ -5,6 +5,6 @@ M_IMPLEMENT_SERIAL(MSciNotPowersGenerator, MSciNotOperationsGenerator, 1)
 MSciNotPowersGenerator::MSciNotPowersGenerator()
 {
     m_nOperation = kPower;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }

@@ -5,6 +5,6 @@ M_IMPLEMENT_SERIAL(MInequalityForGraphGenerator, MGraphInequalitiesGenerator, 1)
 MInequalityForGraphGenerator::MInequalityForGraphGenerator()
 {
     m_nComplexity = kPresetKind;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }

@@ -5,6 +5,6 @@ M_IMPLEMENT_SERIAL(MDivideRationalExpGenerator, MMultRationalExpGenerator, 1)
 MDivideRationalExpGenerator::MDivideRationalExpGenerator()
 {
     operation = kPresetOperation;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }

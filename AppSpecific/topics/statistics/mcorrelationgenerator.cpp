@@ -16,6 +16,6 @@ MCorrelationGenerator::MCorrelationGenerator()
     fitLine = false;
     findRSquared = false;
     m_nDataSize = kLargeSize;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }

@@ -16,6 +16,6 @@ MFindLinearRegressionGenerator::MFindLinearRegressionGenerator()
     fitLine = true;
     findRSquared = true;
     m_nDataSize = kMediumSize;
-    // Samples and worker copies read the dialog's copy.
+    // The question maker reads the working copy.
     settingsToDialog();
 }

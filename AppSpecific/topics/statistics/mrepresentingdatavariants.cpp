@@ -6,7 +6,7 @@ M_IMPLEMENT_SERIAL(MHistogramGenerator, MRepresentingDataGenerator, 1)
 
 namespace {
 
-// The preset of a variant; samples and worker copies read the dialog's copy.
+// The preset of a variant; the question maker reads the working copy.
 void presetPlotType(MRepresentingDataGenerator& set, int plotType)
 {
     set.m_nPlotType = plotType;
