@@ -1,9 +1,13 @@
 // A worksheet made and written to PDF as a teacher waits for it, beside
 // pdflatex typesetting the same worksheet, at 100, 1,000, 5,000 and 20,000
 // questions of one-step equations and of the tests' fixture topic
-// (benchworksheet.h).
+// (benchworksheet.h), with the program's log empty and full.
 //
-// BM_WorksheetToPdf/<topic>/questions:N does, on every iteration:
+// BM_WorksheetToPdf/<topic>/questions:N/log:L does, on every iteration:
+// 0. The program's log (benchlog.h), "debug.log" in the bench's own
+//    temporary data folder, emptied (log:0, a new program) or filled to its
+//    limit of lines (log:1, a teacher's program after months of use), before
+//    the child is forked.
 // 1. The program, as a first run in a child forked from the bench process
 //    (firstrun.h: the main window shown, a new document, nothing measured
 //    or laid out before):
@@ -22,6 +26,11 @@
 //    which the child writes after its timed work: the whole pdflatex
 //    process, from its start to its exit.
 //
+// BM_WorksheetToPdfInSets/onestep/sets:200/log:L is the same for 20,000
+// one-step equations added as 200 sets of 100, each through its own options
+// dialog's OK, as a teacher builds a long worksheet; its generation_ms is
+// the generation of many sets.
+//
 // Counters, means over the iterations: pages and ms_a_page of the program's
 // PDF; latex_ms, latex_pages and latex_ms_a_page; ratio, pdflatex's time
 // divided by the program's (above 1 the program is the faster);
@@ -34,7 +43,8 @@
 // mark above its start), and peak_MiB, the ready program's resident size
 // with that growth, the program's peak; questions; bytes of the program's
 // PDF; workers, the threads the generation may use (the cores the bench may
-// run on, as on a machine of that many).
+// run on, as on a machine of that many); log_lines and log_KB, what the log
+// file holds after the run (with log:0, what the run wrote).
 //
 // pdflatex comes with Debian's texlive-latex-base (LaTeX with multicol,
 // amsmath and geometry, Computer Modern); without it the bench skips with a
@@ -44,6 +54,7 @@
 #include "benchworksheet.h"
 #include "latexworksheet.h"
 
+#include "../support/benchlog.h"
 #include "../support/firstrun.h"
 
 #include "document/mdocument.h"
@@ -128,18 +139,31 @@ struct Sums
     double growthMiB = 0;
     double questions = 0;
     double bytes = 0;
+    double logLines = 0;
+    double logBytes = 0;
     int iterations = 0;
 };
 
-void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
+// The worksheet of one bench: questions of the topic in sets of perSet.
+struct MWorksheetShape
+{
+    MBenchTopic topic;
+    int questions;
+    int sets;
+};
+
+void worksheetToPdf(benchmark::State& state, const MWorksheetShape& shape, MBenchLogState logState)
 {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty()) {
         state.SkipWithError("pdflatex is not installed (Debian: apt-get install texlive-latex-base)");
         return;
     }
-    const int questions = int(state.range(0));
+    const MBenchTopic topic = shape.topic;
+    const int questions = shape.questions;
+    const int perSet = questions / shape.sets;
     MReadyProgram program;
+    MBenchLog log;
     QTemporaryDir folder;
     const QString pdfPath = folder.filePath(QStringLiteral("program.pdf"));
     const QString texPath = folder.filePath(QStringLiteral("worksheet.tex"));
@@ -150,7 +174,8 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
         MDocument& document = MReadyProgram::document();
         threadSrand(kSeed);
         MPhaseClock clock(figures);
-        figures.questions = addWorksheetAsOk(document, user, topic, questions);
+        for (int set = 0; set < shape.sets; ++set)
+            figures.questions += addWorksheetAsOk(document, user, topic, perSet);
         clock.endPhase();
         document.countPages(MAnswerSheet::None);
         document.countPages(MAnswerSheet::All);
@@ -173,6 +198,10 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
 
     Sums sums;
     for (auto _ : state) {
+        if (!log.prepare(logState)) {
+            state.SkipWithError("the log file could not be prepared");
+            return;
+        }
         MFirstRunFigures figures;
         if (!runAsFirstRun(work, afterwards, figures)) {
             state.SkipWithError(figures.error);
@@ -208,6 +237,8 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
         sums.growthMiB += figures.growthMiB();
         sums.questions += figures.questions;
         sums.bytes += figures.bytes;
+        sums.logLines += log.lineCount();
+        sums.logBytes += double(log.byteCount());
         ++sums.iterations;
     }
     if (sums.iterations == 0)
@@ -234,10 +265,16 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
     state.counters["questions"] = sums.questions / n;
     state.counters["bytes"] = sums.bytes / n;
     state.counters["workers"] = QThreadPool::globalInstance()->maxThreadCount();
+    state.counters["log_lines"] = sums.logLines / n;
+    state.counters["log_KB"] = sums.logBytes / n / 1024;
     // For a look at what was written: OMNARO_BENCH_PDF names a folder to copy both PDFs into.
     const QString kept = qEnvironmentVariable("OMNARO_BENCH_PDF");
     if (!kept.isEmpty()) {
-        const QString stem = QDir(kept).filePath(QStringLiteral("%1-%2").arg(benchTopicName(topic)).arg(questions));
+        const QString stem = QDir(kept).filePath(QStringLiteral("%1-%2-%3-%4")
+                                                     .arg(benchTopicName(topic))
+                                                     .arg(questions)
+                                                     .arg(shape.sets)
+                                                     .arg(MBenchLog::stateName(logState)));
         for (const QString& suffix : { QStringLiteral("-program.pdf"), QStringLiteral("-latex.pdf"),
                                        QStringLiteral("-latex.tex") })
             QFile::remove(stem + suffix);
@@ -247,8 +284,41 @@ void worksheetToPdf(benchmark::State& state, MBenchTopic topic)
     }
 }
 
+// One set of the topic at each size, and 20,000 one-step equations in 200
+// sets of 100; each with the log empty and full.
+void worksheetToPdfBench(benchmark::State& state, MBenchTopic topic)
+{
+    const MWorksheetShape shape{ topic, int(state.range(0)), 1 };
+    worksheetToPdf(state, shape, state.range(1) != 0 ? MBenchLogState::Full : MBenchLogState::Empty);
+}
+
+constexpr int kQuestionsInSets = 20000;
+constexpr int kSetsOfHundred = 200;
+
+void worksheetInSetsToPdfBench(benchmark::State& state)
+{
+    const MWorksheetShape shape{ MBenchTopic::OneStepEquations, kQuestionsInSets, int(state.range(0)) };
+    worksheetToPdf(state, shape, state.range(1) != 0 ? MBenchLogState::Full : MBenchLogState::Empty);
+}
+
 const bool kRegistered = [] {
-    registerPerTopicAndSize("BM_WorksheetToPdf", worksheetToPdf);
+    for (MBenchTopic topic : kBenchTopics) {
+        const std::string name = std::string("BM_WorksheetToPdf/") + benchTopicName(topic);
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(name.c_str(), worksheetToPdfBench, topic);
+        registered->ArgNames({ "questions", "log" });
+        for (int questions : kWorksheetSizes) {
+            registered->Args({ questions, 0 });
+            registered->Args({ questions, 1 });
+        }
+        registered->UseManualTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_WorksheetToPdfInSets/onestep", worksheetInSetsToPdfBench)
+        ->ArgNames({ "sets", "log" })
+        ->Args({ kSetsOfHundred, 0 })
+        ->Args({ kSetsOfHundred, 1 })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -520,3 +520,47 @@ TEST(MCustomQuestionGeneratorTest, GeneratedSetHoldsOneQuestionPerText)
 }
 
 }  // namespace mcustomquestiongenerator_test
+
+namespace mcustomquestiongenerator_test {
+
+// The set makes its questions from its own fields until its editor is
+// asked for; the editor, made then, shows those fields, and what it changes
+// reaches the set only through OK: Cancel leaves the set's fields, and the
+// editor's copy, as they were.
+TEST(MCustomQuestionGeneratorTest, TheEditorIsMadeWhenAskedForAndShowsTheSet)
+{
+    installCustomQuestions();
+    const int before = MQueryOptions::madeCount();
+    MCustomQuestionGenerator set;
+    set.m_strQuestion = "What is [2 + 3]?";
+    set.m_strAnswer = "[5]";
+    set.m_strChoiceA = "[6]";
+    set.settingsToDialog();
+    set.setQuestionType(kQuestionMultipleChoice);
+    const std::unique_ptr<MExpQuestion> made(dynamic_cast<MExpQuestion*>(set.makeValidQuestion()));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->getQuestion().isEqual(parsed("What is [2 + 3]?")));
+    EXPECT_EQ(made->getQuestionType(), kQuestionMultipleChoice);
+    EXPECT_EQ(made->getNumChoices(), 2);
+    EXPECT_EQ(set.madeOptionsDialog(), nullptr);
+    EXPECT_EQ(MQueryOptions::madeCount(), before);
+
+    MCustomQuestionEditorLink* editor = set.editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(MQueryOptions::madeCount(), before + 1);
+    EXPECT_EQ(editor->m_strQuestion, set.m_strQuestion);
+    EXPECT_EQ(editor->m_strChoiceA, set.m_strChoiceA);
+    EXPECT_EQ(editor->m_nQuestionType, 1);
+
+    const QByteArray options = set.getOptionsFingerprint();
+    editor->m_strQuestion = "What is [4 + 4]?";
+    set.settingsToDialog(); // what Cancel does
+    EXPECT_EQ(editor->m_strQuestion, set.m_strQuestion);
+    EXPECT_EQ(set.getOptionsFingerprint(), options);
+    editor->m_strQuestion = "What is [4 + 4]?";
+    set.dialogToSettings(); // what OK does
+    EXPECT_EQ(set.m_strQuestion, CString("What is [4 + 4]?"));
+    EXPECT_NE(set.getOptionsFingerprint(), options);
+}
+
+} // namespace mcustomquestiongenerator_test

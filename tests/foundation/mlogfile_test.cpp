@@ -3,6 +3,7 @@
 #include "support/testthread.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -65,6 +66,8 @@ TEST_F(MLogFileTest, LinesWaitWhileTheLogHasItsPlaceholderName)
     EXPECT_FALSE(QFile::exists(placeholder));
     log.setFileName(CString(path()));
     EXPECT_EQ(contents(), QByteArray("(I) second\n(I) third\n"));
+    // Room for what follows: a trim of a log this short keeps one line.
+    log.setLineLimit(100);
     EXPECT_TRUE(log.add(kLogInfo, CString("named"), true));
     log.setFileName(CString(placeholder));
     EXPECT_TRUE(log.add(kLogInfo, CString("kept again"), true));
@@ -113,31 +116,227 @@ TEST_F(MLogFileTest, UnwritablePathFails)
     EXPECT_FALSE(log.add(kLogInfo, CString("lost"), true));
 }
 
-TEST_F(MLogFileTest, TrimsToTheLastLines)
+namespace {
+
+// Lines of one width, so that a file's size tells its line count.
+QByteArray numberedLine(int i)
 {
-    {
-        QFile f(path());
-        TestLog(path()).add(kLogInfo, CString("first"), true); // creates the folders
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        for (int i = 0; i < 10000; ++i)
-            f.write(QByteArray("line ") + QByteArray::number(i) + '\n');
+    return QByteArray("(I) line ") + QByteArray::number(i).rightJustified(6, '0') + '\n';
+}
+
+const QByteArray kNotice = "...Beginning has been removed...\n--------------------------------\n";
+
+// The log's file holding lines 0 ... count - 1 (the folders made by a first line).
+void writeNumberedLines(const QString& path, int count)
+{
+    TestLog(path).add(kLogInfo, CString("first"), true);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QByteArray lines;
+    for (int i = 0; i < count; ++i)
+        lines += numberedLine(i);
+    f.write(lines);
+}
+
+// Bytes the process has read and written through the system so far, as
+// Linux counts them; -1 where it does not.
+qint64 processIoBytes()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    qint64 total = 0;
+    int found = 0;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:") || line.startsWith("wchar:")) {
+            total += line.mid(6).trimmed().toLongLong();
+            ++found;
+        }
     }
+    return found == 2 ? total : -1;
+}
+
+} // namespace
+
+// A line that takes a full file past its limit trims it well below the
+// limit, the notice first and the newest line last; the lines after it are
+// appended until the limit is reached again.
+TEST_F(MLogFileTest, TrimsWellBelowTheLimit)
+{
+    writeNumberedLines(path(), 10000);
     TestLog log(path());
     log.add(kLogInfo, CString("newest"), true);
-    const QList<QByteArray> lines = contents().split('\n');
-    ASSERT_EQ(lines.size(), 10003); // notice, rule, 10000 lines, empty tail
+    const int kept = log.linesKeptByTrim();
+    EXPECT_EQ(kept + MLogFile::kTrimNoticeLines, 7500);
+    QList<QByteArray> lines = contents().split('\n');
+    ASSERT_EQ(lines.size(), kept + 3); // notice, rule, kept lines, empty tail
     EXPECT_EQ(lines[0], "...Beginning has been removed...");
     EXPECT_EQ(lines[1], QByteArray(32, '-'));
-    EXPECT_EQ(lines[2], "line 1");
-    EXPECT_EQ(lines[10001], "(I) newest");
+    EXPECT_EQ(lines[2] + '\n', numberedLine(10001 - kept));
+    EXPECT_EQ(lines[kept + 1], "(I) newest");
 
-    // From now on every line rewrites the file, dropping the oldest.
+    // No rewrite now: the next line is appended.
     log.add(kLogInfo, CString("after"), true);
-    const QList<QByteArray> again = contents().split('\n');
-    EXPECT_EQ(again.size(), 10003);
-    EXPECT_EQ(again[0], "...Beginning has been removed...");
-    EXPECT_EQ(again[2], "line 2"); // the old notice and the oldest line went
-    EXPECT_EQ(again[10001], "(I) after");
+    lines = contents().split('\n');
+    ASSERT_EQ(lines.size(), kept + 4);
+    EXPECT_EQ(lines[0], "...Beginning has been removed...");
+    EXPECT_EQ(lines[2] + '\n', numberedLine(10001 - kept));
+    EXPECT_EQ(lines[kept + 2], "(I) after");
+}
+
+// A full log costs each new line a bounded number of bytes read and
+// written, however many lines follow: over 30,000 lines appended to a log
+// at its limit, the bytes per line (averaged over every run of 5,000 lines,
+// two trims' worth) stay under a fixed multiple of the line, and the file
+// never holds more than its limit, starting with the notice once trimmed.
+TEST_F(MLogFileTest, FullLogCostsBoundedBytesPerLine)
+{
+    if (processIoBytes() < 0)
+        GTEST_SKIP() << "this system does not count a process's bytes read and written";
+    writeNumberedLines(path(), 10000);
+    TestLog log(path());
+    const qint64 lineBytes = numberedLine(0).size();
+    const qint64 noticeBytes = kNotice.size();
+    // Three quarters of the limit are rewritten, and the whole read, once
+    // every quarter of the limit: about 8 lines' bytes a line.
+    const qint64 bound = 12 * lineBytes;
+    constexpr int kLines = 30000;
+    constexpr int kWindow = 5000;
+
+    qint64 total = 0;
+    int trims = 0;
+    qint64 lastSize = QFileInfo(path()).size();
+    for (int window = 0; window < kLines / kWindow; ++window) {
+        const qint64 before = processIoBytes();
+        for (int i = 0; i < kWindow; ++i) {
+            const QByteArray line = numberedLine(10000 + window * kWindow + i);
+            log.add(kLogInfo, CString(line.mid(4)), true);
+            // Every line of the file is as long as the others, the notice apart.
+            const qint64 size = QFileInfo(path()).size();
+            const bool trimmed = size < lastSize;
+            trims += trimmed ? 1 : 0;
+            const qint64 lines = trims > 0 ? MLogFile::kTrimNoticeLines + (size - noticeBytes) / lineBytes
+                                           : size / lineBytes;
+            ASSERT_LE(lines, 10000) << "after line " << window * kWindow + i;
+            lastSize = size;
+        }
+        const qint64 spent = processIoBytes() - before;
+        total += spent;
+        EXPECT_LT(spent / kWindow, bound) << "lines " << window * kWindow << " to " << (window + 1) * kWindow;
+        EXPECT_TRUE(contents().startsWith(kNotice));
+    }
+    EXPECT_LT(total / kLines, bound);
+    EXPECT_GE(trims, kLines / 2500 - 1);
+}
+
+// The trimmed file replaces the old one in one rename, never rewritten in
+// place: a reader of the old file still reads it whole, so a trim cut short
+// leaves the old log as it was; and the file stays private to its owner.
+TEST_F(MLogFileTest, TrimReplacesTheFileWhole)
+{
+    writeNumberedLines(path(), 10000);
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QFile old(path());
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    TestLog log(path());
+    log.add(kLogInfo, CString("newest"), true);
+    // The old file, with the line that took it past its limit.
+    const QByteArray oldContents = old.readAll();
+    EXPECT_EQ(oldContents.count('\n'), 10001);
+    EXPECT_TRUE(oldContents.startsWith(numberedLine(0)));
+    EXPECT_TRUE(oldContents.endsWith("(I) newest\n"));
+    EXPECT_TRUE(contents().startsWith(kNotice));
+    EXPECT_EQ(QFile::permissions(path()) & 0x0077, QFileDevice::Permissions());
+}
+
+// Another writer (a second copy of the program) adding to the file makes the
+// log count it again: its count kept in memory would let the file grow past
+// the limit.
+TEST_F(MLogFileTest, CountsAgainAfterAnotherWriter)
+{
+    writeNumberedLines(path(), 9990);
+    TestLog log(path());
+    log.add(kLogInfo, CString("ours"), true);
+    {
+        QFile other(path());
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Append));
+        for (int i = 0; i < 20; ++i)
+            other.write(numberedLine(i));
+    }
+    log.add(kLogInfo, CString("ours again"), true);
+    const QByteArray now = contents();
+    EXPECT_TRUE(now.startsWith(kNotice));
+    EXPECT_EQ(now.count('\n'), MLogFile::kTrimNoticeLines + log.linesKeptByTrim());
+    EXPECT_TRUE(now.endsWith("(I) ours again\n"));
+}
+
+// A line that every item of a job writes is written once; its repeats are
+// counted and the count follows as one line before the next other line.
+// Lines that take turns (three reasons a page) fold each on its own; one
+// that comes again after the gap starts a new count (a new job).
+TEST_F(MLogFileTest, TalliedLinesLeaveOneLineAndTheirCount)
+{
+    {
+        TestLog log(path());
+        for (int page = 0; page < 68; ++page)
+            log.addTallied(kLogInfo, CString("a page"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n"));
+        log.add(kLogInfo, CString("job done"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n(I) a page (67 more times)\n(I) job done\n"));
+    }
+    QFile::remove(path());
+    {
+        TestLog log(path());
+        for (int page = 0; page < 3; ++page) {
+            for (const char* reason : { "first", "second", "third" })
+                log.addTallied(kLogWarning, CString(reason), true);
+        }
+        log.m_prefix = "   ";
+        log.addTallied(kLogWarning, CString("first"), true); // another line: the prefix is part of it
+        log.m_prefix = "";
+        log.add(kLogInfo, CString("end"), true);
+        EXPECT_EQ(contents(),
+                  QByteArray("(W) first\n(W) second\n(W) third\n"
+                             "(W) first (2 more times)\n(W) second (2 more times)\n(W) third (2 more times)\n"
+                             "(W)    first\n(I) end\n"))
+            << contents().toStdString();
+    }
+    QFile::remove(path());
+    {
+        TestLog log(path());
+        log.setTallyGap(20);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        QThread::msleep(100);
+        log.addTallied(kLogInfo, CString("a page"), true);
+        EXPECT_EQ(contents(), QByteArray("(I) a page\n(I) a page (1 more time)\n(I) a page\n"));
+    }
+}
+
+// A count still open when the log is renamed or goes is written, with the
+// time of the last repeat when lines carry time stamps; lines below the
+// minimum level are neither written nor counted.
+TEST_F(MLogFileTest, OpenTalliesAreWrittenAtTheEnd)
+{
+    {
+        MLogFile log(CString(path()), kLogInfo, true);
+        log.addTallied(kLogDebug, CString("hidden"), true);
+        for (int page = 0; page < 5; ++page)
+            log.addTallied(kLogInfo, CString("a page"), true);
+    }
+    const QList<QByteArray> lines = contents().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].mid(19), "(I) a page");
+    EXPECT_TRUE(lines[1].mid(19).startsWith("(I) a page (4 more times, the last at ")) << lines[1].constData();
+    EXPECT_FALSE(contents().contains("hidden"));
+
+    const QString other = m_dir.path() + QStringLiteral("/other.log");
+    TestLog renamed(path());
+    renamed.addTallied(kLogInfo, CString("a page"), true);
+    renamed.addTallied(kLogInfo, CString("a page"), true);
+    renamed.setFileName(CString(other));
+    EXPECT_TRUE(contents().endsWith("(I) a page\n(I) a page (1 more time)\n")) << contents().toStdString();
+    EXPECT_FALSE(QFile::exists(other));
 }
 
 TEST_F(MLogFileTest, ToolkitMessagesAreRouted)

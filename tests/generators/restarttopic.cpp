@@ -51,12 +51,12 @@ MTestRestartGenerator::~MTestRestartGenerator() = default;
 
 void MTestRestartGenerator::settingsToDialog()
 {
-    m_pOptions->m_nQuestionFormat = m_bMultipleChoice ? 1 : 0;
+    setWorkingFormat(m_bMultipleChoice ? 1 : 0);
 }
 
 void MTestRestartGenerator::dialogToSettings()
 {
-    m_bMultipleChoice = m_pOptions->m_nQuestionFormat != 0 ? 1 : 0;
+    m_bMultipleChoice = workingFormat() != 0 ? 1 : 0;
 }
 
 void MTestRestartGenerator::Serialize(CArchive& ar)

@@ -174,6 +174,22 @@ TEST(ElectronicNoticeTest, PdfWriterIsElectronic)
     EXPECT_FALSE(log.text().contains(QStringLiteral("iptf4")));
 }
 
+// Every page of a job asks again; the job's log holds the reason once and
+// the count of the pages after it, not a line a page.
+TEST(ElectronicNoticeTest, EachReasonIsOneLineAJob)
+{
+    QTemporaryDir folder;
+    CapturedLog log;
+    QPdfWriter writer(folder.filePath(QStringLiteral("out.pdf")));
+    QPainter painter(&writer);
+    constexpr int kPages = 12;
+    for (int page = 0; page < kPages; ++page)
+        EXPECT_TRUE(isElectronicOutput(&painter));
+    painter.end();
+    MLogFile::messageTarget()->add(kLogInfo, CString("after the job"), true);
+    EXPECT_EQ(log.text(), QStringLiteral("(I) iptf1\n(I) iptf1 (11 more times)\n(I) after the job\n"));
+}
+
 TEST(ElectronicNoticeTest, PrinterToAFileIsElectronic)
 {
     QTemporaryDir folder;

@@ -79,7 +79,7 @@ int MAddRationalGenerator::largestNumberOfIndex(int index)
 
 int MAddRationalGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

@@ -80,7 +80,7 @@ int MDistributivePropGenerator::largestNumberOfIndex(int index)
 
 int MDistributivePropGenerator::complexity() const
 {
-    return complexityOf(*options());
+    return complexityOf(workingOptions());
 }
 
 int MDistributivePropGenerator::complexityOf(const MDistributivePropFields& o)

@@ -112,12 +112,12 @@ int MDivideRationalGenerator::largestNumberOfIndex(int index)
 
 int MDivideRationalGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 int MDivideRationalGenerator::numberKind() const
 {
-    return formatNumberKind(*options());
+    return formatNumberKind(workingOptions());
 }
 
 const char* MDivideRationalGenerator::titleOfFormat(int format)

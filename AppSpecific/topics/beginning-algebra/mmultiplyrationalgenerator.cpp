@@ -72,7 +72,7 @@ int MMultiplyRationalGenerator::largestNumberOfIndex(int index)
 
 int MMultiplyRationalGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

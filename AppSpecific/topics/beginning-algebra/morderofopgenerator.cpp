@@ -104,22 +104,22 @@ int MOrderOfOpBuilder::operationCount() const
 
 int MOrderOfOpGenerator::numberFormat() const
 {
-    return MOrderOfOpBuilder(*options()).numberFormat();
+    return MOrderOfOpBuilder(workingOptions()).numberFormat();
 }
 
 int MOrderOfOpGenerator::complexity() const
 {
-    return MOrderOfOpBuilder(*options()).complexity();
+    return MOrderOfOpBuilder(workingOptions()).complexity();
 }
 
 int MOrderOfOpGenerator::operationCount() const
 {
-    return MOrderOfOpBuilder(*options()).operationCount();
+    return MOrderOfOpBuilder(workingOptions()).operationCount();
 }
 
 void MOrderOfOpGenerator::getNumberRange(int& lo, int& hi) const
 {
-    MOrderOfOpBuilder(*options()).getNumberRange(lo, hi);
+    MOrderOfOpBuilder(workingOptions()).getNumberRange(lo, hi);
 }
 
 // --- making questions -------------------------------------------------------------------

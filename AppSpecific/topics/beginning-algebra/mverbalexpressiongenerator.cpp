@@ -294,17 +294,17 @@ MVerbalExpressionGenerator::~MVerbalExpressionGenerator() = default;
 
 int MVerbalExpressionGenerator::complexity() const
 {
-    return complexityOf(*options());
+    return complexityOf(workingOptions());
 }
 
 int MVerbalExpressionGenerator::variableForm() const
 {
-    return variableFormOf(*options());
+    return variableFormOf(workingOptions());
 }
 
 QList<int> MVerbalExpressionGenerator::getEnabledPhrases() const
 {
-    return enabledPhrasesOf(*options());
+    return enabledPhrasesOf(workingOptions());
 }
 
 int MVerbalExpressionGenerator::complexityOf(const MVerbalExpressionFields& o)

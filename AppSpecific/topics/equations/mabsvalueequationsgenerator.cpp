@@ -118,7 +118,7 @@ int MAbsValueEquationsGenerator::largestNumberOfIndex(int index)
 
 int MAbsValueEquationsGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 bool MAbsValueEquationsGenerator::makeEquation(const MAbsValueEquationsFields& options, const MExpression& x,

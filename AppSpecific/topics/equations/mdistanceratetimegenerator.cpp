@@ -167,7 +167,7 @@ MQuestion* MDistanceRateTimeGenerator::makeQuestion(const MDistanceRateTimeField
 
 MQuestion* MDistanceRateTimeGenerator::makeQuestionTold(Story& story) const
 {
-    return makeQuestion(*options(), story);
+    return makeQuestion(workingOptions(), story);
 }
 
 MQuestion* MDistanceRateTimeGenerator::makeQuestion(const MDistanceRateTimeFields& options, Story& story) const

@@ -568,7 +568,7 @@ bool MLiteralEquationsGenerator::buildManyVariables(Build& work, const MLiteralE
 
 void MLiteralEquationsGenerator::buildQuestionContent(MRestartBuild& build, bool) const
 {
-    const MLiteralEquationsFields& o = *options();
+    const MLiteralEquationsFields& o = workingOptions();
     Build& work = build.topicState<Build>();
     work.wrongMade.clear();
     work.noNumbers = o.m_bNoNumbers;
@@ -793,7 +793,7 @@ MExpression MLiteralEquationsGenerator::drawOperationSlip(const Build& work, boo
 
 MMathList* MLiteralEquationsGenerator::makeWrongChoice(MRestartBuild& build) const
 {
-    const MLiteralEquationsFields& o = *options();
+    const MLiteralEquationsFields& o = workingOptions();
     Build& work = build.topicState<Build>();
     const bool quotientAnswer = work.solution.containsKind(kExpressionQuotient);
     bool formShared = false;

@@ -317,7 +317,7 @@ MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options) const
 
 MQuestion* MMixtureGenerator::makeQuestionTold(Story& story) const
 {
-    return makeQuestion(*options(), story);
+    return makeQuestion(workingOptions(), story);
 }
 
 MQuestion* MMixtureGenerator::makeQuestion(const MMixtureFields& options, Story& story) const

@@ -89,7 +89,7 @@ int MMultiStepEquationsGenerator::largestNumberOfIndex(int index)
 
 int MMultiStepEquationsGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

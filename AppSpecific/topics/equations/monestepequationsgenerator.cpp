@@ -136,7 +136,7 @@ int MOneStepEquationsGenerator::largestNumberOfIndex(int index)
 
 int MOneStepEquationsGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

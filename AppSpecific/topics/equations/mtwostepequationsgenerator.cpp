@@ -78,7 +78,7 @@ int MTwoStepEquationsGenerator::largestNumberOfIndex(int index)
 
 int MTwoStepEquationsGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

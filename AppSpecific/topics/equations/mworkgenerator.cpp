@@ -150,7 +150,7 @@ int MWorkGenerator::largestNumberAt(int position)
 
 int MWorkGenerator::largestNumber() const
 {
-    return largestNumberAt(options()->m_nNumberSize);
+    return largestNumberAt(workingOptions().m_nNumberSize);
 }
 
 // --- one question ----------------------------------------------------------------------
@@ -304,7 +304,7 @@ MQuestion* MWorkGenerator::makeQuestion(const MWorkFields& options) const
 
 MQuestion* MWorkGenerator::makeQuestionTold(Story& story) const
 {
-    return makeQuestion(*options(), story);
+    return makeQuestion(workingOptions(), story);
 }
 
 MQuestion* MWorkGenerator::makeQuestion(const MWorkFields& options, Story& story) const

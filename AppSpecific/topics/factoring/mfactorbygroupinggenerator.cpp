@@ -99,7 +99,7 @@ int MFactorByGroupingGenerator::largestNumberOfIndex(int index)
 
 int MFactorByGroupingGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->p_nNumberSize);
+    return largestNumberOfIndex(workingOptions().p_nNumberSize);
 }
 
 // --- letters and factors ------------------------------------------------------------

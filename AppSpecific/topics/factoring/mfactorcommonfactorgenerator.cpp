@@ -98,7 +98,7 @@ int MFactorCommonFactorGenerator::largestNumberOfIndex(int index)
 
 int MFactorCommonFactorGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->p_nNumberSize);
+    return largestNumberOfIndex(workingOptions().p_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

@@ -98,7 +98,7 @@ int MFactorGenerator::largestNumberOfIndex(int index)
 
 int MFactorGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->p_nNumberSize);
+    return largestNumberOfIndex(workingOptions().p_nNumberSize);
 }
 
 bool MFactorGenerator::drawFactors(const MFactorFields& o, Factors& f)

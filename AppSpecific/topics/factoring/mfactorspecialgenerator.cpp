@@ -132,7 +132,7 @@ int MFactorSpecialGenerator::maxNumberOfIndex(int index)
 
 int MFactorSpecialGenerator::maxNumber() const
 {
-    return maxNumberOfIndex(options()->p_nNumberSize);
+    return maxNumberOfIndex(workingOptions().p_nNumberSize);
 }
 
 // --- the factor builder -------------------------------------------------------------

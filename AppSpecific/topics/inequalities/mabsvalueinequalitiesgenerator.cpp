@@ -110,7 +110,7 @@ int MAbsValueInequalitiesGenerator::largestNumberOfIndex(int index)
 
 int MAbsValueInequalitiesGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 void MAbsValueInequalitiesGenerator::writeOptionTexts(const MAbsValueInequalitiesFields& o, MSetTexts& texts)

@@ -312,7 +312,7 @@ MCompoundInequalitiesGenerator::~MCompoundInequalitiesGenerator() = default;
 
 int MCompoundInequalitiesGenerator::largestNumber() const
 {
-    return MAbsValueInequalitiesGenerator::largestNumberOfIndex(options()->m_nNumberSize);
+    return MAbsValueInequalitiesGenerator::largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 void MCompoundInequalitiesGenerator::writeOptionTexts(const MCompoundInequalitiesFields& o, MSetTexts& texts)

@@ -160,7 +160,7 @@ MMultiStepInequalitiesGenerator::~MMultiStepInequalitiesGenerator() = default;
 
 int MMultiStepInequalitiesGenerator::largestNumber() const
 {
-    return multiStepLargestNumber(options()->m_nNumberSize);
+    return multiStepLargestNumber(workingOptions().m_nNumberSize);
 }
 
 void MMultiStepInequalitiesGenerator::writeOptionTexts(const MMultiStepInequalitiesFields& o, MSetTexts& texts)

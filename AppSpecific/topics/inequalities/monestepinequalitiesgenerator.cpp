@@ -84,7 +84,7 @@ int MOneStepInequalitiesGenerator::largestNumberOfIndex(int index)
 
 int MOneStepInequalitiesGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->m_nNumberSize);
+    return largestNumberOfIndex(workingOptions().m_nNumberSize);
 }
 
 void MOneStepInequalitiesGenerator::writeOptionTexts(const MOneStepInequalitiesFields& o, MSetTexts& texts)

@@ -58,7 +58,7 @@ MTwoStepInequalitiesGenerator::~MTwoStepInequalitiesGenerator() = default;
 
 int MTwoStepInequalitiesGenerator::largestNumber() const
 {
-    return twoStepLargestNumber(options()->m_nNumberSize);
+    return twoStepLargestNumber(workingOptions().m_nNumberSize);
 }
 
 void MTwoStepInequalitiesGenerator::writeOptionTexts(const MTwoStepInequalitiesFields& o, MSetTexts& texts)

@@ -96,7 +96,7 @@ int MPercentChangeGenerator::largestQuantityOfIndex(int index)
 
 int MPercentChangeGenerator::largestQuantity() const
 {
-    return largestQuantityOfIndex(options()->m_nNumberSize);
+    return largestQuantityOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- percent texts ------------------------------------------------------------------

@@ -91,7 +91,7 @@ int MPercentGenerator::largestQuantityOfIndex(int index)
 
 int MPercentGenerator::largestQuantity() const
 {
-    return largestQuantityOfIndex(options()->m_nNumberSize);
+    return largestQuantityOfIndex(workingOptions().m_nNumberSize);
 }
 
 // --- random numbers -------------------------------------------------------------------

@@ -102,7 +102,7 @@ MProportionsGenerator::~MProportionsGenerator() = default;
 
 int MProportionsGenerator::largestNumber() const
 {
-    return largestNumberOf(*options());
+    return largestNumberOf(workingOptions());
 }
 
 // --- the terms ------------------------------------------------------------------------

@@ -160,7 +160,7 @@ int MDescriminantGenerator::largestNumberOfIndex(int index)
 
 int MDescriminantGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->numberSize);
+    return largestNumberOfIndex(workingOptions().numberSize);
 }
 
 void MDescriminantGenerator::writeOptionTexts(const MDescriminantFields& o, MSetTexts& texts)

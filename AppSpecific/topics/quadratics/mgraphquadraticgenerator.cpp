@@ -169,8 +169,6 @@ MGraphQuadraticGenerator::MGraphQuadraticGenerator(qint32 kind)
     , p_nKind(kind)
 {
     m_nSpaceTrailing = kTrailingSpace;
-    if (kind == kKindInequality)
-        options()->setInequalityMode();
 }
 
 MGraphQuadraticGenerator::~MGraphQuadraticGenerator() = default;
@@ -459,5 +457,11 @@ void MGraphQuadraticGenerator::serializeOptions(CArchive& ar)
         // A damaged kind reads as a function set.
         p_nKind = kind == kKindInequality ? kKindInequality : kKindFunction;
     }
-    options()->setInequalityMode(p_nKind == kKindInequality);
+    if (MQueryOptions* dialog = madeOptionsDialog())
+        prepareDialog(*static_cast<MGraphQuadraticOptions*>(dialog));
+}
+
+void MGraphQuadraticGenerator::prepareDialog(MGraphQuadraticOptions& dialog)
+{
+    dialog.setInequalityMode(p_nKind == kKindInequality);
 }

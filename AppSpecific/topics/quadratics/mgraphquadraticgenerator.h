@@ -68,6 +68,8 @@ public:
 protected:
     MQuestion* makeQuestion(const MGraphQuadraticFields& options) const override;
     void serializeOptions(CArchive& ar) override;
+    // The dialog's title and controls follow the set's kind.
+    void prepareDialog(MGraphQuadraticOptions& dialog) override;
 };
 
 // "Graphing quadratic inequalities": the same generator of kind 65.

@@ -55,7 +55,7 @@ MSolveQuadCompleteSquareGenerator::~MSolveQuadCompleteSquareGenerator() = defaul
 
 int MSolveQuadCompleteSquareGenerator::largestNumber() const
 {
-    return quadsolve::largestNumberOfIndex(options()->numberSize);
+    return quadsolve::largestNumberOfIndex(workingOptions().numberSize);
 }
 
 // --- quadratics ------------------------------------------------------------------------

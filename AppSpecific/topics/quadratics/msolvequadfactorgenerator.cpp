@@ -106,7 +106,7 @@ MSolveQuadFactorGenerator::~MSolveQuadFactorGenerator() = default;
 
 int MSolveQuadFactorGenerator::largestNumber() const
 {
-    return quadsolve::largestNumberOfIndex(options()->numberSize);
+    return quadsolve::largestNumberOfIndex(workingOptions().numberSize);
 }
 
 // --- factors ----------------------------------------------------------------------------

@@ -68,7 +68,7 @@ MSolveQuadFormulaGenerator::~MSolveQuadFormulaGenerator() = default;
 
 int MSolveQuadFormulaGenerator::largestNumber() const
 {
-    return quadsolve::largestNumberOfIndex(options()->numberSize);
+    return quadsolve::largestNumberOfIndex(workingOptions().numberSize);
 }
 
 // --- quadratics ------------------------------------------------------------------------

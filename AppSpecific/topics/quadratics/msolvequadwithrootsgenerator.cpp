@@ -100,7 +100,7 @@ int MSolveQuadWithRootsGenerator::largestNumberOfIndex(int index)
 
 int MSolveQuadWithRootsGenerator::largestNumber() const
 {
-    return largestNumberOfIndex(options()->p_nNumberSize);
+    return largestNumberOfIndex(workingOptions().p_nNumberSize);
 }
 
 // --- equations ------------------------------------------------------------------------

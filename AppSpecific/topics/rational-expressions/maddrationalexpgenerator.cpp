@@ -119,7 +119,7 @@ MAddRationalExpGenerator::~MAddRationalExpGenerator() = default;
 
 int MAddRationalExpGenerator::largestNumber() const
 {
-    return rational::sumLargestNumber(options()->numberSize);
+    return rational::sumLargestNumber(workingOptions().numberSize);
 }
 
 // --- the pieces -------------------------------------------------------------------------

@@ -145,7 +145,7 @@ MMultRationalExpGenerator::~MMultRationalExpGenerator() = default;
 
 int MMultRationalExpGenerator::largestNumber() const
 {
-    return rational::productLargestNumber(options()->numberSize);
+    return rational::productLargestNumber(workingOptions().numberSize);
 }
 
 // --- the pieces -------------------------------------------------------------------------

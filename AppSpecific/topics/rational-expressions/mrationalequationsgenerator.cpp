@@ -144,7 +144,7 @@ MRationalEquationsGenerator::~MRationalEquationsGenerator() = default;
 
 int MRationalEquationsGenerator::largestNumber() const
 {
-    return rational::sumLargestNumber(options()->numberSize);
+    return rational::sumLargestNumber(workingOptions().numberSize);
 }
 
 // --- the pieces -------------------------------------------------------------------------

@@ -138,7 +138,7 @@ MSimplifyRationalExpGenerator::~MSimplifyRationalExpGenerator() = default;
 
 int MSimplifyRationalExpGenerator::largestNumber() const
 {
-    return rational::productLargestNumber(options()->numberSize);
+    return rational::productLargestNumber(workingOptions().numberSize);
 }
 
 void MSimplifyRationalExpGenerator::writeOptionTexts(const MSimplifyRationalExpFields& o, MSetTexts& texts)

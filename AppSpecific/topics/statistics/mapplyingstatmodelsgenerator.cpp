@@ -477,7 +477,7 @@ MQuestion* MApplyingStatModelsGenerator::makeQuestion(const MApplyingStatModelsF
 MApplyingStatModelsGenerator::MadeWithData MApplyingStatModelsGenerator::makeQuestionWithData() const
 {
     MadeWithData made{ nullptr, m_dataSet };
-    made.question.reset(static_cast<MExpQuestion*>(makeQuestionWith(*options(), made.dataSet)));
+    made.question.reset(static_cast<MExpQuestion*>(makeQuestionWith(workingOptions(), made.dataSet)));
     return made;
 }
 

@@ -1,7 +1,7 @@
 #include "mcenterandspreadvariants.h"
 
-// Each constructor presets its group on the set and its dialog, and every
-// preset of the dialog keeps it.
+// Each constructor presets its group on the set and its working copy (no
+// dialog is made for it), and every preset of the dialog keeps it.
 #define M_CENTER_AND_SPREAD_PRESET(ClassName, preset)                                                                  \
     M_IMPLEMENT_SERIAL(ClassName, MCenterAndSpreadGenerator, 1)                                                        \
     ClassName::ClassName()                                                                                             \

@@ -69,7 +69,7 @@ MEqSystemEliminationGenerator::~MEqSystemEliminationGenerator() = default;
 
 int MEqSystemEliminationGenerator::rangeFromSize() const
 {
-    return systemRangeFromSize(options()->p_nNumberSize);
+    return systemRangeFromSize(workingOptions().p_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

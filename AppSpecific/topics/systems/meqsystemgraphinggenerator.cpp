@@ -102,7 +102,7 @@ MEqSystemGraphingGenerator::~MEqSystemGraphingGenerator() = default;
 
 int MEqSystemGraphingGenerator::answerRange() const
 {
-    return answerRangeOf(options()->p_nAnswerRange);
+    return answerRangeOf(workingOptions().p_nAnswerRange);
 }
 
 int MEqSystemGraphingGenerator::answerRangeOf(int index)
@@ -113,7 +113,7 @@ int MEqSystemGraphingGenerator::answerRangeOf(int index)
 
 int MEqSystemGraphingGenerator::equationForm() const
 {
-    return equationFormOf(options()->p_nEquationForm);
+    return equationFormOf(workingOptions().p_nEquationForm);
 }
 
 int MEqSystemGraphingGenerator::equationFormOf(int stored)

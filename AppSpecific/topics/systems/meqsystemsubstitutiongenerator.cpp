@@ -63,7 +63,7 @@ MEqSystemSubstitutionGenerator::~MEqSystemSubstitutionGenerator() = default;
 
 int MEqSystemSubstitutionGenerator::rangeFromSize() const
 {
-    return systemRangeFromSize(options()->p_nNumberSize);
+    return systemRangeFromSize(workingOptions().p_nNumberSize);
 }
 
 // --- making questions -------------------------------------------------------------------

@@ -138,7 +138,7 @@ int MEqSystemWordsGenerator::sizeLimitOfPosition(int position)
 
 int MEqSystemWordsGenerator::sizeLimit() const
 {
-    return sizeLimitOfPosition(options()->p_nNumberSize);
+    return sizeLimitOfPosition(workingOptions().p_nNumberSize);
 }
 
 int MEqSystemWordsProblem::sizeLimit() const

@@ -93,7 +93,7 @@ MInequalitySystemsGenerator::~MInequalitySystemsGenerator() = default;
 
 int MInequalitySystemsGenerator::answerRange() const
 {
-    return answerRangeOf(options()->p_nAnswerRange);
+    return answerRangeOf(workingOptions().p_nAnswerRange);
 }
 
 int MInequalitySystemsGenerator::answerRangeOf(int index)

@@ -1,11 +1,18 @@
 #pragma once
 
 // What every topic generator repeats around its own question maker: it owns
-// its options dialog (made with the main window as parent, linked both
-// ways, released with a deferred delete), its option fields live twice (in
-// the set, which stores them, and in the dialog, whose copy the question
-// maker reads) and pass to each other whole, and it accepts the question
-// types 8 and 9 only, recording the multiple-choice flag.
+// its options dialog (made with the main window as parent the first time one
+// is asked for, linked both ways, released with a deferred delete), its
+// option fields live twice (in the set, which stores them, and in a working
+// copy that the question maker reads: the dialog's once it has one, so that
+// its samples follow settings not yet confirmed, the set's own until then)
+// and pass to each other whole, and it accepts the question types 8 and 9
+// only, recording the multiple-choice flag.
+//
+// Options read from a file are brought into the ranges the dialog's
+// controls allow. The ranges are the class's, learnt once in the process:
+// from the first dialog of the class made, or, when a stored set is read
+// before any was, from a dialog made for that alone and thrown away.
 //
 // Fields is the topic's fields struct, Dialog its options dialog (which
 // derives from MQueryOptions and Fields), MultipleChoice the field of the
@@ -26,7 +33,10 @@
 
 #include "foundation/carchive.h"
 
+#include <cstddef>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 // What a topic's option texts follow: the set's options, on every exchange
 // with the dialog (as the set is made, loaded and edited); or the questions
@@ -89,50 +99,56 @@ class MTopicGenerator : public Base,
 public:
     ~MTopicGenerator() override
     {
-        if (this->optionsDialog) {
+        if (MQueryOptions* dialog = this->madeOptionsDialog()) {
             // A refresh still queued in the dialog must not reach this set.
-            this->optionsDialog->m_pGenerator = nullptr;
-            this->optionsDialog->deleteLater();
+            dialog->m_pGenerator = nullptr;
+            dialog->deleteLater();
         }
     }
 
-    Dialog* options() const { return static_cast<Dialog*>(this->optionsDialog.data()); }
+    // The options dialog, made the first time it is asked for (to be
+    // shown, or driven as the tests drive it).
+    Dialog* options() { return static_cast<Dialog*>(this->getOptionsDialog()); }
+    // The options the question maker reads: the dialog's copy once it has
+    // one, so that its samples follow settings not yet confirmed; the set's
+    // own working copy until then.
+    const Fields& workingOptions() const { return dialogFields() ? *m_dialogFields : m_working; }
 
     // The set's texts from its options. A topic whose directions or title
     // follow its options gives the base one; the base runs it after
     // construction and after every exchange, and nothing else writes them.
     using OptionTexts = void (*)(const Fields& options, MSetTexts& texts);
 
-    // The question maker reads the dialog's copy of the options, so that the
-    // dialog's samples follow settings not yet confirmed. The restartable
-    // base builds its question in hooks of its own.
+    // The question maker reads the working copy of the options. The
+    // restartable base builds its question in hooks of its own.
     MQuestion* makeQuestion() final
     {
         if constexpr (kBaseKeepsFlag) {
             return Base::makeQuestion();
         } else {
             const Maker& maker = *this;
-            MQuestion* question = maker.makeQuestion(*m_dialogFields);
+            const Fields& working = workingOptions();
+            MQuestion* question = maker.makeQuestion(working);
             if (!question)
                 return nullptr;
-            takeFromQuestionMade(*question, *m_dialogFields);
+            takeFromQuestionMade(*question, working);
             if (m_optionTexts && m_textsFollow == MTextsFollow::kQuestionsMade)
-                question->setSetTexts(textsOf(*m_dialogFields));
+                question->setSetTexts(textsOf(working));
             return question;
         }
     }
 
-    // The directions of the dialog's options, as its samples carry them.
+    // The directions of the working options, as the dialog's samples carry them.
     CString getDialogDirections() const override
     {
         if constexpr (kBaseKeepsFlag)
             return Base::getDialogDirections();
         else
-            return m_optionTexts ? textsOf(*m_dialogFields).directions : Base::getDialogDirections();
+            return m_optionTexts ? textsOf(workingOptions()).directions : Base::getDialogDirections();
     }
 
     // The set's own record, then the topic's options; read options reach the
-    // dialog (and so the range step below).
+    // working copy (and so the range step below).
     void Serialize(CArchive& ar) final
     {
         Base::Serialize(ar);
@@ -143,37 +159,38 @@ public:
 
     // Options just read from a file hold only what the dialog's controls can
     // show: a value out of a control's range (a damaged file) is brought
-    // into it in both copies, so that the set stores, and its question maker
-    // reads, only what the dialog allows.
+    // into it, so that the set stores, and its question maker reads, only
+    // what the dialog allows.
     void settingsToDialog() override
     {
-        const bool stored = this->takeStoredOptionsMark();
-        *m_dialogFields = *this;
+        if (this->takeStoredOptionsMark())
+            bringIntoControlRanges();
+        m_working = *this;
+        if (Fields* dialog = dialogFields())
+            *dialog = *this;
         if constexpr (kBaseKeepsFlag)
-            options()->m_nQuestionFormat = this->m_bMultipleChoice;
-        if (stored && this->optionsDialog && this->optionsDialog->bringFieldsIntoRange()) {
-            static_cast<Fields&>(*this) = *m_dialogFields;
-            if constexpr (kBaseKeepsFlag)
-                this->m_bMultipleChoice = options()->m_nQuestionFormat;
-        }
+            this->setWorkingFormat(this->m_bMultipleChoice);
         writeTextsFromOptions();
     }
     void dialogToSettings() override
     {
-        static_cast<Fields&>(*this) = *m_dialogFields;
+        static_cast<Fields&>(*this) = workingOptions();
+        m_working = *this;
         if constexpr (kBaseKeepsFlag)
-            this->m_bMultipleChoice = options()->m_nQuestionFormat;
+            this->m_bMultipleChoice = this->workingFormat();
         writeTextsFromOptions();
     }
 
-    // A variant's promise on the dialog's options, after a preset there.
+    // A variant's promise on the working options (the dialog's once it has
+    // one), after a preset there.
     void keepVariantOptions() override
     {
         if (m_variantOptions)
-            m_variantOptions(*m_dialogFields);
+            m_variantOptions(mutableWorkingOptions());
     }
 
-    // 8 or 9 only: also records the multiple-choice flag and hands it to the dialog.
+    // 8 or 9 only: also records the multiple-choice flag and hands it to the
+    // working copy.
     void setQuestionType(int code) override
     {
         if constexpr (kBaseKeepsFlag)
@@ -187,11 +204,10 @@ protected:
                     MTextsFollow follow = MTextsFollow::kOptions)
         : m_optionTexts(optionTexts)
         , m_textsFollow(follow)
+        , m_newDialog([](QWidget* parent) -> MQueryOptions* { return new Dialog(parent); })
+        , m_dialogOf([](MQueryOptions* made) { return static_cast<Dialog*>(made); })
+        , m_fieldsOf([](Dialog* dialog) -> Fields* { return dialog; })
     {
-        auto* dialog = new Dialog(generatorDialogParent());
-        dialog->m_pGenerator = this;
-        this->optionsDialog = dialog;
-        m_dialogFields = dialog;
         this->directions = directionsText;
         this->description = descriptionText;
         settingsToDialog();
@@ -200,8 +216,9 @@ protected:
     // What a variant's name promises (the operation, the chart, the measures
     // asked), written on a copy of the options.
     using VariantOptions = void (*)(Fields& options);
-    // For a variant's constructor: the set and its dialog start with the
-    // options, and every preset of the dialog keeps them. Other options a
+    // For a variant's constructor: the set and its working copy start with
+    // the options (a dialog made later takes them from that copy, none is
+    // made here), and every preset of the dialog keeps them. Other options a
     // variant starts with (a size) it sets before; the presets set those.
     void presetVariant(VariantOptions options)
     {
@@ -209,6 +226,22 @@ protected:
         options(*this);
         settingsToDialog();
     }
+
+    MQueryOptions* createOptionsDialog() override { return m_newDialog(generatorDialogParent()); }
+    // The new dialog's fields become the working copy; a topic that sets
+    // more on its dialog (a mode the set's kind chooses) overrides
+    // prepareDialog.
+    void optionsDialogMade(MQueryOptions& made) override
+    {
+        Base::optionsDialogMade(made);
+        Dialog* dialog = m_dialogOf(&made);
+        m_dialogFields = m_fieldsOf(dialog);
+        *m_dialogFields = m_working;
+        if (!controlRangesStore().known)
+            controlRangesStore() = controlRangesOf(made, m_dialogFields);
+        prepareDialog(*dialog);
+    }
+    virtual void prepareDialog(Dialog& dialog) { Q_UNUSED(dialog); }
 
     // The topic's maker (see MTopicQuestionMaker) beside the entry above.
     using Maker::makeQuestion;
@@ -224,6 +257,15 @@ protected:
     }
 
 private:
+    // The dialog's fields once it is made (and while it stands).
+    Fields* dialogFields() const { return this->madeOptionsDialog() ? m_dialogFields : nullptr; }
+    // The working copy, to write on.
+    Fields& mutableWorkingOptions()
+    {
+        Fields* dialog = dialogFields();
+        return dialog ? *dialog : m_working;
+    }
+
     MSetTexts textsOf(const Fields& fields) const
     {
         MSetTexts texts{ this->directions, this->description };
@@ -241,9 +283,64 @@ private:
         this->description = MGenerator::normalizeTitleCase(texts.description);
     }
 
+    // The ranges the dialog's controls allow the option fields, as offsets
+    // into the fields, and the question format's where the base keeps it.
+    struct ControlRanges
+    {
+        bool known = false;
+        std::vector<MFieldOffsetRange> fields;
+        bool hasFormat = false;
+        MFieldRange format;
+    };
+    static ControlRanges& controlRangesStore()
+    {
+        static ControlRanges ranges;
+        return ranges;
+    }
+    static ControlRanges controlRangesOf(MQueryOptions& dialog, Fields* fields)
+    {
+        ControlRanges ranges;
+        ranges.known = true;
+        const auto* standard = dynamic_cast<const MStandardQueryOptions*>(&dialog);
+        for (const MFieldRange& range : dialog.fieldRanges()) {
+            if (kBaseKeepsFlag && standard && range.field == &standard->m_nQuestionFormat) {
+                ranges.hasFormat = true;
+                ranges.format = range;
+                continue;
+            }
+            MFieldOffsetRange offset;
+            if (offsetRangeWithin(range, fields, sizeof(Fields), offset))
+                ranges.fields.push_back(offset);
+        }
+        return ranges;
+    }
+    // The first read of the class in the process, before any of its dialogs
+    // was made, learns the ranges from a dialog made for that alone. Sets
+    // are read on the GUI thread, where its widgets may live.
+    void bringIntoControlRanges()
+    {
+        ControlRanges& ranges = controlRangesStore();
+        if (!ranges.known) {
+            const std::unique_ptr<MQueryOptions> probe(m_newDialog(generatorDialogParent()));
+            ranges = controlRangesOf(*probe, m_fieldsOf(m_dialogOf(probe.get())));
+        }
+        bringIntoOffsetRanges(static_cast<Fields*>(this), ranges.fields);
+        if constexpr (kBaseKeepsFlag) {
+            if (ranges.hasFormat)
+                this->m_bMultipleChoice = ranges.format.bring(this->m_bMultipleChoice);
+        }
+    }
+
     OptionTexts m_optionTexts;
     MTextsFollow m_textsFollow;
     VariantOptions m_variantOptions = nullptr;
-    // The dialog's working copy, which lives as long as the set.
+    // What needs the dialog's class complete, bound where the constructor
+    // is (the topic's own source, which includes its dialog's header).
+    MQueryOptions* (*m_newDialog)(QWidget* parent);
+    Dialog* (*m_dialogOf)(MQueryOptions* made);
+    Fields* (*m_fieldsOf)(Dialog* dialog);
+    // The working copy while the set has no dialog; kept as the set's
+    // options after each exchange, should the dialog go first.
+    Fields m_working;
     Fields* m_dialogFields = nullptr;
 };

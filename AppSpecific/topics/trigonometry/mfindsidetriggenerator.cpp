@@ -78,7 +78,7 @@ int MFindSideTrigGenerator::largestSideOfPosition(int position)
 
 int MFindSideTrigGenerator::largestSide() const
 {
-    return largestSideOfPosition(options()->m_nSideSize);
+    return largestSideOfPosition(workingOptions().m_nSideSize);
 }
 
 // --- making questions -------------------------------------------------------------------

@@ -79,9 +79,6 @@ void MCustomQuestionGenerator::setEditorFactory(EditorFactory factory)
 
 MCustomQuestionGenerator::MCustomQuestionGenerator()
 {
-    MQueryOptions* dialog = makeEditor();
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
     directions = CString();
     description = kDescription;
     settingsToDialog();
@@ -89,15 +86,39 @@ MCustomQuestionGenerator::MCustomQuestionGenerator()
 
 MCustomQuestionGenerator::~MCustomQuestionGenerator()
 {
-    if (optionsDialog) {
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
+    if (MQueryOptions* dialog = madeOptionsDialog()) {
+        dialog->m_pGenerator = nullptr;
+        dialog->deleteLater();
     }
 }
 
-MCustomQuestionEditorLink* MCustomQuestionGenerator::editor() const
+MQueryOptions* MCustomQuestionGenerator::createOptionsDialog()
 {
-    return dynamic_cast<MCustomQuestionEditorLink*>(optionsDialog.data());
+    return makeEditor();
+}
+
+void MCustomQuestionGenerator::optionsDialogMade(MQueryOptions& dialog)
+{
+    if (auto* link = dynamic_cast<MCustomQuestionEditorLink*>(&dialog))
+        static_cast<MCustomQuestionFields&>(*link) = m_working;
+}
+
+MCustomQuestionEditorLink* MCustomQuestionGenerator::editor()
+{
+    getOptionsDialog();
+    return madeEditor();
+}
+
+MCustomQuestionEditorLink* MCustomQuestionGenerator::madeEditor() const
+{
+    return dynamic_cast<MCustomQuestionEditorLink*>(madeOptionsDialog());
+}
+
+const MCustomQuestionFields& MCustomQuestionGenerator::workingFields() const
+{
+    if (const MCustomQuestionEditorLink* link = madeEditor())
+        return *link;
+    return m_working;
 }
 
 // --- options ---------------------------------------------------------------------------
@@ -118,14 +139,15 @@ void MCustomQuestionGenerator::captureContentWidths()
 void MCustomQuestionGenerator::settingsToDialog()
 {
     captureContentWidths();
-    if (MCustomQuestionEditorLink* link = editor())
+    m_working = *this;
+    if (MCustomQuestionEditorLink* link = madeEditor())
         static_cast<MCustomQuestionFields&>(*link) = *this;
 }
 
 void MCustomQuestionGenerator::dialogToSettings()
 {
-    if (const MCustomQuestionEditorLink* link = editor())
-        static_cast<MCustomQuestionFields&>(*this) = *link;
+    static_cast<MCustomQuestionFields&>(*this) = workingFields();
+    m_working = *this;
 }
 
 void MCustomQuestionGenerator::setQuestionType(int code)
@@ -137,7 +159,8 @@ void MCustomQuestionGenerator::setQuestionType(int code)
         return;
     MGenerator::setQuestionType(code);
     m_nQuestionType = code == kQuestionMultipleChoice ? 1 : 0;
-    if (MCustomQuestionEditorLink* link = editor())
+    m_working.m_nQuestionType = m_nQuestionType;
+    if (MCustomQuestionEditorLink* link = madeEditor())
         link->m_nQuestionType = m_nQuestionType;
 }
 
@@ -165,9 +188,8 @@ std::array<qint32, 7> MCustomQuestionGenerator::signatureOf(const CString& text)
 
 MQuestion* MCustomQuestionGenerator::makeQuestion()
 {
-    const MCustomQuestionEditorLink* o = editor();
-    if (!o)
-        return nullptr;
+    const MCustomQuestionFields* o = &workingFields();
+    const MCustomQuestionEditorLink* editorShown = madeEditor();
     MMathList body;
     body.parseText(o->m_strQuestion, o->m_bFullWidth == 1 ? m_nFullContentWidth : m_nHalfContentWidth, nullptr);
 
@@ -226,7 +248,7 @@ MQuestion* MCustomQuestionGenerator::makeQuestion()
     for (int k = 1; k < keptCount; ++k)
         question->setChoice(k, lists[kept[k]], false);
     // The editor's samples show the answer first.
-    if (!o->m_bShowingSamples)
+    if (!editorShown || !editorShown->m_bShowingSamples)
         question->shuffleChoices(true);
     return question;
 }

@@ -13,7 +13,8 @@
 //
 // The editor dialog (the custom question editor) lives in its own files and
 // installs its factory with setCustomQuestionEditorFactory; until it does,
-// the set keeps a bare dialog that only holds the fields.
+// the set keeps a bare dialog that only holds the fields. The set makes its
+// dialog the first time one is asked for.
 
 #include "mcustomquestionfields.h"
 
@@ -53,8 +54,12 @@ public:
     // SHA-256 of the base's fingerprint bytes.
     QByteArray getOptionsFingerprint() override;
 
-    // The editor's copy of the fields, which makeQuestion reads.
-    MCustomQuestionEditorLink* editor() const;
+    // The editor dialog, made the first time it is asked for; its copy of
+    // the fields is then the one makeQuestion reads.
+    MCustomQuestionEditorLink* editor();
+    // The fields makeQuestion reads: the editor's once made, else the set's
+    // working copy.
+    const MCustomQuestionFields& workingFields() const;
 
     // The seven signature values of a question text (UTF-8 bytes).
     static std::array<qint32, 7> signatureOf(const CString& text);
@@ -67,7 +72,15 @@ public:
     // nothing and returns false.
     static bool editQuestionAsCustom(MQuestion* question);
 
+protected:
+    MQueryOptions* createOptionsDialog() override;
+    void optionsDialogMade(MQueryOptions& dialog) override;
+
 private:
+    MCustomQuestionEditorLink* madeEditor() const;
+
+    // The working copy while the set has no editor.
+    MCustomQuestionFields m_working;
     // Read on the GUI thread whenever the dialog gets the settings, so that
     // worker copies never touch the global document.
     void captureContentWidths();

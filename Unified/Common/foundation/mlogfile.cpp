@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+#include <QVector>
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <mutex>
 #include <thread>
@@ -48,6 +52,10 @@ MLogFile::MLogFile(const CString& fileName, int minimumLevel, bool timeStamps)
 
 MLogFile::~MLogFile()
 {
+    {
+        const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
+        writeTallies(false);
+    }
     // The handler must never write through a log that is gone.
     MLogFile* self = this;
     g_messageTarget.compare_exchange_strong(self, nullptr);
@@ -56,12 +64,14 @@ MLogFile::~MLogFile()
 void MLogFile::setFileName(const CString& fileName)
 {
     const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
+    // The counts belong with the lines they count.
+    writeTallies(false);
     m_fileName = fileName;
     if (m_hasPlaceholder && m_fileName == m_placeholder)
         return;
     const QList<QByteArray> kept = std::exchange(m_keptLines, {});
     for (const QByteArray& line : kept)
-        writeLine(line, false);
+        writeLineNow(line, false);
 }
 
 void MLogFile::keepLinesWhileNamed(const CString& placeholder)
@@ -128,18 +138,85 @@ bool MLogFile::add(int level, CString text, bool reportErrors)
     line += m_prefix;
     line += text;
     line += '\n';
-    QByteArray bytes(line.constData(), line.getLength());
-    if (m_timeStamps)
-        bytes.prepend(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss  ")).toUtf8());
-
-    const bool written = writeLine(bytes, reportErrors);
+    const bool written = writeLine(stamped(QByteArray(line.constData(), line.getLength())), reportErrors);
 
     const std::lock_guard<std::mutex> lock(m_depthMutex);
     --m_depth;
     return written;
 }
 
+bool MLogFile::addTallied(int level, CString text, bool reportErrors)
+{
+    if (level < m_minimumLevel)
+        return true;
+    text.trim('\n');
+    const QByteArray key = QByteArray(levelTag(level)) + QByteArray(m_prefix.constData(), m_prefix.getLength())
+        + QByteArray(text.constData(), text.getLength());
+    {
+        const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
+        if (!m_tallyClock.isValid())
+            m_tallyClock.start();
+        const auto found = m_tallies.find(key);
+        const qint64 now = m_tallyClock.elapsed();
+        if (found != m_tallies.end() && now - found->lastMs <= m_tallyGapMs) {
+            ++found->repeats;
+            found->lastMs = now;
+            if (m_timeStamps)
+                found->last = QDateTime::currentDateTime();
+            return true;
+        }
+    }
+    // Written as any line, after the counts of the others (and its own
+    // earlier count, whose gap has passed).
+    const bool written = add(level, text, reportErrors);
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
+    m_tallies.insert(key, Tally{ m_tallyClock.elapsed(), 0, QDateTime(), ++m_tallyOrder });
+    return written;
+}
+
+QByteArray MLogFile::stamped(QByteArray line) const
+{
+    if (m_timeStamps)
+        line.prepend(QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yy hh:mm:ss  ")).toUtf8());
+    return line;
+}
+
+void MLogFile::writeTallies(bool reportErrors)
+{
+    // A failed write reports itself through a line, which comes back here.
+    if (m_tallies.isEmpty() || m_writingTallies)
+        return;
+    m_writingTallies = true;
+    // In the order the lines were first written.
+    QVector<QHash<QByteArray, Tally>::iterator> repeated;
+    for (auto it = m_tallies.begin(); it != m_tallies.end(); ++it) {
+        if (it->repeats > 0)
+            repeated.append(it);
+    }
+    std::sort(repeated.begin(), repeated.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+    for (const auto& it : repeated) {
+        QByteArray line = it.key();
+        line += " (" + QByteArray::number(it->repeats) + (it->repeats == 1 ? " more time" : " more times");
+        if (m_timeStamps && it->last.isValid())
+            line += ", the last at " + it->last.toString(QStringLiteral("hh:mm:ss")).toUtf8();
+        line += ")\n";
+        it->repeats = 0;
+        writeLineNow(stamped(line), reportErrors);
+    }
+    const qint64 now = m_tallyClock.elapsed();
+    for (auto it = m_tallies.begin(); it != m_tallies.end();)
+        it = now - it->lastMs > m_tallyGapMs ? m_tallies.erase(it) : std::next(it);
+    m_writingTallies = false;
+}
+
 bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
+{
+    const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
+    writeTallies(reportErrors);
+    return writeLineNow(line, reportErrors);
+}
+
+bool MLogFile::writeLineNow(const QByteArray& line, bool reportErrors)
 {
     const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     if (m_hasPlaceholder && m_fileName == m_placeholder) {
@@ -171,18 +248,20 @@ bool MLogFile::writeLine(const QByteArray& line, bool reportErrors)
         m_knownSize = -1;
         return false;
     }
+    // The count kept in memory holds while the file is as this log left it;
+    // another writer (a second copy of the program) makes it count again.
     const qint64 sizeBefore = file.size();
-    file.seek(file.size());
-    file.write(line);
+    file.seek(sizeBefore);
+    const bool appended = file.write(line) == line.size();
     file.close();
-    if (m_knownSize >= 0 && sizeBefore == m_knownSize) {
+    if (appended && m_knownSize >= 0 && sizeBefore == m_knownSize) {
         m_knownSize = sizeBefore + line.size();
         m_knownLines += line.count('\n');
     } else {
         m_knownSize = -1;
     }
 
-    enforceMaxFileLength(reportErrors);
+    trimWhenFull(reportErrors);
     return true;
 }
 
@@ -191,10 +270,24 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
     const std::lock_guard<std::recursive_mutex> fileLock(m_fileMutex);
     if (m_hasPlaceholder && m_fileName == m_placeholder)
         return;
-    const QString path = m_fileName.toQString();
-    if (m_knownSize >= 0 && QFileInfo(path).size() == m_knownSize && m_knownLines <= m_lineLimit)
+    // Called from outside, the file may have changed since this log wrote it.
+    if (m_knownSize >= 0 && QFileInfo(m_fileName.toQString()).size() != m_knownSize)
+        m_knownSize = -1;
+    trimWhenFull(reportErrors);
+}
+
+int MLogFile::linesKeptByTrim() const
+{
+    return qMax(1, m_lineLimit * kTrimToNumerator / kTrimToDenominator - kTrimNoticeLines);
+}
+
+void MLogFile::trimWhenFull(bool reportErrors)
+{
+    // Known and within the limit: nothing to read.
+    if (m_knownSize >= 0 && m_knownLines <= m_lineLimit)
         return;
 
+    const QString path = m_fileName.toQString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (reportErrors)
@@ -212,29 +305,39 @@ void MLogFile::enforceMaxFileLength(bool reportErrors)
         return;
     }
 
-    // Keep exactly the last m_lineLimit lines: the bytes after the
-    // (lines - limit)-th newline.
-    qint64 skip = lines - m_lineLimit;
+    // Well below the limit, so that the next trim is thousands of lines
+    // away: the last lines after the (lines - kept)-th newline, under the
+    // notice. The new file replaces the old one whole, or not at all.
+    const int keep = linesKeptByTrim();
+    qint64 skip = lines - keep;
     int cut = 0;
     while (skip > 0) {
         cut = contents.indexOf('\n', cut) + 1;
         --skip;
     }
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    const QByteArray kept = contents.mid(cut);
+    QSaveFile rewritten(path);
+    bool written = rewritten.open(QIODevice::WriteOnly | QIODevice::Text);
+    written = written && rewritten.write(kTrimNotice) == qint64(sizeof(kTrimNotice) - 1);
+    written = written && rewritten.write(kept) == kept.size();
+    if (!written) {
+        rewritten.cancelWriting();
         if (reportErrors)
-            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", file);
+            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", rewritten);
         m_knownSize = -1;
         return;
     }
-    const QByteArray kept = contents.mid(cut);
-    file.write(kTrimNotice);
-    file.write(kept);
-    file.close();
+    if (!rewritten.commit()) {
+        if (reportErrors)
+            reportTrimError("%s: Error opening file to rewrite with fewer lines (%s: %s)", rewritten);
+        m_knownSize = -1;
+        return;
+    }
     m_knownSize = qint64(sizeof(kTrimNotice) - 1) + kept.size();
-    m_knownLines = 2 + m_lineLimit;
+    m_knownLines = kTrimNoticeLines + keep;
 }
 
-void MLogFile::reportTrimError(const char* format, const QFile& file)
+void MLogFile::reportTrimError(const char* format, const QFileDevice& file)
 {
     CString message;
     message.format(format, "MLogFile::enforceMaxFileLength", m_fileName.constData(),

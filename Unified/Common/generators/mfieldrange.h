@@ -6,6 +6,8 @@
 // a record that no control shows. A value read from a file is brought into
 // its range before anything computes with it.
 
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 struct MFieldRange
@@ -37,6 +39,42 @@ inline bool bringIntoRanges(const std::vector<MFieldRange>& ranges)
         const int brought = range.bring(*range.field);
         changed = changed || brought != *range.field;
         *range.field = brought;
+    }
+    return changed;
+}
+
+// A range as an offset into a record of fields rather than the address of
+// one record's field, so that the ranges one record's controls gave hold
+// for every record of its kind.
+struct MFieldOffsetRange
+{
+    std::size_t offset = 0;
+    MFieldRange range;
+};
+
+// The range as an offset into the record of size bytes at base; false for a
+// field outside it.
+inline bool offsetRangeWithin(const MFieldRange& range, const void* base, std::size_t size, MFieldOffsetRange& out)
+{
+    const char* first = static_cast<const char*>(base);
+    const char* field = reinterpret_cast<const char*>(range.field);
+    if (field < first || field + sizeof(int) > first + size)
+        return false;
+    out.offset = std::size_t(field - first);
+    out.range = range;
+    out.range.field = nullptr;
+    return true;
+}
+
+// Brings each field of the record at base into its range; true when one changed.
+inline bool bringIntoOffsetRanges(void* base, const std::vector<MFieldOffsetRange>& ranges)
+{
+    bool changed = false;
+    for (const MFieldOffsetRange& at : ranges) {
+        int* field = reinterpret_cast<int*>(static_cast<char*>(base) + at.offset);
+        const int brought = at.range.bring(*field);
+        changed = changed || brought != *field;
+        *field = brought;
     }
     return changed;
 }

@@ -98,8 +98,23 @@ MGenerator::~MGenerator()
     optionsDialog = nullptr;
 }
 
-MQueryOptions* MGenerator::getOptionsDialog() const
+MQueryOptions* MGenerator::madeOptionsDialog() const
 {
+    return optionsDialog.data();
+}
+
+MQueryOptions* MGenerator::getOptionsDialog()
+{
+    // A dialog that its parent (the main window, as the program ends) took
+    // down is not made again.
+    if (!optionsDialog && !m_optionsDialogMade) {
+        if (MQueryOptions* dialog = createOptionsDialog()) {
+            m_optionsDialogMade = true;
+            dialog->m_pGenerator = this;
+            optionsDialog = dialog;
+            optionsDialogMade(*dialog);
+        }
+    }
     return optionsDialog.data();
 }
 
@@ -612,7 +627,7 @@ void MGenerator::Serialize(CArchive& ar)
     }
 
     markContentChanged();
-    m_storedOptionsMark = true;
+    m_storedOptionsMark = !m_readingWorkerImage;
     qint32 version = 0;
     ar.readInt32(version);
     if (version > kStoredVersion)

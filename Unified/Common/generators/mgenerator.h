@@ -13,16 +13,23 @@
 // (the set's layout on the page).
 //
 // What a topic generator provides: a default constructor that sets its
-// option defaults, directions, description and m_nSpaceTrailing, creates its
-// options dialog (an MQueryOptions subclass, parented to the main window,
-// generatorDialogParent()) and links it both ways (optionsDialog here, the
-// dialog's m_pGenerator); a destructor that hands the dialog to the event
-// loop (deleteLater); a Serialize that calls MGenerator::Serialize first and
-// then stores its own int32 version and option values (a newer version raises
-// the future-version exception; after reading it calls settingsToDialog);
-// makeQuestion, settingsToDialog and dialogToSettings; optionally
-// setQuestionType to record its own multiple-choice flag after calling the
-// base; and its runtime-class registration.
+// option defaults, directions, description and m_nSpaceTrailing;
+// createOptionsDialog, which makes its options dialog (an MQueryOptions
+// subclass, parented to the main window, generatorDialogParent()) the first
+// time one is asked for, and optionsDialogMade, which hands the new dialog
+// the set's working options; a destructor that hands a dialog it made to the
+// event loop (deleteLater); a Serialize that calls MGenerator::Serialize
+// first and then stores its own int32 version and option values (a newer
+// version raises the future-version exception; after reading it calls
+// settingsToDialog); makeQuestion, settingsToDialog and dialogToSettings;
+// optionally setQuestionType to record its own multiple-choice flag after
+// calling the base; and its runtime-class registration.
+//
+// A set makes no options dialog until one is asked for, to be shown: making
+// questions, regenerating them, worker copies, saving and reading need none.
+// Until then the question maker reads the set's own working copy of its
+// options, which settingsToDialog fills; once the dialog exists, its fields
+// are that copy.
 
 #include "msetlayout.h"
 
@@ -78,10 +85,12 @@ public:
     // (1 or 909) when the set was regenerated, else 0.
     virtual int edit(int resetLayout, int showAddContinue, int quantity, const QString& buttonText);
     virtual void invalidateLayout();
-    // One new question from the options as they stand in the options dialog
-    // (owned by the caller), or null.
+    // One new question from the working options (the options dialog's copy
+    // once it has one), owned by the caller, or null.
     virtual MQuestion* makeQuestion() = 0;
+    // The set's options into its working copy (and the dialog, when made).
     virtual void settingsToDialog() = 0;
+    // The working copy (the dialog's, when made) back into the set.
     virtual void dialogToSettings() = 0;
     // After a preset has set the dialog's options: a topic variant (a topic
     // started with one choice made, reached under its own name) puts back
@@ -159,7 +168,12 @@ public:
     int countQuestionsUnderDirections() const;
     const MPlacement& getDirectionsPlacement() const { return directionsPlacement; }
     void setDirectionsPlacement(const MPlacement& where) { directionsPlacement = where; }
-    MQueryOptions* getOptionsDialog() const;
+    // The options dialog, made the first time it is asked for (to be shown,
+    // or driven as the tests drive it); null for a set that has none, and
+    // once its parent took it down.
+    MQueryOptions* getOptionsDialog();
+    // The dialog when it has been made; makes none.
+    MQueryOptions* madeOptionsDialog() const;
 
     // --- generation ------------------------------------------------------------------
     MQuestion* makeValidQuestion();
@@ -235,10 +249,18 @@ public:
     static CString normalizeTitleCase(const CString& text);
 
 protected:
+    // Makes the set's options dialog, parented to the main window; the base
+    // has none. Called by getOptionsDialog, which links the dialog to the set.
+    virtual MQueryOptions* createOptionsDialog() { return nullptr; }
+    // The dialog just made and linked takes the set's working options.
+    virtual void optionsDialogMade(MQueryOptions& dialog) { Q_UNUSED(dialog); }
+
     // True once after a stored set was read (its base part, which comes
     // first), until the set first hands its options to its dialog: options
     // from a file that may be damaged are then brought into the ranges the
-    // dialog's controls allow (MTopicGenerator::settingsToDialog).
+    // dialog's controls allow (MTopicGenerator::settingsToDialog). A worker
+    // copy is read from the set it copies, whose options it must keep as
+    // they are, so it is not marked.
     bool takeStoredOptionsMark()
     {
         const bool marked = m_storedOptionsMark;
@@ -255,8 +277,9 @@ protected:
     qint32 answersRevealed = 0;
     qint32 m_nSpaceTrailing = kDefaultTrailingSpace;
     MPlacement directionsPlacement;
-    // Owned by the subclass, which disposes of it. Parented to the main
-    // window, it may go first; the pointer then reads null.
+    // Null until asked for (getOptionsDialog). Owned by the subclass, which
+    // disposes of it. Parented to the main window, it may go first; the
+    // pointer then reads null.
     QPointer<MQueryOptions> optionsDialog;
 
 private:
@@ -265,6 +288,9 @@ private:
 
     quint64 m_contentRevision;
     bool m_storedOptionsMark = false;
+    // Set while makeWorkerCopies reads this set from the image of another.
+    bool m_readingWorkerImage = false;
+    bool m_optionsDialogMade = false;
 
     // What the duplicate checks and the numbering of new questions need,
     // without a walk over the list: how many questions are counted, and how

@@ -175,7 +175,7 @@ MQuestion* MGenerator::regenerateQuestion(MQuestion* question)
     // Making candidates may change the set: the texts a candidate asks for,
     // what the set keeps of the questions it makes.
     markContentChanged();
-    // The question maker reads its options from the dialog.
+    // The question maker reads the working copy of the options.
     settingsToDialog();
     for (int i = 0; i < kRegenerationCandidates; ++i) {
         MQuestion* candidate = makeValidQuestion();
@@ -212,28 +212,29 @@ int MGenerator::edit(int resetLayout, int showAddContinue, int quantity, const Q
     const QString text = buttonText == QLatin1String(kAddAndContinue)
         ? QCoreApplication::translate("MGenerator", kAddAndContinue)
         : buttonText;
-    if (!optionsDialog)
+    // The set's dialog is made the first time it is shown.
+    MQueryOptions* dialog = getOptionsDialog();
+    if (!dialog)
         return 0;
 
-    optionsDialog->m_strCustomDirections = p_strCustomDirections;
-    optionsDialog->m_bUseCustomDirections = p_bUseCustomDirections;
+    dialog->m_strCustomDirections = p_strCustomDirections;
+    dialog->m_bUseCustomDirections = p_bUseCustomDirections;
     settingsToDialog();
-    optionsDialog->m_nNumQuestions = quantity < 0 ? getQuestionCount() : quantity;
-    optionsDialog->m_bShowAddContinue = showAddContinue;
-    optionsDialog->m_strAddContinueText = CString(text);
+    dialog->m_nNumQuestions = quantity < 0 ? getQuestionCount() : quantity;
+    dialog->m_bShowAddContinue = showAddContinue;
+    dialog->m_strAddContinueText = CString(text);
 
-    const int result = runGeneratorDialog(*optionsDialog);
-    if ((result == QDialog::Accepted || result == MQueryOptions::kAddAndContinue)
-        && optionsDialog->m_nNumQuestions > 0) {
-        p_strCustomDirections = optionsDialog->m_strCustomDirections;
-        p_bUseCustomDirections = optionsDialog->m_bUseCustomDirections;
+    const int result = runGeneratorDialog(*dialog);
+    if ((result == QDialog::Accepted || result == MQueryOptions::kAddAndContinue) && dialog->m_nNumQuestions > 0) {
+        p_strCustomDirections = dialog->m_strCustomDirections;
+        p_bUseCustomDirections = dialog->m_bUseCustomDirections;
         directionsPlacement.clear();
         dialogToSettings();
         markContentChanged();
         // The job replaces the old questions; a reset layout gives the new
         // ones the set's own spacing and types.
         MRegenerateThreadController controller(resetLayout == 0);
-        if (controller.addJob(this, optionsDialog->m_nNumQuestions))
+        if (controller.addJob(this, dialog->m_nNumQuestions))
             runGeneration(controller, true);
         return result;
     }
@@ -268,7 +269,9 @@ QList<MGenerator*> MGenerator::makeWorkerCopies(int n)
             copies.append(copy);
             image.seek(0);
             CArchive ar(&image, kArchiveLoad);
+            copy->m_readingWorkerImage = true;
             copy->Serialize(ar);
+            copy->m_readingWorkerImage = false;
             ar.close();
         }
     } catch (...) {

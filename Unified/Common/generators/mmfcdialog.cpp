@@ -23,11 +23,6 @@ std::vector<MFieldRange> MMFCDialog::fieldRanges()
     return ranges;
 }
 
-bool MMFCDialog::bringFieldsIntoRange()
-{
-    return bringIntoRanges(fieldRanges());
-}
-
 void MMFCDialog::dataExchange(MExchangeContext& /*context*/)
 {
 }

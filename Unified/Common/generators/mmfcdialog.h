@@ -38,11 +38,6 @@ public:
     // The ranges the controls allow the int fields they bind, from one pass
     // that touches neither (a field bound twice has both ranges).
     std::vector<MFieldRange> fieldRanges();
-    // Every bound int field that lies outside its control's range is
-    // brought into it, as the control would show it; true when one changed.
-    // A value read from a file reaches the question maker only through the
-    // fields, so this keeps it within what the dialog allows.
-    bool bringFieldsIntoRange();
     // Empty here. A dialog that binds controls calls its base class's
     // dataExchange first, then one exchange function per control, in the same
     // order for both directions.

@@ -28,9 +28,12 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <functional>
 
 namespace {
+
+std::atomic<int> g_madeCount{ 0 };
 
 // The quantity edit is as wide as this text in its own font.
 const char kQuantityWidthText[] = "xxxxxx";
@@ -122,6 +125,12 @@ MQueryOptions::MQueryOptions(QWidget* parent)
     : MMFCDialog(parent)
     , m_strAddContinueText(commonText("Add && Continue"))
 {
+    g_madeCount.fetch_add(1, std::memory_order_relaxed);
+}
+
+int MQueryOptions::madeCount()
+{
+    return g_madeCount.load(std::memory_order_relaxed);
 }
 
 MQueryOptions::~MQueryOptions()

@@ -1,11 +1,11 @@
 #pragma once
 
-// The base of every topic's options dialog. A question set creates its
-// dialog once, in its constructor, keeps it for its life, and runs it
-// modally whenever the user adds the topic or changes a set's options. The
-// dialog's option fields are the live option values: the topic's question
-// maker reads them directly, so every refresh stores the controls into the
-// fields first and then makes the samples.
+// The base of every topic's options dialog. A question set makes its dialog
+// the first time one is to be shown, keeps it for the rest of its life, and
+// runs it modally whenever the user adds the topic or changes a set's
+// options. Once made, the dialog's option fields are the live option values:
+// the topic's question maker reads them directly, so every refresh stores
+// the controls into the fields first and then makes the samples.
 //
 // The base finds the common controls of the topic's form by object name and
 // wires them ("quantity", "ok", "addContinue", "cancel", "moreExamples",
@@ -49,6 +49,10 @@ public:
 
     explicit MQueryOptions(QWidget* parent);
     ~MQueryOptions() override;
+
+    // Options dialogs made so far in this process, so that a test can tell
+    // what an operation built.
+    static int madeCount();
 
     // Loading (save false) marks the dialog as loading its controls for the
     // time of the exchange.

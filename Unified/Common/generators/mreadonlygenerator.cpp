@@ -37,11 +37,11 @@ QBuffer* newBufferWith(const QByteArray& bytes)
 
 } // namespace
 
-MReadOnlyGenerator::MReadOnlyGenerator()
+MReadOnlyGenerator::MReadOnlyGenerator() = default;
+
+MQueryOptions* MReadOnlyGenerator::createOptionsDialog()
 {
-    auto* dialog = new MReadOnlyGeneratorDlg(nullptr);
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
+    return new MReadOnlyGeneratorDlg(nullptr);
 }
 
 MReadOnlyGenerator::~MReadOnlyGenerator()

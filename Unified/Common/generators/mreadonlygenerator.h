@@ -59,6 +59,10 @@ public:
     // The carried set's archive (empty without one).
     QByteArray originalOptionsBytes() const;
 
+protected:
+    // A note that another program made the set, made when first asked for.
+    MQueryOptions* createOptionsDialog() override;
+
 private:
     friend class MGenerator;
 

@@ -1,7 +1,5 @@
 #include "mrestartgenerator.h"
 
-#include "mstandardqueryoptions.h"
-
 #include "questions/mdocumentpreferences.h"
 #include "questions/mexpquestion.h"
 #include "math/mexpression.h"
@@ -71,8 +69,7 @@ bool MRestartGenerator::buildQuestion(MRestartBuild& build, bool forAnotherAnswe
 void MRestartGenerator::setupQuestion(MRestartBuild& build) const
 {
     MExpQuestion& question = *build.m_question;
-    const auto* standard = dynamic_cast<const MStandardQueryOptions*>(optionsDialog.data());
-    const bool multipleChoice = standard && standard->m_nQuestionFormat != 0;
+    const bool multipleChoice = workingFormat() != 0;
     question.setQuestionType(multipleChoice ? kQuestionMultipleChoice : kQuestionFreeResponse);
     const std::array<qint32, 6>& values = build.signatureValues;
     question.setSignature(topicCode, values[0], values[1], values[2], values[3], values[4], values[5]);

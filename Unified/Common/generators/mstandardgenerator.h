@@ -15,7 +15,19 @@ public:
     void setQuestionType(int code) override;
 
     bool isMultipleChoice() const { return m_bMultipleChoice != 0; }
+    // The question format the question maker reads (0 free response, any
+    // other value multiple choice): the options dialog's once it has one
+    // (its samples follow the format it shows), else the set's working copy.
+    qint32 workingFormat() const;
 
 protected:
+    // The working format, in the dialog too when it has one.
+    void setWorkingFormat(qint32 format);
+    // A new dialog shows the working format.
+    void optionsDialogMade(MQueryOptions& dialog) override;
+
     qint32 m_bMultipleChoice = 0;
+
+private:
+    qint32 m_nWorkingFormat = 0;
 };

@@ -31,11 +31,13 @@ const char* const kCopyrightMarks[] = {
 };
 
 // The program log, once it receives the toolkit's messages; nothing is
-// written before that (early start-up, tools without a log).
+// written before that (early start-up, tools without a log). Every page of
+// a job asks again, so a reason is tallied: its line once a job, then the
+// count of the pages that found it too.
 void logReason(const char* text)
 {
     if (MLogFile* log = MLogFile::messageTarget())
-        log->add(kLogInfo, CString(text), false);
+        log->addTallied(kLogInfo, CString(text), false);
 }
 
 // One draw of the calling thread's generator per filler.

@@ -28,29 +28,50 @@ MFixtureSumGenerator::MFixtureSumGenerator()
     directions = kDirections;
     description = kDescription;
     m_nSpaceTrailing = kTrailingSpace;
-    auto* dialog = new MFixtureSumOptions(generatorDialogParent());
-    dialog->m_pGenerator = this;
-    optionsDialog = dialog;
     settingsToDialog();
 }
 
 MFixtureSumGenerator::~MFixtureSumGenerator()
 {
-    if (optionsDialog) {
+    if (MQueryOptions* dialog = madeOptionsDialog()) {
         // A refresh still queued in the dialog must not reach this set.
-        optionsDialog->m_pGenerator = nullptr;
-        optionsDialog->deleteLater();
+        dialog->m_pGenerator = nullptr;
+        dialog->deleteLater();
     }
 }
 
-MFixtureSumOptions* MFixtureSumGenerator::options() const
+MFixtureSumOptions* MFixtureSumGenerator::options()
 {
-    return static_cast<MFixtureSumOptions*>(optionsDialog.data());
+    return static_cast<MFixtureSumOptions*>(getOptionsDialog());
+}
+
+const MFixtureSumFields& MFixtureSumGenerator::workingOptions() const
+{
+    if (const auto* dialog = static_cast<const MFixtureSumOptions*>(madeOptionsDialog()))
+        return *dialog;
+    return m_working;
+}
+
+MFixtureSumFields& MFixtureSumGenerator::changeableWorkingOptions()
+{
+    if (auto* dialog = static_cast<MFixtureSumOptions*>(madeOptionsDialog()))
+        return *dialog;
+    return m_working;
+}
+
+MQueryOptions* MFixtureSumGenerator::createOptionsDialog()
+{
+    return new MFixtureSumOptions(generatorDialogParent());
+}
+
+void MFixtureSumGenerator::optionsDialogMade(MQueryOptions& dialog)
+{
+    static_cast<MFixtureSumFields&>(static_cast<MFixtureSumOptions&>(dialog)) = m_working;
 }
 
 MQuestion* MFixtureSumGenerator::makeQuestion()
 {
-    const MFixtureSumOptions* o = options();
+    const MFixtureSumFields* o = &workingOptions();
     const int made = m_made.fetch_add(1);
     // A topic whose title follows its options writes it on every question.
     description = kDescription;
@@ -95,20 +116,14 @@ MQuestion* MFixtureSumGenerator::makeQuestion()
 
 void MFixtureSumGenerator::settingsToDialog()
 {
-    MFixtureSumOptions* o = options();
-    o->m_bMultipleChoice = m_bMultipleChoice;
-    o->m_nMaxAddend = m_nMaxAddend;
-    o->m_nDistinctLimit = m_nDistinctLimit;
-    o->m_nInvalidFirst = m_nInvalidFirst;
+    m_working = *this;
+    changeableWorkingOptions() = *this;
 }
 
 void MFixtureSumGenerator::dialogToSettings()
 {
-    const MFixtureSumOptions* o = options();
-    m_bMultipleChoice = o->m_bMultipleChoice;
-    m_nMaxAddend = o->m_nMaxAddend;
-    m_nDistinctLimit = o->m_nDistinctLimit;
-    m_nInvalidFirst = o->m_nInvalidFirst;
+    static_cast<MFixtureSumFields&>(*this) = workingOptions();
+    m_working = *this;
 }
 
 void MFixtureSumGenerator::setQuestionType(int code)

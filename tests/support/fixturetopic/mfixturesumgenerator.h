@@ -10,8 +10,9 @@
 // (made as a topic makes them: position 0 correct, then a shuffle). Its
 // signature is (kTopicCode, a, b, 0, 0, 0, 0).
 //
-// Options (fields of the options dialog, which the question maker reads,
-// and of the set, which stores them):
+// Options (MFixtureSumFields: fields of the set, which stores them, and of
+// its working copy, which the question maker reads: the options dialog's
+// once the set has made one, the set's own until then):
 //   m_bMultipleChoice  1 multiple choice, 0 free response (the question type)
 //   m_nMaxAddend       addends are drawn from 1 to this (at least 1)
 //   m_nDistinctLimit   0: addends drawn freely; k > 0: the question is one of
@@ -35,7 +36,15 @@
 
 class MFixtureSumOptions;
 
-class MFixtureSumGenerator : public MGenerator
+struct MFixtureSumFields
+{
+    qint32 m_bMultipleChoice = 1;
+    qint32 m_nMaxAddend = 20;
+    qint32 m_nDistinctLimit = 0;
+    qint32 m_nInvalidFirst = 0;
+};
+
+class MFixtureSumGenerator : public MGenerator, public MFixtureSumFields
 {
     M_DECLARE_SERIAL(MFixtureSumGenerator)
 
@@ -56,15 +65,20 @@ public:
     void setQuestionType(int code) override;
     void Serialize(CArchive& ar) override;
 
-    MFixtureSumOptions* options() const;
+    // The options dialog, made the first time it is asked for.
+    MFixtureSumOptions* options();
+    // The options the question maker reads.
+    const MFixtureSumFields& workingOptions() const;
     // How many times makeQuestion ran on this object.
     int madeCount() const { return m_made.load(); }
 
-    qint32 m_bMultipleChoice = 1;
-    qint32 m_nMaxAddend = 20;
-    qint32 m_nDistinctLimit = 0;
-    qint32 m_nInvalidFirst = 0;
+protected:
+    MQueryOptions* createOptionsDialog() override;
+    void optionsDialogMade(MQueryOptions& dialog) override;
+    // The working copy to write into (the dialog's once made).
+    MFixtureSumFields& changeableWorkingOptions();
 
 private:
+    MFixtureSumFields m_working;
     std::atomic<int> m_made{ 0 };
 };

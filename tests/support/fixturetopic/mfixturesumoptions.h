@@ -21,9 +21,11 @@
 // size-of-numbers label "rangeLabel" reads "(1 to n)" for the largest
 // addend n after every options change.
 
+#include "mfixturesumgenerator.h"
+
 #include "generators/mqueryoptions.h"
 
-class MFixtureSumOptions : public MQueryOptions
+class MFixtureSumOptions : public MQueryOptions, public MFixtureSumFields
 {
     Q_OBJECT
 
@@ -36,11 +38,6 @@ public:
     ~MFixtureSumOptions() override;
 
     void dataExchange(MExchangeContext& context) override;
-
-    qint32 m_bMultipleChoice = 1;
-    qint32 m_nMaxAddend = 20;
-    qint32 m_nDistinctLimit = 0;
-    qint32 m_nInvalidFirst = 0;
 
     // Exchanged only.
     qint32 m_bShowWork = 0;

@@ -13,7 +13,7 @@ M_IMPLEMENT_SERIAL(MShortEasyFixtureGenerator, CObject, 1)
 MQuestion* MShortEasyFixtureGenerator::makeQuestion()
 {
     auto* question = static_cast<MExpQuestion*>(MSweptFixtureGenerator::makeQuestion());
-    if (options()->m_nMaxAddend != MFixtureSumOptions::kEasyMaxAddend)
+    if (workingOptions().m_nMaxAddend != MFixtureSumOptions::kEasyMaxAddend)
         return question;
     const int a = randomInt(1, kEasyLargestAddend);
     const int b = randomInt(1, kEasyLargestAddend);

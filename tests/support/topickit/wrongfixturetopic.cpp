@@ -36,7 +36,7 @@ QString checkSum(const MExpQuestion& question)
 void MSweptFixtureGenerator::setQuestionType(int code)
 {
     MFixtureSumGenerator::setQuestionType(code);
-    options()->m_bMultipleChoice = m_bMultipleChoice;
+    changeableWorkingOptions().m_bMultipleChoice = m_bMultipleChoice;
 }
 
 MQuestion* MWrongFixtureGenerator::makeQuestion()

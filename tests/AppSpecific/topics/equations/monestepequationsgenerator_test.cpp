@@ -49,7 +49,7 @@ struct Built : MOneStepEquation
 Built build(const G& set)
 {
     Built b;
-    const std::optional<MOneStepEquation> made = G::makeEquation(*set.options(), MExpression("x"));
+    const std::optional<MOneStepEquation> made = G::makeEquation(set.workingOptions(), MExpression("x"));
     b.made = made.has_value();
     if (made)
         static_cast<MOneStepEquation&>(b) = *made;

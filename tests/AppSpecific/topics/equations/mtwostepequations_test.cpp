@@ -50,7 +50,7 @@ QList<Built> buildMany(const G& set, int n, unsigned seed = 5)
     QList<Built> built;
     for (int i = 0; i < n; ++i) {
         Built b;
-        b.made = G::makeEquation(*set.options(), b.equation, b.signature);
+        b.made = G::makeEquation(set.workingOptions(), b.equation, b.signature);
         built << b;
     }
     return built;

@@ -55,7 +55,7 @@ const QList<double> kEight = { 12, 2, 16, 4, 6, 7, 8, 10 };
 G::Draw drawOf(const G& set)
 {
     G::Draw draw;
-    EXPECT_TRUE(set.drawData(*set.options(), draw));
+    EXPECT_TRUE(set.drawData(set.workingOptions(), draw));
     return draw;
 }
 
