@@ -58,8 +58,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 CEILINGS = {
-    "local simplifier-mode names": 36,
-    "bare simplifier modes": 157,
+    "local simplifier-mode names": 7,
+    "bare simplifier modes": 1,
     "bare chances": 106,
     "bare option-index comparisons": 113,
     "bare-flag runs": 78,

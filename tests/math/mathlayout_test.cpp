@@ -165,7 +165,7 @@ TEST(MathLayoutTest, TermCoefficientsAndCache)
     MIntPoint pen(0, -400);
     EXPECT_EQ(three.draw(p, pen, 0), first);
     EXPECT_EQ(pen.x, first.width());
-    three.simplify(MTerm::kTermMode);
+    three.simplify(kSimplifySmallest);
     three.setCoefficient(MNumber(4));
     EXPECT_FALSE(three.extentValid());
     EXPECT_TRUE(hasInk(canvas.finish()));

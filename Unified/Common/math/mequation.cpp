@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kEquationVersion = 1;
-constexpr int kEquationSimplifyMode = 605;
 constexpr int kEquationHashFactor = 97;
 
 MExpression sumOfSides(const MExpression& left, const MExpression& right)
@@ -165,7 +164,7 @@ MEquation::MEquation(const char* text) : MBinaryRelation(MExpression(0), MExpres
         m_left = MExpression(s.substr(0, sign).c_str());
         m_right = MExpression(s.substr(sign + 1).c_str());
     }
-    simplify(kEquationSimplifyMode, nullptr);
+    simplify(kSimplifyTidyTerms, nullptr);
 }
 
 void MEquation::setToZero()

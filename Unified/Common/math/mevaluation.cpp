@@ -28,7 +28,6 @@ using namespace payloadparts;
 namespace {
 
 constexpr qint32 kEvaluationVersion = 1;
-constexpr int kPhraseMode = 605;
 // Values at the bar are set at 13/20 of the font's size.
 constexpr int kBarValueNumerator = 13;
 constexpr int kBarValueDenominator = 20;
@@ -112,11 +111,11 @@ MEvaluation::MEvaluation(const char* text)
         barKind = kBetweenValues;
     }
     m_barKind = barKind;
-    m_atOrFrom = readValueList(hasAt ? at : from, kPhraseMode);
+    m_atOrFrom = readValueList(hasAt ? at : from, kSimplifyTidyTerms);
     if (!hasAt && hasTo)
-        m_to = readValueList(to, kPhraseMode);
+        m_to = readValueList(to, kSimplifyTidyTerms);
     m_expression = new MExpression(eval.constData());
-    m_expression->simplify(kPhraseMode, nullptr, 0);
+    m_expression->simplify(kSimplifyTidyTerms, nullptr, 0);
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other) : CObject(), MPrintable()

@@ -24,6 +24,7 @@
 
 #include "math/mexpressionchildlist.h"
 #include "math/mprintable.h"
+#include "math/msimplifymode.h"
 #include "math/mterm.h"
 
 #include "foundation/mtextextent.h"
@@ -319,9 +320,9 @@ public:
     // ==== The simplifier =================================================
     // Every option record argument may be null (the defaults, unlimited
     // depth). The record is shared: modes and rules may change fields of the
-    // caller's record. A mode argument of a rule routine is 800 (re-simplify
-    // in the alternative form) or 801 (in the standard form) unless the
-    // routine says otherwise.
+    // caller's record. Modes are the codes of msimplifymode.h; a mode
+    // argument of a rule routine is kResimplifyAlternative or
+    // kResimplifyStandard unless the routine says otherwise.
 
     // ---- driver, per-node rules, equivalence, structural passes ----------
     // (mexpression_simplify.cpp and the files it names.)

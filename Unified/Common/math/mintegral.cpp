@@ -30,8 +30,6 @@ using namespace payloadparts;
 namespace {
 
 constexpr qint32 kIntegralVersion = 1;
-constexpr int kPhraseMode = 605;
-constexpr int kStandardMode = 600;
 // Bounds are set at 25/36 of the font's size.
 constexpr int kBoundSizeNumerator = 25;
 constexpr int kBoundSizeDenominator = 36;
@@ -172,17 +170,17 @@ MIntegral::MIntegral(const char* text)
     if (!hasOf)
         return;
     m_integrand = new MExpression(of.constData());
-    m_integrand->simplify(kPhraseMode, nullptr, 0);
+    m_integrand->simplify(kSimplifyTidyTerms, nullptr, 0);
     if (hasRespect) {
         m_variable = new MExpression(respect.constData());
-        m_variable->simplify(kPhraseMode, nullptr, 0);
+        m_variable->simplify(kSimplifyTidyTerms, nullptr, 0);
     } else {
         chooseVariable();
     }
     if (hasFrom)
-        m_lowerBound = readValueList(from, kPhraseMode);
+        m_lowerBound = readValueList(from, kSimplifyTidyTerms);
     if (hasTo)
-        m_upperBound = readValueList(to, kPhraseMode);
+        m_upperBound = readValueList(to, kSimplifyTidyTerms);
 }
 
 MIntegral::MIntegral(const MIntegral& other)
@@ -354,7 +352,7 @@ MExpression* MIntegral::differentialProduct() const
     if (!isPlainVariable())
         return nullptr;
     MExpression* product = differentialLetter().buildProduct(*m_variable);
-    product->simplify(kStandardMode, nullptr, 0);
+    product->simplify(kSimplifyStandard, nullptr, 0);
     return product;
 }
 

@@ -22,8 +22,6 @@ using linenodes::productOf;
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kScrambleSidesMode = 603;
 constexpr int kSlopeLimit = 5;
 constexpr int kDistractorLimit = 5;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
@@ -82,7 +80,7 @@ MExpression makeRandomSlope(int percent)
         const int u = randomInt(-kSlopeLimit, kSlopeLimit, true);
         slope = MExpression(kExpressionQuotient, MExpression(u), MExpression(w));
     }
-    slope.simplify(kStandardMode);
+    slope.simplify(kSimplifyStandard);
     return slope;
 }
 
@@ -250,7 +248,7 @@ MEquation MLinearEquation::toScrambledEquation() const
             t.multiplyInPlace(k);
     }
     for (int k = 0; k < 3; ++k) {
-        terms[k].simplify(kStandardMode);
+        terms[k].simplify(kSimplifyStandard);
         if (k < 2)
             terms[k].extractFractionCoefficients(true);
     }
@@ -272,8 +270,8 @@ MEquation MLinearEquation::toScrambledEquation() const
         else
             left.addInPlace(terms[k]);
     }
-    left.simplify(kScrambleSidesMode);
-    right.simplify(kScrambleSidesMode);
+    left.simplify(kSimplifyWithDivision);
+    right.simplify(kSimplifyWithDivision);
     left.extractFractionCoefficients(true);
     right.extractFractionCoefficients(true);
     return MEquation(left, right);

@@ -40,7 +40,7 @@ bool fitsInt(std::int64_t v)
 MExpression simplifiedQuotient(int g, int c)
 {
     MExpression q(kExpressionQuotient, new MExpression(g), new MExpression(c));
-    q.simplify(600, nullptr, 0);
+    q.simplify(kSimplifyStandard, nullptr, 0);
     return q;
 }
 

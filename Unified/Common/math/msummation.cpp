@@ -122,9 +122,9 @@ void MSummation::readText(const char* source)
     auto index = std::make_unique<MEquation>(from.constData());
     auto bound = std::make_unique<MExpression>(to.constData());
     auto summand = std::make_unique<MExpression>(of.constData());
-    index->simplify(kReadSimplifyMode, nullptr);
-    bound->simplify(kReadSimplifyMode, nullptr, 0);
-    summand->simplify(kReadSimplifyMode, nullptr, 0);
+    index->simplify(kSimplifyTidyTerms, nullptr);
+    bound->simplify(kSimplifyTidyTerms, nullptr, 0);
+    summand->simplify(kSimplifyTidyTerms, nullptr, 0);
     m_index = index.release();
     m_upperBound = bound.release();
     m_summand = summand.release();

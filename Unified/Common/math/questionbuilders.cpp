@@ -33,9 +33,6 @@ using namespace expressionshorthands;
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionCoefficientMode = 603;
-constexpr int kDistributedMode = 605;
 // The offset that marks a divisor in the first code of a wrapping.
 constexpr int kDivisorCodeOffset = 10000;
 // The weight of the numbers in the radicand's signature.
@@ -87,7 +84,7 @@ MExpression simplified(MExpression e, int mode)
 // Standard form with a numeric fraction standing as the coefficient.
 MExpression withFractionCoefficients(MExpression e)
 {
-    e.simplify(kStandardMode, nullptr, 0);
+    e.simplify(kSimplifyStandard, nullptr, 0);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -96,8 +93,8 @@ MExpression withFractionCoefficients(MExpression e)
 MExpression finishedCombination(MExpression e, int kind)
 {
     if (kind != kRandomFraction)
-        return simplified(std::move(e), kStandardMode);
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+        return simplified(std::move(e), kSimplifyStandard);
+    e.simplify(kSimplifyWithDivision, nullptr, 0);
     e.extractFractionCoefficients(false);
     e.sortByDegree();
     return e;
@@ -164,15 +161,15 @@ MExpression randomOneOperationExpression(const MExpression& x, int range, int ki
         return randomChance(50) ? sum(x, k) : sum(k, x);
     case 1:
         if (randomChance(30) && allowReversedDifference)
-            return simplified(difference(k, x), kStandardMode);
-        return simplified(difference(x, k), kStandardMode);
+            return simplified(difference(k, x), kSimplifyStandard);
+        return simplified(difference(x, k), kSimplifyStandard);
     case 2:
         return withFractionCoefficients(product(k, x));
     default: {
         // The divisor is shown positive; the report keeps the drawn sign.
         if (report[1] < 0 && !k.isSignedNumericFraction())
-            k = simplified(negation(k), kStandardMode);
-        MExpression e = simplified(MExpression(kExpressionQuotient, x, k), kStandardMode);
+            k = simplified(negation(k), kSimplifyStandard);
+        MExpression e = simplified(MExpression(kExpressionQuotient, x, k), kSimplifyStandard);
         if (k.isSignedNumericFraction())
             e.extractFractionCoefficients(false);
         return e;
@@ -209,8 +206,8 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coef
         }
     }
     if (kind != kRandomFraction)
-        return simplified(std::move(e), kStandardMode);
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+        return simplified(std::move(e), kSimplifyStandard);
+    e.simplify(kSimplifyWithDivision, nullptr, 0);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -310,13 +307,13 @@ MExpression randomPolynomial(int degree, int termCount, int* coefficientReports,
         if (!k.isValid())
             return invalidExpression();
         reportAt(i, k);
-        const MExpression term = simplified(product(k, power(variable, exponents[size_t(i)])), kStandardMode);
+        const MExpression term = simplified(product(k, power(variable, exponents[size_t(i)])), kSimplifyStandard);
         if (i == 0)
             e = term;
         else
             e.addInPlace(term);
     }
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+    e.simplify(kSimplifyWithDivision, nullptr, 0);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -342,7 +339,7 @@ MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, c
         return invalidExpression();
     const MExpression factor = withFractionCoefficients(withVariable && !negativeFactor ? product(x, number) : number);
     const bool first = factorFirst || randomChance(65);
-    return simplified(first ? product(factor, inner) : product(inner, factor), kDistributedMode);
+    return simplified(first ? product(factor, inner) : product(inner, factor), kSimplifyTidyTerms);
 }
 
 MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int report[4], bool forceNumberPart)
@@ -369,7 +366,7 @@ MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int repo
     }
     if (!p.isValid() || !q.isValid())
         return invalidExpression();
-    return simplified(sum(p, q), kDistributedMode);
+    return simplified(sum(p, q), kSimplifyTidyTerms);
 }
 
 MExpression randomDistributiveExpression(const MExpression& x, int type, int range, int report[6], int kind,
@@ -393,13 +390,13 @@ MExpression randomDistributiveExpression(const MExpression& x, int type, int ran
         else if (randomChance(50))
             g = product(g, x);
         g = withFractionCoefficients(g);
-        return simplified(randomChance(50) ? sum(e, g) : sum(g, e), kDistributedMode);
+        return simplified(randomChance(50) ? sum(e, g) : sum(g, e), kSimplifyTidyTerms);
     }
     const MExpression e1 = factorTimesLinear(3);
     const MExpression e2 = factorTimesLinear(0);
     if (!e1.isValid() || !e2.isValid())
         return invalidExpression();
-    return simplified(sum(e2, e1), kDistributedMode);
+    return simplified(sum(e2, e1), kSimplifyTidyTerms);
 }
 
 // ---- radicals ------------------------------------------------------------
@@ -450,7 +447,7 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
         if (exponent != 0)
             radicand.multiplyInPlace(power(*bases[i], exponent));
     }
-    radicand.simplify(kStandardMode, nullptr, 0);
+    radicand.simplify(kSimplifyStandard, nullptr, 0);
     MExpression result;
     buildRoot(result, MExpression(2), radicand);
 
@@ -532,8 +529,8 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
     } else {
         return;
     }
-    left.simplify(kStandardMode, nullptr, 0);
-    right.simplify(kStandardMode, nullptr, 0);
+    left.simplify(kSimplifyStandard, nullptr, 0);
+    right.simplify(kSimplifyStandard, nullptr, 0);
 }
 
 MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* range, int* steps,
