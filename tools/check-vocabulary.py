@@ -58,8 +58,8 @@ import sys
 import xml.etree.ElementTree as ET
 
 CEILINGS = {
-    "local simplifier-mode names": 7,
-    "bare simplifier modes": 1,
+    "local simplifier-mode names": 3,
+    "bare simplifier modes": 0,
     "bare chances": 106,
     "bare option-index comparisons": 113,
     "bare-flag runs": 78,
