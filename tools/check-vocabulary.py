@@ -58,7 +58,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 CEILINGS = {
-    "local simplifier-mode names": 2,
+    "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
     "bare chances": 106,
     "bare option-index comparisons": 113,
