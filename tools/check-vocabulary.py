@@ -60,7 +60,7 @@ import xml.etree.ElementTree as ET
 CEILINGS = {
     "local simplifier-mode names": 0,
     "bare simplifier modes": 0,
-    "bare chances": 86,
+    "bare chances": 23,
     "bare option-index comparisons": 113,
     "bare-flag runs": 78,
     "helpers written twice": 3,
