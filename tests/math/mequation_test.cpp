@@ -27,7 +27,7 @@ bool isZeroEquation(const MEquation& e)
 MExpression simplified(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e;
 }
 

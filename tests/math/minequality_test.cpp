@@ -23,7 +23,7 @@ namespace {
 MExpression simplified(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e;
 }
 

@@ -30,7 +30,7 @@ bool isValidCode(int code)
 
 void simplifyStandard(MExpression& e)
 {
-    e.simplify(kSimplifyStandard, nullptr, 0);
+    e.simplify(kSimplifyStandard);
 }
 
 // The undefined value of a function at a pole.

@@ -80,8 +80,8 @@ bool MBinaryRelation::getMaxConstantValue(double& out) const
 
 void MBinaryRelation::simplify(int mode, MSimplifyOptions* options)
 {
-    m_left.simplify(mode, options, 0);
-    m_right.simplify(mode, options, 0);
+    m_left.simplify(mode, options);
+    m_right.simplify(mode, options);
 }
 
 void MBinaryRelation::invalidateLayout()

@@ -115,7 +115,7 @@ MEvaluation::MEvaluation(const char* text)
     if (!hasAt && hasTo)
         m_to = readValueList(to, kSimplifyTidyTerms);
     m_expression = new MExpression(eval.constData());
-    m_expression->simplify(kSimplifyTidyTerms, nullptr, 0);
+    m_expression->simplify(kSimplifyTidyTerms);
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other) : CObject(), MPrintable()

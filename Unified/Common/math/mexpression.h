@@ -328,7 +328,7 @@ public:
     // (mexpression_simplify.cpp and the files it names.)
     // The result is kSimplifyOutOfWork when the call ran out of its work
     // budget and left the tree as it was (see msimplifywork.h).
-    int simplify(int mode, MSimplifyOptions* options = nullptr, int unused = 0);
+    int simplify(int mode, MSimplifyOptions* options = nullptr);
     int simplifyWithOptions(int mode, MSimplifyOptions* options);
     // Whether a term of the tree holds a number that left the number range
     // (the undefined number); payloads are not searched.

@@ -44,7 +44,7 @@ bool isWrongDerivativeCode(int code)
 
 MExpression simplifiedNode(MExpression e, int mode)
 {
-    e.simplify(mode, nullptr, 0);
+    e.simplify(mode);
     return e;
 }
 

@@ -365,7 +365,7 @@ void MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* option
     if (letter != 0 && substituted.hasVariable(letter))
         return;
     MExpression check(substituted);
-    check.simplify(kSimplifyStandard, nullptr, 0);
+    check.simplify(kSimplifyStandard);
     if (!check.isComplete())
         return;
     // A constant that has no value (a zero denominator, say) is no limit value.

@@ -58,7 +58,7 @@ bool exceedsSimplifyDepth(const MExpression& root, int limit)
     return false;
 }
 
-int MExpression::simplify(int mode, MSimplifyOptions* options, int)
+int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
     return simplifyWithOptions(mode, options);
 }

@@ -248,7 +248,7 @@ CString MInequality::getMarkup(int mode) const
 int MInequality::constantTruth() const
 {
     MExpression d = differenceOf(m_left, m_right);
-    d.simplify(kSimplifyStandard, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     // pi and e are numbers: pi < 4 is always true.
     if (d.getDegree(true, true) != 0)
         return kNotConstant;
@@ -281,9 +281,9 @@ int MInequality::constantTruth() const
 bool MInequality::isSatisfiedBy(const MExpression& value, const MExpression& part) const
 {
     MExpression d = differenceOf(m_left, m_right);
-    d.simplify(kSimplifyStandard, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     d.replaceSubexpression(part, value);
-    d.simplify(kSimplifyStandard, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     double v = 0;
     if (!d.evaluate(&v))
         return false;
@@ -347,7 +347,7 @@ bool MInequality::solve(MInequality& out) const
     d.getVariableLetters(count, letters, true, true);
     if (count < 1)
         return false;
-    d.simplify(kSimplifyStandard, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     return solveLinearDifference(d, letters[0], m_relation, out);
 }
 

@@ -170,10 +170,10 @@ MIntegral::MIntegral(const char* text)
     if (!hasOf)
         return;
     m_integrand = new MExpression(of.constData());
-    m_integrand->simplify(kSimplifyTidyTerms, nullptr, 0);
+    m_integrand->simplify(kSimplifyTidyTerms);
     if (hasRespect) {
         m_variable = new MExpression(respect.constData());
-        m_variable->simplify(kSimplifyTidyTerms, nullptr, 0);
+        m_variable->simplify(kSimplifyTidyTerms);
     } else {
         chooseVariable();
     }
@@ -352,7 +352,7 @@ MExpression* MIntegral::differentialProduct() const
     if (!isPlainVariable())
         return nullptr;
     MExpression* product = differentialLetter().buildProduct(*m_variable);
-    product->simplify(kSimplifyStandard, nullptr, 0);
+    product->simplify(kSimplifyStandard);
     return product;
 }
 

@@ -472,7 +472,7 @@ bool MMathObject::isEqual(const MMathObject& other) const
     for (const MMathObject* side : { this, &other }) {
         if (side->m_standardFormHolding == kNoStandardForm) {
             side->m_standardForm.tree = new MExpression(*side->m_expression);
-            side->m_standardForm.tree->simplify(kSimplifyStandard, nullptr, 0);
+            side->m_standardForm.tree->simplify(kSimplifyStandard);
             side->m_standardFormHolding = kStandardFormTree;
         }
     }

@@ -29,7 +29,7 @@ bool parseComplete(const CString& text, MExpression& out)
     MExpression e(text.constData());
     if (!e.isComplete())
         return false;
-    e.simplify(kSimplifyTidyTerms, nullptr, 0);
+    e.simplify(kSimplifyTidyTerms);
     if (!e.isComplete())
         return false;
     out = std::move(e);

@@ -170,7 +170,7 @@ bool MPiecewiseFunction::parse(CString text)
                                 nullptr);
         const CString inner = text.mid(function.first + 1, function.last - function.first - 1);
         MExpression expression(inner.constData());
-        expression.simplify(kSimplifyTidyTerms, nullptr, 0);
+        expression.simplify(kSimplifyTidyTerms);
         addPiece(expression, conditionList);
         const int start = std::max(condition.last, function.last) + 1;
         if (!findConditionSpan(text, start, condition) || !findPieceFunction(text, start, condition, function))
@@ -277,7 +277,7 @@ bool MPiecewiseFunction::evaluate(const MExpression& x, const MExpression& varia
         const char letter = out.getSingleVariable();
         if (letter)
             out.substituteVariable(letter, x, 0);
-        out.simplify(kSimplifyStandard, nullptr, 0);
+        out.simplify(kSimplifyStandard);
         return true;
     }
     return false;

@@ -93,7 +93,7 @@ int classifyEndpoint(const MExpression& function, const MExpression& x, MOrdered
             if (!holes.solutionAt(k, hole) || !hole.isEquivalentTo(x))
                 continue;
             MExpression simplified(function);
-            simplified.simplify(kSimplifyStandard, nullptr, 0);
+            simplified.simplify(kSimplifyStandard);
             if (!valueAt(simplified, at, y))
                 return kEndNone;
             point = MOrderedPair(MExpression(at), MExpression(y));

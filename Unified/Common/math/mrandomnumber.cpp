@@ -44,7 +44,7 @@ bool fitsInt(std::int64_t v)
 MExpression simplifiedQuotient(int g, int c)
 {
     MExpression q(kExpressionQuotient, new MExpression(g), new MExpression(c));
-    q.simplify(kSimplifyStandard, nullptr, 0);
+    q.simplify(kSimplifyStandard);
     return q;
 }
 

@@ -123,8 +123,8 @@ void MSummation::readText(const char* source)
     auto bound = std::make_unique<MExpression>(to.constData());
     auto summand = std::make_unique<MExpression>(of.constData());
     index->simplify(kSimplifyTidyTerms, nullptr);
-    bound->simplify(kSimplifyTidyTerms, nullptr, 0);
-    summand->simplify(kSimplifyTidyTerms, nullptr, 0);
+    bound->simplify(kSimplifyTidyTerms);
+    summand->simplify(kSimplifyTidyTerms);
     m_index = index.release();
     m_upperBound = bound.release();
     m_summand = summand.release();

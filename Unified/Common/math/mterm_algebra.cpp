@@ -308,7 +308,7 @@ bool MTerm::logarithmToBase(const MTerm& base, MExpression& out) const
     MNumber exact(int(xNum), int(xDen), 0, 0);
     exact.reduce();
     MExpression result{ MTerm(exact) };
-    result.simplify(kSimplifyStandard, nullptr, 0);
+    result.simplify(kSimplifyStandard);
     out = result;
     return true;
 }

@@ -180,7 +180,7 @@ void MVariableList::normalize(int mode)
         return;
     for (int k = 0; k < m_count; ++k) {
         if (MExpression* e = subscriptExpression(m_entries[k].subscript()))
-            e->simplify(mode, nullptr, 0);
+            e->simplify(mode);
     }
     for (int k = 0; k + 1 < m_count; ++k) {
         if (m_entries[k].exponent() == 0)

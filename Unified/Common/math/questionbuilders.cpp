@@ -82,14 +82,14 @@ bool isPlusOrMinusOne(const MExpression& e)
 
 MExpression simplified(MExpression e, int mode)
 {
-    e.simplify(mode, nullptr, 0);
+    e.simplify(mode);
     return e;
 }
 
 // Standard form with a numeric fraction standing as the coefficient.
 MExpression withFractionCoefficients(MExpression e)
 {
-    e.simplify(kSimplifyStandard, nullptr, 0);
+    e.simplify(kSimplifyStandard);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -99,7 +99,7 @@ MExpression finishedCombination(MExpression e, int kind)
 {
     if (kind != kRandomFraction)
         return simplified(std::move(e), kSimplifyStandard);
-    e.simplify(kSimplifyWithDivision, nullptr, 0);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     e.sortByDegree();
     return e;
@@ -212,7 +212,7 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coef
     }
     if (kind != kRandomFraction)
         return simplified(std::move(e), kSimplifyStandard);
-    e.simplify(kSimplifyWithDivision, nullptr, 0);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -318,7 +318,7 @@ MExpression randomPolynomial(int degree, int termCount, int* coefficientReports,
         else
             e.addInPlace(term);
     }
-    e.simplify(kSimplifyWithDivision, nullptr, 0);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -452,7 +452,7 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
         if (exponent != 0)
             radicand.multiplyInPlace(power(*bases[i], exponent));
     }
-    radicand.simplify(kSimplifyStandard, nullptr, 0);
+    radicand.simplify(kSimplifyStandard);
     MExpression result;
     buildRoot(result, MExpression(2), radicand);
 
@@ -534,8 +534,8 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
     } else {
         return;
     }
-    left.simplify(kSimplifyStandard, nullptr, 0);
-    right.simplify(kSimplifyStandard, nullptr, 0);
+    left.simplify(kSimplifyStandard);
+    right.simplify(kSimplifyStandard);
 }
 
 MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* range, int* steps,
