@@ -314,7 +314,7 @@ MTextExtent MCompoundInequality::layoutCompound(QPainter* painter, MIntPoint& or
             + QStringLiteral(" ");
         extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin, runFlag));
         return MTextExtent::beside(
-            extent, m_second.right().layout(painter, origin, font, false, false, false, measureOnly, 0));
+            extent, m_second.right().layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
     }
     if (halvesEqual())
         return extent;

@@ -192,11 +192,11 @@ int MEquation::getHash() const
 
 MTextExtent MEquation::layoutEquation(QPainter* painter, MIntPoint& origin, const QFont& font, bool measureOnly)
 {
-    MTextExtent extent = m_left.layout(painter, origin, font, false, false, false, measureOnly, 0);
+    MTextExtent extent = m_left.layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolEquals) + QStringLiteral(" ");
     extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin,
                                                      measureOnly ? 1 : 0));
-    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, false, false, false, measureOnly, 0));
+    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
 }
 
 MTextExtent MEquation::draw(QPainter* painter, MIntPoint& origin, int flags)

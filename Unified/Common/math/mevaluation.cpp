@@ -369,7 +369,7 @@ CString MEvaluation::getMarkup(int mode) const
 {
     if (!hasParts())
         return CString();
-    const CString p = m_expression->writeMarkup(mode, expressionNeedsParentheses(), false, false);
+    const CString p = m_expression->writeMarkup(mode, MMarkupOptions().inParentheses(expressionNeedsParentheses()));
     const CString a = listMarkup(m_atOrFrom, mode);
     if (m_barKind == kAtValue) {
         if (mode == 1 || isBoundSingleLine())
@@ -439,7 +439,8 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
 
     if (m_barKind == kAtValue) {
         const MIntPoint start = position;
-        extent = m_expression->layout(painter, position, font, parenthesise, false, false, measureOnly, 0);
+        extent = m_expression->layout(
+            painter, position, font, MLayoutOptions::pass(measureOnly).inParentheses(parenthesise));
         const MTextExtent value = m_atOrFrom->draw(painter, scratch, 1);
         extent += drawStretchedParenthesis(painter, position, font, value, 1, flag);
         extent += m_atOrFrom->draw(painter, position, flag);
@@ -449,7 +450,8 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
         return extent;
     }
 
-    const MTextExtent e = m_expression->layout(painter, scratch, font, parenthesise, false, false, true, 0);
+    const MTextExtent e
+        = m_expression->layout(painter, scratch, font, MLayoutOptions::measure().inParentheses(parenthesise));
     const MTextExtent lo = m_atOrFrom->draw(painter, scratch, 1);
     const MTextExtent up = m_to ? m_to->draw(painter, scratch, 1) : MTextExtent();
     const int b = spaceWidth(painter, font);
@@ -470,7 +472,7 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
         return extent;
 
     MIntPoint at = position;
-    m_expression->layout(painter, at, font, parenthesise, false, false, false, 0);
+    m_expression->layout(painter, at, font, MLayoutOptions::draw().inParentheses(parenthesise));
     MIntPoint lowerAt(valueX, lowerBaseline);
     m_atOrFrom->draw(painter, lowerAt, 0);
     if (m_to) {

@@ -23,6 +23,7 @@
 // of its own group).
 
 #include "math/mexpressionchildlist.h"
+#include "math/mexpressionform.h"
 #include "math/mprintable.h"
 #include "math/msimplifymode.h"
 #include "math/mterm.h"
@@ -275,13 +276,11 @@ public:
 
     // Markup (mexpression_markup.cpp with the TeX and AsciiMath spellings in
     // mexpression_tex.cpp and mexpression_asciimath.cpp). Mode 0 TeX, 1
-    // AsciiMath; no enclosing delimiters. omitSign: a sum has written the
-    // minus already; omitUnit: a leading factor 1 or -1 is written without
-    // its digit; insideFraction switches off the constant parentheses of
-    // option 301; fractionFunctionForm asks an AsciiMath quotient for
-    // "frac(a)(b)".
-    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit,
-                        bool insideFraction = false, bool fractionFunctionForm = false) const;
+    // AsciiMath; no enclosing delimiters. The options say how the node is
+    // set (mexpressionform.h): inside a fraction the constant parentheses of
+    // option 301 are off; the fraction-function form asks an AsciiMath
+    // quotient for "frac(a)(b)".
+    CString writeMarkup(int mode, const MMarkupOptions& options = MMarkupOptions()) const;
     CString writeSumMarkup(int mode) const;
     CString writeProductMarkup(int mode, bool omitSign) const;
     CString writeQuotientMarkup(int mode, bool omitSign, bool fractionFunctionForm) const;
@@ -645,11 +644,10 @@ public:
 
     // Layout and painting in page units (mexpression_layout.cpp,
     // mexpression_layout_functions.cpp, mexpression_layout_structures.cpp).
-    // Drawing advances origin.x by the width; measuring leaves it. The last
-    // argument is the in-fraction flag of the markup (nonzero inside a
-    // fraction). The extent is cached on the node (layoutValid).
-    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
-                       bool omitSign, bool omitUnit, bool measureOnly, int inFraction);
+    // Drawing advances origin.x by the width; measuring leaves it. The
+    // options say how the node is set (mexpressionform.h). The extent is
+    // cached on the node (layoutValid).
+    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, const MLayoutOptions& options);
     MTextExtent layoutSum(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
     MTextExtent layoutProduct(QPainter* painter, MIntPoint& pen, const QFont& font, bool omitSign,
                               bool measureOnly);

@@ -355,11 +355,11 @@ bool MInequality::solve(MInequality& out) const
 
 MTextExtent MInequality::layoutInequality(QPainter* painter, MIntPoint& origin, const QFont& font, bool measureOnly)
 {
-    MTextExtent extent = m_left.layout(painter, origin, font, false, false, false, measureOnly, 0);
+    MTextExtent extent = m_left.layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     const QString sign = QStringLiteral(" ") + relationGlyph(m_relation) + QStringLiteral(" ");
     extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin,
                                                      measureOnly ? 1 : 0));
-    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, false, false, false, measureOnly, 0));
+    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
 }
 
 MTextExtent MInequality::draw(QPainter* painter, MIntPoint& origin, int flags)

@@ -227,7 +227,8 @@ CString MSummation::getMarkup(int mode) const
         return CString();
     CString index = m_index->getMarkup(mode);
     CString bound = m_upperBound->getMarkup(mode);
-    const CString summand = m_summand->writeMarkup(mode, m_summand->kind() == kExpressionSum, false, false);
+    const CString summand
+        = m_summand->writeMarkup(mode, MMarkupOptions().inParentheses(m_summand->kind() == kExpressionSum));
     if (mode == kMarkupAsciiMath) {
         index = CString("(") + index + ")";
         if (!isAsciiMathAtom(bound, 1, 1))
