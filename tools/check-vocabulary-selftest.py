@@ -53,6 +53,10 @@ HELPER_FORMS = [
 # (what, count, code in one Unified file, how many it counts)
 FORMS = [
     ("a mode literal to simplify", "bare simplifier modes", "void f(MExpression& e) { e.simplify(600); }", 1),
+    ("a mode after a string holding //", "bare simplifier modes",
+     "void f(MExpression& e) { open(\"https://example.org\"); e.simplify(600); }", 1),
+    ("modes in comments and strings", "bare simplifier modes",
+     "// e.simplify(600);\n/* e.simplify(601); */\nvoid f() { say(\"simplify(600)\"); }", 0),
     ("a name of msimplifymode.h", "bare simplifier modes", "void f(MExpression& e) { e.simplify(kSimplifyStandard); }", 0),
     ("a mode through a helper that hands it on", "bare simplifier modes",
      "MExpression simplified(MExpression e, int mode) { e.simplify(mode); return e; }\n"

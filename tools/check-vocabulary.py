@@ -52,6 +52,7 @@ braced list into one.
 Usage: check-vocabulary.py [ROOT]   (prints the counts; exit 1 on growth)
 The ceilings below are today's counts: lower them as the code improves.
 """
+import bisect
 import os
 import re
 import sys
@@ -77,7 +78,6 @@ MODE_HEADER = os.path.join("Unified", "Common", "math", "msimplifymode.h")
 MODE_CODES = {600, 601, 602, 603, 604, 605, 606, 607, 610, 630, 631, 632, 640, 641, 642, 643, 644, 645,
               646, 647, 660, 670, 671, 672, 700, 710, 800, 801}
 MODE_LITERAL = re.compile(r"(?<![\w.])(\d+)(?![\w.])")
-MODE_HEADER_NAME = re.compile(r"\bk(?:Re)?[sS]implify\w*\b")
 MODE_ROOTS = {("simplify", 0), ("simplifyWithOptions", 0)}
 MODE_PARAMETER_NAMES = {"mode", "code", "selector"}
 MODE_NAMED = re.compile(r"(?:^|_|[a-z])(?:[mM]ode|[sS]implif\w*)$")
@@ -102,20 +102,22 @@ INTEGER = re.compile(r"^\(*\s*-?\s*\d+\s*\)*$")
 # --- reading ----------------------------------------------------------------------------------------
 
 
-def strip_comments(text):
-    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    return re.sub(r"//[^\n]*", "", text)
+LEXEMES = re.compile(r'R"(\w*)\((?:.|\n)*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])+\'|//[^\n]*|/\*(?:.|\n)*?\*/')
 
 
 def strip_literals(text):
-    """Empties strings and characters, and blanks preprocessor lines and lone
-    macro lines (M_IMPLEMENT_SERIAL(...), Q_OBJECT), which end without a
-    semicolon and would run into the next declaration. Line breaks stay."""
-    text = re.sub(r'R"(\w*)\((?:.|\n)*?\)\1"', lambda m: '""' + "\n" * m.group(0).count("\n"), text)
-    text = re.sub(r'"(?:\\.|[^"\\\n])*"', '""', text)
-    text = re.sub(r"'(?:\\.|[^'\\\n])+'", "' '", text)
-    blank = lambda m: "\n" * m.group(0).count("\n")
-    text = re.sub(r"^[ \t]*#[^\n]*(?:\\\n[^\n]*)*", blank, text, flags=re.M)
+    """Empties strings and characters and drops comments (in one pass, so
+    that "//" in a string is no comment), and blanks preprocessor lines and
+    lone macro lines (M_IMPLEMENT_SERIAL(...), Q_OBJECT), which end without
+    a semicolon and would run into the next declaration. Line breaks stay."""
+    def blank(m):
+        lexeme = m.group(0)
+        breaks = "\n" * lexeme.count("\n")
+        if lexeme.startswith(("//", "/*")):
+            return breaks
+        return ("' '" if lexeme.startswith("'") else '""') + breaks
+    text = LEXEMES.sub(blank, text)
+    text = re.sub(r"^[ \t]*#[^\n]*(?:\\\n[^\n]*)*", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.M)
     return re.sub(r"^[ \t]*[A-Z][A-Z0-9_]+(?:\s*\([^\n]*\))?[ \t]*;?[ \t]*$", "", text, flags=re.M)
 
 
@@ -125,18 +127,11 @@ class Source:
 
     def __init__(self, path, text):
         self.path = path
-        self.text = strip_literals(strip_comments(text))
+        self.text = strip_literals(text)
         self.starts = [0] + [m.end() for m in re.finditer(r"\n", self.text)]
 
     def line(self, offset):
-        lo, hi = 0, len(self.starts)
-        while hi - lo > 1:
-            mid = (lo + hi) // 2
-            if self.starts[mid] <= offset:
-                lo = mid
-            else:
-                hi = mid
-        return lo + 1
+        return bisect.bisect_right(self.starts, offset)
 
     def where(self, offset):
         return "%s:%d" % (self.path, self.line(offset))
@@ -357,7 +352,10 @@ def positions(all_functions, roots, named, read=None):
 
 
 def mode_named(f, name):
-    if MODE_NAMED.search(name) and name not in ("mode",):
+    """A parameter named for a simplifier mode, or named mode, code or
+    selector beside the simplifier's record (a bare "mode" is also the
+    markup's)."""
+    if MODE_NAMED.search(name) and name != "mode":
         return True
     takes_record = any(p[0] and "MSimplifyOptions" in p[0] for p in f.parameters)
     return takes_record and name in MODE_PARAMETER_NAMES
@@ -392,6 +390,20 @@ COMPARISON = re.compile(r"(?P<left>[\w.>\-:]+)\s*(?:==|!=)\s*(?P<lit>\d+)\b|\b(?
 ASSIGNMENT = re.compile(r"(?P<target>[\w.>\-]+)\s*=(?!=)\s*(?P<value>[^;]*);")
 SWITCH = re.compile(r"\bswitch\s*\(\s*(?P<on>[\w.>\-]+)\s*\)\s*\{")
 RANGE_FOR = re.compile(r"\bfor\s*\([^;:()]*?\b(?P<name>\w+)\s*:\s*\{(?P<list>[^}]*)\}")
+
+
+CASE = re.compile(r"\bcase\s+(\d+)\s*:")
+
+
+def switch_cases(text, open_brace):
+    """The number cases of the switch whose body opens at open_brace."""
+    depth, end = 0, len(text)
+    for b in re.finditer(r"[{}]", text[open_brace:]):
+        depth += 1 if b.group(0) == "{" else -1
+        if depth == 0:
+            end = open_brace + b.start()
+            break
+    return list(CASE.finditer(text, open_brace, end))
 
 
 def last_name(expression):
@@ -458,14 +470,8 @@ def count_modes(all_sources, all_functions, taking):
         for m in SWITCH.finditer(text):
             if not is_mode_variable(m.group("on"), m.start()):
                 continue
-            depth, end = 0, len(text)
-            for b in re.finditer(r"[{}]", text[m.end() - 1:]):
-                depth += 1 if b.group(0) == "{" else -1
-                if depth == 0:
-                    end = m.end() - 1 + b.start()
-                    break
-            for case in re.finditer(r"\bcase\s+(\d+)\s*:", text[m.end():end]):
-                note(source, m.end() + case.start(1), m.end() + case.end(1))
+            for case in switch_cases(text, m.end() - 1):
+                note(source, case.start(1), case.end(1))
         for m in RANGE_FOR.finditer(text):
             if is_mode_variable(m.group("name"), m.start()):
                 note(source, m.start("list"), m.end("list"))
@@ -597,14 +603,7 @@ def count_option_indices(root, topic_sources):
         for m in INDEX_SWITCH.finditer(text):
             if m.group("on") not in names:
                 continue
-            depth, end = 0, len(text)
-            for b in re.finditer(r"[{}]", text[m.end() - 1:]):
-                depth += 1 if b.group(0) == "{" else -1
-                if depth == 0:
-                    end = m.end() - 1 + b.start()
-                    break
-            for case in re.finditer(r"\bcase\s+\d+\s*:", text[m.end():end]):
-                found.append(source.where(m.end() + case.start()))
+            found += [source.where(case.start()) for case in switch_cases(text, m.end() - 1)]
     return found
 
 
