@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Proves that check-vocabulary.py can fail: the topics as they stand pass,
-and a copy with bare modes, bare chances, bare-flag runs or helpers written
-twice past the ceiling fails; and that the helper count takes exactly the
-definitions it means."""
+"""Proves that check-vocabulary.py can fail: the sources as they stand pass,
+and a copy with one too many of each count fails; and that each count takes
+exactly the forms it means, from small trees of planted code."""
 import os
 import shutil
 import subprocess
@@ -12,13 +11,27 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 CHECK = os.path.join(HERE, "check-vocabulary.py")
+MATH = os.path.join("Unified", "Common", "math")
+TOPICS = os.path.join("AppSpecific", "topics")
+
+# For each count: the files to plant (path, text once, line repeated).
 PLANTED = {
-    "bare simplifier modes": "void planted(MExpression& e) { e.simplify(600); }\n",
-    "bare chances": "bool planted() { return randomChance(50); }\n",
-    "bare-flag runs": "void planted() { build(x, true, false, 1); }\n",
-    "helpers written twice": "int planted%d(int a)\n{\n    return a;\n}\n",
+    "local simplifier-mode names": [(os.path.join(MATH, "planted.cpp"), "", "constexpr int kPlantedMode = 600;\n")],
+    "bare simplifier modes": [(os.path.join(MATH, "planted.cpp"), "",
+                               "void planted(MExpression& e) { e.simplify(600); }\n")],
+    # Through a helper of the topics: oneOfTwo hands its first argument to
+    # randomChance.
+    "bare chances": [(os.path.join(TOPICS, "systems", "planted.cpp"), "",
+                      "const char* planted() { return oneOfTwo(50, \"a\", \"b\"); }\n")],
+    # complexity is a radio group of three buttons in this topic's dialog.
+    "bare option-index comparisons": [(os.path.join(TOPICS, "quadratics", "msolvequadformulaplanted.cpp"), "",
+                                       "bool planted(const MSolveQuadFormulaFields& o) { return o.complexity == 2; }\n")],
+    "bare-flag runs": [(os.path.join(MATH, "planted.cpp"), "", "void planted() { build(x, true, false, true); }\n")],
+    "helpers written twice": [(os.path.join(TOPICS, name), "", "int plantedHelper%d(int a)\n{\n    return a;\n}\n")
+                              for name in ("planted.cpp", "planted_again.cpp")],
+    "helper names with two meanings": [(os.path.join("Unified", "Common", area, "planted.cpp"), "",
+                                        "int plantedName%d(int a)\n{\n    return a;\n}\n") for area in ("util", "math")],
 }
-HELPERS = "helpers written twice"
 
 # Each form written in two topic files, and how many names it adds to the
 # helper count.
@@ -35,6 +48,91 @@ HELPER_FORMS = [
     ("main", "int main(int argc, char** argv)\n{\n    return 0;\n}\n", 0),
     ("calls, lambdas and tables",
      "void f%s()\n{\n    if (ok(1)) { g(); }\n    auto h = [](int v) { return v; };\n}\nconst Row kRows[] = { { 1, 2 } };\n", 0),
+]
+
+# (what, count, code in one Unified file, how many it counts)
+FORMS = [
+    ("a mode literal to simplify", "bare simplifier modes", "void f(MExpression& e) { e.simplify(600); }", 1),
+    ("a mode after a string holding //", "bare simplifier modes",
+     "void f(MExpression& e) { open(\"https://example.org\"); e.simplify(600); }", 1),
+    ("modes in comments and strings", "bare simplifier modes",
+     "// e.simplify(600);\n/* e.simplify(601); */\nvoid f() { say(\"simplify(600)\"); }", 0),
+    ("a name of msimplifymode.h", "bare simplifier modes", "void f(MExpression& e) { e.simplify(kSimplifyStandard); }", 0),
+    ("a mode through a helper that hands it on", "bare simplifier modes",
+     "MExpression simplified(MExpression e, int mode) { e.simplify(mode); return e; }\n"
+     "void g(const MExpression& x) { simplified(x, 603); }", 1),
+    ("a code beside the simplifier's record", "bare simplifier modes",
+     "void pass(int code, MSimplifyOptions* options);\nvoid g() { pass(801, nullptr); }", 1),
+    ("codes compared with a parameter and returned beside it", "bare simplifier modes",
+     "int entry(int mode) { return mode == 800 ? 601 : 600; }", 3),
+    ("a code to a parameter that is compared with codes", "bare simplifier modes",
+     "bool isAlternative(int selector) { return selector == 800; }\nvoid f() { isAlternative(801); }", 2),
+    ("a switch over a mode", "bare simplifier modes",
+     "void run(int mode) { switch (mode) { case 605: break; case 1: break; } }", 1),
+    ("a mode field set", "bare simplifier modes", "void f(MSimplifyOptions& r) { r.exponentMode = 600; }", 1),
+    ("a loop over modes", "bare simplifier modes",
+     "void f(MExpression& e) { for (const int mode : { 603, 601 }) e.simplify(mode); }", 2),
+    ("a mode as a default", "bare simplifier modes",
+     "void f(MExpression e, int mode = 600) { e.simplify(mode); }", 1),
+    ("numbers that are no modes", "bare simplifier modes",
+     "constexpr int kMaxPassDepth = 600;\nvoid f() { draw(MLineSegment(0, 0, 600, 0)); }", 0),
+    ("a local mode constant", "local simplifier-mode names", "constexpr int kStandardMode = 600;", 1),
+    ("a local alias used as a mode", "local simplifier-mode names",
+     "constexpr int kAlias = kSimplifyStandard;\nvoid f(MExpression& e) { e.simplify(kAlias); }", 1),
+    ("a local code variable", "local simplifier-mode names",
+     "void f(MExpression& e) { const int code = 643; e.simplify(code); }", 1),
+    ("a width of the same number", "local simplifier-mode names", "constexpr int kWidth = 600;", 0),
+    ("a literal chance", "bare chances", "bool f() { return randomChance(30); }", 1),
+    ("a named chance", "bare chances", "bool f() { return randomChance(chance::kHalf) || randomMiss(kOdds); }", 0),
+    ("never and always", "bare chances", "bool f() { return randomChance(0) || randomChance(100); }", 0),
+    ("a chance through a helper", "bare chances",
+     "bool maybe(int p) { return randomChance(p); }\nbool f() { return maybe(40); }", 1),
+    ("a chance through two helpers", "bare chances",
+     "bool a(int p) { return randomMiss(p); }\nbool b(int q) { return a(q); }\nbool f() { return b(20); }", 1),
+    ("a parameter named a chance", "bare chances", "void pick(int chance);\nvoid f() { pick(25); }", 1),
+    ("a chance as a default", "bare chances", "void offer(int x, int chance = 30);", 1),
+    ("a zoom percent", "bare chances", "void setZoom(int percent);\nvoid f() { setZoom(150); }", 0),
+    ("the odds of an index", "bare chances", "int f() { return randomOfThree(20, 30) + randomOfFour(0, 1, 2); }", 4),
+    ("a run of true and false", "bare-flag runs", "void f() { build(x, true, false, true); }", 1),
+    ("0 and 1 to bool parameters", "bare-flag runs", "void g(int a, bool b, bool c, bool d);\nvoid f() { g(2, 1, 0, 1); }", 1),
+    ("0 and 1 to yes-or-no ints", "bare-flag runs",
+     "void k(int showGrid, int showAxes, int lowIsClosed);\nvoid f() { k(1, 1, 0); }", 1),
+    ("0 and 1 to numbers", "bare-flag runs",
+     "void h(int x, int y, int z);\nvoid f() { h(0, 0, 1); MTextExtent(0, 0, 0); QColor(0, 0, 0); }", 0),
+    ("two flags in a row only", "bare-flag runs", "void f() { build(true, false, x, true); }", 0),
+    ("one free helper in two files", "helper names with two meanings",
+     "namespace {\nbool isTiny(double v)\n{\n    return v < 1e-9;\n}\n}\n%s", 1),
+    ("members and qHash in two files", "helper names with two meanings",
+     "int MThing::size() const\n{\n    return 1;\n}\nuint qHash(const MKey& k)\n{\n    return 0;\n}\n%s", 0),
+]
+
+# A topic folder of its own for the option indices: a dialog whose kind is a
+# radio group of three buttons and whose flag one of two.
+OPTION_FORM = """<ui version="4.0"><class>MPlantedOptions</class>
+<widget class="QDialog" name="MPlantedOptions"><layout class="QVBoxLayout">
+<item><widget class="QGroupBox" name="kindBox"><layout class="QVBoxLayout">
+<item><widget class="QRadioButton" name="sine"/></item>
+<item><widget class="QRadioButton" name="cosine"/></item>
+<item><widget class="QRadioButton" name="tangent"/></item>
+</layout></widget></item>
+<item><widget class="QGroupBox" name="flagBox"><layout class="QVBoxLayout">
+<item><widget class="QRadioButton" name="no"/></item>
+<item><widget class="QRadioButton" name="yes"/></item>
+</layout></widget></item>
+</layout></widget></ui>
+"""
+OPTION_EXCHANGE = """void MPlantedOptions::dataExchange(MExchangeContext& context)
+{
+    exchangeRadioGroup(context, m_ui->sine, &kind);
+    exchangeRadioGroup(context, m_ui->no, &flag);
+}
+"""
+OPTION_FORMS = [
+    ("an index tested for equality", "bool f(const Fields& o) { return o.kind == 2 || 1 != o.kind; }", 2),
+    ("cases of a switch over an index", "int f(const Fields& o) { switch (o.kind) { case 1: return 2; case 2: return 3; } }", 2),
+    ("a range check", "bool f(const Fields& o) { return o.kind < 0 || o.kind > 2; }", 0),
+    ("a two-way option", "bool f(const Fields& o) { return o.flag == 1; }", 0),
+    ("a name of the index", "bool f(const Fields& o) { return o.kind == kTangent; }", 0),
 ]
 
 
@@ -54,44 +152,74 @@ def run(root):
     return subprocess.run([sys.executable, CHECK, root], stdout=subprocess.DEVNULL).returncode
 
 
-def helper_count_of(snippet):
-    """The helper count of a topics folder with snippet in two files."""
+def write(root, path, text):
+    os.makedirs(os.path.dirname(os.path.join(root, path)), exist_ok=True)
+    with open(os.path.join(root, path), "w") as f:
+        f.write(text)
+
+
+def count_of(files, kind):
+    """The count of kind in a tree of just these files."""
     with tempfile.TemporaryDirectory() as temp:
-        topics = os.path.join(temp, "AppSpecific", "topics")
-        for index, name in enumerate(("first/one.cpp", "second/two.cpp")):
-            os.makedirs(os.path.dirname(os.path.join(topics, name)), exist_ok=True)
-            with open(os.path.join(topics, name), "w") as f:
-                f.write(snippet.replace("%s", str(index)))
-        return counts(temp)[HELPERS][0]
+        for path, text in files:
+            write(temp, path, text)
+        return counts(temp)[kind][0]
+
+
+def sources_only(folder, names):
+    return [n for n in names if not os.path.isdir(os.path.join(folder, n)) and not n.endswith((".cpp", ".h", ".ui"))]
 
 
 def main():
     if run(ROOT) != 0:
-        print("the topics as they stand fail the check")
+        print("the sources as they stand fail the check")
         return 1
+    failed = False
     now = counts(ROOT)
-    for name, line in PLANTED.items():
-        count, ceiling = now[name]
-        with tempfile.TemporaryDirectory() as temp:
-            shutil.copytree(os.path.join(ROOT, "AppSpecific", "topics"), os.path.join(temp, "AppSpecific", "topics"))
-            planted = [line] * (ceiling - count + 1)
-            files = ["planted.cpp"]
-            if name == HELPERS:
-                # Fresh names, each defined in two files.
-                planted = [line % n for n in range(ceiling - count + 1)]
-                files = ["planted.cpp", "planted_again.cpp"]
-            for file in files:
-                with open(os.path.join(temp, "AppSpecific", "topics", file), "w") as f:
-                    f.write("".join(planted))
+    with tempfile.TemporaryDirectory() as temp:
+        for tree in ("Unified", "AppSpecific"):
+            shutil.copytree(os.path.join(ROOT, tree), os.path.join(temp, tree), ignore=sources_only)
+        for name, plants in PLANTED.items():
+            count, ceiling = now[name]
+            extra = ceiling - count + 1
+            for path, once, line in plants:
+                lines = [line % n if "%d" in line else line for n in range(extra)]
+                write(temp, path, once + "".join(lines))
             if run(temp) == 0:
                 print("planted %s passed the check" % name)
-                return 1
+                failed = True
+            for path, _, _ in plants:
+                os.remove(os.path.join(temp, path))
+        if run(temp) != 0:
+            print("the copy fails once the plants are gone")
+            failed = True
     for form, snippet, added in HELPER_FORMS:
-        found = helper_count_of(snippet)
+        files = [(os.path.join(TOPICS, name), snippet.replace("%s", str(k)))
+                 for k, name in enumerate(("first/one.cpp", "second/two.cpp"))]
+        found = count_of(files, "helpers written twice")
         if found != added:
             print("%s written in two files counts %d helpers, not %d" % (form, found, added))
-            return 1
-    return 0
+            failed = True
+    for form, kind, snippet, expected in FORMS:
+        if "%s" in snippet:
+            files = [(os.path.join("Unified", "Common", area, "one.cpp"), snippet.replace("%s", ""))
+                     for area in ("util", "math")]
+        else:
+            files = [(os.path.join(MATH, "one.cpp"), snippet + "\n")]
+        found = count_of(files, kind)
+        if found != expected:
+            print("%s counts %d %s, not %d" % (form, found, kind, expected))
+            failed = True
+    for form, snippet, expected in OPTION_FORMS:
+        folder = os.path.join(TOPICS, "planted")
+        files = [(os.path.join(folder, "mplantedoptions.ui"), OPTION_FORM),
+                 (os.path.join(folder, "mplantedoptions.cpp"), OPTION_EXCHANGE),
+                 (os.path.join(folder, "mplantedgenerator.cpp"), snippet + "\n")]
+        found = count_of(files, "bare option-index comparisons")
+        if found != expected:
+            print("%s counts %d option-index comparisons, not %d" % (form, found, expected))
+            failed = True
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -69,10 +69,10 @@ TEST(MApproximationTest, LayoutUsesTheAlmostEqualSign)
     MIntPoint at(0, 0);
     MExpression left = a.left();
     MExpression right = a.right();
-    MTextExtent expected = left.layout(p, at, defaultFont(), false, false, false, true, 0);
+    MTextExtent expected = left.layout(p, at, defaultFont(), MLayoutOptions::measure());
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolAlmostEqual) + QStringLiteral(" ");
     expected = MTextExtent::beside(expected, drawTextRun(p, symbolFont(defaultFont(), false), sign, at, 1));
-    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), false, false, false, true, 0));
+    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), MLayoutOptions::measure()));
     EXPECT_EQ(measured, expected);
 }
 

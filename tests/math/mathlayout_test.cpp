@@ -84,7 +84,7 @@ TEST(MathLayoutTest, FractionsAndMixedNumbersGoThroughTheQuotientLayout)
     MExpression quotient(kExpressionQuotient, MExpression(MTerm(1)), MExpression(MTerm(2)));
     const int whole = MNumber(3).layout(p, origin, font, false, false, 1).width();
     EXPECT_EQ(measured.width(), whole + spaceWidth(p, font) / 2
-                                    + quotient.layout(p, origin, font, false, false, false, true, 0).width());
+                                    + quotient.layout(p, origin, font, MLayoutOptions::measure()).width());
     MIntPoint pen(0, -400);
     EXPECT_EQ(mixed.layout(p, pen, font, false, false, 0), measured);
     EXPECT_EQ(pen.x, measured.width());
@@ -165,7 +165,7 @@ TEST(MathLayoutTest, TermCoefficientsAndCache)
     MIntPoint pen(0, -400);
     EXPECT_EQ(three.draw(p, pen, 0), first);
     EXPECT_EQ(pen.x, first.width());
-    three.simplify(MTerm::kTermMode);
+    three.simplify(kSimplifySmallest);
     three.setCoefficient(MNumber(4));
     EXPECT_FALSE(three.extentValid());
     EXPECT_TRUE(hasInk(canvas.finish()));

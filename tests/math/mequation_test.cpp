@@ -27,7 +27,7 @@ bool isZeroEquation(const MEquation& e)
 MExpression simplified(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e;
 }
 
@@ -131,10 +131,10 @@ TEST(MEquationTest, LayoutIsTheSidesAndTheSignSideBySide)
     MIntPoint at(0, 0);
     MExpression left = e.left();
     MExpression right = e.right();
-    MTextExtent expected = left.layout(p, at, defaultFont(), false, false, false, true, 0);
+    MTextExtent expected = left.layout(p, at, defaultFont(), MLayoutOptions::measure());
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolEquals) + QStringLiteral(" ");
     expected = MTextExtent::beside(expected, drawTextRun(p, symbolFont(defaultFont(), false), sign, at, 1));
-    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), false, false, false, true, 0));
+    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), MLayoutOptions::measure()));
     EXPECT_EQ(measured, expected);
 
     MIntPoint paint(0, 0);

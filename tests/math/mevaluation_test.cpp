@@ -32,7 +32,7 @@ MEvaluation evaluationOf(const MExpression& e)
 CString src(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e.toSourceText(false);
 }
 

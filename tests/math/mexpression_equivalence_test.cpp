@@ -38,7 +38,7 @@ MExpression term(int c, int p, int q)
     if (q > 0)
         t.variables().append(MVariable(quint8('y'), q));
     t.setSimplified(false);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return MExpression(t);
 }
 

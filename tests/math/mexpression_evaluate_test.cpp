@@ -54,7 +54,7 @@ MExpression termOf(int coefficient, std::initializer_list<std::pair<int, int>> v
     for (const auto& v : variables)
         t.variables().append(MVariable(quint8(v.first), v.second));
     t.setSimplified(false);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return MExpression(t);
 }
 

@@ -32,7 +32,7 @@ MTextExtent run(QPainter* painter, const QFont& font, const QString& text)
 MTextExtent measureOf(MExpression& e, QPainter* painter, const QFont& font = defaultFont(), bool parens = false)
 {
     MIntPoint origin(0, 0);
-    return e.layout(painter, origin, font, parens, false, false, true, 0);
+    return e.layout(painter, origin, font, MLayoutOptions::measure().inParentheses(parens));
 }
 
 // The image of one expression drawn at kDrawAt.
@@ -64,7 +64,7 @@ TEST(ExpressionLayoutTest, DrawingAdvancesThePenByTheWidthAndMeasuringLeavesIt)
         ASSERT_TRUE(e.isValid());
         TwipsCanvas canvas(400, 200);
         MIntPoint pen = kDrawAt;
-        const MTextExtent measured = e.layout(canvas.get(), pen, defaultFont(), false, false, false, true, 0);
+        const MTextExtent measured = e.layout(canvas.get(), pen, defaultFont(), MLayoutOptions::measure());
         EXPECT_EQ(pen, kDrawAt);
         EXPECT_TRUE(e.layoutValid());
         EXPECT_GT(measured.width(), 0);

@@ -731,7 +731,7 @@ namespace {
 MExpression simplified(const MExpression& e, MSimplifyOptions* options = nullptr)
 {
     MExpression copy(e);
-    copy.simplify(600, options, 0);
+    copy.simplify(600, options);
     return copy;
 }
 

@@ -38,7 +38,7 @@ MExpression t(const MNumber& coefficient, int a = 0, int b = 0)
         term.multiplyBy(MTerm('x', a));
     if (b != 0)
         term.multiplyBy(MTerm('y', b));
-    term.simplify(MTerm::kTermMode);
+    term.simplify(kSimplifySmallest);
     return MExpression(term);
 }
 

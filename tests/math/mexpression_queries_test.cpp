@@ -21,7 +21,7 @@ MExpression term(int coefficient, int code, int exponent)
     MTerm t{ MNumber(coefficient) };
     t.variables().append(MVariable(quint8(code), exponent));
     t.setSimplified(false);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return MExpression(t);
 }
 

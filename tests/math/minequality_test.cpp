@@ -23,7 +23,7 @@ namespace {
 MExpression simplified(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e;
 }
 
@@ -132,10 +132,10 @@ TEST(MInequalityTest, LayoutIsTheSidesAndTheGlyph)
     MIntPoint at(0, 0);
     MExpression left = q.left();
     MExpression right = q.right();
-    MTextExtent expected = left.layout(p, at, defaultFont(), false, false, false, true, 0);
+    MTextExtent expected = left.layout(p, at, defaultFont(), MLayoutOptions::measure());
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolGreaterOrEqual) + QStringLiteral(" ");
     expected = MTextExtent::beside(expected, drawTextRun(p, symbolFont(defaultFont(), false), sign, at, 1));
-    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), false, false, false, true, 0));
+    expected = MTextExtent::beside(expected, right.layout(p, at, defaultFont(), MLayoutOptions::measure()));
     EXPECT_EQ(measured, expected);
     MIntPoint paint(0, 0);
     EXPECT_EQ(q.draw(p, paint, 0), measured);

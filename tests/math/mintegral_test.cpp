@@ -37,7 +37,7 @@ CString sourceOf(const char* text)
 CString src(const char* text)
 {
     MExpression e(text);
-    e.simplify(605, nullptr, 0);
+    e.simplify(605);
     return e.toSourceText(false);
 }
 

@@ -24,7 +24,7 @@ constexpr int kTwipsPerPixel = 15;
 MTextExtent measureEntry(const MMatrix& m, int r, int c, QPainter* painter)
 {
     MIntPoint origin(0, 0);
-    return m.entryAt(r, c)->layout(painter, origin, defaultFont(), false, false, false, true, 0);
+    return m.entryAt(r, c)->layout(painter, origin, defaultFont(), MLayoutOptions::measure());
 }
 
 MTextExtent measureMatrix(MMatrix& m, QPainter* painter, const QFont& font = defaultFont())
@@ -127,7 +127,7 @@ TEST(MatrixLayoutTest, ExtentsFollowTheMeasuredEntries)
     // two words of an invalid matrix.
     MExpression node("[[1, 22], [x^2, 4/5]]");
     MIntPoint origin(0, 0);
-    EXPECT_EQ(node.layout(p, origin, font, false, false, false, true, 0), measureMatrix(two, p));
+    EXPECT_EQ(node.layout(p, origin, font, MLayoutOptions::measure()), measureMatrix(two, p));
     MMatrix empty;
     MMatrix words("[[Invalid], [Matrix]]");
     ASSERT_TRUE(words.hasEntries());

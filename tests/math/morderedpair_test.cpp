@@ -155,7 +155,7 @@ TEST(MOrderedPairTest, LayoutPutsParenthesesAroundTheRun)
     EXPECT_EQ(painted, measured);
     EXPECT_EQ(at.x, measured.width());
     MIntPoint inner(0, 0);
-    const MTextExtent one = MExpression(1).layout(p, inner, defaultFont(), false, false, false, true, 0);
+    const MTextExtent one = MExpression(1).layout(p, inner, defaultFont(), MLayoutOptions::measure());
     EXPECT_GT(measured.width(), 2 * one.width());
 
     // The tuple's entries keep the default size whatever font it is given.

@@ -188,7 +188,8 @@ TEST(SummationTest, Markup)
     const MSummation grouped("[sum from [k = 0] to [10] of [k + 1]]");
     const CString tex = grouped.getMarkup(kMarkupTeX);
     EXPECT_TRUE(tex.startsWith("\\sum_{k=0}^{10}")) << tex.constData();
-    EXPECT_EQ(tex, CString("\\sum_{k=0}^{10}") + grouped.summand()->writeMarkup(kMarkupTeX, true, false, false));
+    EXPECT_EQ(tex,
+        CString("\\sum_{k=0}^{10}") + grouped.summand()->writeMarkup(kMarkupTeX, MMarkupOptions().inParentheses()));
     const CString ascii = grouped.getMarkup(kMarkupAsciiMath);
     EXPECT_TRUE(ascii.startsWith("sum_(k=0)^10")) << ascii.constData();
     EXPECT_NE(ascii.find("(k+1)"), -1) << ascii.constData();
@@ -214,9 +215,9 @@ TEST(SummationTest, LayoutFromThePartsExtents)
     MEquation index(*s.index());
     const MTextExtent ei = index.layoutEquation(p, origin, small, true);
     MExpression bound(*s.upperBound());
-    const MTextExtent eu = bound.layout(p, origin, small, false, false, false, true, 0);
+    const MTextExtent eu = bound.layout(p, origin, small, MLayoutOptions::measure());
     MExpression summand(*s.summand());
-    const MTextExtent eb = summand.layout(p, origin, font, true, false, false, true, 0);
+    const MTextExtent eb = summand.layout(p, origin, font, MLayoutOptions::measure().inParentheses());
 
     const int column = qMax(es.width(), qMax(ei.width(), eu.width()));
     const int sigmaY = -es.height() / 8;
@@ -227,7 +228,7 @@ TEST(SummationTest, LayoutFromThePartsExtents)
     const MTextExtent expected(column + es.width() / 5 + eb.width(), ascent + depth, depth);
     EXPECT_EQ(measured(s, p), expected);
     MExpression node("[sum from [k = 1] to [n] of [k + 1]]");
-    EXPECT_EQ(node.layout(p, origin, font, false, false, false, true, 0), expected);
+    EXPECT_EQ(node.layout(p, origin, font, MLayoutOptions::measure()), expected);
 
     // Drawing moves the pen by the width and puts ink down; measuring leaves it.
     TwipsCanvas target(300, 200);

@@ -22,7 +22,7 @@ MTerm makeTerm(const MNumber& coefficient, std::initializer_list<std::pair<int, 
     for (const auto& v : variables)
         t.variables().append(MVariable(quint8(v.first), v.second));
     t.setSimplified(false);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return t;
 }
 

@@ -18,14 +18,14 @@ namespace {
 MTerm withImaginaryPower(int coefficient, int k)
 {
     MTerm t(MNumber(coefficient, 0), MVariable('i', k));
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return t;
 }
 
 MTerm simplified(const char* text)
 {
     MTerm t(text);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return t;
 }
 
@@ -77,7 +77,7 @@ TEST(MTermTest, ZeroAndMultiplication)
     MTerm zero(MNumber(0), MVariable('x', 2));
     zero.variables().append(MVariable('y', 1));
     zero.setSimplified(false);
-    zero.simplify(MTerm::kTermMode);
+    zero.simplify(kSimplifySmallest);
     EXPECT_TRUE(zero.equalsInteger(0));
 
     MTerm t = simplified("3xy");

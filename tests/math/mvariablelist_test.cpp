@@ -31,7 +31,7 @@ MVariable textSubscripted(char code, int exponent, const char* text)
 // Each entry as code and exponent, in order, after normalising.
 CString describe(MVariableList l)
 {
-    l.normalize(MVariableList::kNormalizeMode);
+    l.normalize(kSimplifySmallest);
     CString s;
     for (int k = 0; k < l.count(); ++k) {
         CString e;
@@ -61,7 +61,7 @@ TEST(MVariableListTest, NormalisesInOrderOfFirstOccurrence)
 
     MVariableList l = list({ var('x', 1) });
     EXPECT_FALSE(l.isNormalized());
-    l.normalize(MVariableList::kNormalizeMode);
+    l.normalize(kSimplifySmallest);
     EXPECT_TRUE(l.isNormalized());
     MVariableList copy(l);
     EXPECT_EQ(copy.capacity(), 1);
@@ -107,7 +107,7 @@ TEST(MVariableListTest, CancellingRootsAndExponents)
     EXPECT_EQ(describe(m), "x2 y3 z1 ");
 
     MVariableList p = list({ var('x', 2) });
-    p.normalize(MVariableList::kNormalizeMode);
+    p.normalize(kSimplifySmallest);
     p.multiplyBy(list({ var('x', -2) }));
     EXPECT_TRUE(p.isEmpty());
     p.multiplyBy(list({ var('y', 1), var('x', 1), var('y', 1) }));

@@ -94,7 +94,7 @@ private:
         if (kind == kExpressionLimit) {
             // The reader simplifies the three parts.
             for (MExpression part : { MExpression("x"), MExpression(pick(2) ? "0" : "-3"), leaf() }) {
-                part.simplify(605, nullptr, 0);
+                part.simplify(605);
                 e.appendChild(new MExpression(part));
             }
             const int side = pick(3);

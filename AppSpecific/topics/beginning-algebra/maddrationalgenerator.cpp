@@ -133,7 +133,7 @@ bool MAddRationalGenerator::buildProblem(const MAddRationalFields& o, MExpressio
         if ((avoidAllPositive && allPositiveAdding) || (o.m_nNumberFormat == 1 && laterWhole)
             || (o.m_bAllPositive && (v < 0 || anyNegative)))
             continue;
-        E.simplify(kSimplifyTidyTerms, nullptr, 0);
+        E.simplify(kSimplifyTidyTerms);
         return true;
     }
     return false;
@@ -145,7 +145,7 @@ MQuestion* MAddRationalGenerator::makeQuestion(const MAddRationalFields& o) cons
     parts.topicCode = kSignatureCode;
     const bool sound = buildProblem(o, parts.problem, parts.signature);
     parts.answer = parts.problem;
-    parts.answer.simplify(kSimplifyStandard, nullptr, 0);
+    parts.answer.simplify(kSimplifyStandard);
     // The unit factors that keep each number's sign are written side by side, so the 1 never shows.
     parts.problem.setOption(kProductJuxtaposition, false);
     if (o.m_bNegInParen) {
@@ -172,7 +172,7 @@ MQuestion* MAddRationalGenerator::makeQuestion(const MAddRationalFields& o) cons
         } else {
             answer.buildDifference(candidate, t);
         }
-        candidate.simplify(kSimplifyStandard, nullptr, 0);
+        candidate.simplify(kSimplifyStandard);
         return QList<MRationalOffer>{ { candidate, false } };
     };
     return assembleRationalQuestion(parts, sound);

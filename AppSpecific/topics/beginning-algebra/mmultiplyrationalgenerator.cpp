@@ -129,7 +129,7 @@ bool MMultiplyRationalGenerator::buildProblem(const MMultiplyRationalFields& o, 
         }
         if ((avoidAllPositive && allPositive) || (o.m_nNumberFormat == 1 && !quotientSeen))
             continue;
-        S.simplify(kSimplifyStandard, nullptr, 0);
+        S.simplify(kSimplifyStandard);
         return true;
     }
     return false;
@@ -148,7 +148,7 @@ MQuestion* MMultiplyRationalGenerator::makeQuestion(const MMultiplyRationalField
     std::sort(values, values + 4);
     for (int i = 0; i < 4; ++i)
         parts.signature[i] = values[i];
-    parts.problem.simplify(kSimplifyTidyTerms, nullptr, 0);
+    parts.problem.simplify(kSimplifyTidyTerms);
     switch (o.m_nMultiplicationStyle) {
     case 0:
         parts.problem.setOption(kProductTimes, false);

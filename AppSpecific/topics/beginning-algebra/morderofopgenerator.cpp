@@ -159,7 +159,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
                 continue;
             build.applyDisplayOptions(E);
             A = E;
-            A.simplify(kSimplifyAlternative, nullptr, 0);
+            A.simplify(kSimplifyAlternative);
             finishAnswer(A, v);
             sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
         }
@@ -175,7 +175,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
                 || !MOrderOfOpBuilder::evaluateWithValues(E, X, x0, Y, y0, Z, z0, v) || !std::isfinite(v)
                 || outsideBounds(v, lo, hi))
                 continue;
-            E.simplify(kSimplifyTidyProducts, nullptr, 0);
+            E.simplify(kSimplifyTidyProducts);
             if (E.countVariables(true, true) < 2)
                 continue;
             build.applyDisplayOptions(E);
@@ -184,7 +184,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
             const MExpression* values[] = { &x0, &y0, &z0 };
             for (int i = 0; i < 3; ++i)
                 A.substituteVariable(letters[i]->toText().getAt(0), *values[i], 0);
-            A.simplify(kSimplifyStandard, nullptr, 0);
+            A.simplify(kSimplifyStandard);
             finishAnswer(A, v);
             sound = A.isValid() && A.isComplete() && A.getMaxDecimalPlaces() <= places;
         }
@@ -239,7 +239,7 @@ MQuestion* MOrderOfOpGenerator::makeQuestion(const MOrderOfOpFields& o) const
                 W = MExpression(kExpressionSum, A, R);
             else
                 A.buildDifference(W, R);
-            W.simplify(kSimplifyStandard, nullptr, 0);
+            W.simplify(kSimplifyStandard);
             double w = 0;
             if (!W.isValid() || !W.evaluate(&w) || (o.m_bAvoidNegatives && w < 0))
                 continue;

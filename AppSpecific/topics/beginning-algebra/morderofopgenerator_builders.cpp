@@ -294,7 +294,7 @@ bool MOrderOfOpBuilder::evaluateWithValues(MExpression e, MExpression X, MExpres
     const MExpression* values[] = { &x0, &y0, &z0 };
     for (int i = 0; i < 3; ++i)
         e.substituteVariable(letters[i]->toText().getAt(0), *values[i], 0);
-    e.simplify(kSimplifyStandard, nullptr, 0);
+    e.simplify(kSimplifyStandard);
     return e.evaluate(&value) != 0;
 }
 

@@ -510,7 +510,7 @@ bool MVerbalExpressionGenerator::makeWrongAnswer(const MVerbalExpressionFields& 
                 out.assign(MMathObject(MExpression(randomInt(kWrongNumberLow, kWrongNumberHigh))));
             } else {
                 makePhrase(text, e, j == 0 && !isSubtraction(code) ? code : randomInt(0, 15), B, A, b, a);
-                e.simplify(kSimplifyStandard, nullptr, 0);
+                e.simplify(kSimplifyStandard);
                 out.assign(MMathObject(e));
             }
             meaning.assign(out);
@@ -694,7 +694,7 @@ MQuestion* MVerbalExpressionGenerator::makeQuestion(const MVerbalExpressionField
         break;
     default: {
         MExpression value = e;
-        value.simplify(kSimplifyStandard, nullptr, 0);
+        value.simplify(kSimplifyStandard);
         body = MMathList(MMathObject(text));
         correct.assign(MMathObject(value));
         question->setInstruction(CString("Evaluate: "), true);

@@ -241,7 +241,7 @@ MQuestion* MOneStepEquationsGenerator::makeQuestion(const MOneStepEquationsField
         }
         if (!sound || position >= kChoicesMade)
             break;
-        candidate.simplify(kSimplifyStandard, nullptr, 0);
+        candidate.simplify(kSimplifyStandard);
         if (!candidate.isValid() || !candidate.isComplete() || (o.m_bAllPositive && hasNegativeValue(candidate))
             || candidate.getMaxDigits() >= kCandidateDigitLimit)
             continue;

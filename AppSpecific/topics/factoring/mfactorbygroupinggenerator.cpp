@@ -154,7 +154,7 @@ bool MFactorByGroupingGenerator::chooseVariables(const MFactorByGroupingFields& 
         }
     }
     for (int i = 0; i < 4; ++i)
-        v[i].simplify(kSimplifyStandard, nullptr, 0);
+        v[i].simplify(kSimplifyStandard);
     return !budget.exhausted();
 }
 
@@ -189,7 +189,7 @@ bool MFactorByGroupingGenerator::makeFactors(const MFactorByGroupingFields& o, F
                     f.G.multiplyInPlace(g);
                 } while (++letters < kFactorLetterLimit && randomChance(kFactorPowerChance));
             }
-            f.G.simplify(kSimplifyStandard, nullptr, 0);
+            f.G.simplify(kSimplifyStandard);
             f.first = coefficient * kSignatureScale;
         }
     }

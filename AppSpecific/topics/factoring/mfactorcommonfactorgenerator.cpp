@@ -71,7 +71,7 @@ bool factorsFurther(const MExpression& sum)
     MExpression rest(sum);
     MExpression leading;
     rest.extractLeadingFactor(leading);
-    rest.simplify(kSimplifyAlternative, nullptr, 0);
+    rest.simplify(kSimplifyAlternative);
     return rest.kind() == kExpressionProduct || rest.kind() == kExpressionPower;
 }
 
@@ -158,7 +158,7 @@ bool MFactorCommonFactorGenerator::buildQuestion(const MFactorCommonFactorFields
         if (!leading.isEquivalentTo(MExpression(1))) {
             for (int i = 0; i < d.termCount; ++i) {
                 d.terms[i].divideInPlace(leading);
-                d.terms[i].simplify(kSimplifyStandard, nullptr, 0);
+                d.terms[i].simplify(kSimplifyStandard);
             }
         }
 
@@ -192,7 +192,7 @@ bool MFactorCommonFactorGenerator::buildQuestion(const MFactorCommonFactorFields
     MExpression remaining = d.terms[0];
     for (int i = 1; i < d.termCount; ++i)
         remaining = MExpression(kExpressionSum, remaining, d.terms[i]);
-    remaining.simplify(kSimplifyStandard, nullptr, 0);
+    remaining.simplify(kSimplifyStandard);
     d.termOrder = randomOfThree(kByDegreeChance, kByPowersChance);
     if (d.termOrder == 0)
         remaining.sortByDegree();
@@ -208,7 +208,7 @@ MMathList MFactorCommonFactorGenerator::makeFactoredList(const Draft& d, const M
     MExpression sum = terms[0];
     for (int i = 1; i < d.termCount; ++i)
         sum = MExpression(kExpressionSum, sum, terms[i]);
-    sum.simplify(kSimplifyStandard, nullptr, 0);
+    sum.simplify(kSimplifyStandard);
     if (d.termOrder == 0)
         sum.sortByDegree();
     else if (d.termOrder == 1)
@@ -283,10 +283,10 @@ bool MFactorCommonFactorGenerator::makeWrongChoice(const Draft& d, MMathList& ch
             }
         }
 
-        factor.simplify(kSimplifyStandard, nullptr, 0);
+        factor.simplify(kSimplifyStandard);
         bool like = false;
         for (int i = 0; i < d.termCount; ++i) {
-            terms[i].simplify(kSimplifyStandard, nullptr, 0);
+            terms[i].simplify(kSimplifyStandard);
             for (int j = 0; j < i && !like; ++j)
                 like = areLikeTerms(terms[i], terms[j]);
         }

@@ -64,7 +64,7 @@ MExpression factored(int k, int p, int q, int r, int s, const MExpression& v1, c
     const MExpression first = sum(product(num(p), v1), product(num(q), v2));
     const MExpression second = sum(product(num(r), v1), product(num(s), v2));
     MExpression e = product(product(num(k), first), second);
-    e.simplify(kSimplifyAlternative, nullptr, 0);
+    e.simplify(kSimplifyAlternative);
     return e;
 }
 
@@ -184,8 +184,8 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
                    product(num(f.k * c), product(v2, v2)));
         MExpression answer = product(
             num(f.k), sum(sum(product(num(a), square), product(product(num(b), v1), v2)), product(num(c), product(v2, v2))));
-        body.simplify(kSimplifyStandard, nullptr, 0);
-        answer.simplify(kSimplifyAlternative, nullptr, 0);
+        body.simplify(kSimplifyStandard);
+        answer.simplify(kSimplifyAlternative);
         question->setSignature(kSignatureCode, a, b, c, 0, f.k, 0);
         if (f.k == 1)
             question->setChoiceObject(0, MMathObject(kNotFactorable), true);
@@ -194,7 +194,7 @@ MQuestion* MFactorGenerator::makeQuestion(const MFactorFields& o) const
     } else {
         const MExpression answer = factored(f.k, f.p, f.q, f.r, f.s, v1, v2);
         body = answer;
-        body.simplify(kSimplifyStandard, nullptr, 0);
+        body.simplify(kSimplifyStandard);
         question->setSignature(factoredSignature(kSignatureCode, f));
         question->setChoiceObject(0, MMathObject(answer), true);
     }

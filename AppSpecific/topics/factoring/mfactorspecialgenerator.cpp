@@ -197,7 +197,7 @@ bool MFactorSpecialGenerator::makeFactors(const MFactorSpecialFields& fields, Fa
             } while (randomChance(kFactorVariableAgainChance));
         }
     }
-    f.M.simplify(kSimplifyStandard, nullptr, 0);
+    f.M.simplify(kSimplifyStandard);
     return true;
 }
 
@@ -307,7 +307,7 @@ MQuestion* MFactorSpecialGenerator::makeQuestion(const MFactorSpecialFields& fie
             break;
         }
         }
-        w.simplify(kSimplifyAlternative, nullptr, 0);
+        w.simplify(kSimplifyAlternative);
         key = productKey(w);
         return MMathObject(w);
     };

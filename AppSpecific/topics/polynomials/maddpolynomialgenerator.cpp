@@ -136,7 +136,7 @@ bool MAddPolynomialGenerator::makeVariableParts(const Settings& s, Work& work)
             std::swap(exponents[size_t(i)], exponents[size_t(randomInt(i, s.maxDegree))]);
         for (int i = 0; i < count; ++i) {
             MExpression part = power(x, exponents[size_t(i)]);
-            part.simplify(kSimplifyStandard, nullptr, 0);
+            part.simplify(kSimplifyStandard);
             parts.push_back(part);
         }
         return true;
@@ -150,7 +150,7 @@ bool MAddPolynomialGenerator::makeVariableParts(const Settings& s, Work& work)
             const int a = randomInt(0, s.maxDegree);
             const int b = randomInt(0, s.maxDegree);
             part = product(power(u, b), power(w, a));
-            part.simplify(kSimplifyStandard, nullptr, 0);
+            part.simplify(kSimplifyStandard);
             distinct = std::none_of(parts.begin(), parts.end(),
                                     [&](const MExpression& earlier) { return earlier.isEquivalentTo(part); });
         }
@@ -187,14 +187,14 @@ MAddPolynomialGenerator::Addend MAddPolynomialGenerator::makeAddend(const Settin
         const int part = order[size_t(i)];
         addend.terms.emplace_back(exact, part);
         MExpression term = product(k, work.parts[size_t(part)]);
-        term.simplify(kSimplifyStandard, nullptr, 0);
+        term.simplify(kSimplifyStandard);
         term.extractFractionCoefficients(false);
         if (i == 0)
             addend.shown = term;
         else
             addend.shown.addInPlace(term);
     }
-    addend.shown.simplify(kSimplifyTidyTerms, nullptr, 0);
+    addend.shown.simplify(kSimplifyTidyTerms);
     return addend;
 }
 
@@ -209,7 +209,7 @@ MExpression MAddPolynomialGenerator::negatedAddend(const Addend& addend, int kin
         else
             negated.addInPlace(term);
     }
-    negated.simplify(kSimplifyTidyTerms, nullptr, 0);
+    negated.simplify(kSimplifyTidyTerms);
     return negated;
 }
 
@@ -238,7 +238,7 @@ MExpression MAddPolynomialGenerator::polynomialOf(const std::vector<MExactCoeffi
             result.addInPlace(term);
         first = false;
     }
-    result.simplify(kSimplifyTidyTerms, nullptr, 0);
+    result.simplify(kSimplifyTidyTerms);
     result.sortByDegree();
     return result;
 }
@@ -264,7 +264,7 @@ MExpression MAddPolynomialGenerator::makeExpression(const Settings& s, Work& wor
         e = add ? sum(product(one, a1.shown), product(one, a2.shown)) : difference(product(one, a1.shown), a2.shown);
     } else {
         e = sum(a1.shown, add ? a2.shown : negatedAddend(a2, s.kind, work));
-        e.simplify(kSimplifyTidyTerms, nullptr, 0);
+        e.simplify(kSimplifyTidyTerms);
     }
     if (s.terms[2] == 0)
         return e;
@@ -278,7 +278,7 @@ MExpression MAddPolynomialGenerator::makeExpression(const Settings& s, Work& wor
         e = addThird ? sum(e, product(one, a3.shown)) : difference(e, a3.shown);
     } else {
         e.addInPlace(addThird ? a3.shown : negatedAddend(a3, s.kind, work));
-        e.simplify(kSimplifyTidyTerms, nullptr, 0);
+        e.simplify(kSimplifyTidyTerms);
     }
     return e;
 }

@@ -87,7 +87,7 @@ MDividePolyGenerator::~MDividePolyGenerator() = default;
 MExpression MDividePolyGenerator::quotientOf(const MExpression& dividend, const MExpression& divisor)
 {
     MExpression answer(kExpressionQuotient, dividend, divisor);
-    answer.simplify(kSimplifyWithDivision, nullptr, 0);
+    answer.simplify(kSimplifyWithDivision);
     answer.sortByDegree();
     answer.setOption(kStackedOption, false);
     return answer;
@@ -104,7 +104,7 @@ MExpression MDividePolyGenerator::quotientWithRemainder(const std::vector<int>& 
         if (quotient[size_t(i)] == 0)
             continue;
         MExpression term = product(MExpression(quotient[size_t(i)]), power(x, degree - i));
-        term.simplify(kSimplifyStandard, nullptr, 0);
+        term.simplify(kSimplifyStandard);
         if (first)
             answer = term;
         else
@@ -148,8 +148,8 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
                              x);
         while (randomChance(kFurtherPowerPercent) && budget.spend())
             d.dividend.multiplyInPlace(x);
-        d.dividend.simplify(kSimplifyStandard, nullptr, 0);
-        d.divisor.simplify(kSimplifyStandard, nullptr, 0);
+        d.dividend.simplify(kSimplifyStandard);
+        d.divisor.simplify(kSimplifyStandard);
     } else {
         bool accepted = false;
         while (!accepted && budget.spend()) {
@@ -188,9 +188,9 @@ MDividePolyGenerator::Division MDividePolyGenerator::makeDivision(const MDivideP
             s[4] = d1;
             s[5] = d0;
             d.divisor = unsimplifiedLinear(x, d1, d0);
-            d.divisor.simplify(kSimplifyStandard, nullptr, 0);
+            d.divisor.simplify(kSimplifyStandard);
             d.dividend = sum(product(quotient, d.divisor), MExpression(r));
-            d.dividend.simplify(kSimplifyStandard, nullptr, 0);
+            d.dividend.simplify(kSimplifyStandard);
             accepted = o.p_bNoMissingPowers == 0
                 || d.dividend.countTerms() == d.dividend.getDegree(true, true) + 1;
         }
@@ -246,7 +246,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
     const auto wrongChoice = [&](int position) {
         if (kind == kByMonomial && position == lastShown && lastShownDraws++ % 2 == 1) {
             MExpression raised = product(answer, x);
-            raised.simplify(kSimplifyStandard, nullptr, 0);
+            raised.simplify(kSimplifyStandard);
             return raised;
         }
         if (kind == kByMonomial) {
@@ -259,7 +259,7 @@ MQuestion* MDividePolyGenerator::makeQuestion(const MDividePolyFields& o) const
                 c = 0;
             exactWrongChoice = false;
             d.dividend = sum(d.dividend, sum(product(MExpression(k), d.divisor), MExpression(c)));
-            d.dividend.simplify(kSimplifyStandard, nullptr, 0);
+            d.dividend.simplify(kSimplifyStandard);
             d.quotient.back() += k;
             d.remainder += c;
         }

@@ -130,7 +130,7 @@ MMultiplyPolyGenerator::Factor MMultiplyPolyGenerator::drawFactor(const Settings
             }
         }
         f.shown = product(c, product(power(letters.x, powers[0]), power(letters.y, powers[1])));
-        f.shown.simplify(s.kind == kRandomFraction ? kSimplifyWithDivision : kSimplifyStandard, nullptr, 0);
+        f.shown.simplify(s.kind == kRandomFraction ? kSimplifyWithDivision : kSimplifyStandard);
         if (s.kind == kRandomFraction)
             f.shown.extractFractionCoefficients(false);
         f.value = term(f.coefficients[0], powers[0], powers[1]);

@@ -106,7 +106,7 @@ MMultiplyPolySpecialGenerator::Product MMultiplyPolySpecialGenerator::makeProduc
                 base->exponents.first += start.exponents.first;
                 base->exponents.second += start.exponents.second;
             }
-            base->shown.simplify(kSimplifyStandard, nullptr, 0);
+            base->shown.simplify(kSimplifyStandard);
         }
     }
 

@@ -197,7 +197,7 @@ MExpression coefficientTimes(const MExactCoefficient& c, const MExpression& part
             : MExpression(kExpressionQuotient, MExpression(int(c.p)), MExpression(int(c.q)));
     }
     MExpression term(kExpressionProduct, coefficient, part);
-    term.simplify(kSimplifyStandard, nullptr, 0);
+    term.simplify(kSimplifyStandard);
     term.extractFractionCoefficients(false);
     return term;
 }
@@ -255,7 +255,7 @@ MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpressi
     for (const auto& exponents : order) {
         MExpression part(kExpressionProduct, MExpression(kExpressionPower, x, MExpression(exponents.first)),
                          MExpression(kExpressionPower, y, MExpression(exponents.second)));
-        part.simplify(kSimplifyStandard, nullptr, 0);
+        part.simplify(kSimplifyStandard);
         const MExpression term = coefficientTimes(m_terms.at(exponents), part, kind);
         if (!term.isValid())
             return term;
@@ -265,14 +265,14 @@ MExpression MExactPolynomial::toExpression(const MExpression& x, const MExpressi
             result.addInPlace(term);
         first = false;
     }
-    result.simplify(kSimplifyTidyTerms, nullptr, 0);
+    result.simplify(kSimplifyTidyTerms);
     return result;
 }
 
 MExpression finished(const MExpression& e, int mode, bool sorted)
 {
     MExpression result(e);
-    result.simplify(mode, nullptr, 0);
+    result.simplify(mode);
     result.extractFractionCoefficients(false);
     if (sorted)
         result.sortByDegree();

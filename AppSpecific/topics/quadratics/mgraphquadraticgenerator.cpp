@@ -230,9 +230,9 @@ bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
     const MExpression y = letter("y");
     if (form == 2) {
         f.t = simplified(quadratic(f.a, f.b, f.c), kSimplifyWithDivision);
-        f.a.simplify(kSimplifyStandard, nullptr, 0);
-        f.b.simplify(kSimplifyStandard, nullptr, 0);
-        f.c.simplify(kSimplifyStandard, nullptr, 0);
+        f.a.simplify(kSimplifyStandard);
+        f.b.simplify(kSimplifyStandard);
+        f.c.simplify(kSimplifyStandard);
         const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kSimplifyStandard);
         const MExpression two(2);
         transformRight = m.isEquivalentTo(MExpression(0)) ? MExpression(kExpressionPower, x, two)
@@ -243,9 +243,9 @@ bool GraphDraw::makeFunction(Function& f, MAttemptBudget& budget)
         const MExpression p = simplified(quotient(num(1), f.a), kSimplifyStandard);
         transformLeft = timesCoefficient(p, transformLeft);
     } else if (form == 1 && complexity != 0) {
-        f.a.simplify(kSimplifyStandard, nullptr, 0);
-        f.b.simplify(kSimplifyStandard, nullptr, 0);
-        f.c.simplify(kSimplifyStandard, nullptr, 0);
+        f.a.simplify(kSimplifyStandard);
+        f.b.simplify(kSimplifyStandard);
+        f.c.simplify(kSimplifyStandard);
         const MExpression m = simplified(quotient(f.b, product(num(2), f.a)), kSimplifyStandard);
         f.t = timesCoefficient(f.a, MExpression(kExpressionPower, sum(x, m), MExpression(2)));
         const MExpression vertexY = simplified(
@@ -419,7 +419,7 @@ MQuestion* MGraphQuadraticGenerator::makeQuestion(const MGraphQuadraticFields& o
                                                             MLeadDraw::kOne);
             candidate = product(second, first);
         }
-        candidate.simplify(kSimplifyWithDivision, nullptr, 0);
+        candidate.simplify(kSimplifyWithDivision);
         ++attempts;
         draw.drawPlane(answer, candidate, relation, kBlue, kBlue, kShadingGrey, false);
         bool used = false;

@@ -75,8 +75,8 @@ MEquation arrangedEquation(const MExpression& left, const MExpression& variable,
     if (form >= 0 && form <= kLastForm) {
         rearrangeQuadraticEquation(l, r, variable, a, b, c, form, range, keepSquareOnLeft);
     } else {
-        l.simplify(kSimplifyStandard, nullptr, 0);
-        r.simplify(kSimplifyStandard, nullptr, 0);
+        l.simplify(kSimplifyStandard);
+        r.simplify(kSimplifyStandard);
     }
     return MEquation(l, r);
 }

@@ -173,6 +173,6 @@ bool makeOneStepSides(const MOneStepSideOptions& o, const MExpression& x, MExpre
     }
 
     bValue = valueTimes1000(b);
-    r.simplify(kSimplifyStandard, nullptr, 0);
+    r.simplify(kSimplifyStandard);
     return true;
 }

@@ -45,7 +45,7 @@ inline MExpression difference(const MExpression& a, const MExpression& b)
 
 inline MExpression simplified(MExpression e, int mode = kSimplifyStandard)
 {
-    e.simplify(mode, nullptr, 0);
+    e.simplify(mode);
     return e;
 }
 

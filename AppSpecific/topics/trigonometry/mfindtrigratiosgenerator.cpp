@@ -78,7 +78,7 @@ MMathObject sideQuotient(int top, int bottom, bool exact)
     if (!exact)
         return MMathObject(tenThousandths(double(top) / bottom));
     MExpression q(kExpressionQuotient, MExpression(top), MExpression(bottom));
-    q.simplify(kSimplifyStandard, nullptr, 0);
+    q.simplify(kSimplifyStandard);
     return MMathObject(q);
 }
 

@@ -27,6 +27,14 @@ constexpr double kRawTop = 100000;
 constexpr double kWeightSumLimit = 2000000000.0;
 // The most cells a curve's points are placed in.
 constexpr int kMaxCells = 20;
+// The odds of each scale of the values: 0.1, 1, 10 and 100 (1000 the rest).
+constexpr int kTenthScaleChance = 14;
+constexpr int kUnitScaleChance = 18;
+constexpr int kTenScaleChance = 27;
+constexpr int kHundredScaleChance = 23;
+// How often x values (and y values unrelated to them) spread evenly rather
+// than normally.
+constexpr int kUniformSpreadChance = 63;
 
 bool fittedWith(const MRegression& model, double& r2)
 {
@@ -169,9 +177,10 @@ void MScatterPlotData::randomizeSettings()
 {
     xValues.clear();
     yValues.clear();
-    // Scales 0.1, 1, 10, 100, 1000 with 14, 18, 27, 23 and 18 percent.
-    xScale = std::pow(10.0, randomOfFive(14, 18, 27, 23) - 1);
-    yScale = std::pow(10.0, randomOfFive(14, 18, 27, 23) - 1);
+    xScale = std::pow(10.0,
+                      randomOfFive(kTenthScaleChance, kUnitScaleChance, kTenScaleChance, kHundredScaleChance) - 1);
+    yScale = std::pow(10.0,
+                      randomOfFive(kTenthScaleChance, kUnitScaleChance, kTenScaleChance, kHundredScaleChance) - 1);
     xPrecision = randomInt(1, 2);
     yPrecision = randomInt(1, 2);
     pointCount = 10;
@@ -194,7 +203,7 @@ void MScatterPlotData::scaleYValues()
 
 void MScatterPlotData::generateXValues()
 {
-    const bool uniform = randomChance(63);
+    const bool uniform = randomChance(kUniformSpreadChance);
     for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
         xValues.clear();
         if (uniform)
@@ -211,7 +220,7 @@ void MScatterPlotData::generateXValues()
 void MScatterPlotData::generateUnrelated()
 {
     generateXValues();
-    if (randomChance(63))
+    if (randomChance(kUniformSpreadChance))
         appendUniformSample(yValues, pointCount, 0, kRawTop, 1);
     else
         appendRoundedNormalValues(yValues, pointCount, 50000, 24000, 1);
@@ -225,7 +234,7 @@ void MScatterPlotData::generateLinear()
     generateXValues();
     const int a = randomInt(0, 25000);
     const int b = randomInt(ceilToInt(a / 0.3), int(kRawTop));
-    const bool decreasing = association == -1 || (association == 2 && randomChance(50));
+    const bool decreasing = association == -1 || (association == 2 && randomChance(chance::kHalf));
     const double slope = decreasing ? (a - b) / kRawTop : (b - a) / kRawTop;
     MExpression f("x");
     f.multiplyInPlace(MExpression(slope));
@@ -320,9 +329,9 @@ void MScatterPlotData::generateQuadratic()
     if (association == 2)
         shape = randomInt(1, 6);
     else if (association == 1)
-        shape = randomOfSix(0, 0, 50, 0, 0);
+        shape = randomOfSix(0, 0, chance::kHalf, 0, 0);
     else if (association == -1)
-        shape = randomOfSeven(0, 0, 0, 50, 0, 0);
+        shape = randomOfSeven(0, 0, 0, chance::kHalf, 0, 0);
     int p = 0, v = 0, h = 0;
     if (shape == 1 || shape == 4) {
         p = randomInt(2000, 12000);
@@ -356,7 +365,7 @@ void MScatterPlotData::generateQuadratic()
 
 void MScatterPlotData::generateExponential()
 {
-    const bool decay = association == -1 || (association == 2 && randomChance(50));
+    const bool decay = association == -1 || (association == 2 && randomChance(chance::kHalf));
     const int a = randomInt(2000, 10000);
     const int k = randomInt(25000, 35000);
     const double b = std::exp(std::log(90000.0 / a) / k);

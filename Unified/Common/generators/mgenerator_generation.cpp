@@ -137,7 +137,7 @@ MQuestion* MGenerator::makeValidQuestion()
         question->pickNoneOfTheseChoice();
         break;
     case 1:
-        if (randomChance(50))
+        if (randomChance(chance::kHalf))
             question->pickNoneOfTheseChoice();
         break;
     default:

@@ -8,7 +8,6 @@
 
 namespace axisStyle {
 
-constexpr int kStandardMode = 600;
 // Twentieths of a point; negative: a size of its own rather than a scale of
 // the surrounding text.
 constexpr int kLabelFontSize = -140;

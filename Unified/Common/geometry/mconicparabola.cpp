@@ -38,7 +38,6 @@ constexpr double kLeadsAlongAxis = 4;
 constexpr double kInnerShare = 0.35;
 constexpr double kOuterShare = 0.65;
 constexpr double kArrowSize = 1.0;
-constexpr int kEquationMode = 603;
 
 MExpression variable(char letter)
 {
@@ -161,7 +160,7 @@ MEquation MParabola::getFunctionEquation() const
     MExpression numerator = product(product(negation(square), var), var);
     numerator = difference(numerator, product(linear, var));
     numerator = difference(numerator, m_constant);
-    MExpression right = simplified(quotient(numerator, divisor), kEquationMode);
+    MExpression right = simplified(quotient(numerator, divisor), kSimplifyWithDivision);
     right.extractFractionCoefficients(true);
     return MEquation(variable(vertical ? 'y' : 'x'), right);
 }
@@ -177,11 +176,11 @@ MEquation MParabola::getVertexFormEquation() const
     const MExpression& along = vertical ? vertex.second() : vertex.first();
     const MExpression lead = simplified(vertical ? quotient(negation(m_xSquared), m_y)
                                                  : quotient(negation(m_ySquared), m_x));
-    const MExpression shift = simplified(difference(MExpression(vertical ? "x" : "y"), across), kEquationMode);
+    const MExpression shift = simplified(difference(MExpression(vertical ? "x" : "y"), across), kSimplifyWithDivision);
     const MExpression square = power(shift, 2);
     MExpression right = isOne(lead) ? square : product(lead, square);
     if (isZero(across)) {
-        right.simplify(kEquationMode);
+        right.simplify(kSimplifyWithDivision);
         right.extractFractionCoefficients(true);
     }
     if (!isZero(along))

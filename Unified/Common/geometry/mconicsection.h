@@ -111,7 +111,7 @@ private:
 namespace conichelpers {
 
 // Copies simplified in the standard mode.
-MExpression simplified(MExpression e, int mode = 600);
+MExpression simplified(MExpression e, int mode = kSimplifyStandard);
 bool isZero(const MExpression& e);
 bool isOne(const MExpression& e);
 // The cached quantity: computed and simplified on first use (flag 0).

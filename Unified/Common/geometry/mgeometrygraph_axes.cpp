@@ -104,7 +104,7 @@ MMathList stepLabel(const MExpression& step, int k, int kind, MExpression& value
     value = step;
     if (k != 1)
         value.multiplyInPlace(MExpression(k));
-    value.simplify(kStandardMode);
+    value.simplify(kSimplifyStandard);
     value.extractFractionCoefficients(true);
     return labelContent(value, kind);
 }
@@ -237,7 +237,7 @@ double MGeometryGraph::chooseAxisStep(double pageLength, double unitRange, MExpr
     default:
         return 1;
     }
-    out.simplify(kStandardMode);
+    out.simplify(kSimplifyStandard);
     out.extractFractionCoefficients(true);
     return result;
 }

@@ -44,8 +44,6 @@ constexpr double kRefineShare = 1e-6;
 constexpr int kMaxRefineSteps = 200;
 constexpr double kHoleProbe = 0.01;
 constexpr double kHoleSpread = 0.5;
-constexpr int kHoleMode = 601;
-constexpr int kStandardMode = 600;
 constexpr int kListedSet = -3;
 
 // The curve's values, read through the expression's program where it has
@@ -385,7 +383,7 @@ MShape* MGeometryGraph::plotDiscontinuities(MExpression expression, int markColo
     if (!expression.findHolesAndAsymptotes(holeSet, asymptotes, &around))
         return nullptr;
     MExpression tidy = expression;
-    tidy.simplify(kHoleMode);
+    tidy.simplify(kSimplifyAlternative);
     const char letter = plottedLetter(tidy) ? plottedLetter(tidy) : 'x';
     const Sampler f{ tidy, letter, ofX };
     MShape* group = nullptr;
@@ -490,7 +488,7 @@ MShape* MGeometryGraph::plotEquationLine(MEquation equation)
     const bool hasY = letters.find('y') >= 0;
     auto solvedValue = [&](char letter, MExpression& side) {
         MEquation solved;
-        if (!equation.solveForVariable(letter, solved, kStandardMode))
+        if (!equation.solveForVariable(letter, solved, kSimplifyStandard))
             return false;
         side = solved.rightSide();
         return true;

@@ -65,7 +65,7 @@ MMathList shiftedLabel(const MExpression& step, double k, int kind, MExpression&
 {
     value = step;
     value.multiplyInPlace(MExpression(k));
-    value.simplify(kStandardMode);
+    value.simplify(kSimplifyStandard);
     value.extractFractionCoefficients(true);
     if (kind != kAxisRadians)
         value.roundToFraction(kLabelRounding);

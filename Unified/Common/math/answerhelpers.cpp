@@ -12,7 +12,6 @@ using namespace expressionshorthands;
 
 namespace {
 
-constexpr int kStandardMode = 600;
 
 MExpression squared(const MExpression& a)
 {
@@ -35,7 +34,7 @@ void readLeadingCoefficients(const MExpression& e, int* c0, int* c1, int* c2)
             *out = 0;
     }
     MExpression copy(e);
-    copy.simplify(kStandardMode, nullptr, 0);
+    copy.simplify(kSimplifyStandard);
     const int degree = copy.getDegree(false, false);
     if (degree >= 0) {
         for (int k = 0; k < 3 && degree - k >= 0; ++k) {
@@ -86,8 +85,8 @@ void leadingCoefficients(const MExpression& p, const MExpression& q, int* p0, in
 void approximateAnswerPair(MExpression& first, MExpression& second, bool approximateWhenRoot,
                            bool approximate, bool mixedNumbers)
 {
-    first.simplify(kStandardMode, nullptr, 0);
-    second.simplify(kStandardMode, nullptr, 0);
+    first.simplify(kSimplifyStandard);
+    second.simplify(kSimplifyStandard);
     if (approximate || (approximateWhenRoot && first.hasNodeOfKind(kExpressionRoot))) {
         replaceByRoundedValue(first);
         replaceByRoundedValue(second);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kStandardMode = 600;
 // The symbol code of pi among the named variable symbols.
 constexpr int kPiSymbol = 1;
 
@@ -31,7 +30,7 @@ bool isValidCode(int code)
 
 void simplifyStandard(MExpression& e)
 {
-    e.simplify(kStandardMode, nullptr, 0);
+    e.simplify(kSimplifyStandard);
 }
 
 // The undefined value of a function at a pole.

@@ -54,11 +54,11 @@ int MApproximation::getHash() const
 MTextExtent MApproximation::layoutApproximation(QPainter* painter, MIntPoint& origin, const QFont& font,
                                                 bool measureOnly)
 {
-    MTextExtent extent = m_left.layout(painter, origin, font, false, false, false, measureOnly, 0);
+    MTextExtent extent = m_left.layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolAlmostEqual) + QStringLiteral(" ");
     extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin,
                                                      measureOnly ? 1 : 0));
-    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, false, false, false, measureOnly, 0));
+    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
 }
 
 MTextExtent MApproximation::draw(QPainter* painter, MIntPoint& origin, int flags)

@@ -314,7 +314,7 @@ MTextExtent MCompoundInequality::layoutCompound(QPainter* painter, MIntPoint& or
             + QStringLiteral(" ");
         extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin, runFlag));
         return MTextExtent::beside(
-            extent, m_second.right().layout(painter, origin, font, false, false, false, measureOnly, 0));
+            extent, m_second.right().layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
     }
     if (halvesEqual())
         return extent;
@@ -480,14 +480,14 @@ bool MCompoundInequality::makeRandom(const MExpression& variable, int minimum, i
     double y = 0;
     if (a.evaluate(&x) && b.evaluate(&y) && y < x)
         swapExpressions(a, b);
-    if (randomChance(50)) {
+    if (randomChance(chance::kHalf)) {
         m_connector = kConnectorAnd;
-        m_first = MInequality(variable, randomChance(50) ? kRelationGreater : kRelationGreaterOrEqual, a);
-        m_second = MInequality(variable, randomChance(50) ? kRelationLess : kRelationLessOrEqual, b);
+        m_first = MInequality(variable, randomChance(chance::kHalf) ? kRelationGreater : kRelationGreaterOrEqual, a);
+        m_second = MInequality(variable, randomChance(chance::kHalf) ? kRelationLess : kRelationLessOrEqual, b);
     } else {
         m_connector = kConnectorOr;
-        m_first = MInequality(variable, randomChance(50) ? kRelationLess : kRelationLessOrEqual, a);
-        m_second = MInequality(variable, randomChance(50) ? kRelationGreater : kRelationGreaterOrEqual, b);
+        m_first = MInequality(variable, randomChance(chance::kHalf) ? kRelationLess : kRelationLessOrEqual, a);
+        m_second = MInequality(variable, randomChance(chance::kHalf) ? kRelationGreater : kRelationGreaterOrEqual, b);
     }
     return true;
 }

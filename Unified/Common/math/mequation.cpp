@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kEquationVersion = 1;
-constexpr int kEquationSimplifyMode = 605;
 constexpr int kEquationHashFactor = 97;
 
 MExpression sumOfSides(const MExpression& left, const MExpression& right)
@@ -81,8 +80,8 @@ bool MBinaryRelation::getMaxConstantValue(double& out) const
 
 void MBinaryRelation::simplify(int mode, MSimplifyOptions* options)
 {
-    m_left.simplify(mode, options, 0);
-    m_right.simplify(mode, options, 0);
+    m_left.simplify(mode, options);
+    m_right.simplify(mode, options);
 }
 
 void MBinaryRelation::invalidateLayout()
@@ -165,7 +164,7 @@ MEquation::MEquation(const char* text) : MBinaryRelation(MExpression(0), MExpres
         m_left = MExpression(s.substr(0, sign).c_str());
         m_right = MExpression(s.substr(sign + 1).c_str());
     }
-    simplify(kEquationSimplifyMode, nullptr);
+    simplify(kSimplifyTidyTerms, nullptr);
 }
 
 void MEquation::setToZero()
@@ -193,11 +192,11 @@ int MEquation::getHash() const
 
 MTextExtent MEquation::layoutEquation(QPainter* painter, MIntPoint& origin, const QFont& font, bool measureOnly)
 {
-    MTextExtent extent = m_left.layout(painter, origin, font, false, false, false, measureOnly, 0);
+    MTextExtent extent = m_left.layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     const QString sign = QStringLiteral(" ") + symbolText(kSymbolEquals) + QStringLiteral(" ");
     extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin,
                                                      measureOnly ? 1 : 0));
-    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, false, false, false, measureOnly, 0));
+    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
 }
 
 MTextExtent MEquation::draw(QPainter* painter, MIntPoint& origin, int flags)

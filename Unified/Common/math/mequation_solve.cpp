@@ -23,7 +23,6 @@ using namespace solving;
 
 namespace {
 
-constexpr int kFactoredMode = 601;
 constexpr double kVerifyTolerance = 1e-11;
 // Relative agreement of the two sides at a sample point.
 constexpr double kSampleTolerance = 1e-9;
@@ -180,7 +179,7 @@ bool holdsAtSamplePoints(const MEquation& equation, const MSolutionSet& set)
 // quartic); its standard form is solved as the binomial it is.
 bool solveAsBinomial(const MExpression& difference, MSolutionSet& out)
 {
-    MExpression standard = simplified(difference, kSolveMode);
+    MExpression standard = simplified(difference, kSimplifyStandard);
     if (standard.kind() == kExpressionQuotient)
         standard.replaceByNumerator();
     if (standard.getDegree(true, true) <= 2 || standard.countTerms() != 2)
@@ -213,7 +212,7 @@ bool MEquation::solveInto(MSolutionSet& out, const MSimpleInterval* interval, in
     if (difference.countVariables(true, true) != 1)
         return false;
     out.clear();
-    MExpression e = simplified(difference, kFactoredMode);
+    MExpression e = simplified(difference, kSimplifyAlternative);
     if (e.kind() == kExpressionQuotient)
         e.replaceByNumerator();
     const bool inDegrees = m_left.angleUnit() == kAngleDegrees && m_right.angleUnit() != 0;
@@ -239,15 +238,15 @@ bool MEquation::solveUnique(MExpression& out, const MSimpleInterval* interval, i
 
 bool MEquation::solveForVariable(char letter, MEquation& out, int mode) const
 {
-    const MExpression left = simplified(m_left, kSolveMode);
-    const MExpression right = simplified(m_right, kSolveMode);
+    const MExpression left = simplified(m_left, kSimplifyStandard);
+    const MExpression right = simplified(m_right, kSimplifyStandard);
     MExpression nL;
     MExpression dL;
     MExpression nR;
     MExpression dR;
     left.splitNumeratorDenominator(nL, dL);
     right.splitNumeratorDenominator(nR, dR);
-    MExpression g = simplified(differenceOf(productOf(nL, dR), productOf(dL, nR)), kSolveMode);
+    MExpression g = simplified(differenceOf(productOf(nL, dR), productOf(dL, nR)), kSimplifyStandard);
     if (!g.hasVariable(letter))
         return false;
     MExpression p;
@@ -269,7 +268,7 @@ bool MEquation::solveForVariable(char letter, MEquation& out, int mode) const
     if (k.hasVariable(letter))
         return false;
     const MExpression solvedRight = simplified(quotientOf(q, k), mode);
-    const MExpression solvedLeft = simplified(powerOf(MExpression(variable), MExpression(n)), kSolveMode);
+    const MExpression solvedLeft = simplified(powerOf(MExpression(variable), MExpression(n)), kSimplifyStandard);
     out = MEquation(solvedLeft, solvedRight);
     return true;
 }

@@ -28,7 +28,6 @@ using namespace payloadparts;
 namespace {
 
 constexpr qint32 kEvaluationVersion = 1;
-constexpr int kPhraseMode = 605;
 // Values at the bar are set at 13/20 of the font's size.
 constexpr int kBarValueNumerator = 13;
 constexpr int kBarValueDenominator = 20;
@@ -112,11 +111,11 @@ MEvaluation::MEvaluation(const char* text)
         barKind = kBetweenValues;
     }
     m_barKind = barKind;
-    m_atOrFrom = readValueList(hasAt ? at : from, kPhraseMode);
+    m_atOrFrom = readValueList(hasAt ? at : from, kSimplifyTidyTerms);
     if (!hasAt && hasTo)
-        m_to = readValueList(to, kPhraseMode);
+        m_to = readValueList(to, kSimplifyTidyTerms);
     m_expression = new MExpression(eval.constData());
-    m_expression->simplify(kPhraseMode, nullptr, 0);
+    m_expression->simplify(kSimplifyTidyTerms);
 }
 
 MEvaluation::MEvaluation(const MEvaluation& other) : CObject(), MPrintable()
@@ -370,7 +369,7 @@ CString MEvaluation::getMarkup(int mode) const
 {
     if (!hasParts())
         return CString();
-    const CString p = m_expression->writeMarkup(mode, expressionNeedsParentheses(), false, false);
+    const CString p = m_expression->writeMarkup(mode, MMarkupOptions().inParentheses(expressionNeedsParentheses()));
     const CString a = listMarkup(m_atOrFrom, mode);
     if (m_barKind == kAtValue) {
         if (mode == 1 || isBoundSingleLine())
@@ -440,7 +439,8 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
 
     if (m_barKind == kAtValue) {
         const MIntPoint start = position;
-        extent = m_expression->layout(painter, position, font, parenthesise, false, false, measureOnly, 0);
+        extent = m_expression->layout(
+            painter, position, font, MLayoutOptions::pass(measureOnly).inParentheses(parenthesise));
         const MTextExtent value = m_atOrFrom->draw(painter, scratch, 1);
         extent += drawStretchedParenthesis(painter, position, font, value, 1, flag);
         extent += m_atOrFrom->draw(painter, position, flag);
@@ -450,7 +450,8 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
         return extent;
     }
 
-    const MTextExtent e = m_expression->layout(painter, scratch, font, parenthesise, false, false, true, 0);
+    const MTextExtent e
+        = m_expression->layout(painter, scratch, font, MLayoutOptions::measure().inParentheses(parenthesise));
     const MTextExtent lo = m_atOrFrom->draw(painter, scratch, 1);
     const MTextExtent up = m_to ? m_to->draw(painter, scratch, 1) : MTextExtent();
     const int b = spaceWidth(painter, font);
@@ -471,7 +472,7 @@ MTextExtent MEvaluation::layoutEvaluation(MTextExtent& extent, QPainter* painter
         return extent;
 
     MIntPoint at = position;
-    m_expression->layout(painter, at, font, parenthesise, false, false, false, 0);
+    m_expression->layout(painter, at, font, MLayoutOptions::draw().inParentheses(parenthesise));
     MIntPoint lowerAt(valueX, lowerBaseline);
     m_atOrFrom->draw(painter, lowerAt, 0);
     if (m_to) {

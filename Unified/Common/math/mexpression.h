@@ -23,7 +23,9 @@
 // of its own group).
 
 #include "math/mexpressionchildlist.h"
+#include "math/mexpressionform.h"
 #include "math/mprintable.h"
+#include "math/msimplifymode.h"
 #include "math/mterm.h"
 
 #include "foundation/mtextextent.h"
@@ -274,13 +276,11 @@ public:
 
     // Markup (mexpression_markup.cpp with the TeX and AsciiMath spellings in
     // mexpression_tex.cpp and mexpression_asciimath.cpp). Mode 0 TeX, 1
-    // AsciiMath; no enclosing delimiters. omitSign: a sum has written the
-    // minus already; omitUnit: a leading factor 1 or -1 is written without
-    // its digit; insideFraction switches off the constant parentheses of
-    // option 301; fractionFunctionForm asks an AsciiMath quotient for
-    // "frac(a)(b)".
-    CString writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit,
-                        bool insideFraction = false, bool fractionFunctionForm = false) const;
+    // AsciiMath; no enclosing delimiters. The options say how the node is
+    // set (mexpressionform.h): inside a fraction the constant parentheses of
+    // option 301 are off; the fraction-function form asks an AsciiMath
+    // quotient for "frac(a)(b)".
+    CString writeMarkup(int mode, const MMarkupOptions& options = MMarkupOptions()) const;
     CString writeSumMarkup(int mode) const;
     CString writeProductMarkup(int mode, bool omitSign) const;
     CString writeQuotientMarkup(int mode, bool omitSign, bool fractionFunctionForm) const;
@@ -319,15 +319,15 @@ public:
     // ==== The simplifier =================================================
     // Every option record argument may be null (the defaults, unlimited
     // depth). The record is shared: modes and rules may change fields of the
-    // caller's record. A mode argument of a rule routine is 800 (re-simplify
-    // in the alternative form) or 801 (in the standard form) unless the
-    // routine says otherwise.
+    // caller's record. Modes are the codes of msimplifymode.h; a mode
+    // argument of a rule routine is kResimplifyAlternative or
+    // kResimplifyStandard unless the routine says otherwise.
 
     // ---- driver, per-node rules, equivalence, structural passes ----------
     // (mexpression_simplify.cpp and the files it names.)
     // The result is kSimplifyOutOfWork when the call ran out of its work
     // budget and left the tree as it was (see msimplifywork.h).
-    int simplify(int mode, MSimplifyOptions* options = nullptr, int unused = 0);
+    int simplify(int mode, MSimplifyOptions* options = nullptr);
     int simplifyWithOptions(int mode, MSimplifyOptions* options);
     // Whether a term of the tree holds a number that left the number range
     // (the undefined number); payloads are not searched.
@@ -644,11 +644,10 @@ public:
 
     // Layout and painting in page units (mexpression_layout.cpp,
     // mexpression_layout_functions.cpp, mexpression_layout_structures.cpp).
-    // Drawing advances origin.x by the width; measuring leaves it. The last
-    // argument is the in-fraction flag of the markup (nonzero inside a
-    // fraction). The extent is cached on the node (layoutValid).
-    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
-                       bool omitSign, bool omitUnit, bool measureOnly, int inFraction);
+    // Drawing advances origin.x by the width; measuring leaves it. The
+    // options say how the node is set (mexpressionform.h). The extent is
+    // cached on the node (layoutValid).
+    MTextExtent layout(QPainter* painter, MIntPoint& origin, const QFont& font, const MLayoutOptions& options);
     MTextExtent layoutSum(QPainter* painter, MIntPoint& pen, const QFont& font, bool measureOnly);
     MTextExtent layoutProduct(QPainter* painter, MIntPoint& pen, const QFont& font, bool omitSign,
                               bool measureOnly);

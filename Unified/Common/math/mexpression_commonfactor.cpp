@@ -215,8 +215,8 @@ bool minimumExponent(const MExpression& x, const MExpression& y, MExpression& re
     MExpression sy(y);
     sx.markChanged();
     sy.markChanged();
-    sx.simplifyWithOptions(603, nullptr);
-    sy.simplifyWithOptions(603, nullptr);
+    sx.simplifyWithOptions(kSimplifyWithDivision, nullptr);
+    sy.simplifyWithOptions(kSimplifyWithDivision, nullptr);
     QList<const MExpression*> tx, ty;
     if (sx.kind() == kExpressionSum) {
         for (int k = 0; k < sx.childCount(); ++k)

@@ -33,7 +33,7 @@ namespace {
 // The mode that combined matrix and vector entries are simplified with.
 int entryMode(int mode)
 {
-    return mode == 800 ? 601 : 600;
+    return mode == kResimplifyAlternative ? kSimplifyAlternative : kSimplifyStandard;
 }
 
 // The wrong-derivative codes of the term rule.
@@ -44,7 +44,7 @@ bool isWrongDerivativeCode(int code)
 
 MExpression simplifiedNode(MExpression e, int mode)
 {
-    e.simplify(mode, nullptr, 0);
+    e.simplify(mode);
     return e;
 }
 
@@ -98,7 +98,7 @@ MTerm negatedTerm(const MTerm& t)
 {
     MTerm n(t);
     n.multiplyBy(kTermMinusOne);
-    n.simplify(MTerm::kTermMode);
+    n.simplify(kSimplifySmallest);
     return n;
 }
 
@@ -161,7 +161,7 @@ void MExpression::normalizeTerms()
     if (m_kind == kExpressionInvalid)
         return;
     if (m_kind == kExpressionTerm) {
-        m_term.simplify(605);
+        m_term.simplify(kSimplifyTidyTerms);
         return;
     }
     for (int k = 0; k < childCount(); ++k)
@@ -530,7 +530,7 @@ bool likeTermKey(const MTerm& term, std::string& key)
     const MTerm* simplified = &term;
     if (!term.isSimplified()) {
         copy = term;
-        copy.simplify(MTerm::kTermMode);
+        copy.simplify(kSimplifySmallest);
         simplified = &copy;
     }
     const MVariableList& variables = simplified->variables();
@@ -617,8 +617,8 @@ bool mergeLikeTerms(MExpressionChildList& children)
 
 bool MExpression::combineLikeTermsInSum()
 {
-    bool changed = addMatricesInSum(801);
-    changed = addVectorsInSum(801) || changed;
+    bool changed = addMatricesInSum(kResimplifyStandard);
+    changed = addVectorsInSum(kResimplifyStandard) || changed;
     if (m_kind != kExpressionSum || childCount() < 2)
         return changed;
     // Every pair of terms is compared: the work budget pays for the pairs.
@@ -635,12 +635,12 @@ bool MExpression::combineLikeTermsInSum()
 
 bool MExpression::simplifyChildren(MSimplifyOptions* options)
 {
-    return simplifyChildrenIn(600, options);
+    return simplifyChildrenIn(kSimplifyStandard, options);
 }
 
 bool MExpression::simplifyChildrenAlternative(MSimplifyOptions* options)
 {
-    return simplifyChildrenIn(601, options);
+    return simplifyChildrenIn(kSimplifyAlternative, options);
 }
 
 bool MExpression::simplifyChildrenIn(int mode, MSimplifyOptions* options)
@@ -648,7 +648,7 @@ bool MExpression::simplifyChildrenIn(int mode, MSimplifyOptions* options)
     if (m_kind == kExpressionInvalid)
         return false;
     for (int k = 0; k < childCount(); ++k) {
-        if (mode == 601)
+        if (mode == kSimplifyAlternative)
             child(k).simplifyNodeAlternative(options);
         else
             child(k).simplifyNode(options);

@@ -226,7 +226,7 @@ void becomeTerm(MExpression& node, const MTerm& term)
 void simplifyTermsForEvaluation(MExpression& e)
 {
     if (e.kind() == kExpressionTerm)
-        e.term().simplify(MTerm::kTermMode);
+        e.term().simplify(kSimplifySmallest);
     for (int k = 0; k < e.childCount(); ++k)
         simplifyTermsForEvaluation(e.child(k));
 }
@@ -401,7 +401,7 @@ bool MExpression::isRationalNumber()
     if (m_kind != kExpressionTerm)
         return false;
     MTerm t(m_term);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     // A decimal times e or pi is not rational; only plain decimal constants convert.
     if (!t.variables().isEmpty() || t.isImaginary() || !t.coefficient().isDecimal())
         return false;

@@ -63,7 +63,7 @@ bool MExpression::findHolesAndAsymptotes(MSolutionSet& holes, MSolutionSet& asym
     if (evaluate(&constant))
         return true;
     MExpression copy(*this);
-    copy.simplify(601);
+    copy.simplify(kSimplifyAlternative);
     MExpression n;
     MExpression d;
     copy.splitNumeratorDenominator(n, d);
@@ -107,7 +107,7 @@ bool MExpression::findHolesAndAsymptotes(MSolutionSet& holes, MSolutionSet& asym
 int MExpression::findHorizontalAsymptote(MExpression& result) const
 {
     MExpression copy(*this);
-    copy.simplify(600);
+    copy.simplify(kSimplifyStandard);
     MExpression d(1);
     if (copy.m_kind == kExpressionQuotient && copy.childCount() == 2)
         d = copy.child(1);
@@ -129,7 +129,7 @@ int MExpression::findHorizontalAsymptote(MExpression& result) const
     MExpression bottom;
     n.getCoefficientOfDegree(top, e, true, true);
     d.getCoefficientOfDegree(bottom, f, true, true);
-    result = simplified(quotientOf(top, bottom), 600);
+    result = simplified(quotientOf(top, bottom), kSimplifyStandard);
     return 1;
 }
 

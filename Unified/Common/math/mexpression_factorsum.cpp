@@ -186,7 +186,7 @@ int MExpression::factorSum(MSimplifyOptions* options)
         collapseSingleChild();
     if (m_kind != kExpressionSum)
         return 1;
-    addFractionsInSum(800, options);
+    addFractionsInSum(kResimplifyAlternative, options);
     if (m_kind != kExpressionSum)
         return 1;
     if (factorOverIntegers(kSizeLimit, options) == 1)
@@ -281,7 +281,7 @@ void MExpression::factorOutCommonFactor(MSimplifyOptions* options)
     for (int k = 0; k < childCount(); ++k) {
         auto* c = new MExpression(kExpressionQuotient, child(k), *g);
         c->reduceTermQuotient();
-        c->cancelQuotientFactors(600, options);
+        c->cancelQuotientFactors(kSimplifyStandard, options);
         c->cancelFractionFactors(options);
         c->reduceTermQuotient();
         for (int round = 0; round < 64 && c->removeUnitFactor(); ++round) {
@@ -386,7 +386,7 @@ bool MExpression::factorCubic(MSimplifyOptions* options)
     quadratic->appendChild(scaled(s, y.multipliedBy(z)));
     quadratic->appendChild(scaled(t, z.multipliedBy(z)));
     becomeProduct(*this, linearSum(p, y, q, z), quadratic);
-    simplify(601, options);
+    simplify(kSimplifyAlternative, options);
     return true;
 }
 
@@ -434,7 +434,7 @@ void MExpression::factorByRationalRoots(int degree, MSimplifyOptions* options)
     if (!collected)
         return;
     becomeProduct(*this, collected.release(), new MExpression(poly));
-    simplify(601, options);
+    simplify(kSimplifyAlternative, options);
 }
 
 bool MExpression::isRootAt(const MNumber& r, char letter, int variableCount) const

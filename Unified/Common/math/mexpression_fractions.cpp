@@ -111,7 +111,7 @@ bool numericPowerFits(const MExpression& base, int n)
 
 void reSimplify(MExpression& e, int selector, MSimplifyOptions* options)
 {
-    if (selector == 800)
+    if (selector == kResimplifyAlternative)
         e.simplifyNodeAlternative(options);
     else
         e.simplifyNode(options);
@@ -291,7 +291,7 @@ void MExpression::mergeNestedQuotient(int selector, MSimplifyOptions* options)
     absorb(*inner);
     delete inner;
     markChanged();
-    if (selector == 800 || selector == 801)
+    if (selector == kResimplifyAlternative || selector == kResimplifyStandard)
         reSimplify(*this, selector, options);
 }
 

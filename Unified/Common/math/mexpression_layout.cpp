@@ -46,20 +46,27 @@ MTextExtent layoutPayloadOrText(MExpression& e, QPainter* painter, MIntPoint& pe
 
 MTextExtent MExpression::draw(QPainter* painter, MIntPoint& origin, int flags)
 {
-    return layout(painter, origin, defaultFont(), false, false, false, flags != 0, 0);
+    return layout(painter, origin, defaultFont(), MLayoutOptions::pass(flags != 0));
 }
 
-MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font, bool parenthesise,
-                                bool omitSign, bool omitUnit, bool measureOnly, int inFraction)
+MTextExtent MExpression::layout(QPainter* painter, MIntPoint& origin, const QFont& font,
+                                const MLayoutOptions& options)
 {
+    const bool parenthesise = options.parenthesise;
+    const bool omitSign = options.omitSign;
+    const bool omitUnit = options.omitUnit;
+    const bool measureOnly = options.measureOnly;
+    const bool inFraction = options.insideFraction;
     if (m_layoutValid && measureOnly && !parenthesise)
         return m_extent;
     if (parenthesise && m_kind != kExpressionTerm) {
         // The cache holds the bare node, so the enclosed form is not cached.
-        const MTextExtent inner = measureNode(*this, painter, font, false, omitSign, omitUnit, inFraction);
+        const MTextExtent inner = measureNode(*this, painter, font,
+            MLayoutOptions::measure().withoutSign(omitSign).withoutUnit(omitUnit).inFraction(inFraction));
         MTextExtent extent = drawStretchedParenthesis(painter, origin, font, inner, 1, measureOnly ? 1 : 0);
         if (!measureOnly)
-            layout(painter, origin, font, false, omitSign, omitUnit, false, inFraction);
+            layout(painter, origin, font,
+                MLayoutOptions::draw().withoutSign(omitSign).withoutUnit(omitUnit).inFraction(inFraction));
         extent += inner;
         extent += drawStretchedParenthesis(painter, origin, font, inner, 0, measureOnly ? 1 : 0);
         return extent;
@@ -206,7 +213,11 @@ MTextExtent MExpression::layoutProduct(QPainter* painter, MIntPoint& pen, const 
         if (i == 1 && factors.size() == 2 && unitFirst && style == kProductJuxtaposition)
             parenStyle = kProductDot;
         const bool parens = factorNeedsParentheses(f, i == 0, omitSign, parenStyle);
-        extent += f.layout(painter, pen, font, parens, i == 0 && compoundFirst, i == 0 && unitFirst, measureOnly, 0);
+        extent += f.layout(painter, pen, font,
+            MLayoutOptions::pass(measureOnly)
+                .inParentheses(parens)
+                .withoutSign(i == 0 && compoundFirst)
+                .withoutUnit(i == 0 && unitFirst));
         if (style == kProductJuxtaposition || i + 1 >= factors.size())
             continue;
         const MExpression& next = *factors[i + 1];

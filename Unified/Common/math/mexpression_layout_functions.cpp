@@ -45,7 +45,7 @@ MTextExtent layoutRun(std::vector<MExpression>& parts, QPainter* painter, MIntPo
 {
     MTextExtent extent;
     for (MExpression& part : parts)
-        extent += part.layout(painter, pen, font, false, false, false, measureOnly, 0);
+        extent += part.layout(painter, pen, font, MLayoutOptions::pass(measureOnly));
     return extent;
 }
 
@@ -61,7 +61,8 @@ MTextExtent MExpression::layoutPower(QPainter* painter, MIntPoint& pen, const QF
     MExpression& exponent = child(1);
     if (isTrigPower())
         return base.layoutTrig(painter, pen, font, &exponent, 0, measureOnly);
-    MTextExtent extent = base.layout(painter, pen, font, needsParenthesesAsBase(base), false, false, measureOnly, 0);
+    MTextExtent extent = base.layout(
+        painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(needsParenthesesAsBase(base)));
     exponent.layoutAsSuperscript(painter, pen, font, extent, false, measureOnly);
     return extent;
 }
@@ -81,7 +82,7 @@ MTextExtent MExpression::layoutTrig(QPainter* painter, MIntPoint& pen, const QFo
     MExpression& argument = child(0);
     const int k = argument.kind();
     const bool parens = k == kExpressionSum || k == kExpressionProduct || isTrigKindCode(k);
-    extent += argument.layout(painter, pen, font, parens, false, false, measureOnly, 0);
+    extent += argument.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(parens));
     return extent;
 }
 
@@ -124,7 +125,7 @@ MTextExtent MExpression::layoutRoot(QPainter* painter, MIntPoint& pen, const QFo
     if (showIndex) {
         MIntPoint at(pen.x + lead + qMax(0, room - i.width()),
                      pen.y + kRootIndexBaselineFifths * radicalHeight / 5 + dx + i.depth() - r.depth());
-        index.layout(painter, at, script, false, false, false, false, 0);
+        index.layout(painter, at, script, MLayoutOptions::draw());
     }
     MIntPoint points[5];
     radicalSignPoints(radicalHeight, m, points);
@@ -142,7 +143,7 @@ MTextExtent MExpression::layoutRoot(QPainter* painter, MIntPoint& pen, const QFo
         painter->drawPath(path);
     }
     MIntPoint at(radicandX, pen.y);
-    radicand.layout(painter, at, font, false, false, false, false, 0);
+    radicand.layout(painter, at, font, MLayoutOptions::draw());
     pen.x += extent.width();
     return extent;
 }
@@ -166,7 +167,7 @@ MTextExtent MExpression::layoutLog(QPainter* painter, MIntPoint& pen, const QFon
     const MTextExtent b = showBase ? measureNode(base, painter, script) : MTextExtent();
     const int k = argument.kind();
     const bool parens = k == kExpressionSum || k == kExpressionProduct;
-    const MTextExtent a = measureNode(argument, painter, font, parens);
+    const MTextExtent a = measureNode(argument, painter, font, MLayoutOptions::measure().inParentheses(parens));
 
     const int baseRoom = showBase ? b.width() + h : 0;
     MTextExtent extent(n.width() + a.width() + 2 * h + baseRoom, 0, 0);
@@ -182,10 +183,10 @@ MTextExtent MExpression::layoutLog(QPainter* painter, MIntPoint& pen, const QFon
     drawTextRun(painter, upright, name, at, 0);
     if (showBase) {
         MIntPoint sub(pen.x + n.width() + h, pen.y + v - n.depth() - b.ascent());
-        base.layout(painter, sub, script, false, false, false, false, 0);
+        base.layout(painter, sub, script, MLayoutOptions::draw());
     }
     MIntPoint arg(pen.x + n.width() + baseRoom + 2 * h, pen.y);
-    argument.layout(painter, arg, font, parens, false, false, false, 0);
+    argument.layout(painter, arg, font, MLayoutOptions::draw().inParentheses(parens));
     pen.x += extent.width();
     return extent;
 }
@@ -252,7 +253,7 @@ MTextExtent MExpression::layoutLeibniz(QPainter* painter, MIntPoint& pen, const 
     if (!fInside) {
         addGap(extent, pen, spaceWidth(painter, font), measureOnly);
         const bool bare = f.kind() == kExpressionLog || isTrigKindCode(f.kind());
-        extent += f.layout(painter, pen, font, !bare, false, false, measureOnly, 0);
+        extent += f.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(!bare));
     }
     return extent;
 }
@@ -280,9 +281,9 @@ MTextExtent layoutCombinatorics(MExpression& node, QPainter* painter, MIntPoint&
         MTextExtent extent = drawTextRun(painter, italic, letterText, pen, flag);
         const MTextExtent target = MTextExtent::beside(measureNode(n, painter, font), measureNode(r, painter, font));
         extent += drawStretchedParenthesis(painter, pen, font, target, 1, flag);
-        extent += n.layout(painter, pen, font, false, false, false, measureOnly, 0);
+        extent += n.layout(painter, pen, font, MLayoutOptions::pass(measureOnly));
         extent += drawTextRun(painter, font, QStringLiteral(", "), pen, flag);
-        extent += r.layout(painter, pen, font, false, false, false, measureOnly, 0);
+        extent += r.layout(painter, pen, font, MLayoutOptions::pass(measureOnly));
         extent += drawStretchedParenthesis(painter, pen, font, target, 0, flag);
         return extent;
     }
@@ -300,11 +301,11 @@ MTextExtent layoutCombinatorics(MExpression& node, QPainter* painter, MIntPoint&
     if (measureOnly)
         return extent;
     MIntPoint at(pen.x, top - ne.ascent());
-    n.layout(painter, at, script, false, false, false, false, 0);
+    n.layout(painter, at, script, MLayoutOptions::draw());
     MIntPoint letterAt(pen.x + ne.width() + gap, pen.y);
     drawTextRun(painter, italic, letterText, letterAt, 0);
     at = MIntPoint(letterAt.x + secondGap, top - re.ascent());
-    r.layout(painter, at, script, false, false, false, false, 0);
+    r.layout(painter, at, script, MLayoutOptions::draw());
     pen.x += extent.width();
     return extent;
 }

@@ -78,7 +78,8 @@ MTextExtent MExpression::layoutSum(QPainter* painter, MIntPoint& pen, const QFon
         MExpression& c = child(i);
         const bool negative = c.isNegative();
         const bool parens = m_negativeNumberParens == kNegativeParens && i == 0 && negative && c.isNumericFraction();
-        extent += c.layout(painter, pen, font, parens, negative && i > 0, false, measureOnly, 0);
+        extent += c.layout(
+            painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(parens).withoutSign(negative && i > 0));
         if (i + 1 >= childCount())
             break;
         extent += drawTextRun(painter, symbols, QStringLiteral(" "), pen, flag);
@@ -108,8 +109,10 @@ MTextExtent MExpression::layoutQuotient(QPainter* painter, MIntPoint& pen, const
     if (isStackedQuotient()) {
         const bool numParen = !stripSign && option301 && n.isSignedNumericFraction() && n.isNegative();
         const bool denParen = option301 && d.isSignedNumericFraction() && d.isNegative();
-        const MTextExtent q = measureNode(n, painter, font, numParen, stripSign, false, 1);
-        const MTextExtent r = measureNode(d, painter, font, denParen, false, false, 1);
+        const MTextExtent q = measureNode(
+            n, painter, font, MLayoutOptions::measure().inParentheses(numParen).withoutSign(stripSign).inFraction());
+        const MTextExtent r
+            = measureNode(d, painter, font, MLayoutOptions::measure().inParentheses(denParen).inFraction());
         MTextExtent minus;
         if (leadingMinus && !omitSign) {
             minus = drawTextRun(painter, symbolFont(font, false), symbolText(kSymbolMinus), pen, flag);
@@ -123,9 +126,10 @@ MTextExtent MExpression::layoutQuotient(QPainter* painter, MIntPoint& pen, const
                                  r.height() + denominatorDrop(painter, font));
         if (!measureOnly) {
             MIntPoint at(pen.x + pad + (wide - q.width()) / 2, numeratorY);
-            n.layout(painter, at, font, numParen, stripSign, false, false, 1);
+            n.layout(
+                painter, at, font, MLayoutOptions::draw().inParentheses(numParen).withoutSign(stripSign).inFraction());
             at = MIntPoint(pen.x + pad + (wide - r.width()) / 2, denominatorY);
-            d.layout(painter, at, font, denParen, false, false, false, 1);
+            d.layout(painter, at, font, MLayoutOptions::draw().inParentheses(denParen).inFraction());
             const int barY = pen.y + fractionShift(font) * kBarHeightNumerator / kBarHeightDenominator;
             const MScopedPainterPen scope(painter, rulePen(painter, font));
             flushTextRuns(painter);
@@ -156,11 +160,12 @@ MTextExtent MExpression::layoutQuotient(QPainter* painter, MIntPoint& pen, const
     if (atValue(n) && atValue(d))
         numParen = denParen = false;
     const int v = spaceWidth(painter, font);
-    MTextExtent extent = n.layout(painter, pen, font, numParen, stripSign, false, measureOnly, 0);
+    MTextExtent extent = n.layout(
+        painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(numParen).withoutSign(stripSign));
     addGap(extent, pen, v, measureOnly);
     extent += drawTextRun(painter, symbolFont(font, false), symbolText(kSymbolDivide), pen, flag);
     addGap(extent, pen, v, measureOnly);
-    extent += d.layout(painter, pen, font, denParen, false, false, measureOnly, 0);
+    extent += d.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(denParen));
     return extent;
 }
 
@@ -188,7 +193,7 @@ MTextExtent MExpression::layoutAbsoluteValue(QPainter* painter, MIntPoint& pen, 
     flushTextRuns(painter);
     painter->drawLine(pen.x, low, pen.x, high);
     pen.x += h + g;
-    a.layout(painter, pen, font, false, false, false, false, 0);
+    a.layout(painter, pen, font, MLayoutOptions::draw());
     pen.x += h + g;
     flushTextRuns(painter);
     painter->drawLine(pen.x, low, pen.x, high);
@@ -213,7 +218,7 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
     const int style = greatestIntegerStyle();
     if (style == 1) {
         MTextExtent extent = drawStretchedDelimiter(painter, font, open, pen, c, 1, flag, kSingleBracketWidthPercent);
-        a.layout(painter, pen, font, false, false, false, measureOnly, 0);
+        a.layout(painter, pen, font, MLayoutOptions::pass(measureOnly));
         extent += c;
         extent += drawStretchedDelimiter(painter, font, close, pen, c, 1, flag, kSingleBracketWidthPercent);
         return extent;
@@ -223,7 +228,7 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
         MTextExtent extent = drawStretchedDelimiter(painter, font, open, pen, c, 1, flag, 0);
         addGap(extent, pen, -(kHollowOverlapNumerator * extent.width() / kHollowOverlapDenominator), measureOnly);
         extent += drawStretchedDelimiter(painter, font, open, pen, c, 1, flag, 0);
-        a.layout(painter, pen, font, false, false, false, measureOnly, 0);
+        a.layout(painter, pen, font, MLayoutOptions::pass(measureOnly));
         extent += c;
         const MTextExtent right = drawStretchedDelimiter(painter, font, close, pen, c, 1, flag, 0);
         extent += right;
@@ -256,7 +261,7 @@ MTextExtent MExpression::layoutGreatestInteger(QPainter* painter, MIntPoint& pen
     flushTextRuns(painter);
     painter->drawPath(left);
     pen.x += h + k + e;
-    a.layout(painter, pen, font, false, false, false, false, 0);
+    a.layout(painter, pen, font, MLayoutOptions::draw());
     pen.x += h + k + e;
     QPainterPath right;
     right.moveTo(pen.x, top);
@@ -275,7 +280,8 @@ MTextExtent MExpression::layoutFactorial(QPainter* painter, MIntPoint& pen, cons
     if (childCount() < 1)
         return MTextExtent();
     MExpression& a = child(0);
-    MTextExtent extent = a.layout(painter, pen, font, a.needsParentheses(), false, false, measureOnly, 0);
+    MTextExtent extent
+        = a.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(a.needsParentheses()));
     const QFont bang = scaledFont(font, kFactorialScaleNumerator, kFactorialScaleDenominator);
     extent += drawTextRun(painter, bang, QStringLiteral("!"), pen, runFlag(measureOnly));
     return extent;
@@ -308,7 +314,7 @@ MTextExtent MExpression::layoutLimit(QPainter* painter, MIntPoint& pen, const QF
     const MTextExtent ve = measureNode(variable, painter, script);
     const MTextExtent te = measureNode(target, painter, script);
     const MTextExtent ae = measureTextRun(painter, arrowFont, arrow);
-    const MTextExtent fe = measureNode(function, painter, font, parens);
+    const MTextExtent fe = measureNode(function, painter, font, MLayoutOptions::measure().inParentheses(parens));
     const MTextExtent se = mark.isEmpty() ? MTextExtent() : measureTextRun(painter, markFont, mark);
     const int w = spaceWidth(painter, font);
     const int quarter = w / 4;
@@ -326,19 +332,19 @@ MTextExtent MExpression::layoutLimit(QPainter* painter, MIntPoint& pen, const QF
     MIntPoint at(limX, pen.y);
     drawTextRun(painter, font, QStringLiteral("lim"), at, 0);
     at = MIntPoint(subX, subY);
-    variable.layout(painter, at, script, false, false, false, false, 0);
+    variable.layout(painter, at, script, MLayoutOptions::draw());
     at.x += quarter;
     at.y += w / 8;
     drawTextRun(painter, arrowFont, arrow, at, 0);
     at.x += quarter;
     at.y -= w / 8;
-    target.layout(painter, at, script, false, false, false, false, 0);
+    target.layout(painter, at, script, MLayoutOptions::draw());
     if (!mark.isEmpty()) {
         MIntPoint markAt(subX + room - se.width(), subY + te.ascent() - kLimitSideMarkDropTenths * w / 10);
         drawTextRun(painter, markFont, mark, markAt, 0);
     }
     MIntPoint functionAt(pen.x + head + w + se.width(), pen.y);
-    function.layout(painter, functionAt, font, parens, false, false, false, 0);
+    function.layout(painter, functionAt, font, MLayoutOptions::draw().inParentheses(parens));
     pen.x += extent.width();
     return extent;
 }
@@ -367,7 +373,7 @@ MTextExtent MExpression::layoutComposition(QPainter* painter, MIntPoint& pen, co
         const bool bare = c.kind() == kExpressionTerm
             || (c.kind() == kExpressionPower && c.childCount() >= 1 && isPlainVariableTerm(c.child(0)))
             || (c.kind() == kExpressionLagrange && c.childCount() >= 2 && isPlainVariableTerm(c.child(1)));
-        extent += c.layout(painter, pen, font, !bare, false, false, measureOnly, 0);
+        extent += c.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(!bare));
     }
     return extent;
 }
@@ -380,7 +386,8 @@ MTextExtent MExpression::layoutLagrange(QPainter* painter, MIntPoint& pen, const
         return MTextExtent();
     MExpression& order = child(0);
     MExpression& f = child(1);
-    MTextExtent p = f.layout(painter, pen, font, !isPlainVariableTerm(f), false, false, measureOnly, 0);
+    MTextExtent p
+        = f.layout(painter, pen, font, MLayoutOptions::pass(measureOnly).inParentheses(!isPlainVariableTerm(f)));
     int n = 0;
     if (isConstantLeaf(order) && order.term().getInteger(n) && n >= 1 && n <= 3) {
         const QFont italic = italicFont(font);
@@ -407,12 +414,12 @@ void MExpression::layoutAsSuperscript(QPainter* painter, MIntPoint& pen, const Q
                                       bool parenthesise, bool measureOnly)
 {
     const QFont script = ::scriptFont(font);
-    const MTextExtent e = measureNode(*this, painter, script, parenthesise);
+    const MTextExtent e = measureNode(*this, painter, script, MLayoutOptions::measure().inParentheses(parenthesise));
     const int g = spaceWidth(painter, script) / 3;
     const int raise = exponentRaise(painter, font);
     if (!measureOnly) {
         MIntPoint at(pen.x + g, pen.y + base.ascent() + e.depth() - raise);
-        layout(painter, at, script, parenthesise, false, false, false, 0);
+        layout(painter, at, script, MLayoutOptions::draw().inParentheses(parenthesise));
         pen.x += g + e.width();
     }
     const int ascent = base.ascent() + qMax(e.height() - raise, 0);

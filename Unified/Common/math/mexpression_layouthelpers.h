@@ -12,12 +12,14 @@
 
 namespace layoutstep {
 
-// The extent of a node measured at (0, 0): nothing is drawn, no pen moves.
-inline MTextExtent measureNode(MExpression& e, QPainter* painter, const QFont& font, bool parenthesise = false,
-                           bool omitSign = false, bool omitUnit = false, int inFraction = 0)
+// The extent of a node measured at (0, 0) in the form of the options:
+// nothing is drawn, no pen moves.
+inline MTextExtent measureNode(MExpression& e, QPainter* painter, const QFont& font,
+                               MLayoutOptions options = MLayoutOptions::measure())
 {
     MIntPoint origin(0, 0);
-    return e.layout(painter, origin, font, parenthesise, omitSign, omitUnit, true, inFraction);
+    options.measureOnly = true;
+    return e.layout(painter, origin, font, options);
 }
 
 // The extent of a text run, measured only.

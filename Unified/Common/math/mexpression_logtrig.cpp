@@ -234,7 +234,7 @@ bool MExpression::logarithmOf(const MExpression& base, MExpression& result) cons
         return false;
     }
     result.markChanged();
-    resimplify(result, 801, nullptr);
+    resimplify(result, kResimplifyStandard, nullptr);
     return true;
 }
 
@@ -320,9 +320,9 @@ void MExpression::simplifyLimit(MSimplifyOptions* options)
         return;
     if (resolveLimitAbsoluteValues()) {
         child(2).markChanged();
-        resimplify(child(2), 801, options);
+        resimplify(child(2), kResimplifyStandard, options);
     }
-    evaluateLimitBySubstitution(801, options);
+    evaluateLimitBySubstitution(kResimplifyStandard, options);
 }
 
 bool MExpression::resolveLimitAbsoluteValues()
@@ -365,7 +365,7 @@ void MExpression::evaluateLimitBySubstitution(int mode, MSimplifyOptions* option
     if (letter != 0 && substituted.hasVariable(letter))
         return;
     MExpression check(substituted);
-    check.simplify(600, nullptr, 0);
+    check.simplify(kSimplifyStandard);
     if (!check.isComplete())
         return;
     // A constant that has no value (a zero denominator, say) is no limit value.
@@ -405,13 +405,13 @@ bool takeOverExpansion(MExpression& node)
 void MExpression::simplifyEvaluation(MSimplifyOptions* options)
 {
     if (takeOverExpansion(*this))
-        resimplify(*this, 801, options);
+        resimplify(*this, kResimplifyStandard, options);
 }
 
 void MExpression::simplifyEvaluationAlternative(MSimplifyOptions* options)
 {
     if (takeOverExpansion(*this))
-        resimplify(*this, kAlternative, options);
+        resimplify(*this, kResimplifyAlternative, options);
 }
 
 // ---- greatest integer, factorial, permutations, combinations, norm ------------------
@@ -523,13 +523,13 @@ void MExpression::simplifyNorm(MSimplifyOptions* options)
         applied = normToMagnitude();
     }
     if (applied)
-        resimplify(*this, 801, options);
+        resimplify(*this, kResimplifyStandard, options);
 }
 
 void MExpression::simplifyNormAlternative(MSimplifyOptions* options)
 {
     if (normToMagnitude())
-        resimplify(*this, kAlternative, options);
+        resimplify(*this, kResimplifyAlternative, options);
     else
         simplifyChildrenAlternative(options);
 }

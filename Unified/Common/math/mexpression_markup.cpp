@@ -76,17 +76,23 @@ bool MExpression::canWriteMarkup(int mode) const
 
 CString MExpression::getMarkup(int mode) const
 {
-    return writeMarkup(mode, false, false, false, false, false);
+    return writeMarkup(mode);
 }
 
 // ---- the dispatcher ----------------------------------------------------
 
-CString MExpression::writeMarkup(int mode, bool parenthesise, bool omitSign, bool omitUnit, bool insideFraction,
-                                 bool fractionFunctionForm) const
+CString MExpression::writeMarkup(int mode, const MMarkupOptions& options) const
 {
+    const bool parenthesise = options.parenthesise;
+    const bool omitSign = options.omitSign;
+    const bool omitUnit = options.omitUnit;
+    const bool insideFraction = options.insideFraction;
+    const bool fractionFunctionForm = options.fractionFunctionForm;
     const MarkupSyntax& syntax = markupSyntax(mode);
     if (parenthesise && m_kind != kExpressionTerm)
-        return syntax.enclose(writeMarkup(mode, false, omitSign, omitUnit, insideFraction, false), isSingleLine());
+        return syntax.enclose(
+            writeMarkup(mode, MMarkupOptions().withoutSign(omitSign).withoutUnit(omitUnit).inFraction(insideFraction)),
+            isSingleLine());
     switch (m_kind) {
     case kExpressionSum:
         return writeSumMarkup(mode);
@@ -183,7 +189,8 @@ CString MExpression::writeSumMarkup(int mode) const
             continue;
         const bool negative = c->isNegative();
         const bool parens = first && m_negativeNumberParens == kNegativeParens && negative && c->isNumericFraction();
-        s = joinMarkup(mode, s, c->writeMarkup(mode, parens, !first && negative, false));
+        s = joinMarkup(
+            mode, s, c->writeMarkup(mode, MMarkupOptions().inParentheses(parens).withoutSign(!first && negative)));
         first = false;
         const MExpression* next = nullptr;
         for (int j = k + 1; j < childCount() && !next; ++j)
@@ -399,7 +406,12 @@ CString MExpression::writeProductMarkup(int mode, bool omitSign) const
         if (i == 1 && factors.size() == 2 && unitFirst && style == kProductJuxtaposition)
             parenStyle = kProductDot;
         const bool parens = factorNeedsParentheses(f, i == 0, omitSign, parenStyle);
-        s = joinMarkup(mode, s, f.writeMarkup(mode, parens, i == 0 && compoundFirst, i == 0 && unitFirst));
+        s = joinMarkup(mode, s,
+            f.writeMarkup(mode,
+                MMarkupOptions()
+                    .inParentheses(parens)
+                    .withoutSign(i == 0 && compoundFirst)
+                    .withoutUnit(i == 0 && unitFirst)));
         if (style != kProductJuxtaposition && i + 1 < factors.size()
             && needsProductSign(f, *factors[i + 1], int(i), i == 0 && unitFirst))
             s = joinMarkup(mode, s, sign);
@@ -424,10 +436,11 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
     if (this->isStackedQuotient()) {
         const bool nParens = !omitN && option301 && n.isSignedNumericFraction() && n.isNegative();
         const bool dParens = option301 && d.isSignedNumericFraction() && d.isNegative();
-        const MarkupSyntax::FractionPart top { n.writeMarkup(mode, nParens, omitN, false, true, false), nParens,
-                                               n.hasBigOperator(), !omitN && n.isNegative() };
-        const MarkupSyntax::FractionPart bottom { d.writeMarkup(mode, dParens, false, false, true, false), dParens,
-                                                  d.hasBigOperator(), false };
+        const CString numerator
+            = n.writeMarkup(mode, MMarkupOptions().inParentheses(nParens).withoutSign(omitN).inFraction());
+        const CString denominator = d.writeMarkup(mode, MMarkupOptions().inParentheses(dParens).inFraction());
+        const MarkupSyntax::FractionPart top { numerator, nParens, n.hasBigOperator(), !omitN && n.isNegative() };
+        const MarkupSyntax::FractionPart bottom { denominator, dParens, d.hasBigOperator(), false };
         return syntax.stackedFraction(CString(pullSign && !omitSign ? "-" : ""), top, bottom, fractionFunctionForm);
     }
 
@@ -445,7 +458,7 @@ CString MExpression::writeQuotientMarkup(int mode, bool omitSign, bool fractionF
     bool dParens = operandParens(d, false);
     if (isEvaluationAtValue(n) && isEvaluationAtValue(d))
         nParens = dParens = false;
-    const CString top = n.writeMarkup(mode, nParens, omitSign, false, false, false);
-    const CString bottom = d.writeMarkup(mode, dParens, false, false, false, false);
+    const CString top = n.writeMarkup(mode, MMarkupOptions().inParentheses(nParens).withoutSign(omitSign));
+    const CString bottom = d.writeMarkup(mode, MMarkupOptions().inParentheses(dParens));
     return joinMarkup3(mode, top, syntax.divisionSign(), bottom);
 }

@@ -24,7 +24,7 @@ bool isSingleLetter(const MExpression& e)
 
 CString plain(const MExpression& e, int mode)
 {
-    return e.writeMarkup(mode, false, false, false);
+    return e.writeMarkup(mode);
 }
 
 } // namespace
@@ -37,8 +37,8 @@ CString MExpression::writePowerMarkup(int mode) const
     const MExpression& e = child(1);
     if (this->isTrigPower())
         return b.writeTrigMarkup(mode, &e, 0);
-    return markupSyntax(mode).power(b.writeMarkup(mode, b.needsParentheses(), false, false), plain(e, mode),
-                                    e.hasBigOperator());
+    return markupSyntax(mode).power(
+        b.writeMarkup(mode, MMarkupOptions().inParentheses(b.needsParentheses())), plain(e, mode), e.hasBigOperator());
 }
 
 CString MExpression::writeAbsoluteValueMarkup(int mode) const
@@ -76,7 +76,8 @@ CString MExpression::writeLogMarkup(int mode) const
     const int k = arg.kind();
     const bool parens = k == kExpressionSum || k == kExpressionProduct;
     const bool functionForm = mode == 1 && !parens && k == kExpressionQuotient;
-    return joinMarkup(mode, name, arg.writeMarkup(mode, parens, false, false, false, functionForm));
+    return joinMarkup(
+        mode, name, arg.writeMarkup(mode, MMarkupOptions().inParentheses(parens).asFractionFunction(functionForm)));
 }
 
 CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int kind) const
@@ -94,7 +95,8 @@ CString MExpression::writeTrigMarkup(int mode, const MExpression* exponent, int 
     const int k = a.kind();
     const bool parens = k == kExpressionSum || k == kExpressionProduct || isTrigKindCode(k);
     const bool functionForm = mode == 1 && k == kExpressionQuotient;
-    return joinMarkup(mode, name, a.writeMarkup(mode, parens, false, false, false, functionForm));
+    return joinMarkup(
+        mode, name, a.writeMarkup(mode, MMarkupOptions().inParentheses(parens).asFractionFunction(functionForm)));
 }
 
 CString MExpression::writeLimitMarkup(int mode) const
@@ -121,7 +123,7 @@ CString MExpression::writeLimitMarkup(int mode) const
         s = joinMarkup3(mode, s, bare ? CString("^") : syntax.limitSideMark(), sign);
     }
     s = joinMarkup(mode, s, syntax.limitClosing());
-    return joinMarkup(mode, s, f.writeMarkup(mode, fParens, false, false));
+    return joinMarkup(mode, s, f.writeMarkup(mode, MMarkupOptions().inParentheses(fParens)));
 }
 
 CString MExpression::writeCompositionMarkup(int mode) const
@@ -136,7 +138,7 @@ CString MExpression::writeCompositionMarkup(int mode) const
             || (c.kind() == kExpressionLagrange && c.childCount() >= 2 && isSingleLetter(c.child(1)));
         if (k > 0)
             s = joinMarkup(mode, s, markupSyntax(mode).compositionSign());
-        s = joinMarkup(mode, s, c.writeMarkup(mode, !bare, false, false));
+        s = joinMarkup(mode, s, c.writeMarkup(mode, MMarkupOptions().inParentheses(!bare)));
     }
     return s;
 }
@@ -148,11 +150,12 @@ CString MExpression::writeLagrangeMarkup(int mode) const
     const MarkupSyntax& syntax = markupSyntax(mode);
     const MExpression& order = child(0);
     const MExpression& f = child(1);
-    const CString function = f.writeMarkup(mode, !isSingleLetter(f), false, false);
+    const CString function = f.writeMarkup(mode, MMarkupOptions().inParentheses(!isSingleLetter(f)));
     int n = 0;
     if (isConstantLeaf(order) && order.term().getInteger(n) && n >= 1 && n <= 3)
         return joinMarkup(mode, function, syntax.primes(n));
-    return joinMarkup(mode, function, syntax.derivativeOrder(order.writeMarkup(mode, true, false, false)));
+    return joinMarkup(
+        mode, function, syntax.derivativeOrder(order.writeMarkup(mode, MMarkupOptions().inParentheses())));
 }
 
 CString MExpression::writeLeibnizMarkup(int mode) const
@@ -196,7 +199,7 @@ CString MExpression::writeLeibnizMarkup(int mode) const
     CString after;
     if (!fInside) {
         const bool bare = f.kind() == kExpressionLog || isTrigKindCode(f.kind());
-        after = f.writeMarkup(mode, !bare, false, false, false, true);
+        after = f.writeMarkup(mode, MMarkupOptions().inParentheses(!bare).asFractionFunction());
     }
     return joinMarkup(mode, markupSyntax(mode).leibnizFraction(top, bottom), after);
 }
@@ -214,7 +217,7 @@ CString MExpression::writeFactorialMarkup(int mode) const
     if (m_kind != kExpressionFactorial || childCount() < 1)
         return CString();
     const MExpression& a = child(0);
-    return joinMarkup(mode, a.writeMarkup(mode, a.needsParentheses(), false, false), "!");
+    return joinMarkup(mode, a.writeMarkup(mode, MMarkupOptions().inParentheses(a.needsParentheses())), "!");
 }
 
 CString MExpression::writeCombinatoricsMarkup(int mode, char letter) const

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kSmallestFormMode = 604;
 
 } // namespace
 
@@ -19,7 +18,7 @@ void negateRandomTerms(MExpression& e, int percent)
 {
     if (e.kind() == kExpressionTerm) {
         if (randomChance(percent))
-            e.negateAndSimplify(kSmallestFormMode, nullptr);
+            e.negateAndSimplify(kSimplifySmallest, nullptr);
         e.setStatus(kStatusChanged, false);
         return;
     }

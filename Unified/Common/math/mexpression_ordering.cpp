@@ -308,7 +308,7 @@ bool MExpression::absorbConstantIntoFraction()
         child(target).child(0).markChanged();
     }
     child(target).markChanged();
-    child(target).simplifyWithOptions(630, nullptr);
+    child(target).simplifyWithOptions(kSimplifyTidyQuotients, nullptr);
     markChanged();
     collapseSingleChild();
     return true;
@@ -334,7 +334,7 @@ bool MExpression::multiplyNumericFractions()
         collector.child(1).markChanged();
         collector.markChanged();
         m_children.deleteAt(k);
-        collector.simplifyWithOptions(630, nullptr);
+        collector.simplifyWithOptions(kSimplifyTidyQuotients, nullptr);
         changed = true;
     }
     if (changed)

@@ -797,7 +797,7 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
         if (!setFunctionNode(kExpressionEvaluation, text, open, 2, 3))
             return 0;
         for (int k = 0; k < childCount(); ++k)
-            child(k).simplify(605, nullptr, 0);
+            child(k).simplify(kSimplifyTidyTerms);
         MEvaluation* evaluation = childCount() == 2 ? new MEvaluation(child(0), child(1), 1)
                                                     : new MEvaluation(child(0), child(1), child(2));
         clear();
@@ -808,7 +808,7 @@ int MExpression::parseFunctionForm(const std::string& text, size_t open)
         if (!setFunctionNode(kExpressionIntegral, text, open, 1, 4))
             return 0;
         for (int k = 0; k < childCount(); ++k)
-            child(k).simplify(605, nullptr, 0);
+            child(k).simplify(kSimplifyTidyTerms);
         std::unique_ptr<MIntegral> integral;
         switch (childCount()) {
         case 4:
@@ -879,7 +879,7 @@ MExpression* MExpression::parseLimitPhrase(const std::string& source)
         if (!findKeywordOutsideBrackets(text, CString(keywords[k]), first, last, 0))
             return result.release();
         parts[k] = std::make_unique<MExpression>(text.mid(first + 1, last - first - 1).constData());
-        parts[k]->simplify(605, nullptr, 0);
+        parts[k]->simplify(kSimplifyTidyTerms);
     }
     for (auto& part : parts)
         result->m_children.append(part.release());

@@ -120,7 +120,7 @@ bool MExpression::isPolynomial() const
     if (!hasFunctionNode() && !hasFlaggedNumber() && hasConstantDenominators(*this))
         return true;
     MExpression copy(*this);
-    copy.simplifyWithOptions(600, nullptr);
+    copy.simplifyWithOptions(kSimplifyStandard, nullptr);
     switch (copy.m_kind) {
     case kExpressionTerm:
         return true;
@@ -154,7 +154,7 @@ int MExpression::countTerms() const
     if (m_kind == kExpressionTerm)
         return 1;
     MExpression copy(*this);
-    copy.simplifyWithOptions(600, nullptr);
+    copy.simplifyWithOptions(kSimplifyStandard, nullptr);
     if (!copy.isValid() || !copy.isPolynomial())
         return -1;
     switch (copy.m_kind) {
@@ -260,8 +260,8 @@ bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, M
     MExpression b(divisor);
     if (!a.isPolynomial() || !b.isPolynomial() || a.getDegree(false, false) < b.getDegree(false, false))
         return false;
-    a.simplifyWithOptions(603, nullptr);
-    b.simplifyWithOptions(603, nullptr);
+    a.simplifyWithOptions(kSimplifyWithDivision, nullptr);
+    b.simplifyWithOptions(kSimplifyWithDivision, nullptr);
     if (a.getDegree(false, false) < 0 || b.getDegree(false, false) < 0)
         return false;
     a.sortByDegree();
@@ -277,7 +277,7 @@ bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, M
         MTerm direct;
         if (leadA.kind() == kExpressionTerm && leadB.kind() == kExpressionTerm
             && divideIfDivisible(leadA.term(), leadB.term(), direct) && !direct.coefficient().isUndefined()) {
-            direct.simplify(MTerm::kTermMode);
+            direct.simplify(kSimplifySmallest);
             e = MExpression(direct);
         } else {
             e = MExpression(kExpressionQuotient, leadA, leadB);
@@ -302,7 +302,7 @@ bool polynomialDivide(const MExpression& dividend, const MExpression& divisor, M
         a = std::move(*next);
         delete next;
         a.markChanged();
-        a.simplifyWithOptions(603, nullptr);
+        a.simplifyWithOptions(kSimplifyWithDivision, nullptr);
         a.sortByDegree();
         if (first) {
             q = e;
@@ -355,7 +355,7 @@ void MExpression::expandIntegerPowers(MSimplifyOptions* options)
             child(k).expandIntegerPowers(options);
     }
     if (m_kind == kExpressionPower)
-        expandIntegerPower(800, options);
+        expandIntegerPower(kResimplifyAlternative, options);
     normalizeStructure();
 }
 

@@ -34,7 +34,7 @@ void resimplify(MExpression& node, int selector, MSimplifyOptions* options)
         return;
     }
     ++g_resimplifyDepth;
-    if (selector == kAlternative)
+    if (selector == kResimplifyAlternative)
         node.simplifyNodeAlternative(options);
     else
         node.simplifyNode(options);
@@ -53,7 +53,7 @@ bool isEquivalentToInteger(const MExpression& e, int n)
         if (e.term().isSimplified())
             return e.term().equalsInteger(n);
         MTerm t(e.term());
-        t.simplify(MTerm::kTermMode);
+        t.simplify(kSimplifySmallest);
         return t.equalsInteger(n);
     }
     return e.isEquivalentTo(MExpression(n));
@@ -107,7 +107,7 @@ bool isRealConstantLeaf(const MExpression& e)
     if (e.kind() != kExpressionTerm)
         return false;
     MTerm t(e.term());
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     return t.countVariables(true, true) == 0 && t.coefficient().isReal();
 }
 
@@ -171,18 +171,18 @@ void MExpression::simplifyPower(MSimplifyOptions* options)
     evaluateConstantPower();
     dropEvenAbsolutePower();
     cancelPowerOfLog();
-    fractionalPowerToRoot(801, options);
-    reducePowerOfRoot(801, options);
-    distributePowerOverQuotient(801, options);
+    fractionalPowerToRoot(kResimplifyStandard, options);
+    reducePowerOfRoot(kResimplifyStandard, options);
+    distributePowerOverQuotient(kResimplifyStandard, options);
     bool fits = true;
     if (isPower(*this) && (!options || options->expandPowersOfSums != 0))
         fits = expandMultinomialPower(options);
     if (isPower(*this) && fits)
-        expandIntegerPower(801, options);
-    distributePowerOverProduct(801, options);
-    expandTermPower(801, options);
+        expandIntegerPower(kResimplifyStandard, options);
+    distributePowerOverProduct(kResimplifyStandard, options);
+    expandTermPower(kResimplifyStandard, options);
     simplifyTrivialPower();
-    invertNegativeExponent(801, options);
+    invertNegativeExponent(kResimplifyStandard, options);
 }
 
 void MExpression::simplifyPowerAlternative(MSimplifyOptions* options)
@@ -193,16 +193,16 @@ void MExpression::simplifyPowerAlternative(MSimplifyOptions* options)
     evaluateConstantPower();
     dropEvenAbsolutePower();
     cancelPowerOfLog();
-    fractionalPowerToRoot(kAlternative, options);
-    reducePowerOfRoot(kAlternative, options);
+    fractionalPowerToRoot(kResimplifyAlternative, options);
+    reducePowerOfRoot(kResimplifyAlternative, options);
     if (options && options->extraRules != 0)
-        distributePowerOverQuotient(kAlternative, options);
+        distributePowerOverQuotient(kResimplifyAlternative, options);
     if (isPower(*this))
-        expandIntegerPower(kAlternative, options);
-    distributePowerOverProduct(kAlternative, options);
-    expandTermPower(kAlternative, options);
+        expandIntegerPower(kResimplifyAlternative, options);
+    distributePowerOverProduct(kResimplifyAlternative, options);
+    expandTermPower(kResimplifyAlternative, options);
     simplifyTrivialPower();
-    invertNegativeExponent(kAlternative, options);
+    invertNegativeExponent(kResimplifyAlternative, options);
 }
 
 // ---- power rewrites -----------------------------------------------------------------
@@ -265,7 +265,7 @@ void MExpression::mergeNestedPowers(MSimplifyOptions* options)
     m_children.append(base);
     m_children.append(inner);
     markChanged();
-    resimplify(*inner, 801, options);
+    resimplify(*inner, kResimplifyStandard, options);
     if (!inner->isValid())
         clear();
 }
@@ -427,7 +427,7 @@ void MExpression::expandTermPower(int selector, MSimplifyOptions* options)
     if (!options || options->distributePowerOverTerm == 0 || !isPower(*this) || child(0).kind() != kExpressionTerm)
         return;
     MTerm base(child(0).term());
-    base.simplify(MTerm::kTermMode);
+    base.simplify(kSimplifySmallest);
     if (base.countVariables(false, false) == 0)
         return;
     if (base.getDegree(false) == 1 && base.coefficient().isInteger(1) && base.coefficient().isReal())
@@ -504,7 +504,7 @@ void MExpression::rootToPower(int mode, MSimplifyOptions* options)
         int k = 0;
         if (radicand.kind() == kExpressionTerm) {
             MTerm t(radicand.term());
-            t.simplify(MTerm::kTermMode);
+            t.simplify(kSimplifySmallest);
             if (t.coefficient().isInteger(1) && t.coefficient().isReal() && t.variables().count() == 1) {
                 k = t.variables().at(0).exponent();
                 if (k != 1) {

@@ -208,7 +208,7 @@ void moveNegativeExponentsVariant2(MExpression& e, int code, MSimplifyOptions* o
         }
         if (f->kind() == kExpressionTerm && !f->term().variables().isEmpty()) {
             MTerm t(f->term());
-            t.simplify(MTerm::kTermMode);
+            t.simplify(kSimplifySmallest);
             const int count = t.variables().count();
             for (int k = 0; k < count; ++k) {
                 MVariable v = t.variables().getVariable(k);
@@ -488,7 +488,8 @@ void MExpression::moveNegativeExponents(int mode, int variant, MSimplifyOptions*
 
 void MExpression::regroupProduct(int mode, MSimplifyOptions* options)
 {
-    distributeOverFirstSum(mode == 800 ? 800 : 801, options, false);
+    distributeOverFirstSum(mode == kResimplifyAlternative ? kResimplifyAlternative : kResimplifyStandard, options,
+                           false);
     flatten();
     collectLikeBases(mode, options);
     normalizeStructure();
@@ -499,11 +500,10 @@ void MExpression::regroupProduct(int mode, MSimplifyOptions* options)
 
 int MExpression::simplifyToPowerForm()
 {
-    const int code = 643;
-    rootsToPowers(code, nullptr, true);
-    collectLikeBases(code, nullptr);
-    cancelQuotientFactors(code, nullptr);
-    moveNegativeExponents(code, 1, nullptr);
+    rootsToPowers(kSimplifyPositiveExponents, nullptr, true);
+    collectLikeBases(kSimplifyPositiveExponents, nullptr);
+    cancelQuotientFactors(kSimplifyPositiveExponents, nullptr);
+    moveNegativeExponents(kSimplifyPositiveExponents, 1, nullptr);
     setStatus(kStatusChanged, false);
     normalizeStructure();
     cancelDoubleNegatives();

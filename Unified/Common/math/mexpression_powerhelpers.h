@@ -8,8 +8,6 @@
 
 namespace powerrules {
 
-// The selector or mode that asks for the alternative form.
-constexpr int kAlternative = 800;
 
 // Rewrites that rebuild a node re-simplify it, and a re-simplification may
 // rebuild again; a ping-pong between two rewrites must end. Past this many

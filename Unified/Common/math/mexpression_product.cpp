@@ -26,9 +26,9 @@ namespace factorpasses {
 void resimplify(MExpression& e, int code, MSimplifyOptions* options)
 {
     e.markChanged();
-    if (code == 800)
+    if (code == kResimplifyAlternative)
         e.simplifyNodeAlternative(options);
-    else if (code == 801)
+    else if (code == kResimplifyStandard)
         e.simplifyNode(options);
     else
         e.simplifyWithOptions(code, options);
@@ -149,26 +149,26 @@ void MExpression::simplifyProduct(MSimplifyOptions* options)
         return;
     const auto stillProduct = [this] { return m_kind == kExpressionProduct; };
     if (stillProduct())
-        combineRootFactors(801, options);
+        combineRootFactors(kResimplifyStandard, options);
     if (stillProduct())
-        mergeAbsoluteValueFactors(801, options);
+        mergeAbsoluteValueFactors(kResimplifyStandard, options);
     if (stillProduct())
         flattenSameKind();
     if (stillProduct())
         multiplyTermFactors();
     if (stillProduct())
-        multiplyMatricesInProduct(801);
+        multiplyMatricesInProduct(kResimplifyStandard);
     if (stillProduct())
-        scaleVectorInProduct(801);
+        scaleVectorInProduct(kResimplifyStandard);
     if (stillProduct())
-        mergeQuotientFactors(801, options);
+        mergeQuotientFactors(kResimplifyStandard, options);
     if (stillProduct())
         mergePowersWithEqualBases(options);
     if (stillProduct())
         removeUnitFactor();
     collapseOneFactor(*this);
     if (stillProduct())
-        distributeOverFirstSum(801, options, true);
+        distributeOverFirstSum(kResimplifyStandard, options, true);
     if (stillProduct())
         orderStandardFactors(*this);
 }
@@ -182,23 +182,23 @@ void MExpression::simplifyProductAlternative(MSimplifyOptions* options)
     collapseOneFactor(*this);
     const auto stillProduct = [this] { return m_kind == kExpressionProduct; };
     if (stillProduct())
-        mergeQuotientFactors(800, options);
+        mergeQuotientFactors(kResimplifyAlternative, options);
     if (!simplifyChildrenAlternative(options))
         return;
     if (stillProduct())
-        combineRootFactors(800, options);
+        combineRootFactors(kResimplifyAlternative, options);
     if (stillProduct())
-        mergeAbsoluteValueFactors(800, options);
+        mergeAbsoluteValueFactors(kResimplifyAlternative, options);
     if (stillProduct())
         flattenSameKind();
     if (stillProduct())
         multiplyTermFactors();
     if (stillProduct())
-        multiplyMatricesInProduct(800);
+        multiplyMatricesInProduct(kResimplifyAlternative);
     if (stillProduct())
-        scaleVectorInProduct(800);
+        scaleVectorInProduct(kResimplifyAlternative);
     if (stillProduct())
-        mergeQuotientFactors(800, options);
+        mergeQuotientFactors(kResimplifyAlternative, options);
     if (stillProduct())
         removeUnitFactor();
     collapseOneFactor(*this);
@@ -219,7 +219,7 @@ void MExpression::distributeOverFirstSum(int mode, MSimplifyOptions* options, bo
         return;
     // Multiplied out and simplified, the product may hold coefficients past
     // the number range; it then stays as it is.
-    const bool expands = mode == 801;
+    const bool expands = mode == kResimplifyStandard;
     const int refusalsBefore = expansionRefusals();
     std::unique_ptr<MExpression> unexpanded(expands ? new MExpression(*this) : nullptr);
     MExpression* sum = m_children.at(at);
@@ -393,9 +393,9 @@ int MExpression::mergePowersWithEqualBases(MSimplifyOptions* options)
             }
         }
         if (merged) {
-            resimplify(child(n).child(1), 801, options);
+            resimplify(child(n).child(1), kResimplifyStandard, options);
             child(n).markChanged();
-            resimplify(child(n), 801, options);
+            resimplify(child(n), kResimplifyStandard, options);
             markChanged();
         }
     }

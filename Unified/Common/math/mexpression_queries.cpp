@@ -55,7 +55,7 @@ bool anyTerm(const MExpression& e, Visit visit)
 MTerm normalized(const MTerm& t)
 {
     MTerm copy(t);
-    copy.simplify(MTerm::kTermMode);
+    copy.simplify(kSimplifySmallest);
     return copy;
 }
 
@@ -386,7 +386,7 @@ void MExpression::collectVariables(MVariableList& list) const
         }
         return false;
     });
-    list.normalize(MVariableList::kNormalizeMode);
+    list.normalize(kSimplifySmallest);
 }
 
 int MExpression::countVariables(bool ignoreE, bool ignorePi) const

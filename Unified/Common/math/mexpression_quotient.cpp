@@ -119,11 +119,11 @@ void MExpression::simplifyQuotient(MSimplifyOptions* options)
         }
         return;
     }
-    flattenNestedQuotient(801, options);
+    flattenNestedQuotient(kResimplifyStandard, options);
     if (isQuotient(*this))
-        cancelPowersInQuotient(801, options);
+        cancelPowersInQuotient(kResimplifyStandard, options);
     if (isQuotient(*this))
-        rationalizeDenominator(801, options);
+        rationalizeDenominator(kResimplifyStandard, options);
     if (isQuotient(*this))
         moveDenominatorSign(options);
     removeUnitFactor();
@@ -145,7 +145,7 @@ void MExpression::simplifyQuotientAlternative(MSimplifyOptions* options)
     }
     if (m_status == kStatusAlternative)
         return;
-    flattenNestedQuotient(800, options);
+    flattenNestedQuotient(kResimplifyAlternative, options);
     if (m_status == kStatusAlternative || !isValid())
         return;
     if (isQuotient(*this))
@@ -155,7 +155,7 @@ void MExpression::simplifyQuotientAlternative(MSimplifyOptions* options)
     if (isQuotient(*this))
         reduceTermQuotient();
     if (isQuotient(*this))
-        rationalizeDenominator(800, options);
+        rationalizeDenominator(kResimplifyAlternative, options);
     if (isQuotient(*this))
         moveDenominatorSign(options);
     removeUnitFactor();
@@ -334,7 +334,7 @@ void MExpression::cancelFractionFactors(MSimplifyOptions* options)
             np->child(1).buildDifference(h, dp->child(1));
             h.simplifyNode(options);
             if (!isNegativeLeading(h) && isPower(*n[l])) {
-                setExponent(*n[l], h, 801, options);
+                setExponent(*n[l], h, kResimplifyStandard, options);
                 ns[l] = standardCopy(*n[l], options);
                 overwriteWithOne(*d[m]);
                 ds[m] = MExpression(1);
@@ -345,7 +345,7 @@ void MExpression::cancelFractionFactors(MSimplifyOptions* options)
             h.simplifyNode(options);
             if (isNegativeLeading(h) || !isPower(*d[m]))
                 continue;
-            setExponent(*d[m], h, 801, options);
+            setExponent(*d[m], h, kResimplifyStandard, options);
             ds[m] = standardCopy(*d[m], options);
             overwriteWithOne(*n[l]);
             ns[l] = MExpression(1);
@@ -372,7 +372,7 @@ void MExpression::cancelPowersInQuotient(int mode, MSimplifyOptions* options)
         return;
     markChanged();
     setStatus(kStatusChanged, false);
-    if (mode == 800)
+    if (mode == kResimplifyAlternative)
         simplifyNodeAlternative(options);
     else
         simplifyNode(options);
@@ -430,7 +430,7 @@ bool MExpression::cancelPowersAcrossQuotient(MExpression& numerator, MExpression
         }
         if (!collected)
             return false;
-        remaining.simplify(MTerm::kTermMode);
+        remaining.simplify(kSimplifySmallest);
         n.setTerm(remaining);
         n.multiplyInPlace(*collected);
         delete collected;
@@ -507,7 +507,7 @@ void MExpression::splitSumNumerator(int mode)
     delete numerator;
     m_kind = kExpressionSum;
     markChanged();
-    if (mode == 800 || mode == 801) {
+    if (mode == kResimplifyAlternative || mode == kResimplifyStandard) {
         for (int k = 0; k < childCount(); ++k)
             resimplify(child(k), mode, nullptr);
     }
@@ -567,7 +567,7 @@ void MExpression::flattenNestedQuotient(int mode, MSimplifyOptions* options)
         m_children.append(top);
     }
     markChanged();
-    resimplify(*this, mode == 800 ? 800 : 801, options);
+    resimplify(*this, mode == kResimplifyAlternative ? kResimplifyAlternative : kResimplifyStandard, options);
 }
 
 void MExpression::moveDenominatorSign(MSimplifyOptions* options)
@@ -595,7 +595,7 @@ void MExpression::moveDenominatorSign(MSimplifyOptions* options)
     } else {
         MExpression negated = numerator.buildNegation();
         numerator.moveFrom(negated);
-        resimplify(numerator, 801, options);
+        resimplify(numerator, kResimplifyStandard, options);
     }
     removeUnitFactorsFully(child(1));
     markChanged();

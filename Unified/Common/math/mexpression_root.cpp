@@ -38,7 +38,7 @@ bool hasOnlySquareRoots(const MExpression& e)
 bool termHasNoSpecialConstants(const MTerm& term, int flag)
 {
     MTerm t(term);
-    t.simplify(MTerm::kTermMode);
+    t.simplify(kSimplifySmallest);
     if (t.isImaginary())
         return false;
     if (flag != 0)
@@ -74,7 +74,7 @@ bool startRootRule(MExpression& node, MSimplifyOptions* options)
 {
     if (!isRoot(node))
         return false;
-    resimplify(node.child(0), 801, options);
+    resimplify(node.child(0), kResimplifyStandard, options);
     if (!node.child(0).isValid() || isEquivalentToInteger(node.child(0), 0)) {
         node.clear();
         return false;
@@ -93,25 +93,25 @@ void MExpression::simplifyRoot(MSimplifyOptions* options)
 {
     if (!startRootRule(*this, options))
         return;
-    extractRootFactors(801, options);
+    extractRootFactors(kResimplifyStandard, options);
     if (isRoot(*this)) {
-        resimplify(child(1), 801, options);
+        resimplify(child(1), kResimplifyStandard, options);
         if (!child(1).isValid()) {
             clear();
             return;
         }
     }
     simplifyTrivialRoot(options);
-    splitRootOfQuotient(801, options);
+    splitRootOfQuotient(kResimplifyStandard, options);
 }
 
 void MExpression::simplifyRootAlternative(MSimplifyOptions* options)
 {
     if (!startRootRule(*this, options))
         return;
-    extractRootFactors(kAlternative, options);
+    extractRootFactors(kResimplifyAlternative, options);
     simplifyTrivialRoot(options);
-    splitRootOfQuotient(kAlternative, options);
+    splitRootOfQuotient(kResimplifyAlternative, options);
 }
 
 // ---- root rewrites ------------------------------------------------------------------
@@ -139,7 +139,7 @@ void MExpression::mergeNestedRoots(MSimplifyOptions* options)
     }
     if (merged) {
         markChanged();
-        resimplify(*this, 801, options);
+        resimplify(*this, kResimplifyStandard, options);
     }
 }
 
@@ -154,7 +154,7 @@ bool MExpression::simplifyTrivialRoot(MSimplifyOptions* options)
     if (isEquivalentToInteger(child(0), 1)) {
         replaceByChild(1);
         markChanged();
-        resimplify(*this, 801, options);
+        resimplify(*this, kResimplifyStandard, options);
         return true;
     }
     if (isEquivalentToInteger(child(1), 0)) {
@@ -279,14 +279,14 @@ int MExpression::extractRootFactors(int code, MSimplifyOptions* options)
     MExpression outside(1);
     MExpression inside(1);
     MExpression& radicand = child(1);
-    radicand.simplifyWithOptions(601, options);
+    radicand.simplifyWithOptions(kSimplifyAlternative, options);
     if (!radicand.isValid()) {
         clear();
         return 0;
     }
     if (radicand.kind() == kExpressionTerm) {
         MTerm t(radicand.term());
-        t.simplify(MTerm::kTermMode);
+        t.simplify(kSimplifySmallest);
         if (!t.hasRootFactor(n))
             return 0;
         radicand.splitForRoot(n, outside, inside, options);
@@ -348,7 +348,7 @@ int MExpression::combineRootFactors(int code, MSimplifyOptions* options)
                     exponent = MExpression(kExpressionSum, MExpression(kExpressionQuotient, MExpression(1), a.child(0)),
                                            MExpression(kExpressionQuotient, MExpression(1), b.child(0)));
                     exponent.markChanged();
-                    exponent.simplifyWithOptions(600, options);
+                    exponent.simplifyWithOptions(kSimplifyStandard, options);
                 }
                 MExpression power = powerNode(a.child(1), exponent);
                 a.absorb(power);
@@ -382,7 +382,7 @@ bool MExpression::findRationalizingFactor(MExpression& result, MSimplifyOptions*
     MExpression c(*this);
     if (options && options->extraRules != 0)
         c.setStatus(kStatusChanged, false);
-    c.simplifyWithOptions(603, nullptr);
+    c.simplifyWithOptions(kSimplifyWithDivision, nullptr);
     const int kind = c.kind();
     if (kind != kExpressionSum && kind != kExpressionProduct && kind != kExpressionTerm && kind != kExpressionRoot)
         return false;
@@ -453,15 +453,15 @@ void MExpression::rationalizeDenominator(int code, MSimplifyOptions* options)
     if (options && options->extraRules != 0) {
         factor.removeAbsoluteValues();
         factor.rootsToFractionalPowers();
-        factor.simplifyWithOptions(600, options);
+        factor.simplifyWithOptions(kSimplifyStandard, options);
         for (int k = 0; k < 2; ++k) {
             child(k).multiplyInPlace(factor);
-            child(k).simplifyWithOptions(600, options);
+            child(k).simplifyWithOptions(kSimplifyStandard, options);
         }
     } else {
         for (int k = 0; k < 2; ++k) {
             child(k).multiplyInPlace(factor);
-            resimplify(child(k), 801, options);
+            resimplify(child(k), kResimplifyStandard, options);
         }
     }
     markChanged();
@@ -488,7 +488,7 @@ void dropBarsWhenSignKnown(MExpression& node, MSimplifyOptions* options)
     if (argument.evaluate(&v)) {
         if (v < 0) {
             negateInPlace(argument);
-            resimplify(argument, 801, options);
+            resimplify(argument, kResimplifyStandard, options);
         }
         node.replaceByChild(0);
         return;
@@ -520,10 +520,10 @@ void MExpression::simplifyAbsoluteValue(MSimplifyOptions* options)
     if (child(0).isNonNegative()) {
         replaceByChild(0);
         markChanged();
-        resimplify(*this, 801, options);
+        resimplify(*this, kResimplifyStandard, options);
         return;
     }
-    resimplify(child(0), 801, options);
+    resimplify(child(0), kResimplifyStandard, options);
     if (!child(0).isValid()) {
         clear();
         return;
@@ -536,7 +536,7 @@ void MExpression::simplifyAbsoluteValueAlternative(MSimplifyOptions* options)
     if (m_kind != kExpressionAbsoluteValue || childCount() != 1)
         return;
     collapseNestedAbsoluteValue();
-    resimplify(child(0), kAlternative, options);
+    resimplify(child(0), kResimplifyAlternative, options);
     if (!child(0).isValid()) {
         clear();
         return;

@@ -58,7 +58,7 @@ bool exceedsSimplifyDepth(const MExpression& root, int limit)
     return false;
 }
 
-int MExpression::simplify(int mode, MSimplifyOptions* options, int)
+int MExpression::simplify(int mode, MSimplifyOptions* options)
 {
     return simplifyWithOptions(mode, options);
 }
@@ -99,60 +99,60 @@ int MExpression::simplifyInMode(int mode, MSimplifyOptions* options)
 {
     const int angleUnit = m_angleUnit;
     switch (mode) {
-    case 630:
+    case kSimplifyTidyQuotients:
         tidyProductsAndQuotients(0);
         return 0;
-    case 631:
+    case kSimplifyTidyQuotientsMultiplyingTerms:
         tidyProductsAndQuotients(1);
         return 0;
-    case 632:
+    case kSimplifyTidyNumerator:
         if (m_kind == kExpressionQuotient && childCount() == 2)
             child(0).tidyProductsAndQuotients(0);
         return 0;
-    case 660:
+    case kSimplifyCancelDoubleNegatives:
         if (cancelDoubleNegatives())
             flatten();
         return 0;
     default:
         break;
     }
-    if (mode != 605)
+    if (mode != kSimplifyTidyTerms)
         splitFractionCoefficients();
 
     MSimplifyOptions localDefaults;
     MSimplifyOptions* record = options ? options : &localDefaults;
 
-    if (mode == 670) {
+    if (mode == kSimplifyPowerForm) {
         const int result = simplifyToPowerForm();
         setOption(angleUnit, true);
         return result;
     }
 
     switch (mode) {
-    case 607:
+    case kSimplifyDistributedPowers:
         record->rationalExponentsAsRoots = 0;
         record->distributePowerOverProduct = 1;
         record->distributePowerOverTerm = 1;
         record->extraRules = 1;
-        record->exponentMode = 600;
+        record->exponentMode = kSimplifyStandard;
         record->rationalizeDenominators = 1;
-        mode = 600;
+        mode = kSimplifyStandard;
         break;
-    case 671:
+    case kSimplifyAlternativePlainRadicals:
         presetPlainRadicals(*record);
-        mode = 601;
+        mode = kSimplifyAlternative;
         break;
-    case 672:
+    case kSimplifyCombinedPowers:
         presetPlainRadicals(*record);
         record->expandPowersOfSums = 0;
         simplifyToCombinedPowers(record);
         return setOption(angleUnit, false) ? 1 : 0;
-    case 641:
-    case 642:
-    case 643:
-    case 644:
-    case 646:
-    case 647:
+    case kSimplifyPositiveExponentsDividingSums:
+    case kSimplifyNegativeExponentsDividingSums:
+    case kSimplifyPositiveExponents:
+    case kSimplifyPositiveExponentsDivided:
+    case kSimplifyNegativeExponents:
+    case kSimplifyNegativeExponentsDivided:
         simplifyToExponentForm(mode, record);
         return 0;
     default:
@@ -160,41 +160,41 @@ int MExpression::simplifyInMode(int mode, MSimplifyOptions* options)
     }
 
     switch (mode) {
-    case 600:
+    case kSimplifyStandard:
         simplifyNode(record);
         combineDecimalQuotient();
         combineProductPowers(record);
         break;
-    case 601:
+    case kSimplifyAlternative:
         normalizeStructure();
         simplifyNodeAlternative(record);
         combineDecimalQuotient();
         combineProductPowers(record);
         break;
-    case 603:
+    case kSimplifyWithDivision:
         simplifyNode(record);
         divideOutQuotient(record);
         combineDecimalQuotient();
         combineProductPowers(record);
         break;
-    case 604:
+    case kSimplifySmallest:
         simplifyToSmallestForm(record);
         break;
-    case 605:
+    case kSimplifyTidyTerms:
         flatten();
         normalizeTerms();
         break;
-    case 606:
+    case kSimplifyTidyProducts:
         flatten();
         combineProducts();
         break;
-    case 610:
+    case kSimplifyNormalise:
         normalizeStructure();
         break;
-    case 700:
+    case kSimplifyNormaliseTerms:
         normalizeTerms();
         break;
-    case 710:
+    case kSimplifyRemoveZeros:
         removeZeros();
         break;
     default:
@@ -208,12 +208,12 @@ void MExpression::simplifyToSmallestForm(MSimplifyOptions* record)
     const MSimplifyOptions saved = *record;
     MExpression work(*this);
     *record = saved;
-    work.simplifyWithOptions(600, record);
+    work.simplifyWithOptions(kSimplifyStandard, record);
     MExpression best(work);
     int bestSize = best.measureSize();
 
-    // Ties keep the earlier form: 600, then 603, then 601.
-    for (const int mode : { 603, 601 }) {
+    // Ties keep the earlier form: standard, then divided, then alternative.
+    for (const int mode : { kSimplifyWithDivision, kSimplifyAlternative }) {
         work = *this;
         *record = saved;
         work.simplifyWithOptions(mode, record);
@@ -228,12 +228,12 @@ void MExpression::simplifyToSmallestForm(MSimplifyOptions* record)
 
 void MExpression::simplifyToCombinedPowers(MSimplifyOptions* record)
 {
-    simplifyWithOptions(601, record);
-    rootsToPowers(600, nullptr, false);
+    simplifyWithOptions(kSimplifyAlternative, record);
+    rootsToPowers(kSimplifyStandard, nullptr, false);
     for (int round = 0; round < kMaxCancelRounds; ++round) {
-        collectLikeBases(600, record);
-        const bool cancelled = cancelQuotientFactors(600, record) != 0;
-        moveNegativeExponents(600, 1, record);
+        collectLikeBases(kSimplifyStandard, record);
+        const bool cancelled = cancelQuotientFactors(kSimplifyStandard, record) != 0;
+        moveNegativeExponents(kSimplifyStandard, 1, record);
         powersToRoots();
         if (mergeQuotientFactors(0, nullptr) != 0)
             normalizeStructure();
@@ -246,7 +246,10 @@ void MExpression::simplifyToExponentForm(int mode, MSimplifyOptions* record)
 {
     record->rationalizeDenominators = 0;
     record->absoluteValueForEvenRoots = 0;
-    const bool divide = mode == 644 || mode == 647 || (m_kind == kExpressionSum && (mode == 641 || mode == 642));
+    const bool divide = mode == kSimplifyPositiveExponentsDivided || mode == kSimplifyNegativeExponentsDivided
+                        || (m_kind == kExpressionSum
+                            && (mode == kSimplifyPositiveExponentsDividingSums
+                                || mode == kSimplifyNegativeExponentsDividingSums));
     simplifyNode(record);
     if (divide)
         splitSumNumerator(mode);
@@ -254,7 +257,9 @@ void MExpression::simplifyToExponentForm(int mode, MSimplifyOptions* record)
     rootsToPowers(mode, nullptr, true);
     collectLikeBases(mode, nullptr);
     cancelQuotientFactors(mode, nullptr);
-    const int variant = (mode == 642 || mode == 646 || mode == 647) ? 2 : 1;
+    const bool negative = mode == kSimplifyNegativeExponentsDividingSums || mode == kSimplifyNegativeExponents
+                          || mode == kSimplifyNegativeExponentsDivided;
+    const int variant = negative ? 2 : 1;
     moveNegativeExponents(mode, variant, nullptr);
     // A later 600 or 601 then simplifies the whole tree afresh.
     setStatus(kStatusChanged, false);
@@ -262,14 +267,14 @@ void MExpression::simplifyToExponentForm(int mode, MSimplifyOptions* record)
 
 void MExpression::normalize()
 {
-    simplifyWithOptions(610, nullptr);
+    simplifyWithOptions(kSimplifyNormalise, nullptr);
 }
 
 int MExpression::normalizeDenominator()
 {
     if (m_kind != kExpressionQuotient || childCount() != 2)
         return 0;
-    child(1).simplifyWithOptions(601, nullptr);
+    child(1).simplifyWithOptions(kSimplifyAlternative, nullptr);
     markChanged();
     return 1;
 }
@@ -277,7 +282,7 @@ int MExpression::normalizeDenominator()
 int MExpression::classifyProduct() const
 {
     MExpression copy(*this);
-    copy.simplifyWithOptions(601, nullptr);
+    copy.simplifyWithOptions(kSimplifyAlternative, nullptr);
     if (copy.m_kind != kExpressionProduct || copy.childCount() < 2)
         return 0;
     if (copy.childCount() >= 3)
@@ -288,7 +293,7 @@ int MExpression::classifyProduct() const
 MExpression& MExpression::extractLeadingFactor(MExpression& result)
 {
     MExpression copy(*this);
-    copy.simplifyWithOptions(601, nullptr);
+    copy.simplifyWithOptions(kSimplifyAlternative, nullptr);
     if (copy.m_kind == kExpressionProduct && copy.childCount() >= 2) {
         for (int k = 0; k < copy.childCount(); ++k) {
             if (copy.child(k).m_kind != kExpressionTerm)

@@ -160,7 +160,7 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
         break;
     case kExpressionTerm:
         if (m_term.state() != kTermSimplified)
-            m_term.simplify(MTerm::kTermMode);
+            m_term.simplify(kSimplifySmallest);
         break;
     case kExpressionAbsoluteValue:
         simplifyAbsoluteValue(options);
@@ -173,7 +173,7 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
         break;
     case kExpressionMatrix:
         if (MMatrix* matrix = getMatrix())
-            matrix->simplifyEntries(600);
+            matrix->simplifyEntries(kSimplifyStandard);
         break;
     case kExpressionSin:
     case kExpressionCos:
@@ -222,7 +222,7 @@ void MExpression::applyStandardRule(MSimplifyOptions* options)
     case kExpressionVector2D:
     case kExpressionVector3D:
         if (MExpVectorBase* vector = getVector())
-            vector->components().simplifyEntries(600);
+            vector->components().simplifyEntries(kSimplifyStandard);
         break;
     case kExpressionNorm:
         simplifyNorm(options);
@@ -271,7 +271,7 @@ void MExpression::applyAlternativeRule(MSimplifyOptions* options)
         break;
     case kExpressionTerm:
         // Whatever the term's own state.
-        m_term.simplify(600);
+        m_term.simplify(kSimplifyStandard);
         break;
     case kExpressionAbsoluteValue:
         simplifyAbsoluteValueAlternative(options);
@@ -284,12 +284,12 @@ void MExpression::applyAlternativeRule(MSimplifyOptions* options)
         break;
     case kExpressionMatrix:
         if (MMatrix* matrix = getMatrix())
-            matrix->simplifyEntries(601);
+            matrix->simplifyEntries(kSimplifyAlternative);
         break;
     case kExpressionVector2D:
     case kExpressionVector3D:
         if (MExpVectorBase* vector = getVector())
-            vector->components().simplifyEntries(601);
+            vector->components().simplifyEntries(kSimplifyAlternative);
         break;
     case kExpressionEvaluation:
         simplifyEvaluationAlternative(options);

@@ -155,7 +155,7 @@ int MExpression::solveLinear(MSolutionSet& set) const
     MExpression a;
     getCoefficientOfDegree(b, 0, true, true);
     getCoefficientOfDegree(a, 1, true, true);
-    set.addSolution(simplified(quotientOf(negationOf(b), a), kSolveMode), 1);
+    set.addSolution(simplified(quotientOf(negationOf(b), a), kSimplifyStandard), 1);
     a.simplifyNode(nullptr);
     if (a.isConstantTerm(true, true) && a.term().coefficient().isNegative())
         return 2;
@@ -181,8 +181,8 @@ bool MExpression::solveQuadratic(MSolutionSet& set, bool complexSolutions) const
     buildSquareRoot(root, discriminant);
     const MExpression twoA = productOf(MExpression(2), c[2]);
     const MExpression minusB = negationOf(c[1]);
-    set.addSolution(simplified(quotientOf(sumOf(minusB, root), twoA), kSolveMode), 1);
-    set.addSolution(simplified(quotientOf(differenceOf(minusB, root), twoA), kSolveMode), 1);
+    set.addSolution(simplified(quotientOf(sumOf(minusB, root), twoA), kSimplifyStandard), 1);
+    set.addSolution(simplified(quotientOf(differenceOf(minusB, root), twoA), kSimplifyStandard), 1);
     return true;
 }
 
@@ -206,10 +206,10 @@ bool MExpression::solveBinomial(MSolutionSet& set, bool complexSolutions) const
         return true;
     MExpression root;
     buildRoot(root, MExpression(e), value);
-    const MExpression first = simplified(root, kSolveMode);
+    const MExpression first = simplified(root, kSimplifyStandard);
     set.addSolution(first, 1);
     if (e % 2 == 0)
-        set.addSolution(simplified(negationOf(first), kSolveMode), 1);
+        set.addSolution(simplified(negationOf(first), kSimplifyStandard), 1);
     return true;
 }
 

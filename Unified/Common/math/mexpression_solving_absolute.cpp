@@ -114,7 +114,7 @@ enum class PieceAnswer { kValues, kWhole, kUnsolved };
 // whole piece, but perhaps for single points.
 PieceAnswer solvePiece(const MExpression& g, double lo, double hi, MSolutionSet& values)
 {
-    const MExpression standard = simplified(g, kSolveMode);
+    const MExpression standard = simplified(g, kSimplifyStandard);
     if (standard.countVariables(true, true) == 0) {
         double v = 0;
         if (!valueOf(standard, v))

@@ -115,18 +115,18 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int inDegrees)
     MExpression r(0);
     if (!isolate(found, r))
         return false;
-    r.simplify(kSolveMode);
+    r.simplify(kSimplifyStandard);
     if (order == 3) {
         MExpression cubeRoot;
         buildRoot(cubeRoot, MExpression(3), r);
-        r = simplified(cubeRoot, kSolveMode);
+        r = simplified(cubeRoot, kSimplifyStandard);
     } else if (order == 2) {
         // The square of a function is never negative: no solution.
         if (evaluatesBelowZero(r))
             return true;
         MExpression squareRoot;
         buildSquareRoot(squareRoot, r);
-        r = simplified(squareRoot, kSolveMode);
+        r = simplified(squareRoot, kSimplifyStandard);
     }
     const int code = trigFunctionCodeOfKind(kind);
     const char letter = pickUnusedLetter(kParameterLetters);
@@ -139,7 +139,7 @@ bool MExpression::solveTrigonometric(MSolutionSet& set, int inDegrees)
     if (order == 2) {
         MSolutionSet negative = working;
         negative.clear();
-        solveTrigEquation(code, simplified(negationOf(r), kSolveMode), negative, inDegrees != 0, 0, letter,
+        solveTrigEquation(code, simplified(negationOf(r), kSimplifyStandard), negative, inDegrees != 0, 0, letter,
                           &error);
         if (error)
             return false;

@@ -9,8 +9,6 @@
 
 namespace solving {
 
-// The standard simplification the solvers give every value they add.
-constexpr int kSolveMode = 600;
 
 MExpression sumOf(const MExpression& a, const MExpression& b);
 // a + (-1 b).

@@ -55,8 +55,8 @@ void MExpression::normalizeStructure()
         if (applyZeroRules() != 0)
             break;
         multiplyTermFactors();
-        multiplyMatricesInProduct(801);
-        scaleVectorInProduct(801);
+        multiplyMatricesInProduct(kResimplifyStandard);
+        scaleVectorInProduct(kResimplifyStandard);
         removeUnitFactor();
         collapseSingleChild();
         break;
@@ -262,9 +262,9 @@ int MExpression::mergeQuotientFactors(int mode, MSimplifyOptions* options)
     // Only a merged node is simplified again: the product rules call this
     // on the product they are simplifying, which would otherwise run its
     // own rule again without end.
-    if (merged && mode == 800)
+    if (merged && mode == kResimplifyAlternative)
         simplifyNodeAlternative(options);
-    else if (merged && mode == 801)
+    else if (merged && mode == kResimplifyStandard)
         simplifyNode(options);
     return 1;
 }

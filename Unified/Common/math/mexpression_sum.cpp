@@ -78,7 +78,7 @@ void MExpression::simplifySum(MSimplifyOptions* options)
         }
     }
     collapseSingleChild();
-    addFractionsInSum(801, options);
+    addFractionsInSum(kResimplifyStandard, options);
     if ((m_kind == kExpressionSum || m_kind == kExpressionProduct) && childCount() == 1)
         replaceByChild(0);
 }
@@ -219,7 +219,7 @@ int MExpression::addFractionsInSum(int mode, MSimplifyOptions* options)
     if (m_kind != kExpressionSum || !hasChildOfKind(kExpressionQuotient))
         return 0;
     auto resimplify = [&](MExpression& e) {
-        if (mode == 800)
+        if (mode == kResimplifyAlternative)
             e.simplifyNodeAlternative(options);
         else
             e.simplifyNode(options);

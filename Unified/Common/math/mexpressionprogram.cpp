@@ -45,7 +45,7 @@ bool MExpressionProgram::compileTerm(const MTerm& given)
     const MTerm* term = &given;
     if (!given.isSimplified()) {
         simplified = given;
-        simplified.simplify(MTerm::kTermMode);
+        simplified.simplify(kSimplifySmallest);
         term = &simplified;
     }
     if (term->coefficient().isImaginary() || term->coefficient().isUndefined()) {

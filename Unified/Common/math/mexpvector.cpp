@@ -199,7 +199,7 @@ CString MExpVectorBase::getMarkup(int mode) const
     for (int k = 0; k < m_components.rows(); ++k) {
         if (k > 0)
             s += ",";
-        s = joinMarkup(mode, s, component(k)->writeMarkup(mode, false, false, false));
+        s = joinMarkup(mode, s, component(k)->writeMarkup(mode));
     }
     if (mode == 1)
         return joinMarkup(mode, s, CString(":)"));
@@ -234,7 +234,7 @@ MTextExtent MExpVectorBase::layoutVector(MTextExtent& extent, QPainter* painter,
                     at.x += comma.width();
                 e += comma;
             }
-            const MTextExtent c = component(k)->layout(painter, at, font, false, false, false, measure, 0);
+            const MTextExtent c = component(k)->layout(painter, at, font, MLayoutOptions::pass(measure));
             if (measure)
                 at.x += c.width();
             e += c;

@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kInequalityVersion = 1;
-constexpr int kTextMode = 605;
-constexpr int kStandardMode = 600;
 constexpr int kHashFactor = 7;
 constexpr int kInclusiveHashOffset = 59;
 constexpr int kNotEqualHashFactor = 11;
@@ -81,7 +79,7 @@ MInequality::MInequality(const char* text) : MInequality()
         m_left = MExpression(s.substr(0, sign).c_str());
         m_right = MExpression(s.substr(rightStart).c_str());
     }
-    simplify(kTextMode, nullptr);
+    simplify(kSimplifyTidyTerms, nullptr);
 }
 
 void MInequality::assign(const MInequality& other)
@@ -250,7 +248,7 @@ CString MInequality::getMarkup(int mode) const
 int MInequality::constantTruth() const
 {
     MExpression d = differenceOf(m_left, m_right);
-    d.simplify(kStandardMode, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     // pi and e are numbers: pi < 4 is always true.
     if (d.getDegree(true, true) != 0)
         return kNotConstant;
@@ -283,9 +281,9 @@ int MInequality::constantTruth() const
 bool MInequality::isSatisfiedBy(const MExpression& value, const MExpression& part) const
 {
     MExpression d = differenceOf(m_left, m_right);
-    d.simplify(kStandardMode, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     d.replaceSubexpression(part, value);
-    d.simplify(kStandardMode, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     double v = 0;
     if (!d.evaluate(&v))
         return false;
@@ -349,7 +347,7 @@ bool MInequality::solve(MInequality& out) const
     d.getVariableLetters(count, letters, true, true);
     if (count < 1)
         return false;
-    d.simplify(kStandardMode, nullptr, 0);
+    d.simplify(kSimplifyStandard);
     return solveLinearDifference(d, letters[0], m_relation, out);
 }
 
@@ -357,11 +355,11 @@ bool MInequality::solve(MInequality& out) const
 
 MTextExtent MInequality::layoutInequality(QPainter* painter, MIntPoint& origin, const QFont& font, bool measureOnly)
 {
-    MTextExtent extent = m_left.layout(painter, origin, font, false, false, false, measureOnly, 0);
+    MTextExtent extent = m_left.layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     const QString sign = QStringLiteral(" ") + relationGlyph(m_relation) + QStringLiteral(" ");
     extent = MTextExtent::beside(extent, drawTextRun(painter, symbolFont(font, false), sign, origin,
                                                      measureOnly ? 1 : 0));
-    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, false, false, false, measureOnly, 0));
+    return MTextExtent::beside(extent, m_right.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
 }
 
 MTextExtent MInequality::draw(QPainter* painter, MIntPoint& origin, int flags)

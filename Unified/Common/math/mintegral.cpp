@@ -30,8 +30,6 @@ using namespace payloadparts;
 namespace {
 
 constexpr qint32 kIntegralVersion = 1;
-constexpr int kPhraseMode = 605;
-constexpr int kStandardMode = 600;
 // Bounds are set at 25/36 of the font's size.
 constexpr int kBoundSizeNumerator = 25;
 constexpr int kBoundSizeDenominator = 36;
@@ -172,17 +170,17 @@ MIntegral::MIntegral(const char* text)
     if (!hasOf)
         return;
     m_integrand = new MExpression(of.constData());
-    m_integrand->simplify(kPhraseMode, nullptr, 0);
+    m_integrand->simplify(kSimplifyTidyTerms);
     if (hasRespect) {
         m_variable = new MExpression(respect.constData());
-        m_variable->simplify(kPhraseMode, nullptr, 0);
+        m_variable->simplify(kSimplifyTidyTerms);
     } else {
         chooseVariable();
     }
     if (hasFrom)
-        m_lowerBound = readValueList(from, kPhraseMode);
+        m_lowerBound = readValueList(from, kSimplifyTidyTerms);
     if (hasTo)
-        m_upperBound = readValueList(to, kPhraseMode);
+        m_upperBound = readValueList(to, kSimplifyTidyTerms);
 }
 
 MIntegral::MIntegral(const MIntegral& other)
@@ -354,7 +352,7 @@ MExpression* MIntegral::differentialProduct() const
     if (!isPlainVariable())
         return nullptr;
     MExpression* product = differentialLetter().buildProduct(*m_variable);
-    product->simplify(kStandardMode, nullptr, 0);
+    product->simplify(kSimplifyStandard);
     return product;
 }
 
@@ -407,7 +405,8 @@ CString MIntegral::getMarkup(int mode) const
 {
     if (!hasIntegrand())
         return CString();
-    const CString integrand = m_integrand->writeMarkup(mode, m_integrand->kind() == kExpressionSum, false, false);
+    const CString integrand
+        = m_integrand->writeMarkup(mode, MMarkupOptions().inParentheses(m_integrand->kind() == kExpressionSum));
     CString s;
     if (mode == 0) {
         CString head = "\\int";
@@ -437,9 +436,9 @@ CString MIntegral::getMarkup(int mode) const
     }
     std::unique_ptr<MExpression> product(differentialProduct());
     if (product)
-        return joinMarkup(mode, s, product->writeMarkup(mode, false, false, false));
+        return joinMarkup(mode, s, product->writeMarkup(mode));
     s = joinMarkup(mode, s, CString("d"));
-    return joinMarkup(mode, s, m_variable->writeMarkup(mode, false, false, false));
+    return joinMarkup(mode, s, m_variable->writeMarkup(mode));
 }
 
 QList<MPrintable*> MIntegral::getChildren() const
@@ -489,16 +488,17 @@ MTextExtent MIntegral::layoutIntegral(MTextExtent& extent, QPainter* painter, MI
     const int boundSize = fontPixelSize(font) * kBoundSizeNumerator / kBoundSizeDenominator;
 
     // Measures.
-    const MTextExtent e = m_integrand->layout(painter, scratch, font, parenthesise, false, false, true, 0);
+    const MTextExtent e
+        = m_integrand->layout(painter, scratch, font, MLayoutOptions::measure().inParentheses(parenthesise));
     const int b = spaceWidth(painter, font);
     std::unique_ptr<MExpression> product(differentialProduct());
     MExpression d = differentialLetter();
     MTextExtent dx;
     if (product) {
-        dx = product->layout(painter, scratch, font, false, false, false, true, 0);
+        dx = product->layout(painter, scratch, font, MLayoutOptions::measure());
     } else {
-        dx = MTextExtent::beside(d.layout(painter, scratch, font, false, false, false, true, 0),
-                                 m_variable->layout(painter, scratch, font, false, false, false, true, 0));
+        dx = MTextExtent::beside(d.layout(painter, scratch, font, MLayoutOptions::measure()),
+                                 m_variable->layout(painter, scratch, font, MLayoutOptions::measure()));
     }
     MTextExtent lo;
     MTextExtent up;
@@ -514,10 +514,10 @@ MTextExtent MIntegral::layoutIntegral(MTextExtent& extent, QPainter* painter, MI
     if (m_lowerBound || m_upperBound) {
         const QFont boundFont = scaledFont(font, kBoundSizeNumerator, kBoundSizeDenominator);
         MExpression x("x");
-        xExtent = x.layout(painter, scratch, boundFont, false, false, false, true, 0);
+        xExtent = x.layout(painter, scratch, boundFont, MLayoutOptions::measure());
     }
     MExpression reference(kExpressionQuotient, new MExpression(1), new MExpression("x"));
-    MTextExtent f = reference.layout(painter, scratch, font, false, false, false, true, 0);
+    MTextExtent f = reference.layout(painter, scratch, font, MLayoutOptions::measure());
     f.set(f.width(), f.height() + f.height() / 10, f.depth() + f.depth() / 10);
     const int a = qMax(e.ascent(), f.ascent());
     const int depth = qMax(e.depth(), f.depth());
@@ -568,15 +568,15 @@ MTextExtent MIntegral::layoutIntegral(MTextExtent& extent, QPainter* painter, MI
 
     // The integrand and the differential.
     position.x = x;
-    m_integrand->layout(painter, position, font, parenthesise, false, false, measureOnly, 0);
+    m_integrand->layout(painter, position, font, MLayoutOptions::pass(measureOnly).inParentheses(parenthesise));
     if (measureOnly)
         position.x += e.width();
     position.x += b;
     if (product) {
-        product->layout(painter, position, font, false, false, false, measureOnly, 0);
+        product->layout(painter, position, font, MLayoutOptions::pass(measureOnly));
     } else {
-        d.layout(painter, position, font, false, false, false, measureOnly, 0);
-        m_variable->layout(painter, position, font, false, false, false, measureOnly, 0);
+        d.layout(painter, position, font, MLayoutOptions::pass(measureOnly));
+        m_variable->layout(painter, position, font, MLayoutOptions::pass(measureOnly));
     }
     if (measureOnly)
         position.x += dx.width();

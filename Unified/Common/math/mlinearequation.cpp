@@ -23,13 +23,10 @@ namespace {
 
 constexpr int kLineVersion = 1;
 constexpr int kLinearInequalityVersion = 1;
-constexpr int kStandardMode = 600;
-// The mode that keeps the written form of y - y0 and x - x0.
-constexpr int kKeepFormMode = 603;
 
 MExpression simplified(MExpression e)
 {
-    e.simplify(kStandardMode);
+    e.simplify(kSimplifyStandard);
     return e;
 }
 
@@ -187,7 +184,7 @@ bool MLinearEquation::setFromCoefficients(const MExpression& a, const MExpressio
             return false;
     }
     for (MExpression& e : parts)
-        e.simplify(kStandardMode);
+        e.simplify(kSimplifyStandard);
     // The product of the denominators, not their least common multiple:
     // reduce removes the surplus.
     MExpression scale(1);
@@ -195,11 +192,11 @@ bool MLinearEquation::setFromCoefficients(const MExpression& a, const MExpressio
         if (e.kind() == kExpressionQuotient && e.childCount() == 2)
             scale.multiplyInPlace(e.child(1));
     }
-    scale.simplify(kStandardMode);
+    scale.simplify(kSimplifyStandard);
     int values[3] = { 0, 0, 0 };
     for (int k = 0; k < 3; ++k) {
         parts[k].multiplyInPlace(scale);
-        parts[k].simplify(kStandardMode);
+        parts[k].simplify(kSimplifyStandard);
         if (!parts[k].getInteger(values[k]))
             return false;
     }
@@ -298,14 +295,15 @@ MEquation MLinearEquation::toPointSlopeEquation(const MOrderedPair& point) const
     const MExpression m = slope();
     MExpression yPart = differenceOf(variableY(), point.second());
     MExpression xPart = differenceOf(variableX(), point.first());
+    // The divided form keeps the written form of y - y0 and x - x0.
     if (!m.isValid()) {
-        xPart.simplify(kKeepFormMode);
+        xPart.simplify(kSimplifyWithDivision);
         return MEquation(MExpression(0), xPart);
     }
-    yPart.simplify(kKeepFormMode);
+    yPart.simplify(kSimplifyWithDivision);
     if (m.isEquivalentTo(kExpressionZero))
         return MEquation(yPart, MExpression(0));
-    xPart.simplify(kKeepFormMode);
+    xPart.simplify(kSimplifyWithDivision);
     if (m.isEquivalentTo(kExpressionOne))
         return MEquation(yPart, xPart);
     return MEquation(yPart, productOf(m, xPart));

@@ -382,7 +382,7 @@ void MMathList::simplifyAll(int mode)
 {
     for (MMathObject* e : m_elements) {
         if (e->type() == kMathObjectExpression)
-            static_cast<MExpression*>(e->getObject())->simplify(mode, nullptr, 0);
+            static_cast<MExpression*>(e->getObject())->simplify(mode);
         else if (e->type() == kMathObjectEquation)
             static_cast<MEquation*>(e->getObject())->simplify(mode, nullptr);
         else if (e->type() == kMathObjectInequality)

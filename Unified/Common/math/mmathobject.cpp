@@ -34,7 +34,6 @@ namespace {
 
 constexpr int kObjectVersion = 3;
 constexpr int kEmptyHash = 99;
-constexpr int kStandardMode = 600;
 // Answer figures turn red, except what is drawn in the near-white of the
 // background (which stays invisible).
 constexpr int kAnswerFigureColour = 0x0000F0;
@@ -473,7 +472,7 @@ bool MMathObject::isEqual(const MMathObject& other) const
     for (const MMathObject* side : { this, &other }) {
         if (side->m_standardFormHolding == kNoStandardForm) {
             side->m_standardForm.tree = new MExpression(*side->m_expression);
-            side->m_standardForm.tree->simplify(kStandardMode, nullptr, 0);
+            side->m_standardForm.tree->simplify(kSimplifyStandard);
             side->m_standardFormHolding = kStandardFormTree;
         }
     }

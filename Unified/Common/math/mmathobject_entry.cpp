@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kUserTextMode = 605;
 
 // The typed text as an expression, simplified, when it parses completely.
 bool parseComplete(const CString& text, MExpression& out)
@@ -30,7 +29,7 @@ bool parseComplete(const CString& text, MExpression& out)
     MExpression e(text.constData());
     if (!e.isComplete())
         return false;
-    e.simplify(kUserTextMode, nullptr, 0);
+    e.simplify(kSimplifyTidyTerms);
     if (!e.isComplete())
         return false;
     out = std::move(e);

@@ -197,7 +197,7 @@ MTextExtent MMathObject::draw(QPainter* painter, MIntPoint& origin, int flags)
     const QFont font = styledFont();
     MTextExtent extent;
     if (m_type == kMathObjectExpression && m_expression)
-        extent = m_expression->layout(painter, origin, font, false, false, false, measureOnly, 0);
+        extent = m_expression->layout(painter, origin, font, MLayoutOptions::pass(measureOnly));
     else if (m_type == kMathObjectText && m_text)
         extent = drawTextRun(painter, font, m_text->toQString(), origin, measureOnly ? 1 : 0);
     else if (m_type == kMathObjectEquation && m_equation)

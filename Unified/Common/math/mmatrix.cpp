@@ -287,7 +287,7 @@ QList<MPrintable*> MMatrix::getChildren() const
 void MMatrix::simplifyEntries(int mode)
 {
     for (MExpression& e : m_entries)
-        e.simplify(mode, nullptr, 0);
+        e.simplify(mode);
 }
 
 bool MMatrix::setOption(int code)

@@ -83,7 +83,7 @@ MTextExtent MMatrix::layoutMatrix(QPainter* painter, MIntPoint& origin, const QF
     for (int r = 1; r <= m_rows; ++r) {
         for (int c = 1; c <= m_columns; ++c) {
             MIntPoint at = origin;
-            const MTextExtent e = m_entries[indexOf(r, c)].layout(painter, at, font, false, false, false, true, 0);
+            const MTextExtent e = m_entries[indexOf(r, c)].layout(painter, at, font, MLayoutOptions::measure());
             entryExtents[indexOf(r, c)] = e;
             rowExtents[size_t(r - 1)] += e;
             columnWidths[size_t(c - 1)] = qMax(columnWidths[size_t(c - 1)], e.width());
@@ -119,7 +119,7 @@ MTextExtent MMatrix::layoutMatrix(QPainter* painter, MIntPoint& origin, const QF
         for (int c = 1; c <= m_columns; ++c) {
             const int columnWidth = columnWidths[size_t(c - 1)];
             MIntPoint at(columnStart + (columnWidth - entryExtents[indexOf(r, c)].width()) / 2, top);
-            m_entries[indexOf(r, c)].layout(painter, at, font, false, false, false, false, 0);
+            m_entries[indexOf(r, c)].layout(painter, at, font, MLayoutOptions::draw());
             columnStart += columnWidth + G;
         }
         top -= row.depth() + R;

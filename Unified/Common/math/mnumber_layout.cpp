@@ -52,12 +52,13 @@ MTextExtent MNumber::layout(QPainter* painter, MIntPoint& origin, const QFont& f
         if (flags == 0)
             origin.x += gap;
         MExpression quotient = quotientOf(proper, m_denominator);
-        extent += quotient.layout(painter, origin, font, false, false, false, flags != 0, 0);
+        extent += quotient.layout(painter, origin, font, MLayoutOptions::pass(flags != 0));
         break;
     }
     case kNumberFraction: {
         MExpression quotient = quotientOf(m_numerator, m_denominator);
-        extent += quotient.layout(painter, origin, font, false, omitSign, omitUnit, flags != 0, 0);
+        extent += quotient.layout(
+            painter, origin, font, MLayoutOptions::pass(flags != 0).withoutSign(omitSign).withoutUnit(omitUnit));
         break;
     }
     case kNumberInteger:

@@ -134,9 +134,9 @@ void MOrderedPair::layoutPair(MTextExtent& extent, QPainter* painter, MIntPoint&
                               bool measureOnly)
 {
     extent = drawParenthesisedRun(painter, position, font, measureOnly, [&](MIntPoint& at, bool measure) {
-        MTextExtent run = m_first.layout(painter, at, font, false, false, false, measure, 0);
+        MTextExtent run = m_first.layout(painter, at, font, MLayoutOptions::pass(measure));
         run = MTextExtent::beside(run, drawTextRun(painter, font, QString(kSeparator), at, measure ? 1 : 0));
-        return MTextExtent::beside(run, m_second.layout(painter, at, font, false, false, false, measure, 0));
+        return MTextExtent::beside(run, m_second.layout(painter, at, font, MLayoutOptions::pass(measure)));
     });
 }
 

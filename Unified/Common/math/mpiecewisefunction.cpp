@@ -28,8 +28,6 @@
 namespace {
 
 constexpr int kConditionLineWidth = 8640;
-constexpr int kReadMode = 605;
-constexpr int kStandardMode = 600;
 constexpr int kLeftBraceOnly = 5;
 constexpr int kDisplayLabelAnchor = 17;
 const char* const kPrefix = "piecewise";
@@ -172,7 +170,7 @@ bool MPiecewiseFunction::parse(CString text)
                                 nullptr);
         const CString inner = text.mid(function.first + 1, function.last - function.first - 1);
         MExpression expression(inner.constData());
-        expression.simplify(kReadMode, nullptr, 0);
+        expression.simplify(kSimplifyTidyTerms);
         addPiece(expression, conditionList);
         const int start = std::max(condition.last, function.last) + 1;
         if (!findConditionSpan(text, start, condition) || !findPieceFunction(text, start, condition, function))
@@ -279,7 +277,7 @@ bool MPiecewiseFunction::evaluate(const MExpression& x, const MExpression& varia
         const char letter = out.getSingleVariable();
         if (letter)
             out.substituteVariable(letter, x, 0);
-        out.simplify(kStandardMode, nullptr, 0);
+        out.simplify(kSimplifyStandard);
         return true;
     }
     return false;

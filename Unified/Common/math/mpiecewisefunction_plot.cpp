@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kStandardMode = 600;
 constexpr int kEndNone = 0;
 constexpr int kEndHole = 1;
 constexpr int kEndDefined = 2;
@@ -94,7 +93,7 @@ int classifyEndpoint(const MExpression& function, const MExpression& x, MOrdered
             if (!holes.solutionAt(k, hole) || !hole.isEquivalentTo(x))
                 continue;
             MExpression simplified(function);
-            simplified.simplify(kStandardMode, nullptr, 0);
+            simplified.simplify(kSimplifyStandard);
             if (!valueAt(simplified, at, y))
                 return kEndNone;
             point = MOrderedPair(MExpression(at), MExpression(y));

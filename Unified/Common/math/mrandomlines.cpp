@@ -22,11 +22,13 @@ using linenodes::productOf;
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kScrambleSidesMode = 603;
 constexpr int kSlopeLimit = 5;
 constexpr int kDistractorLimit = 5;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
+// How often a scrambled equation is divided by each coefficient in turn.
+constexpr int kDivideByCoefficientChance = 7;
+// How often a distractor whose a is kept gets b and c negated.
+constexpr int kNegateBAndCChance = 47;
 
 MExpression coordinate(int n)
 {
@@ -73,7 +75,7 @@ MExpression makeRandomSlope(int percent)
 {
     MExpression slope;
     if (randomChance(percent)) {
-        if (randomChance(50))
+        if (randomChance(chance::kHalf))
             slope = MExpression(kExpressionQuotient, MExpression(1), MExpression(0));
         else
             slope = MExpression(0);
@@ -82,7 +84,7 @@ MExpression makeRandomSlope(int percent)
         const int u = randomInt(-kSlopeLimit, kSlopeLimit, true);
         slope = MExpression(kExpressionQuotient, MExpression(u), MExpression(w));
     }
-    slope.simplify(kStandardMode);
+    slope.simplify(kSimplifyStandard);
     return slope;
 }
 
@@ -103,7 +105,7 @@ MLinearEquation makeRandomLineThroughPoints(MOrderedPair& p, MOrderedPair& q, in
             q.second() = coordinate(n);
             found = differ(q.first(), p.first()) && differ(q.second(), p.second());
         }
-    } else if (randomChance(50)) {
+    } else if (randomChance(chance::kHalf)) {
         // Vertical: a first point on the y-axis would fix the line at x = 0,
         // so it is drawn anew (and may still land there).
         if (onYAxis) {
@@ -195,8 +197,8 @@ bool makeRandomLinePair(MLinearEquation& line1, MLinearEquation& line2, int& kin
             return true;
         }
         if (special) {
-            IntPoint& replaced = randomChance(50) ? a : b;
-            if (randomChance(50))
+            IntPoint& replaced = randomChance(chance::kHalf) ? a : b;
+            if (randomChance(chance::kHalf))
                 replaced = IntPoint{ s.x, s.y + 1 };
             else
                 replaced = IntPoint{ s.x + 1, s.y };
@@ -227,30 +229,30 @@ MEquation MLinearEquation::toScrambledEquation() const
 {
     MExpression terms[3] = { productOf(MExpression(m_a), MExpression("x")),
                              productOf(MExpression(m_b), MExpression("y")), negationOf(MExpression(m_c)) };
-    if (randomChance(40)) {
+    if (randomChance(chance::kTwoInFive)) {
         for (MExpression& t : terms)
             t = negationOf(t);
     }
     // At most one division; each chance is drawn before its coefficient is
     // tested, and a zero coefficient passes the turn to the next.
     int divisor = 0;
-    if (randomChance(7) && m_a != 0)
+    if (randomChance(kDivideByCoefficientChance) && m_a != 0)
         divisor = m_a;
-    else if (randomChance(7) && m_b != 0)
+    else if (randomChance(kDivideByCoefficientChance) && m_b != 0)
         divisor = m_b;
-    else if (randomChance(7) && m_c != 0)
+    else if (randomChance(kDivideByCoefficientChance) && m_c != 0)
         divisor = m_c;
     if (divisor != 0) {
         for (MExpression& t : terms)
             t.divideInPlace(MExpression(divisor));
     }
-    if (randomChance(20)) {
+    if (randomChance(chance::kFifth)) {
         const MExpression k = randomNumber(2, 3, kRandomInteger);
         for (MExpression& t : terms)
             t.multiplyInPlace(k);
     }
     for (int k = 0; k < 3; ++k) {
-        terms[k].simplify(kStandardMode);
+        terms[k].simplify(kSimplifyStandard);
         if (k < 2)
             terms[k].extractFractionCoefficients(true);
     }
@@ -262,18 +264,18 @@ MEquation MLinearEquation::toScrambledEquation() const
 
     MExpression left(0);
     MExpression right(0);
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         right = negationOf(terms[0]);
     else
         left = terms[0];
     for (int k = 1; k < 3; ++k) {
-        if (randomChance(50))
+        if (randomChance(chance::kHalf))
             right.subtractInPlace(terms[k]);
         else
             left.addInPlace(terms[k]);
     }
-    left.simplify(kScrambleSidesMode);
-    right.simplify(kScrambleSidesMode);
+    left.simplify(kSimplifyWithDivision);
+    right.simplify(kSimplifyWithDivision);
     left.extractFractionCoefficients(true);
     right.extractFractionCoefficients(true);
     return MEquation(left, right);
@@ -330,26 +332,26 @@ MLinearEquation MLinearEquation::makeDistractor(int modeFlag) const
         if (modeFlag != 0) {
             // Changes switched on stay on in later attempts.
             if (m_a == 0 || m_b == 0)
-                on.swapAB = randomChance(50);
-            if (randomChance(30)) {
+                on.swapAB = randomChance(chance::kHalf);
+            if (randomChance(chance::kThreeInTen)) {
                 on.randomA = true;
-            } else if (randomChance(47)) {
+            } else if (randomChance(kNegateBAndCChance)) {
                 on.negB = true;
                 on.negC = true;
-            } else if (randomChance(80)) {
+            } else if (randomChance(chance::kFourInFive)) {
                 on.negA = true;
                 on.negC = true;
                 on.swapAC = true;
             }
         } else {
-            on.swapAB = randomChance(20);
-            on.negA = randomChance(50);
-            on.negB = randomChance(50);
-            on.negC = randomChance(50);
-            on.swapAC = randomChance(10);
-            on.swapBC = randomChance(10);
-            on.cFromB = randomChance(30);
-            on.randomA = randomChance(30);
+            on.swapAB = randomChance(chance::kFifth);
+            on.negA = randomChance(chance::kHalf);
+            on.negB = randomChance(chance::kHalf);
+            on.negC = randomChance(chance::kHalf);
+            on.swapAC = randomChance(chance::kTenth);
+            on.swapBC = randomChance(chance::kTenth);
+            on.cFromB = randomChance(chance::kThreeInTen);
+            on.randomA = randomChance(chance::kThreeInTen);
         }
         if (!on.any())
             continue;

@@ -17,6 +17,10 @@ constexpr int kMostDecimalPlaces = 9;
 // The chance (percent) that a fraction draw gives an integer instead.
 constexpr int kProperIntegerChance = 5;
 constexpr int kSimpleIntegerChance = 7;
+// A decimal of no set places is in tenths with this chance, and otherwise in
+// hundredths (rather than thousandths) with the second.
+constexpr int kTenthsChance = 85;
+constexpr int kHundredthsChance = 66;
 
 MExpression invalidExpression()
 {
@@ -40,7 +44,7 @@ bool fitsInt(std::int64_t v)
 MExpression simplifiedQuotient(int g, int c)
 {
     MExpression q(kExpressionQuotient, new MExpression(g), new MExpression(c));
-    q.simplify(600, nullptr, 0);
+    q.simplify(kSimplifyStandard);
     return q;
 }
 
@@ -71,10 +75,10 @@ MExpression randomDecimal(int min, int max, int excluded, int decimalPlaces)
         if (decimalPlaces > kMostDecimalPlaces)
             return invalidExpression();
         d = int(powInt(10, decimalPlaces));
-    } else if (randomChance(85)) {
+    } else if (randomChance(kTenthsChance)) {
         d = 10;
     } else {
-        d = randomChance(66) ? 100 : 1000;
+        d = randomChance(kHundredthsChance) ? 100 : 1000;
     }
     const std::int64_t lo = std::int64_t(d) * min;
     const std::int64_t hi = std::int64_t(d) * max;
@@ -203,7 +207,7 @@ MExpression randomNumber(int min, int max, int kind, bool noZero, int excluded, 
     const int denominator = form.denominator;
     const int decimalPlaces = form.decimalPlaces;
     if (kind == kRandomFraction)
-        kind = randomChance(50) ? kRandomProperOrMixed : kRandomSimpleFraction;
+        kind = randomChance(chance::kHalf) ? kRandomProperOrMixed : kRandomSimpleFraction;
     switch (kind) {
     case kRandomInteger:
         return randomInteger(min, max, noZero, excluded);

@@ -114,13 +114,13 @@ int MSciNumber::hashKey() const
 
 void MSciNumber::makeDistractor()
 {
-    if (randomChance(70)) {
+    if (randomChance(chance::kSevenInTen)) {
         const qint64 e = m_exponent;
-        if (randomChance(30))
+        if (randomChance(chance::kThreeInTen))
             m_exponent = clampedInt(-e);
-        else if (randomChance(40))
+        else if (randomChance(chance::kTwoInFive))
             m_exponent = clampedInt(e + 1);
-        else if (randomChance(50))
+        else if (randomChance(chance::kHalf))
             m_exponent = clampedInt(e - 1);
         else {
             // Half the int range keeps the width of the draw's range an int.
@@ -129,7 +129,7 @@ void MSciNumber::makeDistractor()
         }
         return;
     }
-    if (randomChance(50))
+    if (randomChance(chance::kHalf))
         m_mantissa *= 10;
     else
         m_mantissa /= 10;
@@ -185,16 +185,16 @@ void MSciNumber::Serialize(CArchive& ar)
 bool makeRandomSciNumber(MSciNumber& number, int p, int q)
 {
     double mantissa = 0;
-    if (randomChance(20))
+    if (randomChance(chance::kFifth))
         mantissa = randomInt(2, 9);
-    else if (randomChance(60))
+    else if (randomChance(chance::kThreeInFive))
         mantissa = randomInt(11, 99) / 10.0;
     else
         mantissa = randomInt(101, 999) / 100.0;
     bool moved = false;
     if (randomChance(p)) {
-        const double factor = randomChance(75) ? 10 : 100;
-        if (randomChance(50))
+        const double factor = randomChance(chance::kThreeQuarters) ? 10 : 100;
+        if (randomChance(chance::kHalf))
             mantissa *= factor;
         else
             mantissa /= factor;

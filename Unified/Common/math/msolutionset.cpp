@@ -391,7 +391,7 @@ bool MSolutionSet::expandInInterval(const MExpression& value, const MSimpleInter
     for (int k = first; k <= last; ++k) {
         MExpression member;
         value.substituteSingleVariable(member, MExpression(k));
-        member.simplify(600);
+        member.simplify(kSimplifyStandard);
         double x = 0;
         if (member.evaluate(&x) && inside(x))
             target.addSolution(member, 1);

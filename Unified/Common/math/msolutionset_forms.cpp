@@ -191,7 +191,7 @@ MTextExtent MSolutionSet::layoutValues(QPainter* painter, MIntPoint& origin, con
             extent = MTextExtent::beside(
                 extent, drawTextRun(painter, font, QString::fromLatin1(kValueSeparator), origin, runFlag));
         extent = MTextExtent::beside(
-            extent, m_values[k].value.layout(painter, origin, font, false, false, false, measureOnly, 0));
+            extent, m_values[k].value.layout(painter, origin, font, MLayoutOptions::pass(measureOnly)));
         const int multiplicity = m_values.at(k).multiplicity;
         if (m_kind == kSolutionList && m_trackMultiplicity && multiplicity > 1)
             extent = MTextExtent::beside(

@@ -122,9 +122,9 @@ void MSummation::readText(const char* source)
     auto index = std::make_unique<MEquation>(from.constData());
     auto bound = std::make_unique<MExpression>(to.constData());
     auto summand = std::make_unique<MExpression>(of.constData());
-    index->simplify(kReadSimplifyMode, nullptr);
-    bound->simplify(kReadSimplifyMode, nullptr, 0);
-    summand->simplify(kReadSimplifyMode, nullptr, 0);
+    index->simplify(kSimplifyTidyTerms, nullptr);
+    bound->simplify(kSimplifyTidyTerms);
+    summand->simplify(kSimplifyTidyTerms);
     m_index = index.release();
     m_upperBound = bound.release();
     m_summand = summand.release();
@@ -227,7 +227,8 @@ CString MSummation::getMarkup(int mode) const
         return CString();
     CString index = m_index->getMarkup(mode);
     CString bound = m_upperBound->getMarkup(mode);
-    const CString summand = m_summand->writeMarkup(mode, m_summand->kind() == kExpressionSum, false, false);
+    const CString summand
+        = m_summand->writeMarkup(mode, MMarkupOptions().inParentheses(m_summand->kind() == kExpressionSum));
     if (mode == kMarkupAsciiMath) {
         index = CString("(") + index + ")";
         if (!isAsciiMathAtom(bound, 1, 1))

@@ -26,8 +26,6 @@ class MSummation : public CObject, public MPrintable
 {
     M_DECLARE_SERIAL(MSummation)
 public:
-    // The mode in which the parts read from text are simplified.
-    static constexpr int kReadSimplifyMode = 605;
 
     // Construction.
     MSummation();

@@ -60,8 +60,9 @@ MTextExtent MSummation::layoutSummation(QPainter* painter, MIntPoint& origin, co
     MIntPoint at = origin;
     const MTextExtent es = drawTextRun(painter, sigmaFont, sigma, at, 1);
     const MTextExtent ei = m_index->layoutEquation(painter, at, smallFont, true);
-    const MTextExtent eu = m_upperBound->layout(painter, at, smallFont, false, false, false, true, 0);
-    const MTextExtent eb = m_summand->layout(painter, at, font, summandInParentheses, false, false, true, 0);
+    const MTextExtent eu = m_upperBound->layout(painter, at, smallFont, MLayoutOptions::measure());
+    const MTextExtent eb
+        = m_summand->layout(painter, at, font, MLayoutOptions::measure().inParentheses(summandInParentheses));
 
     const int x = origin.x;
     const int y = origin.y;
@@ -84,9 +85,9 @@ MTextExtent MSummation::layoutSummation(QPainter* painter, MIntPoint& origin, co
     MIntPoint indexAt(centred(ei), indexY);
     m_index->layoutEquation(painter, indexAt, smallFont, false);
     MIntPoint boundAt(centred(eu), boundY);
-    m_upperBound->layout(painter, boundAt, smallFont, false, false, false, false, 0);
+    m_upperBound->layout(painter, boundAt, smallFont, MLayoutOptions::draw());
     MIntPoint summandAt(summandX, y);
-    m_summand->layout(painter, summandAt, font, summandInParentheses, false, false, false, 0);
+    m_summand->layout(painter, summandAt, font, MLayoutOptions::draw().inParentheses(summandInParentheses));
     origin.x += width;
     return extent;
 }

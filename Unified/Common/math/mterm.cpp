@@ -24,7 +24,7 @@ bool isAsciiLetter(char c)
 MTerm simplifiedCopy(const MTerm& t)
 {
     MTerm copy(t);
-    copy.simplify(MTerm::kTermMode);
+    copy.simplify(kSimplifySmallest);
     return copy;
 }
 
@@ -39,7 +39,7 @@ MTerm quotientOf(const MTerm& a, const MTerm& b)
     MTerm result(sa.getCoefficient().dividedBy(sb.getCoefficient()));
     result.variables().takeFrom(va);
     result.setSimplified(false);
-    result.simplify(MTerm::kTermMode);
+    result.simplify(kSimplifySmallest);
     return result;
 }
 
@@ -200,7 +200,7 @@ void MTerm::multiplyBy(const MTerm& other)
     if (!other.m_variables.isEmpty())
         m_variables.multiplyBy(other.m_variables);
     m_state = kTermNeedsSimplifying;
-    simplify(kTermMode);
+    simplify(kSimplifySmallest);
 }
 
 MTerm MTerm::multipliedBy(const MTerm& other) const
@@ -210,18 +210,18 @@ MTerm MTerm::multipliedBy(const MTerm& other) const
     if (!other.m_variables.isEmpty())
         result.m_variables.multiplyBy(other.m_variables);
     result.m_state = kTermNeedsSimplifying;
-    result.simplify(kTermMode);
+    result.simplify(kSimplifySmallest);
     return result;
 }
 
 bool MTerm::addLikeTerm(MTerm& a, const MTerm& b)
 {
-    a.simplify(kTermMode);
+    a.simplify(kSimplifySmallest);
     const MTerm right = simplifiedCopy(b);
     if (!a.m_coefficient.add(right.m_coefficient))
         return false;
     a.m_state = kTermNeedsSimplifying;
-    a.simplify(kTermMode);
+    a.simplify(kSimplifySmallest);
     return true;
 }
 
@@ -267,8 +267,8 @@ void reduceTermRatio(MTerm& a, MTerm& b)
     b.setCoefficient(cb);
     a.variables().takeFrom(va);
     b.variables().takeFrom(vb);
-    a.simplify(MTerm::kTermMode);
-    b.simplify(MTerm::kTermMode);
+    a.simplify(kSimplifySmallest);
+    b.simplify(kSimplifySmallest);
 }
 
 bool variablesDivide(const MTerm& a, const MTerm& b)
@@ -344,7 +344,7 @@ bool MTerm::isReal(bool allowPiAndE) const
 
 bool MTerm::isNeverNegative()
 {
-    simplify(kTermMode);
+    simplify(kSimplifySmallest);
     return m_coefficient.isReal() && m_coefficient.isGreaterOrEqual(MNumber(0, 0))
         && m_variables.allExponentsEven();
 }
@@ -459,7 +459,7 @@ void MTerm::getLetters(int& count, char* out) const
 MVariable* MTerm::getVariableArray(int& count, bool keepExponents) const
 {
     MVariableList copy(m_variables);
-    copy.normalize(kTermMode);
+    copy.normalize(kSimplifySmallest);
     MVariable* array = copy.getVariableArray(count, false, false, false);
     if (array && !keepExponents) {
         for (int k = 0; k < count; ++k)

@@ -7,6 +7,7 @@
 
 #include "math/mnumber.h"
 #include "math/mprintable.h"
+#include "math/msimplifymode.h"
 #include "math/mvariablelist.h"
 
 #include "foundation/mtextextent.h"
@@ -24,8 +25,6 @@ enum MTermState { kTermSimplified = 40, kTermNeedsSimplifying = 45 };
 class MTerm : public MPrintable
 {
 public:
-    // The mode that term operations simplify with.
-    static constexpr int kTermMode = 604;
 
     MTerm();
     explicit MTerm(int n);
@@ -48,7 +47,7 @@ public:
     bool isNotEqual(const MTerm& other) const { return !isEqual(other); }
     bool isLikeTerm(const MTerm& other) const;
 
-    // Arithmetic.
+    // Arithmetic. The mode (msimplifymode.h) simplifies the subscripts.
     void simplify(int mode);
     void multiplyBy(const MTerm& other);
     MTerm multipliedBy(const MTerm& other) const;

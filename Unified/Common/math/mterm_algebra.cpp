@@ -138,7 +138,7 @@ MExpression MTerm::substitute(char letter, const MExpression& value, bool omitUn
         MNumber c = rest.coefficient();
         c.clearImaginary();
         rest.setCoefficient(c);
-        rest.simplify(kTermMode);
+        rest.simplify(kSimplifySmallest);
         if (omitUnit && rest.isEqual(kTermOne))
             return value;
         return productOf(MExpression(rest), value);
@@ -149,7 +149,7 @@ MExpression MTerm::substitute(char letter, const MExpression& value, bool omitUn
 MExpression MTerm::raiseToPower(const MExpression& exponent) const
 {
     MTerm t(*this);
-    t.simplify(kTermMode);
+    t.simplify(kSimplifySmallest);
     MExpression result(1);
     MNumber r = t.m_coefficient;
     r.clearImaginary();
@@ -175,7 +175,7 @@ void MTerm::splitRoot(int n, MExpression& outside, MExpression& inside, const MS
         return;
     }
     MTerm t(*this);
-    t.simplify(kTermMode);
+    t.simplify(kSimplifySmallest);
     MNumber c = t.m_coefficient;
     c.clearImaginary();
     const bool negative = c.isNegative();
@@ -220,7 +220,7 @@ void MTerm::splitRoot(int n, MExpression& outside, MExpression& inside, const MS
 MExpression MTerm::rationalizingFactor(int n) const
 {
     MTerm t(*this);
-    t.simplify(kTermMode);
+    t.simplify(kSimplifySmallest);
     if (n < 1)
         return MExpression(1);
     if (!t.m_coefficient.isIntegerKind() || t.m_coefficient.isImaginary())
@@ -261,7 +261,7 @@ MExpression MTerm::rationalizingFactor(int n) const
     t.m_variables.complementExponents(complement, n);
     result.m_variables.takeFrom(complement);
     result.m_state = kTermNeedsSimplifying;
-    result.simplify(kTermMode);
+    result.simplify(kSimplifySmallest);
     return MExpression(result);
 }
 
@@ -271,8 +271,8 @@ bool MTerm::logarithmToBase(const MTerm& base, MExpression& out) const
 {
     MTerm t(*this);
     MTerm b(base);
-    t.simplify(kTermMode);
-    b.simplify(kTermMode);
+    t.simplify(kSimplifySmallest);
+    b.simplify(kSimplifySmallest);
     if (t.isImaginary() || b.isImaginary() || t.m_variables.count() != b.m_variables.count())
         return false;
     // Without variables x would be 0, which is right only for log of 1 to a
@@ -308,14 +308,14 @@ bool MTerm::logarithmToBase(const MTerm& base, MExpression& out) const
     MNumber exact(int(xNum), int(xDen), 0, 0);
     exact.reduce();
     MExpression result{ MTerm(exact) };
-    result.simplify(600, nullptr, 0);
+    result.simplify(kSimplifyStandard);
     out = result;
     return true;
 }
 
 bool MTerm::splitOffExponent(MExpression& out)
 {
-    m_variables.normalize(MVariableList::kNormalizeMode);
+    m_variables.normalize(kSimplifySmallest);
     if (!m_coefficient.isInteger(1) || m_variables.count() != 1)
         return false;
     const MVariable& v = m_variables.at(0);
@@ -332,8 +332,8 @@ bool MTerm::splitOffExponent(MExpression& out)
 
 int MTerm::extractPower(MTerm base)
 {
-    simplify(kTermMode);
-    base.simplify(kTermMode);
+    simplify(kSimplifySmallest);
+    base.simplify(kSimplifySmallest);
     const MVariableList& tv = m_variables;
     const MVariableList& bv = base.m_variables;
 
@@ -402,7 +402,7 @@ int MTerm::extractPower(MTerm base)
     m_coefficient = MNumber(quotient, m_coefficient.isImaginary() ? 1 : 0);
     m_state = kTermNeedsSimplifying;
     m_extentValid = 0;
-    simplify(kTermMode);
+    simplify(kSimplifySmallest);
     return k;
 }
 
@@ -436,7 +436,7 @@ void MTerm::differentiate(char letter, int mode)
         m_coefficient.multiplyBy(MNumber(n - 1));
         m_variables.setExponentOf(quint8(letter), n - 1);
         m_state = kTermNeedsSimplifying;
-        simplify(600);
+        simplify(kSimplifyStandard);
         m_extentValid = 0;
         return;
     default:
@@ -458,7 +458,7 @@ bool MTerm::evaluateAt(double& out, char letter, double value) const
     // A simplified term is read as it is; any other is simplified in a copy.
     if (!isSimplified()) {
         MTerm simplified(*this);
-        simplified.simplify(kTermMode);
+        simplified.simplify(kSimplifySmallest);
         return simplified.evaluateAt(out, letter, value);
     }
     const MTerm& t = *this;

@@ -114,7 +114,7 @@ CString MVariable::subscriptMarkup(int mode) const
         return CString();
     if (const MExpression* e = subscriptExpression(m_subscript)) {
         if (e->canWriteMarkup(mode)) {
-            const CString s = e->writeMarkup(mode, false, false, false);
+            const CString s = e->writeMarkup(mode);
             if (mode == kModeAsciiMath)
                 return isAsciiMathAtom(s, 0, 0) ? CString("_") + s : CString("_(") + s + ")";
             return isTexAtom(s) ? CString("_") + s : CString("_{") + s + "}";

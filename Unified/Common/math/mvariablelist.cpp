@@ -180,7 +180,7 @@ void MVariableList::normalize(int mode)
         return;
     for (int k = 0; k < m_count; ++k) {
         if (MExpression* e = subscriptExpression(m_entries[k].subscript()))
-            e->simplify(mode, nullptr, 0);
+            e->simplify(mode);
     }
     for (int k = 0; k + 1 < m_count; ++k) {
         if (m_entries[k].exponent() == 0)
@@ -209,7 +209,7 @@ void MVariableList::normalize(int mode)
 
 int MVariableList::getExponentOf(MVariable& variable)
 {
-    normalize(kNormalizeMode);
+    normalize(kSimplifySmallest);
     for (int k = 0; k < m_count; ++k) {
         if (MVariable::isSameVariable(m_entries[k], variable)) {
             variable.setExponent(m_entries[k].exponent());
@@ -222,7 +222,7 @@ int MVariableList::getExponentOf(MVariable& variable)
 
 bool MVariableList::setExponent(const MVariable& variable)
 {
-    normalize(kNormalizeMode);
+    normalize(kSimplifySmallest);
     for (int k = 0; k < m_count; ++k) {
         if (MVariable::isSameVariable(m_entries[k], variable)) {
             if (variable.exponent() != 0)
@@ -259,13 +259,13 @@ void MVariableList::multiplyBy(const MVariableList& other)
     for (int k = 0; k < other.m_count; ++k)
         m_entries[m_count++] = other.m_entries[k];
     m_normalized = 0;
-    normalize(kNormalizeMode);
+    normalize(kSimplifySmallest);
 }
 
 void MVariableList::cancelCommonVariables(MVariableList& a, MVariableList& b)
 {
-    a.normalize(kNormalizeMode);
-    b.normalize(kNormalizeMode);
+    a.normalize(kSimplifySmallest);
+    b.normalize(kSimplifySmallest);
     if (a.isEmpty() || b.isEmpty())
         return;
     bool aDropped = false;
@@ -295,18 +295,18 @@ void MVariableList::cancelCommonVariables(MVariableList& a, MVariableList& b)
     }
     if (aDropped) {
         a.m_normalized = 0;
-        a.normalize(kNormalizeMode);
+        a.normalize(kSimplifySmallest);
     }
     if (bDropped) {
         b.m_normalized = 0;
-        b.normalize(kNormalizeMode);
+        b.normalize(kSimplifySmallest);
     }
 }
 
 bool MVariableList::takeRoot(int n, MVariableList& out) const
 {
     MVariableList work(*this);
-    work.normalize(kNormalizeMode);
+    work.normalize(kSimplifySmallest);
     out.clear();
     for (int k = 0; k < work.m_count; ++k) {
         const MVariable& v = work.m_entries[k];
@@ -322,7 +322,7 @@ bool MVariableList::takeRoot(int n, MVariableList& out) const
 void MVariableList::complementExponents(MVariableList& out, int n) const
 {
     out = *this;
-    out.normalize(kNormalizeMode);
+    out.normalize(kSimplifySmallest);
     if (n == 0)
         return;
     for (int k = 0; k < out.m_count; ++k) {
@@ -330,7 +330,7 @@ void MVariableList::complementExponents(MVariableList& out, int n) const
         out.m_entries[k].setExponent(int(n - qint64(e) % n));
     }
     out.m_normalized = 0;
-    out.normalize(kNormalizeMode);
+    out.normalize(kSimplifySmallest);
 }
 
 void MVariableList::mergeMax(const MVariableList& other)
@@ -376,8 +376,8 @@ bool MVariableList::isEqual(const MVariableList& other) const
     }
     MVariableList a(*this);
     MVariableList b(other);
-    a.normalize(kNormalizeMode);
-    b.normalize(kNormalizeMode);
+    a.normalize(kSimplifySmallest);
+    b.normalize(kSimplifySmallest);
     if (a.m_count != b.m_count)
         return false;
     for (int k = 0; k < a.m_count; ++k) {
@@ -405,7 +405,7 @@ int MVariableList::countVariables(bool skipE, bool skipPi) const
 
 void MVariableList::getLetters(int& count, char* buffer, bool skipE, bool skipPi)
 {
-    normalize(kNormalizeMode);
+    normalize(kSimplifySmallest);
     count = 0;
     for (int k = 0; k < m_count; ++k) {
         if (!isSkipped(m_entries[k], skipE, skipPi))
@@ -441,7 +441,7 @@ MVariable MVariableList::highestPowerVariable(bool skipE) const
 
 bool MVariableList::hasExponentAtLeast(int n)
 {
-    normalize(kNormalizeMode);
+    normalize(kSimplifySmallest);
     for (int k = 0; k < m_count; ++k) {
         if (m_entries[k].exponent() >= n)
             return true;

@@ -6,6 +6,7 @@
 // in order of first occurrence; the list is never sorted).
 
 #include "math/mprintable.h"
+#include "math/msimplifymode.h"
 #include "math/mvariable.h"
 
 #include "foundation/mtextextent.h"
@@ -19,8 +20,6 @@ struct MIntPoint;
 class MVariableList : public MPrintable
 {
 public:
-    // The simplification mode that subscripts are normalised with.
-    static constexpr int kNormalizeMode = 604;
 
     MVariableList();
     MVariableList(const MVariableList& other);
@@ -41,6 +40,8 @@ public:
 
     void append(const MVariable& variable);
     void reserve(int n);
+    // Merges like variables; subscripts are simplified with the mode
+    // (msimplifymode.h).
     void normalize(int mode);
 
     int getExponentOf(MVariable& variable);

@@ -33,13 +33,15 @@ using namespace expressionshorthands;
 
 namespace {
 
-constexpr int kStandardMode = 600;
-constexpr int kFractionCoefficientMode = 603;
-constexpr int kDistributedMode = 605;
 // The offset that marks a divisor in the first code of a wrapping.
 constexpr int kDivisorCodeOffset = 10000;
 // The weight of the numbers in the radicand's signature.
 constexpr std::int64_t kSignatureRadicandWeight = 100000;
+// How often the linear part of a distributive shape has the lead 1.
+constexpr int kUnitLeadChance = 35;
+// How often a factor times a linear expression puts the factor first when
+// the caller leaves the order to chance.
+constexpr int kFactorFirstChance = 65;
 
 MExpression invalidExpression()
 {
@@ -80,14 +82,14 @@ bool isPlusOrMinusOne(const MExpression& e)
 
 MExpression simplified(MExpression e, int mode)
 {
-    e.simplify(mode, nullptr, 0);
+    e.simplify(mode);
     return e;
 }
 
 // Standard form with a numeric fraction standing as the coefficient.
 MExpression withFractionCoefficients(MExpression e)
 {
-    e.simplify(kStandardMode, nullptr, 0);
+    e.simplify(kSimplifyStandard);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -96,8 +98,8 @@ MExpression withFractionCoefficients(MExpression e)
 MExpression finishedCombination(MExpression e, int kind)
 {
     if (kind != kRandomFraction)
-        return simplified(std::move(e), kStandardMode);
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+        return simplified(std::move(e), kSimplifyStandard);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     e.sortByDegree();
     return e;
@@ -161,18 +163,18 @@ MExpression randomOneOperationExpression(const MExpression& x, int range, int ki
 
     switch (form) {
     case 0:
-        return randomChance(50) ? sum(x, k) : sum(k, x);
+        return randomChance(chance::kHalf) ? sum(x, k) : sum(k, x);
     case 1:
-        if (randomChance(30) && allowReversedDifference)
-            return simplified(difference(k, x), kStandardMode);
-        return simplified(difference(x, k), kStandardMode);
+        if (randomChance(chance::kThreeInTen) && allowReversedDifference)
+            return simplified(difference(k, x), kSimplifyStandard);
+        return simplified(difference(x, k), kSimplifyStandard);
     case 2:
         return withFractionCoefficients(product(k, x));
     default: {
         // The divisor is shown positive; the report keeps the drawn sign.
         if (report[1] < 0 && !k.isSignedNumericFraction())
-            k = simplified(negation(k), kStandardMode);
-        MExpression e = simplified(MExpression(kExpressionQuotient, x, k), kStandardMode);
+            k = simplified(negation(k), kSimplifyStandard);
+        MExpression e = simplified(MExpression(kExpressionQuotient, x, k), kSimplifyStandard);
         if (k.isSignedNumericFraction())
             e.extractFractionCoefficients(false);
         return e;
@@ -199,18 +201,18 @@ MExpression randomMonomial(const MExpression& x, const MExpression& y, int* coef
     MExpression e(k);
     int degree = 0;
     for (const MExpression* variable : { &x, &y }) {
-        if (variable->countVariables(false, false) < 1 || !randomChance(40))
+        if (variable->countVariables(false, false) < 1 || !randomChance(chance::kTwoInFive))
             continue;
         while (degree < maxDegree) {
             e.multiplyInPlace(*variable);
             ++degree;
-            if (!randomChance(40))
+            if (!randomChance(chance::kTwoInFive))
                 break;
         }
     }
     if (kind != kRandomFraction)
-        return simplified(std::move(e), kStandardMode);
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+        return simplified(std::move(e), kSimplifyStandard);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -263,8 +265,8 @@ MExpression randomQuadraticTrinomial(const MExpression& x, const MExpression& y,
 MExpression randomLinearExpression(const MExpression& x, int range, int kind, int* aReport, int* bReport,
                                    int unitPercent)
 {
-    const bool variableFirst = randomChance(60);
-    const bool positiveLead = randomChance(50);
+    const bool variableFirst = randomChance(chance::kThreeInFive);
+    const bool positiveLead = randomChance(chance::kHalf);
     const bool unitLead = randomChance(unitPercent);
     const MExpression one(1);
     MExpression a, b;
@@ -310,13 +312,13 @@ MExpression randomPolynomial(int degree, int termCount, int* coefficientReports,
         if (!k.isValid())
             return invalidExpression();
         reportAt(i, k);
-        const MExpression term = simplified(product(k, power(variable, exponents[size_t(i)])), kStandardMode);
+        const MExpression term = simplified(product(k, power(variable, exponents[size_t(i)])), kSimplifyStandard);
         if (i == 0)
             e = term;
         else
             e.addInPlace(term);
     }
-    e.simplify(kFractionCoefficientMode, nullptr, 0);
+    e.simplify(kSimplifyWithDivision);
     e.extractFractionCoefficients(false);
     return e;
 }
@@ -329,8 +331,8 @@ MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, c
     const bool variableFactor = factorOptions.variableFactor;
     const bool negativeFactor = factorOptions.negativeFactor;
     const bool factorFirst = factorOptions.factorFirst;
-    const MExpression inner = randomLinearExpression(x, range, kind, aReport, bReport, 35);
-    const bool withVariable = variableFactor && randomChance(40);
+    const MExpression inner = randomLinearExpression(x, range, kind, aReport, bReport, kUnitLeadChance);
+    const bool withVariable = variableFactor && randomChance(chance::kTwoInFive);
     MExpression number;
     if (negativeFactor)
         number = randomNumberWithValue(-range, -1, kind, factorReport);
@@ -341,35 +343,35 @@ MExpression randomFactorTimesLinear(const MExpression& x, int range, int kind, c
     if (!inner.isValid() || !number.isValid())
         return invalidExpression();
     const MExpression factor = withFractionCoefficients(withVariable && !negativeFactor ? product(x, number) : number);
-    const bool first = factorFirst || randomChance(65);
-    return simplified(first ? product(factor, inner) : product(inner, factor), kDistributedMode);
+    const bool first = factorFirst || randomChance(kFactorFirstChance);
+    return simplified(first ? product(factor, inner) : product(inner, factor), kSimplifyTidyTerms);
 }
 
 MExpression randomTwoPartSum(const MExpression& x, int range, int kind, int report[4], bool forceNumberPart)
 {
     MExpression p, q;
-    if (randomChance(50)) {
+    if (randomChance(chance::kHalf)) {
         const MExpression k1 = randomNumberWithValue(-range, range, kind, &report[0], true);
         const MExpression k2 = randomNumberWithValue(-range, range, kind, &report[1], true);
         if (!k1.isValid() || !k2.isValid())
             return invalidExpression();
         p = withFractionCoefficients(product(k1, x));
         q = withFractionCoefficients(product(k2, x));
-    } else if (forceNumberPart || randomChance(50)) {
-        p = randomLinearExpression(x, range, kind, &report[0], &report[1], 35);
+    } else if (forceNumberPart || randomChance(chance::kHalf)) {
+        p = randomLinearExpression(x, range, kind, &report[0], &report[1], kUnitLeadChance);
         q = randomNumberWithValue(-range, range, kind, &report[2], true);
         if (!q.isValid())
             return invalidExpression();
-        if (randomChance(50))
+        if (randomChance(chance::kHalf))
             q = product(q, x);
         q = withFractionCoefficients(q);
     } else {
-        p = randomLinearExpression(x, range, kind, &report[0], &report[1], 35);
-        q = randomLinearExpression(x, range, kind, &report[2], &report[3], 35);
+        p = randomLinearExpression(x, range, kind, &report[0], &report[1], kUnitLeadChance);
+        q = randomLinearExpression(x, range, kind, &report[2], &report[3], kUnitLeadChance);
     }
     if (!p.isValid() || !q.isValid())
         return invalidExpression();
-    return simplified(sum(p, q), kDistributedMode);
+    return simplified(sum(p, q), kSimplifyTidyTerms);
 }
 
 MExpression randomDistributiveExpression(const MExpression& x, int type, int range, int report[6], int kind,
@@ -389,17 +391,17 @@ MExpression randomDistributiveExpression(const MExpression& x, int type, int ran
         if (!e.isValid() || !g.isValid())
             return invalidExpression();
         if (e.getDegree(false, false) != 1)
-            g = randomChance(50) ? product(g, product(x, x)) : product(g, x);
-        else if (randomChance(50))
+            g = randomChance(chance::kHalf) ? product(g, product(x, x)) : product(g, x);
+        else if (randomChance(chance::kHalf))
             g = product(g, x);
         g = withFractionCoefficients(g);
-        return simplified(randomChance(50) ? sum(e, g) : sum(g, e), kDistributedMode);
+        return simplified(randomChance(chance::kHalf) ? sum(e, g) : sum(g, e), kSimplifyTidyTerms);
     }
     const MExpression e1 = factorTimesLinear(3);
     const MExpression e2 = factorTimesLinear(0);
     if (!e1.isValid() || !e2.isValid())
         return invalidExpression();
-    return simplified(sum(e2, e1), kDistributedMode);
+    return simplified(sum(e2, e1), kSimplifyTidyTerms);
 }
 
 // ---- radicals ------------------------------------------------------------
@@ -450,7 +452,7 @@ MExpression randomRadicalExpression(const MExpression& u, const MExpression& v, 
         if (exponent != 0)
             radicand.multiplyInPlace(power(*bases[i], exponent));
     }
-    radicand.simplify(kStandardMode, nullptr, 0);
+    radicand.simplify(kSimplifyStandard);
     MExpression result;
     buildRoot(result, MExpression(2), radicand);
 
@@ -508,7 +510,7 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
         bool moved = false;
         for (int pass = 0; pass < kRandomRedrawCap && !moved; ++pass) {
             for (const int label : labels) {
-                if (!randomChance(50))
+                if (!randomChance(chance::kHalf))
                     continue;
                 if (type == 2) {
                     if (label == 1 && keepSquareTerm)
@@ -521,7 +523,7 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
                 if (!k.isValid())
                     continue;
                 // Sometimes the added term cancels the term of its degree.
-                if (randomChance(30))
+                if (randomChance(chance::kThreeInTen))
                     k = negation(label == 3 ? a : label == 2 ? b : c);
                 if (label == 3 && keepSquareTerm && k.isEquivalentTo(negation(a)))
                     continue;
@@ -532,8 +534,8 @@ void rearrangeQuadraticEquation(MExpression& left, MExpression& right, const MEx
     } else {
         return;
     }
-    left.simplify(kStandardMode, nullptr, 0);
-    right.simplify(kStandardMode, nullptr, 0);
+    left.simplify(kSimplifyStandard);
+    right.simplify(kSimplifyStandard);
 }
 
 MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* range, int* steps,
@@ -548,7 +550,7 @@ MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* 
         *codeB = 0;
         return inner;
     case 1: {
-        if (randomChance(50)) {
+        if (randomChance(chance::kHalf)) {
             const int g = randomInt(-r, r, true);
             *innerValue = clampedToInt(std::int64_t(t) - g);
             *codeA = 1;
@@ -556,7 +558,7 @@ MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* 
             return sum(inner, MExpression(g));
         }
         *codeB = 0;
-        if (std::abs(std::int64_t(t)) >= 2 && randomChance(50)) {
+        if (std::abs(std::int64_t(t)) >= 2 && randomChance(chance::kHalf)) {
             const int f = randomDivisor(t, false);
             *innerValue = t / f;
             *codeA = f;
@@ -569,7 +571,7 @@ MExpression wrapWithRandomOperation(int* target, const MExpression& inner, int* 
     }
     case 2: {
         if (!keepInnerValue)
-            *innerValue = randomInt(-r, r, randomChance(50));
+            *innerValue = randomInt(-r, r, randomChance(chance::kHalf));
         const int iv = *innerValue;
         int f = iv != 0 ? clampedToInt((threadRand() % 3 - 1) + std::int64_t(t) / iv) : randomInt(-r, r, true);
         const auto unfit = [&](int candidate) {

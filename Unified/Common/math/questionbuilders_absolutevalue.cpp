@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kSplitQuotientMode = 603;
 constexpr int kRisingOffset = 2;
 const char kPlaceholderPool[] = "ojOJ";
 
@@ -36,7 +35,7 @@ bool randomAbsoluteValueExpression(MExpression& result, MExpression& vertex, MEx
     const bool insideQuotient = inside.kind() == kExpressionQuotient;
     if (!MEquation(inside, MExpression(0)).solveUnique(vertex, nullptr, 0))
         return false;
-    inside.simplify(kSplitQuotientMode);
+    inside.simplify(kSimplifyWithDivision);
     if (kind == kRandomFraction)
         inside.extractFractionCoefficients(false);
 

@@ -34,8 +34,6 @@ using namespace expressionshorthands;
 
 namespace {
 
-// The simplifier mode that leaves a sum of powers in the usual polynomial form.
-constexpr int kPolynomialSimplifyMode = 605;
 // R-squared of a model that misses y values that do not vary.
 constexpr double kNoRSquared = -99;
 // The base evaluation's answer when the model expression has no value.
@@ -308,7 +306,8 @@ MExpression MPolynomialRegression::modelOf(const QVector<double>& coefficients) 
     }
     if (model.childCount() == 0)
         return MExpression(0);
-    model.simplify(kPolynomialSimplifyMode);
+    // Tidy terms only: a sum of powers stays in the usual polynomial form.
+    model.simplify(kSimplifyTidyTerms);
     return model;
 }
 

@@ -164,6 +164,11 @@ constexpr int kTripleCount = int(sizeof(kPrimitiveTriples) / sizeof(kPrimitiveTr
 const char* const kDefaultPools[4] = { "xxxxnnnabmkvrp", "xyxyxyxymnabuv",
                                        "xyzabcmnppqrhjkmpqxyzxyzxyz", "xyzwabcdxyzwuvwx" };
 
+// How often randomRelatedFactor offers a divisor of a, and otherwise a
+// multiple of a (else any number up to b).
+constexpr int kRelatedDivisorChance = 35;
+constexpr int kRelatedMultipleChance = 55;
+
 } // namespace
 
 // ---- the per-thread generator ----------------------------------------------
@@ -501,9 +506,9 @@ int randomSquareFree(int lo, int hi)
 
 int randomRelatedFactor(int a, int b)
 {
-    if (randomChance(35) && a > 1)
+    if (randomChance(kRelatedDivisorChance) && a > 1)
         return randomDivisor(a, false);
-    if (randomChance(55)) {
+    if (randomChance(kRelatedMultipleChance)) {
         const int m = b <= 2 ? 2 : 2 + threadRand() % (b - 1);
         const std::int64_t product = std::int64_t(a) * m;
         // A product that leaves the int range falls back to the plain multiple.
@@ -533,7 +538,7 @@ void randomPythagoreanTriple(int* a, int* b, int* c, int limit)
     if (limit < 5)
         limit = 5;
     int scale = 1;
-    if (randomChance(50) && limit / 5 >= 2)
+    if (randomChance(chance::kHalf) && limit / 5 >= 2)
         scale = 1 + threadRand() % (limit / 5);
     const int reduced = limit / scale;
     randomPrimitiveTriple(a, b, c, reduced);

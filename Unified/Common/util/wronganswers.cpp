@@ -131,9 +131,9 @@ double randomWrongAnswer(double correct, double step, double fraction, double lo
     for (int attempt = 0; attempt < kRandomRedrawCap; ++attempt) {
         double c = randomInt(first, last) * step;
         if (roundToFivesOrTens && step == 1) {
-            if (randomChance(60) && span >= 20)
+            if (randomChance(chance::kThreeInFive) && span >= 20)
                 c = 5.0 * roundToInt(c / 5);
-            else if (randomChance(60) && span >= 20)
+            else if (randomChance(chance::kThreeInFive) && span >= 20)
                 c = 10.0 * roundToInt(c / 10);
             else
                 c = roundToInt(c);

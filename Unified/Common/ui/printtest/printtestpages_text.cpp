@@ -20,10 +20,6 @@
 
 namespace {
 
-// The simplification the expression and relation pages run.
-constexpr int kPageSimplifyMode = 605;
-constexpr int kTermSimplifyMode = 604;
-
 const char kBuildPlatform[] =
 #if defined(Q_OS_WIN)
     "Win32";
@@ -41,7 +37,7 @@ void drawTextRunAt(QPainter& painter, const QFont& font, const QString& text, MI
 MExpression simplified(const char* text)
 {
     MExpression expression(text);
-    expression.simplify(kPageSimplifyMode, nullptr);
+    expression.simplify(kSimplifyTidyTerms, nullptr);
     return expression;
 }
 
@@ -183,7 +179,7 @@ void printTermTestPage(QPainter& painter)
     const auto read = [](const char* text, bool simplify) {
         MTerm term(text);
         if (simplify)
-            term.simplify(kTermSimplifyMode);
+            term.simplify(kSimplifySmallest);
         return term;
     };
     // Named symbol codes: 1 pi, 7 capital delta.
@@ -215,7 +211,7 @@ void printBasicExpressionTestPage(QPainter& painter)
         MExpression expression(text);
         if (beforeSimplifying)
             expression.setOptionRecursive(code);
-        expression.simplify(kPageSimplifyMode, nullptr);
+        expression.simplify(kSimplifyTidyTerms, nullptr);
         if (!beforeSimplifying)
             expression.setOptionRecursive(code);
         return expression;
@@ -276,7 +272,7 @@ void printFunctions3TestPage(QPainter& painter)
     buildLeibnizDerivative(samples[13], MExpression("y"), x, 1);
     buildLeibnizDerivative(samples[14], MExpression("y"), x, 3);
     for (MExpression& sample : samples)
-        sample.simplify(kPageSimplifyMode, nullptr);
+        sample.simplify(kSimplifyTidyTerms, nullptr);
     drawExpressions(painter, samples, cursor);
 }
 
@@ -355,7 +351,7 @@ void printEquationsTestPage(QPainter& painter)
     };
     for (const char* text : texts) {
         MEquation equation(text);
-        equation.simplify(kPageSimplifyMode, nullptr);
+        equation.simplify(kSimplifyTidyTerms, nullptr);
         drawPrintableSample(painter, equation, cursor);
     }
 }
@@ -366,7 +362,7 @@ void printInequalitiesTestPage(QPainter& painter)
     startPage(painter, "Qt %1 (%2) - Inequalities Print Test", cursor);
     for (const char* text : { "n > 0", "a >= 0", "m < 10", "b <= 10", "x <> x + 1", "x/2 < (1/2)/3" }) {
         MInequality inequality(text);
-        inequality.simplify(kPageSimplifyMode, nullptr);
+        inequality.simplify(kSimplifyTidyTerms, nullptr);
         drawPrintableSample(painter, inequality, cursor);
     }
 }

@@ -37,9 +37,9 @@ QString checkMultipliesOut(const MExpQuestion& question)
     if (!body || !answer)
         return QStringLiteral("the body or the answer is not one expression");
     MExpression expanded(*answer);
-    expanded.simplify(600, nullptr, 0);
+    expanded.simplify(600);
     MExpression shown(*body);
-    shown.simplify(600, nullptr, 0);
+    shown.simplify(600);
     if (!expanded.isEquivalentTo(shown))
         return QStringLiteral("the answer %1 does not multiply out to %2")
             .arg(answer->toText().toQString(), body->toText().toQString());

@@ -46,7 +46,7 @@ const MExpression& firstOf(const MMathList& list)
 MExpression times(const MExpression& a, const MExpression& b)
 {
     MExpression e(kExpressionProduct, a, b);
-    e.simplify(600, nullptr, 0);
+    e.simplify(600);
     return e;
 }
 
