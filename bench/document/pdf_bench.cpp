@@ -72,6 +72,7 @@
 
 #include "document/mdocument.h"
 #include "ui/mainwindow.h"
+#include "ui/mprintoptionsdlg.h"
 #include "util/mrandom.h"
 
 #include <QDir>
@@ -98,9 +99,6 @@ constexpr int kLatexTimeoutMs = 300000;
 
 enum Phase { kGeneration = 0, kLayout = 1, kPdf = 2 };
 
-// What changes between the versions of a job (the print options' flags).
-constexpr int kNewQuestions = 1;
-constexpr int kScrambledChoices = 2;
 
 // Pages of a PDF as Qt's writer writes them: one "/Type /Page" object each.
 int pdfPageCount(const QString& path)
@@ -372,7 +370,7 @@ void versionsToPdf(benchmark::State& state, int versions, MBenchLogState logStat
         for (int i = 0; i < versions; ++i) {
             latex.addVersion(document);
             if (i + 1 < versions) {
-                document.prepareVersion(kNewQuestions | kScrambledChoices);
+                document.prepareVersion(kVaryRegenerate | kVaryScrambleChoices);
                 document.fitToLength(length, false);
                 document.setVersionNumber(document.heading().version + 1);
             }
