@@ -22,6 +22,7 @@
 #include "topics/algebra1topics.h"
 
 #include "document/mdocument.h"
+#include "document/mdocumentlayout.h"
 #include "generators/mgenerator.h"
 #include "questions/mquestion.h"
 #include "ui/mainwindow.h"
@@ -108,8 +109,14 @@ void BM_OneChangeInTheWindow(benchmark::State& state)
 {
     ShownWindow shown;
     shown.fill(int(state.range(0)));
+    const MLayoutCounts before = ShownWindow::document().layoutCounts();
     for (auto _ : state)
         shown.change();
+    const MLayoutCounts& after = ShownWindow::document().layoutCounts();
+    const double changes = qMax<double>(1, double(state.iterations()));
+    // What the layout placed and measured again for one change.
+    state.counters["sets_placed"] = (after.setsPlaced - before.setsPlaced) / changes;
+    state.counters["measured"] = (after.questionsMeasured - before.questionsMeasured) / changes;
     state.counters["pages"] = ShownWindow::document().pageCount();
     state.counters["questions"] = ShownWindow::document().countQuestions();
     state.counters["undo_steps"] = shown.window->undoCount();
