@@ -1069,13 +1069,16 @@ TEST_F(PrintTest, TheJobPrintsWhatPreparingEachVersionPrints)
     for (int page = 1; page <= kVersions * jobPages; ++page)
         EXPECT_EQ(pdfPageText(job, page), pdfPageText(reference, page)) << "page " << page;
     EXPECT_NE(pdfPageText(job, 1), pdfPageText(job, jobPages + 1)) << "the versions differ";
+    // Each saved version holds what the reference saved; the files' save
+    // times may differ, so the contents are compared as exported.
+    auto contents = [this](const QString& name) {
+        EXPECT_TRUE(doc().loadFromPath(tempPath(name))) << name.toStdString();
+        return doc().toExportBytes();
+    };
     for (int version = 2; version <= kVersions; ++version) {
         SCOPED_TRACE(version);
-        QFile saved(tempPath(QStringLiteral("Quiz %1.tw-qa1").arg(version)));
-        QFile expected(tempPath(QStringLiteral("Reference %1.tw-qa1").arg(version)));
-        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
-        EXPECT_EQ(saved.readAll(), expected.readAll());
+        EXPECT_EQ(contents(QStringLiteral("Quiz %1.tw-qa1").arg(version)),
+                  contents(QStringLiteral("Reference %1.tw-qa1").arg(version)));
     }
 }
 
