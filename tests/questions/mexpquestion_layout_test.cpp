@@ -361,13 +361,13 @@ TEST_F(QuestionLayoutTest, WorkFigureSitsWhereItSitsUnderTheAnswer)
     EXPECT_GE(both.height(), 1440);
     EXPECT_EQ(measure(question).height(), plainHeight + both.height() + 140);
 
-    // The figures hang 100 in from the block's left edge and 140 below the
-    // first line; the block's corner is at (150, -150).
+    // The figures' ink hangs 100 in from the block's left edge and 140
+    // below the first line; the block's corner is at (150, -150).
     const MIntRect overlaid = [&] {
         MShape scratch;
         scratch.addShapeCopy(work);
         scratch.addShapeCopy(answer);
-        return scratch.bounds();
+        return scratch.inkBounds();
     }();
     const int left = 150 + 100 - overlaid.left;
     const int top = -150 - firstLineHeight() - 140 - overlaid.top;
