@@ -35,6 +35,9 @@ const char* const kTextLabelFamily = "Arial";
 // chooseAnchor's limiting angles: atan(h / (10 w)) and atan(10 h / w).
 constexpr double kSectorRatio = 10;
 constexpr double kFingerprintXWeight = 321010;
+// A glyph overhangs its advance, or its run's height and depth, by less
+// than this share of the run's height (an italic f by about a tenth).
+constexpr int kGlyphOverhangDivisor = 4;
 
 bool isZero(const MVector& v)
 {
@@ -423,7 +426,7 @@ bool MLabel::getBounds(int ox, int oy, int& xMin, int& xMax, int& yMin, int& yMa
     return true;
 }
 
-bool MLabel::inkBounds(MIntRect& box) const
+bool MLabel::inkBounds(MIntRect& box, const MIntRect& room) const
 {
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (!getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
@@ -434,11 +437,18 @@ bool MLabel::inkBounds(MIntRect& box) const
     // and theirs, at every level.
     if (holdsDrawing(m_content))
         return true;
+    const MTextExtent extent = contentExtent();
+    // No glyph reaches past its advance, or past the height and depth of
+    // its run, by a quarter of the run's height.
+    const int margin = extent.height() / kGlyphOverhangDivisor + 1;
+    if (xMin - margin > room.left && xMax + margin < room.right && yMin - margin > room.bottom
+        && yMax + margin < room.top)
+        return true;
     const MIntRect ink = m_content.measureTightExtent2(1.0);
     if (ink.right < ink.left || ink.top < ink.bottom)
         return true;
     // Where painting puts the content's baseline start.
-    const MPoint t = textOrigin(contentExtent());
+    const MPoint t = textOrigin(extent);
     QVector<MPoint> corners;
     if (m_rotation == 0) {
         const MPoint pen(truncToInt(t.x), truncToInt(t.y));

@@ -73,22 +73,29 @@ PenReach penReach(const MGeometryElement& element)
 }
 
 // Widens the box (left, top = larger y, right, bottom) to hold what the
-// element's pens paint.
-void includeInk(const MGeometryElement& element, bool& started, MIntRect& box)
+// element's pens paint. Labels count by their bounds, unless a room is
+// given: then by their glyphs as painted where those may reach its edge.
+void includeInk(const MGeometryElement& element, bool& started, MIntRect& box, const MIntRect* room)
 {
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (!element.getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
         return;
     if (const auto* shape = dynamic_cast<const MShape*>(&element)) {
         for (int i = 0; i < shape->elementCount(); ++i)
-            includeInk(*shape->elementAt(i), started, box);
+            includeInk(*shape->elementAt(i), started, box, room);
         return;
     }
     using geometrynumbers::addSaturated;
     using geometrynumbers::subSaturated;
-    MIntRect ink;
     const auto* label = dynamic_cast<const MLabel*>(&element);
-    if (!label || !label->inkBounds(ink)) {
+    // With a room given, only the labels are looked at again.
+    if (room && !label)
+        return;
+    MIntRect ink(xMin, yMax, xMax, yMin);
+    if (label) {
+        if (room)
+            label->inkBounds(ink, *room);
+    } else {
         const PenReach reach = penReach(element);
         ink = MIntRect(subSaturated(xMin, reach.across), addSaturated(yMax, reach.down),
                        addSaturated(xMax, reach.across), subSaturated(yMin, reach.down));
@@ -138,11 +145,16 @@ MIntRect MShape::inkBounds() const
     int xMin = 0, xMax = 0, yMin = 0, yMax = 0;
     if (!getBounds(0, 0, xMin, xMax, yMin, yMax, 0))
         return MIntRect();
-    // The bounds themselves first: a label or a dot keeps to them.
+    // The bounds and the strokes first; then the glyphs of the labels that
+    // may reach past that box (painting every label to find its ink would
+    // cost more than the rest of the figure's layout).
     MIntRect box(xMin, yMax, xMax, yMin);
     bool started = true;
     for (const MGeometryElement* e : m_elements)
-        includeInk(*e, started, box);
+        includeInk(*e, started, box, nullptr);
+    const MIntRect strokes = box;
+    for (const MGeometryElement* e : m_elements)
+        includeInk(*e, started, box, &strokes);
     return box;
 }
 
