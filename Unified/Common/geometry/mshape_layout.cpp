@@ -93,8 +93,11 @@ void includeInk(const MGeometryElement& element, bool& started, MIntRect& box, c
         return;
     MIntRect ink(xMin, yMax, xMax, yMin);
     if (label) {
-        if (room)
-            label->inkBounds(ink, *room);
+        // Painting cuts the label's place off towards zero where it stands,
+        // which may set it a twip from where it stands at the origin.
+        if (room && label->inkBounds(ink, *room))
+            ink = MIntRect(subSaturated(ink.left, kAntialiasedEdge), addSaturated(ink.top, kAntialiasedEdge),
+                           addSaturated(ink.right, kAntialiasedEdge), subSaturated(ink.bottom, kAntialiasedEdge));
     } else {
         const PenReach reach = penReach(element);
         ink = MIntRect(subSaturated(xMin, reach.across), addSaturated(yMax, reach.down),
