@@ -55,21 +55,14 @@ bool holdsDrawing(const MMathList& list)
 {
     for (int i = 0; i < list.count(); ++i) {
         const MMathObject* object = list.at(i);
-        switch (object->type()) {
-        case kMathObjectShape:
-        case kMathObjectGraph:
-        case kMathObjectLineGraph:
+        if (object->isDrawing())
             return true;
-        case kMathObjectVerticalList: {
+        if (object->type() == kMathObjectVerticalList) {
             const auto* rows = static_cast<const MVerticalList*>(object->getObject());
             for (int r = 0; rows && r < rows->count(); ++r) {
                 if (holdsDrawing(*rows->row(r)))
                     return true;
             }
-            break;
-        }
-        default:
-            break;
         }
     }
     return false;

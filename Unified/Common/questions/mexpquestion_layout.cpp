@@ -105,9 +105,7 @@ bool opensWithFigure(const MMathList& list)
         const auto* rows = static_cast<const MVerticalList*>(first->getObject());
         return rows->count() > 0 && opensWithFigure(*rows->row(0));
     }
-    return first
-        && (first->type() == kMathObjectShape || first->type() == kMathObjectGraph
-            || first->type() == kMathObjectLineGraph);
+    return first && first->isDrawing();
 }
 
 // Whether the text ends in something other than a blank.

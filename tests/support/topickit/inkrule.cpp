@@ -290,19 +290,11 @@ PaintedRows paintRows(MExpQuestion& question, const MInkRuleOptions& options)
 // that opens with one stands as one too.
 bool isFigure(const MMathObject& object)
 {
-    switch (object.type()) {
-    case kMathObjectShape:
-    case kMathObjectGraph:
-    case kMathObjectLineGraph:
-        return true;
-    case kMathObjectVerticalList: {
-        const auto* rows = static_cast<const MVerticalList*>(object.getObject());
-        const MMathObject* first = rows->count() > 0 ? rows->row(0)->at(0) : nullptr;
-        return first && isFigure(*first);
-    }
-    default:
-        return false;
-    }
+    if (object.type() != kMathObjectVerticalList)
+        return object.isDrawing();
+    const auto* rows = static_cast<const MVerticalList*>(object.getObject());
+    const MMathObject* first = rows->count() > 0 ? rows->row(0)->at(0) : nullptr;
+    return first && isFigure(*first);
 }
 
 MTextExtent measuredObject(MMathObject& object)
@@ -343,15 +335,6 @@ Paint paintingOf(MMathObject& object, const MIntPoint& at, const Room& room, con
 QString objectName(const MMathObject& object)
 {
     return QString::fromLatin1(mathObjectTypeName(object.type()));
-}
-
-// A drawing of strokes (a shape, a function graph or a number line), whose
-// every side is held to its box; the glyphs of text and math may overhang
-// their advance, as type does, so those are held to their rows only.
-bool isDrawing(const MMathObject& object)
-{
-    return object.type() == kMathObjectShape || object.type() == kMathObjectGraph
-        || object.type() == kMathObjectLineGraph;
 }
 
 // The expressions an object shows: itself, the sides of a relation, a set's
@@ -450,7 +433,10 @@ void checkListObjects(MMathList& list, const QString& where, const MInkRuleOptio
         const MTextExtent extent = measuredObject(object);
         const Room room{ x, extent.ascent() - options.extentsTrimmedAbove, x + extent.width(), -extent.depth() };
         const Reach reach = inkBeyond(paintingOf(object, MIntPoint(x, 0), room, options), room, options.dotsPerInch);
-        if (isDrawing(object) ? reach.worst() > 0 : reach.rows() > 0)
+        // A drawing is held to its box on every side; the glyphs of text and
+        // math may overhang their advance, as type does, so those are held
+        // to their rows only.
+        if (object.isDrawing() ? reach.worst() > 0 : reach.rows() > 0)
             problems << QStringLiteral("%1, object %2 (%3), paints outside its measured box (%4 twips)")
                             .arg(where)
                             .arg(k + 1)
