@@ -1,0 +1,31 @@
+#pragma once
+
+// The kit's table of reasons for the cues of choicelooks.h: the topics whose
+// choices may stand alone in one look more often than kGiveawayShare, and
+// why. A reason names a wrong choice that tests a definition (a cosine
+// above 1 from the ratio turned over, a negative c in completing the
+// square, a degree with a term count it cannot have) or an answer that no
+// second choice can share (the one empty set); an entry marked as awaiting
+// a mend is a cue measured and not yet mended, listed so that the suite
+// passes while it waits.
+
+#include <QString>
+
+struct MChoiceCueReason
+{
+    // The topic's class name.
+    const char* className;
+    // The options it holds for: empty for any, else the presets' names
+    // separated by commas ("Medium,Hard").
+    const char* options;
+    // The look's name (choiceLookName).
+    const char* look;
+    const char* reason;
+    bool awaitingMend;
+};
+
+// The entry for the class, options and look; null when there is none.
+const MChoiceCueReason* choiceCueReason(const char* className, const QString& options, const QString& look);
+// Every entry, in the table's order.
+int choiceCueReasonCount();
+const MChoiceCueReason& choiceCueReasonAt(int index);
