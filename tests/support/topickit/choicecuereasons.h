@@ -11,6 +11,10 @@
 
 #include <QString>
 
+// Which side of a look's cues an entry names: the answer alone in it, a
+// value of it that wrong choices alone take, or either.
+enum class MCueSide { kEither, kAnswer, kWrong };
+
 struct MChoiceCueReason
 {
     // The topic's class name.
@@ -22,6 +26,7 @@ struct MChoiceCueReason
     const char* look;
     const char* reason;
     bool awaitingMend;
+    MCueSide side = MCueSide::kEither;
 };
 
 // The entry for the class, options and look; null when there is none.

@@ -794,10 +794,12 @@ namespace {
 
 // Why the look's cues are allowed, and whether as a mend awaited; empty when they are not.
 QString excuse(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
-               const QString& look, bool* awaitingMend = nullptr)
+               const QString& look, bool* awaitingMend = nullptr, MCueSide* side = nullptr)
 {
     if (awaitingMend)
         *awaitingMend = false;
+    if (side)
+        *side = MCueSide::kEither;
     if (allowance.lookReasons.contains(look))
         return allowance.lookReasons.value(look);
     const MChoiceCueReason* entry = choiceCueReason(className, options, look);
@@ -805,7 +807,31 @@ QString excuse(const char* className, const QString& options, const MChoiceRules
         return QString();
     if (awaitingMend)
         *awaitingMend = entry->awaitingMend;
+    if (side)
+        *side = entry->side;
     return QString::fromUtf8(entry->reason);
+}
+
+// The questions whose cues in the look no reason covers: all of them without
+// a reason; with a reason for one side, those of the other.
+int uncovered(const MGiveawayCount& count, const QString& look, const QString& why, MCueSide side)
+{
+    if (why.isEmpty())
+        return count.byKind.value(look);
+    switch (side) {
+    case MCueSide::kAnswer:
+        return count.wrongAlone.value(look);
+    case MCueSide::kWrong:
+        return count.answerAlone.value(look);
+    default:
+        return 0;
+    }
+}
+
+bool aboveShare(int n, const MGiveawayCount& count)
+{
+    // One cue in a small sweep says little of the share.
+    return n > std::max(1.0, kGiveawayShare * count.withChoices);
 }
 
 } // namespace
@@ -817,11 +843,11 @@ QStringList checkGiveaways(const char* className, const QString& options, const 
     QStringList looks = count.byKind.keys();
     looks.sort();
     for (const QString& look : looks) {
-        const int n = count.byKind.value(look);
-        // One cue in a small sweep says little of the share.
-        if (n <= std::max(1.0, kGiveawayShare * count.withChoices)
-            || !excuse(className, options, allowance, look).isEmpty())
+        MCueSide side = MCueSide::kEither;
+        const QString why = excuse(className, options, allowance, look, nullptr, &side);
+        if (!aboveShare(uncovered(count, look, why, side), count))
             continue;
+        const int n = count.byKind.value(look);
         problems << QStringLiteral("a choice stands apart by \"%1\" in %2 of %3 questions (%4 %, above %5 %; the "
                                    "answer alone in %6, a wrong choice by a look wrong choices alone take in %7; the "
                                    "text alone shows it in %8, the layout alone in %9), e.g. %10")
@@ -847,7 +873,7 @@ void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance&
     for (const QString& look : looks) {
         bool awaiting = false;
         const QString why = excuse(className, options, allowance, look, &awaiting);
-        if (why.isEmpty() || count.byKind.value(look) <= std::max(1.0, kGiveawayShare * count.withChoices))
+        if (why.isEmpty() || !aboveShare(count.byKind.value(look), count))
             continue;
         const QString line = QStringLiteral("[ choices  ] %1: a choice stands apart by \"%2\" in %3 of %4 (%5 %); %6: %7")
                                  .arg(options, look)
