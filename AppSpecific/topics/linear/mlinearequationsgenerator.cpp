@@ -16,8 +16,8 @@
 //     back, or a point-slope equation through another point of L) is
 //     refused, as is one equal to an earlier choice. The first wrong
 //     choice is looked for among the variants in the answer's printed form.
-//     A horizontal or vertical answer outside point-slope form (y = 2
-//     through (3, 2)) takes instead the lines a student confuses with it:
+//     A horizontal or vertical answer (y = 2 through (3, 2)) takes
+//     instead the lines a student confuses with it:
 //     the perpendicular line through the point (x = 3), the line at its
 //     other coordinate (y = 3), the perpendicular line at its own (x = 2),
 //     then the same lines negated; so that more than one choice is such a
@@ -120,6 +120,16 @@ MLinearEquation lineWithSlope(MOrderedPair& s, MOrderedPair& t)
 bool showsAPoint(int kind)
 {
     return kind == 4 || kind >= 6;
+}
+
+// The k of a horizontal line y = k or a vertical line x = k.
+int lineConstant(const MLinearEquation& line)
+{
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    line.coefficients(a, b, c);
+    return line.isHorizontal() ? c / b : c / a;
 }
 
 // The horizontal line y = k, or the vertical line x = k.
@@ -339,7 +349,7 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
     // coefficient on both letters, the one without a constant.
     choiceforms::MAnswerLookWatch looks(question->choiceAt(0), choiceforms::lastShownPosition(*question));
     int i = 1;
-    if (sound && form != kPointSlope && (g.line.isHorizontal() || g.line.isVertical())) {
+    if (sound && (g.line.isHorizontal() || g.line.isVertical())) {
         const bool horizontal = g.line.isHorizontal();
         const int own = horizontal ? c / b : c / a;
         int other = own;
@@ -348,7 +358,13 @@ MQuestion* MLinearEquationsGenerator::makeQuestion(const MLinearEquationsFields&
         if (showsAPoint(kind) && g.s.first().getInteger(x) && g.s.second().getInteger(y))
             other = horizontal ? x : y;
         for (const MLinearEquation& confused : axisLineConfusions(horizontal, own, other)) {
-            if (i < kChoicesMade && question->setChoiceObject(i, MMathObject(writeInForm(confused, g.s, form)), false))
+            // In point-slope form each line is written through a point of
+            // its own at the given point's height or place (y - 3 = 0, 0 = x - 3).
+            const MOrderedPair through = confused.isHorizontal()
+                ? MOrderedPair(g.s.first(), confused.yIntercept())
+                : MOrderedPair(MExpression(confused.isVertical() ? lineConstant(confused) : 0), g.s.second());
+            if (i < kChoicesMade
+                && question->setChoiceObject(i, MMathObject(writeInForm(confused, through, form)), false))
                 ++i;
         }
     }
