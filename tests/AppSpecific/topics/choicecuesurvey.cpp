@@ -73,10 +73,15 @@ int main(int argc, char** argv)
             QStringList looks = count.byKind.keys();
             looks.sort();
             for (const QString& look : looks) {
-                const MChoiceCueReason* entry = choiceCueReason(topic.className, preset.name, look);
-                const QString reason = !entry ? QString()
-                    : entry->awaitingMend     ? QStringLiteral("awaiting a mend: ") + QString::fromUtf8(entry->reason)
-                                              : QString::fromUtf8(entry->reason);
+                QStringList reasons;
+                for (const MChoiceCueReason* entry : choiceCueReasons(topic.className, preset.name, look)) {
+                    const QString side = entry->side == MCueSide::kAnswer ? QStringLiteral("the answer's side: ")
+                        : entry->side == MCueSide::kWrong                 ? QStringLiteral("the wrong choices' side: ")
+                                                                          : QString();
+                    reasons << side + (entry->awaitingMend ? QStringLiteral("awaiting a mend: ") : QString())
+                            + QString::fromUtf8(entry->reason);
+                }
+                const QString reason = reasons.join(QStringLiteral("; "));
                 const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\t%8\t%9\t%10\t%11")
                                          .arg(name, preset.name, look)
                                          .arg(count.byKind.value(look))

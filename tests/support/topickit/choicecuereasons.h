@@ -9,6 +9,7 @@
 // a mend is a cue measured and not yet mended, listed so that the suite
 // passes while it waits.
 
+#include <QList>
 #include <QString>
 
 // Which side of a look's cues an entry names: the answer alone in it, a
@@ -19,8 +20,9 @@ struct MChoiceCueReason
 {
     // The topic's class name.
     const char* className;
-    // The options it holds for: empty for any, else the presets' names
-    // separated by commas ("Medium,Hard").
+    // The options it holds for: empty for any, else the names of the
+    // presets or of the option cases of the topic's tests, separated by
+    // bars ("Medium|Hard").
     const char* options;
     // The look's name (choiceLookName).
     const char* look;
@@ -29,8 +31,11 @@ struct MChoiceCueReason
     MCueSide side = MCueSide::kEither;
 };
 
-// The entry for the class, options and look; null when there is none.
-const MChoiceCueReason* choiceCueReason(const char* className, const QString& options, const QString& look);
-// Every entry, in the table's order.
+// The entries for the class, options and look (one for either side, or
+// one for each side); empty when there is none.
+QList<const MChoiceCueReason*> choiceCueReasons(const char* className, const QString& options, const QString& look);
+// Every entry, in the table's order: the reasons, then the mends awaited.
 int choiceCueReasonCount();
 const MChoiceCueReason& choiceCueReasonAt(int index);
+// The mends awaited (choicecuereasons_awaiting.cpp) and their count.
+const MChoiceCueReason* awaitedMends(int& count);

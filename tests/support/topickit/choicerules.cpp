@@ -792,40 +792,47 @@ double MGiveawayCount::share(const QString& look) const
 
 namespace {
 
-// Why the look's cues are allowed, and whether as a mend awaited; empty when they are not.
-QString excuse(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
-               const QString& look, bool* awaitingMend = nullptr, MCueSide* side = nullptr)
+// Why the look's cues are allowed (the reasons joined), whether as a mend
+// awaited, and the sides they cover; empty when they are not.
+struct MExcuse
 {
-    if (awaitingMend)
-        *awaitingMend = false;
-    if (side)
-        *side = MCueSide::kEither;
-    if (allowance.lookReasons.contains(look))
-        return allowance.lookReasons.value(look);
-    const MChoiceCueReason* entry = choiceCueReason(className, options, look);
-    if (!entry)
-        return QString();
-    if (awaitingMend)
-        *awaitingMend = entry->awaitingMend;
-    if (side)
-        *side = entry->side;
-    return QString::fromUtf8(entry->reason);
+    QString why;
+    bool awaitingMend = false;
+    bool answerSide = false;
+    bool wrongSide = false;
+};
+
+MExcuse excuse(const char* className, const QString& options, const MChoiceRulesAllowance& allowance,
+               const QString& look)
+{
+    MExcuse found;
+    if (allowance.lookReasons.contains(look)) {
+        found.why = allowance.lookReasons.value(look);
+        found.answerSide = found.wrongSide = true;
+        return found;
+    }
+    QStringList reasons;
+    for (const MChoiceCueReason* entry : choiceCueReasons(className, options, look)) {
+        reasons << QString::fromUtf8(entry->reason);
+        found.awaitingMend = found.awaitingMend || entry->awaitingMend;
+        found.answerSide = found.answerSide || entry->side != MCueSide::kWrong;
+        found.wrongSide = found.wrongSide || entry->side != MCueSide::kAnswer;
+    }
+    found.why = reasons.join(QStringLiteral("; "));
+    return found;
 }
 
 // The questions whose cues in the look no reason covers: all of them without
-// a reason; with a reason for one side, those of the other.
-int uncovered(const MGiveawayCount& count, const QString& look, const QString& why, MCueSide side)
+// a reason; with reasons for one side only, those of the other.
+int uncovered(const MGiveawayCount& count, const QString& look, const MExcuse& excused)
 {
-    if (why.isEmpty())
+    if (!excused.answerSide && !excused.wrongSide)
         return count.byKind.value(look);
-    switch (side) {
-    case MCueSide::kAnswer:
+    if (!excused.wrongSide)
         return count.wrongAlone.value(look);
-    case MCueSide::kWrong:
+    if (!excused.answerSide)
         return count.answerAlone.value(look);
-    default:
-        return 0;
-    }
+    return 0;
 }
 
 bool aboveShare(int n, const MGiveawayCount& count)
@@ -843,9 +850,7 @@ QStringList checkGiveaways(const char* className, const QString& options, const 
     QStringList looks = count.byKind.keys();
     looks.sort();
     for (const QString& look : looks) {
-        MCueSide side = MCueSide::kEither;
-        const QString why = excuse(className, options, allowance, look, nullptr, &side);
-        if (!aboveShare(uncovered(count, look, why, side), count))
+        if (!aboveShare(uncovered(count, look, excuse(className, options, allowance, look)), count))
             continue;
         const int n = count.byKind.value(look);
         problems << QStringLiteral("a choice stands apart by \"%1\" in %2 of %3 questions (%4 %, above %5 %; the "
@@ -871,8 +876,9 @@ void showChoiceRuleAllowance(const char* className, const MChoiceRulesAllowance&
     QStringList looks = count.byKind.keys();
     looks.sort();
     for (const QString& look : looks) {
-        bool awaiting = false;
-        const QString why = excuse(className, options, allowance, look, &awaiting);
+        const MExcuse excused = excuse(className, options, allowance, look);
+        const bool awaiting = excused.awaitingMend;
+        const QString why = excused.why;
         if (why.isEmpty() || !aboveShare(count.byKind.value(look), count))
             continue;
         const QString line = QStringLiteral("[ choices  ] %1: a choice stands apart by \"%2\" in %3 of %4 (%5 %); %6: %7")
